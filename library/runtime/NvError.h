@@ -19,6 +19,18 @@ constexpr qint32 DuplicateKey = 457;
 constexpr qint32 NoCurrentRecord = 3021;
 }  // namespace rt
 
+// Numbers of the database layer's errors, as its callers tell them apart.
+// Only a lock conflict (another workstation holds the file) carries LockConflict.
+namespace dberr {
+constexpr qint32 LockConflict = static_cast<qint32>(0x80004005);
+constexpr qint32 MultipleStepFailed = static_cast<qint32>(0x80040E21);
+constexpr qint32 CommandFailed = static_cast<qint32>(0x80040E14);
+constexpr qint32 IntegrityViolation = static_cast<qint32>(0x80040E2F);
+constexpr qint32 DataOverflow = static_cast<qint32>(0x80040E57);
+constexpr qint32 WrongPassword = static_cast<qint32>(0x80040E4D);
+constexpr qint32 NotADatabase = static_cast<qint32>(0x80040E4C);
+}  // namespace dberr
+
 // The one error type of the system: a number, a description and a source,
 // as the callers of every library read them.
 class NvError : public std::exception {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace nv {
+
+// Every question, message and file dialog goes through this interface, so that
+// the libraries never show a window themselves and every rule that asks the
+// user something can be driven by a scripted answer in tests.
+class Prompter {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+    struct FileDialog {
+        QString title;
+        QString folder;       // where the dialog starts
+        QString fileName;     // proposed name
+        QString filter;       // "Norvanta (*.nv1)|*.nv1|Todos (*.*)|*.*"
+        int filterIndex = 1;  // from 1
+    };
+
+    virtual ~Prompter() = default;
+
+    virtual Answer message(const QString& text, const QString& title, Icon icon = Icon::None,
+                           Buttons buttons = Buttons::Ok) = 0;
+    // The typed text, or none when the user cancels.
+    virtual std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial = {},
+                                             bool secret = false) = 0;
+    // The chosen path, or none when the user cancels.
+    virtual std::optional<QString> openFile(const FileDialog& dialog) = 0;
+    virtual std::optional<QString> saveFile(const FileDialog& dialog) = 0;
+
+    // A Yes/No question with the question icon: true for Yes.
+    bool askYesNo(const QString& text, const QString& title)
+    {
+        return message(text, title, Icon::Question, Buttons::YesNo) == Answer::Yes;
+    }
+};
+
+}  // namespace nv
