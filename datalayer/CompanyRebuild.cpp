@@ -1,7 +1,6 @@
 #include "datalayer/CompanyRebuild.h"
 
 #include "datalayer/CompanyFile.h"
-#include "datalayer/SchemaFile.h"
 #include "datalayer/StoredQueries.h"
 #include "datalayer/YearFileBuilder.h"
 #include "library/runtime/NvError.h"
@@ -14,8 +13,8 @@
 
 namespace nv {
 
-CompanyRebuild::CompanyRebuild(const SchemaFile& schema, QString resourceDir, QString password, Versions versions)
-    : m_schema(schema), m_resourceDir(std::move(resourceDir)), m_password(std::move(password)), m_versions(versions)
+CompanyRebuild::CompanyRebuild(SchemaFile schema, QString resourceDir, QString password, Versions versions)
+    : m_schema(std::move(schema)), m_resourceDir(std::move(resourceDir)), m_password(std::move(password)), m_versions(versions)
 {
 }
 

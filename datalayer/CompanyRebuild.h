@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/DataFiles.h"
+#include "datalayer/SchemaFile.h"
 #include "platform/db/PresenceLock.h"
 
 #include <QList>
@@ -12,7 +13,6 @@ namespace nv {
 namespace db {
 class Connection;
 }
-class SchemaFile;
 
 // The schema upgrade of a company file and its year files. build() rebuilds
 // every file from the schema file into a work file beside it and copies its
@@ -27,7 +27,7 @@ public:
         float customQueries = 0;  // CustomQDFVer, when Custom.QDF is there
     };
 
-    CompanyRebuild(const SchemaFile& schema, QString resourceDir, QString password, Versions versions);
+    CompanyRebuild(SchemaFile schema, QString resourceDir, QString password, Versions versions);
     ~CompanyRebuild();
     CompanyRebuild(const CompanyRebuild&) = delete;
     CompanyRebuild& operator=(const CompanyRebuild&) = delete;
@@ -50,7 +50,7 @@ private:
     void buildCompanyFile(db::Connection& company);
     void buildYearFile(const QString& yearPath);
 
-    const SchemaFile& m_schema;
+    SchemaFile m_schema;
     QString m_resourceDir;
     QString m_password;
     Versions m_versions;

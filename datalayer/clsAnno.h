@@ -62,6 +62,7 @@ public:
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;
+    clsTransacciones* yearDocuments() const override { return m_transacciones.get(); }
 
 private:
     clsAnno();

@@ -18,7 +18,6 @@ class clsAnnos;
 class clsUser;
 class clsUsers;
 class CompanyRebuild;
-class SchemaFile;
 
 // One company file: its setup fields and option slots, its connection, its
 // working years, its users and the logged-in user, and the operations that
@@ -77,7 +76,7 @@ public:
     void setConceptoLegal(const QString& value);
 
     const std::shared_ptr<clsAnnos>& Annos() const { return m_annos; }
-    void setAnnos(std::shared_ptr<clsAnnos> value) { m_annos = std::move(value); }
+    void setAnnos(std::shared_ptr<clsAnnos> value);
     const std::shared_ptr<clsUsers>& Users() const { return m_users; }
     const std::shared_ptr<clsUser>& User() const { return m_user; }
     // The company file while the company is open (one handle serves as connection and database).
@@ -146,24 +145,26 @@ public:
     float iniVersion() const { return m_iniVersion; }
     float iniQdfVersion() const { return m_iniQdfVersion; }
     float iniCustomQdfVersion() const { return m_iniCustomQdfVersion; }
-    QString schemaFilePath() const;
+
+    // The legacy connection prefix of new and opened companies.
+    static const QString ConnectionPrefix;
 
 private:
-    explicit clsEmpresa(const InstallPaths& paths);
-    void initialise();
-
     struct StoredVersions;
+    enum class SetupWrite { Insert, Update };
+
+    explicit clsEmpresa(const InstallPaths& paths);
+    void readProgramVersions();
     QString initialPassword() const;
+    clsUsers& users() const;
+    db::Connection& openConnection(const char16_t* procedure) const;
+    void writeSetup(db::Connection& connection, const clsEmpresa& from, SetupWrite write) const;
+    void loadSetup();
     StoredVersions readStoredVersions(db::Connection& company) const;
     bool upgradeSchema(const QString& path);
     void refreshQueries(const QString& path, const QString& queryFile, const QString& versionColumn, float version);
     void openForWork(const QString& path, const QString& user);
-    void loadSetup();
-    void openYears(const QString& path);
     void releaseOpenFiles();
-    void writeSetup(db::Connection& connection, const clsEmpresa& from, bool withVersions) const;
-    void buildCompanyFile(const std::shared_ptr<clsEmpresa>& item, const QString& password);
-    clsUsers& openUsers() const;
 
     InstallPaths m_paths;
     bool m_serverInstance = false;
