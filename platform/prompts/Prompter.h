@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace nv {
@@ -33,6 +34,7 @@ public:
                                              bool secret = false) = 0;
     // The chosen path, or none when the user cancels.
     virtual std::optional<QString> openFile(const FileDialog& dialog) = 0;
+    // The chosen path, or none when the user cancels. Whether an existing file may be replaced is the caller's rule.
     virtual std::optional<QString> saveFile(const FileDialog& dialog) = 0;
 
     // A Yes/No question with the question icon: true for Yes.
@@ -40,6 +42,25 @@ public:
     {
         return message(text, title, Icon::Question, Buttons::YesNo) == Answer::Yes;
     }
+};
+
+// The prompter of the process, through which libraries that must ask do so.
+// The program installs the Qt one at start; tests install a scripted one.
+// Without one installed, asking raises run-time error 91, never a window.
+std::shared_ptr<Prompter> prompter();
+// Installs `prompter` and returns the one it replaces.
+std::shared_ptr<Prompter> setPrompter(std::shared_ptr<Prompter> prompter);
+
+// Installs a prompter for the lifetime of the scope and puts the previous one back.
+class PrompterScope {
+public:
+    explicit PrompterScope(std::shared_ptr<Prompter> prompter) : m_previous(setPrompter(std::move(prompter))) {}
+    ~PrompterScope() { setPrompter(std::move(m_previous)); }
+    PrompterScope(const PrompterScope&) = delete;
+    PrompterScope& operator=(const PrompterScope&) = delete;
+
+private:
+    std::shared_ptr<Prompter> m_previous;
 };
 
 }  // namespace nv
