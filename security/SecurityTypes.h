@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace nv {
 
@@ -19,6 +19,9 @@ enum class OpenModeEnum : qint16 {
 };
 
 // The user who bypasses every role request and alone may edit roles (exact letter case).
-inline constexpr char16_t SupervisorCode[] = u"Supervisor";
+inline QString supervisorCode()
+{
+    return QStringLiteral("Supervisor");
+}
 
 }  // namespace nv

@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <functional>
 
-class QWidget;
 
 namespace nv {
 
@@ -22,6 +23,9 @@ class clsUIRoles : public QObject {
 public:
     // Edit modes of the role dialog.
     enum EditModeEnum : qint16 { ModeNone = 0, ModeAdd = 1, ModeUpdate = 2, ModeRemove = 3 };
+    // The actions the role dialog offers (Attrib 1 "Adicionar" to 4 "Anular").
+    static constexpr int FirstEditableAction = 1;
+    static constexpr int LastEditableAction = 4;
 
     explicit clsUIRoles(clsUserRoles& owner);
     ~clsUIRoles() override;
@@ -50,7 +54,10 @@ private:
     void ThisOpenRoles_RefreshList();
     void ThisOpenRol_OkClick();
     void ThisOpenRol_CancelClick();
-    void runRoleDialog(EditModeEnum mode, int row);
+    void LoadRoleRows();
+    // Creates the role dialog for `mode`, lets `fill` put the row in, shows it modally.
+    void runRoleDialog(EditModeEnum mode, const std::function<void(frmOpenUserRol&)>& fill);
+    void FillRoleLists(frmOpenUserRol& dialog) const;
 
     clsUserRoles& m_owner;
     QStringList m_folderList;

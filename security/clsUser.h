@@ -15,10 +15,10 @@ class clsUserRActions;
 // users collection, the company, the data layer and the windows hold the same
 // object, so a change of its rights is seen by all at once).
 //
-// The stored password never leaves the library: Password() answers only a new
-// password assigned with setPassword() and not yet stored; after a load or a
-// store it answers an empty text. The stored form is a salted hash that the
-// users collection alone reads and writes.
+// The stored password never leaves the library, not even as a hash: Password()
+// answers only a new password assigned with setPassword() and not yet stored;
+// after a load or a store it answers an empty text. A user written without a
+// new password keeps the password stored in its row.
 class clsUser {
 public:
     clsUser();
@@ -54,12 +54,10 @@ public:
     const std::shared_ptr<clsUserRActions>& UserRActions() const { return m_userRActions; }
     void setUserRActions(std::shared_ptr<clsUserRActions> value) { m_userRActions = std::move(value); }
 
-private:
-    friend class clsUsers;
-    // The stored (hashed) password as read from the row; empty for a new user.
-    const QString& storedPassword() const { return m_storedPassword; }
-    void setStoredPassword(const QString& value);
+    // Forgets the new password once it is stored.
+    void clearNewPassword();
 
+private:
     QDate m_dateEdit;
     QString m_userLast;
     Value m_bookmark;
@@ -72,7 +70,6 @@ private:
     bool m_rightDelete = false;
     QString m_newPassword;
     bool m_hasNewPassword = false;
-    QString m_storedPassword;
     std::shared_ptr<clsUserRActions> m_userRActions;
 };
 

@@ -4,6 +4,7 @@
 #include "library/runtime/Value.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace nv {
@@ -77,14 +78,13 @@ public:
     bool isConnected() const { return m_connected; }
 
 private:
-    template <class Op>
-    auto logged(const QString& operation, Op op);
-    Item_t itemOrNone(const QString& name, const std::function<Item_t()>& find);
+    using Lookup = std::function<Item_t()>;
+    void removeItem(const Lookup& lookup);
+    void updateItem(const Lookup& lookup);
+    Item_t itemOf(const Lookup& lookup);
+    Item_t store(const Item_t& item);
     void load();
-    void readRow(clsUserRAction& item, qint64 rowId) const;
-    void writeRow(const clsUserRAction& item, qint64 rowId) const;
-    void updateItem(const QString& name, const Item_t& item);
-    void removeItem(const QString& name, const Item_t& item, const std::function<void()>& dropEntry);
+    db::Connection& connection() const;
 
     std::shared_ptr<db::Connection> m_connection;
     std::shared_ptr<SecurityLog> m_log;

@@ -4,7 +4,9 @@
 #include "security/SecurityTypes.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace nv {
 
@@ -14,6 +16,7 @@ class Recordset;
 }  // namespace db
 class clsUser;
 class clsUserRoles;
+class NvError;
 class SecurityLog;
 
 // The users of one company file and the gate through which the system learns
@@ -108,9 +111,25 @@ public:
     static void createFirstUser(db::Connection& connection, const QString& user, const QString& password);
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    using Lookup = std::function<UserPtr()>;
+    db::Connection& connection() const;
+    const clsUser& currentUser() const;
+    void checkRight(bool (clsUser::*right)() const, qint32 error, const QString& source);
+    UserPtr storeNew(const UserPtr& item, const QString& program);
+    qint16 removeUser(const Lookup& lookup);
+    bool updateUser(const Lookup& lookup);
+    UserPtr itemOf(const Lookup& lookup);
+    // The row id of the user's row whose password matches, if any.
+    std::optional<qint64> matchingRow(const QString& user, const QString& password) const;
+    // The listed user of that code; a row added elsewhere since loading is loaded now.
+    UserPtr listedUser(const QString& user, qint64 rowId);
+    void readUser(clsUser& user, qint64 rowId) const;
+    void loadUsers();
+    void log(const QString& program, const NvError& error) const;
+
+    std::shared_ptr<SecurityLog> m_log;
     std::shared_ptr<db::Connection> m_connection;
+    bool m_connected = false;
     UserPtr m_user;
     StatusObjectEnum m_status = SONormal;
     KeyedList<UserPtr> m_items;
