@@ -16,11 +16,9 @@ constexpr qint32 FileAccessError = 75;
 
 QString yearFilePath(const QString& companyFile, const QString& year)
 {
-    const QFileInfo info(companyFile);
-    QString folder = info.path();
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder + info.completeBaseName() + u'_' + year;
+    const qsizetype slash = companyFile.lastIndexOf(u'/');
+    const QString folder = companyFile.left(slash + 1);
+    return folder + QFileInfo(companyFile.mid(slash + 1)).completeBaseName() + u'_' + year;
 }
 
 QString backupStamp(const QDateTime& when)

@@ -72,7 +72,7 @@ std::shared_ptr<clsEmpresa> clsEmpresa::Create(const std::shared_ptr<clsEmpresa>
         const QString year = QString::number(QDate::currentDate().year());
         m_annos->CreateAnnos(path, year, *company, false);
         made.add(datafiles::yearFilePath(path, year));
-        clsUsers::createFirstUser(*company, QString::fromUtf16(SupervisorCode), firstPassword);
+        clsUsers::createFirstUser(*company, supervisorCode(), firstPassword);
         transaction.commit();
         company->close();
     } catch (const NvError& error) {

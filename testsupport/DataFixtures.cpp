@@ -103,7 +103,7 @@ TestCompany::TestCompany(const TestInstallation& installation, const QString& fi
 {
     createFile(installation.paths(), m_path);
     m_company = clsEmpresa::create(installation.paths());
-    require(m_company->OpenEmpresa(m_path, QString::fromUtf16(SupervisorCode), TestInstallation::InitialPassword)
+    require(m_company->OpenEmpresa(m_path, supervisorCode(), TestInstallation::InitialPassword)
                 != nullptr,
             "the test company did not open");
 }
