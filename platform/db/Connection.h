@@ -28,8 +28,9 @@ class StatementCache;
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     // Opens or creates the file. Raises NvError: dberr::WrongPassword when the
-    // key does not open an encrypted file, dberr::NotADatabase when the file is
-    // no database (or encrypted and no key was given), dberr::LockConflict when
+    // key does not open the file (an encrypted file cannot tell a wrong key from
+    // damage), dberr::NotADatabase when the file is no database, is encrypted
+    // and no key was given, or is plain and a key was given; dberr::LockConflict when
     // another holds the presence lock exclusively, dberr::CommandFailed for a
     // missing file or one that exists when `create` is set. The key never
     // appears in any error text.

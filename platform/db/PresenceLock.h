@@ -20,7 +20,8 @@ public:
     PresenceLock& operator=(const PresenceLock&) = delete;
 
     // Takes (or converts to) the lock on the file's sidecar, creating the
-    // sidecar when needed; false when another holds a conflicting lock.
+    // sidecar when needed; false when another holds a conflicting lock. Raises
+    // dberr::CommandFailed when the sidecar cannot be created.
     bool tryLock(const QString& databasePath, Mode mode);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }

@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace nv::db {
@@ -50,5 +51,10 @@ private:
     Connection& m_connection;
     Layout m_layout;
 };
+
+// Builds a query file from text sources, one query a file: the name is the
+// file's name without extension, the SQL its text; order as given. Written
+// beside `outputPath` first and then put in its place.
+void writeQueryFile(const QString& outputPath, const QStringList& sourcePaths);
 
 }  // namespace nv::db

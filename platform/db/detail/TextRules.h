@@ -1,0 +1,23 @@
+#pragma once
+
+// The text collation NVTEXT and the Unicode-aware LIKE, registered on every connection.
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QStringView>
+
+namespace nv::db::detail {
+
+// Compares two UTF-8 texts: letters first by their base letter without regard
+// to case or accent, ñ between n and o; then accents decide ("a" < "á");
+// letter case never does. Blanks count, trailing ones too. Self-contained (no
+// locale library), so every workstation orders the same index the same way.
+int compareText(const char* a, int aBytes, const char* b, int bBytes);
+int compareText(QStringView a, QStringView b);
+
+// SQL LIKE: "%" any run, "_" one character, letter case ignored, accents kept.
+bool likeMatches(const char* pattern, const char* text, char32_t escape);
+
+void registerTextRules(sqlite3* db);
+
+}  // namespace nv::db::detail
