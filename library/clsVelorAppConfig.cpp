@@ -1,6 +1,6 @@
-#include "library/VelorAppConfig.h"
+#include "library/clsVelorAppConfig.h"
 
-#include "library/LibraryXML.h"
+#include "library/clsLibraryXML.h"
 
 #include <QDir>
 #include <QFile>
