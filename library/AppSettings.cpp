@@ -1,6 +1,6 @@
 #include "library/AppSettings.h"
 
-#include "library/LibraryRegistry.h"
+#include "library/clsLibraryRegistry.h"
 #include "library/runtime/NvError.h"
 
 namespace nv {

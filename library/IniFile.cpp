@@ -43,6 +43,7 @@ bool save(const QString& path, const IniText& text)
 {
     const QString eol = text.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);  // a folder that takes no new files
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(cp1252::encode(text.lines.join(eol) + eol));

@@ -169,7 +169,9 @@ QString RegistryStore::rootName(qint32 root)
 QString RegistryStore::fileOf(qint32 root) const
 {
     const QString name = rootName(root);
-    return name.isEmpty() ? QString() : QDir(m_folder).filePath(QStringLiteral("registry/") + name + QStringLiteral(".json"));
+    if (name.isEmpty())
+        return {};
+    return QDir(m_folder).filePath(QStringLiteral("registry/") + name + QStringLiteral(".json"));
 }
 
 bool RegistryStore::createKey(qint32 root, const QString& path)

@@ -1,4 +1,4 @@
-#include "library/VelorAppConfig.h"
+#include "library/clsVelorAppConfig.h"
 
 #include <QDir>
 #include <QFile>

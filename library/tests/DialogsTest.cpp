@@ -1,6 +1,6 @@
 #include "library/AppSettings.h"
-#include "library/ListFileOpen.h"
-#include "library/ShowDialogs.h"
+#include "library/clsListFileOpen.h"
+#include "library/clsShowDialogs.h"
 #include "library/runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 
@@ -55,10 +55,7 @@ protected:
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    clsShowDialogs dialogs(clsShowDialogs::FilterSource source = clsShowDialogs::FilterSource::SectionOrSetting)
-    {
-        return clsShowDialogs(m_prompter, m_settings, path(u"programa"_qs), source);
-    }
+    clsShowDialogs dialogs() { return clsShowDialogs(m_prompter, m_settings, path(u"programa"_qs)); }
     qint32 errorOf(const std::function<void()>& call)
     {
         try {
@@ -93,13 +90,15 @@ TEST_F(DialogsTest, FilterComesFromTheNamedSectionOrTheSetting)
 TEST_F(DialogsTest, AMissingFilterSectionFailsBeforeAnyDialog)
 {
     m_settings.setValue(kApp, u"Filtros"_qs, u"Todos"_qs, u"*.*"_qs);
-    const auto older = clsShowDialogs::FilterSource::SectionOnly;
+    m_settings.setValue(kApp, u"Settings"_qs, u"AppDataFilter"_qs, u"Todos (*.*)|*.*"_qs);
+    velor::clsShowDialogs older(m_prompter, m_settings, path(u"programa"_qs));
     EXPECT_EQ(errorOf([&] { dialogs().ShowDialogOpenFile(kApp, u"NoExiste"_qs); }), rt::InvalidArgument);
     EXPECT_EQ(errorOf([&] { dialogs().ShowDialogSaveFile(kApp, u"NoExiste"_qs); }), rt::InvalidArgument);
     // The older interface has no fallback to the "AppDataFilter" setting.
-    EXPECT_EQ(errorOf([&] { dialogs(older).ShowDialogOpenFile(kApp); }), rt::InvalidArgument);
+    EXPECT_EQ(errorOf([&] { older.ShowDialogOpenFile(kApp); }), rt::InvalidArgument);
+    EXPECT_EQ(errorOf([&] { older.ShowDialogSaveFile(kApp); }), rt::InvalidArgument);
     EXPECT_TRUE(m_prompter.dialogs.isEmpty());
-    EXPECT_EQ(errorOf([&] { dialogs(older).ShowDialogOpenFile(kApp, u"Filtros"_qs); }), 0);
+    EXPECT_EQ(errorOf([&] { older.ShowDialogOpenFile(kApp, u"Filtros"_qs); }), 0);
     EXPECT_EQ(m_prompter.dialogs.size(), 1);
 }
 

@@ -1,5 +1,5 @@
 #include "library/IniFile.h"
-#include "library/LibraryAPI.h"
+#include "library/clsLibraryAPI.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "library/LibrarySystem.h"
+#include "library/clsLibrarySystem.h"
 #include "library/runtime/NvError.h"
 
 #include <QHash>
@@ -54,7 +54,8 @@ class LibrarySystemTest : public ::testing::Test {
 protected:
     void install(bool failReset = false)
     {
-        clsLibrarySystem::setScriptHostFactory([this, failReset] { return std::make_unique<FakeHost>(m_log, failReset); });
+        clsLibrarySystem::setScriptHostFactory(
+            [this, failReset] { return std::make_unique<FakeHost>(m_log, failReset); });
     }
     void TearDown() override { clsLibrarySystem::setScriptHostFactory({}); }
 

@@ -1,4 +1,4 @@
-#include "library/LibraryRegistry.h"
+#include "library/clsLibraryRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "library/LibraryAPI.h"
+#include "library/clsLibraryAPI.h"
 
 #include <QApplication>
 #include <QCheckBox>

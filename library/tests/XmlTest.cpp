@@ -1,4 +1,4 @@
-#include "library/LibraryXML.h"
+#include "library/clsLibraryXML.h"
 #include "library/OrderedXmlWriter.h"
 #include "library/runtime/NvError.h"
 

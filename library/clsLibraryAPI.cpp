@@ -1,4 +1,4 @@
-#include "library/LibraryAPI.h"
+#include "library/clsLibraryAPI.h"
 
 #include "library/IniFile.h"
 
@@ -49,6 +49,8 @@ QObject* closeGuardOf(QWidget* window)
 // Changing window flags hides a window; show it again when it was shown.
 void setWindowFlagsKeepingVisible(QWidget* window, Qt::WindowFlags flags)
 {
+    if (flags == window->windowFlags())
+        return;
     const bool visible = window->isVisible();
     window->setWindowFlags(flags);
     if (visible)

@@ -1,4 +1,4 @@
-#include "library/LibrarySystem.h"
+#include "library/clsLibrarySystem.h"
 
 #include "library/runtime/NvError.h"
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace nv {
 
 class AppSettings;
@@ -47,3 +49,16 @@ private:
 };
 
 }  // namespace nv
+
+namespace nv::velor {
+
+// The dialogs of the older interface: a filter section must always be named.
+class clsShowDialogs : public nv::clsShowDialogs {
+public:
+    clsShowDialogs(Prompter& prompter, const AppSettings& settings, QString programFolder)
+        : nv::clsShowDialogs(prompter, settings, std::move(programFolder), FilterSource::SectionOnly)
+    {
+    }
+};
+
+}  // namespace nv::velor

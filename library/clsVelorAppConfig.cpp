@@ -1,6 +1,6 @@
-#include "library/VelorAppConfig.h"
+#include "library/clsVelorAppConfig.h"
 
-#include "library/LibraryXML.h"
+#include "library/clsLibraryXML.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +93,7 @@ bool clsVelorAppConfig::CfAppSave()
     if (!m_document)
         return false;
     QSaveFile file(path());
+    file.setDirectWriteFallback(true);  // a folder that takes no new files
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(m_writer.write(*m_document));

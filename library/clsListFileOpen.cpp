@@ -1,4 +1,4 @@
-#include "library/ListFileOpen.h"
+#include "library/clsListFileOpen.h"
 
 #include "library/AppSettings.h"
 #include "library/runtime/NvError.h"

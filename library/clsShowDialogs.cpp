@@ -1,4 +1,4 @@
-#include "library/ShowDialogs.h"
+#include "library/clsShowDialogs.h"
 
 #include "library/AppSettings.h"
 #include "library/runtime/NvError.h"

@@ -1,4 +1,4 @@
-#include "library/LibraryFile.h"
+#include "library/clsLibraryFile.h"
 
 #include <QFileInfo>
 
