@@ -6,7 +6,9 @@
 #include "library/IniFile.h"
 #include "library/runtime/NvError.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 #include "platform/install/InstallationSecrets.h"
 #include "security/SecurityTypes.h"
@@ -142,6 +144,26 @@ db::Connection& TestCompany::yearConnection() const
 db::Connection& TestCompany::companyConnection() const
 {
     return *m_company->Connection();
+}
+
+std::shared_ptr<db::Connection> inspect(const QString& path)
+{
+    db::OpenOptions options;
+    options.key = TestInstallation::DatabasePassword;
+    options.presenceLock = false;
+    return db::Connection::open(path, options);
+}
+
+Value scalar(db::Connection& connection, const QString& sql)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection, sql));
+    return rows.eof() ? Value::null() : rows.field(0);
+}
+
+qint64 rowCount(db::Connection& connection, const QString& table)
+{
+    return scalar(connection, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt64();
 }
 
 }  // namespace nv::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/runtime/Value.h"
 #include "platform/install/InstallPaths.h"
 
 #include <QString>
@@ -76,6 +77,14 @@ private:
     QString m_path;
     std::shared_ptr<clsEmpresa> m_company;
 };
+
+// A connection to a company or year file of a test, for looking at its rows:
+// a handle of its own that holds no presence lock (it never stops an upgrade or
+// a compaction). Close it before the file is renamed or deleted.
+std::shared_ptr<db::Connection> inspect(const QString& path);
+// The first column of the first row of a query without parameters.
+Value scalar(db::Connection& connection, const QString& sql);
+qint64 rowCount(db::Connection& connection, const QString& table);
 
 }  // namespace test
 }  // namespace nv
