@@ -98,6 +98,8 @@ bool FakeYear::roleRefused(RoleAction action, const QString& role) const
 YearTest::YearTest()
 {
     m_year.connection = db::Connection::open(m_dir.filePath(QStringLiteral("Prueba_2024")), openOptions(true));
+    // Durability is not under test; waiting for the disk would only slow the tests down.
+    m_year.connection->executeScript(QStringLiteral("PRAGMA synchronous = OFF"));
     createYearTables(*m_year.connection);
     m_year.user = std::make_shared<clsUser>();
     m_year.user->setUser(QStringLiteral("ana"));
