@@ -1,6 +1,7 @@
 #include "library/clsLibraryString.h"
 #include "library/tests/ErrorOf.h"
 
+#include <QComboBox>
 #include <QStringListModel>
 #include <gtest/gtest.h>
 
@@ -136,16 +137,25 @@ TEST(SepararParrafos, StartsEachParagraphOnANewLine)
         EXPECT_EQ(clsLibraryString::SepararParrafos(variable, c.width), text(c.laidOut))
             << QString::fromUtf16(c.text).toStdString();
     }
+    // With paragraphs the caller's variable stays as it was; without, it is laid out.
     QString variable = QStringLiteral("AB|CD");
+    clsLibraryString::SepararParrafos(variable, 4);
+    EXPECT_EQ(variable, QStringLiteral("AB|CD"));
+    QString single = QStringLiteral("ABC DEF");
+    clsLibraryString::SepararParrafos(single, 5);
+    EXPECT_EQ(single, QStringLiteral("ABC  DEF"));
     EXPECT_EQ(errorOf([&] { clsLibraryString::SepararParrafos(variable, 0); }), nv::rt::DivisionByZero);
 }
 
 TEST(GETListIndexCombo, FindsTheFirstExactEntry)
 {
-    QStringListModel list({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("b")});
-    EXPECT_EQ(clsLibraryString::GETListIndexCombo(&list, QStringLiteral("b")), 2);
-    EXPECT_EQ(clsLibraryString::GETListIndexCombo(&list, QStringLiteral("B")), 1);
-    EXPECT_EQ(clsLibraryString::GETListIndexCombo(&list, QStringLiteral("C")), -1);
+    QComboBox combo;
+    combo.addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("b")});
+    EXPECT_EQ(clsLibraryString::GETListIndexCombo(combo.model(), QStringLiteral("b")), 2);
+    EXPECT_EQ(clsLibraryString::GETListIndexCombo(combo.model(), QStringLiteral("B")), 1);
+    EXPECT_EQ(clsLibraryString::GETListIndexCombo(combo.model(), QStringLiteral("C")), -1);
+    QStringListModel empty;
+    EXPECT_EQ(clsLibraryString::GETListIndexCombo(&empty, QStringLiteral("A")), -1);
     EXPECT_EQ(clsLibraryString::GETListIndexCombo(nullptr, QStringLiteral("A")), -1);
 }
 
