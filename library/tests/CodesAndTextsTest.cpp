@@ -61,7 +61,8 @@ TEST(SumarCadena, AdvancesTheLastRunOfDigitsKeepingItsWidth)
         {u"99999999999999999999", u"100000000000000000000"},  // no precision lost on long numbers
     };
     for (const auto& c : cases)
-        EXPECT_EQ(clsLibraryString::SumarCadena(text(c.code)), text(c.next)) << QString::fromUtf16(c.code).toStdString();
+        EXPECT_EQ(clsLibraryString::SumarCadena(text(c.code)), text(c.next))
+            << QString::fromUtf16(c.code).toStdString();
 }
 
 TEST(ReadParameter, PicksOneCommaSeparatedFieldAsItStands)
