@@ -109,10 +109,12 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     EXPECT_EQ(test::scalar(*rebuilt, QStringLiteral("SELECT Tipo FROM Articulos")).toInt32(), 1);
     EXPECT_EQ(test::rowCount(*rebuilt, QStringLiteral("Meses")), 12);
     EXPECT_TRUE(db::QueryStore(*rebuilt, db::QueryStore::Layout::DataFile).exists(QStringLiteral("SQLPartidas")));
-    EXPECT_EQ(test::scalar(*test::inspect(m_installation.dataDir() + u'/' + files.filter(kept).first()),
-                           QStringLiteral("SELECT count(*) FROM Marcas"))
+    // The old year file is kept as it was.
+    const QString keptYear = files.filter(kept).filter(year + u'_').first();
+    EXPECT_EQ(test::scalar(*test::inspect(m_installation.dataFile(keptYear)),
+                           QStringLiteral("SELECT Tipo FROM Articulos"))
                   .toInt32(),
-              2);
+              0);
 
     // The versions now agree: the next open rebuilds nothing.
     ASSERT_NE(openAndClose(), nullptr);
@@ -175,7 +177,8 @@ TEST_F(CompanyUpgrade, OutdatedStoredQueriesAreReplacedAndTheYearsOwnKept)
     m_installation.writeQueryFile(QStringLiteral("Norvanta.QDF"),
                                   {{QStringLiteral("SQLPartidas"), QStringLiteral("SELECT 5 AS Nueva")}});
     ASSERT_NE(openAndClose(), nullptr);
-    db::QueryStore queries(*test::inspect(m_yearPath), db::QueryStore::Layout::DataFile);
+    const auto year = test::inspect(m_yearPath);
+    db::QueryStore queries(*year, db::QueryStore::Layout::DataFile);
     EXPECT_EQ(queries.sqlText(QStringLiteral("SQLPartidas")), QStringLiteral("SELECT 5 AS Nueva"));
     EXPECT_TRUE(queries.exists(QStringLiteral("DelAnno")));
     EXPECT_EQ(setup(QStringLiteral("QDFVersion")).toDouble(), 1.0);

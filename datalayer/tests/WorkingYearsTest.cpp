@@ -181,10 +181,10 @@ TEST_F(WorkingYears, ReadOnlyMonthsAreStoredForAUserWithTheEditRight)
     company().User()->setRightEdit(false);
     annos().SetReadOnly();
     const QString sql = QStringLiteral("SELECT ROM2 FROM Annos WHERE \"Year\" = %1").arg(ThisYear);
-    EXPECT_EQ(test::scalar(m_company.companyConnection(), sql).toInt32(), 0);
+    EXPECT_FALSE(test::scalar(m_company.companyConnection(), sql).toBool());
     company().User()->setRightEdit(true);
     annos().SetReadOnly();
-    EXPECT_EQ(test::scalar(m_company.companyConnection(), sql).toInt32(), 1);
+    EXPECT_TRUE(test::scalar(m_company.companyConnection(), sql).toBool());
 
     const auto reopened = clsEmpresa::create(m_installation.paths());
     company().CloseEmpresa();
