@@ -142,7 +142,8 @@ void clsEmpresa::refreshQueries(const QString& path, const QString& queryFile, c
         if (QFileInfo(yearPath).isFile())
             StoredQueries::copyInto(queryFile, *BasNorvanta::OpenConnection(yearPath, ConnectionPrefix, password));
     }
-    db::Command update(*company, QStringLiteral("UPDATE setup SET %1 = :version").arg(db::quoteIdentifier(versionColumn)));
+    db::Command update(*company,
+                       QStringLiteral("UPDATE setup SET %1 = :version").arg(db::quoteIdentifier(versionColumn)));
     update.bind(QStringLiteral("version"), db::FieldType::Single, static_cast<double>(version));
     update.execute();
 }

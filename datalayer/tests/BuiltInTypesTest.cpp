@@ -49,9 +49,10 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     open()->CloseEmpresa();
 
     const auto year = test::inspect(yearPath());
-    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Appcxc FROM TipoTransaccion WHERE Codigo = '70'")).toBool(), true);
+    const QString appcxc = QStringLiteral("SELECT Appcxc FROM TipoTransaccion WHERE Codigo = '%1'");
+    EXPECT_TRUE(test::scalar(*year, appcxc.arg(70)).toBool());
     // Only "70" and "87" are made to post to receivables.
-    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Appcxc FROM TipoTransaccion WHERE Codigo = '71'")).toBool(), false);
+    EXPECT_FALSE(test::scalar(*year, appcxc.arg(71)).toBool());
     EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion || Codigo1 || Codigo2 || hwnd || Owner FROM "
                                                  "TipoTM WHERE Codigotm = '01'"))
                   .toString(),
