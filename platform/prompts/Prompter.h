@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/components/ServiceSlot.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace nv {
@@ -33,6 +36,7 @@ public:
                                              bool secret = false) = 0;
     // The chosen path, or none when the user cancels.
     virtual std::optional<QString> openFile(const FileDialog& dialog) = 0;
+    // The chosen path, or none when the user cancels. Whether an existing file may be replaced is the caller's rule.
     virtual std::optional<QString> saveFile(const FileDialog& dialog) = 0;
 
     // A Yes/No question with the question icon: true for Yes.
@@ -41,5 +45,15 @@ public:
         return message(text, title, Icon::Question, Buttons::YesNo) == Answer::Yes;
     }
 };
+
+// The prompter of the process, through which libraries that must ask do so.
+// The program installs the Qt one at start; tests install a scripted one.
+// Without one installed, asking raises run-time error 91, never a window.
+std::shared_ptr<Prompter> prompter();
+// Installs `prompter` and returns the one it replaces.
+std::shared_ptr<Prompter> setPrompter(std::shared_ptr<Prompter> prompter);
+
+// Installs a prompter for the lifetime of the scope and puts the previous one back.
+using PrompterScope = ServiceScope<Prompter, &setPrompter>;
 
 }  // namespace nv
