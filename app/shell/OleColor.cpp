@@ -37,7 +37,7 @@ QPalette::ColorRole systemRole(quint32 index)
 QColor oleColor(quint32 value)
 {
     if (value & olecolor::SystemFlag)
-        return QApplication::palette().color(QPalette::Active, systemRole(value & 0xFFu));
+        return QColor(QApplication::palette().color(QPalette::Active, systemRole(value & 0xFFu)).rgb());
     return QColor(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                   static_cast<int>((value >> 16) & 0xFFu));
 }
