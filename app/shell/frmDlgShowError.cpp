@@ -22,6 +22,7 @@ frmDlgShowError::frmDlgShowError(QWidget* owner)
 
     auto* label = new QLabel(QStringLiteral("han ocurrido los siguientes errores en la operación efectuada:"), this);
     label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
 
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setColumnCount(1);

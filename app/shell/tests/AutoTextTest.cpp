@@ -7,7 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +166,34 @@ TEST_F(AutoTextTest, EnterMovesOnAndNeverEntersTheText)
     EXPECT_EQ(valids, 1);
 }
 
+TEST(AutoTextInDialog, EnterNeverPressesTheDefaultButtonEscStillCloses)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new AutoText(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("Aceptar"), &dialog);
+    ok->setDefault(true);
+    layout->addWidget(field);
+    layout->addWidget(ok);
+    std::vector<int> codes;
+    QObject::connect(field, &AutoText::keyPress, [&](int& code) { codes.push_back(code); });
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+
+    QTest::keyClick(field->editBox(), Qt::Key_Enter);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(ok->hasFocus());
+
+    field->setFocus();
+    QTest::keyClick(field->editBox(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(codes, (std::vector<int>{0, 27}));
+}
+
 TEST_F(AutoTextTest, KeyPressHandlerMayChangeTheCharacter)
 {
     QObject::connect(importe, &AutoText::keyPress, [](int& code) {
@@ -305,6 +337,35 @@ TEST_F(AutoTextTest, AnotherWindowTakingTheActivationIsNoDeparture)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(edit()->hasFocus());
     EXPECT_EQ(edit()->text(), QStringLiteral("1000"));
+}
+
+TEST(AutoTextInMdi, SwitchingToAnotherChildWindowIsNoDeparture)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* first = new AutoText;
+    auto* second = new AutoText;
+    area->addSubWindow(first)->show();
+    area->addSubWindow(second)->show();
+    area->tileSubWindows();
+    int valids = 0;
+    QObject::connect(first, &AutoText::valid, [&](bool& cancel) {
+        ++valids;
+        cancel = true;
+    });
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    first->setFocus();
+    ASSERT_TRUE(first->editBox()->hasFocus());
+
+    QTest::mouseClick(second->editBox(), Qt::LeftButton);
+    EXPECT_TRUE(second->editBox()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(valids, 0);
+    EXPECT_TRUE(second->editBox()->hasFocus());
 }
 
 TEST_F(AutoTextTest, FailingHandlerIsReportedAndEndsNothing)
