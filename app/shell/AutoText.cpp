@@ -335,16 +335,11 @@ void AutoText::handleFocusOut(Qt::FocusReason reason)
     });
 }
 
-bool AutoText::isDateMask() const
-{
-    return isDatePattern(m_mask);
-}
-
 int AutoText::filteredCode(int code) const
 {
     if (code == u'.' || (code >= u'0' && code <= u'9') || m_mask.isEmpty())
         return code;
-    if (code == u'/' && isDateMask())
+    if (code == u'/' && isDatePattern(m_mask))  // dates are typed with their separator
         return code;
     const bool punctuation = code >= u' ' && code <= u'/';
     return code >= u':' || punctuation ? 0 : code;

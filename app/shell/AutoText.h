@@ -111,7 +111,6 @@ private:
     QString filterInput(const QString& text) const;
 
     int filteredCode(int code) const;
-    bool isDateMask() const;
     void insertTyped(const QString& text);
     void writeFormatted();
     bool raiseValid();

@@ -12,11 +12,6 @@ public:
     virtual ~DepartureCheck() = default;
     // True when the focus may leave the field; false keeps it there.
     virtual bool allowDeparture() = 0;
-
-protected:
-    DepartureCheck() = default;
-    DepartureCheck(const DepartureCheck&) = default;
-    DepartureCheck& operator=(const DepartureCheck&) = default;
 };
 
 // The window (or MDI child) a widget belongs to. A field is checked only when

@@ -29,7 +29,8 @@ TEST(frmShowWaitClip, ShowsMessageAndIndicatorUntilStopped)
     EXPECT_EQ(animation->maximum(), 0) << "a running indicator";
 
     frmShowWaitClip::message(QStringLiteral("Creando la nueva empresa..."));
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Creando la nueva empresa..."));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Creando la nueva empresa..."));
 
     EXPECT_FALSE(window->close()) << "the close box does nothing";
     EXPECT_TRUE(window->isVisible());
