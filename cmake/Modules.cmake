@@ -35,3 +35,20 @@ function(nv_tests name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# nv_query_file(OUTPUT <file> [TARGET <name>] SOURCES <file.sql>...): builds a
+# stored-query file (Norvanta.QDF, Custom.QDF) from text sources, one query a
+# file named by the file without extension, in the order given.
+function(nv_query_file)
+  cmake_parse_arguments(Q "" "OUTPUT;TARGET" "SOURCES" ${ARGN})
+  if(NOT Q_TARGET)
+    get_filename_component(name ${Q_OUTPUT} NAME)
+    string(MAKE_C_IDENTIFIER "querydefs_${name}" Q_TARGET)
+  endif()
+  add_custom_command(OUTPUT ${Q_OUTPUT}
+    COMMAND qdfbuild ${Q_OUTPUT} ${Q_SOURCES}
+    DEPENDS qdfbuild ${Q_SOURCES}
+    COMMENT "Building stored queries ${Q_OUTPUT}"
+    VERBATIM)
+  add_custom_target(${Q_TARGET} ALL DEPENDS ${Q_OUTPUT})
+endfunction()

@@ -29,6 +29,8 @@ constexpr qint32 IntegrityViolation = static_cast<qint32>(0x80040E2F);
 constexpr qint32 DataOverflow = static_cast<qint32>(0x80040E57);
 constexpr qint32 WrongPassword = static_cast<qint32>(0x80040E4D);
 constexpr qint32 NotADatabase = static_cast<qint32>(0x80040E4C);
+constexpr qint32 RowDeleted = static_cast<qint32>(0x80040E23);   // a row another connection deleted
+constexpr qint32 ItemNotFound = static_cast<qint32>(0x800A0CC1);  // no field or query of that name
 }  // namespace dberr
 
 // The one error type of the system: a number, a description and a source,

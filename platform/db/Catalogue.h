@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nv::db {
+
+class Connection;
+
+// A field as the schema file describes it.
+struct FieldDef {
+    static constexpr int AutoIncrement = 16;  // attribute
+
+    QString name;
+    int type = 10;  // FieldType number; 19..21 are stored as REAL
+    int size = 0;   // Text: maximum characters
+    int attributes = 0;
+    // The default as the schema file writes it: empty = none; "Space(n)" =
+    // n blanks; "Date()" / "Now()" = today / the current local time; for
+    // Booleans "True"/"Yes"/"-1" etc.; for numbers the leading number.
+    QString defaultValue;
+};
+
+struct IndexDef {
+    QString name;
+    bool primary = false;
+    bool unique = false;
+    QStringList fields;
+};
+
+struct TableDef {
+    QString name;
+    QList<FieldDef> fields;
+    QList<IndexDef> indexes;
+};
+
+// Tables and fields of a file. Columns are declared with type tags the layer
+// reads back (BOOLEAN, TINYINT, SMALLINT, INTEGER, CURRENCY, FLOAT, DOUBLE,
+// DATE, VARCHAR(n), TEXT, BLOB); every text column is declared with the text
+// collation, and Text(n) carries a length check.
+class Catalogue {
+public:
+    explicit Catalogue(Connection& connection) : m_connection(connection) {}
+
+    // Creates the table and its indexes in one transaction. An autoincrement
+    // field becomes INTEGER PRIMARY KEY AUTOINCREMENT; a primary index on other
+    // fields becomes a unique index. Index names are kept per table.
+    void createTable(const TableDef& table);
+    // Ordinary tables in creation order, without SQLite's and the layer's own.
+    QStringList tableNames() const;
+    // Without regard to letter case.
+    bool tableExists(const QString& name) const;
+    // Field names with their exact spelling, in order.
+    QStringList fieldNames(const QString& table) const;
+    // Letter case counts.
+    bool fieldExists(const QString& table, const QString& field) const;
+
+    // The table statement and index statements createTable() runs.
+    static QStringList createStatements(const TableDef& table);
+    // True for tables the layer keeps for itself (stored queries).
+    static bool isInternalTable(const QString& name);
+
+private:
+    Connection& m_connection;
+};
+
+// "name" with embedded quotes doubled, for every identifier in generated SQL.
+QString quoteIdentifier(const QString& name);
+// The collation every TEXT column declares, for schema builders: "COLLATE NVTEXT".
+QString textCollationClause();
+inline constexpr char16_t TextCollationName[] = u"NVTEXT";
+
+}  // namespace nv::db

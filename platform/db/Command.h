@@ -1,0 +1,54 @@
+#pragma once
+
+#include "library/runtime/Value.h"
+#include "platform/db/Types.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace nv::db {
+
+class Connection;
+
+// A statement with named parameters (":name"). Values are always bound, never
+// written into the SQL text. A typed parameter converts and checks its value:
+// Text(n) longer than n characters raises dberr::DataOverflow; Byte, Integer
+// and Long out of range raise the run time's overflow (6); Currency travels as
+// ten-thousandths, Date as "YYYY-MM-DD[ HH:MM:SS]", Boolean as 0/1; Null and
+// Empty bind NULL. Every parameter of the SQL must be bound before it runs.
+class Command {
+public:
+    struct Parameter {
+        QString name;  // without ':'
+        FieldType type = FieldType::Memo;
+        int size = 0;       // Text: maximum characters; 0 = no limit
+        bool typed = false;  // false: the value's own type decides
+        Value value;
+    };
+
+    Command(Connection& connection, QString sql);
+
+    // Declares a parameter with type and size and sets its value ("name" or ":name").
+    Command& bind(const QString& name, FieldType type, const Value& value, int size = 0);
+    // Sets a parameter whose storage follows the value's type.
+    Command& bind(const QString& name, const Value& value);
+
+    // Runs the statement and answers the number of rows it changed.
+    qint64 execute();
+    // The rowid of the last row this command's connection inserted.
+    qint64 lastInsertId() const;
+
+    const QString& sql() const { return m_sql; }
+    const std::vector<Parameter>& parameters() const { return m_parameters; }
+    Connection& connection() const { return *m_connection; }
+
+private:
+    Command& store(Parameter parameter);
+
+    std::shared_ptr<Connection> m_connection;
+    QString m_sql;
+    std::vector<Parameter> m_parameters;
+};
+
+}  // namespace nv::db

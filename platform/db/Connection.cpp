@@ -1,0 +1,403 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/PresenceLock.h"
+#include "platform/db/detail/Sqlite.h"
+#include "platform/db/detail/SqlFunctions.h"
+#include "platform/db/detail/TextRules.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
+
+namespace nv::db {
+
+namespace {
+
+const QString OpenSource = QStringLiteral("Connection.open");
+const QString MemoryPath = QStringLiteral(":memory:");
+const QString TransSource = QStringLiteral("Connection.Trans");
+
+// Compares keys of live connections without keeping them: a keyed digest
+// with a secret of this process.
+QByteArray keyFingerprint(const QString& key)
+{
+    static const QByteArray secret = [] {
+        QByteArray bytes(32, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), 8);
+        return bytes;
+    }();
+    return QMessageAuthenticationCode::hash(key.toUtf8(), secret, QCryptographicHash::Sha256);
+}
+
+QString normalisedPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QHash<QString, std::weak_ptr<Connection>>& registry()
+{
+    static QHash<QString, std::weak_ptr<Connection>> connections;
+    return connections;
+}
+
+void wipe(QByteArray& bytes)
+{
+    volatile char* p = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        p[i] = 0;
+}
+
+// True when SQLite reads the file without a key. Asked through SQLite, never
+// with a file descriptor of our own: closing one would drop the locks SQLite
+// holds on the file for other connections of this process.
+bool isPlainDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    bool plain = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                 sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(db);
+    return plain;
+}
+
+}  // namespace
+
+struct Connection::Private {
+    sqlite3* db = nullptr;
+    QString path;
+    bool encrypted = false;
+    QByteArray fingerprint;
+    LockWait wait;
+    int level = 0;
+    QElapsedTimer busyTimer;
+    PresenceLock presence;
+    std::unique_ptr<detail::StatementCache> statements;
+
+    ~Private() { closeHandle(); }
+
+    void closeHandle()
+    {
+        statements.reset();
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+        presence.unlock();
+    }
+
+    sqlite3* handle() const
+    {
+        if (!db)
+            throw NvError(dberr::CommandFailed, QStringLiteral("La conexión está cerrada"), QStringLiteral("Connection"));
+        return db;
+    }
+
+    void exec(const char* sql, const QString& source) const
+    {
+        sqlite3* h = handle();
+        const int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            detail::raiseSqlite(h, rc, source);
+    }
+
+    // Waits for another connection's lock in short sleeps until the
+    // configured time has passed; SQLite then reports BUSY.
+    static int busyHandler(void* self, int attempt)
+    {
+        auto* d = static_cast<Private*>(self);
+        if (attempt == 0)
+            d->busyTimer.start();
+        const qint64 left = qint64(d->wait.totalMs()) - d->busyTimer.elapsed();
+        if (left <= 0)
+            return 0;
+        constexpr qint64 Slice = 20;
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(left, 1, std::min<qint64>(Slice, d->wait.delayMs))));
+        return 1;
+    }
+};
+
+Connection::Connection(std::unique_ptr<Private> p) : d(std::move(p)) {}
+
+Connection::~Connection() = default;
+
+std::shared_ptr<Connection> Connection::openMemory()
+{
+    return open(MemoryPath, OpenOptions{});
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOptions& options)
+{
+    const bool memory = path == MemoryPath;
+    auto p = std::make_unique<Private>();
+    p->path = memory ? path : normalisedPath(path);
+    p->encrypted = !options.key.isEmpty();
+    p->fingerprint = keyFingerprint(options.key);
+    p->wait = options.lockWait;
+
+    const bool exists = memory || QFileInfo::exists(p->path);
+    const bool create = options.create && !memory;
+    if (create && exists)
+        throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(p->path), OpenSource);
+    if (!options.create && !exists)
+        throw NvError(dberr::CommandFailed, QStringLiteral("No existe el archivo %1").arg(p->path), OpenSource);
+    if (options.presenceLock && !memory && !p->presence.tryLock(p->path, PresenceLock::Mode::Shared))
+        throw NvError(dberr::LockConflict,
+                      QStringLiteral("El archivo %1 está siendo usado en forma exclusiva por otra estación").arg(p->path),
+                      OpenSource);
+
+    int flags = SQLITE_OPEN_NOMUTEX;
+    if (options.readOnly)
+        flags |= SQLITE_OPEN_READONLY;
+    else
+        flags |= SQLITE_OPEN_READWRITE | (create || memory ? SQLITE_OPEN_CREATE : 0);
+    auto discard = [&] {
+        p->closeHandle();
+        if (create) {
+            QFile::remove(p->path);
+            QFile::remove(p->path + QStringLiteral("-journal"));
+        }
+    };
+    int rc = sqlite3_open_v2(QFile::encodeName(p->path).constData(), &p->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const NvError error(dberr::CommandFailed,
+                            QStringLiteral("No se pudo abrir el archivo %1: %2")
+                                .arg(p->path, QString::fromUtf8(p->db ? sqlite3_errmsg(p->db) : "")),
+                            OpenSource);
+        discard();
+        throw error;
+    }
+    if (p->encrypted) {
+        // The passphrase itself keys the file (SQLCipher derives the page key
+        // with PBKDF2 at each open), so every file stays openable with the
+        // password alone; shared() keeps that cost to once per file and process.
+        QByteArray key = options.key.toUtf8();
+        rc = sqlite3_key(p->db, key.constData(), int(key.size()));
+        wipe(key);
+        if (rc != SQLITE_OK) {
+            discard();
+            throw NvError(dberr::CommandFailed, QStringLiteral("No se pudo aplicar la contraseña"), OpenSource);
+        }
+    }
+    detail::registerTextRules(p->db);
+    detail::registerSqlFunctions(p->db);
+    sqlite3_busy_handler(p->db, &Private::busyHandler, p.get());
+    p->statements = std::make_unique<detail::StatementCache>(p->db);
+
+    try {
+        // The first read proves the key; a new file gets its first page now so
+        // that it is a real (encrypted) database from the start.
+        p->exec("SELECT count(*) FROM sqlite_master", OpenSource);
+        if (!options.readOnly && !memory)
+            p->exec("PRAGMA journal_mode=DELETE", OpenSource);
+        p->exec("PRAGMA temp_store=MEMORY", OpenSource);
+        if (create)
+            p->exec("PRAGMA user_version=0; CREATE TABLE nv_init(x); DROP TABLE nv_init", OpenSource);
+    } catch (const NvError& error) {
+        discard();
+        if (error.number() == dberr::NotADatabase && p->encrypted && isPlainDatabase(p->path))
+            throw NvError(dberr::NotADatabase,
+                          QStringLiteral("El archivo %1 no es una base de datos cifrada").arg(p->path), OpenSource);
+        if (error.number() == dberr::NotADatabase && p->encrypted)
+            throw NvError(dberr::WrongPassword,
+                          QStringLiteral("La contraseña de la base de datos no es válida para el archivo %1").arg(
+                              QFileInfo(path).absoluteFilePath()),
+                          OpenSource);
+        if (error.number() == dberr::NotADatabase)
+            throw NvError(dberr::NotADatabase,
+                          QStringLiteral("El archivo %1 no es una base de datos o está cifrado").arg(
+                              QFileInfo(path).absoluteFilePath()),
+                          OpenSource);
+        throw;
+    }
+    return std::shared_ptr<Connection>(new Connection(std::move(p)));
+}
+
+std::shared_ptr<Connection> Connection::shared(const QString& path, const OpenOptions& options)
+{
+    auto& connections = registry();
+    const QString key = normalisedPath(path);
+    if (auto live = connections.value(key).lock(); live && live->isOpen()) {
+        if (live->d->fingerprint != keyFingerprint(options.key))
+            throw NvError(dberr::WrongPassword,
+                          QStringLiteral("La contraseña de la base de datos no es válida para el archivo %1").arg(key),
+                          OpenSource);
+        return live;
+    }
+    for (auto it = connections.begin(); it != connections.end();)
+        it = it->expired() ? connections.erase(it) : std::next(it);
+    auto connection = open(path, options);
+    connections.insert(key, connection);
+    return connection;
+}
+
+void Connection::close()
+{
+    if (d->db && d->level > 0 && !sqlite3_get_autocommit(d->db))
+        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    d->level = 0;
+    d->closeHandle();
+}
+
+bool Connection::isOpen() const
+{
+    return d->db != nullptr;
+}
+
+const QString& Connection::path() const
+{
+    return d->path;
+}
+
+bool Connection::isEncrypted() const
+{
+    return d->encrypted;
+}
+
+LockWait Connection::lockWait() const
+{
+    return d->wait;
+}
+
+void Connection::setLockWait(LockWait wait)
+{
+    d->wait = wait;
+}
+
+int Connection::beginTrans()
+{
+    if (d->level == 0)
+        d->exec("BEGIN IMMEDIATE", TransSource);
+    else
+        d->exec(QStringLiteral("SAVEPOINT nv_%1").arg(d->level + 1).toUtf8().constData(), TransSource);
+    return ++d->level;
+}
+
+void Connection::commitTrans()
+{
+    sqlite3* h = d->handle();
+    if (d->level == 0)
+        throw NvError(dberr::CommandFailed, QStringLiteral("No hay ninguna transacción activa"), TransSource);
+    if (sqlite3_get_autocommit(h)) {
+        // SQLite already rolled the whole transaction back after an error.
+        d->level = 0;
+        throw NvError(dberr::CommandFailed,
+                      QStringLiteral("La transacción fue anulada por un error anterior; no se guardó nada"),
+                      TransSource);
+    }
+    if (d->level == 1)
+        d->exec("COMMIT", TransSource);
+    else
+        d->exec(QStringLiteral("RELEASE nv_%1").arg(d->level).toUtf8().constData(), TransSource);
+    --d->level;
+}
+
+void Connection::rollbackTrans()
+{
+    sqlite3* h = d->handle();
+    if (d->level == 0)
+        throw NvError(dberr::CommandFailed, QStringLiteral("No hay ninguna transacción activa"), TransSource);
+    const int level = d->level--;
+    if (sqlite3_get_autocommit(h)) {
+        if (level == 1)
+            return;
+        d->level = 0;  // the outer levels are gone as well
+        throw NvError(dberr::CommandFailed,
+                      QStringLiteral("La transacción fue anulada por un error anterior; no se guardó nada"),
+                      TransSource);
+    }
+    if (level == 1)
+        d->exec("ROLLBACK", TransSource);
+    else
+        d->exec(QStringLiteral("ROLLBACK TO nv_%1; RELEASE nv_%1").arg(level).toUtf8().constData(), TransSource);
+}
+
+int Connection::transactionLevel() const
+{
+    return d->level;
+}
+
+void Connection::executeScript(const QString& sql)
+{
+    d->exec(sql.toUtf8().constData(), QStringLiteral("Connection.executeScript"));
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(d->handle());
+}
+
+void Connection::attach(const QString& path, const QString& alias, const QString& key)
+{
+    detail::Statement attach(*this, QStringLiteral("ATTACH DATABASE :path AS :alias KEY :key"),
+                             QStringLiteral("Connection.attach"));
+    attach.bindText(attach.parameterIndex(QStringLiteral("path")), QFileInfo(path).absoluteFilePath());
+    attach.bindText(attach.parameterIndex(QStringLiteral("alias")), alias);
+    attach.bindText(attach.parameterIndex(QStringLiteral("key")), key);
+    try {
+        attach.run();
+    } catch (const NvError& error) {
+        if (error.number() == dberr::NotADatabase && !key.isEmpty())
+            throw NvError(dberr::WrongPassword,
+                          QStringLiteral("La contraseña de la base de datos no es válida para el archivo %1").arg(
+                              QFileInfo(path).absoluteFilePath()),
+                          QStringLiteral("Connection.attach"));
+        throw;
+    }
+}
+
+void Connection::detach(const QString& alias)
+{
+    detail::Statement detach(*this, QStringLiteral("DETACH DATABASE :alias"), QStringLiteral("Connection.detach"));
+    detach.bindText(1, alias);
+    detach.run();
+}
+
+sqlite3* Connection::nativeHandle() const
+{
+    return d->handle();
+}
+
+detail::StatementCache& Connection::statements()
+{
+    d->handle();
+    return *d->statements;
+}
+
+bool isLockConflict(const NvError& error)
+{
+    return error.number() == dberr::LockConflict;
+}
+
+Transaction::Transaction(Connection& connection) : m_connection(connection), m_level(connection.beginTrans()) {}
+
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        while (m_connection.isOpen() && m_connection.transactionLevel() >= m_level)
+            m_connection.rollbackTrans();
+    } catch (const NvError&) {
+        // Nothing more can be done here; the connection's level is already back.
+    }
+}
+
+void Transaction::commit()
+{
+    m_connection.commitTrans();
+    m_open = false;
+}
+
+void Transaction::rollback()
+{
+    m_open = false;
+    while (m_connection.transactionLevel() >= m_level)
+        m_connection.rollbackTrans();
+}
+
+}  // namespace nv::db

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "library/runtime/NvError.h"
+#include "platform/db/Types.h"
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace nv::db {
+
+namespace detail {
+class StatementCache;
+}
+
+// One open SQLite (SQLCipher) file. Every connection uses a rollback journal
+// (journal_mode=DELETE), keeps temporary storage in memory, and registers the
+// text collation NVTEXT, a Unicode-aware like() and the functions IIf, Year,
+// Month, Day, DatePart, now(), date() (local), Nz and Val.
+//
+// "The" connection of a file: call Connection::shared(); it answers the live
+// connection of that file in this process (one SQLite handle per file per
+// process) or opens one. Connection::open() always opens a new handle (tests,
+// work files). Connections are used from one thread.
+//
+// Statements never stay open between calls, so an idle connection holds no lock.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    // Opens or creates the file. Raises NvError: dberr::WrongPassword when the
+    // key does not open the file (an encrypted file cannot tell a wrong key from
+    // damage), dberr::NotADatabase when the file is no database, is encrypted
+    // and no key was given, or is plain and a key was given; dberr::LockConflict when
+    // another holds the presence lock exclusively, dberr::CommandFailed for a
+    // missing file or one that exists when `create` is set. The key never
+    // appears in any error text.
+    static std::shared_ptr<Connection> open(const QString& path, const OpenOptions& options);
+    // A private database in memory (scratch data that must never lie on disk),
+    // with the same collation and functions; open(":memory:", {}) is the same.
+    static std::shared_ptr<Connection> openMemory();
+    // The live connection of the file in this process, or a new one. A live
+    // connection is answered only when the key matches the one it was opened with.
+    static std::shared_ptr<Connection> shared(const QString& path, const OpenOptions& options);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Rolls back an open transaction and closes the handle; later use raises.
+    void close();
+    bool isOpen() const;
+    // The absolute path of the file.
+    const QString& path() const;
+    bool isEncrypted() const;
+
+    LockWait lockWait() const;
+    void setLockWait(LockWait wait);
+
+    // Starts a transaction and answers its level (1 = outermost: BEGIN IMMEDIATE,
+    // so a lock conflict surfaces here; deeper levels are savepoints).
+    int beginTrans();
+    // Commits the innermost level. A failed commit of level 1 leaves it open.
+    void commitTrans();
+    // Rolls back the innermost level only.
+    void rollbackTrans();
+    // 0 when no transaction is open.
+    int transactionLevel() const;
+
+    // Runs SQL written by code, without values (DDL, fixed maintenance
+    // statements); several statements separated by ";" are allowed.
+    void executeScript(const QString& sql);
+
+    qint64 lastInsertId() const;
+
+    // Attaches another file under `alias` (path and key travel as bound
+    // parameters; an empty key attaches a plain file). Not inside a transaction.
+    void attach(const QString& path, const QString& alias, const QString& key);
+    void detach(const QString& alias);
+
+    // For the layer's own classes.
+    sqlite3* nativeHandle() const;
+    detail::StatementCache& statements();
+
+private:
+    struct Private;
+    explicit Connection(std::unique_ptr<Private> d);
+
+    std::unique_ptr<Private> d;
+};
+
+// True when the error is another connection holding the file (SQLite BUSY or
+// LOCKED after the lock wait, or an exclusive presence lock).
+bool isLockConflict(const NvError& error);
+
+// Rolls back unless committed: the usual way to write.
+//     Transaction tx(*conn);  ...writes...  tx.commit();
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    int level() const { return m_level; }
+
+private:
+    Connection& m_connection;
+    int m_level;
+    bool m_open = true;
+};
+
+}  // namespace nv::db

@@ -1,0 +1,131 @@
+#include "platform/db/Maintenance.h"
+
+#include "library/runtime/NvError.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/detail/Sqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nv::db {
+
+namespace {
+
+const QString ExportAlias = QStringLiteral("nvexport");
+const QString SourceAlias = QStringLiteral("nvsource");
+
+// Detaches when it goes, also after a failure.
+class Attachment {
+public:
+    Attachment(Connection& connection, const QString& path, const QString& alias, const QString& key)
+        : m_connection(connection), m_alias(alias)
+    {
+        connection.attach(path, alias, key);
+    }
+    ~Attachment()
+    {
+        try {
+            m_connection.detach(m_alias);
+        } catch (const NvError&) {
+            // The connection is closing or broken; nothing stays attached then.
+        }
+    }
+    Attachment(const Attachment&) = delete;
+    Attachment& operator=(const Attachment&) = delete;
+
+private:
+    Connection& m_connection;
+    QString m_alias;
+};
+
+QStringList columnsOf(Connection& connection, const QString& schema, const QString& table)
+{
+    detail::Statement info(connection,
+                           QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoteIdentifier(schema),
+                                                                           quoteIdentifier(table)),
+                           QStringLiteral("copyTables"));
+    QStringList names;
+    while (info.step())
+        names << info.columnText(1);
+    return names;
+}
+
+}  // namespace
+
+bool integrityCheck(Connection& connection)
+{
+    try {
+        detail::Statement check(connection, QStringLiteral("PRAGMA integrity_check"), QStringLiteral("integrityCheck"));
+        return check.step() && check.columnText(0) == QLatin1String("ok");
+    } catch (const NvError& error) {
+        if (isLockConflict(error))
+            throw;
+        return false;  // a file too damaged to be checked
+    }
+}
+
+void compact(Connection& connection)
+{
+    connection.executeScript(QStringLiteral("VACUUM"));
+}
+
+void exportTo(Connection& connection, const QString& targetPath, const QString& key)
+{
+    const QString target = QFileInfo(targetPath).absoluteFilePath();
+    if (QFileInfo::exists(target))
+        throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(target),
+                      QStringLiteral("exportTo"));
+    try {
+        Attachment attachment(connection, target, ExportAlias, key);
+        detail::Statement exporter(connection, QStringLiteral("SELECT sqlcipher_export(:alias)"),
+                                   QStringLiteral("exportTo"));
+        exporter.bindText(1, ExportAlias);
+        exporter.run();
+    } catch (...) {
+        QFile::remove(target);
+        QFile::remove(target + QStringLiteral("-journal"));
+        throw;
+    }
+}
+
+void copyTables(Connection& target, const QString& sourcePath, const QString& sourceKey)
+{
+    const QString source = QStringLiteral("copyTables");
+    Attachment attachment(target, sourcePath, SourceAlias, sourceKey);
+    QStringList tables;
+    {
+        detail::Statement list(target,
+                               QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY rowid")
+                                   .arg(quoteIdentifier(SourceAlias)),
+                               source);
+        while (list.step())
+            tables << list.columnText(0);
+    }
+    const Catalogue catalogue(target);
+    Transaction transaction(target);
+    for (const QString& table : std::as_const(tables)) {
+        if (Catalogue::isInternalTable(table) || !catalogue.tableExists(table))
+            continue;
+        const QStringList columns = columnsOf(target, SourceAlias, table);
+        const QStringList targetColumns = columnsOf(target, QStringLiteral("main"), table);
+        QStringList quoted;
+        for (const QString& column : columns) {
+            if (!targetColumns.contains(column, Qt::CaseInsensitive))
+                throw NvError(dberr::CommandFailed,
+                              QStringLiteral("El campo %1 de la tabla %2 no existe en el archivo de destino")
+                                  .arg(column, table),
+                              source);
+            quoted << quoteIdentifier(column);
+        }
+        const QString list = quoted.join(QStringLiteral(", "));
+        detail::Statement(target,
+                          QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
+                              .arg(quoteIdentifier(table), list, quoteIdentifier(SourceAlias)),
+                          source)
+            .run();
+    }
+    transaction.commit();
+}
+
+}  // namespace nv::db

@@ -1,0 +1,190 @@
+#include "platform/db/QueryStore.h"
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/detail/Sqlite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nv::db {
+
+namespace {
+
+const QString Source = QStringLiteral("QueryStore");
+
+// True for one read-only statement without parameters that prepares in this file.
+bool isPlainSelect(sqlite3* db, const QString& sql)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, &tail) != SQLITE_OK || !statement)
+        return false;
+    const QByteArrayView rest = QByteArrayView(tail).trimmed();
+    const bool plain = (rest.isEmpty() || rest == ";") && sqlite3_stmt_readonly(statement) &&
+                       sqlite3_bind_parameter_count(statement) == 0 && sqlite3_column_count(statement) > 0;
+    sqlite3_finalize(statement);
+    return plain;
+}
+
+}  // namespace
+
+QueryStore::QueryStore(Connection& connection, Layout layout) : m_connection(connection), m_layout(layout) {}
+
+QString QueryStore::tableName(Layout layout)
+{
+    return layout == Layout::QueryFile ? QStringLiteral("QueryDefs") : QStringLiteral("NvQueryDefs");
+}
+
+void QueryStore::ensureTable()
+{
+    detail::Statement(m_connection,
+                      QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Ord\" INTEGER, \"Name\" TEXT %2 UNIQUE, "
+                                     "\"SqlText\" TEXT)")
+                          .arg(quoteIdentifier(tableName(m_layout)), textCollationClause()),
+                      Source)
+        .run();
+}
+
+QList<QueryDef> QueryStore::list() const
+{
+    if (!Catalogue(m_connection).fieldExists(tableName(m_layout), QStringLiteral("Name")))
+        return {};
+    detail::Statement select(m_connection,
+                             QStringLiteral("SELECT \"Name\", \"SqlText\" FROM %1 ORDER BY \"Ord\", rowid")
+                                 .arg(quoteIdentifier(tableName(m_layout))),
+                             Source);
+    QList<QueryDef> queries;
+    while (select.step())
+        queries.append({select.columnText(0), select.columnText(1)});
+    return queries;
+}
+
+bool QueryStore::exists(const QString& name) const
+{
+    if (!Catalogue(m_connection).fieldExists(tableName(m_layout), QStringLiteral("Name")))
+        return false;
+    detail::Statement select(m_connection,
+                             QStringLiteral("SELECT 1 FROM %1 WHERE \"Name\" = :name")
+                                 .arg(quoteIdentifier(tableName(m_layout))),
+                             Source);
+    select.bindText(1, name);
+    return select.step();
+}
+
+QString QueryStore::sqlText(const QString& name) const
+{
+    if (exists(name)) {
+        detail::Statement select(m_connection,
+                                 QStringLiteral("SELECT \"SqlText\" FROM %1 WHERE \"Name\" = :name")
+                                     .arg(quoteIdentifier(tableName(m_layout))),
+                                 Source);
+        select.bindText(1, name);
+        if (select.step())
+            return select.columnText(0);
+    }
+    throw NvError(dberr::ItemNotFound, QStringLiteral("No existe la consulta %1").arg(name), Source);
+}
+
+void QueryStore::save(const QString& name, const QString& sql)
+{
+    ensureTable();
+    const QString table = quoteIdentifier(tableName(m_layout));
+    Transaction transaction(m_connection);
+    detail::Statement change(m_connection, QStringLiteral("UPDATE %1 SET \"SqlText\" = :sql WHERE \"Name\" = :name")
+                                               .arg(table),
+                             Source);
+    change.bindText(1, sql);
+    change.bindText(2, name);
+    if (change.run() == 0) {
+        detail::Statement insert(m_connection,
+                                 QStringLiteral("INSERT INTO %1 (\"Ord\", \"Name\", \"SqlText\") "
+                                                "SELECT coalesce(max(\"Ord\"), 0) + 1, :name, :sql FROM %1")
+                                     .arg(table),
+                                 Source);
+        insert.bindText(1, name);
+        insert.bindText(2, sql);
+        insert.run();
+    }
+    if (m_layout == Layout::DataFile) {
+        detail::Statement stored(m_connection,
+                                 QStringLiteral("SELECT \"Name\" FROM %1 WHERE \"Name\" = :name").arg(table), Source);
+        stored.bindText(1, name);
+        stored.step();
+        refreshView(stored.columnText(0), sql);
+    }
+    transaction.commit();
+}
+
+void QueryStore::remove(const QString& name)
+{
+    if (!exists(name))
+        return;
+    const QString table = quoteIdentifier(tableName(m_layout));
+    Transaction transaction(m_connection);
+    if (m_layout == Layout::DataFile) {
+        detail::Statement stored(m_connection,
+                                 QStringLiteral("SELECT \"Name\" FROM %1 WHERE \"Name\" = :name").arg(table), Source);
+        stored.bindText(1, name);
+        stored.step();
+        refreshView(stored.columnText(0), QString());
+    }
+    detail::Statement remove(m_connection, QStringLiteral("DELETE FROM %1 WHERE \"Name\" = :name").arg(table), Source);
+    remove.bindText(1, name);
+    remove.run();
+    transaction.commit();
+}
+
+Command QueryStore::command(const QString& name) const
+{
+    return Command(m_connection, sqlText(name));
+}
+
+void QueryStore::refreshView(const QString& name, const QString& sql)
+{
+    detail::Statement view(m_connection,
+                           QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = :name"),
+                           Source);
+    view.bindText(1, name);
+    if (view.step())
+        detail::Statement(m_connection, QStringLiteral("DROP VIEW ") + quoteIdentifier(name), Source).run();
+    // Queries come from the program's own query files: their text is SQL by design.
+    if (!sql.isEmpty() && isPlainSelect(m_connection.nativeHandle(), sql)) {
+        QString body = sql.trimmed();
+        if (body.endsWith(QLatin1Char(';')))
+            body.chop(1);
+        detail::Statement(m_connection, QStringLiteral("CREATE VIEW %1 AS %2").arg(quoteIdentifier(name), body), Source)
+            .run();
+    }
+}
+
+void writeQueryFile(const QString& outputPath, const QStringList& sourcePaths)
+{
+    const QString work = outputPath + QStringLiteral(".part");
+    QFile::remove(work);
+    try {
+        {
+            OpenOptions options;
+            options.create = true;
+            options.presenceLock = false;
+            auto connection = Connection::open(work, options);
+            QueryStore store(*connection, QueryStore::Layout::QueryFile);
+            store.ensureTable();
+            for (const QString& path : sourcePaths) {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                    throw NvError(dberr::CommandFailed, QStringLiteral("No se puede leer %1").arg(path), Source);
+                store.save(QFileInfo(path).completeBaseName(), QString::fromUtf8(file.readAll()).trimmed());
+            }
+        }
+        QFile::remove(outputPath);
+        if (!QFile::rename(work, outputPath))
+            throw NvError(dberr::CommandFailed, QStringLiteral("No se puede escribir %1").arg(outputPath), Source);
+    } catch (...) {
+        QFile::remove(work);
+        throw;
+    }
+}
+
+}  // namespace nv::db

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/db/Command.h"
+
+#include <QList>
+#include <QStringList>
+#include <QString>
+
+namespace nv::db {
+
+class Connection;
+
+struct QueryDef {
+    QString name;
+    QString sql;
+};
+
+// Stored queries of a file, kept in file order. Names compare without regard
+// to letter case (a custom query replaces a standard one of the same name).
+//
+// QueryFile: a plain query file (Norvanta.QDF, Custom.QDF) with the table
+//     QueryDefs(Ord INTEGER, Name TEXT UNIQUE COLLATE NVTEXT, SqlText TEXT).
+// DataFile: a year file; the table is NvQueryDefs (same columns), and every
+//     parameterless SELECT is also kept as a view of that name, so queries can
+//     read one another.
+class QueryStore {
+public:
+    enum class Layout { QueryFile, DataFile };
+
+    QueryStore(Connection& connection, Layout layout);
+
+    static QString tableName(Layout layout);
+
+    // Creates the store's table when the file has none yet.
+    void ensureTable();
+    // (name, SQL) in file order; empty when the file has no store.
+    QList<QueryDef> list() const;
+    bool exists(const QString& name) const;
+    // Raises dberr::ItemNotFound when there is no query of that name.
+    QString sqlText(const QString& name) const;
+    // Creates the query, or replaces the SQL of the one of that name (keeping its place).
+    void save(const QString& name, const QString& sql);
+    // Deletes the query (and its view); none of that name is no error.
+    void remove(const QString& name);
+    // The stored query as a command to bind and run (execute() or a recordset).
+    Command command(const QString& name) const;
+
+private:
+    void refreshView(const QString& name, const QString& sql);
+
+    Connection& m_connection;
+    Layout m_layout;
+};
+
+// Builds a query file from text sources, one query a file: the name is the
+// file's name without extension, the SQL its text; order as given. Written
+// beside `outputPath` first and then put in its place.
+void writeQueryFile(const QString& outputPath, const QStringList& sourcePaths);
+
+}  // namespace nv::db

@@ -1,0 +1,582 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/detail/Binding.h"
+#include "platform/db/detail/Sqlite.h"
+#include "platform/db/detail/ValueCodec.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <optional>
+#include <vector>
+
+namespace nv::db {
+
+namespace {
+
+const QString Source = QStringLiteral("Recordset");
+
+struct Column {
+    QString name;
+    QString origin;  // the table column it reads; empty for an expression
+    detail::ColumnType type;
+};
+
+NvError noCurrentRecord()
+{
+    return NvError::runtime(rt::NoCurrentRecord, Source);
+}
+
+NvError rowDeleted()
+{
+    return NvError(dberr::RowDeleted, QStringLiteral("El registro fue eliminado por otro usuario"), Source);
+}
+
+NvError readOnly()
+{
+    return NvError(dberr::CommandFailed, QStringLiteral("El conjunto de registros es de solo lectura"), Source);
+}
+
+std::vector<Column> columnsOf(sqlite3_stmt* statement)
+{
+    std::vector<Column> columns;
+    const int count = sqlite3_column_count(statement);
+    for (int i = 0; i < count; ++i) {
+        const char* origin = sqlite3_column_origin_name(statement, i);
+        columns.push_back({QString::fromUtf8(sqlite3_column_name(statement, i)),
+                           origin ? QString::fromUtf8(origin) : QString(),
+                           detail::parseDeclaredType(sqlite3_column_decltype(statement, i))});
+    }
+    return columns;
+}
+
+}  // namespace
+
+// What both kinds share: the command, the columns and the position.
+class Recordset::Impl {
+public:
+    explicit Impl(const Command& command) : m_command(command) {}
+    virtual ~Impl() = default;
+
+    virtual Kind kind() const = 0;
+    // Runs the query again; the position goes to the first row.
+    virtual void load() = 0;
+    // Rows in the set, a row deleted here but not yet left included.
+    virtual qint64 count() const = 0;
+    virtual void visit() {}
+    virtual Value current(int column) const = 0;
+    virtual qint64 bookmarkAt(qint64 position) const = 0;
+    virtual std::optional<qint64> positionOf(qint64 bookmark) const = 0;
+
+    // Saves a pending edit and forgets a deleted row before a move; true when
+    // the current position already holds the next row.
+    virtual bool leave() { return false; }
+    virtual qint64 deletedHere() const { return 0; }
+    virtual EditMode editMode() const { return EditMode::None; }
+    virtual std::optional<Value> pending(int) const { return std::nullopt; }
+    virtual void setField(int, const Value&) { throw readOnly(); }
+    virtual void addNew() { throw readOnly(); }
+    virtual void update() { throw readOnly(); }
+    virtual void cancelUpdate() {}
+    virtual void deleteCurrent() { throw readOnly(); }
+
+    // A row being added is current: neither BOF nor EOF while it is.
+    bool bof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position >= 0); }
+    bool eof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position < count()); }
+    bool onRow() const { return m_position >= 0 && m_position < count(); }
+
+    void setColumns(std::vector<Column> columns)
+    {
+        m_columns = std::move(columns);
+        m_index.clear();
+        for (int i = int(m_columns.size()) - 1; i >= 0; --i)
+            m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
+    }
+
+    int columnIndex(const QString& name) const
+    {
+        const int index = m_index.value(name.toCaseFolded(), -1);
+        if (index < 0)
+            throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo %1").arg(name), Source);
+        return index;
+    }
+
+    void moveTo(qint64 position)
+    {
+        m_position = position;
+        if (onRow())
+            visit();
+    }
+
+    Command m_command;
+    std::vector<Column> m_columns;
+    QHash<QString, int> m_index;
+    qint64 m_position = 0;
+};
+
+class Recordset::StaticImpl : public Recordset::Impl {
+public:
+    using Impl::Impl;
+
+    Kind kind() const override { return Kind::Static; }
+
+    void load() override
+    {
+        detail::Statement statement(m_command.connection(), m_command.sql(), Source);
+        detail::bindParameters(statement, m_command);
+        setColumns(columnsOf(statement.handle()));
+        m_rows.clear();
+        while (statement.step()) {
+            std::vector<Value> row;
+            row.reserve(m_columns.size());
+            for (size_t i = 0; i < m_columns.size(); ++i)
+                row.push_back(detail::readColumn(statement.handle(), int(i), m_columns[i].type));
+            m_rows.push_back(std::move(row));
+        }
+        m_position = 0;
+    }
+
+    qint64 count() const override { return qint64(m_rows.size()); }
+    Value current(int column) const override { return m_rows[size_t(m_position)][size_t(column)]; }
+    qint64 bookmarkAt(qint64 position) const override { return position + 1; }
+
+    std::optional<qint64> positionOf(qint64 bookmark) const override
+    {
+        if (bookmark < 1 || bookmark > count())
+            return std::nullopt;
+        return bookmark - 1;
+    }
+
+private:
+    std::vector<std::vector<Value>> m_rows;
+};
+
+class Recordset::KeysetImpl : public Recordset::Impl {
+public:
+    explicit KeysetImpl(const Command& command) : Impl(command) { parse(); }
+
+    Kind kind() const override { return Kind::Keyset; }
+
+    void load() override
+    {
+        {
+            detail::Statement keys(m_command.connection(), QStringLiteral("SELECT rowid FROM ") + m_from, Source);
+            detail::bindParameters(keys, m_command);
+            m_rowIds.clear();
+            while (keys.step())
+                m_rowIds.push_back(keys.columnInt64(0));
+        }
+        {
+            detail::Statement row(m_command.connection(), m_rowSql, Source);
+            setColumns(columnsOf(row.handle()));
+        }
+        m_pending.assign(m_columns.size(), std::nullopt);
+        m_mode = EditMode::None;
+        m_currentDeleted = false;
+        m_position = 0;
+    }
+
+    qint64 count() const override { return qint64(m_rowIds.size()); }
+    qint64 deletedHere() const override { return m_currentDeleted ? 1 : 0; }
+
+    // The row is read when one of its fields is first wanted, so a move or an
+    // insert whose row nobody reads costs no query.
+    void visit() override { m_stale = true; }
+
+    Value current(int column) const override
+    {
+        refresh();
+        if (m_gone || m_currentDeleted)
+            throw rowDeleted();
+        return m_row[size_t(column)];
+    }
+
+    qint64 bookmarkAt(qint64 position) const override { return m_rowIds[size_t(position)]; }
+
+    std::optional<qint64> positionOf(qint64 bookmark) const override
+    {
+        const auto it = std::find(m_rowIds.begin(), m_rowIds.end(), bookmark);
+        if (it == m_rowIds.end() || (m_currentDeleted && it - m_rowIds.begin() == m_position))
+            return std::nullopt;
+        return qint64(it - m_rowIds.begin());
+    }
+
+    bool leave() override
+    {
+        if (m_mode != EditMode::None)
+            update();
+        if (!m_currentDeleted)
+            return false;
+        m_rowIds.erase(m_rowIds.begin() + m_position);
+        m_currentDeleted = false;
+        return true;
+    }
+
+    EditMode editMode() const override { return m_mode; }
+
+    std::optional<Value> pending(int column) const override
+    {
+        if (m_mode == EditMode::Add)
+            return m_pending[size_t(column)].value_or(Value::null());
+        return m_pending[size_t(column)];
+    }
+
+    void setField(int column, const Value& value) override
+    {
+        const Column& c = m_columns[size_t(column)];
+        if (c.origin.isEmpty())
+            throw NvError(dberr::CommandFailed, QStringLiteral("El campo %1 no se puede modificar").arg(c.name), Source);
+        if (m_mode == EditMode::None) {
+            requireCurrent();
+            m_mode = EditMode::InProgress;
+        }
+        m_pending[size_t(column)] =
+            c.type.type ? detail::checkedValue(value, *c.type.type, c.type.size, c.name)
+                        : (value.isEmpty() ? Value::null() : value);
+    }
+
+    void addNew() override
+    {
+        leave();
+        m_positionBeforeAdd = m_position;
+        m_pending.assign(m_columns.size(), std::nullopt);
+        m_mode = EditMode::Add;
+    }
+
+    void update() override
+    {
+        if (m_mode == EditMode::None)
+            return;
+        QStringList columns;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_pending[i])
+                columns << quoteIdentifier(m_columns[i].origin);
+        }
+        if (m_mode == EditMode::Add)
+            insert(columns);
+        else if (!columns.isEmpty())
+            updateCurrent(columns);
+        m_mode = EditMode::None;
+        m_pending.assign(m_columns.size(), std::nullopt);
+        visit();
+    }
+
+    void cancelUpdate() override
+    {
+        if (m_mode == EditMode::Add)
+            m_position = m_positionBeforeAdd;
+        m_mode = EditMode::None;
+        m_pending.assign(m_columns.size(), std::nullopt);
+    }
+
+    void deleteCurrent() override
+    {
+        if (m_mode == EditMode::Add) {
+            cancelUpdate();
+            return;
+        }
+        cancelUpdate();
+        requireCurrent();
+        detail::Statement remove(m_command.connection(),
+                                 QStringLiteral("DELETE FROM %1 WHERE rowid = :nv_rowid").arg(quoteIdentifier(m_table)),
+                                 Source);
+        remove.bindInt64(1, m_rowIds[size_t(m_position)]);
+        if (remove.run() == 0)
+            throw rowDeleted();
+        m_currentDeleted = true;
+    }
+
+private:
+    // Splits "SELECT <columns> FROM <table> <rest>" of a one-table query.
+    void parse()
+    {
+        static const QRegularExpression select(
+            QStringLiteral(R"(^\s*SELECT\s+(.+?)\s+FROM\s+("(?:[^"]|"")+"|\[[^\]]+\]|[^\s,;()]+)(.*)$)"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        const auto match = select.match(m_command.sql());
+        if (!match.hasMatch())
+            throw NvError(dberr::CommandFailed,
+                          QStringLiteral("Un conjunto de registros actualizable necesita una instrucción "
+                                         "\"SELECT ... FROM tabla\" de una sola tabla"),
+                          Source);
+        const QString token = match.captured(2);
+        m_table = token;
+        if (token.startsWith(QLatin1Char('"')))
+            m_table = token.mid(1, token.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        else if (token.startsWith(QLatin1Char('[')))
+            m_table = token.mid(1, token.size() - 2);
+        m_from = token + match.captured(3);
+        m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :nv_rowid").arg(match.captured(1), token);
+    }
+
+    void refresh() const
+    {
+        if (!m_stale)
+            return;
+        detail::Statement row(m_command.connection(), m_rowSql, Source);
+        row.bindInt64(1, m_rowIds[size_t(m_position)]);
+        m_gone = !row.step();
+        m_stale = false;
+        if (m_gone)
+            return;
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
+    }
+
+    void requireCurrent() const
+    {
+        if (!onRow())
+            throw noCurrentRecord();
+        refresh();
+        if (m_gone || m_currentDeleted)
+            throw rowDeleted();
+    }
+
+    void bindPending(detail::Statement& statement) const
+    {
+        int index = 1;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_pending[i])
+                statement.bindValue(index++, *m_pending[i], m_columns[i].type.type == FieldType::Binary);
+        }
+    }
+
+    void insert(const QStringList& columns)
+    {
+        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(m_table);
+        if (columns.isEmpty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql += QStringLiteral(" (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+        }
+        detail::Statement statement(m_command.connection(), sql, Source);
+        bindPending(statement);
+        statement.run();
+        m_rowIds.push_back(sqlite3_last_insert_rowid(statement.db()));
+        m_position = count() - 1;
+    }
+
+    void updateCurrent(const QStringList& columns)
+    {
+        QStringList assignments;
+        for (const QString& column : columns)
+            assignments << column + QStringLiteral(" = ?");
+        detail::Statement statement(m_command.connection(),
+                                    QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                        .arg(quoteIdentifier(m_table), assignments.join(u',')),
+                                    Source);
+        bindPending(statement);
+        statement.bindInt64(int(columns.size()) + 1, m_rowIds[size_t(m_position)]);
+        if (statement.run() == 0)
+            throw rowDeleted();
+    }
+
+    QString m_table;
+    QString m_from;    // "<table> <rest>" of the query
+    QString m_rowSql;  // reads one row by rowid
+    std::vector<qint64> m_rowIds;
+    mutable std::vector<Value> m_row;
+    mutable bool m_stale = false;   // m_row is not yet read for the current position
+    mutable bool m_gone = false;    // deleted by another connection
+    bool m_currentDeleted = false;  // deleted here, still current
+    EditMode m_mode = EditMode::None;
+    std::vector<std::optional<Value>> m_pending;
+    qint64 m_positionBeforeAdd = 0;
+};
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&& other) noexcept = default;
+Recordset& Recordset::operator=(Recordset&& other) noexcept = default;
+
+Recordset::Impl& Recordset::impl() const
+{
+    if (!d)
+        throw NvError(dberr::CommandFailed, QStringLiteral("El conjunto de registros está cerrado"), Source);
+    return *d;
+}
+
+void Recordset::openKeyset(const Command& select)
+{
+    auto opened = std::make_unique<KeysetImpl>(select);
+    opened->load();
+    opened->moveTo(0);
+    d = std::move(opened);
+}
+
+void Recordset::openStatic(const Command& select)
+{
+    auto opened = std::make_unique<StaticImpl>(select);
+    opened->load();
+    d = std::move(opened);
+}
+
+void Recordset::close()
+{
+    if (d && d->editMode() != EditMode::None)
+        throw NvError(dberr::CommandFailed,
+                      QStringLiteral("El registro actual tiene cambios pendientes; guárdelos o cancélelos antes de "
+                                     "cerrar"),
+                      Source);
+    d.reset();
+}
+
+bool Recordset::isOpen() const
+{
+    return d != nullptr;
+}
+
+Recordset::Kind Recordset::kind() const
+{
+    return impl().kind();
+}
+
+void Recordset::requery()
+{
+    Impl& i = impl();
+    i.leave();
+    i.load();
+    i.moveTo(0);
+}
+
+bool Recordset::eof() const
+{
+    return impl().eof();
+}
+
+bool Recordset::bof() const
+{
+    return impl().bof();
+}
+
+void Recordset::moveFirst()
+{
+    Impl& i = impl();
+    i.leave();
+    i.moveTo(0);
+}
+
+void Recordset::moveNext()
+{
+    Impl& i = impl();
+    if (i.leave()) {
+        i.moveTo(i.m_position);
+        return;
+    }
+    if (i.eof())
+        throw noCurrentRecord();
+    i.moveTo(i.m_position + 1);
+}
+
+void Recordset::movePrevious()
+{
+    Impl& i = impl();
+    i.leave();
+    if (i.bof())
+        throw noCurrentRecord();
+    i.moveTo(i.m_position - 1);
+}
+
+void Recordset::moveLast()
+{
+    Impl& i = impl();
+    i.leave();
+    i.moveTo(std::max<qint64>(i.count() - 1, 0));
+}
+
+qint64 Recordset::recordCount() const
+{
+    return impl().count() - impl().deletedHere();
+}
+
+qint64 Recordset::bookmark() const
+{
+    const Impl& i = impl();
+    if (i.editMode() == EditMode::Add || !i.onRow())
+        throw noCurrentRecord();
+    return i.bookmarkAt(i.m_position);
+}
+
+void Recordset::setBookmark(qint64 bookmark)
+{
+    Impl& i = impl();
+    i.leave();
+    const auto position = i.positionOf(bookmark);
+    if (!position)
+        throw NvError(rt::InvalidArgument, QStringLiteral("El marcador no corresponde a ningún registro"), Source);
+    i.moveTo(*position);
+}
+
+int Recordset::fieldCount() const
+{
+    return int(impl().m_columns.size());
+}
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    for (const Column& column : impl().m_columns)
+        names << column.name;
+    return names;
+}
+
+bool Recordset::hasField(const QString& name) const
+{
+    return impl().m_index.contains(name.toCaseFolded());
+}
+
+Value Recordset::field(const QString& name) const
+{
+    return field(impl().columnIndex(name));
+}
+
+Value Recordset::field(int index) const
+{
+    const Impl& i = impl();
+    if (index < 0 || index >= int(i.m_columns.size()))
+        throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
+    if (const auto pending = i.pending(index))
+        return *pending;
+    if (!i.onRow())
+        throw noCurrentRecord();
+    return i.current(index);
+}
+
+void Recordset::setField(const QString& name, const Value& value)
+{
+    Impl& i = impl();
+    i.setField(i.columnIndex(name), value);
+}
+
+void Recordset::addNew()
+{
+    impl().addNew();
+}
+
+void Recordset::update()
+{
+    impl().update();
+}
+
+void Recordset::cancelUpdate()
+{
+    impl().cancelUpdate();
+}
+
+void Recordset::deleteCurrent()
+{
+    impl().deleteCurrent();
+}
+
+EditMode Recordset::editMode() const
+{
+    return impl().editMode();
+}
+
+}  // namespace nv::db

@@ -1,0 +1,214 @@
+#include "platform/db/detail/Sqlite.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/detail/ValueCodec.h"
+
+namespace nv::db::detail {
+
+namespace {
+
+// Text(n) columns carry a check named with this prefix (see Catalogue).
+constexpr QLatin1StringView LengthCheckPrefix("nvlen_");
+
+QString describe(qint32 number)
+{
+    switch (number) {
+    case dberr::LockConflict:
+        return QStringLiteral("El archivo está bloqueado por otro usuario; no fue posible completar la operación");
+    case dberr::IntegrityViolation:
+        return QStringLiteral("La operación viola una regla de integridad de los datos");
+    case dberr::DataOverflow:
+        return QStringLiteral("El valor excede el tamaño del campo");
+    case dberr::NotADatabase:
+        return QStringLiteral("El archivo no es una base de datos válida o está cifrado");
+    default:
+        return QStringLiteral("Error en la base de datos");
+    }
+}
+
+}  // namespace
+
+NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString& source)
+{
+    qint32 number = dberr::CommandFailed;
+    switch (resultCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        number = dberr::LockConflict;
+        break;
+    case SQLITE_CONSTRAINT:
+        number = sqliteMessage.contains(LengthCheckPrefix) ? dberr::DataOverflow : dberr::IntegrityViolation;
+        break;
+    case SQLITE_TOOBIG:
+        number = dberr::DataOverflow;
+        break;
+    case SQLITE_NOTADB:
+        number = dberr::NotADatabase;
+        break;
+    default:
+        break;
+    }
+    QString description = describe(number);
+    if (!sqliteMessage.isEmpty())
+        description += QStringLiteral(": ") + sqliteMessage;
+    return NvError(number, description, source);
+}
+
+void raiseSqlite(sqlite3* db, int resultCode, const QString& source)
+{
+    throw sqliteError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), source);
+}
+
+StatementCache::~StatementCache()
+{
+    clear();
+}
+
+sqlite3_stmt* StatementCache::acquire(const QString& sql, const QString& source)
+{
+    constexpr qsizetype MaxEntries = 128;
+    auto it = m_entries.find(sql);
+    if (it != m_entries.end() && !it->inUse) {
+        it->inUse = true;
+        return it->statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
+    if (rc != SQLITE_OK)
+        raiseSqlite(m_db, rc, source);
+    if (!statement)  // only blanks or a comment
+        throw NvError(dberr::CommandFailed, QStringLiteral("La instrucción SQL está vacía"), source);
+    if (tail && !QByteArrayView(tail).trimmed().isEmpty() && QByteArrayView(tail).trimmed() != ";") {
+        sqlite3_finalize(statement);
+        throw NvError(dberr::CommandFailed, QStringLiteral("Solo se admite una instrucción SQL por comando"), source);
+    }
+    if (it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
+        if (m_entries.size() >= MaxEntries)
+            clear();
+        m_entries.insert(sql, Entry{statement, true});
+    }
+    return statement;
+}
+
+void StatementCache::release(const QString& sql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    auto it = m_entries.find(sql);
+    if (it != m_entries.end() && it->statement == statement)
+        it->inUse = false;
+    else
+        sqlite3_finalize(statement);
+}
+
+void StatementCache::clear()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->inUse) {
+            ++it;
+        } else {
+            sqlite3_finalize(it->statement);
+            it = m_entries.erase(it);
+        }
+    }
+}
+
+Statement::Statement(Connection& connection, const QString& sql, const QString& source)
+    : m_connection(connection),
+      m_sql(sql),
+      m_db(connection.nativeHandle()),
+      m_statement(connection.statements().acquire(sql, source)),
+      m_source(source)
+{
+}
+
+Statement::~Statement()
+{
+    m_connection.statements().release(m_sql, m_statement);
+}
+
+int Statement::parameterIndex(const QString& name) const
+{
+    return sqlite3_bind_parameter_index(m_statement, (QLatin1Char(':') + name).toUtf8().constData());
+}
+
+void Statement::bindInt64(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_statement, index, value);
+}
+
+void Statement::bindText(int index, const QString& value)
+{
+    sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
+}
+
+void Statement::bindValue(int index, const Value& value, bool asBlob)
+{
+    switch (value.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null:
+    case Value::Type::Missing:
+        sqlite3_bind_null(m_statement, index);
+        break;
+    case Value::Type::Boolean:
+        bindInt64(index, value.toBool() ? 1 : 0);
+        break;
+    case Value::Type::Integer:
+        bindInt64(index, value.toInt64());
+        break;
+    case Value::Type::Double:
+        sqlite3_bind_double(m_statement, index, value.toDouble());
+        break;
+    case Value::Type::Currency:
+        bindInt64(index, value.toCurrency().raw());
+        break;
+    case Value::Type::Date:
+        bindText(index, dateText(value.toDateTime()));
+        break;
+    case Value::Type::Text:
+        if (asBlob) {
+            const QByteArray bytes = value.toString().toLatin1();
+            sqlite3_bind_blob(m_statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else {
+            bindText(index, value.toString());
+        }
+        break;
+    case Value::Type::Object:
+        throw NvError::runtime(rt::TypeMismatch, m_source);
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_statement);
+    throw sqliteError(rc, message, m_source);
+}
+
+qint64 Statement::run()
+{
+    const qint64 before = sqlite3_total_changes(m_db);
+    while (step()) {
+    }
+    return sqlite3_total_changes(m_db) - before;
+}
+
+QString Statement::columnText(int column) const
+{
+    const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+    return text ? QString::fromUtf16(text, sqlite3_column_bytes16(m_statement, column) / 2) : QString();
+}
+
+qint64 Statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+}  // namespace nv::db::detail

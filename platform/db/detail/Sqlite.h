@@ -1,0 +1,83 @@
+#pragma once
+
+// The layer's own access to SQLCipher; never included by public headers.
+
+#include "library/runtime/NvError.h"
+#include "library/runtime/Value.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QHash>
+#include <QString>
+
+namespace nv::db {
+class Connection;
+}
+
+namespace nv::db::detail {
+
+// The layer's error for an SQLite result code: BUSY/LOCKED -> LockConflict,
+// CONSTRAINT -> IntegrityViolation (a Text(n) length check -> DataOverflow),
+// TOOBIG -> DataOverflow, NOTADB -> NotADatabase, others -> CommandFailed.
+// The description is Spanish followed by SQLite's message.
+NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString& source);
+[[noreturn]] void raiseSqlite(sqlite3* db, int resultCode, const QString& source);
+
+// Prepared statements of one connection, kept reset between uses so that none
+// holds a lock; prepared again only when the schema changes.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3* db) : m_db(db) {}
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // A reset statement for the SQL text; the caller gives it back with release().
+    sqlite3_stmt* acquire(const QString& sql, const QString& source);
+    void release(const QString& sql, sqlite3_stmt* statement);
+    void clear();
+
+private:
+    struct Entry {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+    sqlite3* m_db;
+    QHash<QString, Entry> m_entries;
+};
+
+// One use of a cached statement: bind, step, read; reset when it goes.
+class Statement {
+public:
+    Statement(Connection& connection, const QString& sql, const QString& source);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* handle() const { return m_statement; }
+    sqlite3* db() const { return m_db; }
+
+    // 1-based index of ":name", 0 when the SQL has no such parameter.
+    int parameterIndex(const QString& name) const;
+    void bindInt64(int index, qint64 value);
+    void bindText(int index, const QString& value);
+    // Binds a value by its own type (Currency as ten-thousandths, Date as text).
+    void bindValue(int index, const Value& value, bool asBlob = false);
+
+    // True while a row is available; false when done. Raises the mapped error.
+    bool step();
+    // Runs to the end and answers the rows changed.
+    qint64 run();
+
+    QString columnText(int column) const;
+    qint64 columnInt64(int column) const;
+
+private:
+    Connection& m_connection;
+    QString m_sql;
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement;
+    QString m_source;
+};
+
+}  // namespace nv::db::detail

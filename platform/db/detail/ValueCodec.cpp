@@ -1,0 +1,180 @@
+#include "platform/db/detail/ValueCodec.h"
+
+#include "library/runtime/NvError.h"
+
+#include <limits>
+
+namespace nv::db::detail {
+
+namespace {
+
+int parseSize(const QByteArray& text)
+{
+    const qsizetype open = text.indexOf('(');
+    if (open < 0)
+        return 0;
+    bool ok = false;
+    const int size = text.mid(open + 1, text.size() - open - 2).trimmed().toInt(&ok);
+    return ok ? size : 0;
+}
+
+qint64 checkedRange(const Value& value, qint64 low, qint64 high)
+{
+    const qint64 number = value.toInt64();
+    if (number < low || number > high)
+        throw NvError::runtime(rt::Overflow);
+    return number;
+}
+
+int twoDigits(QStringView text, qsizetype at)
+{
+    const int high = text[at].digitValue();
+    const int low = text[at + 1].digitValue();
+    return (high < 0 || low < 0) ? -1 : high * 10 + low;
+}
+
+}  // namespace
+
+ColumnType parseDeclaredType(const char* declaredType)
+{
+    if (!declaredType)
+        return {};
+    const QByteArray text = QByteArray(declaredType).trimmed().toUpper();
+    const qsizetype open = text.indexOf('(');
+    const QByteArray name = (open < 0 ? text : text.left(open)).trimmed();
+    if (name == "BOOLEAN")
+        return {FieldType::Boolean};
+    if (name == "TINYINT")
+        return {FieldType::Byte};
+    if (name == "SMALLINT")
+        return {FieldType::Integer};
+    if (name == "INTEGER" || name == "INT")
+        return {FieldType::Long};
+    if (name == "CURRENCY")
+        return {FieldType::Currency};
+    if (name == "FLOAT")
+        return {FieldType::Single};
+    if (name == "DOUBLE" || name == "REAL")
+        return {FieldType::Double};
+    if (name == "DATE" || name == "DATETIME")
+        return {FieldType::Date};
+    if (name == "VARCHAR" || name == "CHAR")
+        return {FieldType::Text, parseSize(text)};
+    if (name == "TEXT")
+        return {FieldType::Memo};
+    if (name == "BLOB")
+        return {FieldType::Binary};
+    return {};
+}
+
+Value checkedValue(const Value& value, FieldType type, int size, const QString& name)
+{
+    if (value.isNull() || value.isEmpty() || value.isMissing())
+        return Value::null();
+    switch (type) {
+    case FieldType::Boolean:
+        return Value(value.toBool());
+    case FieldType::Byte:
+        return Value(checkedRange(value, 0, 255));
+    case FieldType::Integer:
+        return Value(checkedRange(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    case FieldType::Long:
+        return Value(checkedRange(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    case FieldType::Currency:
+        return Value(value.toCurrency());
+    case FieldType::Single:
+    case FieldType::Double:
+        return Value(value.toDouble());
+    case FieldType::Date:
+        return Value(value.toDateTime());
+    case FieldType::Text:
+    case FieldType::Memo:
+    case FieldType::Binary: {
+        QString text = value.toString();
+        if (type == FieldType::Text && size > 0 && text.size() > size)
+            throw NvError(dberr::DataOverflow,
+                          QStringLiteral("El valor de %1 tiene %2 caracteres y el campo admite %3")
+                              .arg(name)
+                              .arg(text.size())
+                              .arg(size));
+        return Value(std::move(text));
+    }
+    }
+    return value;
+}
+
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
+{
+    const int storage = sqlite3_column_type(statement, column);
+    if (storage == SQLITE_NULL)
+        return Value::null();
+    auto text = [&] {
+        const auto* chars = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
+        return QString::fromUtf16(chars, sqlite3_column_bytes16(statement, column) / 2);
+    };
+    if (storage == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return Value(QString::fromLatin1(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    if (type.type) {
+        switch (*type.type) {
+        case FieldType::Boolean:
+            return Value(sqlite3_column_int64(statement, column) != 0);
+        case FieldType::Currency:
+            if (storage == SQLITE_FLOAT)
+                return Value(Currency::fromRaw(qRound64(sqlite3_column_double(statement, column))));
+            return Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
+        case FieldType::Date:
+            if (storage == SQLITE_TEXT) {
+                const QString stored = text();
+                if (const auto date = parseDateText(stored))
+                    return Value(*date);
+                return Value(stored);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return Value(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(statement, column));
+    default:
+        return Value(text());
+    }
+}
+
+QString dateText(const QDateTime& value)
+{
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
+                             time.minute(), time.second());
+}
+
+std::optional<QDateTime> parseDateText(QStringView text)
+{
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    bool ok = false;
+    const int year = text.left(4).toInt(&ok);
+    const int month = twoDigits(text, 5);
+    const int day = twoDigits(text, 8);
+    const QDate date(ok ? year : 0, month, day);
+    if (!ok || !date.isValid())
+        return std::nullopt;
+    if (text.size() == 10)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    if (text.size() < 19 || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const QTime time(twoDigits(text, 11), twoDigits(text, 14), twoDigits(text, 17));
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+}  // namespace nv::db::detail

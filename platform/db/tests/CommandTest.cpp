@@ -1,0 +1,117 @@
+#include "platform/db/tests/DbTestSupport.h"
+
+namespace nv::db::test {
+namespace {
+
+class CommandTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        m_db = create(QStringLiteral("a.nv1"), QString());
+        exec(*m_db, QStringLiteral("CREATE TABLE Users (ID INTEGER PRIMARY KEY AUTOINCREMENT, \"User\" VARCHAR(10), "
+                                   "Password TEXT, Nivel SMALLINT, Saldo CURRENCY, Fecha DATE, Activo BOOLEAN)"));
+    }
+
+    std::shared_ptr<Connection> m_db;
+};
+
+TEST_F(CommandTest, QuotesAndSqlTextTravelAsPlainValues)
+{
+    const QStringList hostile{QStringLiteral("O'Brien"), QStringLiteral("x'); DROP TABLE Users; --"),
+                              QStringLiteral("\" OR 1=1 --"), QStringLiteral(":User")};
+    for (const QString& text : hostile)
+        Command(*m_db, QStringLiteral("INSERT INTO Users (\"User\", Password) VALUES ('u', :p)"))
+            .bind(QStringLiteral("p"), FieldType::Memo, text)
+            .execute();
+    Recordset rs = query(*m_db, QStringLiteral("SELECT Password FROM Users ORDER BY ID"));
+    QStringList stored;
+    for (; !rs.eof(); rs.moveNext())
+        stored << rs.field(0).toString();
+    EXPECT_EQ(stored, hostile);
+}
+
+TEST_F(CommandTest, ExecuteAnswersTheRowsChangedAndTheNewRowId)
+{
+    Command insert(*m_db, QStringLiteral("INSERT INTO Users (\"User\") VALUES (:u)"));
+    insert.bind(QStringLiteral(":u"), FieldType::Text, QStringLiteral("ana"), 10).execute();
+    EXPECT_EQ(insert.lastInsertId(), 1);
+    insert.bind(QStringLiteral("u"), FieldType::Text, QStringLiteral("luis"), 10).execute();
+    EXPECT_EQ(insert.lastInsertId(), 2);
+
+    Command change(*m_db, QStringLiteral("UPDATE Users SET Password = :p WHERE \"User\" = :u"));
+    change.bind(QStringLiteral("p"), QStringLiteral("x"));
+    EXPECT_EQ(change.bind(QStringLiteral("u"), QStringLiteral("ana")).execute(), 1);
+    EXPECT_EQ(change.bind(QStringLiteral("u"), QStringLiteral("nadie")).execute(), 0);
+}
+
+TEST_F(CommandTest, TypedParametersAreCheckedAndStoredInTheirStorageForm)
+{
+    Command(*m_db, QStringLiteral("INSERT INTO Users (Nivel, Saldo, Fecha, Activo) VALUES (:n, :s, :f, :a)"))
+        .bind(QStringLiteral("n"), FieldType::Integer, Value(QStringLiteral("12")))
+        .bind(QStringLiteral("s"), FieldType::Currency, Value(QStringLiteral("1234.5678")))
+        .bind(QStringLiteral("f"), FieldType::Date, Value(QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9))))
+        .bind(QStringLiteral("a"), FieldType::Boolean, Value(true))
+        .execute();
+    Recordset raw = query(*m_db, QStringLiteral("SELECT typeof(Nivel), Saldo + 0, Fecha || '', Activo + 0 FROM Users"));
+    EXPECT_EQ(raw.field(0).toString(), u"integer");
+    EXPECT_EQ(raw.field(1).toInt64(), 12345678);
+    EXPECT_EQ(raw.field(2).toString(), u"2024-02-29 13:05:09");
+    EXPECT_EQ(raw.field(3).toInt64(), 1);
+}
+
+TEST_F(CommandTest, OversizeAndOutOfRangeValuesAreRefusedBeforeTheyRun)
+{
+    struct Case {
+        FieldType type;
+        int size;
+        Value value;
+        qint32 number;
+    };
+    const Case cases[] = {
+        {FieldType::Text, 10, Value(QStringLiteral("12345678901")), dberr::DataOverflow},
+        {FieldType::Integer, 0, Value(qint64(40000)), rt::Overflow},
+        {FieldType::Byte, 0, Value(qint64(-1)), rt::Overflow},
+        {FieldType::Long, 0, Value(qint64(1) << 40), rt::Overflow},
+        {FieldType::Currency, 0, Value(QStringLiteral("abc")), rt::TypeMismatch},
+    };
+    for (const Case& c : cases) {
+        Command command(*m_db, QStringLiteral("INSERT INTO Users (Password) VALUES (:v)"));
+        EXPECT_EQ(errorOf([&] { command.bind(QStringLiteral("v"), c.type, c.value, c.size); }).number(), c.number);
+    }
+    EXPECT_NO_THROW(Command(*m_db, QStringLiteral("SELECT :v"))
+                        .bind(QStringLiteral("v"), FieldType::Text, Value(QStringLiteral("1234567890")), 10));
+}
+
+TEST_F(CommandTest, EveryParameterMustBeBoundAndExist)
+{
+    Command missing(*m_db, QStringLiteral("INSERT INTO Users (\"User\", Password) VALUES (:u, :p)"));
+    missing.bind(QStringLiteral("u"), QStringLiteral("ana"));
+    EXPECT_EQ(errorOf([&] { missing.execute(); }).number(), dberr::CommandFailed);
+
+    Command unknown(*m_db, QStringLiteral("SELECT 1"));
+    unknown.bind(QStringLiteral("nada"), 1);
+    EXPECT_EQ(errorOf([&] { unknown.execute(); }).number(), dberr::CommandFailed);
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Users")).toInt64(), 0);
+}
+
+TEST_F(CommandTest, EngineErrorsAreClassifiedAndNeverAsLockConflicts)
+{
+    exec(*m_db, QStringLiteral("CREATE UNIQUE INDEX u ON Users (\"User\")"));
+    Command(*m_db, QStringLiteral("INSERT INTO Users (\"User\") VALUES ('ana')")).execute();
+    struct Case {
+        QString sql;
+        qint32 number;
+    };
+    for (const Case& c : {Case{QStringLiteral("INSERT INTO Users (\"User\") VALUES ('ana')"), dberr::IntegrityViolation},
+                          Case{QStringLiteral("INSERT INTO Nada VALUES (1)"), dberr::CommandFailed},
+                          Case{QStringLiteral("SELEC 1"), dberr::CommandFailed},
+                          Case{QStringLiteral("SELECT 1; SELECT 2"), dberr::CommandFailed}}) {
+        const NvError error = errorOf([&] { Command(*m_db, c.sql).execute(); });
+        EXPECT_EQ(error.number(), c.number) << c.sql.toStdString();
+        EXPECT_FALSE(isLockConflict(error));
+        EXPECT_FALSE(error.description().isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace nv::db::test

@@ -1,0 +1,138 @@
+#include "platform/db/tests/DbTestSupport.h"
+
+#include <QFile>
+
+namespace nv::db::test {
+namespace {
+
+class ConnectionTest : public DbTest {};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(ConnectionTest, EncryptedFileKeepsNothingReadableAndReopensWithItsKey)
+{
+    {
+        auto db = create(QStringLiteral("empresa.nv1"));
+        exec(*db, QStringLiteral("CREATE TABLE TablaSecreta (Nombre TEXT); "
+                                 "INSERT INTO TablaSecreta VALUES ('ValorSecreto')"));
+    }
+    const QByteArray bytes = bytesOf(path(QStringLiteral("empresa.nv1")));
+    EXPECT_GT(bytes.size(), 0);
+    EXPECT_FALSE(bytes.contains("TablaSecreta"));
+    EXPECT_FALSE(bytes.contains("ValorSecreto"));
+    EXPECT_FALSE(bytes.contains("SQLite format 3"));
+
+    auto db = reopen(QStringLiteral("empresa.nv1"));
+    EXPECT_TRUE(db->isEncrypted());
+    EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Nombre FROM TablaSecreta")).toString(), u"ValorSecreto");
+}
+
+TEST_F(ConnectionTest, NewEncryptedFileWithoutTablesAlreadyNeedsItsKey)
+{
+    create(QStringLiteral("nuevo.nv1"));
+    EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("nuevo.nv1"), QStringLiteral("otra")); }).number(),
+              dberr::WrongPassword);
+}
+
+TEST_F(ConnectionTest, WrongOrMissingKeyGivesAClearErrorAndLeavesTheFileAlone)
+{
+    {
+        auto db = create(QStringLiteral("empresa.nv1"));
+        exec(*db, QStringLiteral("CREATE TABLE t (x)"));
+    }
+    const QByteArray before = bytesOf(path(QStringLiteral("empresa.nv1")));
+    struct Case {
+        QString key;
+        qint32 number;
+    };
+    for (const Case& c : {Case{QStringLiteral("clave-equivocada"), dberr::WrongPassword},
+                          Case{QString(), dberr::NotADatabase}}) {
+        const NvError error = errorOf([&] { reopen(QStringLiteral("empresa.nv1"), c.key); });
+        EXPECT_EQ(error.number(), c.number) << error.what();
+        EXPECT_FALSE(error.description().isEmpty());
+        EXPECT_FALSE(error.description().contains(Key));
+        EXPECT_FALSE(!c.key.isEmpty() && error.description().contains(c.key));
+    }
+    EXPECT_EQ(bytesOf(path(QStringLiteral("empresa.nv1"))), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("empresa.nv1-journal"))));
+}
+
+TEST_F(ConnectionTest, FilesThatAreNoEncryptedDatabaseAreToldApart)
+{
+    {
+        QFile text(path(QStringLiteral("nota.txt")));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray(4096, 'x'));
+    }
+    {
+        auto plain = create(QStringLiteral("consultas.qdf"), QString());
+        exec(*plain, QStringLiteral("CREATE TABLE q (x)"));
+        EXPECT_FALSE(plain->isEncrypted());
+    }
+    EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("nota.txt"), QString()); }).number(), dberr::NotADatabase);
+    EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("consultas.qdf")); }).number(), dberr::NotADatabase);
+    EXPECT_NO_THROW(reopen(QStringLiteral("consultas.qdf"), QString()));
+}
+
+TEST_F(ConnectionTest, CreateRefusesAnExistingFileAndOpenAMissingOne)
+{
+    create(QStringLiteral("a.nv1"));
+    EXPECT_EQ(errorOf([&] { create(QStringLiteral("a.nv1")); }).number(), dberr::CommandFailed);
+    EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("falta.nv1")); }).number(), dberr::CommandFailed);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("falta.nv1"))));
+}
+
+TEST_F(ConnectionTest, EveryConnectionUsesARollbackJournalAndMemoryTemporaries)
+{
+    auto db = create(QStringLiteral("a.nv1"));
+    EXPECT_EQ(scalar(*db, QStringLiteral("PRAGMA journal_mode")).toString(), u"delete");
+    EXPECT_EQ(scalar(*db, QStringLiteral("PRAGMA temp_store")).toInt64(), 2);
+}
+
+TEST_F(ConnectionTest, SharedAnswersTheLiveConnectionOfAFileOnlyForTheSameKey)
+{
+    create(QStringLiteral("a.nv1"));
+    OpenOptions options;
+    options.key = Key;
+    auto first = Connection::shared(path(QStringLiteral("a.nv1")), options);
+    auto second = Connection::shared(m_dir.path() + QStringLiteral("/./a.nv1"), options);
+    EXPECT_EQ(first, second);
+
+    OpenOptions wrong = options;
+    wrong.key = QStringLiteral("otra");
+    EXPECT_EQ(errorOf([&] { Connection::shared(path(QStringLiteral("a.nv1")), wrong); }).number(),
+              dberr::WrongPassword);
+
+    first->close();
+    second.reset();
+    auto third = Connection::shared(path(QStringLiteral("a.nv1")), options);
+    EXPECT_NE(third, first);
+    EXPECT_TRUE(third->isOpen());
+}
+
+TEST_F(ConnectionTest, AClosedConnectionRaisesInsteadOfCrashing)
+{
+    auto db = create(QStringLiteral("a.nv1"));
+    db->close();
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_EQ(errorOf([&] { exec(*db, QStringLiteral("SELECT 1")); }).number(), dberr::CommandFailed);
+    EXPECT_EQ(errorOf([&] { Command(*db, QStringLiteral("SELECT 1")).execute(); }).number(), dberr::CommandFailed);
+}
+
+TEST_F(ConnectionTest, AMemoryDatabaseHasTheSameRulesAndLeavesNoFile)
+{
+    auto scratch = Connection::openMemory();
+    exec(*scratch, QStringLiteral("CREATE TABLE r (n TEXT COLLATE NVTEXT); INSERT INTO r VALUES ('Ñu')"));
+    EXPECT_EQ(scalar(*scratch, QStringLiteral("SELECT count(*) FROM r WHERE n = 'ñU' AND n LIKE 'ñ%'")).toInt64(), 1);
+    EXPECT_EQ(scalar(*scratch, QStringLiteral("SELECT Year('2024-05-01')")).toInt64(), 2024);
+    EXPECT_NE(Connection::openMemory(), scratch);
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":memory:")));
+}
+
+}  // namespace
+}  // namespace nv::db::test

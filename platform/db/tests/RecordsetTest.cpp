@@ -1,0 +1,284 @@
+#include "platform/db/Catalogue.h"
+#include "platform/db/tests/DbTestSupport.h"
+
+namespace nv::db::test {
+namespace {
+
+class RecordsetTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        m_db = create(QStringLiteral("año"), QString());
+        TableDef marcas{QStringLiteral("Marcas"),
+                        {{QStringLiteral("ID"), int(FieldType::Long), 0, FieldDef::AutoIncrement, {}},
+                         {QStringLiteral("Codigo"), int(FieldType::Text), 4, 0, QStringLiteral("Space(4)")},
+                         {QStringLiteral("Nombre"), int(FieldType::Text), 30, 0, {}},
+                         {QStringLiteral("Importe"), int(FieldType::Currency), 0, 0, QStringLiteral("13")},
+                         {QStringLiteral("Fecha"), int(FieldType::Date), 0, 0, QStringLiteral("Date()")},
+                         {QStringLiteral("Activo"), int(FieldType::Boolean), 0, 0, QStringLiteral("True")},
+                         {QStringLiteral("Nota"), int(FieldType::Memo), 0, 0, {}}},
+                        {}};
+        Catalogue(*m_db).createTable(marcas);
+        for (const char16_t* code : {u"A", u"B", u"C"})
+            Command(*m_db, QStringLiteral("INSERT INTO Marcas (Codigo, Nombre) VALUES (:c, :c)"))
+                .bind(QStringLiteral("c"), QString::fromUtf16(code))
+                .execute();
+    }
+
+    Recordset keyset(const QString& sql = QStringLiteral("SELECT * FROM Marcas ORDER BY Codigo"))
+    {
+        Recordset rs;
+        rs.openKeyset(Command(*m_db, sql));
+        return rs;
+    }
+
+    static QStringList codes(Recordset& rs)
+    {
+        QStringList result;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            result << rs.field(QStringLiteral("Codigo")).toString();
+        return result;
+    }
+
+    std::shared_ptr<Connection> m_db;
+};
+
+TEST_F(RecordsetTest, MovesAndEndsLikeACursor)
+{
+    Recordset rs = keyset();
+    EXPECT_EQ(rs.kind(), Recordset::Kind::Keyset);
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }).number(), rt::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.field(QStringLiteral("Codigo")); }).number(), rt::NoCurrentRecord);
+    rs.moveLast();
+    rs.movePrevious();
+    EXPECT_EQ(rs.field(QStringLiteral("codigo")).toString(), u"B");
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+
+    Recordset empty = keyset(QStringLiteral("SELECT * FROM Marcas WHERE Codigo = 'Z'"));
+    EXPECT_TRUE(empty.bof());
+    EXPECT_TRUE(empty.eof());
+    EXPECT_EQ(empty.recordCount(), 0);
+    empty.addNew();  // the row being added is current
+    EXPECT_FALSE(empty.bof() || empty.eof());
+    EXPECT_EQ(errorOf([&] { empty.bookmark(); }).number(), rt::NoCurrentRecord);
+    empty.cancelUpdate();
+    EXPECT_TRUE(empty.bof() && empty.eof());
+}
+
+TEST_F(RecordsetTest, FieldsAreFoundWithoutRegardToCaseAndUnknownOnesAreAnError)
+{
+    Recordset rs = keyset();
+    EXPECT_EQ(rs.fieldNames(),
+              (QStringList{u"ID"_qs, u"Codigo"_qs, u"Nombre"_qs, u"Importe"_qs, u"Fecha"_qs, u"Activo"_qs, u"Nota"_qs}));
+    EXPECT_EQ(rs.field(QStringLiteral("NOMBRE")), rs.field(QStringLiteral("nombre")));
+    EXPECT_TRUE(rs.hasField(QStringLiteral("importe")));
+    EXPECT_EQ(errorOf([&] { rs.field(QStringLiteral("Nada")); }).number(), dberr::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("Nada"), 1); }).number(), dberr::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, AKeysetSeesOthersChangesOnRevisitAndTheirInsertsOnlyAfterRequery)
+{
+    Recordset rs = keyset();
+    auto other = reopen(QStringLiteral("año"), QString());
+    exec(*other, QStringLiteral("UPDATE Marcas SET Nombre = 'Nuevo' WHERE Codigo = 'B'; "
+                                "INSERT INTO Marcas (Codigo) VALUES ('AA'); DELETE FROM Marcas WHERE Codigo = 'C'"));
+    rs.moveNext();
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Nuevo");
+    rs.moveNext();
+    EXPECT_EQ(errorOf([&] { rs.field(QStringLiteral("Nombre")); }).number(), dberr::RowDeleted);
+    EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("Nombre"), QStringLiteral("x")); }).number(),
+              dberr::RowDeleted);
+    EXPECT_EQ(rs.recordCount(), 3);
+
+    rs.requery();
+    EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"AA"_qs, u"B"_qs}));
+}
+
+TEST_F(RecordsetTest, ABookmarkReturnsToItsRow)
+{
+    Recordset rs = keyset();
+    rs.moveNext();
+    const qint64 mark = rs.bookmark();
+    EXPECT_EQ(mark, rs.field(QStringLiteral("ID")).toInt64());  // the autonumber is the rowid
+    rs.moveLast();
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.field(QStringLiteral("Codigo")).toString(), u"B");
+    EXPECT_EQ(errorOf([&] { rs.setBookmark(999); }).number(), rt::InvalidArgument);
+}
+
+TEST_F(RecordsetTest, AddNewTakesTheTableDefaultsAndLeavesTheNewRowCurrent)
+{
+    Recordset rs = keyset();
+    rs.addNew();
+    EXPECT_EQ(rs.editMode(), EditMode::Add);
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Cuarta"));
+    rs.update();
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+    EXPECT_EQ(rs.bookmark(), 4);
+    EXPECT_EQ(rs.field(QStringLiteral("ID")).toInt64(), 4);
+    EXPECT_EQ(rs.field(QStringLiteral("Codigo")).toString(), u"    ");
+    EXPECT_EQ(rs.field(QStringLiteral("Importe")).toCurrency(), Currency::fromInt(13));
+    EXPECT_EQ(rs.field(QStringLiteral("Fecha")).toDate(), QDate::currentDate());
+    EXPECT_EQ(rs.field(QStringLiteral("Activo")), Value(true));
+    EXPECT_TRUE(rs.field(QStringLiteral("Nota")).isNull());
+    EXPECT_EQ(rs.recordCount(), 4);
+}
+
+TEST_F(RecordsetTest, UpdateWritesOnlyTheAssignedColumnsAndCancelKeepsTheRow)
+{
+    Recordset rs = keyset();
+    auto other = reopen(QStringLiteral("año"), QString());
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Primera"));
+    EXPECT_EQ(rs.editMode(), EditMode::InProgress);
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Primera");
+    exec(*other, QStringLiteral("UPDATE Marcas SET Nota = 'de otro' WHERE Codigo = 'A'"));
+    rs.update();
+    EXPECT_EQ(rs.field(QStringLiteral("Nota")).toString(), u"de otro");
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT Nombre FROM Marcas WHERE Codigo = 'A'")).toString(), u"Primera");
+
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Descartado"));
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Primera");
+
+    rs.addNew();
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.field(QStringLiteral("Codigo")).toString(), u"A");
+    EXPECT_EQ(rs.recordCount(), 3);
+}
+
+TEST_F(RecordsetTest, MovingSavesAPendingEditAndClosingRefusesOne)
+{
+    Recordset rs = keyset();
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Guardado"));
+    rs.moveNext();
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT Nombre FROM Marcas WHERE Codigo = 'A'")).toString(), u"Guardado");
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Pendiente"));
+    EXPECT_EQ(errorOf([&] { rs.close(); }).number(), dberr::CommandFailed);
+    rs.cancelUpdate();
+    rs.close();
+    EXPECT_FALSE(rs.isOpen());
+}
+
+TEST_F(RecordsetTest, ADeletedRowStaysCurrentUntilAMoveThatGoesToTheNextRow)
+{
+    Recordset rs = keyset();
+    rs.moveNext();
+    rs.deleteCurrent();
+    EXPECT_EQ(errorOf([&] { rs.field(QStringLiteral("Codigo")); }).number(), dberr::RowDeleted);
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs.moveNext();
+    EXPECT_EQ(rs.field(QStringLiteral("Codigo")).toString(), u"C");
+    rs.movePrevious();
+    EXPECT_EQ(rs.field(QStringLiteral("Codigo")).toString(), u"A");
+    EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"C"_qs}));
+}
+
+TEST_F(RecordsetTest, NullStaysDistinctFromEmptyText)
+{
+    Recordset rs = keyset();
+    rs.setField(QStringLiteral("Nota"), QString());
+    rs.moveNext();
+    rs.setField(QStringLiteral("Nota"), Value::null());
+    rs.update();
+    rs.moveFirst();
+    EXPECT_TRUE(rs.field(QStringLiteral("Nota")).isText());
+    EXPECT_EQ(rs.field(QStringLiteral("Nota")).toString(), u"");
+    rs.moveNext();
+    EXPECT_TRUE(rs.field(QStringLiteral("Nota")).isNull());
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Marcas WHERE Nota IS NULL")).toInt64(), 2);
+}
+
+TEST_F(RecordsetTest, TenAdditionsOfATenthSumToExactlyOne)
+{
+    exec(*m_db, QStringLiteral("DELETE FROM Marcas"));
+    Recordset rs = keyset();
+    Transaction tx(*m_db);
+    for (int i = 0; i < 10; ++i) {
+        rs.addNew();
+        rs.setField(QStringLiteral("Importe"), 0.1);
+        rs.update();
+    }
+    tx.commit();
+    EXPECT_EQ(rs.field(QStringLiteral("Importe")).toCurrency(), Currency::fromRaw(1000));
+    const Value sum = scalar(*m_db, QStringLiteral("SELECT SUM(Importe) FROM Marcas"));
+    EXPECT_EQ(sum.toInt64(), 10000);  // ten-thousandths
+    EXPECT_EQ(Currency::fromRaw(sum.toInt64()), Currency::fromInt(1));
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Marcas WHERE Importe = 1000")).toInt64(), 10);
+}
+
+TEST_F(RecordsetTest, ValuesComeBackInTheirOwnTypes)
+{
+    const QDateTime stamp(QDate(2024, 3, 3), QTime(9, 5, 7));
+    Recordset rs = keyset();
+    rs.setField(QStringLiteral("Importe"), Currency::parse(u"-12.3456").value());
+    rs.setField(QStringLiteral("Fecha"), stamp);
+    rs.setField(QStringLiteral("Activo"), false);
+    rs.update();
+    rs.moveNext();
+    rs.setField(QStringLiteral("Fecha"), QDate(2024, 12, 31));
+    rs.update();
+
+    Recordset copy = query(*m_db, QStringLiteral("SELECT Importe, Fecha, Activo FROM Marcas ORDER BY ID"));
+    EXPECT_EQ(copy.field(0), Value(Currency::fromRaw(-123456)));
+    EXPECT_EQ(copy.field(1), Value(stamp));
+    EXPECT_EQ(copy.field(2), Value(false));
+    copy.moveNext();
+    EXPECT_EQ(copy.field(1), Value(QDate(2024, 12, 31)));
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT Fecha FROM Marcas WHERE Codigo = 'B'")).toDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Marcas WHERE Fecha = '2024-12-31'")).toInt64(), 1);
+}
+
+TEST_F(RecordsetTest, OversizeTextIsRefusedWhateverPathItTakes)
+{
+    Recordset rs = keyset();
+    EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("Codigo"), QStringLiteral("ABCDE")); }).number(),
+              dberr::DataOverflow);
+    const NvError raw = errorOf([&] { exec(*m_db, QStringLiteral("UPDATE Marcas SET Codigo = 'ABCDE'")); });
+    EXPECT_EQ(raw.number(), dberr::DataOverflow);
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT max(length(Codigo)) FROM Marcas")).toInt64(), 1);
+}
+
+TEST_F(RecordsetTest, AStaticRecordsetIsMaterialisedAndReadOnly)
+{
+    Recordset rs;
+    rs.openStatic(Command(*m_db, QStringLiteral("SELECT Codigo, count(*) AS n FROM Marcas WHERE Codigo >= :c "
+                                                "GROUP BY Codigo ORDER BY Codigo"))
+                      .bind(QStringLiteral("c"), QStringLiteral("B")));
+    exec(*m_db, QStringLiteral("DELETE FROM Marcas"));
+    EXPECT_EQ(rs.kind(), Recordset::Kind::Static);
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.field(QStringLiteral("N")).toInt64(), 1);
+    rs.moveNext();
+    EXPECT_EQ(rs.bookmark(), 2);
+    EXPECT_EQ(rs.field(0).toString(), u"C");
+    EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("Codigo"), QStringLiteral("x")); }).number(),
+              dberr::CommandFailed);
+    EXPECT_EQ(errorOf([&] { rs.addNew(); }).number(), dberr::CommandFailed);
+    rs.setBookmark(1);
+    EXPECT_EQ(rs.field(0).toString(), u"B");
+    rs.requery();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(RecordsetTest, AKeysetNeedsOneTable)
+{
+    Recordset rs;
+    EXPECT_EQ(errorOf([&] { rs.openKeyset(Command(*m_db, QStringLiteral("SELECT 1"))); }).number(),
+              dberr::CommandFailed);
+    EXPECT_EQ(errorOf([&] {
+                  rs.openKeyset(Command(*m_db, QStringLiteral("SELECT * FROM Marcas a, Marcas b")));
+              }).number(),
+              dberr::CommandFailed);
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }).number(), dberr::CommandFailed);
+}
+
+}  // namespace
+}  // namespace nv::db::test

@@ -1,0 +1,1 @@
+SELECT Uno + 1 AS Dos FROM Primera;
