@@ -193,6 +193,9 @@ clsUsers::UserPtr clsUsers::storeNew(const UserPtr& item, const QString& program
         item->setBookmark(Value(rowId));
         item->clearNewPassword();
         m_items.add(item, item->User());
+        // The new user's restrictions answer at once, as a loaded user's do.
+        if (const auto& restrictions = item->UserRActions())
+            restrictions->Connect(m_connection, item->User(), m_log);
         return item;
     } catch (const NvError& error) {
         log(program, error);

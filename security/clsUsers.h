@@ -35,8 +35,8 @@ class clsUsers {
 public:
     using UserPtr = std::shared_ptr<clsUser>;
 
-    // `logFolder`: where Norvanta.log is written (the installation's state folder).
-    explicit clsUsers(const QString& logFolder);
+    // `logFolder`: where Norvanta.log is written; empty: the installation's state folder.
+    explicit clsUsers(const QString& logFolder = {});
     ~clsUsers();
     clsUsers(const clsUsers&) = delete;
     clsUsers& operator=(const clsUsers&) = delete;
