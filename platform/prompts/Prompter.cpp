@@ -2,28 +2,23 @@
 
 #include "library/runtime/NvError.h"
 
-#include <QMutex>
-
 namespace nv {
 
 namespace {
-QMutex currentMutex;
-std::shared_ptr<Prompter> current;
+ServiceSlot<Prompter> current;
 }  // namespace
 
 std::shared_ptr<Prompter> prompter()
 {
-    QMutexLocker lock(&currentMutex);
-    if (!current)
+    std::shared_ptr<Prompter> installed = current.get();
+    if (!installed)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("nv::prompter"));
-    return current;
+    return installed;
 }
 
 std::shared_ptr<Prompter> setPrompter(std::shared_ptr<Prompter> prompter)
 {
-    QMutexLocker lock(&currentMutex);
-    std::swap(current, prompter);
-    return prompter;
+    return current.exchange(std::move(prompter));
 }
 
 }  // namespace nv

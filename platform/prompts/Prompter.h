@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/components/ServiceSlot.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,15 +54,6 @@ std::shared_ptr<Prompter> prompter();
 std::shared_ptr<Prompter> setPrompter(std::shared_ptr<Prompter> prompter);
 
 // Installs a prompter for the lifetime of the scope and puts the previous one back.
-class PrompterScope {
-public:
-    explicit PrompterScope(std::shared_ptr<Prompter> prompter) : m_previous(setPrompter(std::move(prompter))) {}
-    ~PrompterScope() { setPrompter(std::move(m_previous)); }
-    PrompterScope(const PrompterScope&) = delete;
-    PrompterScope& operator=(const PrompterScope&) = delete;
-
-private:
-    std::shared_ptr<Prompter> m_previous;
-};
+using PrompterScope = ServiceScope<Prompter, &setPrompter>;
 
 }  // namespace nv

@@ -1,0 +1,49 @@
+#include "platform/errors/ErrorReporter.h"
+
+#include "library/runtime/NvError.h"
+
+#include <QDebug>
+
+namespace nv {
+
+namespace {
+
+class WarningReporter : public ErrorReporter {
+public:
+    qint16 reportError(qint32 number, const QString& description, const QString& source, const QString& procedure,
+                       bool) override
+    {
+        qWarning().noquote() << "Error" << errorNumberText(number) << procedure << source << description;
+        return Leave;
+    }
+};
+
+ServiceSlot<ErrorReporter> current;
+
+}  // namespace
+
+qint16 ErrorReporter::report(const NvError& error, const QString& procedure, bool fromDataLayer)
+{
+    return reportError(error.number(), error.description(), error.source(), procedure, fromDataLayer);
+}
+
+std::shared_ptr<ErrorReporter> errorReporter()
+{
+    static const auto fallback = std::make_shared<WarningReporter>();
+    std::shared_ptr<ErrorReporter> installed = current.get();
+    return installed ? installed : fallback;
+}
+
+std::shared_ptr<ErrorReporter> setErrorReporter(std::shared_ptr<ErrorReporter> reporter)
+{
+    return current.exchange(std::move(reporter));
+}
+
+QString errorNumberText(qint32 number)
+{
+    if (number >= 0)
+        return QString::number(number);
+    return QStringLiteral("%1 (0x%2)").arg(number).arg(static_cast<quint32>(number), 8, 16, QLatin1Char('0'));
+}
+
+}  // namespace nv

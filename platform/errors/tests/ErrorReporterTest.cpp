@@ -1,0 +1,137 @@
+#include "platform/errors/ProgramErrorReporter.h"
+#include "platform/errors/RecordingErrorReporter.h"
+
+#include "library/runtime/NvError.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/prompts/ScriptedPrompter.h"
+#include "testsupport/QtPrinters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using nv::ErrorReporter;
+using Answer = nv::Prompter::Answer;
+
+namespace {
+
+constexpr qint32 noRight = static_cast<qint32>(0x80040208);
+
+class ProgramErrorReporterTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    nv::InstallPaths paths() const
+    {
+        return {m_dir.path(), m_dir.filePath(QStringLiteral("config")), m_dir.filePath(QStringLiteral("state/nv"))};
+    }
+    QStringList logLines() const
+    {
+        QFile file(paths().stateFile(nv::ProgramErrorReporter::LogFileName));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    qint16 reportWindowError(ErrorReporter& reporter)
+    {
+        return reporter.reportError(11, QStringLiteral("División por cero"), QStringLiteral("NV1"),
+                                    QStringLiteral("frmDocumento"), false);
+    }
+
+    QTemporaryDir m_dir;
+    std::shared_ptr<nv::ScriptedPrompter> m_prompter = std::make_shared<nv::ScriptedPrompter>();
+    nv::PrompterScope m_prompterScope{m_prompter};
+};
+
+}  // namespace
+
+TEST_F(ProgramErrorReporterTest, DataLayerReportsAreLoggedAndNeverShown)
+{
+    nv::ProgramErrorReporter reporter(paths());
+    const qint16 action = reporter.reportError(noRight, QStringLiteral("No tiene derechos\r\npara adicionar"),
+                                               QStringLiteral("clsZonas.add"), QStringLiteral("clsZonas.add"), true);
+    EXPECT_EQ(action, ErrorReporter::Leave);
+    EXPECT_TRUE(m_prompter->asked().isEmpty());
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 1);
+    for (const char* part : {"Error -2147220984 (0x80040208)", "Procedimiento: clsZonas.add", "Origen: clsZonas.add",
+                             "| datos |", "No tiene derechos / para adicionar"})
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(part))) << part << " in " << lines[0].toStdString();
+}
+
+TEST_F(ProgramErrorReporterTest, OtherReportsAreShownAndTheAnswerChosen)
+{
+    const struct {
+        Answer answer;
+        qint16 action;
+    } cases[] = {
+        {Answer::Retry, ErrorReporter::Retry},
+        {Answer::Ignore, ErrorReporter::Next},
+        {Answer::Abort, ErrorReporter::Leave},
+    };
+    nv::ProgramErrorReporter reporter(paths());
+    for (const auto& c : cases) {
+        m_prompter->thenAnswer(c.answer);
+        EXPECT_EQ(reportWindowError(reporter), c.action);
+    }
+    ASSERT_EQ(m_prompter->asked().size(), 3);
+    const auto& question = m_prompter->asked().constFirst();
+    EXPECT_EQ(question.buttons, nv::Prompter::Buttons::AbortRetryIgnore);
+    EXPECT_EQ(question.icon, nv::Prompter::Icon::Critical);
+    EXPECT_EQ(question.text, QStringLiteral("División por cero\r\n\r\nNúmero: 11\r\nOrigen: NV1\r\n"
+                                            "Procedimiento: frmDocumento"));
+    EXPECT_EQ(logLines().size(), 3);
+}
+
+TEST_F(ProgramErrorReporterTest, RetriesOfTheSameErrorAreBounded)
+{
+    nv::ProgramErrorReporter reporter(paths(), 2);
+    m_prompter->thenAnswer(Answer::Retry).thenAnswer(Answer::Retry).thenAnswer(Answer::Ok);
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Retry);
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Retry);
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Leave);
+    EXPECT_EQ(m_prompter->asked().constLast().buttons, nv::Prompter::Buttons::Ok);
+    EXPECT_TRUE(m_prompter->asked().constLast().text.endsWith(
+        QStringLiteral("Se intentó de nuevo 2 veces sin éxito; la operación se abandona.")));
+
+    // Once left, or for another error, retrying is offered again.
+    m_prompter->thenAnswer(Answer::Retry).thenAnswer(Answer::Retry).thenAnswer(Answer::Retry);
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Retry);
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Retry);
+    EXPECT_EQ(reporter.reportError(13, QStringLiteral("No coinciden los tipos"), QStringLiteral("NV1"),
+                                   QStringLiteral("frmDocumento"), false),
+              ErrorReporter::Retry);
+    EXPECT_EQ(m_prompter->pending(), 0);
+}
+
+TEST_F(ProgramErrorReporterTest, WithoutPrompterTheReportIsLoggedAndLeft)
+{
+    nv::PrompterScope none(nullptr);
+    nv::ProgramErrorReporter reporter(paths());
+    EXPECT_EQ(reportWindowError(reporter), ErrorReporter::Leave);
+    EXPECT_EQ(logLines().size(), 1);
+}
+
+TEST(ErrorReporter, TheProcessReporterCanBeReplacedAndNeverIsMissing)
+{
+    {
+        nv::ErrorReporterScope none(nullptr);
+        EXPECT_EQ(nv::errorReporter()->report(nv::NvError(5, QStringLiteral("x")), QStringLiteral("p"), false),
+                  ErrorReporter::Leave);
+    }
+    auto recorder = std::make_shared<nv::RecordingErrorReporter>();
+    nv::ErrorReporterScope scope(recorder);
+    recorder->thenAnswer(ErrorReporter::Next);
+    const nv::NvError error(noRight, QStringLiteral("No tiene derechos"), QStringLiteral("clsZonas.add"));
+    EXPECT_EQ(nv::errorReporter()->report(error, QStringLiteral("clsZonas.add"), true), ErrorReporter::Next);
+    EXPECT_EQ(nv::errorReporter()->report(error, QStringLiteral("frmZonas"), false), ErrorReporter::Leave);
+    ASSERT_EQ(recorder->reports().size(), 2);
+    const auto& first = recorder->reports().constFirst();
+    EXPECT_EQ(first.number, noRight);
+    EXPECT_EQ(first.description, QStringLiteral("No tiene derechos"));
+    EXPECT_EQ(first.source, QStringLiteral("clsZonas.add"));
+    EXPECT_EQ(first.procedure, QStringLiteral("clsZonas.add"));
+    EXPECT_TRUE(first.fromDataLayer);
+    EXPECT_FALSE(recorder->reports().constLast().fromDataLayer);
+}
