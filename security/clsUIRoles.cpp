@@ -3,7 +3,7 @@
 #include "library/runtime/NvError.h"
 #include "platform/db/Recordset.h"
 #include "platform/prompts/Prompter.h"
-#include "security/SecurityErrors.h"
+#include "platform/errors/DataErrors.h"
 #include "security/SecurityTypes.h"
 #include "security/basSecurity.h"
 #include "security/clsUser.h"
@@ -43,7 +43,7 @@ qint32 clsUIRoles::UIShow()
     if (!current)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsUIRoles.UIShow"));
     if (current->User() != supervisorCode())
-        throw secerr::error(secerr::SupervisorOnly, QStringLiteral("clsUIRoles.UIShow"));
+        throw dataError(dataerr::SupervisorOnly, QStringLiteral("clsUIRoles.UIShow"));
 
     frmOpenUserRoles window(m_parent);
     m_thisOpenRoles = &window;

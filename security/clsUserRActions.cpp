@@ -3,7 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "security/SecurityErrors.h"
+#include "platform/errors/DataErrors.h"
 #include "security/SecurityLog.h"
 #include "security/SecurityRows.h"
 
@@ -136,7 +136,7 @@ void clsUserRActions::removeItem(const Lookup& lookup)
         if (m_log)
             m_log->WriteErrorLog(program, error);
         if (!found)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }
@@ -152,12 +152,12 @@ void clsUserRActions::updateItem(const Lookup& lookup)
                                                         "[Type] = :mType, Code = :mCode WHERE rowid = :id"));
         bindRestriction(update, *item).bind(QStringLiteral("id"), item->Bookmark());
         if (update.execute() == 0)
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
     } catch (const NvError& error) {
         if (m_log)
             m_log->WriteErrorLog(program, error);
         if (!found)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }
@@ -173,7 +173,7 @@ clsUserRActions::Item_t clsUserRActions::itemOf(const Lookup& lookup)
                                                                  "WHERE rowid = :id"))
                             .bind(QStringLiteral("id"), item->Bookmark()));
         if (rows.eof())
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
         readRestriction(rows, *item);
         return item;
     } catch (const NvError& error) {

@@ -72,12 +72,12 @@ TEST_F(UsersTest, FreshCollectionRefusesEveryWriteWithTheNoRightErrors)
     user->setUser(QStringLiteral("Nuevo"));
 
     EXPECT_EQ(errorOf([&] { users.add(user); }).number(), NoRightAppend);
-    EXPECT_EQ(users.Status(), SONotRight);
+    EXPECT_EQ(users.Status(), StatusObjectEnum::SONotRight);
     const NvError update = errorOf([&] { users.Update(QStringLiteral("Supervisor")); });
     EXPECT_EQ(update.number(), NoRightEdit);
     EXPECT_EQ(update.source(), QStringLiteral("clsUsers.Update"));
     EXPECT_EQ(errorOf([&] { users.Remove(QStringLiteral("Supervisor")); }).number(), NoRightDelete);
-    EXPECT_EQ(users.Status(), SONotRight);
+    EXPECT_EQ(users.Status(), StatusObjectEnum::SONotRight);
 
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Users")), 1);
     EXPECT_TRUE(logLines().isEmpty()) << "refusals are not logged";
@@ -91,7 +91,7 @@ TEST_F(UsersTest, AfterARefusedLoginAWriteFailsAsARunTimeFailureAndIsLogged)
     const NvError error = errorOf([&] { m_users->add(user); });
     EXPECT_EQ(error.number(), rt::ObjectNotSet);
     EXPECT_EQ(error.source(), QStringLiteral("clsUsers.add"));
-    EXPECT_EQ(m_users->Status(), SOProcessCancel);
+    EXPECT_EQ(m_users->Status(), StatusObjectEnum::SOProcessCancel);
     ASSERT_EQ(logLines().size(), 1);
     EXPECT_TRUE(logLines().first().contains(QStringLiteral("| Program:clsUsers.add| Source:")));
 }
@@ -126,7 +126,7 @@ TEST_F(UsersTest, AddStampsTheWriterAndTodayButLeavesTheObjectUntilItem)
     user->setUser(QStringLiteral("Carla"));
     user->setUserLast(QStringLiteral("Otro"));
     ASSERT_EQ(m_users->add(user), user);
-    EXPECT_EQ(m_users->Status(), SONormal);
+    EXPECT_EQ(m_users->Status(), StatusObjectEnum::SONormal);
     EXPECT_EQ(user->UserLast(), QStringLiteral("Otro"));
     EXPECT_EQ(user->DateEdit(), QDate(1899, 12, 30));
 
@@ -146,7 +146,7 @@ TEST_F(UsersTest, AFailedAddWritesNothingAndIsLogged)
     const NvError error = errorOf([&] { m_users->add(user); });
     EXPECT_EQ(error.number(), dberr::DataOverflow);
     EXPECT_EQ(error.source(), QStringLiteral("clsUsers.add"));
-    EXPECT_EQ(m_users->Status(), SOProcessCancel);
+    EXPECT_EQ(m_users->Status(), StatusObjectEnum::SOProcessCancel);
     EXPECT_EQ(m_users->Count(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Users")), 1);
     EXPECT_EQ(m_connection->transactionLevel(), 0);
@@ -169,7 +169,7 @@ TEST_F(UsersTest, UnknownUsersAreNoneForItemAndNotFoundForUpdateAndRemove)
         const NvError error = errorOf(call);
         EXPECT_EQ(error.number(), NotFound);
         EXPECT_EQ(error.description(), QStringLiteral("El registro no existe en la base de datos"));
-        EXPECT_EQ(m_users->Status(), SOProcessCancel);
+        EXPECT_EQ(m_users->Status(), StatusObjectEnum::SOProcessCancel);
     }
     EXPECT_EQ(logLines().size(), 5);
 }
