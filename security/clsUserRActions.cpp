@@ -20,8 +20,10 @@ void readRestriction(const db::Recordset& rows, clsUserRAction& item)
     item.setBookmark(rows.field(secrow::RowId));
     secrow::readIfSet(rows, QStringLiteral("User"), [&](const Value& v) { item.setUser(v.toString()); });
     secrow::readIfSet(rows, QStringLiteral("Action"), [&](const Value& v) { item.setAction(v.toString()); });
-    secrow::readIfSet(rows, QStringLiteral("Type"), [&](const Value& v) { item.setTipo(static_cast<qint16>(v.toInt32())); });
-    secrow::readIfSet(rows, QStringLiteral("Code"), [&](const Value& v) { item.setCode(static_cast<qint16>(v.toInt32())); });
+    secrow::readIfSet(rows, QStringLiteral("Type"),
+                      [&](const Value& v) { item.setTipo(static_cast<qint16>(v.toInt32())); });
+    secrow::readIfSet(rows, QStringLiteral("Code"),
+                      [&](const Value& v) { item.setCode(static_cast<qint16>(v.toInt32())); });
 }
 
 db::Command& bindRestriction(db::Command& command, const clsUserRAction& item)

@@ -255,13 +255,13 @@ bool clsUsers::updateUser(const Lookup& lookup)
         looking = false;
         // The stored password stays unless a new one was set.
         const bool newPassword = user->hasNewPassword();
-        db::Command command(connection(), QStringLiteral("UPDATE Users SET [User] = :mUser, UserName = :mUserName, "
-                                                         "IniTime = :mIniTime, EndTime = :mEndTime, "
-                                                         "RightAppend = :mRightAppend, RightEdit = :mRightEdit, "
-                                                         "RightDelete = :mRightDelete, UserLast = :mUserLast, "
-                                                         "DateEdit = :mDateEdit%1 WHERE rowid = :id")
-                                                .arg(newPassword ? QStringLiteral(", [Password] = :mPassword")
-                                                                 : QString()));
+        db::Command command(connection(),
+                            QStringLiteral("UPDATE Users SET [User] = :mUser, UserName = :mUserName, "
+                                           "IniTime = :mIniTime, EndTime = :mEndTime, "
+                                           "RightAppend = :mRightAppend, RightEdit = :mRightEdit, "
+                                           "RightDelete = :mRightDelete, UserLast = :mUserLast, "
+                                           "DateEdit = :mDateEdit%1 WHERE rowid = :id")
+                                .arg(newPassword ? QStringLiteral(", [Password] = :mPassword") : QString()));
         bindUser(command, *user, writer).bind(QStringLiteral("id"), user->Bookmark());
         if (newPassword)
             command.bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(user->Password()));

@@ -23,11 +23,11 @@ TEST_F(HistoryTest, RowsCarryTheUserOrNoUsuarioAndTheirOwnTime)
     m_users->History(m_users->User(), QStringLiteral("Acesso: Maestro.Catalogo"));
     m_users->History(ana, QStringLiteral("Salida del Sistema"));
 
-    EXPECT_EQ(events(query(QStringLiteral("SELECT * FROM UserHistory ORDER BY rowid"))),
-              (QStringList{QStringLiteral("Ana:Acesso Al Sistema"),
-                           QStringLiteral("No Usuario:Intento de Acesso fallido Usuario:Zeta"),
-                           QStringLiteral("Supervisor:Acesso: Maestro.Catalogo"),
-                           QStringLiteral("Ana:Salida del Sistema")}));
+    EXPECT_EQ(
+        events(query(QStringLiteral("SELECT * FROM UserHistory ORDER BY rowid"))),
+        (QStringList{QStringLiteral("Ana:Acesso Al Sistema"),
+                     QStringLiteral("No Usuario:Intento de Acesso fallido Usuario:Zeta"),
+                     QStringLiteral("Supervisor:Acesso: Maestro.Catalogo"), QStringLiteral("Ana:Salida del Sistema")}));
     db::Recordset rows = query(QStringLiteral("SELECT timeevent FROM UserHistory"));
     for (; !rows.eof(); rows.moveNext())
         EXPECT_LE(qAbs(rows.field(0).toDateTime().secsTo(QDateTime::currentDateTime())), 60);

@@ -48,7 +48,10 @@ protected:
         return result;
     }
 
-    static QTableWidget& grid(QWidget& window) { return ModalDriver::child<QTableWidget>(window, u"vbalGrid1"_qs); }
+    static QTableWidget& grid(QWidget& window)
+    {
+        return ModalDriver::child<QTableWidget>(window, QStringLiteral("vbalGrid1"));
+    }
     static QStringList gridRow(QWidget& window, int row)
     {
         QStringList cells;
@@ -78,64 +81,67 @@ TEST_F(RolesEditorTest, ListAddOpenAndRemoveRows)
 
     ModalDriver driver;
     driver
-        .then(u"frmOpenUserRoles"_qs,
+        .then(QStringLiteral("frmOpenUserRoles"),
               [&](QWidget& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Roles de usuario"));
-                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, u"txtUser"_qs).text(), QStringLiteral("Ana"));
-                  EXPECT_FALSE(ModalDriver::child<QLineEdit>(w, u"txtUser"_qs).isEnabled());
+                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, QStringLiteral("txtUser")).text(), QStringLiteral("Ana"));
+                  EXPECT_FALSE(ModalDriver::child<QLineEdit>(w, QStringLiteral("txtUser")).isEnabled());
                   ASSERT_EQ(grid(w).rowCount(), 2);
                   EXPECT_TRUE(grid(w).isColumnHidden(0));
-                  EXPECT_EQ(gridRow(w, 0), (QStringList{QString::number(cuentas), QStringLiteral("Cuentas"),
-                                                        QStringLiteral("Modificar"), QStringLiteral("*"),
-                                                        QStringLiteral("x")}));
+                  EXPECT_EQ(gridRow(w, 0),
+                            (QStringList{QString::number(cuentas), QStringLiteral("Cuentas"),
+                                         QStringLiteral("Modificar"), QStringLiteral("*"), QStringLiteral("x")}));
                   EXPECT_EQ(gridRow(w, 1)[2], QString()) << "action 5 shows an empty cell";
-                  ModalDriver::click(w, u"cmdAdd"_qs);
+                  ModalDriver::click(w, QStringLiteral("cmdAdd"));
               })
-        .then(u"frmOpenUserRol"_qs,
+        .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
                   EXPECT_EQ(w.windowTitle(), QStringLiteral("Rol de usuario"));
-                  auto& attrib = ModalDriver::child<QComboBox>(w, u"cmbAttrib"_qs);
-                  auto& collection = ModalDriver::child<QComboBox>(w, u"cmbCollection"_qs);
+                  auto& attrib = ModalDriver::child<QComboBox>(w, QStringLiteral("cmbAttrib"));
+                  auto& collection = ModalDriver::child<QComboBox>(w, QStringLiteral("cmbCollection"));
                   ASSERT_EQ(attrib.count(), 4);
                   EXPECT_EQ(attrib.currentText(), QStringLiteral("Adicionar"));
                   EXPECT_EQ(attrib.itemText(3), QStringLiteral("Anular"));
                   EXPECT_EQ(collection.currentText(), QStringLiteral("Articulos"));
                   collection.setCurrentIndex(2);
                   attrib.setCurrentIndex(3);
-                  ModalDriver::child<QLineEdit>(w, u"txtKeyword"_qs).setText(QStringLiteral("01"));
-                  ModalDriver::child<QLineEdit>(w, u"txtFilter"_qs).setText(QStringLiteral("Bodega=01"));
-                  ModalDriver::click(w, u"Command1"_qs);
+                  ModalDriver::child<QLineEdit>(w, QStringLiteral("txtKeyword")).setText(QStringLiteral("01"));
+                  ModalDriver::child<QLineEdit>(w, QStringLiteral("txtFilter")).setText(QStringLiteral("Bodega=01"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
               })
-        .then(u"frmOpenUserRoles"_qs,
+        .then(QStringLiteral("frmOpenUserRoles"),
               [&](QWidget& w) {
                   ASSERT_EQ(grid(w).rowCount(), 3) << "an added row shows at once";
-                  EXPECT_EQ(gridRow(w, 2).mid(1), (QStringList{QStringLiteral("Transacciones"), QStringLiteral("Anular"),
-                                                               QStringLiteral("01"), QStringLiteral("Bodega=01")}));
+                  EXPECT_EQ(gridRow(w, 2).mid(1),
+                            (QStringList{QStringLiteral("Transacciones"), QStringLiteral("Anular"),
+                                         QStringLiteral("01"), QStringLiteral("Bodega=01")}));
                   selectRow(w, 0);
-                  ModalDriver::click(w, u"cmdOpen"_qs);
+                  ModalDriver::click(w, QStringLiteral("cmdOpen"));
               })
-        .then(u"frmOpenUserRol"_qs,
+        .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
-                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, u"txtID"_qs).text(), QString::number(cuentas));
-                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"cmbCollection"_qs).currentText(), u"Cuentas"_qs);
-                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"cmbAttrib"_qs).currentText(), u"Modificar"_qs);
-                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, u"txtKeyword"_qs).text(), u"*"_qs);
-                  ModalDriver::child<QLineEdit>(w, u"txtFilter"_qs).setText(QStringLiteral("Bodega=*"));
-                  ModalDriver::click(w, u"Command1"_qs);
+                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, QStringLiteral("txtID")).text(), QString::number(cuentas));
+                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("cmbCollection")).currentText(),
+                            QStringLiteral("Cuentas"));
+                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("cmbAttrib")).currentText(),
+                            QStringLiteral("Modificar"));
+                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, QStringLiteral("txtKeyword")).text(), QStringLiteral("*"));
+                  ModalDriver::child<QLineEdit>(w, QStringLiteral("txtFilter")).setText(QStringLiteral("Bodega=*"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
               })
-        .then(u"frmOpenUserRoles"_qs, [&](QWidget& w) {
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) {
             // Without a selected row "Abrir" and "Eliminar" do nothing.
             grid(w).clearSelection();
-            ModalDriver::click(w, u"cmdOpen"_qs);
-            ModalDriver::click(w, u"cmdRemove"_qs);
+            ModalDriver::click(w, QStringLiteral("cmdOpen"));
+            ModalDriver::click(w, QStringLiteral("cmdRemove"));
             EXPECT_EQ(m_prompter->asked().size(), 0);
             selectRow(w, 1);
-            ModalDriver::click(w, u"cmdRemove"_qs);
+            ModalDriver::click(w, QStringLiteral("cmdRemove"));
             EXPECT_EQ(grid(w).rowCount(), 3) << "answered No";
             selectRow(w, 1);
-            ModalDriver::click(w, u"cmdRemove"_qs);
+            ModalDriver::click(w, QStringLiteral("cmdRemove"));
             EXPECT_EQ(grid(w).rowCount(), 2);
-            ModalDriver::click(w, u"cmdClose"_qs);
+            ModalDriver::click(w, QStringLiteral("cmdClose"));
         });
 
     EXPECT_EQ(ui().UIShow(), 0);
@@ -144,9 +150,9 @@ TEST_F(RolesEditorTest, ListAddOpenAndRemoveRows)
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Desea eliminar este registro"));
     EXPECT_EQ(m_prompter->asked()[0].icon, Prompter::Icon::Question);
     EXPECT_EQ(ui().EditMode(), clsUIRoles::ModeRemove);
-    EXPECT_EQ(storedRows(), (QStringList{QStringLiteral("Ana:Cuentas:*:Bodega=*:1:2"),
-                                         QStringLiteral("Beto:Zonas:::1:1"),
-                                         QStringLiteral("Ana:Transacciones:01:Bodega=01:1:4")}))
+    EXPECT_EQ(storedRows(),
+              (QStringList{QStringLiteral("Ana:Cuentas:*:Bodega=*:1:2"), QStringLiteral("Beto:Zonas:::1:1"),
+                           QStringLiteral("Ana:Transacciones:01:Bodega=01:1:4")}))
         << "saving after Abrir keeps the ID and writes status 1; row " << odd << " removed";
 }
 
@@ -155,18 +161,19 @@ TEST_F(RolesEditorTest, ARowOutsideTheOfferedNamesAndActionsIsSavedEmpty)
     addRole(QStringLiteral("Zonas"), QStringLiteral("*"), 1, 0, QString());
     ModalDriver driver;
     driver
-        .then(u"frmOpenUserRoles"_qs,
+        .then(QStringLiteral("frmOpenUserRoles"),
               [&](QWidget& w) {
                   selectRow(w, 0);
-                  ModalDriver::click(w, u"cmdOpen"_qs);
+                  ModalDriver::click(w, QStringLiteral("cmdOpen"));
               })
-        .then(u"frmOpenUserRol"_qs,
+        .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
-                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"cmbCollection"_qs).currentIndex(), -1);
-                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"cmbAttrib"_qs).currentIndex(), -1);
-                  ModalDriver::click(w, u"Command1"_qs);
+                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("cmbCollection")).currentIndex(), -1);
+                  EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("cmbAttrib")).currentIndex(), -1);
+                  ModalDriver::click(w, QStringLiteral("Command1"));
               })
-        .then(u"frmOpenUserRoles"_qs, [&](QWidget& w) { ModalDriver::click(w, u"cmdClose"_qs); });
+        .then(QStringLiteral("frmOpenUserRoles"),
+              [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdClose")); });
     ui().UIShow();
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(storedRows(), QStringList{QStringLiteral("Ana::*::1:0")});
@@ -175,26 +182,27 @@ TEST_F(RolesEditorTest, ARowOutsideTheOfferedNamesAndActionsIsSavedEmpty)
 TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
 {
     const auto fillIn = [](QWidget& w) {
-        ModalDriver::child<QLineEdit>(w, u"txtKeyword"_qs).setText(QStringLiteral("01"));
+        ModalDriver::child<QLineEdit>(w, QStringLiteral("txtKeyword")).setText(QStringLiteral("01"));
         // Neither Enter nor Esc answers by itself.
         QTest::keyClick(&w, Qt::Key_Escape);
         QTest::keyClick(&w, Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
     };
     ModalDriver driver;
-    driver.then(u"frmOpenUserRoles"_qs, [&](QWidget& w) { ModalDriver::click(w, u"cmdAdd"_qs); })
-        .then(u"frmOpenUserRol"_qs,
+    driver
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
+        .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
                   fillIn(w);
-                  ModalDriver::click(w, u"Command2"_qs);
+                  ModalDriver::click(w, QStringLiteral("Command2"));
               })
-        .then(u"frmOpenUserRoles"_qs, [&](QWidget& w) { ModalDriver::click(w, u"cmdAdd"_qs); })
-        .then(u"frmOpenUserRol"_qs,
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
+        .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
                   fillIn(w);
                   w.close();
               })
-        .then(u"frmOpenUserRoles"_qs, [&](QWidget& w) {
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) {
             QTest::keyClick(&w, Qt::Key_Escape);
             EXPECT_TRUE(w.isVisible());
             w.close();

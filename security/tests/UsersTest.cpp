@@ -26,10 +26,17 @@ TEST_F(UsersTest, LoginComparesPasswordsWithoutLetterCaseAndTakesBlankAsBlank)
         const char16_t* password;
         bool granted;
     } cases[] = {
-        {u"Blanco", u"", true},        {u"Blanco", u"    ", true},    {u"Blanco", u"x", false},
-        {u"Ana", u"Clave1", true},     {u"ANA", u"cLAVE1", true},     {u"Ana", u"", false},
-        {u"Ana", u"Clave2", false},    {u"Ana", u"Clave1 ", false},   {u"Nadie", u"Clave1", false},
-        {u"Ana", u"Clave1Clave1Clave1", false},                       {u"Supervisor1", u"Maestro", false},
+        {u"Blanco", u"", true},
+        {u"Blanco", u"    ", true},
+        {u"Blanco", u"x", false},
+        {u"Ana", u"Clave1", true},
+        {u"ANA", u"cLAVE1", true},
+        {u"Ana", u"", false},
+        {u"Ana", u"Clave2", false},
+        {u"Ana", u"Clave1 ", false},
+        {u"Nadie", u"Clave1", false},
+        {u"Ana", u"Clave1Clave1Clave1", false},
+        {u"Supervisor1", u"Maestro", false},
     };
     for (const auto& c : cases) {
         const QString user = QString::fromUtf16(c.user);
@@ -245,8 +252,9 @@ TEST_F(UsersTest, ChangePasswordReplacesTheOldPasswordAndKeepsTheLoggedInUser)
 TEST_F(UsersTest, RemovingAUserRemovesItsRestrictionsAndRolesButKeepsItsHistory)
 {
     const auto ana = addUser(QStringLiteral("Ana"), QStringLiteral("a"));
-    m_users->Item(QStringLiteral("Ana"))->UserRActions()->Create(QStringLiteral("Ana"), 1, QStringLiteral("Facturacion"),
-                                                                 302);
+    m_users->Item(QStringLiteral("Ana"))
+        ->UserRActions()
+        ->Create(QStringLiteral("Ana"), 1, QStringLiteral("Facturacion"), 302);
     m_users->UserRoles().add(QStringLiteral("Ana"), QStringLiteral("Cuentas"), QString(), QString(), 1, 1);
     m_users->UserRoles().add(QStringLiteral("Otro"), QStringLiteral("Cuentas"), QString(), QString(), 1, 1);
     m_users->History(ana, QStringLiteral("Acesso Al Sistema"));

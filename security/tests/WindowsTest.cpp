@@ -115,8 +115,8 @@ TEST_F(WindowsTest, ChangePasswordWindowChecksTheOldPasswordFirst)
 
 TEST_F(WindowsTest, TheUserSettingMakesCambiarTheDefaultButton)
 {
-    SettingsStore(installPaths()).setValue(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"),
-                                           QStringLiteral("True"));
+    SettingsStore(installPaths())
+        .setValue(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"), QStringLiteral("True"));
     m_prompter->thenAnswer(Answer::Ok);
     ModalDriver driver;
     driver.then(QStringLiteral("frmdlgChangePassword"), [&](QWidget& w) {
@@ -134,7 +134,9 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
 {
     m_users->History(m_users->Item(QStringLiteral("Ana")), QStringLiteral("Acesso Al Sistema"));
     m_prompter->thenAnswer(Answer::Yes);
-    const auto tree = [](QWidget& w) -> QTreeWidget& { return ModalDriver::child<QTreeWidget>(w, u"ListView1"_qs); };
+    const auto tree = [](QWidget& w) -> QTreeWidget& {
+        return ModalDriver::child<QTreeWidget>(w, QStringLiteral("ListView1"));
+    };
     ModalDriver driver;
     driver
         .then(QStringLiteral("frmListUsers"),
@@ -168,10 +170,7 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
                   EXPECT_TRUE(list.item(0)->text().endsWith(QStringLiteral(" Acesso Al Sistema")));
                   ModalDriver::click(w, QStringLiteral("Command1"));
               })
-        .then(QStringLiteral("frmListUsers"),
-              [&](QWidget& w) {
-                  ModalDriver::click(w, QStringLiteral("Command2"));
-              })
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command2")); })
         .then(QStringLiteral("frmOpenUsers"),
               [&](QWidget& w) {
                   EXPECT_EQ(text(w, QStringLiteral("txtUser")).text(), QStringLiteral("Ana"));
@@ -190,7 +189,8 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
 
     EXPECT_FALSE(m_users->Find(QStringLiteral("Carla")));
     EXPECT_EQ(m_users->Item(QStringLiteral("Ana"))->UserName(), QStringLiteral("Ana Gómez"));
-    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a"))) << "an empty box keeps the password";
+    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a")))
+        << "an empty box keeps the password";
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
 }
