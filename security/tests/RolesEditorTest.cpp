@@ -190,7 +190,11 @@ TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
     };
     ModalDriver driver;
     driver
-        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
+        .then(QStringLiteral("frmOpenUserRoles"),
+              [&](QWidget& w) {
+                  EXPECT_EQ(grid(w).rowCount(), 0) << "a user without rows";
+                  ModalDriver::click(w, QStringLiteral("cmdAdd"));
+              })
         .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
                   fillIn(w);
