@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace nv {
+
+class clsUserRoles;
+class frmOpenUserRoles;
+class frmOpenUserRol;
+
+// The roles editor: lists, adds, changes and removes the UserRoles rows of one
+// user through the roles object that owns it. Only "Supervisor" may open it.
+// The windows hold no data logic; they raise signals this controller answers.
+class clsUIRoles : public QObject {
+    Q_OBJECT
+
+public:
+    // Edit modes of the role dialog.
+    enum EditModeEnum : qint16 { ModeNone = 0, ModeAdd = 1, ModeUpdate = 2, ModeRemove = 3 };
+    // The actions the role dialog offers (Attrib 1 "Adicionar" to 4 "Anular").
+    static constexpr int FirstEditableAction = 1;
+    static constexpr int LastEditableAction = 4;
+
+    explicit clsUIRoles(clsUserRoles& owner);
+    ~clsUIRoles() override;
+
+    // Collection names the role dialog offers, in order; set with at least one before UIShow.
+    void setFolderList(const QStringList& pCollection) { m_folderList = pCollection; }
+    const QStringList& FolderList() const { return m_folderList; }
+    // The window that owns the editor's windows.
+    void sethWndParent(QWidget* phWnd) { m_parent = phWnd; }
+    void setUser(const QString& pUser) { m_user = pUser; }
+    const QString& User() const { return m_user; }
+    EditModeEnum EditMode() const { return m_editMode; }
+
+    // Opens the roles list window modally; raises 0x8004021D for any user but
+    // "Supervisor". Always 0.
+    qint32 UIShow();
+
+    // Action name shown for an Attrib value ("Consulta" .. "Anular"; empty otherwise).
+    static QString actionName(int attrib);
+
+private:
+    void ThisOpenRoles_AddClick();
+    void ThisOpenRoles_UpdateClick();
+    void ThisOpenRoles_RemoveClick();
+    void ThisOpenRoles_CloseClick();
+    void ThisOpenRoles_RefreshList();
+    void ThisOpenRol_OkClick();
+    void ThisOpenRol_CancelClick();
+    void LoadRoleRows();
+    // Creates the role dialog for `mode`, lets `fill` put the row in, shows it modally.
+    void runRoleDialog(EditModeEnum mode, const std::function<void(frmOpenUserRol&)>& fill);
+    void FillRoleLists(frmOpenUserRol& dialog) const;
+
+    clsUserRoles& m_owner;
+    QStringList m_folderList;
+    QPointer<QWidget> m_parent;
+    QString m_user;
+    EditModeEnum m_editMode = ModeNone;
+    QPointer<frmOpenUserRoles> m_thisOpenRoles;
+    QPointer<frmOpenUserRol> m_thisOpenRol;
+};
+
+}  // namespace nv

@@ -1,0 +1,421 @@
+#include "security/clsUsers.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "security/PasswordHash.h"
+#include "platform/errors/DataErrors.h"
+#include "security/SecurityLog.h"
+#include "security/SecurityRows.h"
+#include "security/clsUser.h"
+#include "security/clsUserRActions.h"
+#include "security/clsUserRoles.h"
+
+namespace nv {
+
+using db::FieldType;
+
+namespace {
+
+constexpr int UserCodeSize = 10;
+constexpr int EventSize = 50;
+const QString NoUser = QStringLiteral("No Usuario");
+
+// The application name of the first successful Connect (library-wide, as the
+// windows' settings are read under it).
+QString& regAppNameStore()
+{
+    static QString name;
+    return name;
+}
+
+// The columns of a user's row every write stores, bound from the object.
+db::Command& bindUser(db::Command& command, const clsUser& user, const QString& writer)
+{
+    return command.bind(QStringLiteral("mUser"), FieldType::Text, user.User(), UserCodeSize)
+        .bind(QStringLiteral("mUserName"), FieldType::Text, user.UserName(), 50)
+        .bind(QStringLiteral("mIniTime"), FieldType::Date, user.IniTime())
+        .bind(QStringLiteral("mEndTime"), FieldType::Date, user.EndTime())
+        .bind(QStringLiteral("mRightAppend"), FieldType::Boolean, user.RightAppend())
+        .bind(QStringLiteral("mRightEdit"), FieldType::Boolean, user.RightEdit())
+        .bind(QStringLiteral("mRightDelete"), FieldType::Boolean, user.RightDelete())
+        .bind(QStringLiteral("mUserLast"), FieldType::Text, writer, UserCodeSize)
+        .bind(QStringLiteral("mDateEdit"), FieldType::Date, QDate::currentDate());
+}
+
+const QString InsertUser = QStringLiteral(
+    "INSERT INTO Users ([User], UserName, IniTime, EndTime, RightAppend, RightEdit, RightDelete, [Password], "
+    "UserLast, DateEdit) VALUES (:mUser, :mUserName, :mIniTime, :mEndTime, :mRightAppend, :mRightEdit, "
+    ":mRightDelete, :mPassword, :mUserLast, :mDateEdit)");
+
+// The stored form of the password a new or rewritten user carries.
+QString storedPassword(const QString& password)
+{
+    PasswordHash::checkLength(password);
+    return PasswordHash::make(password);
+}
+
+}  // namespace
+
+clsUsers::clsUsers(const QString& logFolder)
+    : m_log(std::make_shared<SecurityLog>(logFolder)),
+      m_user(std::make_shared<clsUser>()),
+      m_userRoles(std::make_unique<clsUserRoles>(*this))
+{
+}
+
+clsUsers::~clsUsers() = default;
+
+QString clsUsers::regAppName()
+{
+    return regAppNameStore();
+}
+
+db::Connection& clsUsers::connection() const
+{
+    if (!m_connection)
+        throw NvError::runtime(rt::ObjectNotSet);
+    return *m_connection;
+}
+
+const clsUser& clsUsers::currentUser() const
+{
+    if (!m_user)
+        throw NvError::runtime(rt::ObjectNotSet);
+    return *m_user;
+}
+
+void clsUsers::log(const QString& program, const NvError& error) const
+{
+    m_log->WriteErrorLog(program, error);
+}
+
+void clsUsers::checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source)
+{
+    // Without a current user the write fails later as a run-time failure.
+    if (m_user && !((*m_user).*right)()) {
+        m_status = StatusObjectEnum::SONotRight;
+        throw dataError(error, source);
+    }
+}
+
+bool clsUsers::Connect(std::shared_ptr<db::Connection> xConnection, const QString& RegAppName)
+{
+    if (m_connected)
+        return true;
+    try {
+        m_connection = std::move(xConnection);
+        regAppNameStore() = RegAppName;
+        loadUsers();
+        m_connected = true;
+        return true;
+    } catch (const NvError& error) {
+        log(QStringLiteral("clsUsers.connect"), error);
+        m_connection.reset();
+        return false;
+    }
+}
+
+void clsUsers::loadUsers()
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId FROM Users ORDER BY rowid")));
+    KeyedList<UserPtr> items;
+    for (; !rows.eof(); rows.moveNext()) {
+        auto user = std::make_shared<clsUser>();
+        readUser(*user, rows.field(secrow::RowId).toInt64());
+        items.add(user, user->User());
+    }
+    m_items = std::move(items);
+}
+
+void clsUsers::readUser(clsUser& user, qint64 rowId) const
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId, [User], UserName, IniTime, "
+                                                             "EndTime, RightAppend, RightEdit, RightDelete, "
+                                                             "UserLast, DateEdit FROM Users WHERE rowid = :id"))
+                        .bind(QStringLiteral("id"), Value(rowId)));
+    if (rows.eof())
+        throw secrow::rowDeleted();
+    using secrow::readIfSet;
+    user.setBookmark(Value(rowId));
+    readIfSet(rows, QStringLiteral("User"), [&](const Value& v) { user.setUser(v.toString()); });
+    readIfSet(rows, QStringLiteral("UserName"), [&](const Value& v) { user.setUserName(v.toString()); });
+    readIfSet(rows, QStringLiteral("IniTime"), [&](const Value& v) { user.setIniTime(v.toDateTime()); });
+    readIfSet(rows, QStringLiteral("EndTime"), [&](const Value& v) { user.setEndTime(v.toDateTime()); });
+    readIfSet(rows, QStringLiteral("RightAppend"), [&](const Value& v) { user.setRightAppend(v.toBool()); });
+    readIfSet(rows, QStringLiteral("RightEdit"), [&](const Value& v) { user.setRightEdit(v.toBool()); });
+    readIfSet(rows, QStringLiteral("RightDelete"), [&](const Value& v) { user.setRightDelete(v.toBool()); });
+    readIfSet(rows, QStringLiteral("UserLast"), [&](const Value& v) { user.setUserLast(v.toString()); });
+    readIfSet(rows, QStringLiteral("DateEdit"), [&](const Value& v) { user.setDateEdit(v.toDate()); });
+    if (const auto& restrictions = user.UserRActions())
+        restrictions->Connect(m_connection, user.User(), m_log);
+}
+
+int clsUsers::Count() const
+{
+    return m_items.count();
+}
+
+clsUsers::UserPtr clsUsers::add(UserPtr xItem)
+{
+    m_status = StatusObjectEnum::SONormal;
+    const QString program = QStringLiteral("clsUsers.add");
+    checkRight(&clsUser::RightAppend, dataerr::NoAppendRight, program);
+    return storeNew(xItem, program);
+}
+
+clsUsers::UserPtr clsUsers::insert(UserPtr xItem)
+{
+    m_status = StatusObjectEnum::SONormal;
+    return storeNew(xItem, QStringLiteral("clsUsers.insert"));
+}
+
+clsUsers::UserPtr clsUsers::storeNew(const UserPtr& item, const QString& program)
+{
+    try {
+        const QString writer = currentUser().User();
+        if (!item)
+            throw NvError::runtime(rt::ObjectNotSet);
+        // The list refuses a repeated code before anything is written.
+        if (m_items.contains(item->User()))
+            throw NvError::runtime(rt::DuplicateKey);
+        db::Transaction transaction(connection());
+        m_status = StatusObjectEnum::SOProcessing;
+        db::Command command(connection(), InsertUser);
+        bindUser(command, *item, writer)
+            .bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(item->Password()));
+        command.execute();
+        const qint64 rowId = command.lastInsertId();
+        transaction.commit();
+        m_status = StatusObjectEnum::SONormal;
+        item->setBookmark(Value(rowId));
+        item->clearNewPassword();
+        m_items.add(item, item->User());
+        // The new user's restrictions answer at once, as a loaded user's do.
+        if (const auto& restrictions = item->UserRActions())
+            restrictions->Connect(m_connection, item->User(), m_log);
+        return item;
+    } catch (const NvError& error) {
+        log(program, error);
+        m_status = StatusObjectEnum::SOProcessCancel;
+        throw NvError(error.number(), error.description(), program);
+    }
+}
+
+qint16 clsUsers::removeUser(const Lookup& lookup)
+{
+    m_status = StatusObjectEnum::SONormal;
+    const QString program = QStringLiteral("clsUsers.remove");
+    checkRight(&clsUser::RightDelete, dataerr::NoDeleteRight, program);
+    bool looking = false;
+    try {
+        currentUser();
+        looking = true;
+        const UserPtr user = lookup();
+        looking = false;
+        db::Transaction transaction(connection());
+        db::Recordset row;
+        row.openStatic(db::Command(connection(), QStringLiteral("SELECT [User] FROM Users WHERE rowid = :id"))
+                           .bind(QStringLiteral("id"), user->Bookmark()));
+        if (row.eof())
+            throw secrow::rowDeleted();
+        // A later user of the same code must not inherit this one's restrictions and roles.
+        const Value code = row.field(QStringLiteral("User"));
+        for (const QString& table : {QStringLiteral("UserRestric"), QStringLiteral("UserRoles")})
+            db::Command(connection(), QStringLiteral("DELETE FROM %1 WHERE [User] = :mUser").arg(table))
+                .bind(QStringLiteral("mUser"), code)
+                .execute();
+        db::Command(connection(), QStringLiteral("DELETE FROM Users WHERE rowid = :id"))
+            .bind(QStringLiteral("id"), user->Bookmark())
+            .execute();
+        transaction.commit();
+        m_items.removeAt(secrow::positionOfObject(m_items, user));
+        return 1;
+    } catch (const NvError& error) {
+        log(program, error);
+        m_status = StatusObjectEnum::SOProcessCancel;
+        if (looking)
+            throw dataError(dataerr::RecordNotFound, program);
+        throw;
+    }
+}
+
+bool clsUsers::updateUser(const Lookup& lookup)
+{
+    m_status = StatusObjectEnum::SONormal;
+    const QString program = QStringLiteral("clsUsers.Update");
+    checkRight(&clsUser::RightEdit, dataerr::NoEditRight, program);
+    bool looking = false;
+    try {
+        const QString writer = currentUser().User();
+        looking = true;
+        const UserPtr user = lookup();
+        looking = false;
+        // The stored password stays unless a new one was set.
+        const bool newPassword = user->hasNewPassword();
+        db::Command command(connection(),
+                            QStringLiteral("UPDATE Users SET [User] = :mUser, UserName = :mUserName, "
+                                           "IniTime = :mIniTime, EndTime = :mEndTime, "
+                                           "RightAppend = :mRightAppend, RightEdit = :mRightEdit, "
+                                           "RightDelete = :mRightDelete, UserLast = :mUserLast, "
+                                           "DateEdit = :mDateEdit%1 WHERE rowid = :id")
+                                .arg(newPassword ? QStringLiteral(", [Password] = :mPassword") : QString()));
+        bindUser(command, *user, writer).bind(QStringLiteral("id"), user->Bookmark());
+        if (newPassword)
+            command.bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(user->Password()));
+        if (command.execute() == 0)
+            throw secrow::rowDeleted();
+        user->clearNewPassword();
+        return true;
+    } catch (const NvError& error) {
+        log(program, error);
+        m_status = StatusObjectEnum::SOProcessCancel;
+        if (looking)
+            throw dataError(dataerr::RecordNotFound, program);
+        throw;
+    }
+}
+
+clsUsers::UserPtr clsUsers::itemOf(const Lookup& lookup)
+{
+    bool looking = true;
+    try {
+        const UserPtr user = lookup();
+        looking = false;
+        readUser(*user, user->Bookmark().toInt64());
+        return user;
+    } catch (const NvError& error) {
+        log(QStringLiteral("clsUsers.item"), error);
+        if (looking)
+            return nullptr;
+        throw;
+    }
+}
+
+qint16 clsUsers::Remove(const QString& xUser)
+{
+    return removeUser([&] { return m_items.find(xUser); });
+}
+
+qint16 clsUsers::Remove(int position)
+{
+    return removeUser([&] { return m_items.at(position); });
+}
+
+bool clsUsers::Update(const QString& xUser)
+{
+    return updateUser([&] { return m_items.find(xUser); });
+}
+
+bool clsUsers::Update(int position)
+{
+    return updateUser([&] { return m_items.at(position); });
+}
+
+clsUsers::UserPtr clsUsers::Item(const QString& xUser)
+{
+    return itemOf([&] { return m_items.find(xUser); });
+}
+
+clsUsers::UserPtr clsUsers::Item(int position)
+{
+    return itemOf([&] { return m_items.at(position); });
+}
+
+bool clsUsers::Find(const QString& xString) const
+{
+    if (xString.size() > UserCodeSize)
+        return false;
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT [User] FROM Users WHERE [User] = :mUser LIMIT 1"))
+                        .bind(QStringLiteral("mUser"), FieldType::Text, xString, UserCodeSize));
+    return !rows.eof();
+}
+
+std::optional<qint64> clsUsers::matchingRow(const QString& user, const QString& password) const
+{
+    // A code or password longer than any stored one matches no row.
+    if (user.size() > UserCodeSize || password.size() > PasswordHash::MaxLength)
+        return std::nullopt;
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId, [Password] FROM Users "
+                                                             "WHERE [User] = :mUser"))
+                        .bind(QStringLiteral("mUser"), FieldType::Text, user, UserCodeSize));
+    for (; !rows.eof(); rows.moveNext())
+        if (PasswordHash::verify(password, rows.field(QStringLiteral("Password")).textOr()))
+            return rows.field(secrow::RowId).toInt64();
+    return std::nullopt;
+}
+
+clsUsers::UserPtr clsUsers::listedUser(const QString& user, qint64 rowId)
+{
+    if (const UserPtr* listed = m_items.tryFind(user))
+        return *listed;
+    auto loaded = std::make_shared<clsUser>();
+    readUser(*loaded, rowId);
+    m_items.add(loaded, loaded->User());
+    return loaded;
+}
+
+bool clsUsers::Access(const QString& xUser, const QString& xPassword)
+{
+    const std::optional<qint64> rowId = matchingRow(xUser, xPassword);
+    m_user = rowId ? listedUser(xUser, *rowId) : nullptr;
+    return rowId.has_value();
+}
+
+bool clsUsers::CheckPassword(const QString& xUser, const QString& xPassword) const
+{
+    return matchingRow(xUser, xPassword).has_value();
+}
+
+bool clsUsers::ChangePassword(const QString& xUser, const QString& xOldPassword, const QString& xNewPassword)
+{
+    if (PasswordHash::isBlank(xNewPassword) || !CheckPassword(xUser, xOldPassword))
+        return false;
+    return db::Command(connection(), QStringLiteral("UPDATE Users SET [Password] = :mNewPassword "
+                                                    "WHERE [User] = :mUser"))
+               .bind(QStringLiteral("mNewPassword"), FieldType::Memo, storedPassword(xNewPassword))
+               .bind(QStringLiteral("mUser"), FieldType::Text, xUser.trimmed(), UserCodeSize)
+               .execute() > 0;
+}
+
+void clsUsers::Refresh()
+{
+    loadUsers();
+}
+
+void clsUsers::History(const UserPtr& xUser, const QString& xEvent)
+{
+    // Events longer than the column are cut rather than failing the caller (a login, a command).
+    db::Command(connection(), QStringLiteral("INSERT INTO UserHistory VALUES (:mUser, now(), :mEvent)"))
+        .bind(QStringLiteral("mUser"), FieldType::Text, xUser ? xUser->User() : NoUser, UserCodeSize)
+        .bind(QStringLiteral("mEvent"), FieldType::Text, xEvent.left(EventSize), EventSize)
+        .execute();
+}
+
+db::Recordset clsUsers::GetHistory(const UserPtr& xUser) const
+{
+    if (!xUser)
+        throw NvError::runtime(rt::ObjectNotSet);
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT * FROM UserHistory WHERE [User] = :mUser"))
+                        .bind(QStringLiteral("mUser"), FieldType::Text, xUser->User(), UserCodeSize));
+    return rows;
+}
+
+void clsUsers::createFirstUser(db::Connection& connection, const QString& user, const QString& password)
+{
+    clsUser first;
+    first.setUser(user);
+    first.setRightAppend(true);
+    first.setRightEdit(true);
+    first.setRightDelete(true);
+    db::Command command(connection, InsertUser);
+    bindUser(command, first, user).bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(password));
+    command.execute();
+}
+
+}  // namespace nv

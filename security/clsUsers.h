@@ -1,0 +1,140 @@
+#pragma once
+
+#include "library/runtime/KeyedList.h"
+#include "security/SecurityTypes.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace nv {
+
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+class clsUser;
+class clsUserRoles;
+class NvError;
+struct DataErrorCode;
+class SecurityLog;
+
+// The users of one company file and the gate through which the system learns
+// who is working: Connect loads every row of Users, Access checks a login and
+// sets the current user, whose rights, restrictions and role requests the rest
+// of the system asks before each write or command.
+//
+// Passwords are stored as salted PBKDF2 hashes and compared without regard to
+// letter case; an empty or blank password is the blank password.
+//
+// Writes are made under the current user's own rights; refusals raise the data
+// layer's no-rights errors (0x80040208, 0x80040209, 0x8004020A) and leave
+// Status() StatusObjectEnum::SONotRight. Other failures of Connect, add, insert, Remove, Item and
+// Update are first appended to the security log (Norvanta.log).
+class clsUsers {
+public:
+    using UserPtr = std::shared_ptr<clsUser>;
+
+    // `logFolder`: where Norvanta.log is written; empty: the installation's state folder.
+    explicit clsUsers(const QString& logFolder = {});
+    ~clsUsers();
+    clsUsers(const clsUsers&) = delete;
+    clsUsers& operator=(const clsUsers&) = delete;
+
+    // The current user, or none (after a refused login).
+    const UserPtr& User() const { return m_user; }
+    void setUser(UserPtr user) { m_user = std::move(user); }
+    StatusObjectEnum Status() const { return m_status; }
+    // The connection given to Connect, or none.
+    const std::shared_ptr<db::Connection>& Connection() const { return m_connection; }
+
+    // First call only: keeps the connection and the application name and loads
+    // every user; later calls answer True and change nothing. A failure is
+    // logged and answers False (the next call tries again).
+    bool Connect(std::shared_ptr<db::Connection> xConnection, const QString& RegAppName);
+
+    // Stores the user's row (in one transaction) and adds the object, when the
+    // current user has RightAppend. Raises after logging any other failure.
+    UserPtr add(UserPtr xItem);
+    UserPtr Paste(UserPtr xItem) { return add(std::move(xItem)); }
+    // Deletes the user's row together with its restrictions and roles (one
+    // transaction; the access history stays), when the current user has RightDelete.
+    qint16 Remove(const QString& xUser);
+    qint16 Remove(int position);
+    int Count() const;
+    // Re-reads the user's row into the same object; none when there is no such user.
+    UserPtr Item(const QString& xUser);
+    UserPtr Item(int position);
+    // Rewrites the user's row from the object, when the current user has RightEdit.
+    bool Update(const QString& xUser);
+    bool Update(int position);
+    // True when a row of Users has that code.
+    bool Find(const QString& xString) const;
+    // The login check: on success the current user becomes the collection's
+    // object of that code; on failure there is no current user.
+    bool Access(const QString& xUser, const QString& xPassword);
+    // Checks a code and password without touching the current user.
+    bool CheckPassword(const QString& xUser, const QString& xPassword) const;
+    // Stores a new password after checking the old one; False for a blank new
+    // password, a wrong old one, or no such user. The current user stays as it was.
+    bool ChangePassword(const QString& xUser, const QString& xOldPassword, const QString& xNewPassword);
+    // Reloads every user from the table (new objects; the current user stays valid).
+    void Refresh();
+
+    // Appends an access-history row (the user's code, or "No Usuario").
+    void History(const UserPtr& xUser, const QString& xEvent);
+    // The user's access-history rows, read-only.
+    db::Recordset GetHistory(const UserPtr& xUser) const;
+
+    // The login window: answers the result of Access for the chosen user, False when cancelled.
+    bool GUIAccess();
+    // The change-password window for the current user.
+    void GUIChangePassword();
+    // The users list window.
+    void EditListUsers();
+
+    clsUserRoles& UserRoles() const { return *m_userRoles; }
+
+    using const_iterator = KeyedList<UserPtr>::const_iterator;
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+
+    // add without the rights check (library-internal).
+    UserPtr insert(UserPtr xItem);
+
+    // The application name handed to the first successful Connect of any users
+    // collection (the change-password window reads its settings under it).
+    static QString regAppName();
+
+    // Inserts the first user of a new company file: full rights, the given
+    // password stored as every password is.
+    static void createFirstUser(db::Connection& connection, const QString& user, const QString& password);
+
+private:
+    using Lookup = std::function<UserPtr()>;
+    db::Connection& connection() const;
+    const clsUser& currentUser() const;
+    void checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source);
+    UserPtr storeNew(const UserPtr& item, const QString& program);
+    qint16 removeUser(const Lookup& lookup);
+    bool updateUser(const Lookup& lookup);
+    UserPtr itemOf(const Lookup& lookup);
+    // The row id of the user's row whose password matches, if any.
+    std::optional<qint64> matchingRow(const QString& user, const QString& password) const;
+    // The listed user of that code; a row added elsewhere since loading is loaded now.
+    UserPtr listedUser(const QString& user, qint64 rowId);
+    void readUser(clsUser& user, qint64 rowId) const;
+    void loadUsers();
+    void log(const QString& program, const NvError& error) const;
+
+    std::shared_ptr<SecurityLog> m_log;
+    std::shared_ptr<db::Connection> m_connection;
+    bool m_connected = false;
+    UserPtr m_user;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
+    KeyedList<UserPtr> m_items;
+    std::unique_ptr<clsUserRoles> m_userRoles;
+};
+
+}  // namespace nv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "security/LibraryDialog.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace nv {
+
+// The roles list window "Roles de usuario": the user's UserRoles rows in a
+// grid and four buttons. It holds no data logic: each button raises a signal
+// that the roles editor answers.
+class frmOpenUserRoles : public LibraryDialog {
+    Q_OBJECT
+
+public:
+    // Grid columns, left to right.
+    enum Column { ColId = 0, ColColl, ColAttrib, ColKeyword, ColFilter };
+
+    explicit frmOpenUserRoles(QWidget* parent = nullptr);
+
+    // Sets up the grid, disables the user box and raises RefreshList.
+    void load();
+    void setUserText(const QString& user);
+
+    void clearRows();
+    void addRow(const QStringList& cells);
+    int rowCount() const;
+    // The selected row from 0, or -1 when none.
+    int selectedRow() const;
+    QString cellText(int row, Column column) const;
+
+signals:
+    void AddClick();
+    void UpdateClick();
+    void RemoveClick();
+    void CloseClick();
+    void RefreshList();
+
+private:
+    void Setupgrid();
+
+    QLineEdit* m_txtUser;
+    QTableWidget* m_grid;
+};
+
+}  // namespace nv

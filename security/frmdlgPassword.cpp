@@ -1,0 +1,83 @@
+#include "security/frmdlgPassword.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+QLabel* redLabel(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+frmdlgPassword::frmdlgPassword(QWidget* parent)
+    : LibraryDialog(parent), m_combo1(new QComboBox(this)), m_text1(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("frmdlgPassword"));
+    setWindowTitle(QStringLiteral("Acceso a base de datos"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(true);
+    m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setEchoMode(QLineEdit::Password);
+    m_text1->setMaxLength(15);
+    QPushButton* enter = makeButton(QStringLiteral("Command1"), QStringLiteral("Ingresar"));
+    QPushButton* leave = makeButton(QStringLiteral("Command2"), QStringLiteral("Salir"));
+    setKeyButtons(enter, leave);
+
+    auto* frame = new QGroupBox(this);
+    auto* fields = new QGridLayout(frame);
+    fields->addWidget(redLabel(frame, QStringLiteral("Label1"), QStringLiteral("Usuario:")), 0, 0);
+    fields->addWidget(m_combo1, 0, 1);
+    fields->addWidget(redLabel(frame, QStringLiteral("Label2"), QStringLiteral("Clave:")), 1, 0);
+    fields->addWidget(m_text1, 1, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(enter);
+    buttons->addWidget(leave);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(m_combo1, m_text1);
+    setTabOrder(m_text1, enter);
+    setTabOrder(enter, leave);
+
+    connect(enter, &QPushButton::clicked, this, [this] {
+        m_into = true;
+        accept();
+    });
+    connect(leave, &QPushButton::clicked, this, [this] {
+        m_into = false;
+        reject();
+    });
+}
+
+void frmdlgPassword::showEvent(QShowEvent* event)
+{
+    // A closed box counts as "Salir"; the password never survives a showing.
+    m_into = false;
+    m_text1->clear();
+    m_combo1->setFocus();
+    LibraryDialog::showEvent(event);
+}
+
+}  // namespace nv
