@@ -1,5 +1,6 @@
 #include "datalayer/DataCollection.h"
 
+#include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -382,7 +383,9 @@ QString DataCollection::getCorrelat()
             if (const std::optional<int> n = numericCode(code); n && *n <= last)
                 highest = std::max(highest, *n);
         }
-        const auto codeOf = [&rule](int n) { return QString::number(n).rightJustified(rule.width, QLatin1Char('0')); };
+        const auto codeOf = [&rule](int n) {
+            return clsLibraryString::padl(QString::number(n), rule.width, QStringLiteral("0"));
+        };
         if (highest < last && !taken.contains(codeOf(highest + 1)))
             return codeOf(highest + 1);
         for (int n = 1; n <= last; ++n)
