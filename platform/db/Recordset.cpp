@@ -82,8 +82,10 @@ public:
     virtual void cancelUpdate() {}
     virtual void deleteCurrent() { throw readOnly(); }
 
-    bool bof() const { return count() == 0 || m_position < 0; }
-    bool eof() const { return count() == 0 || m_position >= count(); }
+    // A row being added is current: neither BOF nor EOF while it is.
+    bool bof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position >= 0); }
+    bool eof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position < count()); }
+    bool onRow() const { return m_position >= 0 && m_position < count(); }
 
     void setColumns(std::vector<Column> columns)
     {
@@ -104,7 +106,7 @@ public:
     void moveTo(qint64 position)
     {
         m_position = position;
-        if (!bof() && !eof())
+        if (onRow())
             visit();
     }
 
@@ -179,20 +181,13 @@ public:
     qint64 count() const override { return qint64(m_rowIds.size()); }
     qint64 deletedHere() const override { return m_currentDeleted ? 1 : 0; }
 
-    void visit() override
-    {
-        detail::Statement row(m_command.connection(), m_rowSql, Source);
-        row.bindInt64(1, m_rowIds[size_t(m_position)]);
-        m_gone = !row.step();
-        if (m_gone)
-            return;
-        m_row.resize(m_columns.size());
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
-    }
+    // The row is read when one of its fields is first wanted, so a move or an
+    // insert whose row nobody reads costs no query.
+    void visit() override { m_stale = true; }
 
     Value current(int column) const override
     {
+        refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
         return m_row[size_t(column)];
@@ -316,10 +311,26 @@ private:
         m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :nv_rowid").arg(match.captured(1), token);
     }
 
+    void refresh() const
+    {
+        if (!m_stale)
+            return;
+        detail::Statement row(m_command.connection(), m_rowSql, Source);
+        row.bindInt64(1, m_rowIds[size_t(m_position)]);
+        m_gone = !row.step();
+        m_stale = false;
+        if (m_gone)
+            return;
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
+    }
+
     void requireCurrent() const
     {
-        if (bof() || eof())
+        if (!onRow())
             throw noCurrentRecord();
+        refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
     }
@@ -370,8 +381,9 @@ private:
     QString m_from;    // "<table> <rest>" of the query
     QString m_rowSql;  // reads one row by rowid
     std::vector<qint64> m_rowIds;
-    std::vector<Value> m_row;
-    bool m_gone = false;            // deleted by another connection
+    mutable std::vector<Value> m_row;
+    mutable bool m_stale = false;   // m_row is not yet read for the current position
+    mutable bool m_gone = false;    // deleted by another connection
     bool m_currentDeleted = false;  // deleted here, still current
     EditMode m_mode = EditMode::None;
     std::vector<std::optional<Value>> m_pending;
@@ -486,7 +498,7 @@ qint64 Recordset::recordCount() const
 qint64 Recordset::bookmark() const
 {
     const Impl& i = impl();
-    if (i.bof() || i.eof())
+    if (i.editMode() == EditMode::Add || !i.onRow())
         throw noCurrentRecord();
     return i.bookmarkAt(i.m_position);
 }
@@ -531,7 +543,7 @@ Value Recordset::field(int index) const
         throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
     if (const auto pending = i.pending(index))
         return *pending;
-    if (i.bof() || i.eof())
+    if (!i.onRow())
         throw noCurrentRecord();
     return i.current(index);
 }
