@@ -326,8 +326,9 @@ DataItemPtr DataCollection::reread(const DataItemPtr& item)
 
 bool DataCollection::Find(const QString& xString)
 {
-    db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
-                                         .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn)));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
+                            .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn));
+    db::Command select(connection(), sql);
     select.bind(QStringLiteral("code"), Value(xString));
     db::Recordset rows;
     rows.openStatic(select);
@@ -371,8 +372,9 @@ QString DataCollection::getCorrelat()
         last *= 10;
     last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
     try {
-        db::Command select(connection(), QStringLiteral("SELECT %1 FROM %2")
-                                              .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table)));
+        const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                                .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table));
+        db::Command select(connection(), sql);
         db::Recordset rows;
         rows.openStatic(select);
         QSet<QString> taken;
