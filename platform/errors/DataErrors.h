@@ -54,7 +54,8 @@ inline constexpr DataErrorCode SerialBalance{component(0x21e), u"El saldo de la 
 inline constexpr DataErrorCode NotATransfer{component(0x21f), u"No es una transaccion definida como traslado"};
 inline constexpr DataErrorCode RemoveFailed{component(0x220), u"No fue posible eliminar el registro"};
 inline constexpr DataErrorCode RequiredValue{component(0x222), u"No proporciono correctamente un valor requerido"};
-inline constexpr DataErrorCode IncompleteSerials{component(0x222), u"No se admite registros con series sin completar. "};
+inline constexpr DataErrorCode IncompleteSerials{component(0x222),
+                                                 u"No se admite registros con series sin completar. "};
 inline constexpr DataErrorCode NoListRight{component(0x223), u"No tiene derechos para listar articulos"};
 inline constexpr DataErrorCode DateClosed{component(0x224), u"Esta fecha esta cerrada, no se admiten cambios"};
 inline constexpr DataErrorCode DailyCloseMissing{

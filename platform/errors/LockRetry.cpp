@@ -8,9 +8,6 @@
 
 namespace nv {
 
-const QString LockQuestionTitle = QStringLiteral("Descripcion del error");
-const QString LockQuestionAction = QStringLiteral("Desea intentar nuevamente?");
-
 namespace {
 
 bool isLock(const NvError& error, LockNumbers numbers)
@@ -32,8 +29,8 @@ void runAskingOnLock(const std::function<void()>& statement, const QString& proc
                 throw;
             errorReporter()->report(error, procedure, true);
             // The user decides each time; a person who keeps answering Yes is waiting on purpose.
-            if (!prompter()->askYesNo(error.description() + QStringLiteral("\r\n") + LockQuestionAction,
-                                      LockQuestionTitle))
+            if (!prompter()->askYesNo(error.description() + QStringLiteral("\r\nDesea intentar nuevamente?"),
+                                      QStringLiteral("Descripcion del error")))
                 throw;
         }
     }

@@ -12,10 +12,6 @@ enum class LockNumbers {
     ConflictOrMultipleStep,  // also a failed multiple-step operation (counter updates)
 };
 
-// The title and the last line of the lock-retry question.
-extern const QString LockQuestionTitle;   // "Descripcion del error"
-extern const QString LockQuestionAction;  // "Desea intentar nuevamente?"
-
 // Runs `statement`. While it fails with one of `numbers`, reports the error to the
 // error service (from the data layer, as `procedure`) and asks the Yes/No question
 // "<description>\r\nDesea intentar nuevamente?": Yes runs the statement again, No

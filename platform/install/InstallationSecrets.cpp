@@ -57,7 +57,7 @@ QString randomPassword()
 
 QByteArray newFileContent()
 {
-    return QStringLiteral("# Claves de esta instalación de Norvanta. Solo su dueño puede leer este archivo (modo 0600).\n"
+    return QStringLiteral("# Claves de esta instalación de Norvanta. Solo su dueño puede leerlo (modo 0600).\n"
                           "# Todas las estaciones que abren las mismas empresas necesitan una copia idéntica.\n"
                           "%1=%2\n"
                           "%3=\n")

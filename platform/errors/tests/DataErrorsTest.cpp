@@ -82,11 +82,12 @@ TEST(DataErrors, DetailsFollowTheTextAsTheCodeJoinsThem)
              + QStringLiteral("La bodega de origen es la misma que la de destino")},
         {dataerr::RecordNotFound, QString(), {}, QStringLiteral("El registro no existe en la base de datos")},
     };
+    const QString source = QStringLiteral("clsSeries.Transaction");
     for (const auto& c : cases) {
-        const nv::NvError error = c.join ? nv::dataError(c.code, QStringLiteral("clsSeries.Transaction"), c.detail, *c.join)
-                                         : nv::dataError(c.code, QStringLiteral("clsSeries.Transaction"), c.detail);
+        const nv::NvError error = c.join ? nv::dataError(c.code, source, c.detail, *c.join)
+                                         : nv::dataError(c.code, source, c.detail);
         EXPECT_EQ(error.description(), c.description);
-        EXPECT_EQ(error.source(), QStringLiteral("clsSeries.Transaction"));
+        EXPECT_EQ(error.source(), source);
     }
 }
 

@@ -97,7 +97,8 @@ TEST_F(InstallationSecretsTest, ACorruptFileIsRefusedClearlyAndNeverReplaced)
         {"empty", "", "no contiene la clave DatabasePassword"},
         {"no equals sign", "DatabasePassword=ok\nS3cr3tLine\n", "la línea 2 no tiene la forma clave=valor"},
         {"unknown key", "DatabasePasword=S3cr3tLine\n", "la línea 1 tiene una clave desconocida"},
-        {"duplicate key", "DatabasePassword=S3cr3tLine\nDatabasePassword=x\n", "DatabasePassword aparece más de una vez"},
+        {"duplicate key", "DatabasePassword=S3cr3tLine\nDatabasePassword=x\n",
+         "DatabasePassword aparece más de una vez"},
         {"empty password", "DatabasePassword=\nInitialPassword=S3cr3tLine\n", "no contiene la clave DatabasePassword"},
         {"not UTF-8", "DatabasePassword=S3cr3tLine\xff\xfe\n", "no está escrito en UTF-8"},
     };

@@ -36,7 +36,8 @@ TEST_F(SettingsStoreTest, KeepsTextValuesInTheConfigurationFolder)
     }
     EXPECT_TRUE(QFile::exists(paths().configFile(QStringLiteral("NV1.conf"))));
     nv::SettingsStore reopened(paths());
-    EXPECT_EQ(reopened.value(QStringLiteral("Settings"), QStringLiteral("Inipath")), QStringLiteral("/datos/Mi Empresa"));
+    EXPECT_EQ(reopened.value(QStringLiteral("Settings"), QStringLiteral("Inipath")),
+              QStringLiteral("/datos/Mi Empresa"));
     EXPECT_EQ(reopened.value(QStringLiteral("Coins"), QStringLiteral("Item1")), QStringLiteral("Dolar,US$,$,1"));
     EXPECT_EQ(reopened.value(QStringLiteral("Settings"), QStringLiteral("Empty"), QStringLiteral("x")), QString());
 }
@@ -48,7 +49,8 @@ TEST_F(SettingsStoreTest, SectionsAndKeysIgnoreLetterCase)
     store.setValue(QStringLiteral("LISTFILEOPEN"), QStringLiteral("file1"), QStringLiteral("/b.nv1"));
     store.setValue(QStringLiteral("listfileopen"), QStringLiteral("File2"), QStringLiteral("/c.nv1"));
     EXPECT_EQ(store.value(QStringLiteral("ListFileOPEN"), QStringLiteral("FILE1")), QStringLiteral("/b.nv1"));
-    EXPECT_EQ(store.keys(QStringLiteral("listFileOpen")), QStringList({QStringLiteral("File1"), QStringLiteral("File2")}));
+    EXPECT_EQ(store.keys(QStringLiteral("listFileOpen")),
+              QStringList({QStringLiteral("File1"), QStringLiteral("File2")}));
     EXPECT_TRUE(store.keys(QStringLiteral("Preferences")).isEmpty());
 }
 

@@ -101,8 +101,10 @@ TEST(ScriptedPrompter, AnswersInOrderAndRecordsEveryQuestion)
         .thenChoose(std::nullopt);
 
     EXPECT_TRUE(prompter.askYesNo(QStringLiteral("¿Seguir?"), QStringLiteral("Pregunta")));
-    EXPECT_EQ(prompter.inputText(QStringLiteral("Clave:"), QStringLiteral("Acceso"), {}, true), QStringLiteral("clave"));
-    EXPECT_EQ(prompter.inputText(QStringLiteral("Nombre:"), QStringLiteral("Datos"), QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(prompter.inputText(QStringLiteral("Clave:"), QStringLiteral("Acceso"), {}, true),
+              QStringLiteral("clave"));
+    EXPECT_EQ(prompter.inputText(QStringLiteral("Nombre:"), QStringLiteral("Datos"), QStringLiteral("x")),
+              std::nullopt);
     EXPECT_EQ(prompter.openFile({QStringLiteral("Abrir"), {}, {}, {}, 1}), QStringLiteral("/datos/a.nv1"));
     EXPECT_EQ(prompter.saveFile({QStringLiteral("Guardar"), {}, {}, {}, 1}), std::nullopt);
     EXPECT_EQ(script.pending(), 0);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "library/runtime/Currency.h"
+#include "library/runtime/Rounding.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace nv {
+
+// A decimal number held exactly as digits x 10^exponent, with at most 18
+// significant digits. It lets the library round decimal values (prices,
+// amounts read from text or from a double) without the binary error of
+// double arithmetic: 2.675 rounds to 2.68, not 2.67.
+class ExactDecimal {
+public:
+    constexpr ExactDecimal() noexcept = default;
+
+    // "." decimal, "," grouping before the point, sign, exponent, surrounding
+    // blanks. None when the whole text is not one number.
+    static std::optional<ExactDecimal> parse(QStringView text);
+    // The double as it reads with 15 significant digits; a value that is not
+    // finite raises overflow (6).
+    static ExactDecimal fromDouble(double value);
+    static ExactDecimal fromCurrency(Currency value) { return ExactDecimal(value.raw(), -4); }
+    static ExactDecimal fromInteger(qint64 value) { return ExactDecimal(value, 0); }
+
+    // Rounded to `decimals` places (negative: to tens, hundreds...).
+    ExactDecimal rounded(int decimals, Rounding rule) const;
+    // The nearest double; infinite when the value leaves the double range.
+    double toDouble() const;
+
+private:
+    constexpr ExactDecimal(qint64 digits, int exponent) noexcept : m_digits(digits), m_exponent(exponent) {}
+
+    qint64 m_digits = 0;
+    int m_exponent = 0;
+};
+
+}  // namespace nv
