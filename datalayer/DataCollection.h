@@ -4,7 +4,8 @@
 #include "datalayer/ListFilter.h"
 #include "datalayer/YearContext.h"
 #include "library/runtime/KeyedList.h"
-#include "security/SecurityTypes.h"
+#include "platform/errors/DataEnums.h"
+#include "platform/errors/DataErrors.h"
 
 #include <QDate>
 #include <QList>
@@ -19,6 +20,9 @@ class Connection;
 class Recordset;
 }  // namespace db
 class clsUser;
+
+// No code is left for getCorrelat to propose; the table's name follows (" <Marcas>").
+inline constexpr DataErrorCode NoFreeCode{dataerr::component(0x225), u"No hay códigos libres", DetailJoin::Direct};
 
 // One check a write passes before it touches the table, in the order a
 // collection lists them.
@@ -140,10 +144,12 @@ protected:
     std::shared_ptr<clsUser> loggedUser();
 
 private:
-    enum class Write { Add, Update, Remove };
-
+    db::Connection& connection() const;
     DataItemPtr store(const DataItemPtr& item, bool proposeCode);
-    void check(Write write, const QList<WriteCheck>& checks, const DataItem* item);
+    void check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item, const QString& src);
+    void forgetRolledBackRows();
+    [[noreturn]] void raiseChangeFailure(const NvError& error, const QString& src);
+    void rekey(const QString& oldKey, const DataItemPtr& item);
     void openMain();
     void loadList();
     void readRecord(DataItem& item);
@@ -158,7 +164,7 @@ private:
     ListFilter m_filter;
     KeyedList<DataItemPtr> m_items;
     bool m_connected = false;
-    StatusObjectEnum m_status = SONormal;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };
 
 // The typed face of a keyed collection of items of class T.

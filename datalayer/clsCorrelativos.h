@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/SecurityTypes.h"
+#include "platform/errors/DataEnums.h"
 
 #include <QString>
 #include <memory>
@@ -47,10 +47,12 @@ public:
     StatusObjectEnum status() const { return m_status; }
 
 private:
+    void store(const QString& key, const QString& number);
+
     QString m_codigo;
     QString m_correlativo;
     std::shared_ptr<db::Connection> m_connection;
-    StatusObjectEnum m_status = SONormal;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };
 
 }  // namespace nv

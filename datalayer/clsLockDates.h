@@ -11,8 +11,9 @@ namespace nv {
 
 class YearContext;
 namespace db {
+class Connection;
 class Recordset;
-}
+}  // namespace db
 
 // The closed days of a working year (table LockDates: ID, Fecha, User,
 // DateEdit): days on which no document may be written any more. Every call
@@ -49,6 +50,13 @@ Q_SIGNALS:
     void RemoveItem(qint32 pID);
 
 private:
+    db::Connection& connection() const;
+    bool isClosed(const QDate& day);
+    // Runs `work`; a failure is reported as `procedure`, run-time error 5 then
+    // answers `onInvalidArgument` and any other is raised with `procedure` as source.
+    template <class Result, class Work>
+    Result guarded(const QString& procedure, Result onInvalidArgument, Work work);
+
     YearContext* m_year = nullptr;
     QDate m_fecha;
     QString m_user;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/DataCollection.h"
-#include "security/SecurityTypes.h"
+#include "platform/errors/DataEnums.h"
 
 #include <memory>
 
@@ -17,6 +17,9 @@ class Recordset;
 // first document (Codigo1) and of its further documents (Codigo2).
 class clsTipoTM : public DataItem {
 public:
+    // A new type holds two new empty document types of its own.
+    clsTipoTM();
+
     const QString& Codigotm() const { return m_codigotm; }
     void setCodigotm(const QString& value) { m_codigotm = value; }
     const QString& Nombre() const { return m_nombre; }
@@ -47,6 +50,10 @@ class clsTipotms : public KeyedCollection<clsTipoTM> {
     Q_OBJECT
 public:
     explicit clsTipotms(QObject* parent = nullptr);
+
+protected:
+    // The two document types come from the year's document types.
+    void afterRead(DataItem& item, const db::Recordset& row) override;
 };
 
 // The multi-document bundles of a working year (table TMTransaccion). What
@@ -58,7 +65,8 @@ public:
     ~clsTMTransacciones() override;
 
     StatusObjectEnum Status() const { return m_status; }
-    clsTipotms& TipoTms() { return *m_tipoTms; }
+    // The bundle types; raises run-time error 91 before a successful connect.
+    clsTipotms& TipoTms() const;
     YearContext& yearContext() override;
 
     // Once (later calls answer true at once): keeps the year, connects the
@@ -72,7 +80,7 @@ private:
     std::unique_ptr<clsTipotms> m_tipoTms;
     std::unique_ptr<db::Recordset> m_rows;
     bool m_connected = false;
-    StatusObjectEnum m_status = SONormal;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };
 
 }  // namespace nv

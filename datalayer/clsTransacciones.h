@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/YearContext.h"
-#include "security/SecurityTypes.h"
+#include "platform/errors/DataEnums.h"
 
 #include <QObject>
 #include <memory>
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<clsCorrelativos> m_correlativos;
     std::unique_ptr<db::Recordset> m_rows;
     bool m_connected = false;
-    StatusObjectEnum m_status = SONormal;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };
 
 }  // namespace nv
