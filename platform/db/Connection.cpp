@@ -164,6 +164,9 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         throw error;
     }
     if (p->encrypted) {
+        // The passphrase itself keys the file (SQLCipher derives the page key
+        // with PBKDF2 at each open), so every file stays openable with the
+        // password alone; shared() keeps that cost to once per file and process.
         QByteArray key = options.key.toUtf8();
         rc = sqlite3_key(p->db, key.constData(), int(key.size()));
         wipe(key);

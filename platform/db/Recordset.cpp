@@ -179,20 +179,13 @@ public:
     qint64 count() const override { return qint64(m_rowIds.size()); }
     qint64 deletedHere() const override { return m_currentDeleted ? 1 : 0; }
 
-    void visit() override
-    {
-        detail::Statement row(m_command.connection(), m_rowSql, Source);
-        row.bindInt64(1, m_rowIds[size_t(m_position)]);
-        m_gone = !row.step();
-        if (m_gone)
-            return;
-        m_row.resize(m_columns.size());
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
-    }
+    // The row is read when one of its fields is first wanted, so a move or an
+    // insert whose row nobody reads costs no query.
+    void visit() override { m_stale = true; }
 
     Value current(int column) const override
     {
+        refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
         return m_row[size_t(column)];
@@ -316,10 +309,26 @@ private:
         m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :nv_rowid").arg(match.captured(1), token);
     }
 
+    void refresh() const
+    {
+        if (!m_stale)
+            return;
+        detail::Statement row(m_command.connection(), m_rowSql, Source);
+        row.bindInt64(1, m_rowIds[size_t(m_position)]);
+        m_gone = !row.step();
+        m_stale = false;
+        if (m_gone)
+            return;
+        m_row.resize(m_columns.size());
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
+    }
+
     void requireCurrent() const
     {
         if (bof() || eof())
             throw noCurrentRecord();
+        refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
     }
@@ -370,8 +379,9 @@ private:
     QString m_from;    // "<table> <rest>" of the query
     QString m_rowSql;  // reads one row by rowid
     std::vector<qint64> m_rowIds;
-    std::vector<Value> m_row;
-    bool m_gone = false;            // deleted by another connection
+    mutable std::vector<Value> m_row;
+    mutable bool m_stale = false;   // m_row is not yet read for the current position
+    mutable bool m_gone = false;    // deleted by another connection
     bool m_currentDeleted = false;  // deleted here, still current
     EditMode m_mode = EditMode::None;
     std::vector<std::optional<Value>> m_pending;

@@ -1,6 +1,16 @@
 #include "platform/db/tests/DbTestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace nv::db::test {
+
+QString DbTest::scratchTemplate()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/nvdb-XXXXXX");
+}
 
 std::shared_ptr<Connection> DbTest::create(const QString& name, const QString& key)
 {

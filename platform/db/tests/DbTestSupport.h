@@ -38,7 +38,12 @@ protected:
         return NvError(0, {});
     }
 
-    QTemporaryDir m_dir;
+    // In memory when the machine offers it: the tests are about behaviour, and
+    // every commit's fsync on a disk would make them slow.
+    QTemporaryDir m_dir{scratchTemplate()};
+
+private:
+    static QString scratchTemplate();
 };
 
 }  // namespace nv::db::test

@@ -1,1 +1,63 @@
-// filled below
+#include "platform/db/PresenceLock.h"
+#include "platform/db/tests/DbTestSupport.h"
+
+#include <QFile>
+
+namespace nv::db::test {
+namespace {
+
+class PresenceLockTest : public DbTest {};
+
+TEST_F(PresenceLockTest, SharedLocksCoexistAndKeepAnExclusiveOneOut)
+{
+    const QString file = path(QStringLiteral("empresa.nv1"));
+    EXPECT_FALSE(PresenceLock::isShared(file));
+    EXPECT_FALSE(QFile::exists(PresenceLock::sidecarPath(file)));
+
+    PresenceLock first;
+    PresenceLock second;
+    PresenceLock upgrade;
+    ASSERT_TRUE(first.tryLock(file, PresenceLock::Mode::Shared));
+    ASSERT_TRUE(second.tryLock(file, PresenceLock::Mode::Shared));
+    EXPECT_TRUE(PresenceLock::isShared(file));
+    EXPECT_FALSE(upgrade.tryLock(file, PresenceLock::Mode::Exclusive));
+    EXPECT_FALSE(upgrade.isLocked());
+
+    first.unlock();
+    EXPECT_TRUE(upgrade.tryLock(file, PresenceLock::Mode::Shared));
+    EXPECT_FALSE(second.tryLock(file, PresenceLock::Mode::Exclusive)) << "another shared lock is still held";
+    EXPECT_TRUE(second.isLocked());
+    upgrade.unlock();
+    EXPECT_TRUE(second.tryLock(file, PresenceLock::Mode::Exclusive));  // converts its own lock
+    EXPECT_FALSE(first.tryLock(file, PresenceLock::Mode::Shared));
+    PresenceLock moved(std::move(second));
+    EXPECT_TRUE(PresenceLock::isShared(file));
+    moved.unlock();
+    EXPECT_FALSE(PresenceLock::isShared(file));
+}
+
+TEST_F(PresenceLockTest, AnOpenConnectionHoldsItsFileShared)
+{
+    create(QStringLiteral("empresa.nv1"));
+    const QString file = path(QStringLiteral("empresa.nv1"));
+    {
+        auto db = reopen(QStringLiteral("empresa.nv1"));
+        EXPECT_TRUE(PresenceLock::isShared(file));
+        PresenceLock repair;
+        EXPECT_FALSE(repair.tryLock(file, PresenceLock::Mode::Exclusive));
+        db->close();
+        EXPECT_FALSE(PresenceLock::isShared(file));
+        EXPECT_TRUE(repair.tryLock(file, PresenceLock::Mode::Exclusive));
+        const NvError error = errorOf([&] { reopen(QStringLiteral("empresa.nv1")); });
+        EXPECT_TRUE(isLockConflict(error)) << error.what();
+    }
+    OpenOptions noLock;
+    noLock.key = Key;
+    noLock.presenceLock = false;
+    PresenceLock repair;
+    ASSERT_TRUE(repair.tryLock(file, PresenceLock::Mode::Exclusive));
+    EXPECT_NO_THROW(Connection::open(file, noLock));  // the holder of the exclusive lock works on the file
+}
+
+}  // namespace
+}  // namespace nv::db::test

@@ -1,1 +1,99 @@
-// filled below
+#include "platform/db/QueryStore.h"
+#include "platform/db/tests/DbTestSupport.h"
+
+namespace nv::db::test {
+namespace {
+
+class QueryStoreTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        m_year = create(QStringLiteral("Empresa_2024"));
+        exec(*m_year, QStringLiteral("CREATE TABLE Articulos (Codigo TEXT, Precio CURRENCY); "
+                                     "INSERT INTO Articulos VALUES ('A', 10000), ('B', 25000)"));
+    }
+
+    static QStringList names(const QueryStore& store)
+    {
+        QStringList result;
+        for (const QueryDef& query : store.list())
+            result << query.name;
+        return result;
+    }
+
+    std::shared_ptr<Connection> m_year;
+};
+
+TEST_F(QueryStoreTest, AQueryFileKeepsItsQueriesInOrderAndReplacesByNameWithoutRegardToCase)
+{
+    auto file = create(QStringLiteral("Custom.QDF"), QString());
+    QueryStore store(*file, QueryStore::Layout::QueryFile);
+    EXPECT_TRUE(store.list().isEmpty());
+    EXPECT_FALSE(store.exists(QStringLiteral("Ventas")));
+    store.save(QStringLiteral("Ventas"), QStringLiteral("SELECT 1"));
+    store.save(QStringLiteral("Compras"), QStringLiteral("SELECT 2"));
+    store.save(QStringLiteral("Saldos"), QStringLiteral("SELECT 3"));
+    store.save(QStringLiteral("VENTAS"), QStringLiteral("SELECT 4"));
+    EXPECT_EQ(names(store), (QStringList{u"Ventas"_qs, u"Compras"_qs, u"Saldos"_qs}));
+    EXPECT_TRUE(store.exists(QStringLiteral("ventas")));
+    EXPECT_EQ(store.sqlText(QStringLiteral("Ventas")), u"SELECT 4");
+    store.remove(QStringLiteral("compras"));
+    store.remove(QStringLiteral("no existe"));
+    EXPECT_EQ(names(store), (QStringList{u"Ventas"_qs, u"Saldos"_qs}));
+    EXPECT_EQ(errorOf([&] { store.sqlText(QStringLiteral("Compras")); }).number(), dberr::ItemNotFound);
+    EXPECT_EQ(scalar(*file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt64(), 0);
+}
+
+TEST_F(QueryStoreTest, AYearFileKeepsParameterlessSelectsAlsoAsViewsSoQueriesReadOneAnother)
+{
+    QueryStore store(*m_year, QueryStore::Layout::DataFile);
+    store.save(QStringLiteral("Caros"), QStringLiteral("SELECT Codigo, Precio FROM Articulos WHERE Precio > 20000;"));
+    store.save(QStringLiteral("CuentaCaros"), QStringLiteral("SELECT count(*) AS n FROM Caros"));
+    store.save(QStringLiteral("PorCodigo"), QStringLiteral("SELECT Precio FROM Articulos WHERE Codigo = :codigo"));
+    store.save(QStringLiteral("Subir"), QStringLiteral("UPDATE Articulos SET Precio = Precio + :mas"));
+
+    Recordset count;
+    count.openStatic(store.command(QStringLiteral("cuentacaros")));
+    EXPECT_EQ(count.field(QStringLiteral("n")).toInt64(), 1);
+
+    EXPECT_EQ(store.command(QStringLiteral("Subir")).bind(QStringLiteral("mas"), Currency::fromInt(1)).execute(), 2);
+    Recordset price;
+    price.openStatic(store.command(QStringLiteral("PorCodigo")).bind(QStringLiteral("codigo"), QStringLiteral("A")));
+    EXPECT_EQ(price.field(0), Value(Currency::fromInt(2)));
+
+    const QString views = QStringLiteral("SELECT group_concat(name) FROM sqlite_master WHERE type = 'view'");
+    EXPECT_EQ(scalar(*m_year, views).toString(), u"Caros,CuentaCaros");
+    store.save(QStringLiteral("caros"), QStringLiteral("SELECT Codigo, Precio FROM Articulos"));
+    EXPECT_EQ(scalar(*m_year, QStringLiteral("SELECT n FROM CuentaCaros")).toInt64(), 2);
+    store.remove(QStringLiteral("CAROS"));
+    EXPECT_EQ(scalar(*m_year, views).toString(), u"CuentaCaros");
+    EXPECT_EQ(names(store), (QStringList{u"CuentaCaros"_qs, u"PorCodigo"_qs, u"Subir"_qs}));
+}
+
+TEST_F(QueryStoreTest, AQueryNamedLikeATableIsRefusedWithNothingStored)
+{
+    QueryStore store(*m_year, QueryStore::Layout::DataFile);
+    EXPECT_THROW(store.save(QStringLiteral("Articulos"), QStringLiteral("SELECT 1")), NvError);
+    EXPECT_FALSE(store.exists(QStringLiteral("Articulos")));
+}
+
+TEST_F(QueryStoreTest, TheBuildToolWritesAQueryFileFromTextSources)
+{
+    OpenOptions plain;
+    plain.readOnly = true;
+    plain.presenceLock = false;
+    auto file = Connection::open(QStringLiteral(NV_SAMPLE_QDF), plain);
+    const QList<QueryDef> queries = QueryStore(*file, QueryStore::Layout::QueryFile).list();
+    ASSERT_EQ(queries.size(), 2);
+    EXPECT_EQ(queries[0].name, u"Primera");
+    EXPECT_EQ(queries[0].sql, u"SELECT 1 AS Uno");
+    EXPECT_EQ(queries[1].name, u"Segunda");
+
+    QueryStore year(*m_year, QueryStore::Layout::DataFile);
+    for (const QueryDef& query : queries)
+        year.save(query.name, query.sql);
+    EXPECT_EQ(scalar(*m_year, QStringLiteral("SELECT Dos FROM Segunda")).toInt64(), 2);
+}
+
+}  // namespace
+}  // namespace nv::db::test

@@ -1,0 +1,170 @@
+#include "library/clsVelorAppConfig.h"
+
+#include "library/clsLibraryXML.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace nv {
+
+namespace {
+
+const QString kPropName = QStringLiteral("PropName");
+const QString kPropValue = QStringLiteral("PropValue");
+
+// The parsed file, when it can be read and parsed.
+std::optional<QDomDocument> loadXml(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    *bytes = file.readAll();
+    QDomDocument document;
+    if (!document.setContent(*bytes))
+        return std::nullopt;
+    return document;
+}
+
+// The root element when it is the document's first node and carries the
+// application's name. A declaration, comment, processing instruction or
+// document type before it makes the file unacceptable.
+QDomElement rootOf(const QDomDocument& document, const QString& appName)
+{
+    const QDomNode first = document.firstChild();
+    if (!document.doctype().name().isEmpty() || !first.isElement() || first.nodeName() != appName)
+        return {};
+    return first.toElement();
+}
+
+// The key elements of a section; text and comments between them are no keys.
+std::vector<QDomElement> keysOf(const QDomNode& section)
+{
+    std::vector<QDomElement> keys;
+    for (QDomElement key = section.firstChildElement(); !key.isNull(); key = key.nextSiblingElement())
+        keys.push_back(key);
+    return keys;
+}
+
+}  // namespace
+
+clsVelorAppConfig::clsVelorAppConfig(QString configFolder) : m_folder(std::move(configFolder)) {}
+
+void clsVelorAppConfig::setFilename(const QString& pFilename)
+{
+    m_filename = pFilename;
+}
+
+void clsVelorAppConfig::setAppName(const QString& pAppname)
+{
+    m_appName = pAppname;
+}
+
+QString clsVelorAppConfig::path() const
+{
+    // Callers written for the other platform separate folders with "\".
+    return QDir(m_folder).filePath(QString(m_filename).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+bool clsVelorAppConfig::CfAppOpen()
+{
+    if (m_filename.isEmpty() || !QFileInfo(path()).isFile())
+        return false;
+    m_document.reset();
+    m_root = QDomElement();
+    QByteArray bytes;
+    auto document = loadXml(path(), &bytes);
+    if (!document)
+        return false;
+    const QDomElement root = rootOf(*document, m_appName);
+    if (root.isNull())
+        return false;
+    m_document = std::move(document);
+    m_root = root;
+    m_writer.learn(bytes);
+    return true;
+}
+
+bool clsVelorAppConfig::CfAppSave()
+{
+    if (!m_document)
+        return false;
+    QSaveFile file(path());
+    file.setDirectWriteFallback(true);  // a folder that takes no new files
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(m_writer.write(*m_document));
+    return file.commit();
+}
+
+bool clsVelorAppConfig::CfAppAddKey(const QString& pKeySection, const QString& pKeyName, const QString& pPropName,
+                                    const QString& pPropValue)
+{
+    if (!m_document)
+        return false;
+    QDomElement section = clsLibraryXML::XMLGetNode(pKeySection, m_root.childNodes()).toElement();
+    if (section.isNull()) {
+        if (!isXmlName(pKeySection))
+            return false;
+        section = m_root.appendChild(m_document->createElement(pKeySection)).toElement();
+    }
+    bool matched = false;
+    for (QDomElement& key : keysOf(section)) {
+        if (clsLibraryXML::XMLGetAttribute(key, kPropName) == pPropName) {
+            clsLibraryXML::XMLAddAttribute(kPropValue, pPropValue, key);
+            matched = true;
+        }
+    }
+    if (matched)
+        return true;
+    if (!isXmlName(pKeyName))
+        return false;
+    QDomElement key = m_document->createElement(pKeyName);
+    key.setAttribute(kPropName, pPropName);
+    key.setAttribute(kPropValue, pPropValue);
+    section.appendChild(key);
+    m_writer.note(kPropName);
+    m_writer.note(kPropValue);
+    return true;
+}
+
+bool clsVelorAppConfig::CfAppDelete(const QString& pKeySection, const QString& /*pKeyName*/,
+                                    const QString& pPropName)
+{
+    if (!m_document)
+        return false;
+    QDomNode section = clsLibraryXML::XMLGetNode(pKeySection, m_root.childNodes());
+    bool removed = false;
+    for (const QDomElement& key : keysOf(section)) {
+        if (clsLibraryXML::XMLGetAttribute(key, kPropName) == pPropName) {
+            section.removeChild(key);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+bool clsVelorAppConfig::CfAppAddFile(const QString& pFile)
+{
+    if (!m_document)
+        return false;
+    QByteArray bytes;
+    const auto other = loadXml(pFile, &bytes);
+    if (!other)
+        return false;
+    const QDomElement otherRoot = rootOf(*other, m_appName);
+    bool merged = false;
+    for (QDomElement section = otherRoot.firstChildElement(); !section.isNull();
+         section = section.nextSiblingElement()) {
+        for (const QDomElement& key : keysOf(section)) {
+            CfAppAddKey(section.tagName(), key.tagName(), key.attribute(kPropName), key.attribute(kPropValue));
+            merged = true;
+        }
+    }
+    return merged;
+}
+
+}  // namespace nv

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "library/OrderedXmlWriter.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+#include <optional>
+
+namespace nv {
+
+// An application's configuration file: an XML document whose root element is
+// named as the application, with one child element per section and, in each
+// section, key elements carrying "PropName" and "PropValue". Changes stay in
+// memory until CfAppSave. Every member answers false on failure and shows
+// nothing.
+class clsVelorAppConfig {
+public:
+    // `configFolder` is the folder the file name is relative to (the
+    // installation's configuration folder).
+    explicit clsVelorAppConfig(QString configFolder);
+
+    // Path of the file relative to the configuration folder ("conf/norvanta.conf").
+    void setFilename(const QString& pFilename);
+    // Name the root element must carry exactly.
+    void setAppName(const QString& pAppname);
+
+    bool CfAppOpen();
+    bool CfAppSave();
+    // Sets "PropValue" of every key of the section whose "PropName" matches, or
+    // appends a new key element `pKeyName`; creates the section when missing.
+    bool CfAppAddKey(const QString& pKeySection, const QString& pKeyName, const QString& pPropName,
+                     const QString& pPropValue);
+    // Removes every key of the section whose "PropName" matches; true when one was removed.
+    bool CfAppDelete(const QString& pKeySection, const QString& pKeyName, const QString& pPropName);
+    // Merges every key of another file of the same application; true when a key was merged.
+    bool CfAppAddFile(const QString& pFile);
+
+private:
+    QString path() const;
+
+    QString m_folder;
+    QString m_filename;
+    QString m_appName;
+    std::optional<QDomDocument> m_document;
+    QDomElement m_root;
+    OrderedXmlWriter m_writer;
+};
+
+}  // namespace nv
