@@ -30,7 +30,7 @@ struct YearEndEntry {
     QString control;
     QString number;
     QDate fecha;
-    QString concept;
+    QString text;
     QList<Line> lines;
     Currency cargos;
     Currency abonos;
@@ -92,7 +92,7 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
             .bind(QStringLiteral("code"), Value(line.code))
             .bind(QStringLiteral("cargos"), Value(line.cargos))
             .bind(QStringLiteral("abonos"), Value(line.abonos))
-            .bind(QStringLiteral("concepto"), Value(entry.concept))
+            .bind(QStringLiteral("concepto"), Value(entry.text))
             .execute();
     }
     db::Command header(connection, QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
@@ -105,7 +105,7 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
         .bind(QStringLiteral("fecha"), Value(entry.fecha))
         .bind(QStringLiteral("cargos"), Value(entry.cargos))
         .bind(QStringLiteral("abonos"), Value(entry.abonos))
-        .bind(QStringLiteral("congra"), Value(entry.concept))
+        .bind(QStringLiteral("congra"), Value(entry.text))
         .bind(QStringLiteral("user"), Value(user))
         .bind(QStringLiteral("today"), Value(QDate::currentDate()))
         .execute();
@@ -175,12 +175,12 @@ void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QStri
     db::Transaction tx(conn);
     deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
     Currency net;
-    const auto liquidate = [&](const QString& control, const QString& type, const QString& concept, bool debtor) {
+    const auto liquidate = [&](const QString& control, const QString& type, const QString& text, bool debtor) {
         const QList<AccountBalance> balances = balancesByType(conn, type, type);
         if (balances.isEmpty())
             return;
         qint16 journalType = 3;
-        YearEndEntry entry{control, GetNewItem(journalType), yearEnd, concept, {}, {}, {}};
+        YearEndEntry entry{control, GetNewItem(journalType), yearEnd, text, {}, {}, {}};
         for (const AccountBalance& b : balances) {
             // A balance on its nature's side is cleared from that side.
             if (debtor ? b.balance < Currency() : b.balance > Currency())
@@ -248,7 +248,7 @@ void clsPartidas::PartidaCierreApertura(clsAnno* nwyear)
         if (closing.cargos != closing.abonos)
             throw dataError(dataerr::EntryUnbalanced, write.source(),
                             QStringLiteral("\r\nConcepto: %1 Cargos: %2 Abonos: %3")
-                                .arg(closing.concept, closing.cargos.toString(2), closing.abonos.toString(2)));
+                                .arg(closing.text, closing.cargos.toString(2), closing.abonos.toString(2)));
         deleteEntries(conn, QStringLiteral("main"), QStringLiteral("CIE"));
         deleteEntries(conn, NextYear, QStringLiteral("APE"));
         if (!balances.isEmpty()) {

@@ -17,6 +17,7 @@ namespace nv {
 
 class clsAnno;
 class clsCollCuenta;
+class clsDetPartida;
 class clsDetPartidas;
 class clsEmpresa;
 class clsPartida;
