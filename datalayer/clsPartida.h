@@ -9,6 +9,7 @@
 namespace nv {
 
 class clsDetPartidas;
+class clsPartidas;
 
 // One journal entry held in memory: the values of its Partidas row and its
 // lines. A plain value object; the journal (clsPartidas) reads and stores it.
@@ -62,6 +63,9 @@ public:
     void setDetalle(std::shared_ptr<clsDetPartidas> value);
 
 private:
+    // The journal puts back the number a failed write had changed, also an empty one.
+    friend class clsPartidas;
+
     QDate m_dateEdit;
     QString m_user;
     QString m_partida;

@@ -28,7 +28,7 @@ clsPartidas::EntrySnapshot::EntrySnapshot(clsPartida& entry)
 void clsPartidas::EntrySnapshot::restore()
 {
     m_entry.setCONTROL(m_control);
-    m_entry.setPartida(m_partida);
+    restoreNumber(m_entry, m_partida);
     m_entry.setBookmark(m_bookmark);
     for (const Line& saved : m_lines) {
         saved.line->setBookmark(saved.bookmark);
@@ -41,6 +41,11 @@ void clsPartidas::EntrySnapshot::restore()
         lines.setDRecordset(std::move(m_recordset));
     else
         forgetRolledBackRows(lines.DRecordset(), QStringLiteral("clsPartidas"));
+}
+
+void clsPartidas::restoreNumber(clsPartida& entry, const QString& number)
+{
+    entry.m_partida = number;
 }
 
 namespace journal {

@@ -162,6 +162,7 @@ private:
     // What a recomputed header records of the write besides its totals.
     enum class Stamp { Nothing, User, UserAndDate };
 
+    static void restoreNumber(clsPartida& entry, const QString& number);
     db::Connection& connection() const;
     clsEmpresa& company() const;
     void release();
