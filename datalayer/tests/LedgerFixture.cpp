@@ -91,13 +91,28 @@ clsTransacciones* StandInYear::yearDocuments() const
     return m_year.yearDocuments();
 }
 
+namespace {
+
+// The company is made by the first ledger suite and closed when the test program ends.
+class LedgerCompany : public ::testing::Environment {
+public:
+    void TearDown() override { LedgerTest::closeCompany(); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const Registered =
+    ::testing::AddGlobalTestEnvironment(new LedgerCompany);
+
+}  // namespace
+
 void LedgerTest::SetUpTestSuite()
 {
+    if (s_company)
+        return;
     s_installation = std::make_unique<TestInstallation>();
     s_company = std::make_unique<TestCompany>(*s_installation);
 }
 
-void LedgerTest::TearDownTestSuite()
+void LedgerTest::closeCompany()
 {
     s_company.reset();
     s_installation.reset();

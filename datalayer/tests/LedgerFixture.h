@@ -52,7 +52,7 @@ struct Line {
 };
 
 // A company of the current calendar year with a small chart of accounts,
-// made once per test suite. Every test starts from the same chart with an
+// made once for the test program. Every test starts from the same chart with an
 // empty journal, every month open, the logged-in user holding every right,
 // and a fresh journal collection connected to the year.
 //
@@ -61,9 +61,11 @@ struct Line {
 // Proveedores, 3*, 3101 Capital social, 3201 Utilidad, 3202 Perdida, 3301
 // Perdidas y ganancias, 4*, 4101 Ventas, 5*, 5101 Sueldos.
 class LedgerTest : public ::testing::Test {
+public:
+    static void closeCompany();
+
 protected:
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -1,5 +1,6 @@
 #include "datalayer/tests/LedgerFixture.h"
 
+#include "datalayer/DataFiles.h"
 #include "datalayer/LedgerCodes.h"
 #include "datalayer/LedgerWrite.h"
 #include "datalayer/clsAnno.h"
@@ -10,6 +11,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
 #include "security/clsUser.h"
+
+#include <QFile>
 
 namespace nv::test {
 namespace {
@@ -23,14 +26,14 @@ protected:
     {
         LedgerTest::SetUpTestSuite();
         const QString next = QString::number(thisYear() + 1);
-        company().Annos()->CreateAnnos(company().FileName(), next, *company().Connection(), false);
+        if (!QFile::exists(datafiles::yearFilePath(company().FileName(), next)))
+            company().Annos()->CreateAnnos(company().FileName(), next, *company().Connection(), false);
         s_next = company().Annos()->OpenAnnos(company().FileName(), next, company().ConnectionString(), company().User());
     }
     static void TearDownTestSuite()
     {
         s_next->close();
         s_next.reset();
-        LedgerTest::TearDownTestSuite();
     }
     void SetUp() override
     {
