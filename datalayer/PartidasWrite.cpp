@@ -131,10 +131,11 @@ clsPartidas::PartidaPtr clsPartidas::store(const PartidaPtr& xPartida, bool renu
         try {
             db::Transaction tx(connection());
             m_status = StatusObjectEnum::SOProcessing;
-            // Key and number inside the write: no other workstation can take them meanwhile.
+            // Key and number inside the write: no other workstation can take them meanwhile. A number
+            // proposed before the write that another entry of the type took since is replaced by the next one.
             if (renumber || entry.CONTROL().isEmpty())
                 entry.setCONTROL(GetCorrel());
-            if (renumber || entry.Partida().isEmpty()) {
+            if (renumber || entry.Partida().isEmpty() || Find(entry.Tipo(), entry.Partida())) {
                 qint16 type = journal::typeNumber(entry.Tipo());
                 entry.setPartida(GetNewItem(type));
             }

@@ -77,7 +77,8 @@ public:
     // failure is reported, leaves Status SOProcessCancel and answers false.
     bool connect(YearContext& year);
 
-    // Stores a new entry with its lines. An empty key or number is taken inside the write.
+    // Stores a new entry with its lines. An empty key is taken inside the write, and so is the number when it
+    // is empty or another entry of the type holds it.
     PartidaPtr add(const PartidaPtr& xPartida);
     // Stores the entry as a new one with a new key and the next number of its type.
     PartidaPtr Paste(const PartidaPtr& xPartida);

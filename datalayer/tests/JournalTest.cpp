@@ -328,6 +328,23 @@ TEST_F(JournalTest, NumbersAndKeysAreProposedFromWhatIsStored)
     EXPECT_EQ(key, QString::number(next + 1).rightJustified(20));
 }
 
+TEST_F(JournalTest, NumbersByTypeAndMonthFollowTheCompanySettingAndStoreNothing)
+{
+    const QString section = QStringLiteral("Contabilidad");
+    const auto numberFor = [&](qint16 type, qint16 mes) { return journal().GetCorrelativoPartida(type, mes); };
+    company().GlobalPropertySet(section, QStringLiteral("TipoControlCorrelativoPartidas"), QStringLiteral("0"));
+    stored(day(5, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
+    EXPECT_EQ(numberFor(1, 5), QStringLiteral("       2"));
+
+    company().GlobalPropertySet(section, QStringLiteral("TipoControlCorrelativoPartidas"), QStringLiteral("1"));
+    EXPECT_EQ(numberFor(2, 5), QStringLiteral("  05-001"));
+    EXPECT_EQ(numberFor(2, 0), QStringLiteral("  00-001"));
+    company().GlobalPropertySet(section, QStringLiteral("CR205"), QStringLiteral("05-041"));
+    EXPECT_EQ(numberFor(2, 5), QStringLiteral("  05-042"));
+    EXPECT_EQ(numberFor(2, 5), QStringLiteral("  05-042"));
+    company().GlobalPropertySet(section, QStringLiteral("TipoControlCorrelativoPartidas"), QStringLiteral("0"));
+}
+
 TEST_F(JournalTest, AFailureInsideTheWriteIsReportedRolledBackAndLeavesTheEntryAsItWas)
 {
     const PartidaPtr e = entry(day(8, 1), {{u"1101", u"3", u"0"}, {u"2101", u"0", u"3"}});
@@ -377,17 +394,20 @@ TEST_F(JournalTest, TwoWorkstationsWritingAtOnceNeverShareANumberOrAKey)
     const auto first = connectedJournal(year());
     const auto second = connectedJournal(other);
 
-    const auto post = [](clsPartidas* journal, int month) {
+    // One workstation saves entries whose number its editor proposed before saving, the other pastes copies.
+    const auto post = [](clsPartidas* journal, int month, bool paste) {
         for (int i = 0; i < PerWorkstation; ++i) {
             const PartidaPtr e = entry(day(month, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
-            // Even a number proposed before the write is taken again inside it.
             qint16 type = 1;
             e->setPartida(journal->GetNewItem(type));
-            journal->Paste(e);
+            if (paste)
+                journal->Paste(e);
+            else
+                journal->add(e);
         }
     };
-    std::thread a(post, first.get(), 9);
-    std::thread b(post, second.get(), 10);
+    std::thread a(post, first.get(), 9, false);
+    std::thread b(post, second.get(), 10, true);
     a.join();
     b.join();
 
