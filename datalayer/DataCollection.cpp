@@ -1,5 +1,6 @@
 #include "datalayer/DataCollection.h"
 
+#include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -325,8 +326,9 @@ DataItemPtr DataCollection::reread(const DataItemPtr& item)
 
 bool DataCollection::Find(const QString& xString)
 {
-    db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
-                                         .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn)));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
+                            .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn));
+    db::Command select(connection(), sql);
     select.bind(QStringLiteral("code"), Value(xString));
     db::Recordset rows;
     rows.openStatic(select);
@@ -370,8 +372,9 @@ QString DataCollection::getCorrelat()
         last *= 10;
     last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
     try {
-        db::Command select(connection(), QStringLiteral("SELECT %1 FROM %2")
-                                              .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table)));
+        const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                                .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table));
+        db::Command select(connection(), sql);
         db::Recordset rows;
         rows.openStatic(select);
         QSet<QString> taken;
@@ -382,7 +385,9 @@ QString DataCollection::getCorrelat()
             if (const std::optional<int> n = numericCode(code); n && *n <= last)
                 highest = std::max(highest, *n);
         }
-        const auto codeOf = [&rule](int n) { return QString::number(n).rightJustified(rule.width, QLatin1Char('0')); };
+        const auto codeOf = [&rule](int n) {
+            return clsLibraryString::padl(QString::number(n), rule.width, QStringLiteral("0"));
+        };
         if (highest < last && !taken.contains(codeOf(highest + 1)))
             return codeOf(highest + 1);
         for (int n = 1; n <= last; ++n)

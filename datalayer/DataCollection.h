@@ -69,9 +69,10 @@ struct CollectionSpec {
 // code, compared without regard to letter case).
 //
 // Every write sets Status to SONormal, passes the collection's checks in
-// order, then writes. `add` writes in one transaction (a savepoint inside a
-// caller's transaction) and changes the list and raises NewItem only after the
-// commit: a failed add leaves table, list and events untouched. Stored rows
+// order, then writes. `add` writes in one transaction and changes the list and
+// raises NewItem only after the commit: a failed add leaves table, list and
+// events untouched. (Inside a caller's transaction the write is a savepoint,
+// and "after the commit" means after the savepoint is released.) Stored rows
 // carry the writer's code and today's date where the table has them. Refusals
 // raise the data layer's codes directly; other failures are reported to the
 // error service, undone, leave Status SOProcessCancel and are raised again.
@@ -84,8 +85,6 @@ public:
     ~DataCollection() override;
     DataCollection(const DataCollection&) = delete;
     DataCollection& operator=(const DataCollection&) = delete;
-
-    const CollectionSpec& spec() const { return m_spec; }
 
     StatusObjectEnum Status() const { return m_status; }
     // The working year's connection; none before connect.

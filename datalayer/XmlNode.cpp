@@ -27,14 +27,16 @@ XmlNode::XmlNode()
 void XmlNode::NewDocument()
 {
     m_document = QDomDocument();
-    m_current = m_document;
+    m_current = QDomNode();
 }
 
 void XmlNode::CreateNode(const QString& name)
 {
     if (atDocument() && !m_document.documentElement().isNull())
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("XmlNode.CreateNode"));
-    m_current.appendChild(m_document.createElement(name));
+    // Creating the element first brings a new document to life.
+    const QDomElement element = m_document.createElement(name);
+    node().appendChild(element);
 }
 
 void XmlNode::EnterNode(const QString& name)
@@ -53,19 +55,19 @@ void XmlNode::EnterNode(const QString& name)
 void XmlNode::LeaveNode()
 {
     if (!atDocument())
-        m_current = m_current.parentNode();
+        m_current = m_current.parentNode().isElement() ? m_current.parentNode() : QDomNode();
 }
 
 void XmlNode::WriteValue(const QString& name, const QString& text)
 {
     QDomElement value = m_document.createElement(name);
     value.appendChild(m_document.createTextNode(text));
-    m_current.appendChild(value);
+    node().appendChild(value);
 }
 
 QString XmlNode::ReadValue(const QString& name) const
 {
-    return m_current.firstChildElement(name).text();
+    return node().firstChildElement(name).text();
 }
 
 QString XmlNode::NodeName() const
@@ -90,7 +92,6 @@ void XmlNode::SetNodeXml(const QString& xml)
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("XmlNode.SetNodeXml"));
     if (atDocument()) {
         m_document = parsed;
-        m_current = m_document;
         return;
     }
     const QDomNode replacement = m_document.importNode(parsed.documentElement(), true);

@@ -41,10 +41,13 @@ public:
     void SetNodeXml(const QString& xml);
 
 private:
-    bool atDocument() const { return m_current.isDocument(); }
+    // The document level is kept as no current element: a document made by
+    // default comes to life only when it is first written to.
+    bool atDocument() const { return m_current.isNull(); }
+    QDomNode node() const { return atDocument() ? QDomNode(m_document) : m_current; }
 
     QDomDocument m_document;
-    QDomNode m_current;
+    QDomNode m_current;  // an element, or null at the document level
 };
 
 }  // namespace nv

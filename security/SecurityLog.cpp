@@ -2,6 +2,7 @@
 
 #include "library/runtime/Cp1252.h"
 #include "library/runtime/NvError.h"
+#include "platform/install/InstallPaths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,9 +12,14 @@ namespace nv {
 
 SecurityLog::SecurityLog(QString folder) : m_folder(std::move(folder)) {}
 
+QString SecurityLog::folder() const
+{
+    return m_folder.isEmpty() ? installPaths().stateDir() : m_folder;
+}
+
 QString SecurityLog::filePath() const
 {
-    return QDir(m_folder).filePath(QStringLiteral("Norvanta.log"));
+    return QDir(folder()).filePath(QStringLiteral("Norvanta.log"));
 }
 
 QString SecurityLog::formatLine(const QString& programName, const NvError& error, const QDateTime& when)
@@ -29,7 +35,7 @@ void SecurityLog::WriteErrorLog(const QString& programName, const NvError& error
 {
     // The error is taken by const reference and never changed, so the caller
     // goes on with the error it caught; a failure to write loses the line only.
-    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+    if (!QDir().mkpath(folder()))
         return;
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

@@ -13,12 +13,14 @@ class NvError;
 // Writing never fails the caller: a line that cannot be written is lost.
 class SecurityLog {
 public:
+    // An empty folder stands for the installation's state folder.
     explicit SecurityLog(QString folder);
 
     // Appends the line of `error` for the operation `programName`
     // ("clsUsers.add"; empty is written "ID no Asignado:").
     void WriteErrorLog(const QString& programName, const NvError& error) const;
 
+    QString folder() const;
     QString filePath() const;
 
     // The line as written, without its line end.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/runtime/NvError.h"
 #include "library/runtime/Value.h"
 #include "platform/db/Recordset.h"
 
@@ -18,6 +19,12 @@ void readIfSet(const db::Recordset& rows, const QString& column, Setter&& set)
     const Value value = rows.field(column);
     if (!value.isNull() && !value.isEmpty())
         set(value);
+}
+
+// A row that another workstation deleted after it was loaded.
+inline NvError rowDeleted()
+{
+    return NvError(dberr::RowDeleted, QStringLiteral("El registro fue eliminado por otro usuario"));
 }
 
 // Finds the position (from 1) of an object in a keyed list by identity; 0 when absent.

@@ -33,20 +33,21 @@ QList<db::TableDef> securityTables()
     using T = db::FieldType;
     const auto user = [] { return text(QStringLiteral("User"), 10); };
 
-    db::TableDef users{QStringLiteral("Users"),
-                       {user(), text(QStringLiteral("Password"), 128), text(QStringLiteral("UserName"), 50),
-                        field(QStringLiteral("IniTime"), T::Date), field(QStringLiteral("EndTime"), T::Date),
-                        field(QStringLiteral("RightAppend"), T::Boolean), field(QStringLiteral("RightEdit"), T::Boolean),
-                        field(QStringLiteral("RightDelete"), T::Boolean), text(QStringLiteral("UserLast"), 10),
-                        field(QStringLiteral("DateEdit"), T::Date)},
-                       {db::IndexDef{QStringLiteral("PrimaryKey"), true, true, {QStringLiteral("User")}}}};
+    db::TableDef users{
+        QStringLiteral("Users"),
+        {user(), text(QStringLiteral("Password"), 128), text(QStringLiteral("UserName"), 50),
+         field(QStringLiteral("IniTime"), T::Date), field(QStringLiteral("EndTime"), T::Date),
+         field(QStringLiteral("RightAppend"), T::Boolean), field(QStringLiteral("RightEdit"), T::Boolean),
+         field(QStringLiteral("RightDelete"), T::Boolean), text(QStringLiteral("UserLast"), 10),
+         field(QStringLiteral("DateEdit"), T::Date)},
+        {db::IndexDef{QStringLiteral("PrimaryKey"), true, true, {QStringLiteral("User")}}}};
 
-    db::TableDef restrictions{QStringLiteral("UserRestric"),
-                              {user(), field(QStringLiteral("Code"), T::Integer), text(QStringLiteral("Action"), 50),
-                               field(QStringLiteral("Type"), T::Integer)},
-                              {index(QStringLiteral("UserCode"), false, {QStringLiteral("User"), QStringLiteral("Code")}),
-                               index(QStringLiteral("UserAction"), true,
-                                     {QStringLiteral("User"), QStringLiteral("Action")})}};
+    db::TableDef restrictions{
+        QStringLiteral("UserRestric"),
+        {user(), field(QStringLiteral("Code"), T::Integer), text(QStringLiteral("Action"), 50),
+         field(QStringLiteral("Type"), T::Integer)},
+        {index(QStringLiteral("UserCode"), false, {QStringLiteral("User"), QStringLiteral("Code")}),
+         index(QStringLiteral("UserAction"), true, {QStringLiteral("User"), QStringLiteral("Action")})}};
 
     db::TableDef history{QStringLiteral("UserHistory"),
                          {user(), field(QStringLiteral("timeevent"), T::Date), text(QStringLiteral("Event"), 50)},

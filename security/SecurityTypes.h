@@ -1,16 +1,10 @@
 #pragma once
 
+#include "platform/errors/DataEnums.h"
+
 #include <QString>
 
 namespace nv {
-
-// How the last add, update or removal of a security collection ended.
-enum StatusObjectEnum : qint16 {
-    SONormal = 0,
-    SONotRight = 4,
-    SOProcessing = 7,
-    SOProcessCancel = 11,
-};
 
 // The mode in which the user editor opens a user.
 enum class OpenModeEnum : qint16 {

@@ -3,7 +3,7 @@
 #include "library/runtime/NvError.h"
 #include "platform/db/Recordset.h"
 #include "platform/prompts/Prompter.h"
-#include "security/SecurityErrors.h"
+#include "platform/errors/DataErrors.h"
 #include "security/SecurityTypes.h"
 #include "security/basSecurity.h"
 #include "security/clsUser.h"
@@ -31,9 +31,9 @@ clsUIRoles::~clsUIRoles() = default;
 
 QString clsUIRoles::actionName(int attrib)
 {
-    static const std::array<QString, 6> names{QStringLiteral("Consulta"), QStringLiteral("Adicionar"),
+    static const std::array<QString, 6> names{QStringLiteral("Consulta"),  QStringLiteral("Adicionar"),
                                               QStringLiteral("Modificar"), QStringLiteral("Eliminar"),
-                                              QStringLiteral("Anular"), QString()};
+                                              QStringLiteral("Anular"),    QString()};
     return attrib >= 0 && attrib < static_cast<int>(names.size()) ? names[static_cast<size_t>(attrib)] : QString();
 }
 
@@ -43,7 +43,7 @@ qint32 clsUIRoles::UIShow()
     if (!current)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsUIRoles.UIShow"));
     if (current->User() != supervisorCode())
-        throw secerr::error(secerr::SupervisorOnly, QStringLiteral("clsUIRoles.UIShow"));
+        throw dataError(dataerr::SupervisorOnly, QStringLiteral("clsUIRoles.UIShow"));
 
     frmOpenUserRoles window(m_parent);
     m_thisOpenRoles = &window;
@@ -62,14 +62,13 @@ void clsUIRoles::LoadRoleRows()
 {
     m_thisOpenRoles->clearRows();
     db::Recordset rows = m_owner.GetRecordset(m_user);
-    for (; !rows.eof(); rows.moveNext())
-        m_thisOpenRoles->addRow({rows.field(QStringLiteral("ID")).textOr(),
-                                 rows.field(QStringLiteral("Collection")).textOr(),
-                                 actionName(rows.field(QStringLiteral("Attrib")).isNull()
-                                                ? -1
-                                                : rows.field(QStringLiteral("Attrib")).toInt32()),
-                                 rows.field(QStringLiteral("Keyword")).textOr(),
-                                 rows.field(QStringLiteral("Filter")).textOr()});
+    for (; !rows.eof(); rows.moveNext()) {
+        const auto text = [&](const QString& column) { return rows.field(column).textOr(); };
+        const Value attrib = rows.field(QStringLiteral("Attrib"));
+        m_thisOpenRoles->addRow({text(QStringLiteral("ID")), text(QStringLiteral("Collection")),
+                                 actionName(attrib.isNull() ? -1 : attrib.toInt32()), text(QStringLiteral("Keyword")),
+                                 text(QStringLiteral("Filter"))});
+    }
 }
 
 void clsUIRoles::ThisOpenRoles_RefreshList()
@@ -110,12 +109,10 @@ void clsUIRoles::ThisOpenRoles_UpdateClick()
     const auto cell = [&](frmOpenUserRoles::Column column) { return m_thisOpenRoles->cellText(row, column); };
     runRoleDialog(ModeUpdate, [&](frmOpenUserRol& dialog) {
         // An entry that is not offered (or an empty action cell) leaves nothing selected.
-        dialog.cmbCollection()->setCurrentIndex(dialog.cmbCollection()->findText(cell(frmOpenUserRoles::ColColl),
-                                                                                 Qt::MatchFixedString |
-                                                                                     Qt::MatchCaseSensitive));
-        dialog.cmbAttrib()->setCurrentIndex(dialog.cmbAttrib()->findText(cell(frmOpenUserRoles::ColAttrib),
-                                                                         Qt::MatchFixedString |
-                                                                             Qt::MatchCaseSensitive));
+        dialog.cmbCollection()->setCurrentIndex(dialog.cmbCollection()->findText(
+            cell(frmOpenUserRoles::ColColl), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        dialog.cmbAttrib()->setCurrentIndex(dialog.cmbAttrib()->findText(
+            cell(frmOpenUserRoles::ColAttrib), Qt::MatchFixedString | Qt::MatchCaseSensitive));
         dialog.txtKeyword()->setText(cell(frmOpenUserRoles::ColKeyword));
         dialog.txtFilter()->setText(cell(frmOpenUserRoles::ColFilter));
         dialog.txtID()->setText(cell(frmOpenUserRoles::ColId));

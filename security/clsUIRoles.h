@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <functional>
 
-
 namespace nv {
 
 class clsUserRoles;

@@ -3,7 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "security/SecurityErrors.h"
+#include "platform/errors/DataErrors.h"
 #include "security/SecurityLog.h"
 #include "security/SecurityRows.h"
 
@@ -20,8 +20,10 @@ void readRestriction(const db::Recordset& rows, clsUserRAction& item)
     item.setBookmark(rows.field(secrow::RowId));
     secrow::readIfSet(rows, QStringLiteral("User"), [&](const Value& v) { item.setUser(v.toString()); });
     secrow::readIfSet(rows, QStringLiteral("Action"), [&](const Value& v) { item.setAction(v.toString()); });
-    secrow::readIfSet(rows, QStringLiteral("Type"), [&](const Value& v) { item.setTipo(static_cast<qint16>(v.toInt32())); });
-    secrow::readIfSet(rows, QStringLiteral("Code"), [&](const Value& v) { item.setCode(static_cast<qint16>(v.toInt32())); });
+    secrow::readIfSet(rows, QStringLiteral("Type"),
+                      [&](const Value& v) { item.setTipo(static_cast<qint16>(v.toInt32())); });
+    secrow::readIfSet(rows, QStringLiteral("Code"),
+                      [&](const Value& v) { item.setCode(static_cast<qint16>(v.toInt32())); });
 }
 
 db::Command& bindRestriction(db::Command& command, const clsUserRAction& item)
@@ -136,7 +138,7 @@ void clsUserRActions::removeItem(const Lookup& lookup)
         if (m_log)
             m_log->WriteErrorLog(program, error);
         if (!found)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }
@@ -152,12 +154,12 @@ void clsUserRActions::updateItem(const Lookup& lookup)
                                                         "[Type] = :mType, Code = :mCode WHERE rowid = :id"));
         bindRestriction(update, *item).bind(QStringLiteral("id"), item->Bookmark());
         if (update.execute() == 0)
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
     } catch (const NvError& error) {
         if (m_log)
             m_log->WriteErrorLog(program, error);
         if (!found)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }
@@ -173,7 +175,7 @@ clsUserRActions::Item_t clsUserRActions::itemOf(const Lookup& lookup)
                                                                  "WHERE rowid = :id"))
                             .bind(QStringLiteral("id"), item->Bookmark()));
         if (rows.eof())
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
         readRestriction(rows, *item);
         return item;
     } catch (const NvError& error) {

@@ -73,8 +73,7 @@ public:
     KeyedList<Item_t>::const_iterator end() const { return m_items.end(); }
 
     // Library-internal: connects once to the company file for the user's code.
-    bool Connect(std::shared_ptr<db::Connection> connection, const QString& user,
-                 std::shared_ptr<SecurityLog> log);
+    bool Connect(std::shared_ptr<db::Connection> connection, const QString& user, std::shared_ptr<SecurityLog> log);
     bool isConnected() const { return m_connected; }
 
 private:

@@ -82,26 +82,22 @@ bool clsUserRoles::RolRequestAdd(const QString& pCollection, const QString& pKey
     return refused(Append, pCollection, pKeyword, pKeys);
 }
 
-bool clsUserRoles::RolRequestQuery(const QString& pCollection, const QString& pKeyword,
-                                   const QStringList& pKeys) const
+bool clsUserRoles::RolRequestQuery(const QString& pCollection, const QString& pKeyword, const QStringList& pKeys) const
 {
     return refused(Query, pCollection, pKeyword, pKeys);
 }
 
-bool clsUserRoles::RolRequestRemove(const QString& pCollection, const QString& pKeyword,
-                                    const QStringList& pKeys) const
+bool clsUserRoles::RolRequestRemove(const QString& pCollection, const QString& pKeyword, const QStringList& pKeys) const
 {
     return refused(Delete, pCollection, pKeyword, pKeys);
 }
 
-bool clsUserRoles::RolRequestUpdate(const QString& pCollection, const QString& pKeyword,
-                                    const QStringList& pKeys) const
+bool clsUserRoles::RolRequestUpdate(const QString& pCollection, const QString& pKeyword, const QStringList& pKeys) const
 {
     return refused(Modify, pCollection, pKeyword, pKeys);
 }
 
-bool clsUserRoles::RolRequestAnular(const QString& pCollection, const QString& pKeyword,
-                                    const QStringList& pKeys) const
+bool clsUserRoles::RolRequestAnular(const QString& pCollection, const QString& pKeyword, const QStringList& pKeys) const
 {
     return refused(Void, pCollection, pKeyword, pKeys);
 }
@@ -128,8 +124,9 @@ bool clsUserRoles::refused(Attrib action, const QString& collection, const QStri
 bool clsUserRoles::granted(const QString& user, Attrib action, const QString& collection, const QString& keyword,
                            const QString* key) const
 {
-    QString sql = QStringLiteral("SELECT Status FROM UserRoles WHERE [User] = :mUser AND Collection = :mCollection "
-                                 "AND Attrib = :mAttrib AND (Keyword = '*' OR Keyword = :mKeyword)");
+    QString sql = QStringLiteral(
+        "SELECT Status FROM UserRoles WHERE [User] = :mUser AND Collection = :mCollection "
+        "AND Attrib = :mAttrib AND (Keyword = '*' OR Keyword = :mKeyword)");
     if (key)
         sql += QStringLiteral(" AND (Filter = :mFilter OR Filter = :mFilterAll)");
     db::Command command(connectionOf(m_owner), sql);
@@ -155,9 +152,8 @@ bool clsUserRoles::granted(const QString& user, Attrib action, const QString& co
 db::Recordset clsUserRoles::GetRecordset(const QString& pUser) const
 {
     const bool all = pUser.isEmpty();
-    db::Command command(connectionOf(m_owner),
-                        QStringLiteral("SELECT * FROM UserRoles%1 ORDER BY [ID]")
-                            .arg(all ? QString() : QStringLiteral(" WHERE [User] = :mUser")));
+    db::Command command(connectionOf(m_owner), QStringLiteral("SELECT * FROM UserRoles%1 ORDER BY [ID]")
+                                                   .arg(all ? QString() : QStringLiteral(" WHERE [User] = :mUser")));
     if (!all)
         command.bind(QStringLiteral("mUser"), FieldType::Text, pUser, 10);
     db::Recordset rows;

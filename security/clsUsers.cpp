@@ -4,7 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "security/PasswordHash.h"
-#include "security/SecurityErrors.h"
+#include "platform/errors/DataErrors.h"
 #include "security/SecurityLog.h"
 #include "security/SecurityRows.h"
 #include "security/clsUser.h"
@@ -90,12 +90,12 @@ void clsUsers::log(const QString& program, const NvError& error) const
     m_log->WriteErrorLog(program, error);
 }
 
-void clsUsers::checkRight(bool (clsUser::*right)() const, qint32 error, const QString& source)
+void clsUsers::checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source)
 {
     // Without a current user the write fails later as a run-time failure.
     if (m_user && !((*m_user).*right)()) {
-        m_status = SONotRight;
-        throw secerr::error(error, source);
+        m_status = StatusObjectEnum::SONotRight;
+        throw dataError(error, source);
     }
 }
 
@@ -137,7 +137,7 @@ void clsUsers::readUser(clsUser& user, qint64 rowId) const
                                                              "UserLast, DateEdit FROM Users WHERE rowid = :id"))
                         .bind(QStringLiteral("id"), Value(rowId)));
     if (rows.eof())
-        throw secerr::rowDeleted();
+        throw secrow::rowDeleted();
     using secrow::readIfSet;
     user.setBookmark(Value(rowId));
     readIfSet(rows, QStringLiteral("User"), [&](const Value& v) { user.setUser(v.toString()); });
@@ -160,15 +160,15 @@ int clsUsers::Count() const
 
 clsUsers::UserPtr clsUsers::add(UserPtr xItem)
 {
-    m_status = SONormal;
+    m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.add");
-    checkRight(&clsUser::RightAppend, secerr::NoRightAppend, program);
+    checkRight(&clsUser::RightAppend, dataerr::NoAppendRight, program);
     return storeNew(xItem, program);
 }
 
 clsUsers::UserPtr clsUsers::insert(UserPtr xItem)
 {
-    m_status = SONormal;
+    m_status = StatusObjectEnum::SONormal;
     return storeNew(xItem, QStringLiteral("clsUsers.insert"));
 }
 
@@ -182,30 +182,33 @@ clsUsers::UserPtr clsUsers::storeNew(const UserPtr& item, const QString& program
         if (m_items.contains(item->User()))
             throw NvError::runtime(rt::DuplicateKey);
         db::Transaction transaction(connection());
-        m_status = SOProcessing;
+        m_status = StatusObjectEnum::SOProcessing;
         db::Command command(connection(), InsertUser);
         bindUser(command, *item, writer)
             .bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(item->Password()));
         command.execute();
         const qint64 rowId = command.lastInsertId();
         transaction.commit();
-        m_status = SONormal;
+        m_status = StatusObjectEnum::SONormal;
         item->setBookmark(Value(rowId));
         item->clearNewPassword();
         m_items.add(item, item->User());
+        // The new user's restrictions answer at once, as a loaded user's do.
+        if (const auto& restrictions = item->UserRActions())
+            restrictions->Connect(m_connection, item->User(), m_log);
         return item;
     } catch (const NvError& error) {
         log(program, error);
-        m_status = SOProcessCancel;
+        m_status = StatusObjectEnum::SOProcessCancel;
         throw NvError(error.number(), error.description(), program);
     }
 }
 
 qint16 clsUsers::removeUser(const Lookup& lookup)
 {
-    m_status = SONormal;
+    m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.remove");
-    checkRight(&clsUser::RightDelete, secerr::NoRightDelete, program);
+    checkRight(&clsUser::RightDelete, dataerr::NoDeleteRight, program);
     bool looking = false;
     try {
         currentUser();
@@ -217,7 +220,7 @@ qint16 clsUsers::removeUser(const Lookup& lookup)
         row.openStatic(db::Command(connection(), QStringLiteral("SELECT [User] FROM Users WHERE rowid = :id"))
                            .bind(QStringLiteral("id"), user->Bookmark()));
         if (row.eof())
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
         // A later user of the same code must not inherit this one's restrictions and roles.
         const Value code = row.field(QStringLiteral("User"));
         for (const QString& table : {QStringLiteral("UserRestric"), QStringLiteral("UserRoles")})
@@ -232,18 +235,18 @@ qint16 clsUsers::removeUser(const Lookup& lookup)
         return 1;
     } catch (const NvError& error) {
         log(program, error);
-        m_status = SOProcessCancel;
+        m_status = StatusObjectEnum::SOProcessCancel;
         if (looking)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }
 
 bool clsUsers::updateUser(const Lookup& lookup)
 {
-    m_status = SONormal;
+    m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.Update");
-    checkRight(&clsUser::RightEdit, secerr::NoRightEdit, program);
+    checkRight(&clsUser::RightEdit, dataerr::NoEditRight, program);
     bool looking = false;
     try {
         const QString writer = currentUser().User();
@@ -252,25 +255,25 @@ bool clsUsers::updateUser(const Lookup& lookup)
         looking = false;
         // The stored password stays unless a new one was set.
         const bool newPassword = user->hasNewPassword();
-        db::Command command(connection(), QStringLiteral("UPDATE Users SET [User] = :mUser, UserName = :mUserName, "
-                                                         "IniTime = :mIniTime, EndTime = :mEndTime, "
-                                                         "RightAppend = :mRightAppend, RightEdit = :mRightEdit, "
-                                                         "RightDelete = :mRightDelete, UserLast = :mUserLast, "
-                                                         "DateEdit = :mDateEdit%1 WHERE rowid = :id")
-                                                .arg(newPassword ? QStringLiteral(", [Password] = :mPassword")
-                                                                 : QString()));
+        db::Command command(connection(),
+                            QStringLiteral("UPDATE Users SET [User] = :mUser, UserName = :mUserName, "
+                                           "IniTime = :mIniTime, EndTime = :mEndTime, "
+                                           "RightAppend = :mRightAppend, RightEdit = :mRightEdit, "
+                                           "RightDelete = :mRightDelete, UserLast = :mUserLast, "
+                                           "DateEdit = :mDateEdit%1 WHERE rowid = :id")
+                                .arg(newPassword ? QStringLiteral(", [Password] = :mPassword") : QString()));
         bindUser(command, *user, writer).bind(QStringLiteral("id"), user->Bookmark());
         if (newPassword)
             command.bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(user->Password()));
         if (command.execute() == 0)
-            throw secerr::rowDeleted();
+            throw secrow::rowDeleted();
         user->clearNewPassword();
         return true;
     } catch (const NvError& error) {
         log(program, error);
-        m_status = SOProcessCancel;
+        m_status = StatusObjectEnum::SOProcessCancel;
         if (looking)
-            throw secerr::error(secerr::NotFound, program);
+            throw dataError(dataerr::RecordNotFound, program);
         throw;
     }
 }

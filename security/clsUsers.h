@@ -17,6 +17,7 @@ class Recordset;
 class clsUser;
 class clsUserRoles;
 class NvError;
+struct DataErrorCode;
 class SecurityLog;
 
 // The users of one company file and the gate through which the system learns
@@ -29,14 +30,14 @@ class SecurityLog;
 //
 // Writes are made under the current user's own rights; refusals raise the data
 // layer's no-rights errors (0x80040208, 0x80040209, 0x8004020A) and leave
-// Status() SONotRight. Other failures of Connect, add, insert, Remove, Item and
+// Status() StatusObjectEnum::SONotRight. Other failures of Connect, add, insert, Remove, Item and
 // Update are first appended to the security log (Norvanta.log).
 class clsUsers {
 public:
     using UserPtr = std::shared_ptr<clsUser>;
 
-    // `logFolder`: where Norvanta.log is written (the installation's state folder).
-    explicit clsUsers(const QString& logFolder);
+    // `logFolder`: where Norvanta.log is written; empty: the installation's state folder.
+    explicit clsUsers(const QString& logFolder = {});
     ~clsUsers();
     clsUsers(const clsUsers&) = delete;
     clsUsers& operator=(const clsUsers&) = delete;
@@ -114,7 +115,7 @@ private:
     using Lookup = std::function<UserPtr()>;
     db::Connection& connection() const;
     const clsUser& currentUser() const;
-    void checkRight(bool (clsUser::*right)() const, qint32 error, const QString& source);
+    void checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source);
     UserPtr storeNew(const UserPtr& item, const QString& program);
     qint16 removeUser(const Lookup& lookup);
     bool updateUser(const Lookup& lookup);
@@ -131,7 +132,7 @@ private:
     std::shared_ptr<db::Connection> m_connection;
     bool m_connected = false;
     UserPtr m_user;
-    StatusObjectEnum m_status = SONormal;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
     KeyedList<UserPtr> m_items;
     std::unique_ptr<clsUserRoles> m_userRoles;
 };

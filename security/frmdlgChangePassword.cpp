@@ -31,8 +31,8 @@ QLineEdit* passwordBox(QWidget* parent, const QString& objectName)
 // The user setting "UserSettings"/"DefaultButton": True makes "Cambiar" the default button.
 bool cambiarIsDefault()
 {
-    const QString value = SettingsStore(installPaths()).value(QStringLiteral("UserSettings"),
-                                                              QStringLiteral("DefaultButton"));
+    const QString value =
+        SettingsStore(installPaths()).value(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"));
     return value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || value == QStringLiteral("-1");
 }
 

@@ -33,42 +33,33 @@ void createYearTables(db::Connection& connection)
 {
     using db::FieldType;
     db::Catalogue catalogue(connection);
+    const auto integer = [](const QString& name) { return typed(name, FieldType::Integer); };
+    const auto boolean = [](const QString& name) { return typed(name, FieldType::Boolean); };
+    const auto autoId = [] { return typed(u"ID"_qs, FieldType::Long, db::FieldDef::AutoIncrement); };
     const QList<db::TableDef> tables{
-        {QStringLiteral("Marcas"), audited({text(QStringLiteral("Marca"), 2), text(QStringLiteral("Nombre"))}),
-         {uniqueKey(QStringLiteral("Marca"))}},
-        {QStringLiteral("Articulos"), {text(QStringLiteral("CodigoArticulo"), 14), text(QStringLiteral("Marca"), 2)}, {}},
-        {QStringLiteral("Flujo"),
-         audited({text(QStringLiteral("Flujo"), 2), text(QStringLiteral("Nombre")),
-                  typed(QStringLiteral("TipoMovimiento"), FieldType::Integer)}),
-         {uniqueKey(QStringLiteral("Flujo"))}},
-        {QStringLiteral("TipoTransaccion"),
-         audited({text(QStringLiteral("Codigo"), 2), text(QStringLiteral("Nombre")),
-                  typed(QStringLiteral("Naturaleza"), FieldType::Integer), typed(QStringLiteral("Gui"), FieldType::Integer),
-                  typed(QStringLiteral("AppInventarios"), FieldType::Boolean),
-                  typed(QStringLiteral("IsTraslado"), FieldType::Boolean), typed(QStringLiteral("Appcxp"), FieldType::Boolean),
-                  typed(QStringLiteral("Appcxc"), FieldType::Boolean), typed(QStringLiteral("ReadOnly"), FieldType::Boolean),
-                  text(QStringLiteral("DefFlujoEfectivo"), 2)}),
-         {uniqueKey(QStringLiteral("Codigo"))}},
-        {QStringLiteral("TipoTM"),
-         {text(QStringLiteral("Codigotm"), 2), text(QStringLiteral("Descripcion")),
-          typed(QStringLiteral("hwnd"), FieldType::Integer), typed(QStringLiteral("Owner"), FieldType::Integer),
-          text(QStringLiteral("Codigo1"), 2), text(QStringLiteral("Codigo2"), 2)},
-         {uniqueKey(QStringLiteral("Codigotm"))}},
-        {QStringLiteral("Transaccion"),
-         {text(QStringLiteral("CONTROL"), 20), text(QStringLiteral("Codigo"), 2), text(QStringLiteral("CodigoFlujo"), 2),
-          typed(QStringLiteral("Fecha"), FieldType::Date)},
+        {u"Marcas"_qs, audited({text(u"Marca"_qs, 2), text(u"Nombre"_qs)}), {uniqueKey(u"Marca"_qs)}},
+        {u"Articulos"_qs, {text(u"CodigoArticulo"_qs, 14), text(u"Marca"_qs, 2)}, {}},
+        {u"Flujo"_qs, audited({text(u"Flujo"_qs, 2), text(u"Nombre"_qs), integer(u"TipoMovimiento"_qs)}),
+         {uniqueKey(u"Flujo"_qs)}},
+        {u"TipoTransaccion"_qs,
+         audited({text(u"Codigo"_qs, 2), text(u"Nombre"_qs), integer(u"Naturaleza"_qs), integer(u"Gui"_qs),
+                  boolean(u"AppInventarios"_qs), boolean(u"IsTraslado"_qs), boolean(u"Appcxp"_qs),
+                  boolean(u"Appcxc"_qs), boolean(u"ReadOnly"_qs), text(u"DefFlujoEfectivo"_qs, 2)}),
+         {uniqueKey(u"Codigo"_qs)}},
+        {u"TipoTM"_qs,
+         {text(u"Codigotm"_qs, 2), text(u"Descripcion"_qs), integer(u"hwnd"_qs), integer(u"Owner"_qs),
+          text(u"Codigo1"_qs, 2), text(u"Codigo2"_qs, 2)},
+         {uniqueKey(u"Codigotm"_qs)}},
+        {u"Transaccion"_qs,
+         {text(u"CONTROL"_qs, 20), text(u"Codigo"_qs, 2), text(u"CodigoFlujo"_qs, 2),
+          typed(u"Fecha"_qs, FieldType::Date)},
          {}},
-        {QStringLiteral("TMTransaccion"),
-         {typed(QStringLiteral("ID"), FieldType::Long, db::FieldDef::AutoIncrement), text(QStringLiteral("Codigotm"), 2)},
-         {}},
-        {QStringLiteral("Partidas"), {text(QStringLiteral("CONTROL"), 20)}, {}},
-        {QStringLiteral("Correlativos"), {text(QStringLiteral("Codigo"), 20), text(QStringLiteral("Correlativo"), 20)},
-         {uniqueKey(QStringLiteral("Codigo"))}},
-        {QStringLiteral("LockDates"),
-         {typed(QStringLiteral("ID"), FieldType::Long, db::FieldDef::AutoIncrement),
-          typed(QStringLiteral("Fecha"), FieldType::Date), text(QStringLiteral("User"), 10),
-          typed(QStringLiteral("DateEdit"), FieldType::Date)},
-         {{QStringLiteral("Fecha"), false, true, {QStringLiteral("Fecha")}}}},
+        {u"TMTransaccion"_qs, {autoId(), text(u"Codigotm"_qs, 2)}, {}},
+        {u"Partidas"_qs, {text(u"CONTROL"_qs, 20)}, {}},
+        {u"Correlativos"_qs, {text(u"Codigo"_qs, 20), text(u"Correlativo"_qs, 20)}, {uniqueKey(u"Codigo"_qs)}},
+        {u"LockDates"_qs,
+         {autoId(), typed(u"Fecha"_qs, FieldType::Date), text(u"User"_qs, 10), typed(u"DateEdit"_qs, FieldType::Date)},
+         {{u"Fecha"_qs, false, true, {u"Fecha"_qs}}}},
     };
     db::Transaction tx(connection);
     for (const db::TableDef& table : tables)
@@ -98,6 +89,8 @@ bool FakeYear::roleRefused(RoleAction action, const QString& role) const
 YearTest::YearTest()
 {
     m_year.connection = db::Connection::open(m_dir.filePath(QStringLiteral("Prueba_2024")), openOptions(true));
+    // Durability is not under test; waiting for the disk would only slow the tests down.
+    m_year.connection->executeScript(QStringLiteral("PRAGMA synchronous = OFF"));
     createYearTables(*m_year.connection);
     m_year.user = std::make_shared<clsUser>();
     m_year.user->setUser(QStringLiteral("ana"));

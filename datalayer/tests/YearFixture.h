@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include "testsupport/QtPrinters.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 

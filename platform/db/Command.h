@@ -42,7 +42,6 @@ public:
     const QString& sql() const { return m_sql; }
     const std::vector<Parameter>& parameters() const { return m_parameters; }
     Connection& connection() const { return *m_connection; }
-    std::shared_ptr<Connection> sharedConnection() const { return m_connection; }
 
 private:
     Command& store(Parameter parameter);

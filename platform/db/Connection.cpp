@@ -19,6 +19,7 @@ namespace nv::db {
 namespace {
 
 const QString OpenSource = QStringLiteral("Connection.open");
+const QString MemoryPath = QStringLiteral(":memory:");
 const QString TransSource = QStringLiteral("Connection.Trans");
 
 // Compares keys of live connections without keeping them: a keyed digest
@@ -124,20 +125,27 @@ Connection::Connection(std::unique_ptr<Private> p) : d(std::move(p)) {}
 
 Connection::~Connection() = default;
 
+std::shared_ptr<Connection> Connection::openMemory()
+{
+    return open(MemoryPath, OpenOptions{});
+}
+
 std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOptions& options)
 {
+    const bool memory = path == MemoryPath;
     auto p = std::make_unique<Private>();
-    p->path = normalisedPath(path);
+    p->path = memory ? path : normalisedPath(path);
     p->encrypted = !options.key.isEmpty();
     p->fingerprint = keyFingerprint(options.key);
     p->wait = options.lockWait;
 
-    const bool exists = QFileInfo::exists(p->path);
-    if (options.create && exists)
+    const bool exists = memory || QFileInfo::exists(p->path);
+    const bool create = options.create && !memory;
+    if (create && exists)
         throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(p->path), OpenSource);
     if (!options.create && !exists)
         throw NvError(dberr::CommandFailed, QStringLiteral("No existe el archivo %1").arg(p->path), OpenSource);
-    if (options.presenceLock && !p->presence.tryLock(p->path, PresenceLock::Mode::Shared))
+    if (options.presenceLock && !memory && !p->presence.tryLock(p->path, PresenceLock::Mode::Shared))
         throw NvError(dberr::LockConflict,
                       QStringLiteral("El archivo %1 está siendo usado en forma exclusiva por otra estación").arg(p->path),
                       OpenSource);
@@ -146,10 +154,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     if (options.readOnly)
         flags |= SQLITE_OPEN_READONLY;
     else
-        flags |= SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0);
+        flags |= SQLITE_OPEN_READWRITE | (create || memory ? SQLITE_OPEN_CREATE : 0);
     auto discard = [&] {
         p->closeHandle();
-        if (options.create) {
+        if (create) {
             QFile::remove(p->path);
             QFile::remove(p->path + QStringLiteral("-journal"));
         }
@@ -184,10 +192,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         // The first read proves the key; a new file gets its first page now so
         // that it is a real (encrypted) database from the start.
         p->exec("SELECT count(*) FROM sqlite_master", OpenSource);
-        if (!options.readOnly)
+        if (!options.readOnly && !memory)
             p->exec("PRAGMA journal_mode=DELETE", OpenSource);
         p->exec("PRAGMA temp_store=MEMORY", OpenSource);
-        if (options.create)
+        if (create)
             p->exec("PRAGMA user_version=0; CREATE TABLE nv_init(x); DROP TABLE nv_init", OpenSource);
     } catch (const NvError& error) {
         discard();

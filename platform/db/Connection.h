@@ -35,6 +35,9 @@ public:
     // missing file or one that exists when `create` is set. The key never
     // appears in any error text.
     static std::shared_ptr<Connection> open(const QString& path, const OpenOptions& options);
+    // A private database in memory (scratch data that must never lie on disk),
+    // with the same collation and functions; open(":memory:", {}) is the same.
+    static std::shared_ptr<Connection> openMemory();
     // The live connection of the file in this process, or a new one. A live
     // connection is answered only when the key matches the one it was opened with.
     static std::shared_ptr<Connection> shared(const QString& path, const OpenOptions& options);

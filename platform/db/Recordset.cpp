@@ -82,8 +82,10 @@ public:
     virtual void cancelUpdate() {}
     virtual void deleteCurrent() { throw readOnly(); }
 
-    bool bof() const { return count() == 0 || m_position < 0; }
-    bool eof() const { return count() == 0 || m_position >= count(); }
+    // A row being added is current: neither BOF nor EOF while it is.
+    bool bof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position >= 0); }
+    bool eof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position < count()); }
+    bool onRow() const { return m_position >= 0 && m_position < count(); }
 
     void setColumns(std::vector<Column> columns)
     {
@@ -104,7 +106,7 @@ public:
     void moveTo(qint64 position)
     {
         m_position = position;
-        if (!bof() && !eof())
+        if (onRow())
             visit();
     }
 
@@ -326,7 +328,7 @@ private:
 
     void requireCurrent() const
     {
-        if (bof() || eof())
+        if (!onRow())
             throw noCurrentRecord();
         refresh();
         if (m_gone || m_currentDeleted)
@@ -496,7 +498,7 @@ qint64 Recordset::recordCount() const
 qint64 Recordset::bookmark() const
 {
     const Impl& i = impl();
-    if (i.bof() || i.eof())
+    if (i.editMode() == EditMode::Add || !i.onRow())
         throw noCurrentRecord();
     return i.bookmarkAt(i.m_position);
 }
@@ -541,7 +543,7 @@ Value Recordset::field(int index) const
         throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
     if (const auto pending = i.pending(index))
         return *pending;
-    if (i.bof() || i.eof())
+    if (!i.onRow())
         throw noCurrentRecord();
     return i.current(index);
 }

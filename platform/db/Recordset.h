@@ -15,10 +15,10 @@ class Command;
 //
 // Keyset (updatable, one table): the SELECT must read one table,
 // "SELECT * | <columns> FROM <table> [WHERE ...] [ORDER BY ...]". Opening runs
-// "SELECT rowid FROM ..." once and keeps the row ids; a row is read again each
-// time it is visited, so others' committed changes are seen, others' inserts
-// only after requery(), and a row another deleted raises dberr::RowDeleted
-// when its fields are read. The bookmark is the rowid.
+// "SELECT rowid FROM ..." once and keeps the row ids; after each move the row
+// is read again when its fields are first wanted, so others' committed changes
+// are seen, others' inserts only after requery(), and a row another deleted
+// raises dberr::RowDeleted when its fields are read. The bookmark is the rowid.
 //
 // Static (read-only, any SELECT): the rows are read at open.
 //
@@ -70,7 +70,8 @@ public:
     // Keyset only. Assigning starts an edit of the current row when none is
     // pending; the value is converted and checked for the column's type now.
     void setField(const QString& name, const Value& value);
-    // Starts a new row: columns not assigned take the table's defaults.
+    // Starts a new row, current (neither BOF nor EOF) until update() or
+    // cancelUpdate(); columns not assigned read Null and take the table's defaults.
     void addNew();
     // Writes the assigned columns: INSERT (the new row becomes current, its
     // bookmark and autonumber readable) or UPDATE of the current row.

@@ -209,11 +209,6 @@ int compareText(QStringView a, QStringView b)
     return compareText(x.constData(), int(x.size()), y.constData(), int(y.size()));
 }
 
-bool likeMatches(const char* pattern, const char* text, char32_t escape)
-{
-    return matches(codePoints(pattern, int(qstrlen(pattern))), codePoints(text, int(qstrlen(text))), escape);
-}
-
 void registerTextRules(sqlite3* db)
 {
     sqlite3_create_collation_v2(db, "NVTEXT", SQLITE_UTF8, nullptr, collationCallback, nullptr);

@@ -15,9 +15,8 @@ namespace nv::db::detail {
 int compareText(const char* a, int aBytes, const char* b, int bBytes);
 int compareText(QStringView a, QStringView b);
 
-// SQL LIKE: "%" any run, "_" one character, letter case ignored, accents kept.
-bool likeMatches(const char* pattern, const char* text, char32_t escape);
-
+// Registers NVTEXT and like(): "%" any run, "_" one character, letter case
+// ignored, accents kept (SQLite's own LIKE folds only ASCII letters).
 void registerTextRules(sqlite3* db);
 
 }  // namespace nv::db::detail

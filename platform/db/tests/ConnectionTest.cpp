@@ -124,5 +124,15 @@ TEST_F(ConnectionTest, AClosedConnectionRaisesInsteadOfCrashing)
     EXPECT_EQ(errorOf([&] { Command(*db, QStringLiteral("SELECT 1")).execute(); }).number(), dberr::CommandFailed);
 }
 
+TEST_F(ConnectionTest, AMemoryDatabaseHasTheSameRulesAndLeavesNoFile)
+{
+    auto scratch = Connection::openMemory();
+    exec(*scratch, QStringLiteral("CREATE TABLE r (n TEXT COLLATE NVTEXT); INSERT INTO r VALUES ('Ñu')"));
+    EXPECT_EQ(scalar(*scratch, QStringLiteral("SELECT count(*) FROM r WHERE n = 'ñU' AND n LIKE 'ñ%'")).toInt64(), 1);
+    EXPECT_EQ(scalar(*scratch, QStringLiteral("SELECT Year('2024-05-01')")).toInt64(), 2024);
+    EXPECT_NE(Connection::openMemory(), scratch);
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":memory:")));
+}
+
 }  // namespace
 }  // namespace nv::db::test

@@ -37,6 +37,8 @@ TEST_F(MaintenanceTest, CheckCompactAndExportKeepTheData)
     EXPECT_LT(QFileInfo(path(QStringLiteral("Empresa_2024"))).size(), before);
     EXPECT_TRUE(integrityCheck(*db));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 2);  // the file and its presence sidecar
+    EXPECT_EQ(scalar(*reopen(QStringLiteral("Empresa_2024")), QStringLiteral("SELECT count(*) FROM t")).toInt64(), 2);
+    EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("Empresa_2024"), QString()); }).number(), dberr::NotADatabase);
 
     exportTo(*db, path(QStringLiteral("rebuilt")), QStringLiteral("otra-clave"));
     EXPECT_EQ(errorOf([&] { exportTo(*db, path(QStringLiteral("rebuilt")), Key); }).number(), dberr::CommandFailed);

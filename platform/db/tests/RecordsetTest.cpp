@@ -64,6 +64,11 @@ TEST_F(RecordsetTest, MovesAndEndsLikeACursor)
     EXPECT_TRUE(empty.bof());
     EXPECT_TRUE(empty.eof());
     EXPECT_EQ(empty.recordCount(), 0);
+    empty.addNew();  // the row being added is current
+    EXPECT_FALSE(empty.bof() || empty.eof());
+    EXPECT_EQ(errorOf([&] { empty.bookmark(); }).number(), rt::NoCurrentRecord);
+    empty.cancelUpdate();
+    EXPECT_TRUE(empty.bof() && empty.eof());
 }
 
 TEST_F(RecordsetTest, FieldsAreFoundWithoutRegardToCaseAndUnknownOnesAreAnError)

@@ -1,0 +1,199 @@
+#include "security/tests/ModalDriver.h"
+#include "security/tests/SecurityFixture.h"
+
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
+#include "security/clsUser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace nv::test {
+namespace {
+
+using Answer = Prompter::Answer;
+
+class WindowsTest : public SecurityTest {
+protected:
+    WindowsTest() : m_savedPaths(installPaths())
+    {
+        setInstallPaths(InstallPaths(m_dir.path(), m_dir.filePath(QStringLiteral("config")), logFolder()));
+        addUser(QStringLiteral("Ana"), QStringLiteral("a"));
+    }
+    ~WindowsTest() override { setInstallPaths(m_savedPaths); }
+
+    static QLineEdit& text(QWidget& w, const QString& name) { return ModalDriver::child<QLineEdit>(w, name); }
+
+    InstallPaths m_savedPaths;
+};
+
+TEST_F(WindowsTest, LoginWindowLogsTheChosenUserIn)
+{
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Acceso a base de datos"));
+        auto& combo = ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1"));
+        ASSERT_EQ(combo.count(), 2);
+        EXPECT_EQ(combo.currentText(), QStringLiteral("Supervisor"));
+        EXPECT_TRUE(text(w, QStringLiteral("Text1")).text().isEmpty());
+        EXPECT_EQ(text(w, QStringLiteral("Text1")).echoMode(), QLineEdit::Password);
+        combo.setEditText(QStringLiteral("ana"));
+        QTest::keyClicks(&text(w, QStringLiteral("Text1")), QStringLiteral("A"));
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(m_users->GUIAccess());
+    EXPECT_TRUE(driver.finished());
+    ASSERT_NE(m_users->User(), nullptr);
+    EXPECT_EQ(m_users->User()->User(), QStringLiteral("Ana"));
+    EXPECT_TRUE(m_prompter->asked().isEmpty());
+}
+
+TEST_F(WindowsTest, RefusedOrCancelledLoginLeavesNoCurrentUser)
+{
+    m_prompter->thenAnswer(Answer::Ok);
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmdlgPassword"),
+              [&](QWidget& w) {
+                  text(w, QStringLiteral("Text1")).setText(QStringLiteral("mala"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
+            text(w, QStringLiteral("Text1")).setText(SupervisorPassword);
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+    EXPECT_FALSE(m_users->GUIAccess());
+    EXPECT_EQ(m_users->User(), nullptr);
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("No Tiene Acceso Al Sistema"));
+    EXPECT_EQ(m_prompter->asked()[0].icon, Prompter::Icon::Critical);
+
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Supervisor"), SupervisorPassword));
+    EXPECT_FALSE(m_users->GUIAccess()) << "Esc is Salir";
+    EXPECT_EQ(m_users->User(), nullptr);
+    EXPECT_TRUE(driver.finished());
+}
+
+TEST_F(WindowsTest, ChangePasswordWindowChecksTheOldPasswordFirst)
+{
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Ana"), QStringLiteral("a")));
+    const auto ana = m_users->User();
+    m_prompter->thenAnswer(Answer::Ok).thenAnswer(Answer::Ok).thenAnswer(Answer::Ok);
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmdlgChangePassword"), [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Cambio de Clave"));
+        EXPECT_EQ(text(w, QStringLiteral("txtUserName")).text(), QStringLiteral("Ana"));
+        EXPECT_FALSE(ModalDriver::child<QPushButton>(w, QStringLiteral("Command1")).isDefault());
+        text(w, QStringLiteral("Text1")).setText(QStringLiteral("b"));
+        text(w, QStringLiteral("Text2")).setText(QStringLiteral("nueva"));
+        ModalDriver::click(w, QStringLiteral("Command1"));
+        EXPECT_TRUE(w.isVisible());
+        text(w, QStringLiteral("Text1")).setText(QStringLiteral("a"));
+        text(w, QStringLiteral("Text2")).setText(QStringLiteral("  "));
+        ModalDriver::click(w, QStringLiteral("Command1"));
+        text(w, QStringLiteral("Text2")).setText(QStringLiteral("nueva"));
+        ModalDriver::click(w, QStringLiteral("Command1"));
+    });
+    m_users->GUIChangePassword();
+    EXPECT_TRUE(driver.finished());
+
+    QStringList messages;
+    for (const auto& question : m_prompter->asked())
+        messages << question.text;
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("la clave es incorrecta"), QStringLiteral("Intente nuevamente"),
+                                     QStringLiteral("La clave ha sido cambiada")}));
+    EXPECT_EQ(m_prompter->asked()[0].icon, Prompter::Icon::Critical);
+    EXPECT_EQ(m_prompter->asked()[2].icon, Prompter::Icon::Information);
+    EXPECT_EQ(m_users->User(), ana);
+    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("nueva")));
+}
+
+TEST_F(WindowsTest, TheUserSettingMakesCambiarTheDefaultButton)
+{
+    SettingsStore(installPaths())
+        .setValue(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"), QStringLiteral("True"));
+    m_prompter->thenAnswer(Answer::Ok);
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmdlgChangePassword"), [&](QWidget& w) {
+        EXPECT_TRUE(ModalDriver::child<QPushButton>(w, QStringLiteral("Command1")).isDefault());
+        text(w, QStringLiteral("Text1")).setText(SupervisorPassword);
+        text(w, QStringLiteral("Text2")).setText(QStringLiteral("otra"));
+        QTest::keyClick(&w, Qt::Key_Return);
+    });
+    m_users->GUIChangePassword();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Supervisor"), QStringLiteral("OTRA")));
+}
+
+TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
+{
+    m_users->History(m_users->Item(QStringLiteral("Ana")), QStringLiteral("Acesso Al Sistema"));
+    m_prompter->thenAnswer(Answer::Yes);
+    const auto tree = [](QWidget& w) -> QTreeWidget& {
+        return ModalDriver::child<QTreeWidget>(w, QStringLiteral("ListView1"));
+    };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmListUsers"),
+              [&](QWidget& w) {
+                  EXPECT_EQ(w.windowTitle(), QStringLiteral("USUARIOS"));
+                  ASSERT_EQ(tree(w).topLevelItemCount(), 2);
+                  EXPECT_EQ(tree(w).topLevelItem(1)->text(1), QStringLiteral("Usuario Ana"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmOpenUsers"),
+              [&](QWidget& w) {
+                  text(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
+                  text(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Carla Pérez"));
+                  text(w, QStringLiteral("txtPassword")).setText(QStringLiteral("c"));
+                  ModalDriver::child<QCheckBox>(w, QStringLiteral("chkRightEdit")).setChecked(true);
+                  ModalDriver::click(w, QStringLiteral("Command9"));
+              })
+        .then(QStringLiteral("frmListUsers"),
+              [&](QWidget& w) {
+                  ASSERT_EQ(tree(w).topLevelItemCount(), 3);
+                  EXPECT_TRUE(m_users->Item(QStringLiteral("Carla"))->RightEdit());
+                  EXPECT_FALSE(m_users->Item(QStringLiteral("Carla"))->RightAppend());
+                  EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Carla"), QStringLiteral("C")));
+                  tree(w).setCurrentItem(tree(w).topLevelItem(1));
+                  ModalDriver::click(w, QStringLiteral("Command5"));
+              })
+        .then(QStringLiteral("frmListUsersHistorial"),
+              [&](QWidget& w) {
+                  auto& list = ModalDriver::child<QListWidget>(w, QStringLiteral("List1"));
+                  ASSERT_EQ(list.count(), 1);
+                  EXPECT_TRUE(list.item(0)->text().endsWith(QStringLiteral(" Acesso Al Sistema")));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command2")); })
+        .then(QStringLiteral("frmOpenUsers"),
+              [&](QWidget& w) {
+                  EXPECT_EQ(text(w, QStringLiteral("txtUser")).text(), QStringLiteral("Ana"));
+                  EXPECT_TRUE(text(w, QStringLiteral("txtPassword")).text().isEmpty());
+                  text(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Ana Gómez"));
+                  ModalDriver::click(w, QStringLiteral("Command9"));
+              })
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) {
+            tree(w).setCurrentItem(tree(w).topLevelItem(2));
+            ModalDriver::click(w, QStringLiteral("Command3"));
+            EXPECT_EQ(tree(w).topLevelItemCount(), 2);
+            ModalDriver::click(w, QStringLiteral("Command4"));
+        });
+    m_users->EditListUsers();
+    EXPECT_TRUE(driver.finished());
+
+    EXPECT_FALSE(m_users->Find(QStringLiteral("Carla")));
+    EXPECT_EQ(m_users->Item(QStringLiteral("Ana"))->UserName(), QStringLiteral("Ana Gómez"));
+    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a")))
+        << "an empty box keeps the password";
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
+}
+
+}  // namespace
+}  // namespace nv::test
