@@ -1,7 +1,13 @@
 #pragma once
 
+#include "library/clsLibraryAPI.h"
+#include "library/clsLibraryFile.h"
+#include "library/clsLibraryRegistry.h"
 #include "library/clsLibraryString.h"
+#include "library/clsLibrarySystem.h"
+#include "library/clsListFileOpen.h"
 #include "library/clsParameters.h"
+#include "library/clsShowDialogs.h"
 
 // The older interface of the general library, used by the data import: the
 // classes it binds to and only the members it knew. Every member behaves as the
@@ -20,6 +26,7 @@ public:
     using nv::clsLibraryString::GETListIndexCombo;
     using nv::clsLibraryString::GETParameter;
     using nv::clsLibraryString::GetPathInString;
+    using nv::clsLibraryString::IsShared;
     using nv::clsLibraryString::LastDayMonth;
     using nv::clsLibraryString::NumberToString;
     using nv::clsLibraryString::OperateString;
@@ -39,6 +46,12 @@ public:
 };
 
 using clsParameter = nv::clsParameter;
+using clsLibraryAPI = nv::clsLibraryAPI;
+using clsLibraryFile = nv::clsLibraryFile;
+using clsLibrarySystem = nv::clsLibrarySystem;
+using clsLibraryRegistry = nv::clsLibraryRegistry;
+using clsListFileOpen = nv::clsListFileOpen;
+// clsShowDialogs of the older interface is declared with the current one.
 
 class clsParameters : public nv::clsParameters {
 public:

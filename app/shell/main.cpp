@@ -1,3 +1,5 @@
+#include "app/shell/ProgramServices.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -7,6 +9,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvanta"));
     QApplication::setApplicationName(QStringLiteral("NV1"));
+
+    if (!nv::installProgramServices())
+        return 1;
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Norvanta"));

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
@@ -104,7 +105,7 @@ protected:
 
     QString schemaPath() const { return m_dir.filePath(QStringLiteral("Norvanta.INI")); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{test::temporaryTemplate()};
     std::shared_ptr<db::Connection> m_db;
 };
 

@@ -1,0 +1,33 @@
+#include "app/shell/ProgramServices.h"
+
+#include "app/shell/AutoText.h"
+#include "app/shell/UiErrors.h"
+#include "platform/components/ComponentRegistry.h"
+#include "platform/errors/ProgramErrorReporter.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/install/InstallationSecrets.h"
+#include "platform/prompts/QtPrompter.h"
+
+namespace nv {
+
+bool installProgramServices()
+{
+    setPrompter(std::make_shared<QtPrompter>());
+    setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
+    setUiErrorHandler([](const NvError& error, const QString& control) {
+        errorReporter()->report(error, control, false);
+    });
+    if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
+        componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
+
+    try {
+        // Made on the first start, so that the first company can be created.
+        (void)InstallationSecrets::loadOrCreate(installPaths());
+    } catch (const NvError& error) {
+        prompter()->message(error.description(), QStringLiteral("Norvanta"), Prompter::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace nv
