@@ -1,5 +1,6 @@
 #include "datalayer/clsTipoPartidas.h"
 
+#include "datalayer/LedgerWrite.h"
 #include "datalayer/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
@@ -39,12 +40,9 @@ bool clsTipoPartidas::connect(clsPartidas& journal)
 db::Recordset clsTipoPartidas::GetRecordSet() const
 {
     if (!Connection())
-        throw NvError::runtime(rt::ObjectNotSet, spec().className);
-    db::Command select(*Connection(),
-                       QStringLiteral("SELECT Tipo AS TipoPartida, Descripcion AS Nombre FROM TipoPartida ORDER BY Tipo"));
-    db::Recordset rows;
-    rows.openStatic(select);
-    return rows;
+        throw NvError::runtime(rt::ObjectNotSet, TipoPartidasSpec.className);
+    return staticRows(db::Command(
+        *Connection(), QStringLiteral("SELECT Tipo AS TipoPartida, Descripcion AS Nombre FROM TipoPartida ORDER BY Tipo")));
 }
 
 }  // namespace nv
