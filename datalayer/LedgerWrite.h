@@ -25,14 +25,14 @@ struct WriteRefusal {
 // leaves, its checks and its failure handling. Refusals leave SONotRight and
 // are raised without a report; any other failure inside run() is reported to
 // the error service, leaves SOProcessCancel and is raised again with the
-// write's source. Transactions are scoped inside the work, so a failure rolls
-// back whatever the status says.
+// write's source. The checks and rejections are made inside run(); the
+// transactions are scoped inside the work, so a failure rolls back whatever
+// the status says.
 class LedgerWrite {
 public:
     LedgerWrite(StatusObjectEnum& status, QString source);
 
     const QString& source() const { return m_source; }
-    void setStatus(StatusObjectEnum status) { m_status = status; }
 
     // The month of `date` is read-only: 0x80040210.
     void checkMonth(const YearContext& year, const QDate& date);

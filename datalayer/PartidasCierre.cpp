@@ -95,10 +95,11 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
             .bind(QStringLiteral("concepto"), Value(entry.text))
             .execute();
     }
-    db::Command header(connection, QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
-                                                  "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
-                                                  ":fecha, :cargos, :abonos, :congra, :user, :today)")
-                                       .arg(schema));
+    db::Command header(connection,
+                       QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
+                                      "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
+                                      ":fecha, :cargos, :abonos, :congra, :user, :today)")
+                           .arg(schema));
     header.bind(QStringLiteral("control"), Value(entry.control))
         .bind(QStringLiteral("partida"), Value(entry.number))
         .bind(QStringLiteral("tipo"), Value(journal::YearEndType))

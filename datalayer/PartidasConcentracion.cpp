@@ -80,7 +80,8 @@ void clsPartidas::RemoveConcentracion(const QString& xEnlace, const PartidaPtr& 
         m_status = StatusObjectEnum::SOBeginTrans;
         db::Transaction tx(connection());
         m_status = StatusObjectEnum::SOProcessing;
-        db::Command remove(connection(), QStringLiteral("DELETE FROM Detalles WHERE Control = :control AND Enlace = :enlace"));
+        db::Command remove(connection(),
+                           QStringLiteral("DELETE FROM Detalles WHERE Control = :control AND Enlace = :enlace"));
         remove.bind(QStringLiteral("control"), Value(key)).bind(QStringLiteral("enlace"), Value(xEnlace));
         remove.execute();
         // The header stays, also with no row left.

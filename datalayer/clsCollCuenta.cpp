@@ -11,6 +11,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 
+#include <limits>
+
 namespace nv {
 
 namespace {
@@ -137,9 +139,10 @@ bool clsCollCuenta::natureFits(const QString& code, qint16 nature)
     const QString bare = code.trimmed();
     if (bare.size() <= 1)
         return true;
-    db::Command select(connection(), QStringLiteral("SELECT t.Naturaleza FROM Catalogo c JOIN Tipos t ON t.TipoCuenta = "
-                                                    "c.TipoCuenta WHERE substr(c.CodigoCuenta, 1, 1) = :first "
-                                                    "COLLATE NVTEXT LIMIT 1"));
+    db::Command select(connection(),
+                       QStringLiteral("SELECT t.Naturaleza FROM Catalogo c JOIN Tipos t ON t.TipoCuenta = "
+                                      "c.TipoCuenta WHERE substr(c.CodigoCuenta, 1, 1) = :first "
+                                      "COLLATE NVTEXT LIMIT 1"));
     select.bind(QStringLiteral("first"), Value(bare.left(1)));
     const db::Recordset rows = staticRows(select);
     if (rows.eof())
@@ -180,9 +183,11 @@ clsCollCuenta::ItemPtr clsCollCuenta::add(const ItemPtr& xItem)
             m_rows->update();
             bookmark = m_rows->bookmark();
             for (int month = 1; month <= 12; ++month) {
-                db::Command insert(connection(), QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, "
-                                                                "Cargos, Abonos, SaldoActual) VALUES (:mes, :code, 0, 0, 0, 0)"));
-                insert.bind(QStringLiteral("mes"), Value(month)).bind(QStringLiteral("code"), Value(xItem->CodigoCuenta()));
+                db::Command insert(connection(),
+                                   QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, "
+                                                  "Cargos, Abonos, SaldoActual) VALUES (:mes, :code, 0, 0, 0, 0)"));
+                insert.bind(QStringLiteral("mes"), Value(month))
+                    .bind(QStringLiteral("code"), Value(xItem->CodigoCuenta()));
                 insert.execute();
             }
             tx.commit();

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/errors/ErrorReporter.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace nv {
@@ -171,7 +172,8 @@ void clsPartidas::openJournal()
         m_rows->close();
     QString sql = QStringLiteral("SELECT * FROM Partidas");
     if (!m_filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_filter.sql(db::Catalogue(connection()).fieldNames(QStringLiteral("Partidas")));
+        sql += QStringLiteral(" WHERE ") +
+            m_filter.sql(db::Catalogue(connection()).fieldNames(QStringLiteral("Partidas")));
     db::Command select(connection(), sql);
     m_filter.bind(select);
     m_rows->openKeyset(select);
@@ -275,7 +277,9 @@ void clsPartidas::readLines(clsDetPartidas& lines) const
         rows.moveFirst();
     // Every line is read: a column without a value reads as an empty text or 0.
     const auto text = [&rows](const char16_t* column) { return rows.field(QString::fromUtf16(column)).textOr(); };
-    const auto amount = [&rows](const char16_t* column) { return storedAmount(rows.field(QString::fromUtf16(column))); };
+    const auto amount = [&rows](const char16_t* column) {
+        return storedAmount(rows.field(QString::fromUtf16(column)));
+    };
     for (; !rows.eof(); rows.moveNext()) {
         auto line = std::make_shared<clsDetPartida>();
         line->setCONTROL(text(u"Control"));

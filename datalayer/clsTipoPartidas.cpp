@@ -42,7 +42,8 @@ db::Recordset clsTipoPartidas::GetRecordSet() const
     if (!Connection())
         throw NvError::runtime(rt::ObjectNotSet, TipoPartidasSpec.className);
     return staticRows(db::Command(
-        *Connection(), QStringLiteral("SELECT Tipo AS TipoPartida, Descripcion AS Nombre FROM TipoPartida ORDER BY Tipo")));
+        *Connection(),
+        QStringLiteral("SELECT Tipo AS TipoPartida, Descripcion AS Nombre FROM TipoPartida ORDER BY Tipo")));
 }
 
 }  // namespace nv

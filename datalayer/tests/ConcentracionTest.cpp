@@ -38,7 +38,8 @@ protected:
     }
     static int rowsOf(const QString& key, const QString& enlace)
     {
-        return count(QStringLiteral("SELECT COUNT(*) FROM Detalles WHERE Control = '%1' AND Enlace = '%2'").arg(key, enlace));
+        return count(
+            QStringLiteral("SELECT COUNT(*) FROM Detalles WHERE Control = '%1' AND Enlace = '%2'").arg(key, enlace));
     }
 };
 
@@ -46,14 +47,17 @@ TEST_F(ConcentracionTest, DocumentsOfOneTypeAndDayShareOneEntryAndKeepTheirOwnRo
 {
     QSignalSpy added(&journal(), &clsPartidas::NewItem);
     const QString key = keyOf(day(3, 5));
-    const PartidaPtr a = document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"100", u"0"}, {u"4101", u"0", u"100"}});
+    const PartidaPtr a =
+        document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"100", u"0"}, {u"4101", u"0", u"100"}});
     ASSERT_EQ(journal().addConcentracion(a), a);
     EXPECT_EQ(added.count(), 1);
-    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'").arg(key)), QStringLiteral("  C03-05"));
+    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'").arg(key)),
+              QStringLiteral("  C03-05"));
     EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = '%1'").arg(key)),
               QStringLiteral("Documento DOC-001"));
 
-    const PartidaPtr b = document(QStringLiteral("DOC-002"), day(3, 5), {{u"1101", u"20.5", u"0"}, {u"4101", u"0", u"20.5"}});
+    const PartidaPtr b =
+        document(QStringLiteral("DOC-002"), day(3, 5), {{u"1101", u"20.5", u"0"}, {u"4101", u"0", u"20.5"}});
     journal().addConcentracion(b);
     EXPECT_EQ(added.count(), 1) << "the entry existed: no event";
     EXPECT_EQ(headerCargos(key), amount(u"120.5"));
@@ -63,11 +67,12 @@ TEST_F(ConcentracionTest, DocumentsOfOneTypeAndDayShareOneEntryAndKeepTheirOwnRo
     EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = '%1'").arg(key)),
               QStringLiteral("Documento DOC-001"));
 
-    const PartidaPtr other = document(QStringLiteral("DOC-003"), day(3, 5), {{u"1102", u"7", u"0"}, {u"4101", u"0", u"7"}},
-                                      QStringLiteral("2"));
+    const PartidaPtr other = document(QStringLiteral("DOC-003"), day(3, 5),
+                                      {{u"1102", u"7", u"0"}, {u"4101", u"0", u"7"}}, QStringLiteral("2"));
     journal().addConcentracion(other);
     EXPECT_EQ(added.count(), 2);
-    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'").arg(keyOf(day(3, 5), QStringLiteral("2")))),
+    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'")
+                       .arg(keyOf(day(3, 5), QStringLiteral("2")))),
               QStringLiteral("  C03-05"));
 
     EXPECT_EQ(journal().GetControlsByEnlace(QStringLiteral("DOC-002")), QStringList{key});
@@ -77,7 +82,8 @@ TEST_F(ConcentracionTest, DocumentsOfOneTypeAndDayShareOneEntryAndKeepTheirOwnRo
 TEST_F(ConcentracionTest, AnUnbalancedDocumentLeavesTheEntryAsItWas)
 {
     const QString key = keyOf(day(3, 6));
-    journal().addConcentracion(document(QStringLiteral("DOC-001"), day(3, 6), {{u"1101", u"50", u"0"}, {u"4101", u"0", u"50"}}));
+    journal().addConcentracion(
+        document(QStringLiteral("DOC-001"), day(3, 6), {{u"1101", u"50", u"0"}, {u"4101", u"0", u"50"}}));
     struct Case {
         const char* name;
         PartidaPtr document;
@@ -87,7 +93,8 @@ TEST_F(ConcentracionTest, AnUnbalancedDocumentLeavesTheEntryAsItWas)
          StatusObjectEnum::SONormal},
         {"lines credit less than they debit",
          [] {
-             PartidaPtr d = document(QStringLiteral("DOC-003"), day(3, 6), {{u"1101", u"10", u"0"}, {u"4101", u"0", u"9"}});
+             PartidaPtr d =
+                 document(QStringLiteral("DOC-003"), day(3, 6), {{u"1101", u"10", u"0"}, {u"4101", u"0", u"9"}});
              d->setAbonos(d->Cargos());
              return d;
          }(),
@@ -112,8 +119,10 @@ TEST_F(ConcentracionTest, AShareIsReadSavedInPlaceMovedAndRemovedExactly)
 {
     const QString march5 = keyOf(day(3, 5));
     const QString march9 = keyOf(day(3, 9));
-    journal().addConcentracion(document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"100", u"0"}, {u"4101", u"0", u"100"}}));
-    journal().addConcentracion(document(QStringLiteral("DOC-002"), day(3, 5), {{u"1102", u"30", u"0"}, {u"4101", u"0", u"30"}}));
+    journal().addConcentracion(
+        document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"100", u"0"}, {u"4101", u"0", u"100"}}));
+    journal().addConcentracion(
+        document(QStringLiteral("DOC-002"), day(3, 5), {{u"1102", u"30", u"0"}, {u"4101", u"0", u"30"}}));
 
     PartidaPtr share = journal().ItemConcentracion(march5, QStringLiteral("DOC-002"));
     ASSERT_TRUE(share);
@@ -143,7 +152,8 @@ TEST_F(ConcentracionTest, AShareIsReadSavedInPlaceMovedAndRemovedExactly)
     EXPECT_EQ(rowsOf(march9, QStringLiteral("DOC-002")), 2);
     EXPECT_EQ(headerCargos(march5), amount(u"100"));
     EXPECT_EQ(headerCargos(march9), amount(u"35"));
-    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'").arg(march9)), QStringLiteral("  C03-09"));
+    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = '%1'").arg(march9)),
+              QStringLiteral("  C03-09"));
 
     // A blanked line loses its row; a new one is appended.
     share->Detalle()->Remove(2);
@@ -153,7 +163,8 @@ TEST_F(ConcentracionTest, AShareIsReadSavedInPlaceMovedAndRemovedExactly)
     EXPECT_EQ(headerAbonos(march9), amount(u"35"));
 
     // Taking the creator's share out leaves the header with the rest; the last share leaves totals 0.
-    journal().RemoveConcentracion(QStringLiteral("DOC-001"), journal().ItemConcentracion(march5, QStringLiteral("DOC-001")));
+    journal().RemoveConcentracion(QStringLiteral("DOC-001"),
+                                  journal().ItemConcentracion(march5, QStringLiteral("DOC-001")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE CONTROL = '%1'").arg(march5)), 1);
     EXPECT_EQ(headerCargos(march5), Currency());
     EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = '%1'").arg(march5)),
@@ -162,7 +173,8 @@ TEST_F(ConcentracionTest, AShareIsReadSavedInPlaceMovedAndRemovedExactly)
 
 TEST_F(ConcentracionTest, ReadOnlyMonthsRefuseEveryConcentratedWriteAndEveryMove)
 {
-    journal().addConcentracion(document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"10", u"0"}, {u"4101", u"0", u"10"}}));
+    journal().addConcentracion(
+        document(QStringLiteral("DOC-001"), day(3, 5), {{u"1101", u"10", u"0"}, {u"4101", u"0", u"10"}}));
     const PartidaPtr share = journal().ItemConcentracion(keyOf(day(3, 5)), QStringLiteral("DOC-001"));
     year().setROM(3, true);
     const auto moveToApril = [&] {

@@ -55,8 +55,9 @@ TEST(JournalItems, ANewEntryAndItsSettersFollowTheirRules)
     e.setCheque(QString());
     e.setCuentaCheque(QString());
     e.setStyle(QString());
-    EXPECT_EQ(QStringList({e.Congra(), e.Cheque(), e.CuentaCheque(), e.Style()}),
-              QStringList({QStringLiteral("."), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Nueva Partida")}));
+    EXPECT_EQ(
+        QStringList({e.Congra(), e.Cheque(), e.CuentaCheque(), e.Style()}),
+        QStringList({QStringLiteral("."), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Nueva Partida")}));
     e.setCongra(QStringLiteral(" "));
     EXPECT_EQ(e.Congra(), QStringLiteral(" "));
 
@@ -119,7 +120,8 @@ TEST_F(JournalTypesTest, TheTypesOfANewYearAreListedByCodeAndReadFromTheTableByF
     db::Recordset list = types.GetRecordSet();
     QStringList rows;
     for (; !list.eof(); list.moveNext())
-        rows << list.field(QStringLiteral("TipoPartida")).textOr() + u' ' + list.field(QStringLiteral("Nombre")).textOr();
+        rows << list.field(QStringLiteral("TipoPartida")).textOr() + u' ' +
+                list.field(QStringLiteral("Nombre")).textOr();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("1 Ingreso"), QStringLiteral("2 Egreso"), QStringLiteral("3 Diario"),
                                  QStringLiteral("4 Ajustes")}));
     exec(QStringLiteral("DELETE FROM TipoPartida WHERE Tipo = '4'"));

@@ -30,7 +30,8 @@ protected:
 TEST_F(JournalTest, AddStoresTheEntryAndReadingItBackGivesEveryLine)
 {
     QSignalSpy added(&journal(), &clsPartidas::NewItem);
-    const PartidaPtr e = entry(day(3, 5), {{u"1101", u"100.25", u"0"}, {u"2101", u"0", u"60"}, {u"3101", u"0", u"40.25"}});
+    const PartidaPtr e =
+        entry(day(3, 5), {{u"1101", u"100.25", u"0"}, {u"2101", u"0", u"60"}, {u"3101", u"0", u"40.25"}});
     e->Detalle()->add(line({u"5101", u"7", u"0"}))->setCodigoCuenta(QString());  // a removed line is not stored
     const qint32 before = journal().Count();
 
@@ -106,7 +107,8 @@ TEST_F(JournalTest, UnbalancedEntriesAreRefusedWithTheirTextAndNothingIsStored)
 
 TEST_F(JournalTest, UpdateRewritesKeptLinesDeletesBlankedOnesAndAppendsNewOnes)
 {
-    const PartidaPtr first = stored(day(4, 1), {{u"1101", u"100", u"0"}, {u"2101", u"0", u"60"}, {u"3101", u"0", u"40"}});
+    const PartidaPtr first =
+        stored(day(4, 1), {{u"1101", u"100", u"0"}, {u"2101", u"0", u"60"}, {u"3101", u"0", u"40"}});
     const PartidaPtr e = journal().Item(first->CONTROL());
     QSignalSpy changed(&journal(), &clsPartidas::ChangeItem);
 
@@ -143,11 +145,13 @@ TEST_F(JournalTest, UpdateRewritesKeptLinesDeletesBlankedOnesAndAppendsNewOnes)
 
 TEST_F(JournalTest, UpdateRefusesAnUnbalancedHeaderAndAnEntryThatIsNotStored)
 {
-    const PartidaPtr e = journal().Item(stored(day(4, 1), {{u"1101", u"100", u"0"}, {u"2101", u"0", u"100"}})->CONTROL());
+    const PartidaPtr e =
+        journal().Item(stored(day(4, 1), {{u"1101", u"100", u"0"}, {u"2101", u"0", u"100"}})->CONTROL());
     e->setAbonos(amount(u"90"));
     NvError error = errorOf([&] { journal().Update(e); });
     EXPECT_EQ(error.number(), dataerr::EntryUnbalanced.number);
-    EXPECT_TRUE(error.description().startsWith(QStringLiteral("Encabezado del documento no cuadra con el detalle\r\n")));
+    EXPECT_TRUE(
+        error.description().startsWith(QStringLiteral("Encabezado del documento no cuadra con el detalle\r\n")));
     EXPECT_EQ(money(QStringLiteral("SELECT Abonos FROM Partidas")), amount(u"100"));
 
     const PartidaPtr missing = entry(day(4, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
@@ -224,10 +228,11 @@ TEST_F(JournalTest, PeriodRefusalsCoverTheNewAndTheStoredDate)
         EXPECT_EQ(text(QStringLiteral("SELECT Fecha FROM Partidas")), shortDate(day(3, 10)));
     }
     const NvError outside = errorOf(cases[3].write);
-    EXPECT_EQ(outside.description(), QStringLiteral("La fecha de la partida no pertenece al año de trabajo (fecha: 31/12/%1, "
-                                                    "año de trabajo: %2)")
-                                         .arg(thisYear() - 1)
-                                         .arg(thisYear()));
+    EXPECT_EQ(outside.description(),
+              QStringLiteral("La fecha de la partida no pertenece al año de trabajo (fecha: 31/12/%1, "
+                             "año de trabajo: %2)")
+                  .arg(thisYear() - 1)
+                  .arg(thisYear()));
     // The read-only month comes before the rights.
     company().User()->setRightDelete(false);
     EXPECT_EQ(errorOf([&] { journal().Remove(readMarch()); }).number(), dataerr::ReadOnlyPeriod.number);

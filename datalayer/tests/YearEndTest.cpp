@@ -28,7 +28,8 @@ protected:
         const QString next = QString::number(thisYear() + 1);
         if (!QFile::exists(datafiles::yearFilePath(company().FileName(), next)))
             company().Annos()->CreateAnnos(company().FileName(), next, *company().Connection(), false);
-        s_next = company().Annos()->OpenAnnos(company().FileName(), next, company().ConnectionString(), company().User());
+        s_next =
+            company().Annos()->OpenAnnos(company().FileName(), next, company().ConnectionString(), company().User());
     }
     static void TearDownTestSuite()
     {
@@ -70,7 +71,8 @@ protected:
     {
         db::Command select(yearConnection(), QStringLiteral("SELECT SaldoAnterior, Cargos, Abonos, SaldoActual FROM "
                                                             "Saldos WHERE Mes = :m AND CodigoCuenta = :c"));
-        select.bind(QStringLiteral("m"), Value(mes)).bind(QStringLiteral("c"), Value(accountCode(QString::fromLatin1(code))));
+        select.bind(QStringLiteral("m"), Value(mes))
+            .bind(QStringLiteral("c"), Value(accountCode(QString::fromLatin1(code))));
         const db::Recordset row = staticRows(select);
         if (row.eof())
             return QStringLiteral("no row");
@@ -144,7 +146,8 @@ TEST_F(YearEndTest, ThePrintLayoutRollsDebitsAndCreditsUpToTheFirstLevel)
         company().setFormatoCuenta(QString::fromLatin1(c.format));
         QStringList rows;
         for (const PartidaPrintRow& r : journal().GetPartida(control))
-            rows << QStringLiteral("%1 %2 %3 %4 %5").arg(r.key, r.code, r.name, r.cargos.toString(), r.abonos.toString());
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(r.key, r.code, r.name, r.cargos.toString(), r.abonos.toString());
         EXPECT_EQ(rows, c.rows);
     }
     company().setFormatoCuenta(QStringLiteral("3222222222"));
@@ -159,8 +162,14 @@ TEST_F(YearEndTest, TheLiquidationClearsTheResultAccountsAndARerunReplacesIt)
         QStringList result;  // the lines of LIQ3; empty: no LIQ3
         const char* text;
     } cases[] = {
-        {u"600", u"1000", {QStringLiteral("3301 D 400"), QStringLiteral("3201 C 400")}, "PARTIDA DE UTILIDAD DEL EJERCICIO"},
-        {u"1200", u"1000", {QStringLiteral("3301 C 200"), QStringLiteral("3202 D 200")}, "PARTIDA DE PERDIDA DEL EJERCICIO"},
+        {u"600",
+         u"1000",
+         {QStringLiteral("3301 D 400"), QStringLiteral("3201 C 400")},
+         "PARTIDA DE UTILIDAD DEL EJERCICIO"},
+        {u"1200",
+         u"1000",
+         {QStringLiteral("3301 C 200"), QStringLiteral("3202 D 200")},
+         "PARTIDA DE PERDIDA DEL EJERCICIO"},
         {u"1000", u"1000", {}, ""},
     };
     for (const Case& c : cases) {
@@ -180,10 +189,12 @@ TEST_F(YearEndTest, TheLiquidationClearsTheResultAccountsAndARerunReplacesIt)
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE substr(CONTROL, 1, 3) = 'LIQ'")),
                       c.result.isEmpty() ? 2 : 3);
         }
-        EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'LIQ2'")), QStringLiteral("       2"));
+        EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'LIQ2'")),
+                  QStringLiteral("       2"));
         EXPECT_EQ(text(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'LIQ1'")), shortDate(day(12, 31)));
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE Cargos <> Abonos")), 0);
-        EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = 'LIQ3'")), QString::fromLatin1(c.text));
+        EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = 'LIQ3'")),
+                  QString::fromLatin1(c.text));
     }
     company().User()->setRightDelete(false);
     EXPECT_EQ(errorOf([&] { liquidate(); }).number(), dataerr::NoDeleteRight.number);
@@ -203,7 +214,8 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
         EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
                   (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
                                QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
-        EXPECT_EQ(nextText(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'APE1'")), QStringLiteral("0000000"));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'APE1'")),
+                  QStringLiteral("0000000"));
         EXPECT_EQ(nextText(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'APE1'")),
                   shortDate(QDate(thisYear() + 1, 1, 1)));
         EXPECT_EQ(text(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'CIE1'")), shortDate(day(12, 31)));
@@ -234,8 +246,9 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
 
 TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)
 {
-    nextYear().executeScript(QStringLiteral("INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) "
-                                            "VALUES ('1101        ', 'Caja general', '01', 2)"));
+    nextYear().executeScript(
+        QStringLiteral("INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) "
+                       "VALUES ('1101        ', 'Caja general', '01', 2)"));
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(journal().ActualizaMaestros(s_next.get()), 0);
         EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM Catalogo")), QStringLiteral("15"));
