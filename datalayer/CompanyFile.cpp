@@ -32,9 +32,7 @@ std::shared_ptr<db::Connection> createEmpty(const QString& path, const QString& 
 
 std::shared_ptr<db::Connection> open(const QString& path, const QString& password)
 {
-    db::OpenOptions options;
-    options.key = password;
-    return db::Connection::shared(path, options);
+    return BasNorvanta::OpenDatabase(path, password);
 }
 
 bool isCompanyFile(db::Connection& file)
