@@ -6,7 +6,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/PresenceLock.h"
-#include "platform/db/Types.h"
 
 #include <QFile>
 #include <QFileInfo>
