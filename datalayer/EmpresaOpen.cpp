@@ -101,10 +101,7 @@ bool clsEmpresa::upgradeSchema(const QString& path)
     db::PresenceLock alone;
     if (!alone.tryLock(path, db::PresenceLock::Mode::Exclusive))
         return false;
-    db::OpenOptions options;
-    options.key = databasePassword();
-    options.presenceLock = false;
-    const auto company = db::Connection::open(path, options);
+    const auto company = datafiles::openHeldDataFile(path, databasePassword());
     try {
         UpdateDatabase(*company);
     } catch (const NvError& error) {

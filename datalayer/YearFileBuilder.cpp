@@ -1,5 +1,6 @@
 #include "datalayer/YearFileBuilder.h"
 
+#include "datalayer/DataFiles.h"
 #include "datalayer/SchemaFile.h"
 #include "datalayer/StoredQueries.h"
 #include "library/runtime/Value.h"
@@ -73,13 +74,8 @@ YearFileBuilder::YearFileBuilder(const SchemaFile& schema, QString resourceDir, 
 
 std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path, const QString& refusalSource) const
 {
-    db::OpenOptions options;
-    options.key = m_password;
-    options.create = true;
-    // Nobody knows the file before it is finished.
-    options.presenceLock = false;
-    options.lockWait = db::LockWait::yearFile();
-    auto year = db::Connection::open(path, options);
+    auto year = datafiles::createDataFile(path, m_password);
+    year->setLockWait(db::LockWait::yearFile());
     db::Transaction transaction(*year);
     m_schema.buildTables(SchemaFile::Kind::Year, *year, refusalSource);
     transaction.commit();

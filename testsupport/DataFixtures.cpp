@@ -1,5 +1,6 @@
 #include "testsupport/DataFixtures.h"
 
+#include "datalayer/DataFiles.h"
 #include "datalayer/clsAnno.h"
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"
@@ -9,7 +10,6 @@
 #include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Types.h"
 #include "platform/install/InstallationSecrets.h"
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
@@ -162,10 +162,8 @@ void TestInstallation::writeQueryFile(const QString& name, const QList<std::pair
 {
     const QString path = resourceFile(name);
     QFile::remove(path);
-    db::OpenOptions options;
-    options.create = true;
-    options.presenceLock = false;
-    const auto file = db::Connection::open(path, options);
+    // Query files carry no password.
+    const auto file = datafiles::createDataFile(path, {});
     db::QueryStore store(*file, db::QueryStore::Layout::QueryFile);
     store.ensureTable();
     for (const auto& [queryName, sql] : queries)
@@ -228,10 +226,7 @@ db::Connection& TestCompany::companyConnection() const
 
 std::shared_ptr<db::Connection> inspect(const QString& path)
 {
-    db::OpenOptions options;
-    options.key = TestInstallation::DatabasePassword;
-    options.presenceLock = false;
-    return db::Connection::open(path, options);
+    return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);
 }
 
 Value scalar(db::Connection& connection, const QString& sql)
