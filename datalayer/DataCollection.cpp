@@ -8,6 +8,7 @@
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
+#include <QPointer>
 #include <QSet>
 #include <optional>
 
@@ -163,6 +164,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
     if (!item)
         throw NvError::runtime(rt::ObjectNotSet, src);
     check(RoleAction::Add, m_spec.addChecks, item.get(), src);
+    const Value previousBookmark = item->Bookmark();
     try {
         db::Transaction tx(connection());
         m_status = StatusObjectEnum::SOProcessing;
@@ -191,10 +193,39 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
         throw NvError(e.number(), e.description(), src);
     }
     m_status = StatusObjectEnum::SONormal;
-    m_items.add(item, item->keyText());
-    if (m_spec.raisesEvents)
-        Q_EMIT NewItem(item);
+    whenCommitted(
+        src,
+        [this, item, key = item->keyText()] {
+            m_items.add(item, key);
+            if (m_spec.raisesEvents)
+                Q_EMIT NewItem(item);
+        },
+        [this, item, previousBookmark] {
+            item->setBookmark(previousBookmark);
+            forgetRolledBackRows();
+        });
     return item;
+}
+
+void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
+{
+    // The collection may be gone by the time the caller's transaction ends.
+    const QPointer<DataCollection> self(this);
+    const auto guarded = [self, src](std::function<void()> work) {
+        return [self, src, work = std::move(work)] {
+            if (!self)
+                return;
+            try {
+                work();
+            } catch (const NvError& e) {
+                report(e, src);
+            }
+        };
+    };
+    db::Connection& conn = connection();
+    if (undo)
+        conn.onRollback(guarded(std::move(undo)));
+    conn.afterCommit(guarded(std::move(apply)));
 }
 
 void DataCollection::forgetRolledBackRows()
@@ -238,15 +269,20 @@ bool DataCollection::Update(const QString& xItem)
         raiseChangeFailure(e, src);
     }
     m_status = StatusObjectEnum::SONormal;
-    rekey(xItem, item);
-    if (m_spec.raisesEvents)
-        Q_EMIT ChangeItem(item);
+    whenCommitted(
+        src,
+        [this, item, oldKey = xItem, newKey = item->keyText()] {
+            rekey(oldKey, newKey, item);
+            if (m_spec.raisesEvents)
+                Q_EMIT ChangeItem(item);
+        },
+        // The cached item holds the values written; the row has the old ones again.
+        [this, item] { reread(item); });
     return true;
 }
 
-void DataCollection::rekey(const QString& oldKey, const DataItemPtr& item)
+void DataCollection::rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item)
 {
-    const QString newKey = item->keyText();
     if (QString::compare(newKey, oldKey, Qt::CaseInsensitive) == 0)
         return;
     const int position = m_items.positionOf(oldKey);
@@ -280,9 +316,12 @@ qint16 DataCollection::Remove(const QString& xItem)
     if (related)
         throw dataError(dataerr::RecordRelated, src);
     m_status = StatusObjectEnum::SONormal;
-    m_items.remove(xItem);
-    if (m_spec.raisesEvents)
-        Q_EMIT RemoveItem(Value(xItem));
+    // A rollback brings the row back to the keyset as it was: nothing to undo.
+    whenCommitted(src, [this, xItem] {
+        m_items.remove(xItem);
+        if (m_spec.raisesEvents)
+            Q_EMIT RemoveItem(Value(xItem));
+    });
     return 1;
 }
 
