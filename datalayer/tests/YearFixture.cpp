@@ -56,6 +56,13 @@ void createYearTables(db::Connection& connection)
          {}},
         {u"TMTransaccion"_qs, {autoId(), text(u"Codigotm"_qs, 2)}, {}},
         {u"Partidas"_qs, {text(u"CONTROL"_qs, 20)}, {}},
+        // What the journal's chart of accounts and journal types read when the journal connects.
+        {u"Tipos"_qs,
+         {text(u"TipoCuenta"_qs, 2), text(u"Descripcion"_qs), typed(u"Naturaleza"_qs, FieldType::Integer)},
+         {uniqueKey(u"TipoCuenta"_qs)}},
+        {u"Catalogo"_qs, audited({text(u"CodigoCuenta"_qs, 12), text(u"TipoCuenta"_qs, 2)}),
+         {uniqueKey(u"CodigoCuenta"_qs)}},
+        {u"TipoPartida"_qs, {text(u"Tipo"_qs, 2), text(u"Descripcion"_qs)}, {uniqueKey(u"Tipo"_qs)}},
         {u"Correlativos"_qs, {text(u"Codigo"_qs, 20), text(u"Correlativo"_qs, 20)}, {uniqueKey(u"Codigo"_qs)}},
         {u"LockDates"_qs,
          {autoId(), typed(u"Fecha"_qs, FieldType::Date), text(u"User"_qs, 10), typed(u"DateEdit"_qs, FieldType::Date)},
