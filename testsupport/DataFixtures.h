@@ -1,0 +1,90 @@
+#pragma once
+
+#include "library/runtime/Value.h"
+#include "platform/install/InstallPaths.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace nv {
+
+class clsAnno;
+class clsEmpresa;
+namespace db {
+class Connection;
+}
+
+namespace test {
+
+// A temporary installation for data-layer tests, installed as the process's
+// install paths while it lives: a resource folder holding copies of the
+// program's schema file (Norvanta.INI) and query file (Norvanta.QDF) from the
+// build, a configuration folder with the installation's secrets, a state
+// folder, and a data folder for company files.
+class TestInstallation {
+public:
+    static const QString DatabasePassword;
+    static const QString InitialPassword;
+
+    // `initialPassword` empty: the installation keeps none (creating a company asks for it).
+    explicit TestInstallation(const QString& initialPassword = InitialPassword);
+    ~TestInstallation();
+    TestInstallation(const TestInstallation&) = delete;
+    TestInstallation& operator=(const TestInstallation&) = delete;
+
+    const InstallPaths& paths() const { return m_paths; }
+    QString dataDir() const;
+    // A path in the data folder.
+    QString dataFile(const QString& name) const;
+    QString resourceFile(const QString& name) const { return m_paths.resourceFile(name); }
+    QString schemaFile() const { return resourceFile(QStringLiteral("Norvanta.INI")); }
+
+    // Changes one key of the schema file copy (for example GENERAL / Version).
+    void setSchemaValue(const QString& section, const QString& key, const QString& value) const;
+    // Writes a query file of the resource folder (Norvanta.QDF or Custom.QDF)
+    // holding exactly these queries, in order.
+    void writeQueryFile(const QString& name, const QList<std::pair<QString, QString>>& queries) const;
+
+private:
+    QTemporaryDir m_root;
+    InstallPaths m_paths;
+    InstallPaths m_previous;
+};
+
+// A company made for a test through clsEmpresa::Create, then opened with the
+// first user "Supervisor", with the working year of the current calendar year.
+// Closed when the fixture goes.
+class TestCompany {
+public:
+    explicit TestCompany(const TestInstallation& installation, const QString& fileName = QStringLiteral("Empresa.nv1"));
+    ~TestCompany();
+    TestCompany(const TestCompany&) = delete;
+    TestCompany& operator=(const TestCompany&) = delete;
+
+    clsEmpresa& company() const { return *m_company; }
+    const std::shared_ptr<clsEmpresa>& companyPtr() const { return m_company; }
+    const QString& path() const { return m_path; }
+    // The opened working year of the current calendar year.
+    clsAnno& year() const;
+    db::Connection& yearConnection() const;
+    db::Connection& companyConnection() const;
+
+    // Creates the company file (not opened) at `path` through clsEmpresa::Create.
+    static void createFile(const InstallPaths& paths, const QString& path);
+
+private:
+    QString m_path;
+    std::shared_ptr<clsEmpresa> m_company;
+};
+
+// A connection to a company or year file of a test, for looking at its rows:
+// a handle of its own that holds no presence lock (it never stops an upgrade or
+// a compaction). Close it before the file is renamed or deleted.
+std::shared_ptr<db::Connection> inspect(const QString& path);
+// The first column of the first row of a query without parameters.
+Value scalar(db::Connection& connection, const QString& sql);
+qint64 rowCount(db::Connection& connection, const QString& table);
+
+}  // namespace test
+}  // namespace nv
