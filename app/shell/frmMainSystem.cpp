@@ -376,19 +376,12 @@ void frmMainSystem::openAnnualProcesses()
 
 void frmMainSystem::LoadCombos()
 {
-    m_comboEmpresas->setEnabled(true);
-    m_comboDepartamentos->setEnabled(true);
     m_comboEmpresas->clear();
-    m_comboDepartamentos->clear();
-    if (!m_tavex)
-        return;
-    const clsEmpresa* shown = nullptr;
-    for (const auto& item : *m_tavex) {
-        m_comboEmpresas->addItem(item->EMPRESA()->Nombre().trimmed(), item->ID());
-        if (item->EMPRESA() == m_tavex->CurrentEmpresa() || !shown)
-            shown = item->EMPRESA().get();
+    if (m_tavex) {
+        for (const auto& item : *m_tavex)
+            m_comboEmpresas->addItem(item->EMPRESA()->Nombre().trimmed(), item->ID());
     }
-    fillYears(shown);
+    showCurrent();
 }
 
 void frmMainSystem::fillYears(const clsEmpresa* company)
@@ -427,10 +420,6 @@ void frmMainSystem::onBussinesClosed()
             MainSystem& state = basMainSystem();
             state.gEmpresa.reset();
             state.gAnno.reset();
-            m_comboEmpresas->clear();
-            m_comboDepartamentos->clear();
-            m_comboEmpresas->setEnabled(false);
-            m_comboDepartamentos->setEnabled(false);
             updateCommandStates();
             return;
         }
@@ -458,13 +447,14 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
 
 void frmMainSystem::showCurrent()
 {
-    // The choosers always show the current company and year, whatever was clicked or typed.
-    const auto& company = m_tavex ? m_tavex->CurrentEmpresa() : nullptr;
-    const auto& year = m_tavex ? m_tavex->CurrentAnno() : nullptr;
+    // The choosers always show the current company and year, whatever was clicked before.
     const auto current = m_tavex ? m_tavex->CurrentItem() : nullptr;
-    m_comboEmpresas->setCurrentIndex(current ? m_comboEmpresas->findData(current->ID()) : -1);
-    fillYears(company.get());
-    m_comboDepartamentos->setCurrentIndex(year ? m_comboDepartamentos->findText(QString::number(year->Year())) : -1);
+    const int index = current ? m_comboEmpresas->findData(current->ID()) : -1;
+    m_comboEmpresas->setCurrentIndex(index);
+    fillYears(index >= 0 ? current->EMPRESA().get() : nullptr);
+    const auto& year = m_tavex ? m_tavex->CurrentAnno() : nullptr;
+    m_comboDepartamentos->setCurrentIndex(
+        index >= 0 && year ? m_comboDepartamentos->findText(QString::number(year->Year())) : -1);
     m_comboEmpresas->setEnabled(m_comboEmpresas->count() > 0);
     m_comboDepartamentos->setEnabled(m_comboEmpresas->count() > 0);
 }

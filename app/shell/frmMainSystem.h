@@ -46,7 +46,8 @@ public:
     void applyModuleMenus();
 
     // Refills the company chooser with the open companies and the year chooser
-    // with the working years of the current company.
+    // with the working years of the current company, both showing the current
+    // ones (a process that adds a year calls it).
     void LoadCombos();
 
     const std::shared_ptr<clsNorvanta>& Tavex() const { return m_tavex; }

@@ -12,6 +12,8 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/install/SettingsStore.h"
 #include "security/SecurityTypes.h"
+#include "security/clsUser.h"
+#include "security/clsUserRActions.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -268,6 +270,19 @@ TEST_F(MainWindow, KeysOfDisabledMenusDoNothingAndTheCalculatorHasItsKey)
     ASSERT_NE(calculator, nullptr);
     EXPECT_TRUE(calculator->isVisible());
     EXPECT_EQ(calculator->widget()->objectName(), QStringLiteral("frmOpenQuickCalc"));
+}
+
+TEST_F(MainWindow, TheCommissionSetupAsksForItsOwnRestrictionAndWritesNoHistory)
+{
+    const QString file = env.makeCompany(QStringLiteral("Primera.nv1"));
+    open(file);
+    item("mnuHerSetupComplans")->trigger();
+    const auto& user = basMainSystem().gEmpresa->User();
+    user->UserRActions()->Create(user->User(), 1, QStringLiteral("Configurar Comisiones"), 407);
+    item("mnuHerSetupComplans")->trigger();
+    EXPECT_EQ(env.prompter->texts(),
+              (QStringList{QStringLiteral("Opción no disponible todavía"), QStringLiteral("No Tiene acceso a esta opcion")}));
+    EXPECT_EQ(test::historyEvents(file), QStringList{QStringLiteral("Acesso Al Sistema")});
 }
 
 TEST_F(MainWindow, ClosingClosesEveryCompanyOldestFirstAndSavesTheWorkstationSettings)
