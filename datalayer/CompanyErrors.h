@@ -11,6 +11,7 @@ inline constexpr DataErrorCode FileNewerThanProgram{
     DetailJoin::Direct};
 // The person declined to give the first user's initial password: nothing was created.
 inline constexpr DataErrorCode CreationCancelled{
-    dataerr::component(0x231), u"Se canceló la creación de la empresa: falta la clave inicial del usuario Supervisor"};
+    dataerr::component(0x231),
+    u"Se canceló la creación de la empresa: falta la clave inicial del usuario Supervisor"};
 
 }  // namespace nv::companyerr

@@ -1,6 +1,7 @@
 #include "datalayer/CompanyFile.h"
 
 #include "datalayer/BasNorvanta.h"
+#include "datalayer/DataFiles.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -16,12 +17,7 @@ QString markerTable()
 
 std::shared_ptr<db::Connection> createEmpty(const QString& path, const QString& password)
 {
-    db::OpenOptions options;
-    options.key = password;
-    options.create = true;
-    // Nobody knows the file before it is finished.
-    options.presenceLock = false;
-    auto file = db::Connection::open(path, options);
+    auto file = datafiles::createDataFile(path, password);
     db::FieldDef marker;
     marker.name = markerTable();
     marker.type = static_cast<int>(db::FieldType::Text);
@@ -32,9 +28,7 @@ std::shared_ptr<db::Connection> createEmpty(const QString& path, const QString& 
 
 std::shared_ptr<db::Connection> open(const QString& path, const QString& password)
 {
-    db::OpenOptions options;
-    options.key = password;
-    return db::Connection::shared(path, options);
+    return BasNorvanta::OpenDatabase(path, password);
 }
 
 bool isCompanyFile(db::Connection& file)

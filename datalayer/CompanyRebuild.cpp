@@ -14,7 +14,10 @@
 namespace nv {
 
 CompanyRebuild::CompanyRebuild(SchemaFile schema, QString resourceDir, QString password, Versions versions)
-    : m_schema(std::move(schema)), m_resourceDir(std::move(resourceDir)), m_password(std::move(password)), m_versions(versions)
+    : m_schema(std::move(schema)),
+      m_resourceDir(std::move(resourceDir)),
+      m_password(std::move(password)),
+      m_versions(versions)
 {
 }
 
@@ -60,7 +63,8 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
 {
     db::PresenceLock lock;
     if (!lock.tryLock(yearPath, db::PresenceLock::Mode::Exclusive))
-        throw NvError(dberr::LockConflict, QStringLiteral("El archivo %1 está en uso por otra estación").arg(yearPath),
+        throw NvError(dberr::LockConflict,
+                      QStringLiteral("El archivo %1 está en uso por otra estación").arg(yearPath),
                       QStringLiteral("clsEmpresa.UpdateDatabase"));
     m_yearLocks.push_back(std::move(lock));
 

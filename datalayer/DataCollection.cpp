@@ -1,5 +1,6 @@
 #include "datalayer/DataCollection.h"
 
+#include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -7,6 +8,7 @@
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
+#include <QPointer>
 #include <QSet>
 #include <optional>
 
@@ -162,6 +164,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
     if (!item)
         throw NvError::runtime(rt::ObjectNotSet, src);
     check(RoleAction::Add, m_spec.addChecks, item.get(), src);
+    const Value previousBookmark = item->Bookmark();
     try {
         db::Transaction tx(connection());
         m_status = StatusObjectEnum::SOProcessing;
@@ -190,10 +193,39 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
         throw NvError(e.number(), e.description(), src);
     }
     m_status = StatusObjectEnum::SONormal;
-    m_items.add(item, item->keyText());
-    if (m_spec.raisesEvents)
-        Q_EMIT NewItem(item);
+    whenCommitted(
+        src,
+        [this, item, key = item->keyText()] {
+            m_items.add(item, key);
+            if (m_spec.raisesEvents)
+                Q_EMIT NewItem(item);
+        },
+        [this, item, previousBookmark] {
+            item->setBookmark(previousBookmark);
+            forgetRolledBackRows();
+        });
     return item;
+}
+
+void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
+{
+    // The collection may be gone by the time the caller's transaction ends.
+    const QPointer<DataCollection> self(this);
+    const auto guarded = [self, src](std::function<void()> work) {
+        return [self, src, work = std::move(work)] {
+            if (!self)
+                return;
+            try {
+                work();
+            } catch (const NvError& e) {
+                report(e, src);
+            }
+        };
+    };
+    db::Connection& conn = connection();
+    if (undo)
+        conn.onRollback(guarded(std::move(undo)));
+    conn.afterCommit(guarded(std::move(apply)));
 }
 
 void DataCollection::forgetRolledBackRows()
@@ -237,15 +269,20 @@ bool DataCollection::Update(const QString& xItem)
         raiseChangeFailure(e, src);
     }
     m_status = StatusObjectEnum::SONormal;
-    rekey(xItem, item);
-    if (m_spec.raisesEvents)
-        Q_EMIT ChangeItem(item);
+    whenCommitted(
+        src,
+        [this, item, oldKey = xItem, newKey = item->keyText()] {
+            rekey(oldKey, newKey, item);
+            if (m_spec.raisesEvents)
+                Q_EMIT ChangeItem(item);
+        },
+        // The cached item holds the values written; the row has the old ones again.
+        [this, item] { reread(item); });
     return true;
 }
 
-void DataCollection::rekey(const QString& oldKey, const DataItemPtr& item)
+void DataCollection::rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item)
 {
-    const QString newKey = item->keyText();
     if (QString::compare(newKey, oldKey, Qt::CaseInsensitive) == 0)
         return;
     const int position = m_items.positionOf(oldKey);
@@ -279,9 +316,12 @@ qint16 DataCollection::Remove(const QString& xItem)
     if (related)
         throw dataError(dataerr::RecordRelated, src);
     m_status = StatusObjectEnum::SONormal;
-    m_items.remove(xItem);
-    if (m_spec.raisesEvents)
-        Q_EMIT RemoveItem(Value(xItem));
+    // A rollback brings the row back to the keyset as it was: nothing to undo.
+    whenCommitted(src, [this, xItem] {
+        m_items.remove(xItem);
+        if (m_spec.raisesEvents)
+            Q_EMIT RemoveItem(Value(xItem));
+    });
     return 1;
 }
 
@@ -325,8 +365,9 @@ DataItemPtr DataCollection::reread(const DataItemPtr& item)
 
 bool DataCollection::Find(const QString& xString)
 {
-    db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
-                                         .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn)));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
+                            .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn));
+    db::Command select(connection(), sql);
     select.bind(QStringLiteral("code"), Value(xString));
     db::Recordset rows;
     rows.openStatic(select);
@@ -370,8 +411,9 @@ QString DataCollection::getCorrelat()
         last *= 10;
     last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
     try {
-        db::Command select(connection(), QStringLiteral("SELECT %1 FROM %2")
-                                              .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table)));
+        const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                                .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table));
+        db::Command select(connection(), sql);
         db::Recordset rows;
         rows.openStatic(select);
         QSet<QString> taken;
@@ -382,7 +424,9 @@ QString DataCollection::getCorrelat()
             if (const std::optional<int> n = numericCode(code); n && *n <= last)
                 highest = std::max(highest, *n);
         }
-        const auto codeOf = [&rule](int n) { return QString::number(n).rightJustified(rule.width, QLatin1Char('0')); };
+        const auto codeOf = [&rule](int n) {
+            return clsLibraryString::padl(QString::number(n), rule.width, QStringLiteral("0"));
+        };
         if (highest < last && !taken.contains(codeOf(highest + 1)))
             return codeOf(highest + 1);
         for (int n = 1; n <= last; ++n)

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace nv {
@@ -69,9 +70,13 @@ struct CollectionSpec {
 // code, compared without regard to letter case).
 //
 // Every write sets Status to SONormal, passes the collection's checks in
-// order, then writes. `add` writes in one transaction (a savepoint inside a
-// caller's transaction) and changes the list and raises NewItem only after the
-// commit: a failed add leaves table, list and events untouched. Stored rows
+// order, then writes. `add` writes in one transaction; a failed add leaves
+// table, list and events untouched. Every write changes the list and raises
+// its event only once its rows are committed: at once, or, inside a caller's
+// transaction (where the write is a savepoint or part of the caller's level),
+// when the caller's outermost level commits. When the caller rolls back
+// instead, nothing is raised and the list stays as it was (an updated item is
+// read again from its row, an added one loses its bookmark). Stored rows
 // carry the writer's code and today's date where the table has them. Refusals
 // raise the data layer's codes directly; other failures are reported to the
 // error service, undone, leave Status SOProcessCancel and are raised again.
@@ -84,8 +89,6 @@ public:
     ~DataCollection() override;
     DataCollection(const DataCollection&) = delete;
     DataCollection& operator=(const DataCollection&) = delete;
-
-    const CollectionSpec& spec() const { return m_spec; }
 
     StatusObjectEnum Status() const { return m_status; }
     // The working year's connection; none before connect.
@@ -147,9 +150,13 @@ private:
     db::Connection& connection() const;
     DataItemPtr store(const DataItemPtr& item, bool proposeCode);
     void check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item, const QString& src);
+    // Runs `apply` (the list's change and event of a write) once the write is
+    // committed, and `undo` if the caller's transaction rolls it back instead.
+    // Failures are reported under `src`: the write itself stands.
+    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
     void forgetRolledBackRows();
     [[noreturn]] void raiseChangeFailure(const NvError& error, const QString& src);
-    void rekey(const QString& oldKey, const DataItemPtr& item);
+    void rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item);
     void openMain();
     void loadList();
     void readRecord(DataItem& item);

@@ -1,7 +1,9 @@
 #include "datalayer/DataFiles.h"
 
 #include "library/runtime/NvError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/PresenceLock.h"
+#include "platform/db/Types.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,23 @@ void removeDataFile(const QString& path)
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
     QFile::remove(db::PresenceLock::sidecarPath(path));
+}
+
+std::shared_ptr<db::Connection> createDataFile(const QString& path, const QString& password)
+{
+    db::OpenOptions options;
+    options.key = password;
+    options.create = true;
+    options.presenceLock = false;
+    return db::Connection::open(path, options);
+}
+
+std::shared_ptr<db::Connection> openHeldDataFile(const QString& path, const QString& password)
+{
+    db::OpenOptions options;
+    options.key = password;
+    options.presenceLock = false;
+    return db::Connection::open(path, options);
 }
 
 MadeFiles::~MadeFiles()

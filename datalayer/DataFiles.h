@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+namespace nv::db {
+class Connection;
+}
 
 namespace nv::datafiles {
 
@@ -25,6 +30,13 @@ QString freeWorkPath(const QString& path);
 
 // Deletes a data file together with its presence-lock sidecar and rollback journal.
 void removeDataFile(const QString& path);
+
+// A new file at `path` (nothing may stand there), encrypted with the
+// installation's database password. It takes no presence lock: no other
+// workstation knows the file before it is finished.
+std::shared_ptr<db::Connection> createDataFile(const QString& path, const QString& password);
+// A handle of its own on a data file whose presence lock the caller holds exclusively.
+std::shared_ptr<db::Connection> openHeldDataFile(const QString& path, const QString& password);
 
 // The files an operation makes, deleted together when the operation fails: a
 // failed creation, upgrade or compaction leaves no file of its own behind.

@@ -97,9 +97,10 @@ private:
     template <class T, class M>
     static FieldBinding bind(const QString& name, M T::*member, const QString& column, FieldBinding::Role role)
     {
-        return FieldBinding{name, column.isEmpty() ? name : column, role,
-                            [member](const DataItem& item) { return fieldValue(static_cast<const T&>(item).*member); },
-                            [member](DataItem& item, const Value& v) { assignField(static_cast<T&>(item).*member, v); }};
+        return FieldBinding{
+            name, column.isEmpty() ? name : column, role,
+            [member](const DataItem& item) { return fieldValue(static_cast<const T&>(item).*member); },
+            [member](DataItem& item, const Value& v) { assignField(static_cast<T&>(item).*member, v); }};
     }
 
     QString m_className;

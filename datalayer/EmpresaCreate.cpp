@@ -8,7 +8,6 @@
 #include "datalayer/clsAnnos.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Types.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/SecurityTypes.h"

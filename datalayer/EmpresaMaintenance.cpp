@@ -6,7 +6,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/PresenceLock.h"
-#include "platform/db/Types.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +16,6 @@ namespace {
 
 constexpr qint16 Done = 1;
 constexpr qint16 Failed = -1;
-
-std::shared_ptr<db::Connection> openHeldFile(const QString& path, const QString& password)
-{
-    db::OpenOptions options;
-    options.key = password;
-    // The caller holds the file's presence lock exclusively.
-    options.presenceLock = false;
-    return db::Connection::open(path, options);
-}
 
 }  // namespace
 
@@ -62,7 +52,7 @@ qint16 clsEmpresa::RepairDB(const QString& xFileName)
         if (!alone.tryLock(xFileName, db::PresenceLock::Mode::Exclusive))
             return Failed;
         const QString password = databasePassword();
-        const auto file = openHeldFile(xFileName, password);
+        const auto file = datafiles::openHeldDataFile(xFileName, password);
         if (db::integrityCheck(*file)) {
             file->close();
             return Done;
@@ -98,7 +88,7 @@ qint16 clsEmpresa::CompactDB(const QString& xFileName)
         made.add(kept);
         if (!QFile::copy(xFileName, kept))
             return Failed;
-        const auto file = openHeldFile(xFileName, databasePassword());
+        const auto file = datafiles::openHeldDataFile(xFileName, databasePassword());
         db::compact(*file);
         file->close();
         made.keep();

@@ -39,14 +39,11 @@ struct clsEmpresa::StoredVersions {
 std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, const QString& xUser,
                                                     const QString& xPassword)
 {
-    const QString password = databasePassword();
-    StoredVersions stored;
+    auto company = CompanyFile::open(xEmpresa, databasePassword());
+    // A database without the marker table is no company file: its tables are not ours to read.
+    if (!CompanyFile::isCompanyFile(*company))
+        return nullptr;
     {
-        // The login's own connection is released before an upgrade needs the file alone.
-        const auto company = CompanyFile::open(xEmpresa, password);
-        // A database without the marker table is no company file: its tables are not ours to read.
-        if (!CompanyFile::isCompanyFile(*company))
-            return nullptr;
         auto login = std::make_shared<clsUsers>(m_paths.stateDir());
         login->Connect(company, ApplicationName);
         if (!login->Access(xUser, xPassword)) {
@@ -54,14 +51,15 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
             m_users.reset();
             return nullptr;
         }
-        stored = readStoredVersions(*company);
     }
+    const StoredVersions stored = readStoredVersions(*company);
 
     if (stored.schema > m_iniVersion)
         throw dataError(companyerr::FileNewerThanProgram, QStringLiteral("clsEmpresa.OpenEmpresa"),
                         QStringLiteral(" <%1>").arg(xEmpresa));
     if (stored.schema < m_iniVersion) {
-        // The rebuilt year files already hold the program's stored queries.
+        // The upgrade needs the file alone; the rebuilt year files already hold the program's stored queries.
+        company.reset();
         if (!upgradeSchema(xEmpresa))
             return nullptr;
     } else {
@@ -103,10 +101,7 @@ bool clsEmpresa::upgradeSchema(const QString& path)
     db::PresenceLock alone;
     if (!alone.tryLock(path, db::PresenceLock::Mode::Exclusive))
         return false;
-    db::OpenOptions options;
-    options.key = databasePassword();
-    options.presenceLock = false;
-    const auto company = db::Connection::open(path, options);
+    const auto company = datafiles::openHeldDataFile(path, databasePassword());
     try {
         UpdateDatabase(*company);
     } catch (const NvError& error) {
@@ -144,7 +139,8 @@ void clsEmpresa::refreshQueries(const QString& path, const QString& queryFile, c
         if (QFileInfo(yearPath).isFile())
             StoredQueries::copyInto(queryFile, *BasNorvanta::OpenConnection(yearPath, ConnectionPrefix, password));
     }
-    db::Command update(*company, QStringLiteral("UPDATE setup SET %1 = :version").arg(db::quoteIdentifier(versionColumn)));
+    db::Command update(*company,
+                       QStringLiteral("UPDATE setup SET %1 = :version").arg(db::quoteIdentifier(versionColumn)));
     update.bind(QStringLiteral("version"), db::FieldType::Single, static_cast<double>(version));
     update.execute();
 }

@@ -48,7 +48,8 @@ QString ListFilter::sql(const QStringList& columns) const
     for (qsizetype i = 0; i < m_conditions.size(); ++i) {
         const Condition& c = m_conditions[i];
         if (!columns.contains(c.column, Qt::CaseInsensitive))
-            throw NvError(rt::InvalidArgument, NvError::runtimeText(rt::InvalidArgument) + QStringLiteral(": ") + c.column,
+            throw NvError(rt::InvalidArgument,
+                          NvError::runtimeText(rt::InvalidArgument) + QStringLiteral(": ") + c.column,
                           QStringLiteral("ListFilter"));
         QString part = db::quoteIdentifier(c.column) + operatorText(c.op);
         if (takesValue(c.op))

@@ -73,7 +73,8 @@ void SchemaFile::buildTables(Kind kind, db::Connection& database, const QString&
 
 void SchemaFile::raiseInvalid(const QString& source, const QString& table)
 {
-    const QString detail = table.isNull() ? QStringLiteral(" <Norvanta.ini>") : QStringLiteral(" <Norvanta.ini>|") + table;
+    const QString file = QStringLiteral(" <Norvanta.ini>");
+    const QString detail = table.isNull() ? file : file + u'|' + table;
     throw dataError(dataerr::ConfigurationInvalid, source, detail);
 }
 

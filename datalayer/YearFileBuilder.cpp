@@ -1,5 +1,6 @@
 #include "datalayer/YearFileBuilder.h"
 
+#include "datalayer/DataFiles.h"
 #include "datalayer/SchemaFile.h"
 #include "datalayer/StoredQueries.h"
 #include "library/runtime/Value.h"
@@ -32,31 +33,31 @@ const QStringList MonthNames = {
     QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre"),
 };
 
-QString columnList(const QStringList& columns, const QString& prefix = {})
+QString columnList(const QStringList& columns)
 {
     QStringList quoted;
     for (const QString& column : columns)
-        quoted.append(prefix + db::quoteIdentifier(column));
+        quoted.append(db::quoteIdentifier(column));
     return quoted.join(u',');
 }
 
-void insertRow(db::Connection& connection, const QString& table, const QStringList& columns, const QList<Value>& values)
-{
-    QStringList parameters;
-    for (int i = 0; i < columns.size(); ++i)
-        parameters.append(QStringLiteral(":p%1").arg(i));
-    db::Command insert(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                       .arg(db::quoteIdentifier(table), columnList(columns), parameters.join(u',')));
-    for (int i = 0; i < values.size(); ++i)
-        insert.bind(QStringLiteral("p%1").arg(i), values[i]);
-    insert.execute();
-}
-
-void insertRows(db::Connection& connection, const QString& table, const QStringList& columns,
+// Inserts rows into the columns named by a comma list.
+void insertRows(db::Connection& connection, const char16_t* table, const char16_t* columns,
                 const QList<QList<Value>>& rows)
 {
-    for (const QList<Value>& row : rows)
-        insertRow(connection, table, columns, row);
+    const QStringList names = QString::fromUtf16(columns).split(u',');
+    QStringList parameters;
+    for (int i = 0; i < names.size(); ++i)
+        parameters.append(QStringLiteral(":p%1").arg(i));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::quoteIdentifier(QString::fromUtf16(table)), columnList(names),
+                                 parameters.join(u','));
+    for (const QList<Value>& row : rows) {
+        db::Command insert(connection, sql);
+        for (int i = 0; i < row.size(); ++i)
+            insert.bind(QStringLiteral("p%1").arg(i), row[i]);
+        insert.execute();
+    }
 }
 
 QString text(const char16_t* value)
@@ -73,13 +74,8 @@ YearFileBuilder::YearFileBuilder(const SchemaFile& schema, QString resourceDir, 
 
 std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path, const QString& refusalSource) const
 {
-    db::OpenOptions options;
-    options.key = m_password;
-    options.create = true;
-    // Nobody knows the file before it is finished.
-    options.presenceLock = false;
-    options.lockWait = db::LockWait::yearFile();
-    auto year = db::Connection::open(path, options);
+    auto year = datafiles::createDataFile(path, m_password);
+    year->setLockWait(db::LockWait::yearFile());
     db::Transaction transaction(*year);
     m_schema.buildTables(SchemaFile::Kind::Year, *year, refusalSource);
     transaction.commit();
@@ -103,8 +99,7 @@ void YearFileBuilder::addMonths(db::Connection& year)
         db::Recordset found;
         found.openStatic(exists);
         if (found.eof())
-            insertRow(year, QStringLiteral("Meses"), {QStringLiteral("Mes"), QStringLiteral("nombre")},
-                      {month, MonthNames[month - 1]});
+            insertRows(year, u"Meses", u"Mes,nombre", {{month, MonthNames[month - 1]}});
     }
     transaction.commit();
 }
@@ -115,20 +110,17 @@ void YearFileBuilder::writeDefaultMasters(db::Connection& year)
     const Value zero = text(u"00");
     const Value blank2 = text(u"  ");
     db::Transaction transaction(year);
-    insertRow(year, QStringLiteral("Bodegas"), {QStringLiteral("bodega"), QStringLiteral("nombre"), QStringLiteral("ubicacion")},
-              {text(u"01"), text(u"Principal"), QString()});
-    insertRow(year, QStringLiteral("Lineas"), {QStringLiteral("linea"), QStringLiteral("nombre")}, {zero, none});
-    insertRow(year, QStringLiteral("Marcas"), {QStringLiteral("Marca"), QStringLiteral("nombre")}, {zero, none});
-    insertRow(year, QStringLiteral("Grupos"), {QStringLiteral("Grupo"), QStringLiteral("nombre")}, {zero, none});
-    insertRow(year, QStringLiteral("Zonas"), {QStringLiteral("Zona"), QStringLiteral("nombre")}, {zero, none});
-    insertRow(year, QStringLiteral("TipoCuenta"), {QStringLiteral("TipoCuenta"), QStringLiteral("Nombre")}, {zero, none});
-    insertRow(year, QStringLiteral("Vendedor"), {QStringLiteral("Vendedor"), QStringLiteral("nombre")},
-              {text(u"01"), text(u"Oficina")});
-    insertRow(year, QStringLiteral("Flujo"), {QStringLiteral("Flujo"), QStringLiteral("Nombre"), QStringLiteral("TipoMovimiento")},
-              {zero, text(u"Saldo Inicial"), 1});
-    insertRows(year, QStringLiteral("TipoPartida"), {QStringLiteral("Tipo"), QStringLiteral("Descripcion")},
+    insertRows(year, u"Bodegas", u"bodega,nombre,ubicacion", {{text(u"01"), text(u"Principal"), QString()}});
+    insertRows(year, u"Lineas", u"linea,nombre", {{zero, none}});
+    insertRows(year, u"Marcas", u"Marca,nombre", {{zero, none}});
+    insertRows(year, u"Grupos", u"Grupo,nombre", {{zero, none}});
+    insertRows(year, u"Zonas", u"Zona,nombre", {{zero, none}});
+    insertRows(year, u"TipoCuenta", u"TipoCuenta,Nombre", {{zero, none}});
+    insertRows(year, u"Vendedor", u"Vendedor,nombre", {{text(u"01"), text(u"Oficina")}});
+    insertRows(year, u"Flujo", u"Flujo,Nombre,TipoMovimiento", {{zero, text(u"Saldo Inicial"), 1}});
+    insertRows(year, u"TipoPartida", u"Tipo,Descripcion",
                {{text(u"1"), text(u"Ingreso")}, {text(u"2"), text(u"Egreso")}, {text(u"3"), text(u"Diario")}});
-    insertRows(year, QStringLiteral("FormasPago"), {QStringLiteral("Formapago"), QStringLiteral("Nombre"), QStringLiteral("Dias")},
+    insertRows(year, u"FormasPago", u"Formapago,Nombre,Dias",
                {{text(u"01"), text(u"Contado"), 0},   {text(u"02"), text(u"7 dias"), 7},
                 {text(u"03"), text(u"15 dias"), 15},  {text(u"04"), text(u"30 dias"), 30},
                 {text(u"05"), text(u"45 dias"), 45},  {text(u"06"), text(u"60 dias"), 60},
@@ -136,11 +128,10 @@ void YearFileBuilder::writeDefaultMasters(db::Connection& year)
                 {text(u"09"), text(u"8 meses"), 240}, {text(u"10"), text(u"12 meses"), 360},
                 {text(u"11"), text(u"18 meses"), 540}, {text(u"12"), text(u"24 meses"), 720},
                 {text(u"13"), text(u"36 meses"), 1080}});
-    insertRow(year, QStringLiteral("TipoTransaccion"),
-              {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("ReadOnly"), QStringLiteral("Gui"),
-               QStringLiteral("defCuentaEfectivo"), QStringLiteral("defFlujoEfectivo"), QStringLiteral("Contab1"),
-               QStringLiteral("Contab2"), QStringLiteral("correlativo"), QStringLiteral("appcxc"), QStringLiteral("appcxp")},
-              {zero, text(u"Caja y bancos"), true, 2, blank2, blank2, blank2, blank2, text(u"0"), true, true});
+    insertRows(year, u"TipoTransaccion",
+               u"Codigo,Nombre,ReadOnly,Gui,defCuentaEfectivo,defFlujoEfectivo,Contab1,Contab2,correlativo,"
+               u"appcxc,appcxp",
+               {{zero, text(u"Caja y bancos"), true, 2, blank2, blank2, blank2, blank2, text(u"0"), true, true}});
     transaction.commit();
 }
 

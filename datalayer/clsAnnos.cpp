@@ -203,6 +203,8 @@ bool clsAnnos::SetReadOnly()
     const auto& user = company.User();
     if (!user || !user->RightEdit())
         return false;
+    if (!company.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnnos.SetReadOnly"));
     QStringList assignments;
     for (int month = 1; month <= Months; ++month)
         assignments.append(QStringLiteral("%1 = :rom%2").arg(romColumn(month)).arg(month));

@@ -1,6 +1,7 @@
 #include "datalayer/clsCorrelativos.h"
 
 #include "datalayer/YearContext.h"
+#include "library/clsLibraryString.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -22,11 +23,12 @@ struct NumberParts {
 
     explicit NumberParts(const QString& number)
     {
+        const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
         qsizetype end = number.size();
-        while (end > 0 && !number[end - 1].isDigit())
+        while (end > 0 && !isDigit(number[end - 1]))
             --end;
         qsizetype start = end;
-        while (start > 0 && number[start - 1].isDigit())
+        while (start > 0 && isDigit(number[start - 1]))
             --start;
         prefix = number.left(start);
         digits = number.mid(start, end - start);
@@ -42,25 +44,6 @@ struct NumberParts {
         return digits.mid(i);
     }
 };
-
-// The number after `number`: its last run of digits plus one, keeping the run's width.
-QString nextNumber(const QString& number)
-{
-    if (number.trimmed().isEmpty())
-        return QStringLiteral("1");
-    NumberParts parts(number);
-    if (parts.digits.isEmpty())
-        return number;
-    QString digits = parts.digits;
-    qsizetype i = digits.size() - 1;
-    for (; i >= 0 && digits[i] == QLatin1Char('9'); --i)
-        digits[i] = QLatin1Char('0');
-    if (i < 0)
-        digits.prepend(QLatin1Char('1'));
-    else
-        digits[i] = QChar(digits[i].unicode() + 1);
-    return parts.prefix + digits + parts.suffix;
-}
 
 // True unless `number` is not after `stored` in the same series (same text
 // around the last run of digits), so that a counter never moves backwards.
@@ -113,7 +96,7 @@ QString clsCorrelativos::GetCorrelativo(const QString& pCodigo)
     db::Recordset row;
     row.openStatic(counterRow(*m_connection, pCodigo));
     const Value stored = row.eof() ? Value::null() : row.field(QStringLiteral("Correlativo"));
-    m_correlativo = stored.isNull() ? QStringLiteral("1") : nextNumber(stored.toString());
+    m_correlativo = stored.isNull() ? QStringLiteral("1") : clsLibraryString::SumarCadena(stored.toString());
     return m_correlativo;
 }
 

@@ -181,7 +181,8 @@ QString clsEmpresa::initialPassword() const
         const auto first = ask->inputText(QStringLiteral("Clave inicial del usuario Supervisor:"), title, {}, true);
         if (!first)
             break;
-        const auto second = ask->inputText(QStringLiteral("Confirme la clave del usuario Supervisor:"), title, {}, true);
+        const auto second =
+            ask->inputText(QStringLiteral("Confirme la clave del usuario Supervisor:"), title, {}, true);
         if (!second)
             break;
         if (*first == *second)
@@ -300,7 +301,8 @@ void clsEmpresa::writeSetup(db::Connection& connection, const clsEmpresa& from, 
         {QStringLiteral("ConnectionString"), text, from.ConnectionString()},
     };
     for (int index = 1; index <= AttribCount; ++index)
-        columns.append({QStringLiteral("Attrib%1").arg(index), db::FieldType::Integer, static_cast<int>(from.Attrib(index))});
+        columns.append(
+            {QStringLiteral("Attrib%1").arg(index), db::FieldType::Integer, static_cast<int>(from.Attrib(index))});
     if (write == SetupWrite::Insert) {
         // A new file records the versions of the program that made it.
         columns.append({QStringLiteral("DBFVersion"), db::FieldType::Single, static_cast<double>(m_iniVersion)});

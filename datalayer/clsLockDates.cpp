@@ -8,6 +8,7 @@
 #include "security/clsUser.h"
 
 #include <QList>
+#include <QPointer>
 #include <utility>
 
 namespace nv {
@@ -56,13 +57,14 @@ Result clsLockDates::guarded(const QString& procedure, Result onInvalidArgument,
 qint32 clsLockDates::add(const QDate& pFechaI, const QDate& pFechaF)
 {
     QList<std::pair<qint32, QDate>> stored;
+    bool committed = false;
     guarded(QStringLiteral("clsLockDates.Add"), 0, [&] {
         const QDate last = pFechaF.isValid() ? pFechaF : pFechaI;
         const std::shared_ptr<clsUser> user = m_year ? m_year->loggedUser() : nullptr;
         if (!user)
             throw NvError::runtime(rt::ObjectNotSet);
         db::Connection& conn = connection();
-        // All the days or none; the events follow the commit.
+        // All the days or none.
         db::Transaction tx(conn);
         for (QDate day = pFechaI; day.isValid() && day <= last; day = day.addDays(1)) {
             if (isClosed(day))
@@ -76,10 +78,18 @@ qint32 clsLockDates::add(const QDate& pFechaI, const QDate& pFechaF)
             stored.append({static_cast<qint32>(insert.lastInsertId()), day});
         }
         tx.commit();
+        committed = true;
         return 0;
     });
-    for (const auto& [id, day] : std::as_const(stored))
-        Q_EMIT NewItem(id, day);
+    if (!committed || stored.isEmpty())
+        return 0;
+    // The events follow the commit of the outermost level (at once outside a caller's transaction).
+    const QPointer<clsLockDates> self(this);
+    connection().afterCommit([self, stored] {
+        for (const auto& [id, day] : stored)
+            if (self)
+                Q_EMIT self->NewItem(id, day);
+    });
     return 0;
 }
 

@@ -46,14 +46,15 @@ clsTipoTM::clsTipoTM()
 
 const ItemSchema& clsTipoTM::schema() const
 {
-    static const ItemSchema s = ItemSchema(QStringLiteral("clsTipoTM"))
-                                    .key(QStringLiteral("Codigotm"), &clsTipoTM::m_codigotm)
-                                    .nameField(QStringLiteral("Nombre"), &clsTipoTM::m_nombre, QStringLiteral("Descripcion"))
-                                    .field(QStringLiteral("hwnd"), &clsTipoTM::m_hwnd)
-                                    .field(QStringLiteral("Owner"), &clsTipoTM::m_owner)
-                                    .add(typeReference(QStringLiteral("Codigo1"), &clsTipoTM::m_codigo1))
-                                    .add(typeReference(QStringLiteral("Codigo2"), &clsTipoTM::m_codigo2))
-                                    .withoutAudit();
+    static const ItemSchema s =
+        ItemSchema(QStringLiteral("clsTipoTM"))
+            .key(QStringLiteral("Codigotm"), &clsTipoTM::m_codigotm)
+            .nameField(QStringLiteral("Nombre"), &clsTipoTM::m_nombre, QStringLiteral("Descripcion"))
+            .field(QStringLiteral("hwnd"), &clsTipoTM::m_hwnd)
+            .field(QStringLiteral("Owner"), &clsTipoTM::m_owner)
+            .add(typeReference(QStringLiteral("Codigo1"), &clsTipoTM::m_codigo1))
+            .add(typeReference(QStringLiteral("Codigo2"), &clsTipoTM::m_codigo2))
+            .withoutAudit();
     return s;
 }
 

@@ -38,7 +38,8 @@ const ItemSchema& clsTipoTransaccion::schema() const
             .nameField(QStringLiteral("Nombre"), &clsTipoTransaccion::m_nombre)
             .field(QStringLiteral("Naturaleza"), &clsTipoTransaccion::m_naturaleza)
             .field(QStringLiteral("Gui"), &clsTipoTransaccion::m_gui)
-            .field(QStringLiteral("AppInventario"), &clsTipoTransaccion::m_appInventario, QStringLiteral("AppInventarios"))
+            .field(QStringLiteral("AppInventario"), &clsTipoTransaccion::m_appInventario,
+                   QStringLiteral("AppInventarios"))
             .field(QStringLiteral("IsTraslado"), &clsTipoTransaccion::m_isTraslado)
             .field(QStringLiteral("Appcxp"), &clsTipoTransaccion::m_appcxp)
             .field(QStringLiteral("Appcxc"), &clsTipoTransaccion::m_appcxc)

@@ -26,6 +26,7 @@ public:
     using nv::clsLibraryString::GETListIndexCombo;
     using nv::clsLibraryString::GETParameter;
     using nv::clsLibraryString::GetPathInString;
+    using nv::clsLibraryString::IsShared;
     using nv::clsLibraryString::LastDayMonth;
     using nv::clsLibraryString::NumberToString;
     using nv::clsLibraryString::OperateString;

@@ -2,9 +2,11 @@
 
 #include "library/clsParameters.h"
 #include "library/runtime/NvError.h"
+#include "platform/db/PresenceLock.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 
@@ -39,6 +41,18 @@ QString clsLibraryString::GetPathInString(const QString& xstr)
 {
     const qsizetype separator = xstr.lastIndexOf(kSeparator);
     return separator < 0 ? xstr : xstr.left(separator);
+}
+
+bool clsLibraryString::IsShared(const QString& xFile)
+{
+    if (xFile.isEmpty())
+        return false;
+    const QFileInfo file(xFile);
+    if (!file.dir().exists())
+        return true;
+    if (!file.isFile())
+        return false;
+    return db::PresenceLock::isShared(file.absoluteFilePath());
 }
 
 QString clsLibraryString::GetFileTemp(const QString& folder, QTime now)

@@ -39,6 +39,10 @@ public:
     // entry of `folder` (the current folder when empty) bears it, with or
     // without an extension.
     static QString GetFileTemp(const QString& folder = QString(), QTime now = QTime::currentTime());
+    // True when the file exists and another holder has it open (its presence
+    // lock cannot be had exclusively); a path that cannot be searched counts as
+    // in use. Empty text, a missing file and a folder answer false.
+    static bool IsShared(const QString& xFile);
 
     // Codes and texts.
     // Field `xItem` (from 1) of a comma-separated text, untrimmed; empty when absent.

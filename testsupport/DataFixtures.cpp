@@ -1,5 +1,6 @@
 #include "testsupport/DataFixtures.h"
 
+#include "datalayer/DataFiles.h"
 #include "datalayer/clsAnno.h"
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"
@@ -9,11 +10,14 @@
 #include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Types.h"
 #include "platform/install/InstallationSecrets.h"
+#include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 
@@ -32,6 +36,72 @@ void require(bool condition, const char* what)
         throw std::runtime_error(what);
 }
 
+}  // namespace
+
+QString temporaryTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/norvanta-test-XXXXXX");
+}
+
+namespace {
+
+// Company files made once in this process, copied for every test that asks for the same one.
+class CompanyTemplates {
+public:
+    // The files of a company made with this schema file, initial password and file name, when made before.
+    QString find(const QByteArray& key) const { return m_made.value(key); }
+    QString add(const QByteArray& key, const QString& fileName)
+    {
+        const QString folder = m_root.filePath(QString::number(m_made.size()));
+        require(QDir().mkpath(folder), "cannot make a template folder");
+        const QString path = folder + u'/' + fileName;
+        m_made.insert(key, path);
+        return path;
+    }
+
+private:
+    QTemporaryDir m_root{temporaryTemplate()};
+    QHash<QByteArray, QString> m_made;
+};
+
+CompanyTemplates& templates()
+{
+    static CompanyTemplates made;
+    return made;
+}
+
+QByteArray templateKey(const InstallPaths& paths, const QString& fileName)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& name : {QStringLiteral("Norvanta.INI"), QStringLiteral("Norvanta.QDF"),
+                                QStringLiteral("Custom.QDF")}) {
+        QFile file(paths.resourceFile(name));
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(file.readAll());
+        hash.addData(QByteArrayView("|"));
+    }
+    QFile secrets(paths.configFile(InstallationSecrets::FileName));
+    if (secrets.open(QIODevice::ReadOnly))
+        hash.addData(secrets.readAll());
+    hash.addData(fileName.toUtf8());
+    return hash.result();
+}
+
+// The company file and the year files beside it.
+void copyCompanyFiles(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    const QString base = source.completeBaseName() + u'_';
+    const QString targetFolder = QFileInfo(to).path();
+    const QString targetBase = QFileInfo(to).completeBaseName() + u'_';
+    require(QFile::copy(from, to), "cannot copy a template company file");
+    for (const QString& year : source.dir().entryList({base + QStringLiteral("????")}, QDir::Files))
+        require(QFile::copy(source.dir().filePath(year), targetFolder + u'/' + targetBase + year.mid(base.size())),
+                "cannot copy a template year file");
+}
+
 void copyResource(const QString& name, const QString& folder)
 {
     require(QFile::copy(BuiltResources + u'/' + name, folder + u'/' + name),
@@ -44,7 +114,8 @@ const QString TestInstallation::DatabasePassword = QStringLiteral("clave de prue
 const QString TestInstallation::InitialPassword = QStringLiteral("inicial");
 
 TestInstallation::TestInstallation(const QString& initialPassword)
-    : m_paths(m_root.filePath(QStringLiteral("resources")), m_root.filePath(QStringLiteral("config")),
+    : m_root(temporaryTemplate()),
+      m_paths(m_root.filePath(QStringLiteral("resources")), m_root.filePath(QStringLiteral("config")),
               m_root.filePath(QStringLiteral("state"))),
       m_previous(installPaths())
 {
@@ -63,6 +134,8 @@ TestInstallation::TestInstallation(const QString& initialPassword)
     secrets.close();
     secrets.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     setInstallPaths(m_paths);
+    // User passwords of tests need no protection against guessing.
+    PasswordHash::setIterations(1000);
 }
 
 TestInstallation::~TestInstallation()
@@ -89,10 +162,8 @@ void TestInstallation::writeQueryFile(const QString& name, const QList<std::pair
 {
     const QString path = resourceFile(name);
     QFile::remove(path);
-    db::OpenOptions options;
-    options.create = true;
-    options.presenceLock = false;
-    const auto file = db::Connection::open(path, options);
+    // Query files carry no password.
+    const auto file = datafiles::createDataFile(path, {});
     db::QueryStore store(*file, db::QueryStore::Layout::QueryFile);
     store.ensureTable();
     for (const auto& [queryName, sql] : queries)
@@ -122,11 +193,18 @@ TestCompany::~TestCompany()
 
 void TestCompany::createFile(const InstallPaths& paths, const QString& path)
 {
-    const auto item = clsEmpresa::create(paths);
-    item->setFileName(path);
-    item->setYears(0);
-    item->setNombre(QStringLiteral("Empresa de prueba"));
-    item->Create(item);
+    const QString fileName = QFileInfo(path).fileName();
+    const QByteArray key = templateKey(paths, fileName);
+    QString made = templates().find(key);
+    if (made.isEmpty()) {
+        made = templates().add(key, fileName);
+        const auto item = clsEmpresa::create(paths);
+        item->setFileName(made);
+        item->setYears(0);
+        item->setNombre(QStringLiteral("Empresa de prueba"));
+        item->Create(item);
+    }
+    copyCompanyFiles(made, path);
 }
 
 clsAnno& TestCompany::year() const
@@ -148,10 +226,7 @@ db::Connection& TestCompany::companyConnection() const
 
 std::shared_ptr<db::Connection> inspect(const QString& path)
 {
-    db::OpenOptions options;
-    options.key = TestInstallation::DatabasePassword;
-    options.presenceLock = false;
-    return db::Connection::open(path, options);
+    return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);
 }
 
 Value scalar(db::Connection& connection, const QString& sql)

@@ -70,13 +70,19 @@ public:
     db::Connection& yearConnection() const;
     db::Connection& companyConnection() const;
 
-    // Creates the company file (not opened) at `path` through clsEmpresa::Create.
+    // Creates the company file (not opened) and its year file at `path` through
+    // clsEmpresa::Create. A company made before in this process with the same
+    // resource files, secrets and file name is copied instead.
     static void createFile(const InstallPaths& paths, const QString& path);
 
 private:
     QString m_path;
     std::shared_ptr<clsEmpresa> m_company;
 };
+
+// A template for QTemporaryDir: a folder in memory when the system offers one,
+// because the database files of tests are synced at every commit.
+QString temporaryTemplate();
 
 // A connection to a company or year file of a test, for looking at its rows:
 // a handle of its own that holds no presence lock (it never stops an upgrade or

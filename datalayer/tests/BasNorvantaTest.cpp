@@ -3,8 +3,10 @@
 #include "library/runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
@@ -104,7 +106,7 @@ protected:
 
     QString schemaPath() const { return m_dir.filePath(QStringLiteral("Norvanta.INI")); }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{test::temporaryTemplate()};
     std::shared_ptr<db::Connection> m_db;
 };
 
@@ -190,6 +192,16 @@ TEST_F(TableBuilder, TableNamesIgnoreLetterCaseFieldNamesDoNot)
     EXPECT_FALSE(TableExists(*m_db, QStringLiteral("U")));
     EXPECT_TRUE(FieldExists(*m_db, QStringLiteral("T"), QStringLiteral("Tasa")));
     EXPECT_FALSE(FieldExists(*m_db, QStringLiteral("T"), QStringLiteral("TASA")));
+}
+
+TEST_F(TableBuilder, StoredQueryNamesIgnoreLetterCase)
+{
+    EXPECT_FALSE(QueryExists(*m_db, QStringLiteral("SQLPartidas")));
+    db::QueryStore queries(*m_db, db::QueryStore::Layout::DataFile);
+    queries.ensureTable();
+    queries.save(QStringLiteral("SQLPartidas"), QStringLiteral("SELECT 1 AS Uno"));
+    EXPECT_TRUE(QueryExists(*m_db, QStringLiteral("sqlpartidas")));
+    EXPECT_FALSE(QueryExists(*m_db, QStringLiteral("SQLPartida")));
 }
 
 TEST_F(TableBuilder, TheSchemaFileListsTablesAndReadsVersionsStrictly)

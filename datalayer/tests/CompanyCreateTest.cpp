@@ -68,10 +68,12 @@ TEST_F(CompanyCreation, MakesTheCompanyFileWithItsSetupTemplatesYearAndFirstUser
     EXPECT_EQ(test::rowCount(*company, QStringLiteral("setup")), 1);
     EXPECT_EQ(test::scalar(*company, QStringLiteral("SELECT Empresa FROM setup")).toString(),
               QStringLiteral("Comercial Norte"));
-    EXPECT_FLOAT_EQ(static_cast<float>(test::scalar(*company, QStringLiteral("SELECT DBFVersion FROM setup")).toDouble()),
-                    item->iniVersion());
-    EXPECT_FLOAT_EQ(static_cast<float>(test::scalar(*company, QStringLiteral("SELECT QDFVersion FROM setup")).toDouble()),
-                    item->iniQdfVersion());
+    const auto stored = [&company](const char16_t* column) {
+        return static_cast<float>(
+            test::scalar(*company, QStringLiteral("SELECT %1 FROM setup").arg(QString::fromUtf16(column))).toDouble());
+    };
+    EXPECT_FLOAT_EQ(stored(u"DBFVersion"), item->iniVersion());
+    EXPECT_FLOAT_EQ(stored(u"QDFVersion"), item->iniQdfVersion());
     EXPECT_EQ(test::scalar(*company, QStringLiteral("SELECT Attrib5 FROM setup")).toInt32(), 1);
     EXPECT_EQ(test::scalar(*company, QStringLiteral("SELECT TazaImpuesto FROM setup")).toCurrency(),
               Currency::fromInt(13));
@@ -149,12 +151,14 @@ TEST_F(CompanyCreation, ATableSectionWithoutFieldsNamesTheTableAndLeavesNoFileBe
     } cases[] = {{u"Estilos", u"clsEmpresa.create"}, {u"Meses", u"clsAnnos.create"}};
     for (const auto& c : cases) {
         const QString table = QString::fromUtf16(c.table);
-        const QString fields = BasNorvanta::GetIniValue(m_installation.schemaFile(), table, QStringLiteral("Fieldcount"), {});
-        m_installation.setSchemaValue(table, QStringLiteral("Fieldcount"), QStringLiteral("0"));
+        const QString count = QStringLiteral("Fieldcount");
+        const QString fields = BasNorvanta::GetIniValue(m_installation.schemaFile(), table, count, {});
+        m_installation.setSchemaValue(table, count, QStringLiteral("0"));
         const NvError error = expectRefusal(newItem(), dataerr::ConfigurationInvalid);
-        EXPECT_EQ(error.description(), QStringLiteral("El archivo de configuracion no es valido <Norvanta.ini>|") + table);
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("El archivo de configuracion no es valido <Norvanta.ini>|") + table);
         EXPECT_EQ(error.source(), QString::fromUtf16(c.source));
-        m_installation.setSchemaValue(table, QStringLiteral("Fieldcount"), fields);
+        m_installation.setSchemaValue(table, count, fields);
     }
 }
 

@@ -45,13 +45,15 @@ protected:
                                                     {})
                                .toInt();
         m_installation.setSchemaValue(marcas, QStringLiteral("Fieldcount"), QString::number(fields + 1));
-        m_installation.setSchemaValue(marcas, QStringLiteral("Field%1").arg(fields + 1), QStringLiteral("Nuevo,10,5,0,Z"));
+        m_installation.setSchemaValue(marcas, QStringLiteral("Field%1").arg(fields + 1),
+                                      QStringLiteral("Nuevo,10,5,0,Z"));
     }
 
     std::shared_ptr<clsEmpresa> openAndClose() const
     {
         const auto company = clsEmpresa::create(m_installation.paths());
-        const auto opened = company->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword);
+        const auto opened =
+            company->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword);
         if (opened)
             opened->CloseEmpresa();
         return opened;
@@ -93,7 +95,8 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     ASSERT_NE(openAndClose(), nullptr);
 
     const QString year = QFileInfo(m_yearPath).fileName();
-    const QRegularExpression kept(QStringLiteral("^(Empresa\\.nv1|%1)_[0-9]{14}$").arg(QRegularExpression::escape(year)));
+    const QRegularExpression kept(
+        QStringLiteral("^(Empresa\\.nv1|%1)_[0-9]{14}$").arg(QRegularExpression::escape(year)));
     const QStringList files = dataFiles();
     ASSERT_EQ(files.size(), 4) << files.join(u' ').toStdString();
     EXPECT_TRUE(files.contains(QStringLiteral("Empresa.nv1")));
@@ -109,10 +112,12 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     EXPECT_EQ(test::scalar(*rebuilt, QStringLiteral("SELECT Tipo FROM Articulos")).toInt32(), 1);
     EXPECT_EQ(test::rowCount(*rebuilt, QStringLiteral("Meses")), 12);
     EXPECT_TRUE(db::QueryStore(*rebuilt, db::QueryStore::Layout::DataFile).exists(QStringLiteral("SQLPartidas")));
-    EXPECT_EQ(test::scalar(*test::inspect(m_installation.dataDir() + u'/' + files.filter(kept).first()),
-                           QStringLiteral("SELECT count(*) FROM Marcas"))
+    // The old year file is kept as it was.
+    const QString keptYear = files.filter(kept).filter(year + u'_').first();
+    EXPECT_EQ(test::scalar(*test::inspect(m_installation.dataFile(keptYear)),
+                           QStringLiteral("SELECT Tipo FROM Articulos"))
                   .toInt32(),
-              2);
+              0);
 
     // The versions now agree: the next open rebuilds nothing.
     ASSERT_NE(openAndClose(), nullptr);
@@ -123,7 +128,8 @@ TEST_F(CompanyUpgrade, AFailureWhileRebuildingLeavesEveryFileAsItWas)
 {
     raiseSchemaVersion();
     // The warehouse "Principal" does not fit the new, narrower column.
-    m_installation.setSchemaValue(QStringLiteral("Bodegas"), QStringLiteral("Field2"), QStringLiteral("Nombre,10,3,0,"));
+    m_installation.setSchemaValue(QStringLiteral("Bodegas"), QStringLiteral("Field2"),
+                                  QStringLiteral("Nombre,10,3,0,"));
     const auto before = snapshot();
     EXPECT_THROW(openAndClose(), NvError);
     EXPECT_EQ(snapshot(), before);
@@ -146,7 +152,8 @@ TEST_F(CompanyUpgrade, AFileInUseElsewhereIsNotUpgraded)
 TEST_F(CompanyUpgrade, CustomQueriesComeBackIntoTheRebuiltYears)
 {
     m_installation.setSchemaValue(General, QStringLiteral("CustomQDFVer"), QStringLiteral("1"));
-    m_installation.writeQueryFile(QStringLiteral("Custom.QDF"), {{QStringLiteral("Propia"), QStringLiteral("SELECT 1")}});
+    m_installation.writeQueryFile(QStringLiteral("Custom.QDF"),
+                                  {{QStringLiteral("Propia"), QStringLiteral("SELECT 1")}});
     raiseSchemaVersion();
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_TRUE(db::QueryStore(*test::inspect(m_yearPath), db::QueryStore::Layout::DataFile)
@@ -175,7 +182,8 @@ TEST_F(CompanyUpgrade, OutdatedStoredQueriesAreReplacedAndTheYearsOwnKept)
     m_installation.writeQueryFile(QStringLiteral("Norvanta.QDF"),
                                   {{QStringLiteral("SQLPartidas"), QStringLiteral("SELECT 5 AS Nueva")}});
     ASSERT_NE(openAndClose(), nullptr);
-    db::QueryStore queries(*test::inspect(m_yearPath), db::QueryStore::Layout::DataFile);
+    const auto year = test::inspect(m_yearPath);
+    db::QueryStore queries(*year, db::QueryStore::Layout::DataFile);
     EXPECT_EQ(queries.sqlText(QStringLiteral("SQLPartidas")), QStringLiteral("SELECT 5 AS Nueva"));
     EXPECT_TRUE(queries.exists(QStringLiteral("DelAnno")));
     EXPECT_EQ(setup(QStringLiteral("QDFVersion")).toDouble(), 1.0);
@@ -187,7 +195,8 @@ TEST_F(CompanyUpgrade, CustomQueriesAreAppliedOnceTheProgramHasThem)
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_EQ(setup(QStringLiteral("CustomQDFVer")).toDouble(), 0.0);  // no Custom.QDF: nothing to apply yet
 
-    m_installation.writeQueryFile(QStringLiteral("Custom.QDF"), {{QStringLiteral("Propia"), QStringLiteral("SELECT 1")}});
+    m_installation.writeQueryFile(QStringLiteral("Custom.QDF"),
+                                  {{QStringLiteral("Propia"), QStringLiteral("SELECT 1")}});
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_EQ(setup(QStringLiteral("CustomQDFVer")).toDouble(), 1.0);
     db::QueryStore(*test::inspect(m_yearPath), db::QueryStore::Layout::DataFile)

@@ -233,6 +233,80 @@ TEST_F(MarcasTest, RemoveIsRefusedWhileAnArticleUsesTheBrand)
     EXPECT_EQ(errorOf([&] { m_marcas.Remove(u"02"_qs); }).number(), static_cast<qint32>(0x8004020e));
 }
 
+// The codes of the cached items, in list order, as they were last read.
+QStringList cachedCodes(const clsMarcas& marcas)
+{
+    QStringList codes;
+    for (const auto& item : marcas)
+        codes << item->Marca();
+    return codes;
+}
+
+TEST_F(MarcasTest, WritesInsideACallersTransactionAreAnnouncedOnceItsOutermostLevelCommits)
+{
+    const auto puma = brand(u"05"_qs, u"Puma"_qs);
+    const auto adidas = m_marcas.Item(u"02"_qs);
+    {
+        db::Transaction document(*m_year.connection);
+        m_marcas.add(puma);
+        adidas->setNombre(u"Adidas AG"_qs);
+        adidas->setMarca(u"12"_qs);
+        EXPECT_TRUE(m_marcas.Update(u"02"_qs));
+        EXPECT_EQ(m_marcas.Remove(u"00"_qs), 1);
+
+        EXPECT_TRUE(m_log.events.isEmpty());
+        EXPECT_EQ(m_marcas.Count(), 3);
+        document.commit();
+    }
+    EXPECT_EQ(m_log.events, (QStringList{u"New:05"_qs, u"Change:12"_qs, u"Remove:00"_qs}));
+    EXPECT_EQ(cachedCodes(m_marcas), (QStringList{u"01"_qs, u"12"_qs, u"05"_qs}));
+    EXPECT_EQ(m_marcas.Item(u"05"_qs), puma);
+    EXPECT_EQ(m_marcas.Item(u"12"_qs)->Nombre(), u"Adidas AG");
+    EXPECT_EQ(count(u"SELECT count(*) FROM Marcas"_qs), 3);
+    EXPECT_TRUE(reports().isEmpty());
+}
+
+TEST_F(MarcasTest, ACallersRollbackRaisesNoEventAndLeavesTheListAsItWas)
+{
+    const auto puma = brand(u"05"_qs, u"Puma"_qs);
+    const auto adidas = m_marcas.Item(u"02"_qs);
+    {
+        db::Transaction document(*m_year.connection);
+        m_marcas.add(puma);
+        adidas->setNombre(u"Adidas AG"_qs);
+        adidas->setMarca(u"12"_qs);
+        m_marcas.Update(u"02"_qs);
+        m_marcas.Remove(u"00"_qs);
+    }  // rolled back
+
+    EXPECT_TRUE(m_log.events.isEmpty());
+    EXPECT_EQ(m_marcas.Count(), 3);
+    EXPECT_EQ(cachedCodes(m_marcas), (QStringList{u"00"_qs, u"01"_qs, u"02"_qs}));
+    EXPECT_EQ(adidas->Nombre(), u"Adidas");  // the cached item holds its row's values again
+    EXPECT_TRUE(puma->Bookmark().isEmpty());
+    EXPECT_EQ(m_marcas.Item(u"00"_qs)->Nombre(), u"Ninguna");
+    EXPECT_TRUE(reports().isEmpty());
+    EXPECT_EQ(m_marcas.Item(u"05"_qs), nullptr);
+
+    // The collection goes on working on the rows that exist.
+    m_marcas.add(puma);
+    EXPECT_EQ(m_log.events, QStringList{u"New:05"_qs});
+    EXPECT_EQ(m_marcas.Item(u"05"_qs)->Nombre(), u"Puma");
+    EXPECT_EQ(count(u"SELECT count(*) FROM Marcas"_qs), 4);
+}
+
+TEST_F(YearTest, ACollectionGoneBeforeTheCallersCommitIsLeftAlone)
+{
+    db::Transaction document(*m_year.connection);
+    {
+        clsMarcas marcas;
+        ASSERT_TRUE(marcas.connect(m_year));
+        marcas.add(brand(u"05"_qs, u"Puma"_qs));
+    }
+    document.commit();
+    EXPECT_EQ(count(u"SELECT count(*) FROM Marcas"_qs), 1);
+}
+
 struct CodeCase {
     QStringList stored;
     QString proposed;

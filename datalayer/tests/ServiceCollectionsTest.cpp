@@ -13,7 +13,8 @@ class ServicesTest : public YearTest {
 protected:
     ServicesTest()
     {
-        exec(u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('00', 'Saldo Inicial', 1), ('01', 'Ventas', 1);"
+        exec(u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento)"
+             " VALUES ('00', 'Saldo Inicial', 1), ('01', 'Ventas', 1);"
              "INSERT INTO TipoTransaccion (Codigo, Nombre, ReadOnly, Gui, DefFlujoEfectivo, Appcxc)"
              " VALUES ('00', 'Caja y bancos', 1, 2, '  ', 1), ('70', 'CREDITO FISCAL AJENO', 1, 4, '01', 0)"_qs);
         m_year.documents = &m_documents;

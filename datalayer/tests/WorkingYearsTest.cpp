@@ -53,7 +53,8 @@ protected:
 
 TEST_F(WorkingYears, ANewYearWithoutCarryTakesTheDefaultMasters)
 {
-    m_company.yearConnection().executeScript(QStringLiteral("INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme')"));
+    m_company.yearConnection().executeScript(
+        QStringLiteral("INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme')"));
     ASSERT_TRUE(create(ThisYear + 1, false));
     EXPECT_EQ(marcas(ThisYear + 1), QStringLiteral("00Ninguna"));
     const auto year = test::inspect(yearPath(ThisYear + 1));
@@ -76,7 +77,8 @@ TEST_F(WorkingYears, ANewYearWithoutCarryTakesTheDefaultMasters)
 
 TEST_F(WorkingYears, CarryingTakesTheMastersOfTheLatestYear)
 {
-    m_company.yearConnection().executeScript(QStringLiteral("INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme')"));
+    m_company.yearConnection().executeScript(
+        QStringLiteral("INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme')"));
     ASSERT_TRUE(create(ThisYear + 1, true));
     EXPECT_EQ(marcas(ThisYear + 1), QStringLiteral("00Ninguna,07Acme"));
     test::inspect(yearPath(ThisYear + 1))
@@ -120,12 +122,13 @@ TEST_F(WorkingYears, AFailureAfterTheFileWasMadeDeletesIt)
 
 TEST_F(WorkingYears, OnlyAFourDigitYearMayNameAFile)
 {
-    const QStringList before = QDir(m_installation.dataDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QDir data(m_installation.dataDir());
+    const QStringList before = data.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const char* year : {"20x4", "../2024", "", "12345"})
         EXPECT_THROW(annos().CreateAnnos(m_company.path(), QString::fromLatin1(year), m_company.companyConnection()),
                      NvError)
             << year;
-    EXPECT_EQ(QDir(m_installation.dataDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(data.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(WorkingYears, CustomQueriesComeAfterTheStandardOnesAndReplaceThem)
@@ -181,10 +184,10 @@ TEST_F(WorkingYears, ReadOnlyMonthsAreStoredForAUserWithTheEditRight)
     company().User()->setRightEdit(false);
     annos().SetReadOnly();
     const QString sql = QStringLiteral("SELECT ROM2 FROM Annos WHERE \"Year\" = %1").arg(ThisYear);
-    EXPECT_EQ(test::scalar(m_company.companyConnection(), sql).toInt32(), 0);
+    EXPECT_FALSE(test::scalar(m_company.companyConnection(), sql).toBool());
     company().User()->setRightEdit(true);
     annos().SetReadOnly();
-    EXPECT_EQ(test::scalar(m_company.companyConnection(), sql).toInt32(), 1);
+    EXPECT_TRUE(test::scalar(m_company.companyConnection(), sql).toBool());
 
     const auto reopened = clsEmpresa::create(m_installation.paths());
     company().CloseEmpresa();

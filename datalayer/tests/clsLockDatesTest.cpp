@@ -96,5 +96,23 @@ TEST_F(LockDatesTest, AFailureStoresNoDayOfTheRangeAndIsRaisedWithTheProcedureNa
     EXPECT_EQ(reports()[0].procedure, u"clsLockDates.Add");
 }
 
+TEST_F(LockDatesTest, InsideACallersTransactionTheDaysAreAnnouncedOnlyWhenItCommits)
+{
+    {
+        db::Transaction closing(*m_year.connection);
+        m_lockDates.add(March1, March2);
+        EXPECT_TRUE(m_events.isEmpty());
+    }  // rolled back
+    EXPECT_TRUE(m_events.isEmpty());
+    EXPECT_FALSE(m_lockDates.IsLock(March1));
+
+    db::Transaction closing(*m_year.connection);
+    m_lockDates.add(March3);
+    EXPECT_TRUE(m_events.isEmpty());
+    closing.commit();
+    ASSERT_EQ(m_events.size(), 1);
+    EXPECT_EQ(m_events[0].second, March3);
+}
+
 }  // namespace
 }  // namespace nv::test

@@ -1,4 +1,5 @@
 #include "library/clsLibraryString.h"
+#include "platform/db/PresenceLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,4 +65,22 @@ TEST(GetFileTemp, LooksInTheCurrentFolderWhenGivenNone)
     const QString name = clsLibraryString::GetFileTemp(QString(), QTime(13, 53, 20));  // 5000000 hundredths
     QDir::setCurrent(previous);
     EXPECT_EQ(name, QStringLiteral("Temporal_5000001"));
+}
+
+TEST(IsShared, AnswersWhetherAnotherHolderHasTheFileOpen)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Empresa.nv1"));
+    EXPECT_FALSE(clsLibraryString::IsShared(QString()));
+    EXPECT_FALSE(clsLibraryString::IsShared(file));  // missing
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(clsLibraryString::IsShared(file));  // nobody holds it
+    EXPECT_FALSE(clsLibraryString::IsShared(dir.path()));  // a folder is no ordinary file
+    EXPECT_TRUE(clsLibraryString::IsShared(dir.filePath(QStringLiteral("no/such/folder/x"))));
+
+    nv::db::PresenceLock holder;
+    ASSERT_TRUE(holder.tryLock(file, nv::db::PresenceLock::Mode::Shared));
+    EXPECT_TRUE(clsLibraryString::IsShared(file));
+    holder.unlock();
+    EXPECT_FALSE(clsLibraryString::IsShared(file));
 }

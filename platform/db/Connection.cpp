@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace nv::db {
 
@@ -66,15 +68,52 @@ bool isPlainDatabase(const QString& path)
     return plain;
 }
 
+using Hooks = std::vector<std::function<void()>>;
+
+// Runs every hook and answers the first exception one raised.
+std::exception_ptr runHooks(Hooks hooks, bool newestFirst)
+{
+    if (newestFirst)
+        std::reverse(hooks.begin(), hooks.end());
+    std::exception_ptr first;
+    for (const auto& hook : hooks) {
+        try {
+            hook();
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    return first;
+}
+
+void raiseIf(const std::exception_ptr& failure)
+{
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+NvError abandonedTransaction()
+{
+    return NvError(dberr::CommandFailed,
+                   QStringLiteral("La transacción fue anulada por un error anterior; no se guardó nada"), TransSource);
+}
+
 }  // namespace
 
 struct Connection::Private {
+    // The hooks of one open level; levels[0] is the outermost.
+    struct LevelHooks {
+        Hooks commit;
+        Hooks rollback;
+    };
     sqlite3* db = nullptr;
     QString path;
     bool encrypted = false;
     QByteArray fingerprint;
     LockWait wait;
     int level = 0;
+    std::vector<LevelHooks> levels;  // one per open level
     QElapsedTimer busyTimer;
     PresenceLock presence;
     std::unique_ptr<detail::StatementCache> statements;
@@ -88,6 +127,17 @@ struct Connection::Private {
             sqlite3_close_v2(db);
         db = nullptr;
         presence.unlock();
+    }
+
+    // Forgets the levels from `from` (1 = all) inward and answers their
+    // rollback hooks in the order registered; their commit hooks are dropped.
+    Hooks abandonLevels(int from)
+    {
+        Hooks undo;
+        for (size_t i = size_t(from - 1); i < levels.size(); ++i)
+            std::move(levels[i].rollback.begin(), levels[i].rollback.end(), std::back_inserter(undo));
+        levels.resize(size_t(from - 1));
+        return undo;
     }
 
     sqlite3* handle() const
@@ -240,7 +290,10 @@ void Connection::close()
     if (d->db && d->level > 0 && !sqlite3_get_autocommit(d->db))
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d->level = 0;
+    // The hooks may still read the file (a cache reloading its rows).
+    const std::exception_ptr failure = runHooks(d->abandonLevels(1), true);
     d->closeHandle();
+    raiseIf(failure);
 }
 
 bool Connection::isOpen() const
@@ -274,6 +327,7 @@ int Connection::beginTrans()
         d->exec("BEGIN IMMEDIATE", TransSource);
     else
         d->exec(QStringLiteral("SAVEPOINT nv_%1").arg(d->level + 1).toUtf8().constData(), TransSource);
+    d->levels.emplace_back();
     return ++d->level;
 }
 
@@ -285,15 +339,24 @@ void Connection::commitTrans()
     if (sqlite3_get_autocommit(h)) {
         // SQLite already rolled the whole transaction back after an error.
         d->level = 0;
-        throw NvError(dberr::CommandFailed,
-                      QStringLiteral("La transacción fue anulada por un error anterior; no se guardó nada"),
-                      TransSource);
+        runHooks(d->abandonLevels(1), true);
+        throw abandonedTransaction();
     }
-    if (d->level == 1)
-        d->exec("COMMIT", TransSource);
-    else
+    if (d->level > 1) {
         d->exec(QStringLiteral("RELEASE nv_%1").arg(d->level).toUtf8().constData(), TransSource);
-    --d->level;
+        --d->level;
+        Private::LevelHooks released = std::move(d->levels.back());
+        d->levels.pop_back();
+        Private::LevelHooks& enclosing = d->levels.back();
+        std::move(released.commit.begin(), released.commit.end(), std::back_inserter(enclosing.commit));
+        std::move(released.rollback.begin(), released.rollback.end(), std::back_inserter(enclosing.rollback));
+        return;
+    }
+    d->exec("COMMIT", TransSource);
+    d->level = 0;
+    Hooks done = std::move(d->levels.front().commit);
+    d->levels.clear();
+    raiseIf(runHooks(std::move(done), false));
 }
 
 void Connection::rollbackTrans()
@@ -303,22 +366,46 @@ void Connection::rollbackTrans()
         throw NvError(dberr::CommandFailed, QStringLiteral("No hay ninguna transacción activa"), TransSource);
     const int level = d->level--;
     if (sqlite3_get_autocommit(h)) {
-        if (level == 1)
-            return;
-        d->level = 0;  // the outer levels are gone as well
-        throw NvError(dberr::CommandFailed,
-                      QStringLiteral("La transacción fue anulada por un error anterior; no se guardó nada"),
-                      TransSource);
+        // SQLite already rolled back; the outer levels are gone as well.
+        d->level = 0;
+        const std::exception_ptr failure = runHooks(d->abandonLevels(1), true);
+        if (level > 1)
+            throw abandonedTransaction();
+        raiseIf(failure);
+        return;
     }
-    if (level == 1)
-        d->exec("ROLLBACK", TransSource);
-    else
-        d->exec(QStringLiteral("ROLLBACK TO nv_%1; RELEASE nv_%1").arg(level).toUtf8().constData(), TransSource);
+    // The level counts as gone even when the statement fails, so its hooks run in any case.
+    Hooks undo = d->abandonLevels(level);
+    std::exception_ptr failure;
+    try {
+        if (level == 1)
+            d->exec("ROLLBACK", TransSource);
+        else
+            d->exec(QStringLiteral("ROLLBACK TO nv_%1; RELEASE nv_%1").arg(level).toUtf8().constData(), TransSource);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::exception_ptr hookFailure = runHooks(std::move(undo), true);
+    raiseIf(failure ? failure : hookFailure);
 }
 
 int Connection::transactionLevel() const
 {
     return d->level;
+}
+
+void Connection::afterCommit(std::function<void()> hook)
+{
+    if (d->level == 0)
+        hook();
+    else
+        d->levels.back().commit.push_back(std::move(hook));
+}
+
+void Connection::onRollback(std::function<void()> hook)
+{
+    if (d->level > 0)
+        d->levels.back().rollback.push_back(std::move(hook));
 }
 
 void Connection::executeScript(const QString& sql)
@@ -379,11 +466,13 @@ Transaction::~Transaction()
 {
     if (!m_open)
         return;
-    try {
-        while (m_connection.isOpen() && m_connection.transactionLevel() >= m_level)
+    // Each call takes one level away, even when it raises.
+    while (m_connection.isOpen() && m_connection.transactionLevel() >= m_level) {
+        try {
             m_connection.rollbackTrans();
-    } catch (const NvError&) {
-        // Nothing more can be done here; the connection's level is already back.
+        } catch (...) {
+            // Nothing more can be done here (a failing rollback hook included).
+        }
     }
 }
 
@@ -395,9 +484,10 @@ void Transaction::commit()
 
 void Transaction::rollback()
 {
-    m_open = false;
+    // A failure leaves the guard open, so its destructor rolls back what is left.
     while (m_connection.transactionLevel() >= m_level)
         m_connection.rollbackTrans();
+    m_open = false;
 }
 
 }  // namespace nv::db

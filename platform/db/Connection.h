@@ -4,6 +4,7 @@
 #include "platform/db/Types.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -46,7 +47,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Rolls back an open transaction and closes the handle; later use raises.
+    // Rolls back an open transaction (running its rollback hooks) and closes
+    // the handle; later use raises.
     void close();
     bool isOpen() const;
     // The absolute path of the file.
@@ -65,6 +67,23 @@ public:
     void rollbackTrans();
     // 0 when no transaction is open.
     int transactionLevel() const;
+
+    // Hooks tie work outside the database (events, cached figures) to the fate
+    // of the writes made so far in the innermost open level:
+    // - afterCommit runs once the outermost level commits, at once when no
+    //   transaction is open. A savepoint rolled back drops it; a savepoint
+    //   released hands it to the enclosing level.
+    // - onRollback runs when its level, or an enclosing one, is rolled back
+    //   (also when SQLite abandoned the transaction after an error, and by
+    //   close()); dropped when the outermost level commits. Outside a
+    //   transaction there is nothing to undo and it is dropped.
+    // Commit hooks run in the order registered, rollback hooks newest first.
+    // A hook may open a new transaction. When a hook throws, the others still
+    // run and the first exception is raised afterwards (after the error of the
+    // commit or rollback itself, when that failed); the commit or rollback
+    // stands and transactionLevel() already answers the new level.
+    void afterCommit(std::function<void()> hook);
+    void onRollback(std::function<void()> hook);
 
     // Runs SQL written by code, without values (DDL, fixed maintenance
     // statements); several statements separated by ";" are allowed.

@@ -139,5 +139,123 @@ TEST_F(TransactionTest, TheGuardRollsBackEveryLevelItOpened)
     EXPECT_EQ(codes(*m_db), u"");
 }
 
+struct HookCase {
+    const char* name;
+    // Steps: "begin", "commit", "rollback", or "hook:<x>" (a commit and a rollback hook named x).
+    const char* steps;
+    QStringList ran;
+};
+
+class TransactionHooksTest : public TransactionTest, public ::testing::WithParamInterface<HookCase> {};
+
+TEST_P(TransactionHooksTest, HooksFollowTheFateOfTheirLevel)
+{
+    QStringList ran;
+    for (const QString& step : QString::fromLatin1(GetParam().steps).split(u' ')) {
+        if (step == u"begin")
+            m_db->beginTrans();
+        else if (step == u"commit")
+            m_db->commitTrans();
+        else if (step == u"rollback")
+            m_db->rollbackTrans();
+        else {
+            const QString name = step.section(u':', 1);
+            m_db->afterCommit([&ran, name] { ran << u"commit:"_qs + name; });
+            m_db->onRollback([&ran, name] { ran << u"rollback:"_qs + name; });
+        }
+    }
+    EXPECT_EQ(ran, GetParam().ran);
+    EXPECT_EQ(m_db->transactionLevel(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TransactionHooksTest,
+    ::testing::Values(
+        HookCase{"NoTransactionRunsTheCommitHookAtOnce", "hook:a", {u"commit:a"_qs}},
+        HookCase{"Committed", "begin hook:a hook:b commit begin rollback", {u"commit:a"_qs, u"commit:b"_qs}},
+        HookCase{"RolledBackNewestFirst", "begin hook:a hook:b rollback", {u"rollback:b"_qs, u"rollback:a"_qs}},
+        HookCase{"AReleasedSavepointWaitsForTheOutermostCommit", "begin hook:a begin hook:b commit hook:c commit",
+                 {u"commit:a"_qs, u"commit:b"_qs, u"commit:c"_qs}},
+        HookCase{"AReleasedSavepointIsUndoneWithItsEnclosingLevel", "begin hook:a begin hook:b commit rollback",
+                 {u"rollback:b"_qs, u"rollback:a"_qs}},
+        HookCase{"ARolledBackSavepointDropsItsCommitHooks", "begin hook:a begin hook:b rollback commit",
+                 {u"rollback:b"_qs, u"commit:a"_qs}},
+        HookCase{"ThreeLevels", "begin begin hook:a begin hook:b commit rollback hook:c commit",
+                 {u"rollback:b"_qs, u"rollback:a"_qs, u"commit:c"_qs}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(TransactionTest, ACommitHookRunsOnceOthersSeeTheRowsAndMayWriteAgain)
+{
+    auto other = reopen(QStringLiteral("año.nv1"), Key, {5, 4});
+    QString seen;
+    Transaction tx(*m_db);
+    insert(*m_db, QStringLiteral("A"));
+    m_db->afterCommit([&] {
+        seen = codes(*other);
+        Transaction again(*m_db);
+        EXPECT_EQ(again.level(), 1);
+        insert(*m_db, QStringLiteral("B"));
+        again.commit();
+    });
+    EXPECT_EQ(seen, u"");
+    tx.commit();
+    EXPECT_EQ(seen, u"A");
+    EXPECT_EQ(codes(*other), u"A,B");
+}
+
+TEST_F(TransactionTest, AFailingHookLetsTheOthersRunAndIsRaisedAfterwards)
+{
+    QStringList ran;
+    const auto failing = [&ran](const QString& name) {
+        return [&ran, name] {
+            ran << name;
+            throw NvError(rt::InvalidArgument, name);
+        };
+    };
+    const auto quiet = [&ran](const QString& name) { return [&ran, name] { ran << name; }; };
+
+    m_db->beginTrans();
+    insert(*m_db, QStringLiteral("A"));
+    m_db->afterCommit(failing(QStringLiteral("c1")));
+    m_db->afterCommit(failing(QStringLiteral("c2")));
+    m_db->afterCommit(quiet(QStringLiteral("c3")));
+    const NvError commitError = errorOf([&] { m_db->commitTrans(); });
+    EXPECT_EQ(commitError.description(), u"c1");
+    EXPECT_EQ(ran, (QStringList{u"c1"_qs, u"c2"_qs, u"c3"_qs}));
+    EXPECT_EQ(m_db->transactionLevel(), 0);
+    EXPECT_EQ(codes(*m_db), u"A");  // the commit stands
+
+    // The guard's own rollback swallows a failing hook and still closes every level.
+    ran.clear();
+    {
+        Transaction tx(*m_db);
+        insert(*m_db, QStringLiteral("B"));
+        m_db->onRollback(quiet(QStringLiteral("r1")));
+        m_db->beginTrans();  // left open by mistake
+        m_db->onRollback(failing(QStringLiteral("r2")));
+    }
+    EXPECT_EQ(ran, (QStringList{u"r2"_qs, u"r1"_qs}));
+    EXPECT_EQ(m_db->transactionLevel(), 0);
+    EXPECT_EQ(codes(*m_db), u"A");
+}
+
+TEST_F(TransactionTest, RollbackHooksRunWhenTheTransactionIsLostOrTheConnectionCloses)
+{
+    QStringList ran;
+    m_db->beginTrans();
+    m_db->beginTrans();
+    m_db->afterCommit([&] { ran << u"commit"_qs; });
+    m_db->onRollback([&] { ran << u"lost"_qs; });
+    exec(*m_db, QStringLiteral("ROLLBACK"));  // SQLite ends the transaction behind the layer's back
+    EXPECT_EQ(errorOf([&] { m_db->commitTrans(); }).number(), dberr::CommandFailed);
+    EXPECT_EQ(m_db->transactionLevel(), 0);
+
+    m_db->beginTrans();
+    insert(*m_db, QStringLiteral("A"));
+    m_db->onRollback([&] { ran << u"closed:"_qs + codes(*m_db); });
+    m_db->close();
+    EXPECT_EQ(ran, (QStringList{u"lost"_qs, u"closed:"_qs}));
+}
+
 }  // namespace
 }  // namespace nv::db::test
