@@ -1,6 +1,7 @@
 #include "app/shell/ProgramServices.h"
 
 #include "app/shell/AutoText.h"
+#include "app/shell/ShellDialogs.h"
 #include "app/shell/UiErrors.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
@@ -14,6 +15,7 @@ bool installProgramServices()
 {
     setPrompter(std::make_shared<QtPrompter>());
     setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
+    setShellDialogs(std::make_shared<QtShellDialogs>());
     setUiErrorHandler([](const NvError& error, const QString& control) {
         errorReporter()->report(error, control, false);
     });

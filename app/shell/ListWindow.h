@@ -1,0 +1,41 @@
+#pragma once
+
+namespace nv {
+
+// A list window of the main window (the original's windows tagged "Browser"):
+// the toolbar, the Edit menu and the pop-up menu ContextualBrowser send their
+// commands to the active one. Each method acts on the window's own selection,
+// asks its own questions and reports its own failures; a window may leave one
+// empty. Copy puts the selected rows on the application clipboard under the
+// window's clipboard code, Paste takes the items of its own code.
+// A list window shows the main window's ContextualBrowser when the right mouse
+// button is released over its list.
+class ListWindow {
+public:
+    virtual ~ListWindow() = default;
+
+    virtual void Add() = 0;
+    virtual void Edit() = 0;
+    virtual void Remove() = 0;
+    virtual void Copy() = 0;
+    virtual void Paste() = 0;
+    virtual void Filter() = 0;
+    virtual void Totalizar() = 0;
+    virtual void PrintDocument() = 0;
+    // Renumbering the selected document; only the document browser offers it.
+    virtual bool hasCambiarNumero() const { return false; }
+    virtual void CambiarNumero() {}
+};
+
+// A child window that may hold entries not yet saved. Before the current
+// company or year changes, the main window asks each such window to settle
+// them (save, discard, or cancel); a window that answers false stops the change.
+// (Closing a company or the main window closes the child windows, which ask
+// in their own close event.)
+class UnsavedWork {
+public:
+    virtual ~UnsavedWork() = default;
+    virtual bool settleUnsavedWork() = 0;
+};
+
+}  // namespace nv

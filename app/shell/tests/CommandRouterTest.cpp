@@ -1,0 +1,196 @@
+#include "app/shell/CommandRouter.h"
+
+#include "app/shell/AppClipboard.h"
+#include "app/shell/CompanyFiles.h"
+#include "app/shell/ListWindow.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/RecentFiles.h"
+#include "app/shell/clsNorvanta.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "datalayer/clsEmpresa.h"
+#include "library/runtime/NvError.h"
+#include "security/SecurityTypes.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using test::ShellEnvironment;
+
+// A list window that records the methods called on it.
+class FakeListWindow : public QWidget, public ListWindow {
+public:
+    void Add() override { calls << QStringLiteral("Add"); }
+    void Edit() override { calls << QStringLiteral("Edit"); }
+    void Remove() override { calls << QStringLiteral("Remove"); }
+    void Copy() override
+    {
+        calls << QStringLiteral("Copy");
+        for (int i = 0; i < copies; ++i)
+            basMainSystem().gClipboard->Append(AppClipboard::MakeItem(9, nullptr));
+    }
+    void Paste() override { calls << QStringLiteral("Paste"); }
+    void Filter() override
+    {
+        calls << QStringLiteral("Filter");
+        if (failFilter)
+            throw NvError::runtime(rt::InvalidArgument, QStringLiteral("frmList"));
+    }
+    void Totalizar() override { calls << QStringLiteral("Totalizar"); }
+    void PrintDocument() override { calls << QStringLiteral("PrintDocument"); }
+    bool hasCambiarNumero() const override { return renumbers; }
+    void CambiarNumero() override
+    {
+        calls << QStringLiteral("CambiarNumero");
+        throw NvError::runtime(rt::InvalidArgument, QStringLiteral("frmList"));
+    }
+
+    QStringList calls;
+    int copies = 0;
+    bool failFilter = false;
+    bool renumbers = false;
+};
+
+class CommandRouting : public testing::Test {
+protected:
+    CommandRouting()
+        : norvanta(env.installation.paths()),
+          files(norvanta, recent, &area),
+          router(area, files, [this](bool enabled) { pasteSwitches.append(enabled); })
+    {
+        basMainSystem().gClipboard = std::make_shared<AppClipboard>();
+        area.show();
+    }
+
+    template <class Window>
+    Window* addChild()
+    {
+        auto* window = new Window;
+        QMdiSubWindow* child = area.addSubWindow(window);
+        child->show();
+        area.setActiveSubWindow(child);
+        return window;
+    }
+
+    ShellEnvironment env;
+    QMdiArea area;
+    RecentFiles recent;
+    clsNorvanta norvanta;
+    CompanyFiles files;
+    CommandRouter router;
+    QList<bool> pasteSwitches;
+};
+
+TEST_F(CommandRouting, WordsCallTheMethodOfTheActiveListWindowByExactName)
+{
+    auto* list = addChild<FakeListWindow>();
+    for (const QString& word : {QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Delete"),
+                                QStringLiteral("Print"), QStringLiteral("Filtrar"), QStringLiteral("Totalizar"),
+                                QStringLiteral("new"), QStringLiteral("Abrir"), QStringLiteral("DELETE")})
+        router.RouteCommand(word);
+    EXPECT_EQ(list->calls, (QStringList{QStringLiteral("Add"), QStringLiteral("Edit"), QStringLiteral("Remove"),
+                                        QStringLiteral("PrintDocument"), QStringLiteral("Filter"),
+                                        QStringLiteral("Totalizar")}));
+    EXPECT_TRUE(pasteSwitches.isEmpty());
+}
+
+TEST_F(CommandRouting, CopyStartsFromAnEmptyClipboardAndSwitchesThePasteControls)
+{
+    auto* list = addChild<FakeListWindow>();
+    AppClipboard& clipboard = *basMainSystem().gClipboard;
+    clipboard.Append(AppClipboard::MakeItem(5, nullptr));
+    clipboard.Append(AppClipboard::MakeItem(5, nullptr));
+
+    router.RouteCommand(QStringLiteral("Copy"));
+    EXPECT_EQ(clipboard.Count(), 0);
+    list->copies = 2;
+    router.RouteCommand(QStringLiteral("Copy"));
+    EXPECT_EQ(clipboard.Count(), 2);
+    EXPECT_EQ(pasteSwitches, (QList<bool>{false, true}));
+
+    router.RouteCommand(QStringLiteral("Paste"));
+    EXPECT_EQ(list->calls.last(), QStringLiteral("Paste"));
+    EXPECT_EQ(clipboard.Count(), 2);
+    EXPECT_EQ(pasteSwitches.size(), 2);
+
+    clipboard.Clear();
+    router.RouteCommand(QStringLiteral("Paste"));
+    EXPECT_EQ(list->calls.count(QStringLiteral("Paste")), 1);
+    EXPECT_EQ(pasteSwitches, (QList<bool>{false, true, false}));
+}
+
+TEST_F(CommandRouting, OutsideAListWindowOnlyOpenDoesSomething)
+{
+    addChild<QWidget>();
+    basMainSystem().gClipboard->Append(AppClipboard::MakeItem(5, nullptr));
+    for (const QString& word : {QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("New"),
+                                QStringLiteral("CambiarNumero")})
+        router.RouteCommand(word);
+    EXPECT_EQ(basMainSystem().gClipboard->Count(), 1);
+    EXPECT_TRUE(pasteSwitches.isEmpty());
+
+    // "Open" asks for a company file; cancelling opens nothing.
+    env.prompter->thenChoose(std::nullopt);
+    router.RouteCommand(QStringLiteral("Open"));
+    ASSERT_EQ(env.prompter->fileDialogs().size(), 1);
+    EXPECT_EQ(env.prompter->fileDialogs().first().filter, QStringLiteral("Norvanta (*.nv1)|*.nv1"));
+    EXPECT_EQ(norvanta.Count(), 0);
+    EXPECT_TRUE(env.prompter->messages().isEmpty());
+}
+
+TEST_F(CommandRouting, RenumberingIsSilentWhereItIsMissingOrFails)
+{
+    auto* list = addChild<FakeListWindow>();
+    router.RouteCommand(QStringLiteral("CambiarNumero"));
+    EXPECT_TRUE(list->calls.isEmpty());
+    list->renumbers = true;
+    router.RouteCommand(QStringLiteral("CambiarNumero"));
+    EXPECT_EQ(list->calls, QStringList{QStringLiteral("CambiarNumero")});
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_TRUE(env.prompter->messages().isEmpty());
+
+    // Other failures go to the error service as the main window's.
+    list->failFilter = true;
+    router.RouteCommand(QStringLiteral("Filtrar"));
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().first().procedure, QStringLiteral("frmMainSystem"));
+}
+
+TEST_F(CommandRouting, RepairTellsTheResultOfTheChosenFile)
+{
+    const QString company = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString garbage = env.installation.dataFile(QStringLiteral("basura.nv1"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+
+    env.prompter->thenChoose(std::nullopt)
+        .thenChoose(env.installation.dataFile(QStringLiteral("falta.nv1")))
+        .thenChoose(company)
+        .thenChoose(garbage);
+    for (int i = 0; i < 4; ++i)
+        router.RouteCommand(QStringLiteral("Reparar"));
+    EXPECT_EQ(env.prompter->texts(),
+              (QStringList{QStringLiteral("El archivo no existe, verifique la ruta del archivo"),
+                           QStringLiteral("Proceso finalizado"),
+                           QStringLiteral("No se ha podido tener acceso a la base de datos")}));
+    EXPECT_EQ(env.prompter->messages().at(1).icon, Prompter::Icon::Information);
+    EXPECT_EQ(env.prompter->messages().at(2).icon, Prompter::Icon::Critical);
+
+    // A file another holds open.
+    const auto open = clsEmpresa::create(env.installation.paths());
+    ASSERT_NE(open->OpenEmpresa(company, supervisorCode(), test::TestInstallation::InitialPassword), nullptr);
+    env.prompter->thenChoose(company);
+    router.RouteCommand(QStringLiteral("Reparar"));
+    EXPECT_EQ(env.prompter->texts().last(),
+              QStringLiteral("El archivo esta abierto por otro usuario\r\nAsegurese que nadie este usando el archivo"));
+    open->CloseEmpresa();
+}
+
+}  // namespace
+}  // namespace nv
