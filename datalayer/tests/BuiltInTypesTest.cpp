@@ -1,5 +1,7 @@
 #include "datalayer/clsAnno.h"
 #include "datalayer/clsAnnos.h"
+#include "datalayer/clsCorrelativos.h"
+#include "datalayer/clsLockDates.h"
 #include "datalayer/clsTipoTransacciones.h"
 #include "datalayer/clsTransacciones.h"
 #include "datalayer/tests/CompanyOpening.h"
@@ -60,6 +62,26 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion FROM TipoTM WHERE Codigotm = '02'")).toString(),
               QStringLiteral("PROPIO"));
     EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTM")), 2);
+}
+
+// The year tables of the program's schema file are the ones the year's collections work on.
+TEST_F(CompanyOpening, TheYearsCountersAndClosedDaysWorkOnTheSchemasTables)
+{
+    const auto company = open();
+    ASSERT_NE(company, nullptr);
+    const auto year = company->Annos()->Item(1);
+    clsCorrelativos& counters = year->Transacciones()->Correlativos();
+    EXPECT_EQ(counters.GetCorrelativo(QStringLiteral("20170")), QStringLiteral("1"));
+    EXPECT_TRUE(counters.UpdateCorrelativo(QStringLiteral("20170"), QStringLiteral("A-0009")));
+    EXPECT_EQ(counters.GetCorrelativo(QStringLiteral("20170")), QStringLiteral("A-0010"));
+
+    const QDate day(QDate::currentDate().year(), 3, 2);
+    year->LockDates()->add(day.addDays(-1), day.addDays(1));
+    year->LockDates()->add(day);  // a day already closed is passed over
+    EXPECT_TRUE(year->dayClosed(day));
+    EXPECT_FALSE(year->dayClosed(day.addDays(2)));
+    EXPECT_EQ(test::rowCount(*year->Connection(), QStringLiteral("LockDates")), 3);
+    company->CloseEmpresa();
 }
 
 }  // namespace

@@ -36,10 +36,16 @@ protected:
                            "INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme')"));
     }
 
-    // The program now expects schema version 2, whose brands have one more column.
+    // The schema versions the program ships.
+    double shippedVersion(const QString& key) const
+    {
+        return BasNorvanta::GetIniValue(m_installation.schemaFile(), General, key, {}).toDouble();
+    }
+
+    // The program now expects the next schema version, whose brands have one more column.
     void raiseSchemaVersion() const
     {
-        m_installation.setSchemaValue(General, QStringLiteral("Version"), QStringLiteral("2"));
+        m_installation.setSchemaValue(General, QStringLiteral("Version"), QString::number(m_version + 1));
         const QString marcas = QStringLiteral("Marcas");
         const int fields = BasNorvanta::GetIniValue(m_installation.schemaFile(), marcas, QStringLiteral("Fieldcount"),
                                                     {})
@@ -87,6 +93,7 @@ protected:
     TestInstallation m_installation;
     QString m_path;
     QString m_yearPath;
+    double m_version = shippedVersion(QStringLiteral("Version"));
 };
 
 TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
@@ -103,7 +110,7 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     EXPECT_TRUE(files.contains(year));
     EXPECT_EQ(files.filter(kept).size(), 2);
 
-    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), 2.0);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version + 1);
     const auto rebuilt = test::inspect(m_yearPath);
     EXPECT_EQ(test::scalar(*rebuilt, QStringLiteral("SELECT group_concat(Marca || Nombre || Nuevo, ',') FROM "
                                                     "(SELECT * FROM Marcas ORDER BY Marca)"))
@@ -133,7 +140,7 @@ TEST_F(CompanyUpgrade, AFailureWhileRebuildingLeavesEveryFileAsItWas)
     const auto before = snapshot();
     EXPECT_THROW(openAndClose(), NvError);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), 1.0);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version);
 }
 
 TEST_F(CompanyUpgrade, AFileInUseElsewhereIsNotUpgraded)
@@ -146,7 +153,7 @@ TEST_F(CompanyUpgrade, AFileInUseElsewhereIsNotUpgraded)
         EXPECT_EQ(openAndClose(), nullptr);
         EXPECT_EQ(snapshot(), before);
     }
-    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), 1.0);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version);
 }
 
 TEST_F(CompanyUpgrade, CustomQueriesComeBackIntoTheRebuiltYears)
@@ -171,7 +178,7 @@ TEST_F(CompanyUpgradeOfAnotherExtension, KeepsTheFilesName)
     raiseSchemaVersion();
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_FALSE(QFile::exists(m_installation.dataFile(QStringLiteral("Empresa.nv1"))));
-    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), 2.0);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version + 1);
 }
 
 TEST_F(CompanyUpgrade, OutdatedStoredQueriesAreReplacedAndTheYearsOwnKept)
@@ -186,7 +193,7 @@ TEST_F(CompanyUpgrade, OutdatedStoredQueriesAreReplacedAndTheYearsOwnKept)
     db::QueryStore queries(*year, db::QueryStore::Layout::DataFile);
     EXPECT_EQ(queries.sqlText(QStringLiteral("SQLPartidas")), QStringLiteral("SELECT 5 AS Nueva"));
     EXPECT_TRUE(queries.exists(QStringLiteral("DelAnno")));
-    EXPECT_EQ(setup(QStringLiteral("QDFVersion")).toDouble(), 1.0);
+    EXPECT_EQ(setup(QStringLiteral("QDFVersion")).toDouble(), shippedVersion(QStringLiteral("QDFVersion")));
 }
 
 TEST_F(CompanyUpgrade, CustomQueriesAreAppliedOnceTheProgramHasThem)

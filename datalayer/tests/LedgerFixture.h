@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/ErrorOf.h"
+
 #include "datalayer/YearContext.h"
 #include "datalayer/clsDetPartidas.h"
 #include "datalayer/clsPartida.h"
@@ -95,13 +97,7 @@ protected:
     template <class F>
     static NvError errorOf(F&& call)
     {
-        try {
-            call();
-        } catch (const NvError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error raised";
-        return NvError(0, {});
+        return nv::test::errorOf(std::forward<F>(call));
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/ErrorOf.h"
+
 #include "datalayer/YearContext.h"
 #include "library/runtime/NvError.h"
 #include "platform/db/Command.h"
@@ -57,13 +59,7 @@ protected:
     template <class F>
     static NvError errorOf(F&& call)
     {
-        try {
-            call();
-        } catch (const NvError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error raised";
-        return NvError(0, {});
+        return nv::test::errorOf(std::forward<F>(call));
     }
 
     QTemporaryDir m_dir;

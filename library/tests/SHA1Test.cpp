@@ -1,6 +1,8 @@
 #include "library/SHA1.h"
 #include "library/runtime/NvError.h"
 
+#include "testsupport/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,16 +26,6 @@ struct BinaryOperation {
     std::vector<BinaryCase> cases;
 };
 
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const nv::NvError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QString q(const char* text)
 {
     return QString::fromLatin1(text);
@@ -45,7 +37,7 @@ TEST(SHA1, BothRoutinesGiveTheStandardDigest)
 {
     EXPECT_EQ(S::SHA1ByDigits(QStringLiteral("abc")), QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
     EXPECT_EQ(S::SHA1ByGroups(QStringLiteral("abc")), QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
-    EXPECT_EQ(errorOf([] { S::SHA1ByGroups(QString(4096, QLatin1Char('a'))); }), nv::rt::Overflow);
+    EXPECT_EQ(nv::test::errorNumberOf([] { S::SHA1ByGroups(QString(4096, QLatin1Char('a'))); }), nv::rt::Overflow);
 }
 
 TEST(SHA1, BinaryWordOperations)
@@ -170,5 +162,5 @@ TEST(SHA1, BadArgumentsRaise)
         {"HexWordRotateLeft with a negative count", [] { S::HexWordRotateLeft(q("1"), -1); }, nv::rt::InvalidArgument},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(errorOf(c.call), c.error) << c.name;
+        EXPECT_EQ(nv::test::errorNumberOf(c.call), c.error) << c.name;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/ErrorOf.h"
+
 #include "library/runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -41,17 +43,10 @@ protected:
     QString dumpAllRows() const;
     QStringList logLines() const;
 
-    // The error a call raises (fails the test when it raises none).
     template <class F>
     static NvError errorOf(F&& call)
     {
-        try {
-            call();
-        } catch (const NvError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error raised";
-        return NvError(0, {});
+        return nv::test::errorOf(std::forward<F>(call));
     }
 
     QTemporaryDir m_dir;

@@ -1,20 +1,8 @@
 #include "library/runtime/KeyedList.h"
 
+#include "testsupport/ErrorOf.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const nv::NvError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(KeyedList, KeepsOrderAndFindsKeysWithoutCase)
 {
@@ -39,11 +27,11 @@ TEST(KeyedList, RaisesTheRunTimeErrors)
 {
     nv::KeyedList<int> list;
     list.add(1, QStringLiteral("a"));
-    EXPECT_EQ(errorOf([&] { list.add(2, QStringLiteral("A")); }), nv::rt::DuplicateKey);
+    EXPECT_EQ(nv::test::errorNumberOf([&] { list.add(2, QStringLiteral("A")); }), nv::rt::DuplicateKey);
     EXPECT_EQ(list.count(), 1);  // unchanged by the refused add
-    EXPECT_EQ(errorOf([&] { (void)list.find(QStringLiteral("12")); }), nv::rt::InvalidArgument);
-    EXPECT_EQ(errorOf([&] { (void)list.at(2); }), nv::rt::SubscriptOutOfRange);
-    EXPECT_EQ(errorOf([&] { (void)list.at(0); }), nv::rt::SubscriptOutOfRange);
-    EXPECT_EQ(errorOf([&] { list.remove(QStringLiteral("zz")); }), nv::rt::InvalidArgument);
+    EXPECT_EQ(nv::test::errorNumberOf([&] { (void)list.find(QStringLiteral("12")); }), nv::rt::InvalidArgument);
+    EXPECT_EQ(nv::test::errorNumberOf([&] { (void)list.at(2); }), nv::rt::SubscriptOutOfRange);
+    EXPECT_EQ(nv::test::errorNumberOf([&] { (void)list.at(0); }), nv::rt::SubscriptOutOfRange);
+    EXPECT_EQ(nv::test::errorNumberOf([&] { list.remove(QStringLiteral("zz")); }), nv::rt::InvalidArgument);
     EXPECT_EQ(list.tryFind(QStringLiteral("zz")), nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/ErrorOf.h"
+
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -25,17 +27,10 @@ protected:
     // The single value of a one-row, one-column query.
     static Value scalar(Connection& connection, const QString& sql);
     static void exec(Connection& connection, const QString& sql) { connection.executeScript(sql); }
-    // The error a call raises (fails the test when it raises none).
     template <class F>
     static NvError errorOf(F&& call)
     {
-        try {
-            call();
-        } catch (const NvError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error raised";
-        return NvError(0, {});
+        return nv::test::errorOf(std::forward<F>(call));
     }
 
     // In memory when the machine offers it: the tests are about behaviour, and
