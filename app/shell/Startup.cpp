@@ -34,7 +34,8 @@ StartResult startNorvanta(const QStringList& arguments)
     state.gModules.on = ModuleSwitches::All;
 
     auto window = std::make_unique<frmMainSystem>();
-    if (!window->load())
+    // Without its application object the window cannot open any company.
+    if (!window->load() || !window->Tavex())
         return {nullptr, 1};
     window->applyModuleMenus();
     state.gUserTracker = createUserTracker();
@@ -45,7 +46,8 @@ StartResult startNorvanta(const QStringList& arguments)
 
     window->companyFiles().OpenCompanyFile(window->recentFiles().path(0));
     if (!state.gEmpresa && !window->companyFiles().offerFirstCompany()) {
-        prompter()->message(QStringLiteral("no se logro accesar la base de datos"), QString(), Prompter::Icon::Critical);
+        prompter()->message(QStringLiteral("no se logro accesar la base de datos"), QString(),
+                            Prompter::Icon::Critical);
         window->close();
         return {};
     }

@@ -121,6 +121,26 @@ TEST_F(MainWindow, WithoutACompanyOnlyTheFileCommandsAnswer)
     EXPECT_FALSE(item("mnuArcListArc0")->isVisible());
 }
 
+TEST_F(MainWindow, TheBackgroundFollowsTheConfiguration)
+{
+    // Without a gradient or a logo the client area keeps its plain colour.
+    EXPECT_NE(window->mdiArea()->background().style(), Qt::TexturePattern);
+    basMainSystem().gStyleGradient = 1;
+    basMainSystem().gStyleGradientColor = 1;
+    frmMainSystem painted;
+    ASSERT_TRUE(painted.load());
+    painted.resize(400, 300);
+    painted.show();
+    QCoreApplication::processEvents();
+    const QBrush background = painted.mdiArea()->background();
+    ASSERT_EQ(background.style(), Qt::TexturePattern);
+    const QImage image = background.textureImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_LT(image.pixelColor(0, image.height() - 1).red(), 100);
+    painted.close();
+}
+
 TEST_F(MainWindow, TheSwitchesShowTheirMenusAndTheDesignKeepsTheOthersHidden)
 {
     for (const char* name : {"mnuCatLiquidacionvendedor", "mnuMovFacturacionAjena", "mnuCatConsultaSeries",
@@ -281,7 +301,8 @@ TEST_F(MainWindow, TheCommissionSetupAsksForItsOwnRestrictionAndWritesNoHistory)
     user->UserRActions()->Create(user->User(), 1, QStringLiteral("Configurar Comisiones"), 407);
     item("mnuHerSetupComplans")->trigger();
     EXPECT_EQ(env.prompter->texts(),
-              (QStringList{QStringLiteral("Opción no disponible todavía"), QStringLiteral("No Tiene acceso a esta opcion")}));
+              (QStringList{QStringLiteral("Opción no disponible todavía"),
+                           QStringLiteral("No Tiene acceso a esta opcion")}));
     EXPECT_EQ(test::historyEvents(file), QStringList{QStringLiteral("Acesso Al Sistema")});
 }
 

@@ -87,7 +87,8 @@ TEST(ShellRoad, AFreshMachineCreatesACompanyLogsInAndUsesEveryMenu)
     MainSystem& state = basMainSystem();
     ASSERT_NE(state.gEmpresa, nullptr);
     EXPECT_EQ(state.gAnno->Year(), thisYear);
-    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboEmpresas"))->currentText(), QStringLiteral("Mi Empresa"));
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboEmpresas"))->currentText(),
+              QStringLiteral("Mi Empresa"));
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboDepartamentos"))->currentText(),
               QString::number(thisYear));
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Acceso denegado, intente nuevamente")});

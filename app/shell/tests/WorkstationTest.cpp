@@ -78,7 +78,8 @@ TEST(RecentFiles, TheStoreKeepsEntriesZeroToFourWithGaps)
 
     RecentFiles recent;
     recent.load(store);
-    EXPECT_EQ(entries(recent), (QStringList{QStringLiteral("/datos/a.nv1"), {}, QStringLiteral("/datos/c.nv1"), {}, {}}));
+    EXPECT_EQ(entries(recent),
+              (QStringList{QStringLiteral("/datos/a.nv1"), {}, QStringLiteral("/datos/c.nv1"), {}, {}}));
     EXPECT_EQ(recent.caption(2), QStringLiteral("&3 /datos/c.nv1"));
 
     recent.save(store);
@@ -201,7 +202,8 @@ TEST_F(WorkstationConfiguration, TheCommandLineMergesAFileOnlyWithTheOptionK)
     EXPECT_EQ(env.prompter->messages().size(), 2);
 
     ProcessCommandLine(QStringLiteral("  -k ") + addition + QStringLiteral("  "), env.installation.paths());
-    EXPECT_EQ(env.prompter->texts().last(), QStringLiteral("se instalo una nueva entrada en la configuracion del sistema"));
+    EXPECT_EQ(env.prompter->texts().last(),
+              QStringLiteral("se instalo una nueva entrada en la configuracion del sistema"));
     EXPECT_EQ(env.prompter->messages().last().icon, Prompter::Icon::Information);
     EXPECT_TRUE(configuration().contains("PropValue=\"/reportes\""));
 }
