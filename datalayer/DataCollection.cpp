@@ -5,6 +5,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "datalayer/WriteRights.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
@@ -15,26 +16,6 @@
 namespace nv {
 
 namespace {
-
-const DataErrorCode& refusalOf(RoleAction action)
-{
-    switch (action) {
-    case RoleAction::Add: return dataerr::NoAppendRight;
-    case RoleAction::Update: return dataerr::NoEditRight;
-    case RoleAction::Remove: break;
-    }
-    return dataerr::NoDeleteRight;
-}
-
-bool hasRight(const clsUser& user, RoleAction action)
-{
-    switch (action) {
-    case RoleAction::Add: return user.RightAppend();
-    case RoleAction::Update: return user.RightEdit();
-    case RoleAction::Remove: break;
-    }
-    return user.RightDelete();
-}
 
 void report(const NvError& error, const QString& procedure)
 {

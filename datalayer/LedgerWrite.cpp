@@ -1,6 +1,7 @@
 #include "datalayer/LedgerWrite.h"
 
 #include "platform/db/Recordset.h"
+#include "datalayer/WriteRights.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
@@ -14,26 +15,6 @@ const clsUser& userOf(const YearContext& year)
     if (!user)
         throw NvError::runtime(rt::ObjectNotSet);
     return *user;
-}
-
-const DataErrorCode& refusalOf(RoleAction action)
-{
-    switch (action) {
-    case RoleAction::Add: return dataerr::NoAppendRight;
-    case RoleAction::Update: return dataerr::NoEditRight;
-    case RoleAction::Remove: break;
-    }
-    return dataerr::NoDeleteRight;
-}
-
-bool hasRight(const clsUser& user, RoleAction action)
-{
-    switch (action) {
-    case RoleAction::Add: return user.RightAppend();
-    case RoleAction::Update: return user.RightEdit();
-    case RoleAction::Remove: break;
-    }
-    return user.RightDelete();
 }
 
 }  // namespace
