@@ -7,22 +7,12 @@
 
 namespace nv {
 
-namespace {
-
-void requireShare(const std::shared_ptr<clsPartida>& share)
-{
-    if (!share)
-        throw NvError::runtime(rt::ObjectNotSet);
-}
-
-}  // namespace
-
 clsPartidas::PartidaPtr clsPartidas::addConcentracion(const PartidaPtr& xPartida)
 {
     LedgerWrite write(m_status, QStringLiteral("clsPartidas.addConcentracion"));
     const bool created = write.run([&] {
         YearContext& year = yearContext();
-        requireShare(xPartida);
+        requireEntry(xPartida);
         clsPartida& share = *xPartida;
         checkMonths(write, {share.Fecha()});
         checkYear(write, share.Fecha());
@@ -73,7 +63,7 @@ void clsPartidas::RemoveConcentracion(const QString& xEnlace, const PartidaPtr& 
     LedgerWrite write(m_status, QStringLiteral("clsPartidas.RemoveConcentracion"));
     write.run([&] {
         YearContext& year = yearContext();
-        requireShare(xItem);
+        requireEntry(xItem);
         checkMonths(write, {xItem->Fecha()});
         write.checkRight(year, RoleAction::Remove);
         const QString key = journal::concentrationKey(*xItem);
@@ -96,7 +86,7 @@ bool clsPartidas::UpdateConcentracion(const PartidaPtr& xItem)
     LedgerWrite write(m_status, QStringLiteral("clsPartidas.updateconcentracion"));
     write.run([&] {
         YearContext& year = yearContext();
-        requireShare(xItem);
+        requireEntry(xItem);
         clsPartida& share = *xItem;
         const QString key = journal::concentrationKey(share);
         const QString number = journal::concentrationNumber(share.Fecha());

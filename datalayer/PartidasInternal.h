@@ -17,6 +17,13 @@
 
 namespace nv {
 
+// A write given no entry object fails as a call on a missing object.
+inline void requireEntry(const std::shared_ptr<clsPartida>& entry)
+{
+    if (!entry)
+        throw NvError::runtime(rt::ObjectNotSet);
+}
+
 struct clsPartidas::StoredHeader {
     qint64 rowid = 0;
     QDate fecha;

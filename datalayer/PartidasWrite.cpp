@@ -8,16 +8,6 @@
 
 namespace nv {
 
-namespace {
-
-void requireEntry(const std::shared_ptr<clsPartida>& entry)
-{
-    if (!entry)
-        throw NvError::runtime(rt::ObjectNotSet);
-}
-
-}  // namespace
-
 qint64 clsPartidas::appendHeader(const clsPartida& entry, const QString& control, const QString& number,
                                  const LineTotals& totals)
 {
