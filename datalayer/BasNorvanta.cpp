@@ -1,8 +1,8 @@
 #include "datalayer/BasNorvanta.h"
 
 #include "library/IniFile.h"
-#include "library/runtime/Numbers.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Numbers.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/Types.h"

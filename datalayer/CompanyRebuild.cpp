@@ -3,7 +3,7 @@
 #include "datalayer/CompanyFile.h"
 #include "datalayer/StoredQueries.h"
 #include "datalayer/YearFileBuilder.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
@@ -61,8 +61,8 @@ void CompanyRebuild::buildCompanyFile(db::Connection& company)
 
 void CompanyRebuild::buildYearFile(const QString& yearPath)
 {
-    db::PresenceLock lock;
-    if (!lock.tryLock(yearPath, db::PresenceLock::Mode::Exclusive))
+    files::PresenceLock lock;
+    if (!lock.tryLock(yearPath, files::PresenceLock::Mode::Exclusive))
         throw NvError(dberr::LockConflict,
                       QStringLiteral("El archivo %1 está en uso por otra estación").arg(yearPath),
                       QStringLiteral("clsEmpresa.UpdateDatabase"));

@@ -2,7 +2,7 @@
 
 #include "datalayer/DataFiles.h"
 #include "datalayer/SchemaFile.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 
 #include <QList>
 #include <QString>
@@ -55,7 +55,7 @@ private:
     QString m_password;
     Versions m_versions;
     datafiles::MadeFiles m_made;
-    std::vector<db::PresenceLock> m_yearLocks;
+    std::vector<files::PresenceLock> m_yearLocks;
     QList<Replacement> m_replacements;
 };
 

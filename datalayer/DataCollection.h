@@ -3,7 +3,7 @@
 #include "datalayer/DataItem.h"
 #include "datalayer/ListFilter.h"
 #include "datalayer/YearContext.h"
-#include "library/runtime/KeyedList.h"
+#include "runtime/KeyedList.h"
 #include "platform/errors/DataEnums.h"
 #include "platform/errors/DataErrors.h"
 

@@ -1,8 +1,8 @@
 #include "datalayer/DataFiles.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/Types.h"
 
 #include <QFile>
@@ -51,7 +51,7 @@ void removeDataFile(const QString& path)
 {
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
-    QFile::remove(db::PresenceLock::sidecarPath(path));
+    QFile::remove(files::PresenceLock::sidecarPath(path));
 }
 
 std::shared_ptr<db::Connection> createDataFile(const QString& path, const QString& password)

@@ -1,7 +1,7 @@
 #include "datalayer/DataItem.h"
 
 #include "datalayer/XmlNode.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/ErrorReporter.h"
 
 #include <limits>

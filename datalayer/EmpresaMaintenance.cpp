@@ -5,7 +5,7 @@
 #include "datalayer/DataFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
 {
     if (!QFileInfo(xEmpresa).isFile())
         return -1;
-    if (db::PresenceLock::isShared(xEmpresa))
+    if (files::PresenceLock::isShared(xEmpresa))
         return -2;
     if (RepairDB(xEmpresa) <= 0)
         return 0;
@@ -37,7 +37,7 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
     // A year file that is missing or in use is passed over.
     for (const qint16 year : years) {
         const QString path = datafiles::yearFilePath(xEmpresa, QString::number(year));
-        if (QFileInfo(path).isFile() && !db::PresenceLock::isShared(path) && RepairDB(path) > 0)
+        if (QFileInfo(path).isFile() && !files::PresenceLock::isShared(path) && RepairDB(path) > 0)
             CompactDB(path);
     }
     return 1;
@@ -48,8 +48,8 @@ qint16 clsEmpresa::RepairDB(const QString& xFileName)
     if (xFileName.trimmed().isEmpty())
         return Failed;
     try {
-        db::PresenceLock alone;
-        if (!alone.tryLock(xFileName, db::PresenceLock::Mode::Exclusive))
+        files::PresenceLock alone;
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
             return Failed;
         const QString password = databasePassword();
         const auto file = datafiles::openHeldDataFile(xFileName, password);
@@ -78,8 +78,8 @@ qint16 clsEmpresa::CompactDB(const QString& xFileName)
     if (xFileName.trimmed().isEmpty() || !QFileInfo(xFileName).isFile())
         return Failed;
     try {
-        db::PresenceLock alone;
-        if (!alone.tryLock(xFileName, db::PresenceLock::Mode::Exclusive))
+        files::PresenceLock alone;
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
             return Failed;
         // The old file is kept as a stamped copy; the compaction itself runs in
         // place, so the path always holds a whole database.

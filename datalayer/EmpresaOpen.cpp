@@ -14,7 +14,7 @@
 #include "datalayer/clsAnnos.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 #include "security/clsUser.h"
@@ -98,8 +98,8 @@ clsEmpresa::StoredVersions clsEmpresa::readStoredVersions(db::Connection& compan
 
 bool clsEmpresa::upgradeSchema(const QString& path)
 {
-    db::PresenceLock alone;
-    if (!alone.tryLock(path, db::PresenceLock::Mode::Exclusive))
+    files::PresenceLock alone;
+    if (!alone.tryLock(path, files::PresenceLock::Mode::Exclusive))
         return false;
     const auto company = datafiles::openHeldDataFile(path, databasePassword());
     try {

@@ -1,6 +1,6 @@
 #include "datalayer/LedgerCodes.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/YearContext.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/DataEnums.h"
 #include "platform/errors/DataErrors.h"
 

@@ -1,6 +1,6 @@
 #include "datalayer/ListFilter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 

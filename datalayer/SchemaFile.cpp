@@ -2,8 +2,8 @@
 
 #include "datalayer/BasNorvanta.h"
 #include "library/IniFile.h"
-#include "library/runtime/Numbers.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Numbers.h"
+#include "runtime/NvError.h"
 #include "platform/errors/DataErrors.h"
 
 #include <QFileInfo>

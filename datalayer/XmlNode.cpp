@@ -1,6 +1,6 @@
 #include "datalayer/XmlNode.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QDomElement>
 #include <QTextStream>

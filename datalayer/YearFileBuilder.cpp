@@ -3,7 +3,7 @@
 #include "datalayer/DataFiles.h"
 #include "datalayer/SchemaFile.h"
 #include "datalayer/StoredQueries.h"
-#include "library/runtime/Value.h"
+#include "runtime/Value.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"

@@ -6,7 +6,7 @@
 #include "datalayer/clsPartidas.h"
 #include "datalayer/clsTMTransacciones.h"
 #include "datalayer/clsTransacciones.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 
 namespace nv {

@@ -10,7 +10,7 @@
 #include "datalayer/clsEmpresa.h"
 #include "datalayer/clsPartidas.h"
 #include "datalayer/clsTransacciones.h"
-#include "library/runtime/Numbers.h"
+#include "runtime/Numbers.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -4,7 +4,7 @@
 #include "datalayer/LedgerWrite.h"
 #include "datalayer/clsCollTipoCuenta.h"
 #include "datalayer/clsPartidas.h"
-#include "library/runtime/Numbers.h"
+#include "runtime/Numbers.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/Currency.h"
+#include "runtime/Currency.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/Value.h"
+#include "runtime/Value.h"
 
 #include <QDate>
 #include <QDateTime>

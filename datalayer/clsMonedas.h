@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/KeyedList.h"
+#include "runtime/KeyedList.h"
 
 #include <QString>
 #include <memory>

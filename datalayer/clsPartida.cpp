@@ -2,8 +2,8 @@
 
 #include "datalayer/LedgerCodes.h"
 #include "datalayer/clsDetPartidas.h"
-#include "library/runtime/Numbers.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Numbers.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -7,7 +7,7 @@
 #include "datalayer/clsEmpresa.h"
 #include "datalayer/clsTipoPartidas.h"
 #include "library/clsLibraryString.h"
-#include "library/runtime/Numbers.h"
+#include "runtime/Numbers.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/errors/ErrorReporter.h"

@@ -2,7 +2,7 @@
 
 #include "datalayer/ListFilter.h"
 #include "datalayer/YearContext.h"
-#include "library/runtime/Currency.h"
+#include "runtime/Currency.h"
 #include "platform/errors/DataEnums.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "library/AppSettings.h"
 
 #include "library/clsLibraryRegistry.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

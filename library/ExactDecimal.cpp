@@ -1,6 +1,6 @@
 #include "library/ExactDecimal.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QString>
 #include <algorithm>

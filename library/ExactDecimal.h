@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/runtime/Currency.h"
-#include "library/runtime/Rounding.h"
+#include "runtime/Currency.h"
+#include "runtime/Rounding.h"
 
 #include <QStringView>
 #include <optional>

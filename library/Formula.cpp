@@ -1,7 +1,7 @@
 // Small arithmetic formulas of numbers and + - * /, as typed in posting templates.
 #include "library/clsLibraryString.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

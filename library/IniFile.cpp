@@ -1,6 +1,6 @@
 #include "library/IniFile.h"
 
-#include "library/runtime/Cp1252.h"
+#include "runtime/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "library/SHA1.h"
 
 #include "library/TextDigest.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <algorithm>
 

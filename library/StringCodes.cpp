@@ -1,7 +1,7 @@
 // Advancing codes and document numbers.
 #include "library/clsLibraryString.h"
 
-#include "library/runtime/Numbers.h"
+#include "runtime/Numbers.h"
 
 namespace nv {
 

@@ -1,7 +1,7 @@
 // Free text laid out in print columns of fixed width.
 #include "library/clsLibraryString.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

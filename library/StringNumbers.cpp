@@ -2,8 +2,8 @@
 #include "library/clsLibraryString.h"
 
 #include "library/ExactDecimal.h"
-#include "library/runtime/Numbers.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Numbers.h"
+#include "runtime/NvError.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Sorting the rows of a two-dimensional array by their first column.
 #include "library/clsLibraryString.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <utility>
 

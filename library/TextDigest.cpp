@@ -1,7 +1,7 @@
 #include "library/TextDigest.h"
 
-#include "library/runtime/Cp1252.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Cp1252.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/RegistryStore.h"
-#include "library/runtime/KeyedList.h"
-#include "library/runtime/Value.h"
+#include "runtime/KeyedList.h"
+#include "runtime/Value.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,8 +1,8 @@
 #include "library/clsLibraryString.h"
 
 #include "library/clsParameters.h"
-#include "library/runtime/NvError.h"
-#include "platform/db/PresenceLock.h"
+#include "runtime/NvError.h"
+#include "platform/files/PresenceLock.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -52,7 +52,7 @@ bool clsLibraryString::IsShared(const QString& xFile)
         return true;
     if (!file.isFile())
         return false;
-    return db::PresenceLock::isShared(file.absoluteFilePath());
+    return files::PresenceLock::isShared(file.absoluteFilePath());
 }
 
 QString clsLibraryString::GetFileTemp(const QString& folder, QTime now)

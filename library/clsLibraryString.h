@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/runtime/Currency.h"
-#include "library/runtime/Value.h"
+#include "runtime/Currency.h"
+#include "runtime/Value.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "library/clsLibrarySystem.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,6 +1,6 @@
 #include "library/clsLibraryXML.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QDomElement>
 #include <QDomNodeList>

@@ -1,7 +1,7 @@
 #include "library/clsListFileOpen.h"
 
 #include "library/AppSettings.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #include "library/clsParameters.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <limits>
 

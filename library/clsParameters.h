@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/runtime/KeyedList.h"
-#include "library/runtime/Value.h"
+#include "runtime/KeyedList.h"
+#include "runtime/Value.h"
 
 #include <QString>
 #include <memory>

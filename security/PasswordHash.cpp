@@ -1,6 +1,6 @@
 #include "security/PasswordHash.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

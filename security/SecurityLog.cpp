@@ -1,7 +1,7 @@
 #include "security/SecurityLog.h"
 
-#include "library/runtime/Cp1252.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Cp1252.h"
+#include "runtime/NvError.h"
 #include "platform/install/InstallPaths.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/runtime/NvError.h"
-#include "library/runtime/Value.h"
+#include "runtime/NvError.h"
+#include "runtime/Value.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>

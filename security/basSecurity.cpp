@@ -1,6 +1,6 @@
 #include "security/basSecurity.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {

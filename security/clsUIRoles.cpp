@@ -1,6 +1,6 @@
 #include "security/clsUIRoles.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Recordset.h"
 #include "platform/prompts/Prompter.h"
 #include "platform/errors/DataErrors.h"

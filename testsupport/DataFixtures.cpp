@@ -5,7 +5,7 @@
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"
 #include "library/IniFile.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"

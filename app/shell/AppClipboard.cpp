@@ -1,6 +1,6 @@
 #include "app/shell/AppClipboard.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,6 +1,6 @@
 #include "app/shell/CMdiBackground.h"
 
-#include "app/shell/OleColor.h"
+#include "controls/widgets/OleColor.h"
 
 #include <QEvent>
 #include <QFileInfo>

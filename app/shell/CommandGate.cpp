@@ -8,7 +8,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/clsEmpresa.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
 #include "security/clsUserRActions.h"

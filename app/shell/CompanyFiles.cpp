@@ -5,10 +5,10 @@
 #include "app/shell/ReportedStep.h"
 #include "app/shell/ShellDialogs.h"
 #include "app/shell/clsNorvanta.h"
-#include "app/shell/frmShowWaitClip.h"
+#include "controls/dialogs/frmShowWaitClip.h"
 #include "datalayer/CompanyErrors.h"
 #include "datalayer/clsEmpresa.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QCoreApplication>
 #include <QDir>

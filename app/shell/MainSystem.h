@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/Currency.h"
+#include "runtime/Currency.h"
 
 #include <QChar>
 #include <QPointer>

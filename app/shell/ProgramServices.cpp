@@ -1,8 +1,8 @@
 #include "app/shell/ProgramServices.h"
 
-#include "app/shell/AutoText.h"
+#include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
-#include "app/shell/UiErrors.h"
+#include "controls/widgets/UiErrors.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/install/InstallPaths.h"

@@ -1,6 +1,6 @@
 #include "app/shell/ReportedStep.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/ErrorReporter.h"
 
 namespace nv {

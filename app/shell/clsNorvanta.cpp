@@ -8,7 +8,7 @@
 #include "library/IniFile.h"
 #include "library/clsLibraryString.h"
 #include "library/clsParameters.h"
-#include "library/runtime/Numbers.h"
+#include "runtime/Numbers.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

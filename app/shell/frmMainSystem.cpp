@@ -18,7 +18,7 @@
 #include "app/shell/WorkstationConfig.h"
 #include "app/shell/basContabilidad.h"
 #include "app/shell/clsNorvanta.h"
-#include "app/shell/frmOpenQuickCalc.h"
+#include "app/tools/frmOpenQuickCalc.h"
 #include "datalayer/clsAnno.h"
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"

@@ -1,6 +1,6 @@
 #include "datalayer/BasNorvanta.h"
 #include "datalayer/SchemaFile.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"

@@ -2,7 +2,7 @@
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
 
@@ -44,8 +44,8 @@ protected:
 TEST_F(Maintenance, RepairingAMissingOrBusyCompanyFileTouchesNothing)
 {
     EXPECT_EQ(m_company->RepairEmpresa(m_installation.dataFile(QStringLiteral("Nadie.nv1"))), -1);
-    db::PresenceLock otherWorkstation;
-    ASSERT_TRUE(otherWorkstation.tryLock(m_path, db::PresenceLock::Mode::Shared));
+    files::PresenceLock otherWorkstation;
+    ASSERT_TRUE(otherWorkstation.tryLock(m_path, files::PresenceLock::Mode::Shared));
     EXPECT_EQ(m_company->RepairEmpresa(m_path), -2);
     EXPECT_EQ(keptCopies(yearPath(ThisYear)), 0);
 }
@@ -61,8 +61,8 @@ TEST_F(Maintenance, RepairsTheCompanyAndCompactsEachYearThatIsThereAndFree)
         opened->CloseEmpresa();
     }
     QFile::remove(yearPath(ThisYear - 2));
-    db::PresenceLock busyYear;
-    ASSERT_TRUE(busyYear.tryLock(yearPath(ThisYear - 1), db::PresenceLock::Mode::Shared));
+    files::PresenceLock busyYear;
+    ASSERT_TRUE(busyYear.tryLock(yearPath(ThisYear - 1), files::PresenceLock::Mode::Shared));
 
     EXPECT_EQ(m_company->RepairEmpresa(m_path), 1);
     EXPECT_EQ(keptCopies(m_path), 0);  // repaired, not compacted
@@ -96,8 +96,8 @@ TEST_F(Maintenance, CompactionKeepsAStampedCopyAndAWholeFileAtThePath)
 
 TEST_F(Maintenance, AFileInUseIsNeitherRepairedNorCompacted)
 {
-    db::PresenceLock otherWorkstation;
-    ASSERT_TRUE(otherWorkstation.tryLock(m_path, db::PresenceLock::Mode::Shared));
+    files::PresenceLock otherWorkstation;
+    ASSERT_TRUE(otherWorkstation.tryLock(m_path, files::PresenceLock::Mode::Shared));
     EXPECT_EQ(m_company->RepairDB(m_path), -1);
     EXPECT_EQ(m_company->CompactDB(m_path), -1);
     EXPECT_EQ(keptCopies(m_path), 0);

@@ -2,7 +2,7 @@
 #include "datalayer/DataFiles.h"
 #include "datalayer/clsEmpresa.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/QueryStore.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -147,8 +147,8 @@ TEST_F(CompanyUpgrade, AFileInUseElsewhereIsNotUpgraded)
 {
     raiseSchemaVersion();
     for (const QString& held : {m_path, m_yearPath}) {
-        db::PresenceLock otherWorkstation;
-        ASSERT_TRUE(otherWorkstation.tryLock(held, db::PresenceLock::Mode::Shared));
+        files::PresenceLock otherWorkstation;
+        ASSERT_TRUE(otherWorkstation.tryLock(held, files::PresenceLock::Mode::Shared));
         const auto before = snapshot();
         EXPECT_EQ(openAndClose(), nullptr);
         EXPECT_EQ(snapshot(), before);

@@ -1,5 +1,5 @@
 #include "datalayer/DataFiles.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "datalayer/clsDetPartidas.h"
 #include "datalayer/clsPartida.h"
 #include "datalayer/clsPartidas.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "testsupport/DataFixtures.h"

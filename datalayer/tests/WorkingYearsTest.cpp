@@ -4,7 +4,7 @@
 #include "datalayer/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/QueryStore.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/errors/RecordingErrorReporter.h"
@@ -204,7 +204,7 @@ TEST_F(WorkingYears, AYearThatCannotConnectIsNotOpenedAndItsFileIsReleased)
     EXPECT_EQ(annos().OpenAnnos(m_company.path(), yearText(ThisYear + 1), company().ConnectionString(),
                                 company().User()),
               nullptr);
-    EXPECT_FALSE(db::PresenceLock::isShared(yearPath(ThisYear + 1)));
+    EXPECT_FALSE(files::PresenceLock::isShared(yearPath(ThisYear + 1)));
 }
 
 TEST_F(WorkingYears, AYearWithoutItsAnnosRowOpensWithEveryMonthWritable)

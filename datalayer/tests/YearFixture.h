@@ -3,7 +3,7 @@
 #include "testsupport/ErrorOf.h"
 
 #include "datalayer/YearContext.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

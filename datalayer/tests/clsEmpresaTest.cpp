@@ -1,7 +1,7 @@
 #include "datalayer/BasNorvanta.h"
 #include "datalayer/clsAnnos.h"
 #include "datalayer/clsEmpresa.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
 #include "testsupport/DataFixtures.h"

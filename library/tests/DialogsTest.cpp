@@ -1,7 +1,7 @@
 #include "library/AppSettings.h"
 #include "library/clsListFileOpen.h"
 #include "library/clsShowDialogs.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAction>

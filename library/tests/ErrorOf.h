@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 // The number of the error a call raises, 0 when it raises none.
 template <class Call>

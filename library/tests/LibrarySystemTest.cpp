@@ -1,5 +1,5 @@
 #include "library/clsLibrarySystem.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "library/clsLibraryString.h"
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +78,8 @@ TEST(IsShared, AnswersWhetherAnotherHolderHasTheFileOpen)
     EXPECT_FALSE(clsLibraryString::IsShared(dir.path()));  // a folder is no ordinary file
     EXPECT_TRUE(clsLibraryString::IsShared(dir.filePath(QStringLiteral("no/such/folder/x"))));
 
-    nv::db::PresenceLock holder;
-    ASSERT_TRUE(holder.tryLock(file, nv::db::PresenceLock::Mode::Shared));
+    nv::files::PresenceLock holder;
+    ASSERT_TRUE(holder.tryLock(file, nv::files::PresenceLock::Mode::Shared));
     EXPECT_TRUE(clsLibraryString::IsShared(file));
     holder.unlock();
     EXPECT_FALSE(clsLibraryString::IsShared(file));

@@ -1,5 +1,5 @@
 #include "library/SHA1.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include "testsupport/ErrorOf.h"
 

@@ -1,5 +1,5 @@
 #include "library/clsHASH.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QRegularExpression>
 

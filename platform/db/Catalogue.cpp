@@ -1,7 +1,7 @@
 #include "platform/db/Catalogue.h"
 
-#include "library/runtime/Currency.h"
-#include "library/runtime/NvError.h"
+#include "runtime/Currency.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/Types.h"

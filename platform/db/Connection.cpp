@@ -1,6 +1,6 @@
 #include "platform/db/Connection.h"
 
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/SqlFunctions.h"
 #include "platform/db/detail/TextRules.h"
@@ -115,7 +115,7 @@ struct Connection::Private {
     int level = 0;
     std::vector<LevelHooks> levels;  // one per open level
     QElapsedTimer busyTimer;
-    PresenceLock presence;
+    files::PresenceLock presence;
     std::unique_ptr<detail::StatementCache> statements;
 
     ~Private() { closeHandle(); }
@@ -195,7 +195,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(p->path), OpenSource);
     if (!options.create && !exists)
         throw NvError(dberr::CommandFailed, QStringLiteral("No existe el archivo %1").arg(p->path), OpenSource);
-    if (options.presenceLock && !memory && !p->presence.tryLock(p->path, PresenceLock::Mode::Shared))
+    if (options.presenceLock && !memory && !p->presence.tryLock(p->path, files::PresenceLock::Mode::Shared))
         throw NvError(dberr::LockConflict,
                       QStringLiteral("El archivo %1 está siendo usado en forma exclusiva por otra estación").arg(p->path),
                       OpenSource);

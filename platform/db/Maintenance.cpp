@@ -1,6 +1,6 @@
 #include "platform/db/Maintenance.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/detail/Sqlite.h"

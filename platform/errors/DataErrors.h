@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,6 +1,6 @@
 #include "platform/errors/ErrorReporter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "platform/errors/LockRetry.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/prompts/Prompter.h"
 

@@ -1,6 +1,6 @@
 #include "platform/errors/ProgramErrorReporter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/prompts/Prompter.h"
 

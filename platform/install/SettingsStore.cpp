@@ -1,6 +1,6 @@
 #include "platform/install/SettingsStore.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/install/InstallErrors.h"
 #include "platform/install/InstallPaths.h"
 

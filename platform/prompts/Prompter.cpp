@@ -1,6 +1,6 @@
 #include "platform/prompts/Prompter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 namespace nv {
 

@@ -1,4 +1,4 @@
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/install/InstallPaths.h"
 #include "security/PasswordHash.h"
 #include "security/SecurityLog.h"

@@ -2,7 +2,7 @@
 
 #include "testsupport/ErrorOf.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/prompts/ScriptedPrompter.h"

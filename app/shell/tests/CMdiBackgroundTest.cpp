@@ -1,5 +1,5 @@
 #include "app/shell/CMdiBackground.h"
-#include "app/shell/OleColor.h"
+#include "controls/widgets/OleColor.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -8,7 +8,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/clsEmpresa.h"
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "security/SecurityTypes.h"
 
 #include <QFile>

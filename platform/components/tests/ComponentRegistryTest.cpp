@@ -1,6 +1,6 @@
 #include "platform/components/ComponentRegistry.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <gtest/gtest.h>
 

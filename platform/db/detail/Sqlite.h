@@ -2,8 +2,8 @@
 
 // The layer's own access to SQLCipher; never included by public headers.
 
-#include "library/runtime/NvError.h"
-#include "library/runtime/Value.h"
+#include "runtime/NvError.h"
+#include "runtime/Value.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -1,6 +1,6 @@
 #include "platform/db/detail/ValueCodec.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 
 #include <limits>
 

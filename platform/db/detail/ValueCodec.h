@@ -2,7 +2,7 @@
 
 // Conversions between nv::Value and stored values (one place for the storage rules).
 
-#include "library/runtime/Value.h"
+#include "runtime/Value.h"
 #include "platform/db/Types.h"
 
 #include <sqlcipher/sqlite3.h>

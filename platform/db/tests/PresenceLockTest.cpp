@@ -1,7 +1,9 @@
-#include "platform/db/PresenceLock.h"
+#include "platform/files/PresenceLock.h"
 #include "platform/db/tests/DbTestSupport.h"
 
 #include <QFile>
+
+using nv::files::PresenceLock;
 
 namespace nv::db::test {
 namespace {

@@ -1,6 +1,6 @@
 // qdfbuild OUTPUT SOURCE...: writes the query file OUTPUT from stored-query
 // sources (one query a file, named by the file without extension).
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/db/QueryStore.h"
 
 #include <QStringList>

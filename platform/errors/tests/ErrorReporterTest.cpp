@@ -1,7 +1,7 @@
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/prompts/ScriptedPrompter.h"
 #include "testsupport/QtPrinters.h"

@@ -1,7 +1,7 @@
 #include "platform/prompts/QtPrompter.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
-#include "library/runtime/NvError.h"
+#include "runtime/NvError.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>

@@ -1,0 +1,318 @@
+#include "controls/widgets/PatternFormat.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace nv {
+
+namespace {
+
+constexpr int MaxExponent = 400;
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isPlaceholder(QChar c)
+{
+    return c == u'#' || c == u'0';
+}
+
+QString withoutLeadingZeros(const QString& digits)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits[first] == u'0')
+        ++first;
+    return digits.mid(first);
+}
+
+// Reads "[+-]digits" to the end of `text`; none when anything else follows.
+std::optional<int> readExponent(QStringView text)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    if (i == text.size())
+        return std::nullopt;
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (!isAsciiDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > MaxExponent)
+            return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+QString grouped(const QString& digits)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += u',';
+        out += digits[i];
+    }
+    return out;
+}
+
+QString plainNumber(const DecimalText& value)
+{
+    QString fraction = value.fraction;
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString body = value.integer.isEmpty() ? QStringLiteral("0") : value.integer;
+    if (!fraction.isEmpty())
+        body += u'.' + fraction;
+    return (value.negative && !value.isZero() ? QStringLiteral("-") : QString()) + body;
+}
+
+// A pattern of digit placeholders with optional grouping and decimals, between
+// a literal prefix and suffix.
+struct NumberPattern {
+    QString prefix;
+    QString suffix;
+    int minInteger = 0;
+    bool grouping = false;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+// The number pattern `pattern` describes, or none when literals stand between
+// its placeholders (a digit pattern).
+std::optional<NumberPattern> numberPattern(const QString& pattern)
+{
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (first < 0 && (isPlaceholder(pattern[i]) || pattern[i] == u'.'))
+            first = i;
+        if (isPlaceholder(pattern[i]))
+            last = i;
+    }
+    const QString core = pattern.mid(first, last - first + 1);
+    if (core.count(u'.') > 1)
+        return std::nullopt;
+    for (QChar c : core) {
+        if (!isPlaceholder(c) && c != u',' && c != u'.')
+            return std::nullopt;
+    }
+    NumberPattern result;
+    result.prefix = pattern.left(first);
+    result.suffix = pattern.mid(last + 1);
+    const qsizetype point = core.indexOf(u'.');
+    const QString integerPart = point < 0 ? core : core.left(point);
+    result.minInteger = static_cast<int>(integerPart.count(u'0'));
+    result.grouping = integerPart.contains(u',');
+    if (point >= 0) {
+        for (QChar c : core.mid(point + 1)) {
+            if (!isPlaceholder(c))
+                continue;
+            ++result.maxDecimals;
+            if (c == u'0')
+                result.minDecimals = result.maxDecimals;
+        }
+    }
+    return result;
+}
+
+QString formatNumber(const DecimalText& value, const NumberPattern& pattern)
+{
+    const DecimalText rounded = roundDecimal(value, pattern.maxDecimals);
+    QString fraction = rounded.fraction.leftJustified(pattern.minDecimals, u'0');
+    while (fraction.size() > pattern.minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString integer = rounded.integer.rightJustified(pattern.minInteger, u'0');
+    if (pattern.grouping)
+        integer = grouped(integer);
+    QString body = integer;
+    if (!fraction.isEmpty())
+        body += u'.' + fraction;
+    if (body.isEmpty())  // a number never shows as nothing
+        body = QStringLiteral("0");
+    const QString sign = rounded.negative && !rounded.isZero() ? QStringLiteral("-") : QString();
+    return sign + pattern.prefix + body + pattern.suffix;
+}
+
+// Fills the placeholders of a digit pattern from the right. Prefix and suffix
+// always show; a literal between placeholders shows only when a digit or a "0"
+// placeholder stands to its left. Digits beyond the placeholders go to the first.
+QString formatDigits(const QString& digits, const QString& pattern)
+{
+    const qsizetype first = pattern.indexOf(QRegularExpression(QStringLiteral("[#0]")));
+    const qsizetype last = pattern.lastIndexOf(QRegularExpression(QStringLiteral("[#0]")));
+    QString out;
+    qsizetype next = digits.size() - 1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        const QChar c = pattern[i];
+        if (i > last || i < first) {
+            out.prepend(c);
+        } else if (isPlaceholder(c)) {
+            if (i == first && next >= 0) {
+                out.prepend(digits.left(next + 1));
+                next = -1;
+            } else if (next >= 0) {
+                out.prepend(digits[next--]);
+            } else if (c == u'0') {
+                out.prepend(u'0');
+            }
+        } else if (next >= 0 || pattern.left(i).contains(u'0')) {
+            out.prepend(c);
+        }
+    }
+    return out;
+}
+
+std::optional<QDate> readDate(const QString& text)
+{
+    static const QRegularExpression dayFirst(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    static const QRegularExpression packed(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( \\d{2}:\\d{2}(:\\d{2})?)?$"));
+    const QString trimmed = text.trimmed();
+    QDate date;
+    if (const auto m = dayFirst.match(trimmed); m.hasMatch())
+        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    else if (const auto p = packed.match(trimmed); p.hasMatch())
+        date = QDate(p.captured(3).toInt(), p.captured(2).toInt(), p.captured(1).toInt());
+    else if (const auto i = iso.match(trimmed); i.hasMatch())
+        date = QDate(i.captured(1).toInt(), i.captured(2).toInt(), i.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool isDateLetter(QChar c)
+{
+    const QChar lower = c.toLower();
+    return lower == u'd' || lower == u'm' || lower == u'y';
+}
+
+QString formatDate(const QDate& date, const QString& pattern)
+{
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i].toLower();
+        if (!isDateLetter(c)) {
+            out += pattern[i++];
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run].toLower() == c)
+            ++run;
+        i += run;
+        if (c == u'y')
+            out += run <= 2 ? QString::number(date.year() % 100).rightJustified(2, u'0')
+                            : QString::number(date.year()).rightJustified(4, u'0');
+        else
+            out += QString::number(c == u'd' ? date.day() : date.month()).rightJustified(run > 1 ? 2 : 1, u'0');
+    }
+    return out;
+}
+
+}  // namespace
+
+bool DecimalText::isZero() const
+{
+    return integer.isEmpty() && std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; });
+}
+
+std::optional<DecimalText> readDecimal(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    DecimalText result;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        result.negative = text[i++] == u'-';
+    QString integer;
+    bool inFraction = false;
+    int exponent = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            (inFraction ? result.fraction : integer) += c;
+        } else if (c == u',' && !inFraction && !integer.isEmpty()) {
+            continue;
+        } else if (c == u'.' && !inFraction) {
+            inFraction = true;
+        } else if ((c == u'e' || c == u'E') && !(integer.isEmpty() && result.fraction.isEmpty())) {
+            const auto read = readExponent(text.mid(i + 1));
+            if (!read)
+                return std::nullopt;
+            exponent = *read;
+            break;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (integer.isEmpty() && result.fraction.isEmpty())
+        return std::nullopt;
+    if (exponent != 0) {
+        QString digits = integer + result.fraction;
+        qsizetype point = integer.size() + exponent;
+        if (point < 0) {
+            digits.prepend(QString(-point, u'0'));
+            point = 0;
+        } else if (point > digits.size()) {
+            digits.append(QString(point - digits.size(), u'0'));
+        }
+        integer = digits.left(point);
+        result.fraction = digits.mid(point);
+    }
+    result.integer = withoutLeadingZeros(integer);
+    return result;
+}
+
+DecimalText roundDecimal(DecimalText value, int decimals)
+{
+    if (value.fraction.size() <= decimals)
+        return value;
+    const bool up = value.fraction[decimals] >= u'5';
+    QString digits = value.integer + value.fraction.left(decimals);
+    if (up) {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits[i] == u'9')
+            digits[i--] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    value.integer = withoutLeadingZeros(digits.left(digits.size() - decimals));
+    value.fraction = digits.right(decimals);
+    return value;
+}
+
+bool isDatePattern(const QString& pattern)
+{
+    return !pattern.contains(u'#') && !pattern.contains(u'0') &&
+           pattern.trimmed().compare(QStringLiteral("General Number"), Qt::CaseInsensitive) != 0 &&
+           std::any_of(pattern.begin(), pattern.end(), isDateLetter);
+}
+
+QString formatByPattern(const QString& text, const QString& pattern)
+{
+    if (pattern.trimmed().isEmpty() || text.isEmpty())
+        return text;
+    if (pattern.trimmed().compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0) {
+        const auto value = readDecimal(text);
+        return value ? plainNumber(*value) : text;
+    }
+    if (isDatePattern(pattern)) {
+        const auto date = readDate(text);
+        return date ? formatDate(*date, pattern) : text;
+    }
+    if (!pattern.contains(u'#') && !pattern.contains(u'0'))
+        return text;
+    if (const auto number = numberPattern(pattern)) {
+        const auto value = readDecimal(text);
+        return value ? formatNumber(*value, *number) : text;
+    }
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+        return text;
+    return formatDigits(digits, pattern);
+}
+
+}  // namespace nv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/NvError.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace nv {
+
+// A failure raised by a window's handler of a control event must never unwind
+// through Qt's event loop (that ends the program). Controls run their event
+// handlers through `runGuarded`, which hands any failure to the installed
+// handler together with the control's name; the program installs one that
+// passes it to the error-reporting service.
+using UiErrorHandler = std::function<void(const NvError& error, const QString& control)>;
+
+// Installs `handler` (an empty one restores the default, which logs a warning).
+void setUiErrorHandler(UiErrorHandler handler);
+
+// Runs `action`; a failure it raises goes to the handler and ends the action.
+void runGuarded(const QString& control, const std::function<void()>& action);
+
+}  // namespace nv

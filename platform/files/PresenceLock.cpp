@@ -1,0 +1,97 @@
+#include "platform/files/PresenceLock.h"
+
+#include "runtime/NvError.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace nv::files {
+
+namespace {
+
+struct flock wholeFile(short type)
+{
+    struct flock lock;
+    std::memset(&lock, 0, sizeof lock);
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return lock;  // l_start = l_len = 0: the whole file; l_pid must be 0 for OFD locks
+}
+
+}  // namespace
+
+PresenceLock::~PresenceLock()
+{
+    unlock();
+}
+
+PresenceLock::PresenceLock(PresenceLock&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_mode(other.m_mode), m_path(std::move(other.m_path))
+{
+}
+
+PresenceLock& PresenceLock::operator=(PresenceLock&& other) noexcept
+{
+    if (this != &other) {
+        unlock();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_mode = other.m_mode;
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+QString PresenceLock::sidecarPath(const QString& databasePath)
+{
+    return databasePath + QStringLiteral(".nvlock");
+}
+
+bool PresenceLock::tryLock(const QString& databasePath, Mode mode)
+{
+    const QString sidecar = sidecarPath(databasePath);
+    if (m_fd >= 0 && sidecar != m_path)
+        unlock();
+    const bool fresh = m_fd < 0;
+    if (fresh) {
+        m_fd = ::open(QFile::encodeName(sidecar).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            throw NvError(dberr::CommandFailed,
+                          QStringLiteral("No se pudo crear el archivo de bloqueo %1: %2")
+                              .arg(sidecar, QString::fromLocal8Bit(std::strerror(errno))),
+                          QStringLiteral("PresenceLock.tryLock"));
+        m_path = sidecar;
+    }
+    struct flock lock = wholeFile(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
+    if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0) {
+        if (fresh)
+            unlock();
+        return false;
+    }
+    m_mode = mode;
+    return true;
+}
+
+void PresenceLock::unlock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing the description releases its lock
+    m_fd = -1;
+    m_path.clear();
+}
+
+bool PresenceLock::isShared(const QString& databasePath)
+{
+    const int fd = ::open(QFile::encodeName(sidecarPath(databasePath)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;  // no sidecar: nobody ever held the file
+    struct flock lock = wholeFile(F_WRLCK);
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+}  // namespace nv::files

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace nv::files {
+
+// "File in use by another workstation": an open-file-description lock on the
+// sidecar `<file>.nvlock`. Every open of a data file holds it shared; upgrade,
+// repair and compaction hold it exclusive. Locks never wait. Two locks taken in
+// one process conflict like locks of two workstations.
+class PresenceLock {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    PresenceLock() = default;
+    ~PresenceLock();
+    PresenceLock(PresenceLock&& other) noexcept;
+    PresenceLock& operator=(PresenceLock&& other) noexcept;
+    PresenceLock(const PresenceLock&) = delete;
+    PresenceLock& operator=(const PresenceLock&) = delete;
+
+    // Takes (or converts to) the lock on the file's sidecar, creating the
+    // sidecar when needed; false when another holds a conflicting lock. Raises
+    // dberr::CommandFailed when the sidecar cannot be created.
+    bool tryLock(const QString& databasePath, Mode mode);
+    void unlock();
+    bool isLocked() const { return m_fd >= 0; }
+    Mode mode() const { return m_mode; }
+
+    static QString sidecarPath(const QString& databasePath);
+    // True when someone holds the file's presence lock (an exclusive lock cannot be had).
+    static bool isShared(const QString& databasePath);
+
+private:
+    int m_fd = -1;
+    Mode m_mode = Mode::Shared;
+    QString m_path;
+};
+
+}  // namespace nv::files

@@ -1,0 +1,216 @@
+#include "runtime/Currency.h"
+
+#include "runtime/NvError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nv {
+
+namespace {
+
+constexpr Int128 kMax = std::numeric_limits<qint64>::max();
+constexpr Int128 kMin = std::numeric_limits<qint64>::min();
+
+qint64 checked(Int128 v)
+{
+    if (v > kMax || v < kMin)
+        throw NvError::runtime(rt::Overflow);
+    return static_cast<qint64>(v);
+}
+
+qint64 pow10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+}  // namespace
+
+qint64 divideRounded(Int128 numerator, Int128 divisor, Rounding rule)
+{
+    if (divisor == 0)
+        throw NvError::runtime(rt::DivisionByZero);
+    if (divisor < 0) {
+        numerator = -numerator;
+        divisor = -divisor;
+    }
+    Int128 q = numerator / divisor;
+    Int128 r = numerator % divisor;
+    if (r != 0) {
+        const Int128 twice = (r < 0 ? -r : r) * 2;
+        const int away = numerator < 0 ? -1 : 1;
+        bool up = false;
+        if (twice > divisor)
+            up = true;
+        else if (twice == divisor)
+            up = rule == Rounding::HalfAwayFromZero || (q % 2 != 0);
+        if (up)
+            q += away;
+    }
+    return checked(q);
+}
+
+Currency Currency::fromInt(qint64 units)
+{
+    return Currency(checked(static_cast<Int128>(units) * Scale));
+}
+
+Currency Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        throw NvError::runtime(rt::Overflow);
+    const double scaled = value * Scale;
+    if (scaled >= 9.2233720368547758e18 || scaled < -9.2233720368547758e18)
+        throw NvError::runtime(rt::Overflow);
+    // Go through the shortest decimal text of the double so that 0.1 is 0.1
+    // and not the binary neighbour the multiplication lands on.
+    const auto parsed = parse(QString::number(value, 'g', 17 - 2));
+    if (parsed)
+        return *parsed;
+    return Currency(static_cast<qint64>(std::nearbyint(scaled)));
+}
+
+std::optional<Currency> Currency::parse(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    qsizetype i = 0;
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    Int128 digits = 0;
+    int decimals = 0;
+    bool inFraction = false;
+    bool anyDigit = false;
+    int exponent = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit()) {
+            anyDigit = true;
+            if (digits > (kMax * 100))
+                return std::nullopt;
+            digits = digits * 10 + c.digitValue();
+            if (inFraction)
+                ++decimals;
+        } else if (c == u'.' && !inFraction) {
+            inFraction = true;
+        } else if (c == u',' && !inFraction) {
+            continue;
+        } else if ((c == u'e' || c == u'E') && anyDigit) {
+            bool ok = false;
+            exponent = text.mid(i + 1).toInt(&ok);
+            if (!ok)
+                return std::nullopt;
+            break;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (negative)
+        digits = -digits;
+    int shift = 4 - decimals + exponent;  // power of ten to multiply digits by
+    try {
+        if (shift >= 0) {
+            if (shift > 30)
+                return std::nullopt;
+            Int128 v = digits;
+            for (int k = 0; k < shift; ++k) {
+                v *= 10;
+                if (v > kMax || v < kMin)
+                    return std::nullopt;
+            }
+            return Currency(checked(v));
+        }
+        if (-shift > 36)
+            return Currency();
+        Int128 div = 1;
+        for (int k = 0; k < -shift; ++k)
+            div *= 10;
+        return Currency(divideRounded(digits, div, Rounding::HalfEven));
+    } catch (const NvError&) {
+        return std::nullopt;
+    }
+}
+
+QString Currency::toString() const
+{
+    QString s = toString(4, Rounding::HalfEven);
+    while (s.endsWith(u'0') && s.contains(u'.'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
+QString Currency::toString(int decimals, Rounding rule) const
+{
+    decimals = std::clamp(decimals, 0, 4);
+    const qint64 unit = pow10(4 - decimals);
+    const Int128 q = divideRounded(m_value, unit, rule);
+    const bool negative = q < 0;
+    const UInt128 mag = negative ? static_cast<UInt128>(-q) : static_cast<UInt128>(q);
+    const UInt128 p = static_cast<UInt128>(pow10(decimals));
+    const quint64 whole = static_cast<quint64>(mag / p);
+    const quint64 frac = static_cast<quint64>(mag % p);
+    QString s = QString::number(whole);
+    if (decimals > 0)
+        s += u'.' + QStringLiteral("%1").arg(frac, decimals, 10, QChar(u'0'));
+    return negative ? u'-' + s : s;
+}
+
+Currency Currency::rounded(int decimals, Rounding rule) const
+{
+    decimals = std::clamp(decimals, 0, 4);
+    const qint64 unit = pow10(4 - decimals);
+    return Currency(checked(static_cast<Int128>(divideRounded(m_value, unit, rule)) * unit));
+}
+
+Currency Currency::abs() const
+{
+    return m_value < 0 ? -*this : *this;
+}
+
+Currency Currency::operator-() const
+{
+    return Currency(checked(-static_cast<Int128>(m_value)));
+}
+
+Currency Currency::operator+(Currency other) const
+{
+    return Currency(checked(static_cast<Int128>(m_value) + other.m_value));
+}
+
+Currency Currency::operator-(Currency other) const
+{
+    return Currency(checked(static_cast<Int128>(m_value) - other.m_value));
+}
+
+Currency Currency::operator*(Currency other) const
+{
+    return Currency(divideRounded(static_cast<Int128>(m_value) * other.m_value, Scale, Rounding::HalfEven));
+}
+
+Currency Currency::operator*(qint64 factor) const
+{
+    return Currency(checked(static_cast<Int128>(m_value) * factor));
+}
+
+Currency Currency::dividedBy(Currency divisor) const
+{
+    return Currency(divideRounded(static_cast<Int128>(m_value) * Scale, divisor.m_value, Rounding::HalfEven));
+}
+
+Currency Currency::dividedBy(qint64 divisor) const
+{
+    return Currency(divideRounded(m_value, divisor, Rounding::HalfEven));
+}
+
+}  // namespace nv

@@ -1,0 +1,49 @@
+#include "runtime/NvError.h"
+
+namespace nv {
+
+NvError::NvError(qint32 number, QString description, QString source)
+    : m_number(number), m_description(std::move(description)), m_source(std::move(source))
+{
+    refreshWhat();
+}
+
+NvError NvError::runtime(qint32 number, QString source)
+{
+    return NvError(number, runtimeText(number), std::move(source));
+}
+
+QString NvError::runtimeText(qint32 number)
+{
+    switch (number) {
+    case rt::InvalidArgument: return QStringLiteral("Argumento o llamada a procedimiento no válida");
+    case rt::Overflow: return QStringLiteral("Desbordamiento");
+    case rt::SubscriptOutOfRange: return QStringLiteral("Subíndice fuera del intervalo");
+    case rt::DivisionByZero: return QStringLiteral("División por cero");
+    case rt::TypeMismatch: return QStringLiteral("No coinciden los tipos");
+    case rt::ObjectNotSet: return QStringLiteral("Variable de objeto o bloque With no establecido");
+    case rt::InvalidUseOfNull: return QStringLiteral("Uso no válido de Null");
+    case rt::DuplicateKey: return QStringLiteral("Esta clave ya está asociada a un elemento de esta colección");
+    case rt::NoCurrentRecord: return QStringLiteral("No hay ningún registro activo");
+    default: return QStringLiteral("Error definido por la aplicación o el objeto");
+    }
+}
+
+void NvError::setSource(QString source)
+{
+    m_source = std::move(source);
+    refreshWhat();
+}
+
+void NvError::setDescription(QString description)
+{
+    m_description = std::move(description);
+    refreshWhat();
+}
+
+void NvError::refreshWhat()
+{
+    m_what = QStringLiteral("%1 (%2): %3").arg(m_source).arg(m_number).arg(m_description).toStdString();
+}
+
+}  // namespace nv

@@ -1,0 +1,62 @@
+#include "runtime/Currency.h"
+#include "runtime/NvError.h"
+
+#include <gtest/gtest.h>
+
+using nv::Currency;
+using nv::Rounding;
+
+TEST(Currency, TenTimesOneTenthIsExactlyOne)
+{
+    Currency sum;
+    for (int i = 0; i < 10; ++i)
+        sum += *Currency::parse(u"0.1");
+    EXPECT_EQ(sum, Currency::fromInt(1));
+    EXPECT_EQ(sum.toString(4), QStringLiteral("1.0000"));
+}
+
+TEST(Currency, ParsesAndPrints)
+{
+    struct Case { const char16_t* text; qint64 raw; const char16_t* shortest; };
+    const Case cases[] = {
+        {u"1,234.50", 12345000, u"1234.5"},
+        {u" -0.0001 ", -1, u"-0.0001"},
+        {u"12.34565", 123456, u"12.3456"},  // five decimals: half to even
+        {u"12.34575", 123458, u"12.3458"},
+        {u"1e3", 10000000, u"1000"},
+    };
+    for (const auto& c : cases) {
+        const auto v = Currency::parse(QString::fromUtf16(c.text));
+        ASSERT_TRUE(v.has_value()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(v->raw(), c.raw);
+        EXPECT_EQ(v->toString(), QString::fromUtf16(c.shortest));
+    }
+    EXPECT_FALSE(Currency::parse(u"abc"));
+    EXPECT_FALSE(Currency::parse(u""));
+    EXPECT_FALSE(Currency::parse(u"99999999999999999999"));
+}
+
+TEST(Currency, RoundsByTheNamedRule)
+{
+    const Currency half = *Currency::parse(u"2.5");
+    EXPECT_EQ(half.rounded(0, Rounding::HalfEven), Currency::fromInt(2));
+    EXPECT_EQ(half.rounded(0, Rounding::HalfAwayFromZero), Currency::fromInt(3));
+    EXPECT_EQ((-half).rounded(0, Rounding::HalfAwayFromZero), Currency::fromInt(-3));
+    EXPECT_EQ(Currency::parse(u"1.005")->toString(2), QStringLiteral("1.01"));
+    EXPECT_EQ(Currency::fromDouble(0.1), *Currency::parse(u"0.1"));
+    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);  // half to even
+}
+
+TEST(Currency, ArithmeticIsExactAndOverflowIsAnError)
+{
+    const Currency price = *Currency::parse(u"19.99");
+    EXPECT_EQ((price * Currency::fromInt(3)).toString(), QStringLiteral("59.97"));
+    EXPECT_EQ(Currency::parse(u"13")->dividedBy(Currency::fromInt(100)).toString(), QStringLiteral("0.13"));
+    try {
+        (void)(Currency::max() + Currency::fromRaw(1));
+        FAIL() << "no overflow";
+    } catch (const nv::NvError& e) {
+        EXPECT_EQ(e.number(), nv::rt::Overflow);
+    }
+    EXPECT_THROW((void)Currency::fromInt(1).dividedBy(Currency()), nv::NvError);
+}
