@@ -5,11 +5,11 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/WriteRights.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
-#include <QPointer>
 #include <QSet>
 #include <optional>
 
@@ -174,39 +174,18 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
         throw NvError(e.number(), e.description(), src);
     }
     m_status = StatusObjectEnum::SONormal;
-    whenCommitted(
-        src,
-        [this, item, key = item->keyText()] {
-            m_items.add(item, key);
-            if (m_spec.raisesEvents)
-                Q_EMIT NewItem(item);
-        },
-        [this, item, previousBookmark] {
-            item->setBookmark(previousBookmark);
-            forgetRolledBackRows();
-        });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, item, key = item->keyText()] {
+                           m_items.add(item, key);
+                           if (m_spec.raisesEvents)
+                               Q_EMIT NewItem(item);
+                       },
+                       [this, item, previousBookmark] {
+                           item->setBookmark(previousBookmark);
+                           forgetRolledBackRows();
+                       }});
     return item;
-}
-
-void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
-{
-    // The collection may be gone by the time the caller's transaction ends.
-    const QPointer<DataCollection> self(this);
-    const auto guarded = [self, src](std::function<void()> work) {
-        return [self, src, work = std::move(work)] {
-            if (!self)
-                return;
-            try {
-                work();
-            } catch (const NvError& e) {
-                report(e, src);
-            }
-        };
-    };
-    db::Connection& conn = connection();
-    if (undo)
-        conn.onRollback(guarded(std::move(undo)));
-    conn.afterCommit(guarded(std::move(apply)));
 }
 
 void DataCollection::forgetRolledBackRows()
@@ -250,15 +229,15 @@ bool DataCollection::Update(const QString& xItem)
         raiseChangeFailure(e, src);
     }
     m_status = StatusObjectEnum::SONormal;
-    whenCommitted(
-        src,
-        [this, item, oldKey = xItem, newKey = item->keyText()] {
-            rekey(oldKey, newKey, item);
-            if (m_spec.raisesEvents)
-                Q_EMIT ChangeItem(item);
-        },
-        // The cached item holds the values written; the row has the old ones again.
-        [this, item] { reread(item); });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, item, oldKey = xItem, newKey = item->keyText()] {
+                           rekey(oldKey, newKey, item);
+                           if (m_spec.raisesEvents)
+                               Q_EMIT ChangeItem(item);
+                       },
+                       // The cached item holds the values written; the row has the old ones again.
+                       [this, item] { reread(item); }});
     return true;
 }
 
@@ -298,11 +277,14 @@ qint16 DataCollection::Remove(const QString& xItem)
         throw dataError(dataerr::RecordRelated, src);
     m_status = StatusObjectEnum::SONormal;
     // A rollback brings the row back to the keyset as it was: nothing to undo.
-    whenCommitted(src, [this, xItem] {
-        m_items.remove(xItem);
-        if (m_spec.raisesEvents)
-            Q_EMIT RemoveItem(Value(xItem));
-    });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, xItem] {
+                           m_items.remove(xItem);
+                           if (m_spec.raisesEvents)
+                               Q_EMIT RemoveItem(Value(xItem));
+                       },
+                       {}});
     return 1;
 }
 

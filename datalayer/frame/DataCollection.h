@@ -150,10 +150,6 @@ private:
     db::Connection& connection() const;
     DataItemPtr store(const DataItemPtr& item, bool proposeCode);
     void check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item, const QString& src);
-    // Runs `apply` (the list's change and event of a write) once the write is
-    // committed, and `undo` if the caller's transaction rolls it back instead.
-    // Failures are reported under `src`: the write itself stands.
-    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
     void forgetRolledBackRows();
     [[noreturn]] void raiseChangeFailure(const NvError& error, const QString& src);
     void rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item);

@@ -1,6 +1,6 @@
 #include "datalayer/ledger/clsTipoPartidas.h"
 
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
