@@ -76,7 +76,7 @@ Grid::Grid(QWidget* parent)
     : QWidget(parent), m_view(new QTableView(this)), m_model(new GridModel(this)), m_rowHeight(twips(RowTwips))
 {
     ValidationGate::install();
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -86,6 +86,7 @@ Grid::Grid(QWidget* parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setAutoScroll(false);  // the grid keeps its current row in view itself
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setMinimumSectionSize(1);
@@ -588,10 +589,11 @@ bool Grid::editorKeyDown(GridEditor* edit, QKeyEvent* event)
             moveToNextCell(edit);
             return;
         }
-        qint16 keyCode = gridkeys::virtualKey(event);
+        const qint16 typedCode = gridkeys::virtualKey(event);
+        qint16 keyCode = typedCode;
         qint16 shift = gridkeys::shiftState(event->modifiers());
         emit KeyDownCell(m_row, m_col, keyCode, shift);
-        if (keyCode == 0)
+        if (typedCode != 0 && keyCode == 0)
             return;  // the host took the key
         if (key == Qt::Key_Tab) {
             skipEditorKeyUp = true;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 namespace nv::griderrors {
@@ -22,8 +23,15 @@ QString& configuredLogFile()
     return path;
 }
 
+// Set while a log line is written: a failure of the writer is reported, but
+// not written to the log it failed to write.
+bool writingLog = false;
+
 void writeErrorLog(const QString& path, const QString& line)
 {
+    if (writingLog)
+        return;
+    const QScopedValueRollback<bool> writing(writingLog, true);
     const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
     trap(LogWriterModule, [&] {
         QFile file(path);
