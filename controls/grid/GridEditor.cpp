@@ -1,6 +1,7 @@
 #include "controls/grid/GridEditor.h"
 
 #include "controls/grid/Grid.h"
+#include "controls/grid/GridErrors.h"
 #include "controls/grid/GridKeys.h"
 #include "controls/widgets/OleColor.h"
 
@@ -35,6 +36,11 @@ bool GridEditor::event(QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             keyPressEvent(key);
+            return true;
+        }
+        // Shift+Tab leaves the grid for the control before it.
+        if (key->key() == Qt::Key_Backtab) {
+            griderrors::SendTabKey(m_grid, false);
             return true;
         }
     }

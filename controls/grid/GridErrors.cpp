@@ -112,16 +112,16 @@ bool skip(const QString& module, const std::function<void()>& step)
     }
 }
 
-void SendTabKey(QWidget* container)
+void SendTabKey(QWidget* container, bool forward)
 {
     QWidget* next = container;
     // The focus chain runs through the container's own controls first.
     do {
-        next = next->nextInFocusChain();
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
     } while (next != container && (container->isAncestorOf(next) || !next->isEnabled() || !next->isVisible() ||
                                    !(next->focusPolicy() & Qt::TabFocus)));
     if (next != container)
-        next->setFocus(Qt::TabFocusReason);
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     else
         container->clearFocus();
 }

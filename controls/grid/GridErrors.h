@@ -44,8 +44,8 @@ bool trap(const QString& module, const std::function<void()>& step);
 bool skip(const QString& module, const std::function<void()>& step);
 
 // Moves the focus to the control after `container` in its window's tab order,
-// as a Tab key pressed on its last control would.
-void SendTabKey(QWidget* container);
+// as a Tab key pressed on its last control would (before it, backwards).
+void SendTabKey(QWidget* container, bool forward = true);
 
 }  // namespace griderrors
 

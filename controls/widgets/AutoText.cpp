@@ -1,7 +1,6 @@
 #include "controls/widgets/AutoText.h"
 
 #include "controls/widgets/FilteredLineEdit.h"
-
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/UiErrors.h"
 

@@ -245,6 +245,18 @@ TEST_F(GridTest, LeavingTheLastRowFocusesTheNextControlAndAddsNoRow)
     EXPECT_EQ(grid->innerGrid()->model()->rowCount(), 3);
 }
 
+TEST_F(GridTest, TabEntersTheGridAndShiftTabLeavesItBackwards)
+{
+    entry->before->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid->editor(1));
+    EXPECT_EQ(log->only(MoveEvents), QStringList({"GotFocusCell(1,1)"}));
+    log->events.clear();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), entry->before);
+    EXPECT_EQ(log->only(MoveEvents), QStringList({"ValidCell(1,1)", "LostFocusCell(1,1)"}));
+}
+
 TEST_F(GridTest, MasksFilterTypedAndPastedCharacters)
 {
     startAt(1, 2);
@@ -294,6 +306,23 @@ TEST_F(GridTest, MaxLengthLimitsTypingButNotTheProgram)
     EXPECT_EQ(grid->text(1), QStringLiteral("ABC"));
     grid->setTextmatrix(1, 1, QStringLiteral("longer text"));
     EXPECT_EQ(grid->text(1), QStringLiteral("LONGER TEXT"));
+}
+
+TEST_F(GridTest, AMultilineEditorGrowsToTwoLinesWhileItsTextIsWide)
+{
+    grid->setMultiline(true);
+    grid->setMaxLength(1, 40);
+    startAt(1, 1);
+    QLineEdit* edit = grid->editor(1);
+    const int oneLine = edit->height();
+    type(QString(20, u'w'));
+    EXPECT_EQ(edit->height(), 2 * oneLine);
+    for (int n = 0; n < 18; ++n)
+        press(Qt::Key_Backspace);
+    EXPECT_EQ(edit->height(), oneLine);
+    type(QString(20, u'w'));
+    press(Qt::Key_Down);
+    EXPECT_EQ(edit->height(), oneLine);
 }
 
 TEST_F(GridTest, TextmatrixWritesRenderAndRaiseChangeOnlyOnTheCurrentRow)
