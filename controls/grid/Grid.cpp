@@ -153,11 +153,6 @@ QLineEdit* Grid::editor(qint16 index) const
     return m_editors[static_cast<size_t>(index) - 1];
 }
 
-int Grid::editorColumn(const GridEditor* editor) const
-{
-    return editor->column();
-}
-
 bool Grid::isEditable(int col) const
 {
     const QLineEdit* edit = editor(static_cast<qint16>(col));
@@ -609,12 +604,12 @@ bool Grid::editorKeyDown(GridEditor* edit, QKeyEvent* event)
             handled = false;  // caret keys, Delete, copy: the editor's own
             return;
         }
-        editorCharacter(edit, event, code);
+        editorCharacter(edit, code);
     });
     return handled;
 }
 
-void Grid::editorCharacter(GridEditor* edit, QKeyEvent* /*event*/, int code)
+void Grid::editorCharacter(GridEditor* edit, int code)
 {
     qint16 keyAscii = static_cast<qint16>(code);
     if (code != gridkeys::Backspace && code != gridkeys::Escape && code != u'.')

@@ -163,7 +163,6 @@ private:
     GridColumn& column(qint16 index);
     const GridColumn& column(qint16 index) const;
     GridEditor* editorAt(qint16 index) const;
-    int editorColumn(const GridEditor* editor) const;
     bool isEditable(int col) const;
     int firstEditableColumn() const;
 
@@ -181,7 +180,7 @@ private:
     // Reactions to the editors and the inner table.
     bool editorKeyDown(GridEditor* editor, QKeyEvent* event);
     void editorKeyUp(GridEditor* editor, QKeyEvent* event);
-    void editorCharacter(GridEditor* editor, QKeyEvent* event, int code);
+    void editorCharacter(GridEditor* editor, int code);
     void editorTextChanged(GridEditor* editor);
     void editorFocusIn(GridEditor* editor);
     void editorFocusOut(GridEditor* editor, QWidget* next);

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace nv {
 
