@@ -158,7 +158,8 @@ public:
     virtual QDate writeDate() const { return {}; }
 
     // Writes the item as one node named after its class: every property as a
-    // value in class order, then "User" and "DateEdit" (unless its schema says none). Nothing when pXML is none. Always 0.
+    // value in class order, then "User" and "DateEdit" (unless its schema
+    // says none). Nothing when pXML is none. Always 0.
     qint16 SaveXML(XmlNode* pXML) const;
     // Reads the item back from the node named after its class; a current node
     // of another name reads nothing. Nothing when pXML is none. Always 0.

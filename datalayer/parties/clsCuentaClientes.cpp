@@ -316,8 +316,8 @@ qint16 clsCuentaClientes::Transaction(const CuentaClientePtr& account, const Cur
     try {
         if (!column.isEmpty()) {
             const auto move = [&] {
-                db::Command update(connection(), QStringLiteral("UPDATE Cuentas SET %1 = %1 + :amount WHERE Cuenta = :code")
-                                                     .arg(db::quoteIdentifier(column)));
+                const QString sql = QStringLiteral("UPDATE Cuentas SET %1 = %1 + :amount WHERE Cuenta = :code");
+                db::Command update(connection(), sql.arg(db::quoteIdentifier(column)));
                 update.bind(QStringLiteral("amount"), db::FieldType::Currency, Value(change))
                     .bind(QStringLiteral("code"), Value(account->Cuenta()));
                 result = static_cast<qint16>(update.execute());

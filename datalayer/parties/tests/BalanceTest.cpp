@@ -162,7 +162,8 @@ TEST_F(BalanceTest, ALockConflictAnsweredNoRaisesTheErrorWithTheMovementsSource)
     db::Transaction holding(yearConnection());
     exec(u"UPDATE Cuentas SET Nombre = 'bloqueada'"_qs);
 
-    const NvError error = errorOf([&] { cuentas.Transaction(m_account, amount(u"1"), TransactionEnum::TranCargoCliente); });
+    const NvError error =
+        errorOf([&] { cuentas.Transaction(m_account, amount(u"1"), TransactionEnum::TranCargoCliente); });
     EXPECT_TRUE(db::isLockConflict(error));
     EXPECT_TRUE(error.source().endsWith(u".clsCuentaClientes.Transaction"_qs));
     ASSERT_EQ(prompts->asked().size(), 1);

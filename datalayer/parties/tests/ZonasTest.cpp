@@ -93,12 +93,13 @@ TEST_P(ZonasRefusalTest, RefusesBeforeWritingWithTheCatalogsSource)
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, ZonasRefusalTest,
-    ::testing::Values(RefusalCase{"AddWithoutRight", RoleAction::Add, false, dataerr::NoAppendRight, u"TAVEX"},
-                      RefusalCase{"AddRoleRefused", RoleAction::Add, true, dataerr::NoAppendRight, u"clsZonasclsZonas"},
-                      RefusalCase{"UpdateWithoutRight", RoleAction::Update, false, dataerr::NoEditRight, u"clsZonas.Update"},
-                      RefusalCase{"UpdateRoleRefused", RoleAction::Update, true, dataerr::NoEditRight, u"clsZonas.Update"},
-                      RefusalCase{"RemoveWithoutRight", RoleAction::Remove, false, dataerr::NoDeleteRight, u"clsZonas.remove"},
-                      RefusalCase{"RemoveRoleRefused", RoleAction::Remove, true, dataerr::NoDeleteRight, u"clsZonas.remove"}),
+    ::testing::Values(
+        RefusalCase{"AddWithoutRight", RoleAction::Add, false, dataerr::NoAppendRight, u"TAVEX"},
+        RefusalCase{"AddRoleRefused", RoleAction::Add, true, dataerr::NoAppendRight, u"clsZonasclsZonas"},
+        RefusalCase{"UpdateWithoutRight", RoleAction::Update, false, dataerr::NoEditRight, u"clsZonas.Update"},
+        RefusalCase{"UpdateRoleRefused", RoleAction::Update, true, dataerr::NoEditRight, u"clsZonas.Update"},
+        RefusalCase{"RemoveWithoutRight", RoleAction::Remove, false, dataerr::NoDeleteRight, u"clsZonas.remove"},
+        RefusalCase{"RemoveRoleRefused", RoleAction::Remove, true, dataerr::NoDeleteRight, u"clsZonas.remove"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ZonasTest, AZoneAnAccountNamesStaysEvenWhenTheAccountIsNotYetCommitted)
