@@ -1,5 +1,5 @@
 #include "datalayer/parties/tests/CuentasFixture.h"
-#include "datalayer/clsAnno.h"
+#include "datalayer/company/clsAnno.h"
 #include "platform/db/Connection.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
@@ -113,7 +113,7 @@ void postFromAnotherWorkstation(clsAnno& year, const QString& path, int moves, c
 {
     try {
         const std::shared_ptr<db::Connection> own = inspect(path);
-        PartiesYear seen(year);
+        StandInYear seen(year);
         seen.connection = own;
         clsVendedores vendedores;
         clsCuentaClientes cuentas;
@@ -151,7 +151,7 @@ TEST_F(BalanceTest, ALockConflictAnsweredNoRaisesTheErrorWithTheMovementsSource)
 {
     const std::shared_ptr<db::Connection> mine = inspect(yearConnection().path());
     mine->setLockWait({10, 2});
-    PartiesYear seen(year());
+    StandInYear seen(year());
     seen.connection = mine;
     clsCuentaClientes cuentas;
     ASSERT_TRUE(cuentas.connect(seen, &m_vendedores));

@@ -2,7 +2,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
-
 namespace nv::test {
 namespace {
 

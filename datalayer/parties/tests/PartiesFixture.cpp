@@ -1,11 +1,10 @@
 #include "datalayer/parties/tests/PartiesFixture.h"
 
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-
 
 namespace nv::test {
 
@@ -13,8 +12,6 @@ std::unique_ptr<TestInstallation> PartiesTest::s_installation;
 std::unique_ptr<TestCompany> PartiesTest::s_company;
 
 namespace {
-
-const char16_t* const RoleActions[] = {u"Add", u"Update", u"Remove"};
 
 // The company is made by the first suite and closed when the test program ends.
 class PartiesCompany : public ::testing::Environment {
@@ -26,36 +23,6 @@ public:
     ::testing::AddGlobalTestEnvironment(new PartiesCompany);
 
 }  // namespace
-
-std::shared_ptr<db::Connection> PartiesYear::yearConnection() const
-{
-    return connection ? connection : m_year.yearConnection();
-}
-
-std::shared_ptr<clsUser> PartiesYear::loggedUser() const
-{
-    return m_year.loggedUser();
-}
-
-bool PartiesYear::roleRefused(RoleAction action, const QString& role) const
-{
-    return refusedRoles.contains(QString::fromUtf16(RoleActions[static_cast<int>(action)]) + u':' + role);
-}
-
-bool PartiesYear::monthReadOnly(int month) const
-{
-    return m_year.monthReadOnly(month);
-}
-
-bool PartiesYear::dayClosed(const QDate& day) const
-{
-    return m_year.dayClosed(day);
-}
-
-clsTransacciones* PartiesYear::yearDocuments() const
-{
-    return m_year.yearDocuments();
-}
 
 EventLog::EventLog(DataCollection& collection)
 {

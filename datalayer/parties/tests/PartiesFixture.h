@@ -3,14 +3,14 @@
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/StandInYear.h"
 
-#include "datalayer/DataCollection.h"
-#include "datalayer/YearContext.h"
+#include "datalayer/frame/DataCollection.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
 
-#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,27 +21,6 @@ class clsAnno;
 class clsUser;
 
 namespace test {
-
-// The working year of the test company as one workstation sees it: another
-// connection to the file when `connection` is set, and role requests refused
-// by "<action>:<role>" ("Add:Zonas", "Update:Cuentas", "Remove:Vendedores").
-class PartiesYear : public YearContext {
-public:
-    explicit PartiesYear(clsAnno& year) : m_year(year) {}
-
-    std::shared_ptr<db::Connection> connection;
-    QSet<QString> refusedRoles;
-
-    std::shared_ptr<db::Connection> yearConnection() const override;
-    std::shared_ptr<clsUser> loggedUser() const override;
-    bool roleRefused(RoleAction action, const QString& role) const override;
-    bool monthReadOnly(int month) const override;
-    bool dayClosed(const QDate& day) const override;
-    clsTransacciones* yearDocuments() const override;
-
-private:
-    clsAnno& m_year;
-};
 
 // What a collection announced, in order: "New:05", "Change:05", "Remove:05".
 struct EventLog {
@@ -78,7 +57,7 @@ protected:
         return nv::test::errorOf(std::forward<F>(call));
     }
 
-    PartiesYear m_year{year()};
+    StandInYear m_year{year()};
     std::shared_ptr<RecordingErrorReporter> m_reporter = std::make_shared<RecordingErrorReporter>();
     ErrorReporterScope m_reporterScope{m_reporter};
 

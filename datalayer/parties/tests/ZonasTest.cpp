@@ -1,4 +1,4 @@
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/parties/clsTipoCuentaClientes.h"
 #include "datalayer/parties/clsZonas.h"
 #include "datalayer/parties/tests/PartiesFixture.h"
@@ -237,8 +237,8 @@ TEST_F(PartiesTest, AccountTypesRunTheSameCatalogWithTheirOwnSourcesAndXml)
 
 TEST_F(PartiesTest, AZoneFailsToConnectWithoutAYearConnection)
 {
-    struct NoConnection : PartiesYear {
-        using PartiesYear::PartiesYear;
+    struct NoConnection : StandInYear {
+        using StandInYear::StandInYear;
         std::shared_ptr<db::Connection> yearConnection() const override { return nullptr; }
     } none(year());
     clsZonas zonas;
