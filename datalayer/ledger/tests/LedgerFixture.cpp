@@ -15,8 +15,6 @@ std::unique_ptr<TestCompany> LedgerTest::s_company;
 
 namespace {
 
-const char16_t* const RoleActions[] = {u"Add", u"Update", u"Remove"};
-
 // Types and accounts of the small chart: code, name, type, 1 title / 2 posting.
 struct Account {
     const char16_t* code;
@@ -58,40 +56,6 @@ void seedChart(db::Connection& connection)
         "SELECT Mes + 1 FROM n WHERE Mes < 12) SELECT Mes FROM n) m"));
     tx.commit();
 }
-
-}  // namespace
-
-std::shared_ptr<db::Connection> StandInYear::yearConnection() const
-{
-    return connection ? connection : m_year.yearConnection();
-}
-
-std::shared_ptr<clsUser> StandInYear::loggedUser() const
-{
-    return user ? user : m_year.loggedUser();
-}
-
-bool StandInYear::roleRefused(RoleAction action, const QString& role) const
-{
-    return refusedRoles.contains(QString::fromUtf16(RoleActions[static_cast<int>(action)]) + u':' + role);
-}
-
-bool StandInYear::monthReadOnly(int month) const
-{
-    return m_year.monthReadOnly(month);
-}
-
-bool StandInYear::dayClosed(const QDate& day) const
-{
-    return m_year.dayClosed(day);
-}
-
-QList<YearCollection*> StandInYear::yearCollections() const
-{
-    return m_year.yearCollections();
-}
-
-namespace {
 
 // The company is made by the first ledger suite and closed when the test program ends.
 class LedgerCompany : public ::testing::Environment {

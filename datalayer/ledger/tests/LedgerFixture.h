@@ -10,6 +10,7 @@
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/StandInYear.h"
 
 #include <QDate>
 #include <QSet>
@@ -24,27 +25,6 @@ class clsEmpresa;
 class clsUser;
 
 namespace test {
-
-// A year as another workstation or a restricted user sees it: the connection,
-// user and role answers may differ from the working year it stands for.
-class StandInYear : public YearContext {
-public:
-    explicit StandInYear(clsAnno& year) : m_year(year) {}
-
-    std::shared_ptr<db::Connection> connection;  // none: the year's own
-    std::shared_ptr<clsUser> user;               // none: the company's logged-in user
-    QSet<QString> refusedRoles;                  // "Add:Partidas", "Update:Catalogo", ...
-
-    std::shared_ptr<db::Connection> yearConnection() const override;
-    std::shared_ptr<clsUser> loggedUser() const override;
-    bool roleRefused(RoleAction action, const QString& role) const override;
-    bool monthReadOnly(int month) const override;
-    bool dayClosed(const QDate& day) const override;
-    QList<YearCollection*> yearCollections() const override;
-
-private:
-    clsAnno& m_year;
-};
 
 // One journal line: account, debit, credit.
 struct Line {
