@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/KeyedCatalog.h"
+#include "datalayer/frame/KeyedCatalog.h"
 #include "platform/errors/DataEnums.h"
 #include "runtime/Currency.h"
 

@@ -1,9 +1,9 @@
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
-#include "datalayer/clsFlujos.h"
-#include "datalayer/clsTransacciones.h"
-#include "datalayer/tests/YearFixture.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "testsupport/YearFixture.h"
 #include "platform/db/Connection.h"
 
 namespace nv::test {
@@ -13,12 +13,12 @@ std::shared_ptr<clsEfectivo> account(const QString& code, qint16 kind)
 {
     auto item = std::make_shared<clsEfectivo>();
     item->setEfectivo(code);
-    item->setNombre(u"Caja general de la sucursal central"_qs);
+    item->setNombre(u"Caja general"_qs);
     item->setTipo(kind);
     return item;
 }
 
-std::shared_ptr<clsFlujo> concept(const QString& code, qint16 direction)
+std::shared_ptr<clsFlujo> flowConcept(const QString& code, qint16 direction)
 {
     auto item = std::make_shared<clsFlujo>();
     item->setFlujo(code);
@@ -27,7 +27,7 @@ std::shared_ptr<clsFlujo> concept(const QString& code, qint16 direction)
     return item;
 }
 
-// The cash masters as the year's document collection connects them.
+// The cash masters of a working year.
 class CashTest : public YearTest {
 protected:
     CashTest()
@@ -35,19 +35,27 @@ protected:
         exec(u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('00', 'Saldo Inicial', 1);"
              "INSERT INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', 'Contado', 0), ('02', '7 dias', 7);"
              "INSERT INTO TipoTransaccion (Codigo, Nombre, DefFlujoEfectivo) VALUES ('70', 'CREDITO FISCAL', '00')"_qs);
-        m_year.documents = &m_documents;
-        EXPECT_TRUE(m_documents.connect(m_year));
+        EXPECT_TRUE(m_efectivos.connect(m_year));
+        EXPECT_TRUE(m_flujos.connect(m_year));
+        EXPECT_TRUE(m_formaPagos.connect(m_year));
     }
 
-    clsEfectivos& efectivos() { return m_documents.Efectivos(); }
+    clsEfectivos& efectivos() { return m_efectivos; }
 
-    clsTransacciones m_documents;
+    clsEfectivos m_efectivos;
+    clsFlujos m_flujos;
+    clsFormaPagos m_formaPagos;
 };
 
 TEST_F(CashTest, AnAccountKeepsItsBlankRulesAndNeverWritesItsBalance)
 {
     auto caja = account(u"01"_qs, 1);
     EXPECT_EQ(caja->Cuenta1(), u"") << "a new account's ledger accounts are empty until set";
+    const QString forty(40, u'x');
+    account(u"09"_qs, 1)->setNombre(forty);
+    caja->setNombre(forty);
+    EXPECT_EQ(caja->Nombre(), forty) << "the item holds any name; the table decides what is stored";
+    caja->setNombre(u"Caja general"_qs);
     caja->setCuenta(u""_qs);
     caja->setCuenta2(u""_qs);
     EXPECT_EQ(caja->Cuenta(), QString(15, u' '));
@@ -65,7 +73,7 @@ TEST_F(CashTest, AnAccountKeepsItsBlankRulesAndNeverWritesItsBalance)
     EXPECT_EQ(reread->Cuenta(), QString(15, u' ')) << "an empty column reads through the setter";
     EXPECT_EQ(reread->Cuenta3(), QString(12, u' '));
     efectivos().Update(u"01"_qs);
-    EXPECT_EQ(count(u"SELECT Saldo FROM Efectivos"_qs), 1234500);
+    EXPECT_EQ(text(u"SELECT Saldo FROM Efectivos"_qs), u"123.45");
 }
 
 TEST_F(CashTest, TheAccountCounterIsTheNumericGreatestPlusOne)
@@ -96,7 +104,7 @@ TEST_F(CashTest, ABalanceMovementChangesTheItemsOwnRowInsideTheCallersTransactio
 
     EXPECT_EQ(efectivos().Transaction(*banco, amount, TransactionEnum::TranAbonoCliente), 1);
     EXPECT_EQ(efectivos().Transaction(*banco, Currency::fromRaw(2500), TransactionEnum::TranCargoProveedor), 1);
-    EXPECT_EQ(count(u"SELECT Saldo FROM Efectivos WHERE Efectivo = '02'"_qs), 1000000);
+    EXPECT_EQ(text(u"SELECT Saldo FROM Efectivos WHERE Efectivo = '02'"_qs), u"100");
     EXPECT_EQ(count(u"SELECT COALESCE(Saldo, 0) FROM Efectivos WHERE Efectivo = '01'"_qs), 0);
 
     EXPECT_EQ(efectivos().Transaction(*caja, amount, TransactionEnum::TranCargoCliente), -1) << "another kind";
@@ -113,7 +121,7 @@ TEST_F(CashTest, ABalanceMovementChangesTheItemsOwnRowInsideTheCallersTransactio
 TEST_F(CashTest, ACodeThatADocumentOrATypeNamesCannotBeRemoved)
 {
     efectivos().add(account(u"01"_qs, 1));
-    m_documents.Flujos().add(concept(u"01"_qs, 1));
+    m_flujos.add(flowConcept(u"01"_qs, 1));
     exec(u"INSERT INTO Transaccion (CONTROL, CuentaEfectivo, FormaPago, CodigoFlujo)"
          " VALUES ('1', '01', '02', '01')"_qs);
 
@@ -123,9 +131,9 @@ TEST_F(CashTest, ACodeThatADocumentOrATypeNamesCannotBeRemoved)
         const char16_t* source;
     } cases[] = {
         {"cash account", [&] { efectivos().Remove(u"01"_qs); }, u"clsEfectivos.remove"},
-        {"payment term", [&] { m_documents.FormaPagos().Remove(u"02"_qs); }, u"clsFormaPagos.remove"},
-        {"concept of a document", [&] { m_documents.Flujos().Remove(u"01"_qs); }, u"clsFlujos.remove"},
-        {"default concept of a type", [&] { m_documents.Flujos().Remove(u"00"_qs); }, u"clsFlujos.remove"},
+        {"payment term", [&] { m_formaPagos.Remove(u"02"_qs); }, u"clsFormaPagos.remove"},
+        {"concept of a document", [&] { m_flujos.Remove(u"01"_qs); }, u"clsFlujos.remove"},
+        {"default concept of a type", [&] { m_flujos.Remove(u"00"_qs); }, u"clsFlujos.remove"},
     };
     for (const auto& c : cases) {
         const NvError refused = errorOf(c.remove);
@@ -135,22 +143,22 @@ TEST_F(CashTest, ACodeThatADocumentOrATypeNamesCannotBeRemoved)
     EXPECT_EQ(efectivos().Status(), StatusObjectEnum::SONormal);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Efectivos"_qs) + count(u"SELECT COUNT(*) FROM Flujo"_qs), 3);
 
-    EXPECT_EQ(m_documents.FormaPagos().Remove(u"01"_qs), 1) << "a term no document names";
-    EXPECT_EQ(m_documents.FormaPagos().Count(), 1);
-    EXPECT_EQ(m_documents.FormaPagos().getCorrelat(), u"03");
+    EXPECT_EQ(m_formaPagos.Remove(u"01"_qs), 1) << "a term no document names";
+    EXPECT_EQ(m_formaPagos.Count(), 1);
+    EXPECT_EQ(m_formaPagos.getCorrelat(), u"03");
 }
 
 TEST_F(CashTest, AConceptMustBeIncomeOrExpense)
 {
-    clsFlujos& flujos = m_documents.Flujos();
+    clsFlujos& flujos = m_flujos;
     for (const qint16 direction : {0, 3}) {
-        const NvError refused = errorOf([&] { flujos.add(concept(u"05"_qs, direction)); });
+        const NvError refused = errorOf([&] { flujos.add(flowConcept(u"05"_qs, direction)); });
         EXPECT_EQ(refused.number(), static_cast<qint32>(0x8004020f)) << direction;
         EXPECT_EQ(refused.source(), u"clsFlujos.add");
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Flujo"_qs), 1);
 
-    flujos.add(concept(u"05"_qs, 2));
+    flujos.add(flowConcept(u"05"_qs, 2));
     flujos.Item(u"05"_qs)->setTipoMovimiento(7);
     EXPECT_EQ(errorOf([&] { flujos.Update(u"05"_qs); }).number(), static_cast<qint32>(0x8004020f));
     EXPECT_EQ(count(u"SELECT TipoMovimiento FROM Flujo WHERE Flujo = '05'"_qs), 2);
@@ -159,12 +167,12 @@ TEST_F(CashTest, AConceptMustBeIncomeOrExpense)
 TEST_F(CashTest, AConceptWithNullColumnsLoadsWithItsDefaults)
 {
     // The opening concept of a new year holds code, name and direction only.
-    const auto opening = m_documents.Flujos().Item(u"00"_qs);
+    const auto opening = m_flujos.Item(u"00"_qs);
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->Enlace(), 0);
     EXPECT_EQ(opening->IDContab(), u"");
     EXPECT_EQ(opening->Cuenta1(), u"");
-    EXPECT_EQ(m_documents.Flujos().getCorrelat(), u"01");
+    EXPECT_EQ(m_flujos.getCorrelat(), u"01");
 }
 
 TEST_F(CashTest, XmlFormsCarryEveryValueAndLoadThemUnchanged)
@@ -176,8 +184,8 @@ TEST_F(CashTest, XmlFormsCarryEveryValueAndLoadThemUnchanged)
     XmlNode xml;
     banco->SaveXML(&xml);
     const QString form = xml.NodeXml();
-    EXPECT_TRUE(form.contains(u"<Correlativo9>77</Correlativo9>"_qs)) << form;
-    EXPECT_TRUE(form.contains(u"<Saldo>"_qs)) << form;
+    EXPECT_TRUE(form.contains(u"<Correlativo9>77</Correlativo9>"_qs)) << form.toStdString();
+    EXPECT_TRUE(form.contains(u"<Saldo>"_qs)) << form.toStdString();
 
     clsEfectivo loaded;
     loaded.LoadXML(&xml);

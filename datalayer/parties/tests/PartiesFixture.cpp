@@ -1,7 +1,7 @@
 #include "datalayer/parties/tests/PartiesFixture.h"
 
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

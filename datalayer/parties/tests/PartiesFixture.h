@@ -4,8 +4,8 @@
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
-#include "datalayer/DataCollection.h"
-#include "datalayer/YearContext.h"
+#include "datalayer/frame/DataCollection.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
