@@ -1,18 +1,17 @@
 #include "datalayer/cash/clsFlujos.h"
 
+#include "platform/errors/DataErrors.h"
+
 namespace nv {
 
 namespace {
 
-const CollectionTraits FlujosTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsFlujos");
-    s.table = QStringLiteral("Flujo");
-    s.keyColumn = QStringLiteral("Flujo");
-    s.role = QStringLiteral("Flujos");
-    s.dependants = {{QStringLiteral("Transaccion"), QStringLiteral("CodigoFlujo")}};
-    return s;
-}();
+const CollectionTraits FlujosTraits = CatalogPolicy(QStringLiteral("clsFlujos"), QStringLiteral("Flujo"),
+                                                QStringLiteral("Flujo"), QStringLiteral("Flujos"))
+                                      .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("CodigoFlujo"))
+                                      .inUseBy(QStringLiteral("TipoTransaccion"), QStringLiteral("DefFlujoEfectivo"))
+                                      .source(QStringLiteral("getcorrelat"), QStringLiteral("clsFlujos.Correlativo"))
+                                      .traits();
 
 }  // namespace
 
@@ -21,10 +20,23 @@ const ItemSchema& clsFlujo::schema() const
     static const ItemSchema s = ItemSchema(QStringLiteral("clsFlujo"))
                                     .key(QStringLiteral("Flujo"), &clsFlujo::m_flujo)
                                     .nameField(QStringLiteral("Nombre"), &clsFlujo::m_nombre)
-                                    .field(QStringLiteral("TipoMovimiento"), &clsFlujo::m_tipoMovimiento);
+                                    .field(QStringLiteral("TipoMovimiento"), &clsFlujo::m_tipoMovimiento)
+                                    .field(QStringLiteral("Enlace"), &clsFlujo::m_enlace)
+                                    .field(QStringLiteral("Cuenta1"), &clsFlujo::m_cuenta1, &clsFlujo::setCuenta1)
+                                    .field(QStringLiteral("Cuenta2"), &clsFlujo::m_cuenta2, &clsFlujo::setCuenta2)
+                                    .field(QStringLiteral("Cuenta3"), &clsFlujo::m_cuenta3, &clsFlujo::setCuenta3)
+                                    .field(QStringLiteral("IDContab"), &clsFlujo::m_idContab);
     return s;
 }
 
 clsFlujos::clsFlujos(QObject* parent) : KeyedCollection<clsFlujo>(FlujosTraits, parent) {}
+
+void clsFlujos::checkValues(const DataItem& item, const QString& src) const
+{
+    const qint16 direction = static_cast<const clsFlujo&>(item).TipoMovimiento();
+    if (direction != 1 && direction != 2)
+        throw dataError(dataerr::IncompatibleNature, src,
+                        QStringLiteral("el tipo de movimiento debe ser 1 (ingreso) o 2 (egreso)"));
+}
 
 }  // namespace nv

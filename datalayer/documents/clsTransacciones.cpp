@@ -1,5 +1,7 @@
 #include "datalayer/documents/clsTransacciones.h"
 
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/BuiltInTypes.h"
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -50,14 +52,17 @@ bool clsTransacciones::connect(YearContext& year)
         return true;
     try {
         m_year = &year;
+        m_efectivos = std::make_unique<clsEfectivos>();
         m_flujos = std::make_unique<clsFlujos>();
         m_tipoTransacciones = std::make_unique<clsTipoTransacciones>(*m_flujos);
         m_connection = year.yearConnection();
         if (!m_connection)
             throw NvError::runtime(rt::ObjectNotSet);
+        m_formaPagos = std::make_unique<clsFormaPagos>();
         m_correlativos = std::make_unique<clsCorrelativos>();
         // Each master reads its rows through the ones connected before it.
-        if (m_flujos->connect(*this) && m_tipoTransacciones->connect(*this) && m_correlativos->connect(*this)) {
+        if (m_efectivos->connect(*this) && m_flujos->connect(*this) && m_tipoTransacciones->connect(*this) &&
+            m_formaPagos->connect(*this) && m_correlativos->connect(*this)) {
             m_rows->openKeyset(db::Command(*m_connection, QStringLiteral("SELECT * FROM Transaccion")));
             m_connected = true;
             return true;
@@ -74,6 +79,8 @@ void clsTransacciones::release()
 {
     m_tipoTransacciones.reset();
     m_flujos.reset();
+    m_efectivos.reset();
+    m_formaPagos.reset();
     m_correlativos.reset();
     m_connection.reset();
     m_year = nullptr;
@@ -92,6 +99,16 @@ void clsTransacciones::prepareForWork()
 clsTipoTransacciones& clsTransacciones::TipoTransacciones() const
 {
     return required(m_tipoTransacciones);
+}
+
+clsEfectivos& clsTransacciones::Efectivos() const
+{
+    return required(m_efectivos);
+}
+
+clsFormaPagos& clsTransacciones::FormaPagos() const
+{
+    return required(m_formaPagos);
 }
 
 clsFlujos& clsTransacciones::Flujos() const

@@ -9,6 +9,8 @@
 namespace nv {
 
 class clsCorrelativos;
+class clsEfectivos;
+class clsFormaPagos;
 class clsFlujos;
 class clsTipoTransacciones;
 namespace db {
@@ -36,7 +38,8 @@ public:
 
     // Once (later calls answer true at once): keeps the year, creates the
     // master collections and the counters, connects them with itself as
-    // parent (cash-flow concepts, document types, counters, in that order,
+    // parent (cash accounts, cash-flow concepts, document types, payment
+    // terms, counters, in that order,
     // stopping at the first that fails) and opens the document rows. A failure
     // releases them, is reported, leaves Status SOProcessCancel and answers false.
     bool connect(YearContext& year);
@@ -49,7 +52,9 @@ public:
 
     // The masters and counters; raise run-time error 91 before a successful connect.
     clsTipoTransacciones& TipoTransacciones() const;
+    clsEfectivos& Efectivos() const;
     clsFlujos& Flujos() const;
+    clsFormaPagos& FormaPagos() const;
     clsCorrelativos& Correlativos() const;
 
 private:
@@ -57,7 +62,9 @@ private:
 
     YearContext* m_year = nullptr;
     std::shared_ptr<db::Connection> m_connection;
+    std::unique_ptr<clsEfectivos> m_efectivos;
     std::unique_ptr<clsFlujos> m_flujos;
+    std::unique_ptr<clsFormaPagos> m_formaPagos;
     std::unique_ptr<clsTipoTransacciones> m_tipoTransacciones;
     std::unique_ptr<clsCorrelativos> m_correlativos;
     std::unique_ptr<db::Recordset> m_rows;

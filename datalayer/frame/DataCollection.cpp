@@ -194,6 +194,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
     if (!item)
         throw NvError::runtime(rt::ObjectNotSet, src);
     check(RoleAction::Add, m_traits.addChecks, item.get(), src);
+    checkValues(*item, src);
     const Value previousBookmark = item->Bookmark();
     try {
         db::Transaction tx(connection());
@@ -253,6 +254,8 @@ bool DataCollection::Update(const QString& xItem)
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
     check(RoleAction::Update, m_traits.changeChecks, cached ? cached->get() : nullptr, src);
+    if (cached)
+        checkValues(**cached, src);
     DataItemPtr item;
     try {
         item = m_items.find(xItem);
@@ -462,6 +465,8 @@ void DataCollection::loadList()
 
 void DataCollection::afterRead(DataItem&, const db::Recordset&) {}
 
+void DataCollection::checkValues(const DataItem&, const QString&) const {}
+
 void DataCollection::readRecord(DataItem& item)
 {
     const ItemSchema& schema = item.schema();
@@ -470,7 +475,7 @@ void DataCollection::readRecord(DataItem& item)
         if (!f.set)
             continue;
         if (const Value v = m_main->field(f.column); !v.isNull())
-            f.set(item, v);
+            (f.fromRow ? f.fromRow : f.set)(item, v);
     }
     if (schema.audit()) {
         if (const Value user = m_main->field(QStringLiteral("User")); !user.isNull())
@@ -485,7 +490,8 @@ void DataCollection::writeRecord(const DataItem& item)
 {
     const ItemSchema& schema = item.schema();
     for (const FieldBinding& f : schema.fields())
-        m_main->setField(f.column, f.get(item));
+        if (f.written)
+            m_main->setField(f.column, f.get(item));
     if (schema.audit()) {
         m_main->setField(QStringLiteral("User"), Value(loggedUser()->User()));
         m_main->setField(QStringLiteral("DateEdit"), Value(QDate::currentDate()));

@@ -153,6 +153,9 @@ protected:
     virtual bool connectChildren() { return true; }
     // Reads what the frame does not read itself (assigned objects) from the current row.
     virtual void afterRead(DataItem& item, const db::Recordset& row);
+    // Refuses an item whose values the table must not hold, before add or
+    // Update writes anything (0x8004020F with the reason); Status stays SONormal.
+    virtual void checkValues(const DataItem& item, const QString& src) const;
 
     DataItemPtr addItem(const DataItemPtr& xItem);
     // A new item, already named, stored by add under the proposed code.

@@ -30,6 +30,9 @@ struct FieldBinding {
     // Receives a typed value read from the row, or a text read from XML.
     std::function<void(DataItem&, const Value&)> set;  // none for a Reference
     bool inXml = true;  // false: stored in the table only
+    bool written = true;  // false: read from the table, never written by the item's collection
+    // Receives the value of a row when reading a row differs from set (a setter's rules apply); none: set.
+    std::function<void(DataItem&, const Value&)> fromRow{};
 };
 
 // Conversions between the member types of items and Values. A text read back
@@ -90,6 +93,27 @@ public:
     {
         FieldBinding binding = bind(name, member, column, FieldBinding::Role::Plain);
         binding.inXml = false;
+        return add(std::move(binding));
+    }
+    // A property whose value read from a row passes the item's setter, so its
+    // rules apply (an empty account column reads as blanks); XML reads it unchanged.
+    template <class T, class M>
+    ItemSchema& field(const QString& name, M T::*member, void (T::*setter)(const M&), const QString& column = {})
+    {
+        FieldBinding binding = bind(name, member, column, FieldBinding::Role::Plain);
+        binding.fromRow = [setter](DataItem& item, const Value& v) {
+            M value{};
+            assignField(value, v);
+            (static_cast<T&>(item).*setter)(value);
+        };
+        return add(std::move(binding));
+    }
+    // A property the collection reads from its row but never writes (a balance other processes keep).
+    template <class T, class M>
+    ItemSchema& readOnly(const QString& name, M T::*member, const QString& column = {})
+    {
+        FieldBinding binding = bind(name, member, column, FieldBinding::Role::Plain);
+        binding.written = false;
         return add(std::move(binding));
     }
     // A property that is not a plain member (an assigned object stored as its code).

@@ -3,6 +3,8 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "testsupport/YearFixture.h"
 
@@ -48,6 +50,8 @@ TEST_F(ServicesTest, TheDocumentCollectionConnectsItsMastersAndCounters)
     EXPECT_TRUE(type70->ReadOnly());
     EXPECT_EQ(m_documents.TipoTransacciones().Item(u"00"_qs)->DefFlujoEfectivo(), nullptr);
     EXPECT_EQ(m_documents.Correlativos().GetCorrelativo(u"1CAJA"_qs), u"1");
+    EXPECT_EQ(m_documents.Efectivos().getCorrelat(), u"01");
+    EXPECT_EQ(m_documents.FormaPagos().Count(), 0);
 
     EXPECT_EQ(m_documents.Flujos().Item(u"05"_qs), nullptr);
     ASSERT_EQ(reports().size(), 1);
@@ -137,6 +141,24 @@ TEST_F(ServicesTest, MultiDocumentTypesNeedTheRightAloneAndRaiseNoEvents)
 
     const auto reread = tms.Item(u"01"_qs);
     EXPECT_EQ(reread->Codigo2(), m_documents.TipoTransacciones().Item(u"70"_qs));
+}
+
+TEST_F(ServicesTest, BundleTypeCodesStayBelowFiftyAndAUsedTypeStays)
+{
+    exec(u"INSERT INTO TipoTM (Codigotm, Descripcion, Codigo1, Codigo2) VALUES"
+         " ('01', 'A', '00', '70'), ('02', 'B', '00', '70'), ('03', 'C', '99', '70'), ('50', 'D', '00', '70');"
+         "INSERT INTO TMTransaccion (Codigotm) VALUES ('02')"_qs);
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTMTransacciones bundles;
+    ASSERT_TRUE(bundles.connect(m_year));
+    clsTipotms& tms = bundles.TipoTms();
+    EXPECT_EQ(tms.getCorrelat(), u"04") << "the built-in codes from 50 up are not followed";
+    EXPECT_EQ(tms.Item(u"03"_qs)->Codigo1(), nullptr) << "a type naming an unknown document type still reads";
+
+    const NvError used = errorOf([&] { tms.Remove(u"02"_qs); });
+    EXPECT_EQ(used.number(), static_cast<qint32>(0x8004020d));
+    EXPECT_EQ(tms.Remove(u"01"_qs), 1);
+    EXPECT_EQ(tms.getCorrelat(), u"04");
 }
 
 TEST_F(ServicesTest, TheBundleCollectionReportsItsOwnFailedConnect)
