@@ -4,6 +4,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,7 +40,26 @@ public:
     bool CfAppAddFile(const QString& pFile);
 
 private:
+    // The sections of the root by name and, once asked for, each one's keys by "PropName".
+    class SectionIndex {
+    public:
+        struct Section {
+            QDomElement element;
+            std::optional<QHash<QString, QList<QDomElement>>> keysByName;
+        };
+        explicit SectionIndex(const QDomElement& root);
+        Section* find(const QString& name);
+        Section& add(const QString& name, const QDomElement& element);
+        // The keys of the section whose "PropName" is `propName` (a list that may be appended to).
+        QList<QDomElement>& keys(Section& section, const QString& propName);
+
+    private:
+        QHash<QString, Section> m_sections;
+    };
+
     QString path() const;
+    bool setKey(SectionIndex& index, const QString& sectionName, const QString& keyName, const QString& propName,
+                const QString& propValue);
 
     QString m_folder;
     QString m_filename;

@@ -71,6 +71,14 @@ std::shared_ptr<clsUser> StandInYear::loggedUser() const
     return user ? user : m_year.loggedUser();
 }
 
+UserRights StandInYear::loggedRights() const
+{
+    // A stand-in user's object is its stored row.
+    if (user)
+        return {user->RightAppend(), user->RightEdit(), user->RightDelete()};
+    return m_year.loggedRights();
+}
+
 bool StandInYear::roleRefused(RoleAction action, const QString& role) const
 {
     return refusedRoles.contains(QString::fromUtf16(RoleActions[static_cast<int>(action)]) + u':' + role);
@@ -123,16 +131,18 @@ void LedgerTest::SetUp()
     seedChart(yearConnection());
     for (int month = 1; month <= 12; ++month)
         year().setROM(month, false);
-    const std::shared_ptr<clsUser>& user = company().User();
-    user->setRightAppend(true);
-    user->setRightEdit(true);
-    user->setRightDelete(true);
+    storeRights({true, true, true});
     m_journal = connectedJournal(year());
 }
 
 void LedgerTest::TearDown()
 {
     m_journal.reset();
+}
+
+void LedgerTest::storeRights(const UserRights& rights)
+{
+    s_company->storeRights(rights);
 }
 
 clsEmpresa& LedgerTest::company()

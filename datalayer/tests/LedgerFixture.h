@@ -37,6 +37,7 @@ public:
 
     std::shared_ptr<db::Connection> yearConnection() const override;
     std::shared_ptr<clsUser> loggedUser() const override;
+    UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override;
     bool dayClosed(const QDate& day) const override;
@@ -72,6 +73,8 @@ protected:
     void TearDown() override;
 
     static clsEmpresa& company();
+    // Stores the logged-in user's rights (every test starts with all of them).
+    static void storeRights(const UserRights& rights);
     static clsAnno& year();
     static db::Connection& yearConnection();
     static int thisYear() { return QDate::currentDate().year(); }
