@@ -185,6 +185,7 @@ bool clsAnnos::createYear(const QString& xFile, const QString& xAnno, db::Connec
     // transaction that lists it: a kill at any moment leaves no year or a whole one.
     const QString work = datafiles::freeWorkPath(path);
     datafiles::MadeFiles made;
+    made.add(path);  // its claim's sidecar, and the file once it has its name
     made.add(work);
     {
         const YearFileBuilder builder(schema, resources, company.databasePassword());
@@ -220,7 +221,6 @@ bool clsAnnos::createYear(const QString& xFile, const QString& xAnno, db::Connec
     if (!QFile::rename(work, path))
         throw NvError(dberr::CommandFailed, QStringLiteral("No se pudo cambiar el nombre del archivo %1 a %2").arg(work, path),
                       QStringLiteral("clsAnnos.CreateAnnos"));
-    made.add(path);
     datafiles::reachStep(QStringLiteral("year.renamed"));
     listing.commit();
     made.keep();

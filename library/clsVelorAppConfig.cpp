@@ -56,29 +56,17 @@ clsVelorAppConfig::SectionIndex::SectionIndex(const QDomElement& root)
     // The first section of a name is the one every lookup finds.
     for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement())
         if (!m_sections.contains(section.tagName()))
-            m_sections.insert(section.tagName(), Section{section, std::nullopt});
+            m_sections.insert(section.tagName(), section);
 }
 
-clsVelorAppConfig::SectionIndex::Section* clsVelorAppConfig::SectionIndex::find(const QString& name)
+QList<QDomElement>& clsVelorAppConfig::SectionIndex::keys(const QString& sectionName, const QString& propName)
 {
-    const auto it = m_sections.find(name);
-    return it == m_sections.end() ? nullptr : &it.value();
-}
-
-clsVelorAppConfig::SectionIndex::Section& clsVelorAppConfig::SectionIndex::add(const QString& name,
-                                                                              const QDomElement& element)
-{
-    return m_sections.insert(name, Section{element, std::nullopt}).value();
-}
-
-QList<QDomElement>& clsVelorAppConfig::SectionIndex::keys(Section& section, const QString& propName)
-{
-    if (!section.keysByName) {
-        section.keysByName.emplace();
-        for (const QDomElement& key : keysOf(section.element))
-            (*section.keysByName)[clsLibraryXML::XMLGetAttribute(key, kPropName)].append(key);
+    if (!m_indexedSections.contains(sectionName)) {
+        m_indexedSections.insert(sectionName);
+        for (const QDomElement& key : keysOf(m_sections.value(sectionName)))
+            m_keys[{sectionName, clsLibraryXML::XMLGetAttribute(key, kPropName)}].append(key);
     }
-    return (*section.keysByName)[propName];
+    return m_keys[{sectionName, propName}];
 }
 
 clsVelorAppConfig::clsVelorAppConfig(QString configFolder) : m_folder(std::move(configFolder)) {}
@@ -142,13 +130,14 @@ bool clsVelorAppConfig::CfAppAddKey(const QString& pKeySection, const QString& p
 bool clsVelorAppConfig::setKey(SectionIndex& index, const QString& sectionName, const QString& keyName,
                                const QString& propName, const QString& propValue)
 {
-    SectionIndex::Section* section = index.find(sectionName);
-    if (!section) {
+    QDomElement section = index.find(sectionName);
+    if (section.isNull()) {
         if (!isXmlName(sectionName))
             return false;
-        section = &index.add(sectionName, m_root.appendChild(m_document->createElement(sectionName)).toElement());
+        section = m_root.appendChild(m_document->createElement(sectionName)).toElement();
+        index.add(sectionName, section);
     }
-    QList<QDomElement>& matching = index.keys(*section, propName);
+    QList<QDomElement>& matching = index.keys(sectionName, propName);
     for (QDomElement& key : matching)
         clsLibraryXML::XMLAddAttribute(kPropValue, propValue, key);
     if (!matching.isEmpty())
@@ -158,7 +147,7 @@ bool clsVelorAppConfig::setKey(SectionIndex& index, const QString& sectionName, 
     QDomElement key = m_document->createElement(keyName);
     key.setAttribute(kPropName, propName);
     key.setAttribute(kPropValue, propValue);
-    section->element.appendChild(key);
+    section.appendChild(key);
     matching.append(key);
     m_writer.note(kPropName);
     m_writer.note(kPropValue);

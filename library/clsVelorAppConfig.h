@@ -6,9 +6,11 @@
 #include <QDomElement>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace nv {
 
@@ -40,21 +42,20 @@ public:
     bool CfAppAddFile(const QString& pFile);
 
 private:
-    // The sections of the root by name and, once asked for, each one's keys by "PropName".
+    // The sections of the root by name and, once a section is asked for, its keys by "PropName".
     class SectionIndex {
     public:
-        struct Section {
-            QDomElement element;
-            std::optional<QHash<QString, QList<QDomElement>>> keysByName;
-        };
         explicit SectionIndex(const QDomElement& root);
-        Section* find(const QString& name);
-        Section& add(const QString& name, const QDomElement& element);
+        // The first section of that name, or a null element.
+        QDomElement find(const QString& name) const { return m_sections.value(name); }
+        void add(const QString& name, const QDomElement& section) { m_sections.insert(name, section); }
         // The keys of the section whose "PropName" is `propName` (a list that may be appended to).
-        QList<QDomElement>& keys(Section& section, const QString& propName);
+        QList<QDomElement>& keys(const QString& sectionName, const QString& propName);
 
     private:
-        QHash<QString, Section> m_sections;
+        QHash<QString, QDomElement> m_sections;
+        QSet<QString> m_indexedSections;
+        QHash<std::pair<QString, QString>, QList<QDomElement>> m_keys;  // (section, PropName)
     };
 
     QString path() const;

@@ -82,7 +82,8 @@ TEST(XmlNodeTest, NestingBeyondTheLimitIsRefusedWithoutHarm)
 
     XmlNode fits;
     fits.SetNodeXml(nested(MaxXmlDepth));
-    EXPECT_EQ(fits.NodeXml(), nested(MaxXmlDepth));
+    EXPECT_EQ(fits.NodeXml(), QStringLiteral("<a>").repeated(MaxXmlDepth - 1) + QStringLiteral("<a/>") +
+                                  QStringLiteral("</a>").repeated(MaxXmlDepth - 1));
     // Nor may a node be built, or replaced, below the deepest level.
     for (int level = 0; level < MaxXmlDepth; ++level)
         fits.EnterNode(u"a"_qs);

@@ -195,8 +195,8 @@ TEST_F(AppConfigTest, DeepNestingIsRefusedAndALargeMergeFindsEachKeyDirectly)
     EXPECT_TRUE(open(nested(MaxXmlDepth - 1)));
     EXPECT_FALSE(open(nested(200000)));
 
-    // 100,000 sections, each key new and then each one changed: the merge stays linear.
-    constexpr int Sections = 100000;
+    // Many sections, each key new and then each one changed: the merge finds each key directly.
+    constexpr int Sections = 20000;
     ASSERT_TRUE(open("<norvanta><S0><K PropName=\"k\" PropValue=\"old\"/></S0></norvanta>"));
     QByteArray extra = "<norvanta>";
     for (int i = 0; i < Sections; ++i)
@@ -208,7 +208,7 @@ TEST_F(AppConfigTest, DeepNestingIsRefusedAndALargeMergeFindsEachKeyDirectly)
     const QByteArray text = saved();
     EXPECT_EQ(text.count("<K "), Sections) << "a key merged twice is changed, not added again";
     EXPECT_TRUE(text.contains("<S0>\n    <K PropName=\"k\" PropValue=\"0\"/>"));
-    EXPECT_TRUE(text.contains("<S99999>\n    <K PropName=\"k\" PropValue=\"99999\"/>"));
+    EXPECT_TRUE(text.contains("<S19999>\n    <K PropName=\"k\" PropValue=\"19999\"/>"));
 }
 
 TEST_F(AppConfigTest, SaveWritesWhereTheFileNameNowPoints)

@@ -1,5 +1,6 @@
 #include "platform/files/PresenceLock.h"
 
+#include "platform/files/SidecarByte.h"
 #include "runtime/NvError.h"
 
 #include <QFile>
@@ -13,15 +14,9 @@ namespace nv::files {
 
 namespace {
 
-// The presence lock is byte 0 of the sidecar; the writers' turns use byte 1 (see WriteTurn).
 struct flock presenceByte(short type)
 {
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_len = 1;
-    return lock;  // l_pid must be 0 for OFD locks
+    return sidecarByte(type, PresenceByte);
 }
 
 }  // namespace

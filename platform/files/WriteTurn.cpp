@@ -1,11 +1,11 @@
 #include "platform/files/WriteTurn.h"
 
 #include "platform/files/PresenceLock.h"
+#include "platform/files/SidecarByte.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,16 +13,9 @@ namespace nv::files {
 
 namespace {
 
-// Byte 0 of the sidecar is the presence lock.
 struct flock waitingByte(short type)
 {
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 1;
-    lock.l_len = 1;
-    return lock;  // l_pid must be 0 for OFD locks
+    return sidecarByte(type, WaitingByte);
 }
 
 }  // namespace
