@@ -2,8 +2,10 @@
 
 #include "runtime/NvError.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QDomNodeList>
+#include <QXmlStreamReader>
 
 namespace nv {
 
@@ -39,7 +41,59 @@ bool isNameChar(char16_t c)
         || inRanges(c, {{u'-', u'-'}, {u'.', u'.'}, {u'0', u'9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040}});
 }
 
+// Empty when the nesting stays within MaxXmlDepth, else the reason.
+template <class Text>
+QString depthRefusal(const Text& xml)
+{
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxXmlDepth)
+                return QStringLiteral("los elementos anidan más de %1 niveles (línea %2)")
+                    .arg(MaxXmlDepth)
+                    .arg(reader.lineNumber());
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return {};  // malformed text is left to the document's own parser and message
+}
+
+template <class Text>
+bool readBounded(QDomDocument& document, const Text& xml, QString* error)
+{
+    QString reason = depthRefusal(xml);
+    if (reason.isEmpty()) {
+        QDomDocument parsed;
+        int line = 0;
+        if (parsed.setContent(xml, &reason, &line)) {
+            document = parsed;
+            return true;
+        }
+        reason = QStringLiteral("%1 (línea %2)").arg(reason).arg(line);
+    }
+    if (error)
+        *error = reason;
+    return false;
+}
+
 }  // namespace
+
+bool readXmlDocument(QDomDocument& document, const QByteArray& xml, QString* error)
+{
+    return readBounded(document, xml, error);
+}
+
+bool readXmlDocument(QDomDocument& document, const QString& xml, QString* error)
+{
+    return readBounded(document, xml, error);
+}
 
 bool isXmlName(QStringView name)
 {

@@ -3,6 +3,7 @@
 #include <QDomNode>
 #include <QString>
 
+class QDomDocument;
 class QDomNodeList;
 
 namespace nv {
@@ -22,6 +23,16 @@ public:
     // attributes raises 91.
     static qint16 XMLAddAttribute(const QString& pAttribute, const QString& pValue, const QDomNode& pNode);
 };
+
+// The deepest nesting of elements any reader of the program accepts: deeper
+// documents would take minutes to read and end the program when written back.
+constexpr int MaxXmlDepth = 256;
+
+// Parses the text into `document`. Answers false, with the reason in
+// `error`, when it is not well-formed or nests elements deeper than
+// MaxXmlDepth; the depth is checked first, in one linear pass.
+bool readXmlDocument(QDomDocument& document, const QByteArray& xml, QString* error = nullptr);
+bool readXmlDocument(QDomDocument& document, const QString& xml, QString* error = nullptr);
 
 // True when the text is a valid XML element or attribute name.
 bool isXmlName(QStringView name);

@@ -24,7 +24,7 @@ std::optional<QDomDocument> loadXml(const QString& path, QByteArray* bytes)
         return std::nullopt;
     *bytes = file.readAll();
     QDomDocument document;
-    if (!document.setContent(*bytes))
+    if (!readXmlDocument(document, *bytes))
         return std::nullopt;
     return document;
 }
@@ -50,6 +50,24 @@ std::vector<QDomElement> keysOf(const QDomNode& section)
 }
 
 }  // namespace
+
+clsVelorAppConfig::SectionIndex::SectionIndex(const QDomElement& root)
+{
+    // The first section of a name is the one every lookup finds.
+    for (QDomElement section = root.firstChildElement(); !section.isNull(); section = section.nextSiblingElement())
+        if (!m_sections.contains(section.tagName()))
+            m_sections.insert(section.tagName(), section);
+}
+
+QList<QDomElement>& clsVelorAppConfig::SectionIndex::keys(const QString& sectionName, const QString& propName)
+{
+    if (!m_indexedSections.contains(sectionName)) {
+        m_indexedSections.insert(sectionName);
+        for (const QDomElement& key : keysOf(m_sections.value(sectionName)))
+            m_keys[{sectionName, clsLibraryXML::XMLGetAttribute(key, kPropName)}].append(key);
+    }
+    return m_keys[{sectionName, propName}];
+}
 
 clsVelorAppConfig::clsVelorAppConfig(QString configFolder) : m_folder(std::move(configFolder)) {}
 
@@ -105,27 +123,32 @@ bool clsVelorAppConfig::CfAppAddKey(const QString& pKeySection, const QString& p
 {
     if (!m_document)
         return false;
-    QDomElement section = clsLibraryXML::XMLGetNode(pKeySection, m_root.childNodes()).toElement();
+    SectionIndex index(m_root);
+    return setKey(index, pKeySection, pKeyName, pPropName, pPropValue);
+}
+
+bool clsVelorAppConfig::setKey(SectionIndex& index, const QString& sectionName, const QString& keyName,
+                               const QString& propName, const QString& propValue)
+{
+    QDomElement section = index.find(sectionName);
     if (section.isNull()) {
-        if (!isXmlName(pKeySection))
+        if (!isXmlName(sectionName))
             return false;
-        section = m_root.appendChild(m_document->createElement(pKeySection)).toElement();
+        section = m_root.appendChild(m_document->createElement(sectionName)).toElement();
+        index.add(sectionName, section);
     }
-    bool matched = false;
-    for (QDomElement& key : keysOf(section)) {
-        if (clsLibraryXML::XMLGetAttribute(key, kPropName) == pPropName) {
-            clsLibraryXML::XMLAddAttribute(kPropValue, pPropValue, key);
-            matched = true;
-        }
-    }
-    if (matched)
+    QList<QDomElement>& matching = index.keys(sectionName, propName);
+    for (QDomElement& key : matching)
+        clsLibraryXML::XMLAddAttribute(kPropValue, propValue, key);
+    if (!matching.isEmpty())
         return true;
-    if (!isXmlName(pKeyName))
+    if (!isXmlName(keyName))
         return false;
-    QDomElement key = m_document->createElement(pKeyName);
-    key.setAttribute(kPropName, pPropName);
-    key.setAttribute(kPropValue, pPropValue);
+    QDomElement key = m_document->createElement(keyName);
+    key.setAttribute(kPropName, propName);
+    key.setAttribute(kPropValue, propValue);
     section.appendChild(key);
+    matching.append(key);
     m_writer.note(kPropName);
     m_writer.note(kPropValue);
     return true;
@@ -156,11 +179,13 @@ bool clsVelorAppConfig::CfAppAddFile(const QString& pFile)
     if (!other)
         return false;
     const QDomElement otherRoot = rootOf(*other, m_appName);
+    // One index for the whole merge: each key is found in constant time.
+    SectionIndex index(m_root);
     bool merged = false;
     for (QDomElement section = otherRoot.firstChildElement(); !section.isNull();
          section = section.nextSiblingElement()) {
         for (const QDomElement& key : keysOf(section)) {
-            CfAppAddKey(section.tagName(), key.tagName(), key.attribute(kPropName), key.attribute(kPropValue));
+            setKey(index, section.tagName(), key.tagName(), key.attribute(kPropName), key.attribute(kPropValue));
             merged = true;
         }
     }

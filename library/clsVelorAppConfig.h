@@ -4,9 +4,13 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace nv {
 
@@ -38,7 +42,25 @@ public:
     bool CfAppAddFile(const QString& pFile);
 
 private:
+    // The sections of the root by name and, once a section is asked for, its keys by "PropName".
+    class SectionIndex {
+    public:
+        explicit SectionIndex(const QDomElement& root);
+        // The first section of that name, or a null element.
+        QDomElement find(const QString& name) const { return m_sections.value(name); }
+        void add(const QString& name, const QDomElement& section) { m_sections.insert(name, section); }
+        // The keys of the section whose "PropName" is `propName` (a list that may be appended to).
+        QList<QDomElement>& keys(const QString& sectionName, const QString& propName);
+
+    private:
+        QHash<QString, QDomElement> m_sections;
+        QSet<QString> m_indexedSections;
+        QHash<std::pair<QString, QString>, QList<QDomElement>> m_keys;  // (section, PropName)
+    };
+
     QString path() const;
+    bool setKey(SectionIndex& index, const QString& sectionName, const QString& keyName, const QString& propName,
+                const QString& propValue);
 
     QString m_folder;
     QString m_filename;

@@ -12,6 +12,13 @@ enum class OpenModeEnum : qint16 {
     Edit = 2,
 };
 
+// The write rights stored in a user's row.
+struct UserRights {
+    bool append = false;
+    bool edit = false;
+    bool remove = false;
+};
+
 // The user who bypasses every role request and alone may edit roles (exact letter case).
 inline QString supervisorCode()
 {

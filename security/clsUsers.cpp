@@ -90,10 +90,51 @@ void clsUsers::log(const QString& program, const NvError& error) const
     m_log->WriteErrorLog(program, error);
 }
 
-void clsUsers::checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source)
+void clsUsers::setUser(UserPtr user)
+{
+    m_loggedRow = user ? user->Bookmark() : Value();
+    m_user = std::move(user);
+}
+
+UserRights clsUsers::rightsOfRow(const Value& rowId) const
+{
+    if (rowId.type() != Value::Type::Integer || !m_connection)
+        return {};
+    db::Recordset row;
+    row.openStatic(db::Command(connection(), QStringLiteral("SELECT RightAppend, RightEdit, RightDelete FROM Users "
+                                                            "WHERE rowid = :id"))
+                       .bind(QStringLiteral("id"), rowId));
+    if (row.eof())
+        return {};
+    const auto flag = [&](const QString& column) {
+        const Value value = row.field(column);
+        return !value.isNull() && value.toBool();
+    };
+    return {flag(QStringLiteral("RightAppend")), flag(QStringLiteral("RightEdit")), flag(QStringLiteral("RightDelete"))};
+}
+
+UserRights clsUsers::StoredRights() const
+{
+    return m_user ? rightsOfRow(m_loggedRow) : UserRights{};
+}
+
+void clsUsers::checkRight(bool UserRights::*right, const DataErrorCode& error, const QString& source)
 {
     // Without a current user the write fails later as a run-time failure.
-    if (m_user && !((*m_user).*right)()) {
+    if (m_user && !(StoredRights().*right)) {
+        m_status = StatusObjectEnum::SONotRight;
+        throw dataError(error, source);
+    }
+}
+
+void clsUsers::checkGranted(const clsUser& user, const UserRights& before, const DataErrorCode& error,
+                            const QString& source)
+{
+    const UserRights writer = StoredRights();
+    const bool grants = (user.RightAppend() && !before.append && !writer.append) ||
+                        (user.RightEdit() && !before.edit && !writer.edit) ||
+                        (user.RightDelete() && !before.remove && !writer.remove);
+    if (grants) {
         m_status = StatusObjectEnum::SONotRight;
         throw dataError(error, source);
     }
@@ -162,7 +203,9 @@ clsUsers::UserPtr clsUsers::add(UserPtr xItem)
 {
     m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.add");
-    checkRight(&clsUser::RightAppend, dataerr::NoAppendRight, program);
+    checkRight(&UserRights::append, dataerr::NoAppendRight, program);
+    if (xItem && m_user)
+        checkGranted(*xItem, {}, dataerr::NoAppendRight, program);
     return storeNew(xItem, program);
 }
 
@@ -208,7 +251,7 @@ qint16 clsUsers::removeUser(const Lookup& lookup)
 {
     m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.remove");
-    checkRight(&clsUser::RightDelete, dataerr::NoDeleteRight, program);
+    checkRight(&UserRights::remove, dataerr::NoDeleteRight, program);
     bool looking = false;
     try {
         currentUser();
@@ -246,13 +289,14 @@ bool clsUsers::updateUser(const Lookup& lookup)
 {
     m_status = StatusObjectEnum::SONormal;
     const QString program = QStringLiteral("clsUsers.Update");
-    checkRight(&clsUser::RightEdit, dataerr::NoEditRight, program);
+    checkRight(&UserRights::edit, dataerr::NoEditRight, program);
     bool looking = false;
     try {
         const QString writer = currentUser().User();
         looking = true;
         const UserPtr user = lookup();
         looking = false;
+        checkGranted(*user, rightsOfRow(user->Bookmark()), dataerr::NoEditRight, program);
         // The stored password stays unless a new one was set.
         const bool newPassword = user->hasNewPassword();
         db::Command command(connection(),
@@ -270,6 +314,8 @@ bool clsUsers::updateUser(const Lookup& lookup)
         user->clearNewPassword();
         return true;
     } catch (const NvError& error) {
+        if (m_status == StatusObjectEnum::SONotRight)
+            throw;  // a refusal is not logged
         log(program, error);
         m_status = StatusObjectEnum::SOProcessCancel;
         if (looking)
@@ -363,6 +409,7 @@ bool clsUsers::Access(const QString& xUser, const QString& xPassword)
 {
     const std::optional<qint64> rowId = matchingRow(xUser, xPassword);
     m_user = rowId ? listedUser(xUser, *rowId) : nullptr;
+    m_loggedRow = rowId ? Value(*rowId) : Value();
     return rowId.has_value();
 }
 

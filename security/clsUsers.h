@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/KeyedList.h"
+#include "runtime/Value.h"
 #include "security/SecurityTypes.h"
 
 #include <QString>
@@ -28,9 +29,11 @@ class SecurityLog;
 // Passwords are stored as salted PBKDF2 hashes and compared without regard to
 // letter case; an empty or blank password is the blank password.
 //
-// Writes are made under the current user's own rights; refusals raise the data
-// layer's no-rights errors (0x80040208, 0x80040209, 0x8004020A) and leave
-// Status() StatusObjectEnum::SONotRight. Other failures of Connect, add, insert, Remove, Item and
+// Writes are made under the rights stored in the current user's row, never
+// those of a user object, which any caller may change; a writer cannot give
+// another user (or himself) a right he lacks. Refusals raise the data layer's
+// no-rights errors (0x80040208, 0x80040209, 0x8004020A) and leave Status()
+// StatusObjectEnum::SONotRight. Other failures of Connect, add, insert, Remove, Item and
 // Update are first appended to the security log (Norvanta.log).
 class clsUsers {
 public:
@@ -44,7 +47,11 @@ public:
 
     // The current user, or none (after a refused login).
     const UserPtr& User() const { return m_user; }
-    void setUser(UserPtr user) { m_user = std::move(user); }
+    // The stored user of the object's row becomes the current user.
+    void setUser(UserPtr user);
+    // The rights stored in the current user's row; none without a current
+    // user or when the row is gone.
+    UserRights StoredRights() const;
     StatusObjectEnum Status() const { return m_status; }
     // The connection given to Connect, or none.
     const std::shared_ptr<db::Connection>& Connection() const { return m_connection; }
@@ -115,7 +122,12 @@ private:
     using Lookup = std::function<UserPtr()>;
     db::Connection& connection() const;
     const clsUser& currentUser() const;
-    void checkRight(bool (clsUser::*right)() const, const DataErrorCode& error, const QString& source);
+    void checkRight(bool UserRights::*right, const DataErrorCode& error, const QString& source);
+    // Refuses a user whose rights include one that neither its stored row
+    // (`before`) nor the writer holds.
+    void checkGranted(const clsUser& user, const UserRights& before, const DataErrorCode& error,
+                      const QString& source);
+    UserRights rightsOfRow(const Value& rowId) const;
     UserPtr storeNew(const UserPtr& item, const QString& program);
     qint16 removeUser(const Lookup& lookup);
     bool updateUser(const Lookup& lookup);
@@ -132,6 +144,7 @@ private:
     std::shared_ptr<db::Connection> m_connection;
     bool m_connected = false;
     UserPtr m_user;
+    Value m_loggedRow;  // the row id of the current user, as read when it logged in
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
     KeyedList<UserPtr> m_items;
     std::unique_ptr<clsUserRoles> m_userRoles;

@@ -228,6 +228,17 @@ db::Connection& TestCompany::companyConnection() const
     return *m_company->Connection();
 }
 
+void TestCompany::storeRights(const UserRights& rights) const
+{
+    db::Command(companyConnection(), QStringLiteral("UPDATE Users SET RightAppend = :a, RightEdit = :e, "
+                                                    "RightDelete = :d WHERE [User] = :user"))
+        .bind(QStringLiteral("a"), Value(rights.append))
+        .bind(QStringLiteral("e"), Value(rights.edit))
+        .bind(QStringLiteral("d"), Value(rights.remove))
+        .bind(QStringLiteral("user"), Value(supervisorCode()))
+        .execute();
+}
+
 std::shared_ptr<db::Connection> inspect(const QString& path)
 {
     return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);

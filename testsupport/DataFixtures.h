@@ -2,6 +2,7 @@
 
 #include "runtime/Value.h"
 #include "platform/install/InstallPaths.h"
+#include "security/SecurityTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,8 @@ public:
     clsAnno& year() const;
     db::Connection& yearConnection() const;
     db::Connection& companyConnection() const;
+    // Stores these rights in the row of the logged-in user: the rights every write checks.
+    void storeRights(const UserRights& rights) const;
 
     // Creates the company file (not opened) and its year file at `path` through
     // clsEmpresa::Create. A company made before in this process with the same

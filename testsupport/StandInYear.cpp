@@ -1,5 +1,7 @@
 #include "testsupport/StandInYear.h"
 
+#include "security/clsUser.h"
+
 #include "datalayer/company/clsAnno.h"
 
 namespace nv::test {
@@ -18,6 +20,14 @@ std::shared_ptr<db::Connection> StandInYear::yearConnection() const
 std::shared_ptr<clsUser> StandInYear::loggedUser() const
 {
     return user ? user : m_year.loggedUser();
+}
+
+UserRights StandInYear::loggedRights() const
+{
+    // A stand-in user's object is its stored row.
+    if (user)
+        return {user->RightAppend(), user->RightEdit(), user->RightDelete()};
+    return m_year.loggedRights();
 }
 
 bool StandInYear::roleRefused(RoleAction action, const QString& role) const

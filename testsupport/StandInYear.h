@@ -25,6 +25,7 @@ public:
 
     std::shared_ptr<db::Connection> yearConnection() const override;
     std::shared_ptr<clsUser> loggedUser() const override;
+    UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override;
     bool dayClosed(const QDate& day) const override;

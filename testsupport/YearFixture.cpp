@@ -1,5 +1,7 @@
 #include "testsupport/YearFixture.h"
 
+#include "security/clsUser.h"
+
 #include "platform/db/Catalogue.h"
 
 namespace nv::test {
@@ -97,6 +99,11 @@ db::OpenOptions openOptions(bool create)
 }
 
 }  // namespace
+
+UserRights FakeYear::loggedRights() const
+{
+    return user ? UserRights{user->RightAppend(), user->RightEdit(), user->RightDelete()} : UserRights{};
+}
 
 bool FakeYear::roleRefused(RoleAction action, const QString& role) const
 {

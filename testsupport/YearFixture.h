@@ -37,6 +37,8 @@ public:
 
     std::shared_ptr<db::Connection> yearConnection() const override { return connection; }
     std::shared_ptr<clsUser> loggedUser() const override { return user; }
+    // The fake user's object stands for its stored row.
+    UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override { return month >= 1 && month <= 12 && readOnlyMonths[month]; }
     bool dayClosed(const QDate& day) const override { return closedDays.contains(day); }

@@ -7,12 +7,6 @@
 
 namespace nv {
 
-namespace {
-
-const QString Section = QStringLiteral("ListFileOpen");
-
-}  // namespace
-
 QString RecentFiles::path(int index) const
 {
     return index >= 0 && index < Entries ? m_paths[static_cast<size_t>(index)] : QString();
@@ -48,7 +42,7 @@ void RecentFiles::open(const QString& path)
 void RecentFiles::load(const SettingsStore& store)
 {
     for (int i = 0; i < Entries; ++i) {
-        const QString value = store.value(Section, valueName(i));
+        const QString value = store.value(SettingsStore::RecentFilesSection, valueName(i));
         if (!value.isEmpty())
             m_paths[static_cast<size_t>(i)] = value;
     }
@@ -58,7 +52,7 @@ void RecentFiles::load(const SettingsStore& store)
 void RecentFiles::save(SettingsStore& store) const
 {
     for (int i = 0; i < Entries; ++i)
-        store.setValue(Section, valueName(i), m_paths[static_cast<size_t>(i)]);
+        store.setValue(SettingsStore::RecentFilesSection, valueName(i), m_paths[static_cast<size_t>(i)]);
 }
 
 }  // namespace nv

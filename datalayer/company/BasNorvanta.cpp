@@ -33,7 +33,9 @@ qint16 checkedInt16(double value)
 // A count key, read strictly: "abc" is a type mismatch, not 0.
 qint16 readCount(const QString& schemaFile, const QString& section, const QString& key)
 {
-    return checkedInt16(toInt32Strict(GetIniValue(schemaFile, section, key, QStringLiteral("0"))));
+    return readSchemaKey(schemaFile, section, key, [&] {
+        return checkedInt16(toInt32Strict(GetIniValue(schemaFile, section, key, QStringLiteral("0"))));
+    });
 }
 
 // Elements 2 to 4 of a field line: the leading number, rounded to 16 bits.
@@ -135,6 +137,14 @@ QString GetIniValue(const QString& file, const QString& section, const QString& 
     return IniFile::readString(file, section, key, defaultValue);
 }
 
+NvError schemaValueError(const NvError& error, const QString& file, const QString& section, const QString& key)
+{
+    return NvError(error.number(),
+                   QStringLiteral("%1: el valor de la clave %2 de la sección [%3] del archivo %4 no es válido")
+                       .arg(error.description(), key, section, file),
+                   error.source());
+}
+
 std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table)
 {
     const qint16 fieldCount = readCount(schemaFile, table, QStringLiteral("Fieldcount"));
@@ -146,14 +156,16 @@ std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QS
     def.name = table;
     const QString skipped = QStringLiteral("*");
     for (int n = 1; n <= fieldCount; ++n) {
-        const QString line = GetIniValue(schemaFile, table, QStringLiteral("Field%1").arg(n), skipped);
+        const QString key = QStringLiteral("Field%1").arg(n);
+        const QString line = GetIniValue(schemaFile, table, key, skipped);
         if (line != skipped)
-            def.fields.append(readField(line));
+            def.fields.append(readSchemaKey(schemaFile, table, key, [&] { return readField(line); }));
     }
     for (int n = 1; n <= indexCount; ++n) {
-        const QString line = GetIniValue(schemaFile, table, QStringLiteral("Index%1").arg(n), skipped);
+        const QString key = QStringLiteral("Index%1").arg(n);
+        const QString line = GetIniValue(schemaFile, table, key, skipped);
         if (line != skipped)
-            def.indexes.append(readIndex(line));
+            def.indexes.append(readSchemaKey(schemaFile, table, key, [&] { return readIndex(line); }));
     }
     return def;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/NvError.h"
 #include "runtime/Value.h"
 #include "platform/db/Catalogue.h"
 
@@ -23,6 +24,20 @@ namespace BasNorvanta {
 
 // One value of an INI file (read anew at every call; at most 254 characters).
 QString GetIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
+
+// A value of the schema file that is no number (13) or out of range (6): the
+// error keeps its number and names the file, the section and the key.
+NvError schemaValueError(const NvError& error, const QString& file, const QString& section, const QString& key);
+// Runs `read` (which reads that key) and raises its failure as schemaValueError.
+template <class Read>
+auto readSchemaKey(const QString& file, const QString& section, const QString& key, Read&& read)
+{
+    try {
+        return read();
+    } catch (const NvError& error) {
+        throw schemaValueError(error, file, section, key);
+    }
+}
 
 // The table as the schema file describes it (its section's "Fieldcount",
 // "Indexcount", "Field<n>" and "Index<n>" lines; "*" lines skipped). None when

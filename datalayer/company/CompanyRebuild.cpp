@@ -80,10 +80,31 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
     m_replacements.append({yearPath, work});
 }
 
+QString CompanyRebuild::journalPath(const QString& companyFile)
+{
+    return companyFile + QStringLiteral(".nvswap");
+}
+
+void CompanyRebuild::recover(const QString& companyFile)
+{
+    const QString journal = journalPath(companyFile);
+    if (!QFileInfo::exists(companyFile) && !QFileInfo::exists(journal))
+        return;
+    // While another workstation has the file open, nothing was left half-done.
+    files::PresenceLock alone;
+    if (!alone.tryLock(companyFile, files::PresenceLock::Mode::Exclusive))
+        return;
+    datafiles::FileSwap::finish(journal);
+    datafiles::removeStaleWorkFiles(companyFile);
+    datafiles::removeStaleYearWorkFiles(companyFile);
+}
+
 void CompanyRebuild::swap()
 {
+    datafiles::reachStep(QStringLiteral("upgrade.built"));
     const QString stamp = datafiles::backupStamp();
     datafiles::FileSwap files;
+    files.setJournal(journalPath(m_replacements.first().target));
     for (const Replacement& replacement : std::as_const(m_replacements))
         files.add(replacement.target, replacement.work, datafiles::freeBackupPath(replacement.target, stamp));
     files.run();

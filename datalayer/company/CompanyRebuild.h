@@ -17,8 +17,9 @@ class Connection;
 // The schema upgrade of a company file and its year files. build() rebuilds
 // every file from the schema file into a work file beside it and copies its
 // rows; swap() then puts all work files in place together, keeping each old
-// file under its path + "_" + stamp. Until swap() has succeeded nothing of the
-// user's files has changed, and the work files are deleted when the object goes.
+// file under its path + "_" + stamp. Until swap() has begun nothing of the
+// user's files has changed, and the work files are deleted when the object
+// goes; a swap killed half-way is finished by recover() at the next open.
 class CompanyRebuild {
 public:
     struct Versions {
@@ -36,8 +37,14 @@ public:
     // alone. Each year file of its Annos rows that exists is locked for the
     // upgrade: one another workstation holds raises a lock conflict.
     void build(db::Connection& company);
-    // Puts the work files in place, all or none; raises when a file cannot be renamed.
+    // Puts the work files in place, all or none; raises when a file cannot be
+    // renamed. The renames are journaled beside the company file first.
     void swap();
+
+    // Finishes what an upgrade of the company file killed before its end left:
+    // completes a journaled swap, or deletes the work files of an unfinished
+    // build. Nothing while another workstation has the file open.
+    static void recover(const QString& companyFile);
 
     // The work file that replaces each file, in build order (company file first).
     struct Replacement {
@@ -47,6 +54,7 @@ public:
     const QList<Replacement>& replacements() const { return m_replacements; }
 
 private:
+    static QString journalPath(const QString& companyFile);
     void buildCompanyFile(db::Connection& company);
     void buildYearFile(const QString& yearPath);
 

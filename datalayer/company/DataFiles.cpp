@@ -5,8 +5,11 @@
 #include "platform/files/PresenceLock.h"
 #include "platform/db/Types.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 namespace nv::datafiles {
 
@@ -14,7 +17,30 @@ namespace {
 
 constexpr qint32 FileAccessError = 75;
 
+StepHook& stepHook()
+{
+    static StepHook hook;
+    return hook;
+}
+
+NvError renameFailure(const QString& from, const QString& to)
+{
+    return NvError(FileAccessError, QStringLiteral("No se pudo cambiar el nombre del archivo %1 a %2").arg(from, to),
+                   QStringLiteral("FileSwap.run"));
+}
+
 }  // namespace
+
+void setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void reachStep(const QString& step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
 
 QString yearFilePath(const QString& companyFile, const QString& year)
 {
@@ -52,6 +78,31 @@ void removeDataFile(const QString& path)
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
     QFile::remove(files::PresenceLock::sidecarPath(path));
+}
+
+namespace {
+
+// Deletes the work files beside `path` whose target's name matches `targetPattern`.
+void removeWorkFiles(const QString& path, const QString& targetPattern)
+{
+    const QRegularExpression work(QStringLiteral("^(%1)\\.nvwork[0-9]+$").arg(targetPattern));
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (work.match(name).hasMatch())
+            removeDataFile(folder.filePath(name));
+}
+
+}  // namespace
+
+void removeStaleWorkFiles(const QString& path)
+{
+    removeWorkFiles(path, QRegularExpression::escape(QFileInfo(path).fileName()));
+}
+
+void removeStaleYearWorkFiles(const QString& companyFile)
+{
+    const QString yearPrefix = QFileInfo(yearFilePath(companyFile, {})).fileName();
+    removeWorkFiles(companyFile, QRegularExpression::escape(yearPrefix) + QStringLiteral("[0-9]{4}"));
 }
 
 std::shared_ptr<db::Connection> createDataFile(const QString& path, const QString& password)
@@ -95,17 +146,53 @@ void FileSwap::add(const QString& target, const QString& replacement, const QStr
 
 void FileSwap::run()
 {
+    if (!m_journal.isEmpty())
+        writeJournal();
     QList<Step> done;
     for (const Step& step : std::as_const(m_steps)) {
         // QFile::rename refuses an existing target: nothing is ever overwritten.
         if (QFileInfo::exists(step.to) || !m_rename(step.from, step.to)) {
             undo(done);
-            throw NvError(FileAccessError,
-                          QStringLiteral("No se pudo cambiar el nombre del archivo %1 a %2").arg(step.from, step.to),
-                          QStringLiteral("FileSwap.run"));
+            if (!m_journal.isEmpty())
+                QFile::remove(m_journal);
+            throw renameFailure(step.from, step.to);
         }
         done.append(step);
+        reachStep(QStringLiteral("swap.renamed"));
     }
+    if (!m_journal.isEmpty())
+        QFile::remove(m_journal);
+}
+
+void FileSwap::writeJournal() const
+{
+    QByteArray lines;
+    for (const Step& step : m_steps)
+        lines += step.from.toUtf8() + '\t' + step.to.toUtf8() + '\n';
+    QSaveFile file(m_journal);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit())
+        throw NvError(FileAccessError, QStringLiteral("No se pudo escribir el archivo %1").arg(m_journal),
+                      QStringLiteral("FileSwap.run"));
+}
+
+void FileSwap::finish(const QString& journal)
+{
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    // Steps run in order: a step whose new name exists is done, as its file
+    // was free when the swap began.
+    for (const QByteArray& line : lines) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0)
+            continue;
+        const Step step{QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1))};
+        if (!QFileInfo::exists(step.to) && !QFile::rename(step.from, step.to))
+            throw renameFailure(step.from, step.to);
+    }
+    QFile::remove(journal);
 }
 
 void FileSwap::undo(const QList<Step>& done)

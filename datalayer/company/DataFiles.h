@@ -30,6 +30,20 @@ QString freeWorkPath(const QString& path);
 
 // Deletes a data file together with its presence-lock sidecar and rollback journal.
 void removeDataFile(const QString& path);
+// Deletes the work files freeWorkPath made for `path` that an operation killed
+// before its end left behind. Only the holder of `path`'s exclusive presence
+// lock may call it (no operation on `path` is then running).
+void removeStaleWorkFiles(const QString& path);
+// The same for every year file of the company file; the caller holds the
+// company file's exclusive presence lock (no year is then being made).
+void removeStaleYearWorkFiles(const QString& companyFile);
+
+// The steps of the operations that change several files: a test sets a hook
+// that may end the process at a step, to prove that the next open finishes or
+// undoes what was begun. No hook is set outside tests.
+using StepHook = std::function<void(const QString& step)>;
+void setStepHook(StepHook hook);
+void reachStep(const QString& step);
 
 // A new file at `path` (nothing may stand there), encrypted with the
 // installation's database password. It takes no presence lock: no other
@@ -62,6 +76,10 @@ private:
 // target is renamed to its backup name and the replacement takes the target's
 // path. When a rename fails, every rename already made is undone in reverse
 // order and the failure is raised; the targets then stand as before.
+//
+// With a journal file, the renames are written to it before the first one and
+// it is removed after the last, so a swap killed half-way is finished by
+// finish() at the next open: the files then stand all old or all new.
 class FileSwap {
 public:
     using RenameFunction = std::function<bool(const QString& from, const QString& to)>;
@@ -70,10 +88,16 @@ public:
     // For tests that need a rename to fail.
     explicit FileSwap(RenameFunction rename);
 
+    // Journals the renames in `journal` (see finish).
+    void setJournal(const QString& journal) { m_journal = journal; }
     // `target` stays under `backup`; `replacement` takes the name `target`.
     void add(const QString& target, const QString& replacement, const QString& backup);
     // Raises NvError (file access, 75) naming the file that could not be renamed.
     void run();
+
+    // Completes the renames a journal left by a killed run lists, then
+    // removes it; nothing when there is none. Raises like run().
+    static void finish(const QString& journal);
 
 private:
     struct Step {
@@ -81,9 +105,11 @@ private:
         QString to;
     };
     void undo(const QList<Step>& done);
+    void writeJournal() const;
 
     RenameFunction m_rename;
     QList<Step> m_steps;
+    QString m_journal;
 };
 
 }  // namespace nv::datafiles

@@ -69,7 +69,7 @@ std::shared_ptr<clsEmpresa> clsEmpresa::Create(const std::shared_ptr<clsEmpresa>
         writeSetup(*company, *xItem, SetupWrite::Insert);
         addPostingTemplates(*company);
         const QString year = QString::number(QDate::currentDate().year());
-        m_annos->CreateAnnos(path, year, *company, false);
+        m_annos->createYear(path, year, *company, false);
         made.add(datafiles::yearFilePath(path, year));
         clsUsers::createFirstUser(*company, supervisorCode(), firstPassword);
         transaction.commit();

@@ -38,6 +38,7 @@ struct clsEmpresa::StoredVersions {
 std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, const QString& xUser,
                                                     const QString& xPassword)
 {
+    CompanyRebuild::recover(xEmpresa);
     auto company = CompanyFile::open(xEmpresa, databasePassword());
     // A database without the marker table is no company file: its tables are not ours to read.
     if (!CompanyFile::isCompanyFile(*company))

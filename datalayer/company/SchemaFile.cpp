@@ -37,16 +37,20 @@ bool SchemaFile::exists() const
 
 float SchemaFile::version(const QString& key) const
 {
-    return static_cast<float>(readStrict(BasNorvanta::GetIniValue(m_path, General, key, QStringLiteral("0"))));
+    return BasNorvanta::readSchemaKey(m_path, General, key, [&] {
+        return static_cast<float>(readStrict(BasNorvanta::GetIniValue(m_path, General, key, QStringLiteral("0"))));
+    });
 }
 
 qint16 SchemaFile::tableCount(Kind kind) const
 {
     const QString key = kind == Kind::Company ? QStringLiteral("SysObjects") : QStringLiteral("DataObjects");
-    const qint32 count = toInt32Strict(BasNorvanta::GetIniValue(m_path, General, key, QStringLiteral("0")));
-    if (count < std::numeric_limits<qint16>::min() || count > std::numeric_limits<qint16>::max())
-        throw NvError::runtime(rt::Overflow);
-    return static_cast<qint16>(count);
+    return BasNorvanta::readSchemaKey(m_path, General, key, [&] {
+        const qint32 count = toInt32Strict(BasNorvanta::GetIniValue(m_path, General, key, QStringLiteral("0")));
+        if (count < std::numeric_limits<qint16>::min() || count > std::numeric_limits<qint16>::max())
+            throw NvError::runtime(rt::Overflow);
+        return static_cast<qint16>(count);
+    });
 }
 
 QStringList SchemaFile::tableNames(Kind kind) const

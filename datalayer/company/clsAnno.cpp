@@ -76,6 +76,12 @@ std::shared_ptr<clsUser> clsAnno::loggedUser() const
     return company ? company->User() : nullptr;
 }
 
+UserRights clsAnno::loggedRights() const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    return company ? company->StoredRights() : UserRights{};
+}
+
 bool clsAnno::roleRefused(RoleAction action, const QString& role) const
 {
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;

@@ -59,6 +59,7 @@ public:
 
     std::shared_ptr<db::Connection> yearConnection() const override { return m_connection; }
     std::shared_ptr<clsUser> loggedUser() const override;
+    UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;

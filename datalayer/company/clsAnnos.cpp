@@ -15,8 +15,10 @@
 #include "platform/db/Types.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/errors/ErrorReporter.h"
+#include "platform/files/PresenceLock.h"
 #include "security/clsUser.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -132,6 +134,15 @@ bool clsAnnos::CreateAnnos(const QString& xFile, const QString& xAnno, db::Conne
 {
     m_errors.clear();
     const clsEmpresa& company = owner(m_empresa, u"clsAnnos.CreateAnnos");
+    if (!company.StoredRights().edit)
+        throw dataError(dataerr::NoEditRight, QStringLiteral("clsAnnos.CreateAnnos"));
+    return createYear(xFile, xAnno, xconn, xCarry);
+}
+
+bool clsAnnos::createYear(const QString& xFile, const QString& xAnno, db::Connection& xconn, bool xCarry)
+{
+    m_errors.clear();
+    const clsEmpresa& company = owner(m_empresa, u"clsAnnos.CreateAnnos");
     const QString refusal = QStringLiteral("clsAnnos.create");
     const QString resources = company.paths().resourceDir();
     const SchemaFile schema(resources);
@@ -144,46 +155,72 @@ bool clsAnnos::CreateAnnos(const QString& xFile, const QString& xAnno, db::Conne
     if (!fourDigits.match(xAnno).hasMatch())
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsAnnos.CreateAnnos"));
     const QString path = datafiles::yearFilePath(xFile, xAnno);
-    if (QFileInfo::exists(path))
+    const qint16 yearNumber = static_cast<qint16>(toInt32Strict(xAnno));
+    const QList<qint16> years = CompanyFile::years(xconn);
+    if (years.contains(yearNumber))
         throw dataError(dataerr::DatabaseExists, QStringLiteral("clsAnnos.CreateAnnos"));
 
+    // The year is claimed while it is made: another workstation making it at
+    // the same time is refused, and what a killed creation left may be cleared.
+    files::PresenceLock claim;
+    if (!claim.tryLock(path, files::PresenceLock::Mode::Exclusive))
+        throw NvError(dberr::LockConflict, QStringLiteral("El archivo %1 está en uso por otra estación").arg(path),
+                      QStringLiteral("clsAnnos.CreateAnnos"));
+    datafiles::removeStaleWorkFiles(path);
+    if (QFileInfo::exists(path)) {
+        // A file of a year the company does not list was left by a creation
+        // killed before its commit: it is kept aside, never overwritten.
+        const QString kept = datafiles::freeBackupPath(path, datafiles::backupStamp());
+        if (!QFile::rename(path, kept))
+            throw dataError(dataerr::DatabaseExists, QStringLiteral("clsAnnos.CreateAnnos"));
+    }
+
     QString carrySource;
-    if (xCarry) {
-        const QList<qint16> years = CompanyFile::years(xconn);
-        if (!years.isEmpty())
-            carrySource = datafiles::yearFilePath(xFile, QString::number(years.last()));
-    }
+    if (xCarry && !years.isEmpty())
+        carrySource = datafiles::yearFilePath(xFile, QString::number(years.last()));
 
+    // Built whole under a work name, the file takes the year's name inside the
+    // transaction that lists it: a kill at any moment leaves no year or a whole one.
+    const QString work = datafiles::freeWorkPath(path);
     datafiles::MadeFiles made;
-    made.add(path);
-    std::shared_ptr<db::Connection> year;
-    try {
+    made.add(path);  // its claim's sidecar, and the file once it has its name
+    made.add(work);
+    {
         const YearFileBuilder builder(schema, resources, company.databasePassword());
-        year = builder.createFile(path, refusal);
-        YearFileBuilder::addMonths(*year);
-        if (!carrySource.isEmpty() && QFileInfo(carrySource).isFile())
-            builder.carryMasters(*year, carrySource);
-        else
-            YearFileBuilder::writeDefaultMasters(*year);
-        builder.copyQueries(*year);
-        year->close();
-
-        QStringList columns{QStringLiteral("\"Year\""), QStringLiteral("FileName")};
-        QStringList values{QStringLiteral(":year"), QStringLiteral(":file")};
-        for (int month = 1; month <= Months; ++month) {
-            columns.append(romColumn(month));
-            values.append(QStringLiteral("0"));
-        }
-        db::Command insert(xconn, QStringLiteral("INSERT INTO Annos (%1) VALUES (%2)")
-                                      .arg(columns.join(u','), values.join(u',')));
-        insert.bind(QStringLiteral("year"), db::FieldType::Integer, toInt32Strict(xAnno));
-        insert.bind(QStringLiteral("file"), path);
-        insert.execute();
-    } catch (...) {
-        if (year)
+        const auto year = builder.createFile(work, refusal);
+        try {
+            YearFileBuilder::addMonths(*year);
+            if (!carrySource.isEmpty() && QFileInfo(carrySource).isFile())
+                builder.carryMasters(*year, carrySource);
+            else
+                YearFileBuilder::writeDefaultMasters(*year);
+            builder.copyQueries(*year);
+        } catch (...) {
             year->close();
-        throw;
+            throw;
+        }
+        year->close();
     }
+    datafiles::reachStep(QStringLiteral("year.built"));
+
+    db::Transaction listing(xconn);
+    QStringList columns{QStringLiteral("\"Year\""), QStringLiteral("FileName")};
+    QStringList values{QStringLiteral(":year"), QStringLiteral(":file")};
+    for (int month = 1; month <= Months; ++month) {
+        columns.append(romColumn(month));
+        values.append(QStringLiteral("0"));
+    }
+    db::Command insert(xconn, QStringLiteral("INSERT INTO Annos (%1) VALUES (%2)")
+                                  .arg(columns.join(u','), values.join(u',')));
+    insert.bind(QStringLiteral("year"), db::FieldType::Integer, static_cast<int>(yearNumber));
+    insert.bind(QStringLiteral("file"), path);
+    insert.execute();
+    datafiles::reachStep(QStringLiteral("year.listed"));
+    if (!QFile::rename(work, path))
+        throw NvError(dberr::CommandFailed, QStringLiteral("No se pudo cambiar el nombre del archivo %1 a %2").arg(work, path),
+                      QStringLiteral("clsAnnos.CreateAnnos"));
+    datafiles::reachStep(QStringLiteral("year.renamed"));
+    listing.commit();
     made.keep();
     return true;
 }
@@ -197,8 +234,7 @@ bool clsAnnos::Refresh(const AnnoPtr& xAnno)
 bool clsAnnos::SetReadOnly()
 {
     const clsEmpresa& company = owner(m_empresa, u"clsAnnos.SetReadOnly");
-    const auto& user = company.User();
-    if (!user || !user->RightEdit())
+    if (!company.StoredRights().edit)
         return false;
     if (!company.Connection())
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnnos.SetReadOnly"));

@@ -52,7 +52,9 @@ public:
                       const std::shared_ptr<clsUser>& xUser);
     // Builds the year file of `xAnno` (four digits) and its Annos row through
     // `xconn`, carrying the masters of the latest year when `xCarry`; true, or
-    // raises. A failure leaves no new file behind.
+    // raises. Needs the logged-in user's edit right. A failure, or a kill at
+    // any moment, leaves no year listed and no new file under the year's name;
+    // a year file the company does not list is kept aside under a stamped name.
     bool CreateAnnos(const QString& xFile, const QString& xAnno, db::Connection& xconn, bool xCarry = false);
     // Refreshes the journal entries and the documents of the year; always false.
     bool Refresh(const AnnoPtr& xAnno);
@@ -65,6 +67,9 @@ public:
     void setEmpresa(clsEmpresa* value) { m_empresa = value; }
 
 private:
+    // The company's own creation makes its first year before anyone is logged in.
+    friend class clsEmpresa;
+    bool createYear(const QString& xFile, const QString& xAnno, db::Connection& xconn, bool xCarry);
     static QString keyOf(qint16 year);
     void readMonths(clsAnno& year) const;
 

@@ -199,6 +199,17 @@ clsUsers& clsEmpresa::users() const
     return *m_users;
 }
 
+UserRights clsEmpresa::StoredRights() const
+{
+    return m_users ? m_users->StoredRights() : UserRights{};
+}
+
+void clsEmpresa::requireEditRight(const char16_t* procedure) const
+{
+    if (!StoredRights().edit)
+        throw dataError(dataerr::NoEditRight, QString::fromUtf16(procedure));
+}
+
 db::Connection& clsEmpresa::openConnection(const char16_t* procedure) const
 {
     if (!m_connection || !m_connection->isOpen())
@@ -243,6 +254,7 @@ qint32 clsEmpresa::RolRequestQuery(const QString&, bool& refused, const QString&
 bool clsEmpresa::GlobalPropertySet(const QString& pSection, const QString& pProperty, const QString& pValue)
 {
     db::Connection& connection = openConnection(u"clsEmpresa.GlobalPropertySet");
+    requireEditRight(u"clsEmpresa.GlobalPropertySet");
     db::Transaction transaction(connection);
     db::Command update(connection, QStringLiteral("UPDATE settings SET \"Value\" = :value "
                                                   "WHERE \"Section\" = :section AND \"Property\" = :property"));
@@ -274,7 +286,9 @@ QString clsEmpresa::GlobalPropertyGet(const QString& pSection, const QString& pP
 
 void clsEmpresa::Update(const clsEmpresa& xItem)
 {
-    writeSetup(openConnection(u"clsEmpresa.Update"), xItem, SetupWrite::Update);
+    db::Connection& connection = openConnection(u"clsEmpresa.Update");
+    requireEditRight(u"clsEmpresa.Update");
+    writeSetup(connection, xItem, SetupWrite::Update);
 }
 
 void clsEmpresa::writeSetup(db::Connection& connection, const clsEmpresa& from, SetupWrite write) const

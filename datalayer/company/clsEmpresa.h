@@ -1,5 +1,7 @@
 #pragma once
 
+#include "security/SecurityTypes.h"
+
 #include "runtime/Currency.h"
 #include "platform/install/InstallPaths.h"
 
@@ -79,6 +81,8 @@ public:
     void setAnnos(std::shared_ptr<clsAnnos> value);
     const std::shared_ptr<clsUsers>& Users() const { return m_users; }
     const std::shared_ptr<clsUser>& User() const { return m_user; }
+    // The rights stored for the logged-in user; none while nobody is logged in.
+    UserRights StoredRights() const;
     // The company file while the company is open (one handle serves as connection and database).
     const std::shared_ptr<db::Connection>& Connection() const { return m_connection; }
     const std::shared_ptr<db::Connection>& Database() const { return m_connection; }
@@ -157,6 +161,8 @@ private:
     void readProgramVersions();
     QString initialPassword() const;
     clsUsers& users() const;
+    // Refuses the write (0x80040209) unless the logged-in user holds the edit right.
+    void requireEditRight(const char16_t* procedure) const;
     db::Connection& openConnection(const char16_t* procedure) const;
     void writeSetup(db::Connection& connection, const clsEmpresa& from, SetupWrite write) const;
     void loadSetup();

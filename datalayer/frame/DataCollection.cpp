@@ -162,7 +162,8 @@ void DataCollection::check(RoleAction action, const QList<WriteCheck>& checks, c
                 throw dataError(dataerr::ReadOnlyPeriod, src);
             break;
         case WriteCheck::Right:
-            if (!hasRight(*loggedUser(), action)) {
+            loggedUser();  // without a logged-in user the write fails as before
+            if (!hasRight(year.loggedRights(), action)) {
                 m_status = StatusObjectEnum::SONotRight;
                 throw dataError(refusalOf(action), action == RoleAction::Add ? source(u"add.right", u"add") : src);
             }

@@ -52,7 +52,8 @@ void WritePath::checkMonth(const YearContext& year, const QDate& date)
 
 void WritePath::checkRight(const YearContext& year, RoleAction action)
 {
-    if (!hasRight(userOf(year), action))
+    userOf(year);  // without a logged-in user the write fails as before
+    if (!hasRight(year.loggedRights(), action))
         refuse(refusalOf(action));
 }
 

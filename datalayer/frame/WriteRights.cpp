@@ -1,17 +1,15 @@
 #include "datalayer/frame/WriteRights.h"
 
-#include "security/clsUser.h"
-
 namespace nv {
 
-bool hasRight(const clsUser& user, RoleAction action)
+bool hasRight(const UserRights& rights, RoleAction action)
 {
     switch (action) {
-    case RoleAction::Add: return user.RightAppend();
-    case RoleAction::Update: return user.RightEdit();
+    case RoleAction::Add: return rights.append;
+    case RoleAction::Update: return rights.edit;
     case RoleAction::Remove: break;
     }
-    return user.RightDelete();
+    return rights.remove;
 }
 
 const DataErrorCode& refusalOf(RoleAction action)

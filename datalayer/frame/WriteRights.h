@@ -5,11 +5,9 @@
 
 namespace nv {
 
-class clsUser;
-
-// The user's append, edit or delete right that a write needs, and the code
-// that refuses the write without it.
-bool hasRight(const clsUser& user, RoleAction action);
+// The append, edit or delete right that a write needs, and the code that
+// refuses the write without it.
+bool hasRight(const UserRights& rights, RoleAction action);
 const DataErrorCode& refusalOf(RoleAction action);
 
 }  // namespace nv

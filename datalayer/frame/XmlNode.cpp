@@ -1,9 +1,11 @@
 #include "datalayer/frame/XmlNode.h"
 
+#include "library/clsLibraryXML.h"
 #include "runtime/NvError.h"
 
 #include <QDomElement>
 #include <QTextStream>
+#include <algorithm>
 
 namespace nv {
 
@@ -15,6 +17,42 @@ QDomElement lastChildNamed(const QDomNode& parent, const QString& name)
         if (n.isElement() && n.nodeName() == name)
             return n.toElement();
     return {};
+}
+
+int depthOf(QDomNode node)
+{
+    int depth = 0;
+    for (; node.isElement(); node = node.parentNode())
+        ++depth;
+    return depth;
+}
+
+// The levels of elements from `root` down, walked without recursion.
+int treeDepth(const QDomNode& root)
+{
+    int deepest = 0;
+    int depth = 1;
+    QDomNode node = root;
+    while (!node.isNull()) {
+        deepest = std::max(deepest, depth);
+        if (const QDomElement child = node.firstChildElement(); !child.isNull()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node != root && node.nextSiblingElement().isNull()) {
+            node = node.parentNode();
+            --depth;
+        }
+        node = node == root ? QDomNode() : node.nextSiblingElement();
+    }
+    return deepest;
+}
+
+NvError tooDeep(const QString& source)
+{
+    return NvError(rt::InvalidArgument,
+                   QStringLiteral("El XML anida los elementos más de %1 niveles").arg(MaxXmlDepth), source);
 }
 
 }  // namespace
@@ -34,6 +72,9 @@ void XmlNode::CreateNode(const QString& name)
 {
     if (atDocument() && !m_document.documentElement().isNull())
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("XmlNode.CreateNode"));
+    // Every reader refuses deeper documents: none is built here either.
+    if (depthOf(node()) >= MaxXmlDepth)
+        throw tooDeep(QStringLiteral("XmlNode.CreateNode"));
     // Creating the element first brings a new document to life.
     const QDomElement element = m_document.createElement(name);
     node().appendChild(element);
@@ -88,8 +129,14 @@ QString XmlNode::NodeXml() const
 void XmlNode::SetNodeXml(const QString& xml)
 {
     QDomDocument parsed;
-    if (!parsed.setContent(xml))
-        throw NvError::runtime(rt::InvalidArgument, QStringLiteral("XmlNode.SetNodeXml"));
+    QString reason;
+    if (!readXmlDocument(parsed, xml, &reason))
+        throw NvError(rt::InvalidArgument,
+                      QStringLiteral("%1: %2").arg(NvError::runtimeText(rt::InvalidArgument), reason),
+                      QStringLiteral("XmlNode.SetNodeXml"));
+    // The element replacing the current one must keep the whole document within the limit.
+    if (!atDocument() && depthOf(m_current.parentNode()) + treeDepth(parsed.documentElement()) > MaxXmlDepth)
+        throw tooDeep(QStringLiteral("XmlNode.SetNodeXml"));
     if (atDocument()) {
         m_document = parsed;
         return;

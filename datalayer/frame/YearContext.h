@@ -1,5 +1,7 @@
 #pragma once
 
+#include "security/SecurityTypes.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -54,6 +56,8 @@ public:
     virtual std::shared_ptr<db::Connection> yearConnection() const = 0;
     // The logged-in user of the company that owns the year; none when nobody is logged in.
     virtual std::shared_ptr<clsUser> loggedUser() const = 0;
+    // The rights stored for that user (never those of a user object, which a caller may change).
+    virtual UserRights loggedRights() const = 0;
     // The company's role request for the logged-in user on `role` (a table's
     // role name such as "Marcas"), with no keyword and no keys: true when REFUSED.
     virtual bool roleRefused(RoleAction action, const QString& role) const = 0;

@@ -1,4 +1,5 @@
 #include "library/clsVelorAppConfig.h"
+#include "library/clsLibraryXML.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +185,30 @@ TEST_F(AppConfigTest, AddFileMergesNothingFromFilesWithoutKeys)
     }
     EXPECT_FALSE(m_config.CfAppAddFile(path(u"absent.conf"_qs)));
     EXPECT_EQ(saved(), QByteArray("<norvanta>\n  <S>\n    <K PropName=\"k\" PropValue=\"1\"/>\n  </S>\n</norvanta>\n"));
+}
+
+TEST_F(AppConfigTest, DeepNestingIsRefusedAndALargeMergeFindsEachKeyDirectly)
+{
+    const auto nested = [](int depth) {
+        return "<norvanta>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + "</norvanta>";
+    };
+    EXPECT_TRUE(open(nested(MaxXmlDepth - 1)));
+    EXPECT_FALSE(open(nested(200000)));
+
+    // Many sections, each key new and then each one changed: the merge finds each key directly.
+    constexpr int Sections = 20000;
+    ASSERT_TRUE(open("<norvanta><S0><K PropName=\"k\" PropValue=\"old\"/></S0></norvanta>"));
+    QByteArray extra = "<norvanta>";
+    for (int i = 0; i < Sections; ++i)
+        extra += "<S" + QByteArray::number(i) + "><K PropName=\"k\" PropValue=\"" + QByteArray::number(i) +
+                 "\"/></S" + QByteArray::number(i) + ">";
+    write(u"extra.conf"_qs, extra + "</norvanta>");
+    EXPECT_TRUE(m_config.CfAppAddFile(path(u"extra.conf"_qs)));
+    EXPECT_TRUE(m_config.CfAppAddFile(path(u"extra.conf"_qs)));
+    const QByteArray text = saved();
+    EXPECT_EQ(text.count("<K "), Sections) << "a key merged twice is changed, not added again";
+    EXPECT_TRUE(text.contains("<S0>\n    <K PropName=\"k\" PropValue=\"0\"/>"));
+    EXPECT_TRUE(text.contains("<S19999>\n    <K PropName=\"k\" PropValue=\"19999\"/>"));
 }
 
 TEST_F(AppConfigTest, SaveWritesWhereTheFileNameNowPoints)

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/files/PresenceLock.h"
+#include "platform/files/WriteTurn.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/SqlFunctions.h"
 #include "platform/db/detail/TextRules.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 #include <exception>
@@ -93,6 +95,19 @@ void raiseIf(const std::exception_ptr& failure)
         std::rethrow_exception(failure);
 }
 
+// What the person is told when a file does not open with the installation's
+// password: SQLCipher cannot tell a wrong password from a damaged file or
+// from one that is no database at all.
+NvError unreadableFile(const QString& path, const QString& source)
+{
+    return NvError(dberr::WrongPassword,
+                   QStringLiteral("No se puede leer el archivo %1: no es una base de datos de Norvanta, está dañado "
+                                  "o se creó con las claves de otra instalación (véase «The installation's secrets» "
+                                  "en el README)")
+                       .arg(QFileInfo(path).absoluteFilePath()),
+                   source);
+}
+
 NvError abandonedTransaction()
 {
     return NvError(dberr::CommandFailed,
@@ -116,6 +131,8 @@ struct Connection::Private {
     std::vector<LevelHooks> levels;  // one per open level
     QElapsedTimer busyTimer;
     files::PresenceLock presence;
+    std::unique_ptr<files::WriteTurn> turn;  // none for memory and read-only files
+    bool startingWrite = false;              // BEGIN IMMEDIATE is running
     std::unique_ptr<detail::StatementCache> statements;
 
     ~Private() { closeHandle(); }
@@ -155,20 +172,44 @@ struct Connection::Private {
             detail::raiseSqlite(h, rc, source);
     }
 
-    // Waits for another connection's lock in short sleeps until the
-    // configured time has passed; SQLite then reports BUSY.
+    // Waits for another connection's lock in short sleeps of random length
+    // until the configured time has passed; SQLite then reports BUSY. A writer
+    // waiting to start is marked, so that others let it have its turn.
     static int busyHandler(void* self, int attempt)
     {
         auto* d = static_cast<Private*>(self);
-        if (attempt == 0)
+        if (attempt == 0) {
             d->busyTimer.start();
+            if (d->turn && d->startingWrite)
+                d->turn->startWaiting();
+        }
         const qint64 left = qint64(d->wait.totalMs()) - d->busyTimer.elapsed();
         if (left <= 0)
             return 0;
-        constexpr qint64 Slice = 20;
-        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(left, 1, std::min<qint64>(Slice, d->wait.delayMs))));
+        const qint64 slice = QRandomGenerator::global()->bounded(MinPollMs, MaxPollMs + 1);
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(left, 1, std::min<qint64>(slice, d->wait.delayMs))));
         return 1;
     }
+
+    // Starts the outermost write transaction after letting waiting writers go first.
+    void beginWrite()
+    {
+        if (turn)
+            turn->giveWay(GiveWayMs);
+        startingWrite = true;
+        const auto done = qScopeGuard([this] {
+            startingWrite = false;
+            if (turn)
+                turn->stopWaiting();
+        });
+        exec("BEGIN IMMEDIATE", TransSource);
+    }
+
+    // A waiter looks for the lock every few milliseconds; one who gives way
+    // waits long enough for every marked waiter to look at least twice.
+    static constexpr int MinPollMs = 2;
+    static constexpr int MaxPollMs = 10;
+    static constexpr int GiveWayMs = 3 * MaxPollMs;
 };
 
 Connection::Connection(std::unique_ptr<Private> p) : d(std::move(p)) {}
@@ -195,6 +236,13 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
         throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(p->path), OpenSource);
     if (!options.create && !exists)
         throw NvError(dberr::CommandFailed, QStringLiteral("No existe el archivo %1").arg(p->path), OpenSource);
+    // SQLite would take an empty file for a new, empty database.
+    if (!create && !memory && QFileInfo(p->path).size() == 0)
+        throw NvError(dberr::NotADatabase,
+                      QStringLiteral("El archivo %1 está vacío (0 bytes): no es una base de datos de Norvanta o se "
+                                     "perdió su contenido")
+                          .arg(p->path),
+                      OpenSource);
     if (options.presenceLock && !memory && !p->presence.tryLock(p->path, files::PresenceLock::Mode::Shared))
         throw NvError(dberr::LockConflict,
                       QStringLiteral("El archivo %1 está siendo usado en forma exclusiva por otra estación").arg(p->path),
@@ -236,6 +284,9 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     detail::registerTextRules(p->db);
     detail::registerSqlFunctions(p->db);
     sqlite3_busy_handler(p->db, &Private::busyHandler, p.get());
+    // Only files other workstations may share need turns; a held or new file has one writer.
+    if (!memory && !options.readOnly && options.presenceLock)
+        p->turn = std::make_unique<files::WriteTurn>(p->path);
     p->statements = std::make_unique<detail::StatementCache>(p->db);
 
     try {
@@ -253,10 +304,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
             throw NvError(dberr::NotADatabase,
                           QStringLiteral("El archivo %1 no es una base de datos cifrada").arg(p->path), OpenSource);
         if (error.number() == dberr::NotADatabase && p->encrypted)
-            throw NvError(dberr::WrongPassword,
-                          QStringLiteral("La contraseña de la base de datos no es válida para el archivo %1").arg(
-                              QFileInfo(path).absoluteFilePath()),
-                          OpenSource);
+            throw unreadableFile(path, OpenSource);
         if (error.number() == dberr::NotADatabase)
             throw NvError(dberr::NotADatabase,
                           QStringLiteral("El archivo %1 no es una base de datos o está cifrado").arg(
@@ -324,7 +372,7 @@ void Connection::setLockWait(LockWait wait)
 int Connection::beginTrans()
 {
     if (d->level == 0)
-        d->exec("BEGIN IMMEDIATE", TransSource);
+        d->beginWrite();
     else
         d->exec(QStringLiteral("SAVEPOINT nv_%1").arg(d->level + 1).toUtf8().constData(), TransSource);
     d->levels.emplace_back();
@@ -429,10 +477,7 @@ void Connection::attach(const QString& path, const QString& alias, const QString
         attach.run();
     } catch (const NvError& error) {
         if (error.number() == dberr::NotADatabase && !key.isEmpty())
-            throw NvError(dberr::WrongPassword,
-                          QStringLiteral("La contraseña de la base de datos no es válida para el archivo %1").arg(
-                              QFileInfo(path).absoluteFilePath()),
-                          QStringLiteral("Connection.attach"));
+            throw unreadableFile(path, QStringLiteral("Connection.attach"));
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/files/PresenceLock.h"
 
+#include "platform/files/SidecarByte.h"
 #include "runtime/NvError.h"
 
 #include <QFile>
@@ -13,13 +14,9 @@ namespace nv::files {
 
 namespace {
 
-struct flock wholeFile(short type)
+struct flock presenceByte(short type)
 {
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    return lock;  // l_start = l_len = 0: the whole file; l_pid must be 0 for OFD locks
+    return sidecarByte(type, PresenceByte);
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ bool PresenceLock::tryLock(const QString& databasePath, Mode mode)
                           QStringLiteral("PresenceLock.tryLock"));
         m_path = sidecar;
     }
-    struct flock lock = wholeFile(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
+    struct flock lock = presenceByte(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
     if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0) {
         if (fresh)
             unlock();
@@ -88,7 +85,7 @@ bool PresenceLock::isShared(const QString& databasePath)
     const int fd = ::open(QFile::encodeName(sidecarPath(databasePath)).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;  // no sidecar: nobody ever held the file
-    struct flock lock = wholeFile(F_WRLCK);
+    struct flock lock = presenceByte(F_WRLCK);
     const bool held = ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
     ::close(fd);
     return held;

@@ -5,7 +5,7 @@
 namespace nv::files {
 
 // "File in use by another workstation": an open-file-description lock on the
-// sidecar `<file>.nvlock`. Every open of a data file holds it shared; upgrade,
+// first byte of the sidecar `<file>.nvlock`. Every open of a data file holds it shared; upgrade,
 // repair and compaction hold it exclusive. Locks never wait. Two locks taken in
 // one process conflict like locks of two workstations.
 class PresenceLock {

@@ -3,6 +3,7 @@
 #include "runtime/NvError.h"
 #include "platform/install/InstallErrors.h"
 #include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,18 @@ InstallationSecrets InstallationSecrets::loadOrCreate(const InstallPaths& paths)
 {
     const QString path = paths.configFile(FileName);
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    if (!info.exists() && !info.isSymLink()) {
+        // A new password would leave every company this workstation knows unreadable.
+        if (!SettingsStore(paths).recentFiles().isEmpty())
+            throw NvError(installerr::FileAccess,
+                          QStringLiteral("Falta el archivo de claves de la instalación \"%1\". Las empresas de esta "
+                                         "estación no se pueden abrir sin él: restáurelo desde su copia o cópielo de "
+                                         "otra estación (véase «The installation's secrets» en el README). No se crea "
+                                         "uno nuevo porque sus empresas quedarían inaccesibles.")
+                              .arg(path),
+                          errorSource);
         create(path);
+    }
     return read(path);
 }
 

@@ -8,6 +8,8 @@
 
 namespace nv {
 
+const QString SettingsStore::RecentFilesSection = QStringLiteral("ListFileOpen");
+
 SettingsStore::SettingsStore(const InstallPaths& paths)
     : m_settings(std::make_unique<QSettings>(paths.configFile(QStringLiteral("NV1.conf")), QSettings::IniFormat))
 {
@@ -68,6 +70,15 @@ QStringList SettingsStore::keys(const QString& section) const
     const QStringList names = m_settings->childKeys();
     m_settings->endGroup();
     return names;
+}
+
+QStringList SettingsStore::recentFiles() const
+{
+    QStringList files;
+    for (const QString& key : keys(RecentFilesSection))
+        if (const QString file = value(RecentFilesSection, key); !file.isEmpty())
+            files.append(file);
+    return files;
 }
 
 void SettingsStore::remove(const QString& section, const QString& key)

@@ -17,6 +17,9 @@ class InstallPaths;
 // to letter case, as in the registry; values are text.
 class SettingsStore {
 public:
+    // The section of the company files recently opened on this workstation.
+    static const QString RecentFilesSection;
+
     explicit SettingsStore(const InstallPaths& paths);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -29,6 +32,8 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
     // The keys of a section, in the order of their names.
     QStringList keys(const QString& section) const;
+    // The company files the recent-files section lists (empty values left out).
+    QStringList recentFiles() const;
     // Removes one key; a section left without keys goes with it.
     void remove(const QString& section, const QString& key);
 

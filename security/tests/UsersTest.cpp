@@ -90,6 +90,43 @@ TEST_F(UsersTest, FreshCollectionRefusesEveryWriteWithTheNoRightErrors)
     EXPECT_TRUE(logLines().isEmpty()) << "refusals are not logged";
 }
 
+TEST_F(UsersTest, RightsComeFromTheLoggedInUsersRowAndNoneCanBeGrantedByWhoLacksIt)
+{
+    addUser(QStringLiteral("Ana"), QStringLiteral("clave"), false);
+    auto clerk = std::make_shared<clsUser>();
+    clerk->setUser(QStringLiteral("Beto"));
+    clerk->setRightEdit(true);
+    m_users->add(clerk);
+    const QString rightsOf = QStringLiteral("SELECT RightAppend || RightEdit || RightDelete FROM Users WHERE [User] = :u");
+    const auto stored = [&](const QString& user) { return query(rightsOf, {{QStringLiteral("u"), Value(user)}}).field(0).toString(); };
+
+    // Ana raises her own rights on the object she edits: nothing she may write follows.
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Ana"), QStringLiteral("clave")));
+    const auto self = m_users->Item(QStringLiteral("Ana"));
+    self->setRightAppend(true);
+    self->setRightEdit(true);
+    self->setRightDelete(true);
+    EXPECT_EQ(errorOf([&] { m_users->Update(QStringLiteral("Ana")); }).number(), NoRightEdit);
+    EXPECT_EQ(errorOf([&] { m_users->Remove(QStringLiteral("Supervisor")); }).number(), NoRightDelete);
+    EXPECT_EQ(m_users->Status(), StatusObjectEnum::SONotRight);
+    EXPECT_FALSE(m_users->StoredRights().edit);
+    EXPECT_EQ(stored(QStringLiteral("Ana")), u"000");
+
+    // Beto may edit, but neither give a right he lacks nor take one he has not.
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Beto"), QString()));
+    m_users->Item(QStringLiteral("Beto"))->setRightDelete(true);
+    EXPECT_EQ(errorOf([&] { m_users->Update(QStringLiteral("Beto")); }).number(), NoRightEdit);
+    auto helper = std::make_shared<clsUser>();
+    helper->setUser(QStringLiteral("Ciro"));
+    EXPECT_EQ(errorOf([&] { m_users->add(helper); }).number(), NoRightAppend);
+    const auto supervisor = m_users->Item(QStringLiteral("Supervisor"));
+    supervisor->setUserName(QStringLiteral("Jefe"));
+    EXPECT_TRUE(m_users->Update(QStringLiteral("Supervisor"))) << "rights the row already holds stay";
+    EXPECT_EQ(stored(QStringLiteral("Beto")), u"010");
+    EXPECT_EQ(stored(QStringLiteral("Supervisor")), u"111");
+    EXPECT_TRUE(logLines().isEmpty()) << "refusals are not logged";
+}
+
 TEST_F(UsersTest, AfterARefusedLoginAWriteFailsAsARunTimeFailureAndIsLogged)
 {
     EXPECT_FALSE(m_users->Access(QStringLiteral("Supervisor"), QStringLiteral("mala")));

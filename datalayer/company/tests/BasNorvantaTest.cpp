@@ -7,9 +7,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +96,7 @@ protected:
                      "[ShortOfLines]\nFieldcount=2\nField1=Codigo,10,2,0,\n"
                      "[Empty]\nFieldcount=0\nField1=Codigo,10,2,0,\n"
                      "[BadCount]\nFieldcount=abc\n"
+                     "[BigSize]\nFieldcount=1\nField1=Codigo,10,70000,0,\n"
                      "[OnlyStars]\nFieldcount=1\nField1=*\n"
                      "[Auto]\nFieldcount=2\nIndexcount=1\nField1=ID,4,0,16,\nField2=Nombre,10,10,0,\n"
                      "Index1=PrimaryKey,True,True,ID\n");
@@ -202,6 +205,30 @@ TEST_F(TableBuilder, StoredQueryNamesIgnoreLetterCase)
     queries.save(QStringLiteral("SQLPartidas"), QStringLiteral("SELECT 1 AS Uno"));
     EXPECT_TRUE(QueryExists(*m_db, QStringLiteral("sqlpartidas")));
     EXPECT_FALSE(QueryExists(*m_db, QStringLiteral("SQLPartida")));
+}
+
+TEST_F(TableBuilder, AValueThatIsNoNumberOrTooLargeNamesTheFileSectionAndKey)
+{
+    struct Case {
+        std::function<void()> read;
+        qint32 number;
+        const char* section;
+        const char* key;
+    };
+    const SchemaFile schema(m_dir.path());
+    const Case cases[] = {
+        {[&] { CreateTableFromIni(schemaPath(), QStringLiteral("BadCount"), *m_db); }, rt::TypeMismatch, "BadCount",
+         "Fieldcount"},
+        {[&] { CreateTableFromIni(schemaPath(), QStringLiteral("BigSize"), *m_db); }, rt::Overflow, "BigSize",
+         "Field1"},
+        {[&] { schema.version(QStringLiteral("QDFVersion")); }, rt::TypeMismatch, "GENERAL", "QDFVersion"},
+    };
+    for (const Case& c : cases) {
+        const NvError error = test::errorOf(c.read);
+        EXPECT_EQ(error.number(), c.number) << c.key;
+        for (const QString& part : {QString::fromLatin1(c.section), QString::fromLatin1(c.key), schemaPath()})
+            EXPECT_TRUE(error.description().contains(part)) << error.description().toStdString();
+    }
 }
 
 TEST_F(TableBuilder, TheSchemaFileListsTablesAndReadsVersionsStrictly)

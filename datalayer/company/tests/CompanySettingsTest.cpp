@@ -1,7 +1,10 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/errors/DataErrors.h"
+#include "security/clsUser.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,22 @@ TEST_F(CompanySettings, UpdateRewritesTheSetupRowButNotItsVersions)
     EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT DBFVersion FROM setup")).toDouble(), schema);
     EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT QDFVersion || '|' || CustomQDFVer FROM setup")).toString(),
               QStringLiteral("7.0|3.0"));
+}
+
+TEST_F(CompanySettings, SettingsAndTheSetupRowNeedTheStoredEditRight)
+{
+    const qint64 rows = settingRows();
+    m_company.storeRights({true, false, true});
+    company().User()->setRightEdit(true);  // the object's right counts for nothing
+    company().setNombre(QStringLiteral("Otro Nombre"));
+    EXPECT_EQ(test::errorNumberOf([&] { company().Update(company()); }), dataerr::NoEditRight.number);
+    EXPECT_EQ(test::errorNumberOf([&] {
+                  company().GlobalPropertySet(QStringLiteral("System"), QStringLiteral("ID"), QStringLiteral("01"));
+              }),
+              dataerr::NoEditRight.number);
+    EXPECT_EQ(settingRows(), rows);
+    EXPECT_NE(test::scalar(m_company.companyConnection(), QStringLiteral("SELECT Empresa FROM setup")).toString(),
+              QStringLiteral("Otro Nombre"));
 }
 
 TEST(CompanySettingsClosed, NeedAnOpenCompany)

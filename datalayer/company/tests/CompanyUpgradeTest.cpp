@@ -1,6 +1,7 @@
 #include "datalayer/company/BasNorvanta.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/tests/KillAt.h"
 #include "platform/db/Connection.h"
 #include "platform/files/PresenceLock.h"
 #include "platform/db/QueryStore.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -129,6 +131,41 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     // The versions now agree: the next open rebuilds nothing.
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_EQ(dataFiles(), files);
+}
+
+TEST_F(CompanyUpgrade, AnUpgradeKilledAtAnyStepIsFinishedOrUndoneByTheNextOpen)
+{
+    QTemporaryDir pristine(test::temporaryTemplate());
+    for (const QString& file : {m_path, m_yearPath})
+        ASSERT_TRUE(QFile::copy(file, pristine.filePath(QFileInfo(file).fileName())));
+    raiseSchemaVersion();
+    struct Case {
+        const char* step;
+        int occurrence;
+    };
+    // Before the swap, then after each of its four renames but the last.
+    for (const Case& c : {Case{"upgrade.built", 1}, Case{"swap.renamed", 1}, Case{"swap.renamed", 2},
+                          Case{"swap.renamed", 3}}) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.occurrence));
+        for (const QString& file : {m_path, m_yearPath}) {
+            datafiles::removeDataFile(file);
+            ASSERT_TRUE(QFile::copy(pristine.filePath(QFileInfo(file).fileName()), file));
+        }
+        ASSERT_TRUE(test::killedAt(QString::fromLatin1(c.step), c.occurrence, [&] { openAndClose(); }));
+
+        ASSERT_NE(openAndClose(), nullptr);
+        EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version + 1);
+        EXPECT_TRUE(test::scalar(*test::inspect(m_yearPath), QStringLiteral("SELECT group_concat(Nuevo) FROM Marcas"))
+                        .toString()
+                        .startsWith(u'Z'))
+            << "the year file has the new schema too";
+        const QStringList files = dataFiles();
+        EXPECT_TRUE(files.filter(QRegularExpression(QStringLiteral("nvwork|nvswap"))).isEmpty())
+            << files.join(u' ').toStdString();
+        for (const QString& file : files)
+            if (file.contains(QRegularExpression(QStringLiteral("_[0-9]{14}(_[0-9]+)?$"))))
+                QFile::remove(m_installation.dataFile(file));
+    }
 }
 
 TEST_F(CompanyUpgrade, AFailureWhileRebuildingLeavesEveryFileAsItWas)

@@ -1,7 +1,9 @@
 #include "datalayer/company/DataFiles.h"
+#include "datalayer/company/CompanyFile.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/tests/KillAt.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/files/PresenceLock.h"
@@ -10,11 +12,13 @@
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -111,6 +115,32 @@ TEST_F(WorkingYears, AYearWhoseFileExistsIsRefusedAndNothingChanges)
     EXPECT_EQ(test::rowCount(m_company.companyConnection(), QStringLiteral("Annos")), years);
 }
 
+TEST_F(WorkingYears, ACreationKilledAtAnyStepLeavesNoYearAndARetrySucceeds)
+{
+    int year = ThisYear + 10;
+    for (const char* step : {"year.built", "year.listed", "year.renamed"}) {
+        SCOPED_TRACE(step);
+        ++year;
+        ASSERT_TRUE(test::killedAt(QString::fromLatin1(step), 1, [&] { create(year, false); }));
+        EXPECT_FALSE(CompanyFile::years(m_company.companyConnection()).contains(static_cast<qint16>(year)));
+        ASSERT_TRUE(create(year, false));
+        EXPECT_TRUE(CompanyFile::years(m_company.companyConnection()).contains(static_cast<qint16>(year)));
+        EXPECT_EQ(marcas(year), QStringLiteral("00Ninguna"));
+    }
+    // No work file is left; the whole file of the last kill was kept aside, not overwritten.
+    const QStringList left = QDir(m_installation.dataDir()).entryList(QDir::Files);
+    EXPECT_TRUE(left.filter(QStringLiteral(".nvwork")).isEmpty()) << left.join(u' ').toStdString();
+    EXPECT_EQ(left.filter(QRegularExpression(QStringLiteral("_%1_[0-9]{14}$").arg(year))).size(), 1)
+        << left.join(u' ').toStdString();
+}
+
+TEST_F(WorkingYears, CreatingAYearNeedsTheStoredEditRight)
+{
+    m_company.storeRights({true, false, true});
+    EXPECT_EQ(test::errorNumberOf([&] { create(ThisYear + 1, false); }), dataerr::NoEditRight.number);
+    EXPECT_FALSE(QFileInfo::exists(yearPath(ThisYear + 1)));
+}
+
 TEST_F(WorkingYears, AFailureAfterTheFileWasMadeDeletesIt)
 {
     // The Annos row of the year exists already: the insert fails at the end.
@@ -181,11 +211,11 @@ TEST_F(WorkingYears, ReadOnlyMonthsAreStoredForAUserWithTheEditRight)
     year.setROM(2, true);
     EXPECT_TRUE(year.monthReadOnly(2));
 
-    company().User()->setRightEdit(false);
+    m_company.storeRights({true, false, true});
     annos().SetReadOnly();
     const QString sql = QStringLiteral("SELECT ROM2 FROM Annos WHERE \"Year\" = %1").arg(ThisYear);
     EXPECT_FALSE(test::scalar(m_company.companyConnection(), sql).toBool());
-    company().User()->setRightEdit(true);
+    m_company.storeRights({true, true, true});
     annos().SetReadOnly();
     EXPECT_TRUE(test::scalar(m_company.companyConnection(), sql).toBool());
 

@@ -1,4 +1,5 @@
 #include "datalayer/frame/XmlNode.h"
+#include "library/clsLibraryXML.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/stock/clsMarcas.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -59,6 +60,36 @@ TEST(XmlNodeTest, SetNodeXmlReplacesTheCurrentNodeAndRefusesBrokenText)
 
     EXPECT_THROW(xml.SetNodeXml(u"<roto>"_qs), NvError);
     EXPECT_EQ(xml.NodeName(), u"a");
+}
+
+TEST(XmlNodeTest, NestingBeyondTheLimitIsRefusedWithoutHarm)
+{
+    const auto nested = [](int depth) {
+        return QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth);
+    };
+    for (const int depth : {10000, 200000}) {
+        XmlNode xml;
+        xml.SetNodeXml(u"<keep/>"_qs);
+        try {
+            xml.SetNodeXml(nested(depth));
+            ADD_FAILURE() << "accepted " << depth << " levels";
+        } catch (const NvError& e) {
+            EXPECT_EQ(e.number(), rt::InvalidArgument);
+            EXPECT_TRUE(e.description().contains(QString::number(MaxXmlDepth))) << e.description().toStdString();
+        }
+        EXPECT_EQ(xml.NodeXml(), u"<keep/>");
+    }
+
+    XmlNode fits;
+    fits.SetNodeXml(nested(MaxXmlDepth));
+    EXPECT_EQ(fits.NodeXml(), QStringLiteral("<a>").repeated(MaxXmlDepth - 1) + QStringLiteral("<a/>") +
+                                  QStringLiteral("</a>").repeated(MaxXmlDepth - 1));
+    // Nor may a node be built, or replaced, below the deepest level.
+    for (int level = 0; level < MaxXmlDepth; ++level)
+        fits.EnterNode(u"a"_qs);
+    EXPECT_THROW(fits.CreateNode(u"b"_qs), NvError);
+    EXPECT_THROW(fits.SetNodeXml(u"<a><b/></a>"_qs), NvError);
+    EXPECT_EQ(fits.NodeXml(), u"<a/>");
 }
 
 class ItemXmlTest : public ::testing::Test {

@@ -237,7 +237,9 @@ TEST_F(ChartTest, AccountWritesAskTheRightAndTheRoleRequestOfCatalogo)
         EXPECT_EQ(errorOf(c.write).number(), c.code.number);
         EXPECT_EQ(restrictedChart.Status(), StatusObjectEnum::SONotRight);
     }
-    company().User()->setRightAppend(false);
+    storeRights({false, true, true});
+    // The right of the user object, which any caller may set, counts for nothing.
+    company().User()->setRightAppend(true);
     EXPECT_EQ(errorOf([&] { chart().add(account(QStringLiteral("1109"), QStringLiteral("01"))); }).number(),
               dataerr::NoAppendRight.number);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Catalogo")), 15);

@@ -234,7 +234,7 @@ TEST_F(JournalTest, PeriodRefusalsCoverTheNewAndTheStoredDate)
                   .arg(thisYear() - 1)
                   .arg(thisYear()));
     // The read-only month comes before the rights.
-    company().User()->setRightDelete(false);
+    storeRights({true, true, false});
     EXPECT_EQ(errorOf([&] { journal().Remove(readMarch()); }).number(), dataerr::ReadOnlyPeriod.number);
     year().setROM(3, false);
     EXPECT_EQ(errorOf([&] { journal().Remove(readMarch()); }).number(), dataerr::NoDeleteRight.number);
@@ -294,7 +294,7 @@ TEST_F(JournalTest, PasteStoresACopyUnderANewKeyAndTheNextNumberOfItsType)
     EXPECT_EQ(lines(), 4);
     EXPECT_EQ(journal().Item(original->CONTROL())->Detalle()->Count(), 2) << "the original keeps its lines";
 
-    company().User()->setRightAppend(false);
+    storeRights({false, true, true});
     const NvError error = errorOf([&] { journal().Paste(journal().Item(original->CONTROL())); });
     EXPECT_EQ(error.number(), dataerr::NoAppendRight.number);
     EXPECT_EQ(error.source(), QStringLiteral("clsPartidas.paste"));

@@ -87,16 +87,18 @@ void LedgerTest::SetUp()
     seedChart(yearConnection());
     for (int month = 1; month <= 12; ++month)
         year().setROM(month, false);
-    const std::shared_ptr<clsUser>& user = company().User();
-    user->setRightAppend(true);
-    user->setRightEdit(true);
-    user->setRightDelete(true);
+    storeRights({true, true, true});
     m_journal = connectedJournal(year());
 }
 
 void LedgerTest::TearDown()
 {
     m_journal.reset();
+}
+
+void LedgerTest::storeRights(const UserRights& rights)
+{
+    s_company->storeRights(rights);
 }
 
 clsEmpresa& LedgerTest::company()

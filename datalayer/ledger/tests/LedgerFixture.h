@@ -52,6 +52,8 @@ protected:
     void TearDown() override;
 
     static clsEmpresa& company();
+    // Stores the logged-in user's rights (every test starts with all of them).
+    static void storeRights(const UserRights& rights);
     static clsAnno& year();
     static db::Connection& yearConnection();
     static int thisYear() { return QDate::currentDate().year(); }

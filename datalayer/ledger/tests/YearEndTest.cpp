@@ -196,7 +196,7 @@ TEST_F(YearEndTest, TheLiquidationClearsTheResultAccountsAndARerunReplacesIt)
         EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = 'LIQ3'")),
                   QString::fromLatin1(c.text));
     }
-    company().User()->setRightDelete(false);
+    storeRights({true, true, false});
     EXPECT_EQ(errorOf([&] { liquidate(); }).number(), dataerr::NoDeleteRight.number);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE substr(CONTROL, 1, 3) = 'LIQ'")), 2);
 }
@@ -257,7 +257,7 @@ TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)
     }
     EXPECT_EQ(nextText(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = '1101        '")),
               QStringLiteral("Caja general"));
-    company().User()->setRightAppend(false);
+    storeRights({false, true, true});
     EXPECT_EQ(errorOf([&] { journal().ActualizaMaestros(s_next.get()); }).number(), dataerr::NoAppendRight.number);
 }
 

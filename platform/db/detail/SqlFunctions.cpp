@@ -140,6 +140,28 @@ void valFunction(sqlite3_context* context, int, sqlite3_value** argv)
     }
 }
 
+// SQLite's own length() stops at the first NUL, so a column's width check
+// would let "ab\0..." of any length through: this one counts every character.
+void lengthFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(context);
+        return;
+    case SQLITE_BLOB:
+        sqlite3_result_int64(context, sqlite3_value_bytes(argv[0]));
+        return;
+    default:
+        break;
+    }
+    const auto* bytes = sqlite3_value_text(argv[0]);
+    const int size = sqlite3_value_bytes(argv[0]);
+    qint64 characters = 0;
+    for (int i = 0; i < size; ++i)
+        characters += (bytes[i] & 0xC0) != 0x80;  // continuation bytes belong to the character before
+    sqlite3_result_int64(context, characters);
+}
+
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 void add(sqlite3* db, const char* name, int argc, Function function, bool deterministic = true)
@@ -163,6 +185,7 @@ void registerSqlFunctions(sqlite3* db)
     add(db, "Nz", 1, nzFunction);
     add(db, "Nz", 2, nzFunction);
     add(db, "Val", 1, valFunction);
+    add(db, "length", 1, lengthFunction);
 }
 
 }  // namespace nv::db::detail

@@ -54,9 +54,33 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
     return NvError(number, description, source);
 }
 
+namespace {
+
+// The error of a failed call on `db`; a damaged or unreadable file is named,
+// so the person knows which one to restore.
+NvError errorOn(sqlite3* db, int resultCode, const QString& sqliteMessage, const QString& source)
+{
+    NvError error = sqliteError(resultCode, sqliteMessage, source);
+    switch (resultCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        if (const char* file = sqlite3_db_filename(db, "main"); file && *file)
+            error.setDescription(QStringLiteral("%1 (archivo %2; puede estar dañado o incompleto)")
+                                     .arg(error.description(), QString::fromUtf8(file)));
+        break;
+    default:
+        break;
+    }
+    return error;
+}
+
+}  // namespace
+
 void raiseSqlite(sqlite3* db, int resultCode, const QString& source)
 {
-    throw sqliteError(resultCode, QString::fromUtf8(sqlite3_errmsg(db)), source);
+    throw errorOn(db, resultCode, QString::fromUtf8(sqlite3_errmsg(db)), source);
 }
 
 StatementCache::~StatementCache()
@@ -141,6 +165,11 @@ void Statement::bindInt64(int index, qint64 value)
 
 void Statement::bindText(int index, const QString& value)
 {
+    // SQLite would store a lone surrogate changed: such text is refused, never altered.
+    if (!QStringView(value).isValidUtf16()) {
+        const char* name = sqlite3_bind_parameter_name(m_statement, index);
+        requireValidText(value, name ? QString::fromUtf8(name) : QStringLiteral("?%1").arg(index));
+    }
     sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
 }
 
@@ -189,7 +218,7 @@ bool Statement::step()
         return false;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_statement);
-    throw sqliteError(rc, message, m_source);
+    throw errorOn(m_db, rc, message, m_source);
 }
 
 qint64 Statement::run()

@@ -2,6 +2,7 @@
 
 #include "runtime/NvError.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace nv::db::detail {
@@ -34,6 +35,20 @@ int twoDigits(QStringView text, qsizetype at)
 }
 
 }  // namespace
+
+qsizetype characterCount(QStringView text)
+{
+    return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+void requireValidText(QStringView text, const QString& name)
+{
+    if (!text.isValidUtf16())
+        throw NvError(dberr::DataOverflow,
+                      QStringLiteral("El valor de %1 no es un texto Unicode válido (contiene un carácter suplente "
+                                     "aislado)")
+                          .arg(name));
+}
 
 ColumnType parseDeclaredType(const char* declaredType)
 {
@@ -91,11 +106,15 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
     case FieldType::Memo:
     case FieldType::Binary: {
         QString text = value.toString();
-        if (type == FieldType::Text && size > 0 && text.size() > size)
+        if (type == FieldType::Binary)
+            return Value(std::move(text));
+        requireValidText(text, name);
+        // A character outside the Basic Multilingual Plane is one character, not two.
+        if (const qsizetype length = characterCount(text); type == FieldType::Text && size > 0 && length > size)
             throw NvError(dberr::DataOverflow,
                           QStringLiteral("El valor de %1 tiene %2 caracteres y el campo admite %3")
                               .arg(name)
-                              .arg(text.size())
+                              .arg(length)
                               .arg(size));
         return Value(std::move(text));
     }

@@ -21,6 +21,11 @@ struct ColumnType {
 
 ColumnType parseDeclaredType(const char* declaredType);
 
+// The number of characters (code points) of valid UTF-16 text.
+qsizetype characterCount(QStringView text);
+// Raises dberr::DataOverflow naming `name` when the text is not valid UTF-16 (a lone surrogate).
+void requireValidText(QStringView text, const QString& name);
+
 // The value converted to the canonical form of the type and checked: Text(n)
 // length (DataOverflow), Byte/Integer/Long range (overflow 6). Null and Empty give Null.
 Value checkedValue(const Value& value, FieldType type, int size, const QString& name);

@@ -1,6 +1,7 @@
 #include "platform/db/tests/DbTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace nv::db::test {
 namespace {
@@ -77,6 +78,45 @@ TEST_F(ConnectionTest, FilesThatAreNoEncryptedDatabaseAreToldApart)
     EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("nota.txt"), QString()); }).number(), dberr::NotADatabase);
     EXPECT_EQ(errorOf([&] { reopen(QStringLiteral("consultas.qdf")); }).number(), dberr::NotADatabase);
     EXPECT_NO_THROW(reopen(QStringLiteral("consultas.qdf"), QString()));
+}
+
+TEST_F(ConnectionTest, AFileThatCannotBeReadIsNamedWithItsLikelyCause)
+{
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    {
+        auto db = create(QStringLiteral("dañado.nv1"));
+        exec(*db, QStringLiteral("CREATE TABLE t (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                 "WHERE i < 2000) INSERT INTO t SELECT randomblob(200) FROM n"));
+    }
+    QByteArray damaged = bytesOf(path(QStringLiteral("dañado.nv1")));
+    write(QStringLiteral("truncado.nv1"), damaged.left(2 * 4096));
+    damaged.replace(100, 50, QByteArray(50, 'z'));
+    write(QStringLiteral("dañado.nv1"), damaged);
+    write(QStringLiteral("vacio.nv1"), {});
+    write(QStringLiteral("texto.nv1"), QByteArray("Esto no es una base de datos\n").repeated(200));
+    QByteArray noise(8192, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    write(QStringLiteral("ruido.nv1"), noise);
+
+    struct Case {
+        const char* name;
+        const char* cause;
+    };
+    for (const Case& c : {Case{"vacio.nv1", "vacío"}, Case{"texto.nv1", "README"}, Case{"ruido.nv1", "README"},
+                          Case{"dañado.nv1", "dañado"}, Case{"truncado.nv1", "dañado"}}) {
+        const QString file = path(QString::fromUtf8(c.name));
+        const NvError error = errorOf([&] {
+            auto db = reopen(QString::fromUtf8(c.name));
+            scalar(*db, QStringLiteral("SELECT count(*) FROM t"));
+        });
+        EXPECT_TRUE(error.description().contains(QFileInfo(file).canonicalFilePath())) << error.what();
+        EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.cause))) << error.what();
+    }
 }
 
 TEST_F(ConnectionTest, CreateRefusesAnExistingFileAndOpenAMissingOne)

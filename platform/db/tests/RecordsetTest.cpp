@@ -1,6 +1,9 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/tests/DbTestSupport.h"
 
+#include <functional>
+#include <string>
+
 namespace nv::db::test {
 namespace {
 
@@ -243,6 +246,52 @@ TEST_F(RecordsetTest, OversizeTextIsRefusedWhateverPathItTakes)
     const NvError raw = errorOf([&] { exec(*m_db, QStringLiteral("UPDATE Marcas SET Codigo = 'ABCDE'")); });
     EXPECT_EQ(raw.number(), dberr::DataOverflow);
     EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT max(length(Codigo)) FROM Marcas")).toInt64(), 1);
+}
+
+TEST_F(RecordsetTest, TextWidthsCountEveryCharacterOnEveryPathAndTextMustBeValidUnicode)
+{
+    const QString nulThenLong = QStringLiteral("ab") + QChar(u'\0') + QString(100000, u'x');
+    const QString smiles30 = QString::fromUcs4(std::u32string(30, U'\U0001F600').c_str(), 30);
+    const QString loneSurrogate = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    struct Case {
+        const char* what;
+        QString value;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a NUL does not hide the rest", nulThenLong, false},
+        {"a character outside the BMP counts once", smiles30, true},
+        {"one character too many", smiles30 + u'x', false},
+        {"a lone surrogate is no text", loneSurrogate, false},
+    };
+    using Write = std::function<void(const QString&)>;
+    const std::pair<const char*, Write> paths[] = {
+        {"typed bind", [&](const QString& v) {
+             Command(*m_db, QStringLiteral("UPDATE Marcas SET Nombre = :v WHERE Codigo = 'A'"))
+                 .bind(QStringLiteral("v"), FieldType::Text, Value(v), 30).execute(); }},
+        {"untyped bind", [&](const QString& v) {
+             Command(*m_db, QStringLiteral("UPDATE Marcas SET Nombre = :v WHERE Codigo = 'A'"))
+                 .bind(QStringLiteral("v"), Value(v)).execute(); }},
+        {"keyset update", [&](const QString& v) {
+             Recordset rs = keyset();
+             rs.setField(QStringLiteral("Nombre"), Value(v));
+             rs.update(); }},
+    };
+    for (const auto& [pathName, write] : paths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pathName) + ": " + c.what);
+            exec(*m_db, QStringLiteral("UPDATE Marcas SET Nombre = 'A' WHERE Codigo = 'A'"));
+            if (c.stored) {
+                write(c.value);
+                EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT Nombre FROM Marcas WHERE Codigo = 'A'")).toString(),
+                          c.value);
+            } else {
+                EXPECT_EQ(errorOf([&] { write(c.value); }).number(), dberr::DataOverflow);
+                EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT Nombre FROM Marcas WHERE Codigo = 'A'")).toString(),
+                          QStringLiteral("A"));
+            }
+        }
+    }
 }
 
 TEST_F(RecordsetTest, AStaticRecordsetIsMaterialisedAndReadOnly)

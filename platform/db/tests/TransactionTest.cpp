@@ -1,7 +1,10 @@
 #include "platform/db/tests/DbTestSupport.h"
 
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace nv::db::test {
 namespace {
@@ -108,6 +111,40 @@ TEST_F(TransactionTest, AWriterSucceedsWhenTheHolderCommitsWithinItsLockTime)
     writer.join();
     EXPECT_FALSE(failure) << (failure ? failure->what() : "");
     EXPECT_EQ(codes(*m_db), u"A,B");
+}
+
+TEST_F(TransactionTest, BusyWritersTakeTurnsAndNoneGivesUpWhileTheOthersCommit)
+{
+    constexpr int Writers = 3;
+    std::vector<std::shared_ptr<Connection>> connections;
+    for (int w = 0; w < Writers; ++w)
+        connections.push_back(reopen(QStringLiteral("año.nv1"), Key, {50, 10}));  // half a second of waiting
+    std::atomic<int> failures{0};
+    std::vector<int> commits(Writers, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    std::vector<std::thread> threads;
+    for (int w = 0; w < Writers; ++w) {
+        threads.emplace_back([&, w] {
+            Connection& db = *connections[size_t(w)];
+            // Each writer starts again the moment it has committed, as a posting loop does.
+            for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+                try {
+                    Transaction tx(db);
+                    insert(db, QStringLiteral("%1-%2").arg(w).arg(n));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    tx.commit();
+                    ++commits[size_t(w)];
+                } catch (const NvError&) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    for (int w = 0; w < Writers; ++w)
+        EXPECT_GE(commits[size_t(w)], 10) << "writer " << w;
 }
 
 TEST_F(TransactionTest, AnOpenKeysetRecordsetDoesNotHoldOffAnotherWriter)

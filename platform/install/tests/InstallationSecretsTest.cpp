@@ -3,10 +3,12 @@
 #include "runtime/NvError.h"
 #include "platform/install/InstallErrors.h"
 #include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -127,4 +129,22 @@ TEST_F(InstallationSecretsTest, AnUnreadableFileIsAnAccessError)
         EXPECT_EQ(e.number(), nv::installerr::FileAccess);
         EXPECT_TRUE(e.description().contains(secretsFile()));
     }
+}
+
+TEST_F(InstallationSecretsTest, AMissingFileIsMadeAgainOnlyWhileNoCompanyIsKnown)
+{
+    nv::SettingsStore(paths()).setValue(nv::SettingsStore::RecentFilesSection, QStringLiteral("File0"),
+                                        QStringLiteral("/datos/Mi.Tienda.nv1"));
+    try {
+        nv::InstallationSecrets::loadOrCreate(paths());
+        FAIL() << "a new password was made although a company is known";
+    } catch (const nv::NvError& error) {
+        EXPECT_EQ(error.number(), nv::installerr::FileAccess);
+        EXPECT_TRUE(error.description().contains(secretsFile())) << error.description().toStdString();
+        EXPECT_TRUE(error.description().contains(QStringLiteral("README")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(secretsFile()));
+
+    nv::SettingsStore(paths()).setValue(nv::SettingsStore::RecentFilesSection, QStringLiteral("File0"), QString());
+    EXPECT_FALSE(nv::InstallationSecrets::loadOrCreate(paths()).databasePassword().isEmpty());
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace nv::test {
+
+// Runs `operation` in a child process that ends at once, as a kill or a power
+// cut would end it, when it reaches the `occurrence`th step named `step` (see
+// datafiles::reachStep). True when the child ended there.
+bool killedAt(const QString& step, int occurrence, const std::function<void()>& operation);
+
+}  // namespace nv::test
