@@ -58,6 +58,8 @@ PartiesTest::PartiesTest()
     user().setRightAppend(true);
     user().setRightEdit(true);
     user().setRightDelete(true);
+    // The tests narrow the rights on the user object: it stands for the stored row.
+    m_year.user = year().loggedUser();
 }
 
 clsAnno& PartiesTest::year()
