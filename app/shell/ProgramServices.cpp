@@ -2,7 +2,6 @@
 
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
-#include "controls/widgets/UiErrors.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/install/InstallPaths.h"
@@ -16,9 +15,6 @@ bool installProgramServices()
     setPrompter(std::make_shared<QtPrompter>());
     setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
     setShellDialogs(std::make_shared<QtShellDialogs>());
-    setUiErrorHandler([](const NvError& error, const QString& control) {
-        errorReporter()->report(error, control, false);
-    });
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
 
