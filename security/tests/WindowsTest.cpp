@@ -3,10 +3,12 @@
 
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
+#include "security/basSecurity.h"
 #include "security/clsUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -193,6 +195,68 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
         << "an empty box keeps the password";
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
+}
+
+TEST_F(WindowsTest, AfterARefusedLoginTheUserStaysAndThePasswordIsTypedAgain)
+{
+    m_prompter->thenAnswer(Answer::Ok);
+    const auto focusIn = [](QWidget& w, QWidget& control) {
+        return w.focusWidget() == &control || control.isAncestorOf(w.focusWidget());
+    };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmdlgPassword"),
+              [&](QWidget& w) {
+                  auto& combo = ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1"));
+                  EXPECT_TRUE(focusIn(w, combo));
+                  combo.setEditText(QStringLiteral("Ana"));
+                  text(w, QStringLiteral("Text1")).setText(QStringLiteral("mala"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
+            auto& password = text(w, QStringLiteral("Text1"));
+            EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1")).currentText(), QStringLiteral("Ana"));
+            EXPECT_TRUE(password.text().isEmpty());
+            EXPECT_TRUE(focusIn(w, password));
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+    EXPECT_FALSE(m_users->GUIAccess());
+    EXPECT_TRUE(driver.finished());
+}
+
+TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)
+{
+    const auto esc = [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command1")); })
+        .then(QStringLiteral("frmOpenUsers"),
+              [&](QWidget& w) {
+                  QStringList labels;
+                  for (const QLabel* label : w.findChildren<QLabel*>())
+                      labels << label->text();
+                  EXPECT_TRUE(labels.contains(QStringLiteral("Clave:")));
+                  EXPECT_FALSE(labels.contains(QStringLiteral("Password:")));
+                  text(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
+                  esc(w);
+              })
+        .then(QStringLiteral("frmListUsers"), esc)
+        .then(QStringLiteral("frmdlgChangePassword"), esc);
+    m_users->EditListUsers();
+    EXPECT_FALSE(m_users->Find(QStringLiteral("Carla"))) << "Esc is Cerrar: nothing is stored";
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Supervisor"), SupervisorPassword));
+    m_users->GUIChangePassword();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(m_prompter->asked().isEmpty());
+}
+
+TEST_F(WindowsTest, AnyExceptionOfAHandlerIsShownAndEndsTheHandler)
+{
+    m_prompter->thenAnswer(Answer::Ok);
+    EXPECT_NO_THROW(runHandler(QStringLiteral("USUARIOS"), [] { throw std::runtime_error("fallo"); }));
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Error interno: fallo"));
+    EXPECT_EQ(m_prompter->asked()[0].title, QStringLiteral("USUARIOS"));
 }
 
 }  // namespace
