@@ -9,11 +9,11 @@
 #include "library/clsLibraryString.h"
 #include "library/clsParameters.h"
 #include "runtime/Numbers.h"
-#include "platform/db/Command.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/InstallationSecrets.h"
+#include "security/clsUsers.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +77,14 @@ std::shared_ptr<clsParameters> readDocumentParameters(const QString& iniFile)
     return parameters;
 }
 
+// One file however its path is written (relative, through a link): its one shared handle.
+QString fileIdentity(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 // Position 1 of the company's years; none for a company without an opened year.
 std::shared_ptr<clsAnno> firstYear(const clsEmpresa& company)
 {
@@ -128,6 +136,17 @@ bool clsNorvanta::OpenBussines(const QString& file, const QString& user, const Q
 {
     if (file.isEmpty())
         return false;
+    // A second company object would share the file's one handle and close it under
+    // the first one: an open file is chosen again, after the same login check.
+    if (const ItemPtr open = openEntry(file)) {
+        clsUsers& users = *open->EMPRESA()->Users();
+        if (!users.CheckPassword(user, password)) {
+            users.History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + user);
+            return false;
+        }
+        SetDefault(open->key(), QString());
+        return true;
+    }
     auto company = clsEmpresa::create(m_paths);
     if (!company->OpenEmpresa(file, user, password))
         return false;
@@ -209,19 +228,23 @@ void clsNorvanta::SetDefaultA(qint16 id, const QString& year)
 
 QStringList clsNorvanta::GetUsers(const QString& file) const
 {
-    db::OpenOptions options;
-    options.key = InstallationSecrets::loadOrCreate(m_paths).databasePassword();
-    options.readOnly = true;
-    const auto company = db::Connection::open(file, options);
+    // The file's shared handle: a company open in this program keeps working on it.
+    const auto company = CompanyFile::open(file, InstallationSecrets::loadOrCreate(m_paths).databasePassword());
     if (!CompanyFile::isCompanyFile(*company))
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsNorvanta.GetUsers"));
-    db::Recordset rows;
-    rows.openStatic(db::Command(*company, QStringLiteral("SELECT \"User\" FROM Users ORDER BY rowid")));
-    QStringList users;
-    for (; !rows.eof(); rows.moveNext())
-        users.append(rows.field(0).toString());
-    company->close();
-    return users;
+    return clsUsers::userCodes(*company);
+}
+
+clsNorvanta::ItemPtr clsNorvanta::openEntry(const QString& file) const
+{
+    if (file.isEmpty())
+        return nullptr;
+    const QString wanted = fileIdentity(file);
+    for (const ItemPtr& item : m_items) {
+        if (fileIdentity(item->EMPRESA()->FileName()) == wanted)
+            return item;
+    }
+    return nullptr;
 }
 
 clsNorvanta::ItemPtr clsNorvanta::entry(const QString& key) const
