@@ -2,6 +2,7 @@
 
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
+#include "runtime/NvError.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/install/InstallPaths.h"

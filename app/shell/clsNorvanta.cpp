@@ -11,6 +11,7 @@
 #include "runtime/Numbers.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/InstallationSecrets.h"
+#include "security/clsUser.h"
 #include "security/clsUsers.h"
 
 #include <QFileInfo>
@@ -137,10 +138,12 @@ bool clsNorvanta::OpenBussines(const QString& file, const QString& user, const Q
     if (file.isEmpty())
         return false;
     // A second company object would share the file's one handle and close it under
-    // the first one: an open file is chosen again, after the same login check.
+    // the first one: an open file is chosen again, for the user working in it only.
     if (const ItemPtr open = openEntry(file)) {
+        const auto& working = open->EMPRESA()->User();
+        const bool sameUser = working && working->User().compare(user.trimmed(), Qt::CaseInsensitive) == 0;
         clsUsers& users = *open->EMPRESA()->Users();
-        if (!users.CheckPassword(user, password)) {
+        if (!sameUser || !users.CheckPassword(user, password)) {
             users.History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + user);
             return false;
         }

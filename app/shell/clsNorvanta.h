@@ -71,8 +71,9 @@ public:
 
     // Opens the company file for the user and makes it current: false for an
     // empty path or a refused login (nothing changes then). Other failures are
-    // raised. A file already open is not opened again: after the login check its
-    // entry becomes current with its first year (SetDefault).
+    // raised. A file already open is not opened again: when the login is that
+    // of the user working in it, its entry becomes current with its first year
+    // (SetDefault); any other login is refused.
     bool OpenBussines(const QString& file, const QString& user, const QString& password);
     // Builds a new company file named after the file (not opened); none for an empty path.
     std::shared_ptr<clsEmpresa> CreateBussines(const QString& file);

@@ -5,6 +5,7 @@
 #include "platform/install/SettingsStore.h"
 #include "security/basSecurity.h"
 #include "security/clsUser.h"
+#include "security/frmdlgPassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,30 +198,32 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
 }
 
-TEST_F(WindowsTest, AfterARefusedLoginTheUserStaysAndThePasswordIsTypedAgain)
+TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsksThePassword)
 {
-    m_prompter->thenAnswer(Answer::Ok);
     const auto focusIn = [](QWidget& w, QWidget& control) {
         return w.focusWidget() == &control || control.isAncestorOf(w.focusWidget());
     };
+    frmdlgPassword window;
+    window.Combo1()->addItems({QStringLiteral("Supervisor"), QStringLiteral("Ana")});
     ModalDriver driver;
     driver
         .then(QStringLiteral("frmdlgPassword"),
               [&](QWidget& w) {
-                  auto& combo = ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1"));
-                  EXPECT_TRUE(focusIn(w, combo));
-                  combo.setEditText(QStringLiteral("Ana"));
-                  text(w, QStringLiteral("Text1")).setText(QStringLiteral("mala"));
+                  EXPECT_TRUE(focusIn(w, *window.Combo1()));
+                  window.Combo1()->setEditText(QStringLiteral("Ana"));
+                  window.Text1()->setText(QStringLiteral("mala"));
                   ModalDriver::click(w, QStringLiteral("Command1"));
               })
         .then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
-            auto& password = text(w, QStringLiteral("Text1"));
-            EXPECT_EQ(ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1")).currentText(), QStringLiteral("Ana"));
-            EXPECT_TRUE(password.text().isEmpty());
-            EXPECT_TRUE(focusIn(w, password));
+            EXPECT_EQ(window.Combo1()->currentText(), QStringLiteral("Ana"));
+            EXPECT_TRUE(window.Text1()->text().isEmpty());
+            EXPECT_TRUE(focusIn(w, *window.Text1()));
             QTest::keyClick(&w, Qt::Key_Escape);
         });
-    EXPECT_FALSE(m_users->GUIAccess());
+    window.exec();
+    EXPECT_TRUE(window.gInto());
+    window.exec();
+    EXPECT_FALSE(window.gInto());
     EXPECT_TRUE(driver.finished());
 }
 
