@@ -2,6 +2,8 @@
 
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
+#include "datalayer/documents/DocumentCollections.h"
+#include "datalayer/ledger/LedgerCollections.h"
 #include "runtime/NvError.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
@@ -18,6 +20,8 @@ bool installProgramServices()
     setShellDialogs(std::make_shared<QtShellDialogs>());
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
+    installLedgerCollections();
+    installDocumentCollections();
 
     try {
         // Made on the first start, so that the first company can be created.
