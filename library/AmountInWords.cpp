@@ -8,32 +8,31 @@ namespace nv {
 
 namespace {
 
-// 0 to 29 have words of their own ("VEINTIUNO"); from 30 tens and units are
-// joined with "Y". Texts are upper case without accents, as printed.
-constexpr std::array<const char16_t*, 30> kUpToTwentyNine = {
-    u"",          u"UNO",        u"DOS",         u"TRES",         u"CUATRO",      u"CINCO",
-    u"SEIS",      u"SIETE",      u"OCHO",        u"NUEVE",        u"DIEZ",        u"ONCE",
-    u"DOCE",      u"TRECE",      u"CATORCE",     u"QUINCE",       u"DIECISEIS",   u"DIECISIETE",
-    u"DIECIOCHO", u"DIECINUEVE", u"VEINTE",      u"VEINTIUNO",    u"VEINTIDOS",   u"VEINTITRES",
-    u"VEINTICUATRO", u"VEINTICINCO", u"VEINTISEIS", u"VEINTISIETE", u"VEINTIOCHO", u"VEINTINUEVE",
+// 1 to 15 have words of their own; from 16 on tens and units are joined with
+// "Y" ("DIEZ Y SEIS", "VEINTE Y UNO"), as the documents have always printed
+// them. Texts are upper case without accents, as printed.
+constexpr std::array<const char16_t*, 16> kUpToFifteen = {
+    u"",     u"UNO",  u"DOS",   u"TRES", u"CUATRO", u"CINCO", u"SEIS",    u"SIETE",
+    u"OCHO", u"NUEVE", u"DIEZ", u"ONCE", u"DOCE",   u"TRECE", u"CATORCE", u"QUINCE",
 };
 constexpr std::array<const char16_t*, 10> kTens = {
-    u"", u"", u"", u"TREINTA", u"CUARENTA", u"CINCUENTA", u"SESENTA", u"SETENTA", u"OCHENTA", u"NOVENTA",
+    u"", u"DIEZ", u"VEINTE", u"TREINTA", u"CUARENTA", u"CINCUENTA", u"SESENTA", u"SETENTA", u"OCHENTA", u"NOVENTA",
 };
 constexpr std::array<const char16_t*, 10> kHundreds = {
     u"",           u"CIENTO",      u"DOSCIENTOS", u"TRESCIENTOS", u"CUATROCIENTOS",
     u"QUINIENTOS", u"SEISCIENTOS", u"SETECIENTOS", u"OCHOCIENTOS", u"NOVECIENTOS",
 };
 
-// Whether a number stands before "MIL", "MILLONES" or "BILLONES", where "UNO"
-// shortens to "UN" ("VEINTIUN MIL", "TREINTA Y UN MILLONES").
+// Whether a number stands before "MIL", "MILLONES" or "BILLONES", where a last
+// "UNO" shortens to "UN" ("VEINTE Y UN MIL", "TREINTA Y UN MILLONES").
 enum class Before { Nothing, Scale };
 
-QString unitsWord(int n, Before before)
+// 1 to 15.
+QString smallWord(int n, Before before)
 {
-    if (before == Before::Scale && (n == 1 || n == 21))
-        return n == 1 ? QStringLiteral("UN") : QStringLiteral("VEINTIUN");
-    return QString::fromUtf16(kUpToTwentyNine[static_cast<size_t>(n)]);
+    if (before == Before::Scale && n == 1)
+        return QStringLiteral("UN");
+    return QString::fromUtf16(kUpToFifteen[static_cast<size_t>(n)]);
 }
 
 // 1 to 999.
@@ -45,12 +44,12 @@ QString upToThousand(int n, Before before)
     if (n >= 100)
         words << QString::fromUtf16(kHundreds[static_cast<size_t>(n / 100)]);
     const int rest = n % 100;
-    if (rest >= 30) {
+    if (rest > 15) {
         words << QString::fromUtf16(kTens[static_cast<size_t>(rest / 10)]);
         if (rest % 10 != 0)
-            words << QStringLiteral("Y") << unitsWord(rest % 10, before);
+            words << QStringLiteral("Y") << smallWord(rest % 10, before);
     } else if (rest > 0) {
-        words << unitsWord(rest, before);
+        words << smallWord(rest, before);
     }
     return words.join(u' ');
 }

@@ -20,12 +20,27 @@ QString NvError::runtimeText(qint32 number)
     case rt::Overflow: return QStringLiteral("Desbordamiento");
     case rt::SubscriptOutOfRange: return QStringLiteral("Subíndice fuera del intervalo");
     case rt::DivisionByZero: return QStringLiteral("División por cero");
+    case rt::InternalError: return QStringLiteral("Error interno");
     case rt::TypeMismatch: return QStringLiteral("No coinciden los tipos");
     case rt::ObjectNotSet: return QStringLiteral("Variable de objeto o bloque With no establecido");
     case rt::InvalidUseOfNull: return QStringLiteral("Uso no válido de Null");
     case rt::DuplicateKey: return QStringLiteral("Esta clave ya está asociada a un elemento de esta colección");
     case rt::NoCurrentRecord: return QStringLiteral("No hay ningún registro activo");
     default: return QStringLiteral("Error definido por la aplicación o el objeto");
+    }
+}
+
+NvError NvError::fromCurrentException(const QString& source)
+{
+    try {
+        throw;
+    } catch (const NvError& error) {
+        return error;
+    } catch (const std::exception& error) {
+        return NvError(rt::InternalError, runtimeText(rt::InternalError) + QStringLiteral(": ")
+                                              + QString::fromLocal8Bit(error.what()), source);
+    } catch (...) {
+        return runtime(rt::InternalError, source);
     }
 }
 

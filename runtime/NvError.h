@@ -12,6 +12,7 @@ constexpr qint32 InvalidArgument = 5;      // also: a keyed list's missing key
 constexpr qint32 Overflow = 6;
 constexpr qint32 SubscriptOutOfRange = 9;  // also: a keyed list's bad position
 constexpr qint32 DivisionByZero = 11;
+constexpr qint32 InternalError = 51;       // a failure that is not the program's own error
 constexpr qint32 TypeMismatch = 13;
 constexpr qint32 ObjectNotSet = 91;
 constexpr qint32 InvalidUseOfNull = 94;
@@ -42,6 +43,9 @@ public:
     // A run-time error with its standard Spanish text.
     static NvError runtime(qint32 number, QString source = {});
     static QString runtimeText(qint32 number);
+    // The exception being handled, as the program's error; call it inside a
+    // catch block only. Any other exception becomes InternalError of `source`.
+    static NvError fromCurrentException(const QString& source);
 
     qint32 number() const noexcept { return m_number; }
     const QString& description() const noexcept { return m_description; }

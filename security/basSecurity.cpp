@@ -19,8 +19,8 @@ void runHandler(const QString& windowName, const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const NvError& error) {
-        AskErrorAction(windowName, error);
+    } catch (...) {
+        AskErrorAction(windowName, NvError::fromCurrentException(windowName));
     }
 }
 

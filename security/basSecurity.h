@@ -15,8 +15,8 @@ enum ErrorActionEnum : qint16 { ErrorRepeat = 0, ErrorNext = 1, ErrorLeave = 2 }
 // repeated, so a persistent failure cannot keep a window in a loop.
 qint16 AskErrorAction(const QString& windowName, const NvError& error);
 
-// Runs one event handler of a library window: a run-time failure is shown
-// through AskErrorAction and ends the handler (no error crosses Qt's event loop).
+// Runs one event handler of a library window: any failure is shown through
+// AskErrorAction and ends the handler (no exception crosses Qt's event loop).
 void runHandler(const QString& windowName, const std::function<void()>& handler);
 
 }  // namespace nv

@@ -157,6 +157,16 @@ bool clsUsers::Connect(std::shared_ptr<db::Connection> xConnection, const QStrin
     }
 }
 
+QStringList clsUsers::userCodes(db::Connection& connection)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection, QStringLiteral("SELECT [User] FROM Users ORDER BY rowid")));
+    QStringList codes;
+    for (; !rows.eof(); rows.moveNext())
+        codes.append(rows.field(0).toString());
+    return codes;
+}
+
 void clsUsers::loadUsers()
 {
     db::Recordset rows;

@@ -5,6 +5,7 @@
 #include "security/SecurityTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,10 @@ public:
     // The application name handed to the first successful Connect of any users
     // collection (the change-password window reads its settings under it).
     static QString regAppName();
+
+    // The user codes of a company file's Users table, in the order of its rows
+    // (the login window lists them before anyone is logged in).
+    static QStringList userCodes(db::Connection& connection);
 
     // Inserts the first user of a new company file: full rights, the given
     // password stored as every password is.

@@ -37,7 +37,7 @@ frmListUsers::frmListUsers(QWidget* parent) : LibraryDialog(parent), m_list(new 
     QPushButton* remove = makeButton(QStringLiteral("Command3"), QStringLiteral("Eliminar"));
     QPushButton* history = makeButton(QStringLiteral("Command5"), QStringLiteral("Historial"));
     QPushButton* close = makeButton(QStringLiteral("Command4"), QStringLiteral("Cerrar"));
-    setKeyButtons(nullptr, nullptr);
+    setKeyButtons(nullptr, close);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {add, open, remove, history, close})

@@ -55,12 +55,12 @@ frmOpenUsers::frmOpenUsers(clsUsers& users, QWidget* parent)
     m_txtPassword->setMaxLength(15);
     QPushButton* save = makeButton(QStringLiteral("Command9"), QStringLiteral("Guardar"));
     QPushButton* close = makeButton(QStringLiteral("Command10"), QStringLiteral("Cerrar"));
-    setKeyButtons(nullptr, nullptr);
+    setKeyButtons(nullptr, close);
 
     auto* general = new QFormLayout;
     general->addRow(QStringLiteral("Usuario:"), m_txtUser);
     general->addRow(QStringLiteral("Nombre:"), m_txtUserName);
-    general->addRow(QStringLiteral("Password:"), m_txtPassword);
+    general->addRow(QStringLiteral("Clave:"), m_txtPassword);
     auto* rights = new QGroupBox(QStringLiteral("Derechos"), this);
     auto* rightsLayout = new QVBoxLayout(rights);
     for (QCheckBox* box : {m_chkRightAppend, m_chkRightEdit, m_chkRightDelete})

@@ -52,7 +52,7 @@ frmdlgChangePassword::frmdlgChangePassword(QWidget* parent)
     m_txtUserName->setReadOnly(true);
     QPushButton* change = makeButton(QStringLiteral("Command1"), QStringLiteral("Cambiar"));
     QPushButton* close = makeButton(QStringLiteral("Command2"), QStringLiteral("Cerrar"));
-    setKeyButtons(cambiarIsDefault() ? change : nullptr, nullptr);
+    setKeyButtons(cambiarIsDefault() ? change : nullptr, close);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Usuario:"), m_txtUserName);

@@ -76,7 +76,12 @@ void frmdlgPassword::showEvent(QShowEvent* event)
     // A closed box counts as "Salir"; the password never survives a showing.
     m_into = false;
     m_text1->clear();
-    m_combo1->setFocus();
+    // Shown again after a refused login, the user stays: the password is typed again.
+    if (m_shownBefore)
+        m_text1->setFocus();
+    else
+        m_combo1->setFocus();
+    m_shownBefore = true;
     LibraryDialog::showEvent(event);
 }
 

@@ -10,7 +10,8 @@ namespace nv {
 // The login window "Acceso a base de datos": a user code (picked or typed in
 // Combo1) and a password (Text1, emptied each time the window is shown).
 // "Ingresar" (Enter) sets gInto True, "Salir" (Esc, the close box) False; both
-// hide the window. The window checks nothing.
+// hide the window. The window checks nothing. The focus starts in Combo1; when
+// the window is shown again (after a refused login) it goes to Text1.
 class frmdlgPassword : public LibraryDialog {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ private:
     QComboBox* m_combo1;
     QLineEdit* m_text1;
     bool m_into = false;
+    bool m_shownBefore = false;
 };
 
 }  // namespace nv

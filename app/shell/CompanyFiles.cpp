@@ -136,10 +136,26 @@ bool CompanyFiles::companyOpen() const
     return m_norvanta.Count() > 0;
 }
 
+void CompanyFiles::chooseOpenCompany(qint16 id)
+{
+    if (m_chooseCompany) {
+        m_chooseCompany(id);
+        return;
+    }
+    runReported(Procedure, [&] { m_norvanta.SetDefaultA(id, QString()); });
+}
+
 void CompanyFiles::OpenCompanyFile(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
+    // Opened twice, one company object would close the file's shared handle under the other.
+    if (const auto open = m_norvanta.openEntry(path)) {
+        if (m_norvanta.CurrentItem() != open)
+            chooseOpenCompany(open->ID());
+        m_recent.open(path);
+        return;
+    }
     const WaitPointer pointer(m_owner);
 
     QStringList users;

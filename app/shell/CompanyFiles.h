@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace nv {
 
@@ -20,9 +21,16 @@ public:
 
     CompanyFiles(clsNorvanta& norvanta, RecentFiles& recent, QWidget* owner);
 
+    // How an open company is made current (by its entry's ID): the main window
+    // lets unsaved work settle first. Without one, SetDefaultA makes it current
+    // with its first year.
+    using CompanyChooser = std::function<void(qint16 id)>;
+    void setCompanyChooser(CompanyChooser chooser) { m_chooseCompany = std::move(chooser); }
+
     // Lists the file's users in the login window and repeats the login until
     // the company accepts one or the user leaves; the opened file goes first in
-    // the recent-file list. A path that names no file does nothing.
+    // the recent-file list. A path that names no file does nothing. A file that
+    // is already open is not opened again: its company is chosen, without a login.
     void OpenCompanyFile(const QString& path);
     // Asks where to make a new company file, makes it (the wait window meanwhile)
     // and opens it through the login.
@@ -43,10 +51,12 @@ public:
 private:
     Prompter::FileDialog fileDialog(const QString& title) const;
     bool companyOpen() const;
+    void chooseOpenCompany(qint16 id);
 
     clsNorvanta& m_norvanta;
     RecentFiles& m_recent;
     QPointer<QWidget> m_owner;
+    CompanyChooser m_chooseCompany;
 };
 
 }  // namespace nv

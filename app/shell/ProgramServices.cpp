@@ -2,9 +2,9 @@
 
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
-#include "controls/widgets/UiErrors.h"
 #include "datalayer/documents/DocumentCollections.h"
 #include "datalayer/ledger/LedgerCollections.h"
+#include "runtime/NvError.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/install/InstallPaths.h"
@@ -18,9 +18,6 @@ bool installProgramServices()
     setPrompter(std::make_shared<QtPrompter>());
     setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
     setShellDialogs(std::make_shared<QtShellDialogs>());
-    setUiErrorHandler([](const NvError& error, const QString& control) {
-        errorReporter()->report(error, control, false);
-    });
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
     installLedgerCollections();

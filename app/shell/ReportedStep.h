@@ -22,7 +22,8 @@ struct StepOutcome {
     bool failed() const { return end != Ran; }
 };
 
-// Runs one step of a procedure. A failure is reported as `procedure` and the
+// Runs one step of a procedure. A failure (any exception; one that is not the
+// program's error as the internal error 51) is reported as `procedure` and the
 // answer decides: run the step again (at most MaxRetries times in a row, after
 // which the procedure is left), go on with the next step, or leave.
 StepOutcome runReported(const QString& procedure, const std::function<void()>& step);

@@ -11,6 +11,10 @@
 #include "runtime/Numbers.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/InstallationSecrets.h"
+#include "security/clsUser.h"
+#include "security/clsUsers.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,14 @@ std::shared_ptr<clsParameters> readDocumentParameters(const QString& iniFile)
     return parameters;
 }
 
+// One file however its path is written (relative, through a link): its one shared handle.
+QString fileIdentity(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 // Position 1 of the company's years; none for a company without an opened year.
 std::shared_ptr<clsAnno> firstYear(const clsEmpresa& company)
 {
@@ -125,6 +137,19 @@ bool clsNorvanta::OpenBussines(const QString& file, const QString& user, const Q
 {
     if (file.isEmpty())
         return false;
+    // A second company object would share the file's one handle and close it under
+    // the first one: an open file is chosen again, for the user working in it only.
+    if (const ItemPtr open = openEntry(file)) {
+        const auto& working = open->EMPRESA()->User();
+        const bool sameUser = working && working->User().compare(user.trimmed(), Qt::CaseInsensitive) == 0;
+        clsUsers& users = *open->EMPRESA()->Users();
+        if (!sameUser || !users.CheckPassword(user, password)) {
+            users.History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + user);
+            return false;
+        }
+        SetDefault(open->key(), QString());
+        return true;
+    }
     auto company = clsEmpresa::create(m_paths);
     if (!company->OpenEmpresa(file, user, password))
         return false;
@@ -206,11 +231,23 @@ void clsNorvanta::SetDefaultA(qint16 id, const QString& year)
 
 QStringList clsNorvanta::GetUsers(const QString& file) const
 {
-    std::optional<QStringList> users =
-        CompanyFile::userCodes(file, InstallationSecrets::loadOrCreate(m_paths).databasePassword());
-    if (!users)
+    // The file's shared handle: a company open in this program keeps working on it.
+    const auto company = CompanyFile::open(file, InstallationSecrets::loadOrCreate(m_paths).databasePassword());
+    if (!CompanyFile::isCompanyFile(*company))
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsNorvanta.GetUsers"));
-    return *users;
+    return clsUsers::userCodes(*company);
+}
+
+clsNorvanta::ItemPtr clsNorvanta::openEntry(const QString& file) const
+{
+    if (file.isEmpty())
+        return nullptr;
+    const QString wanted = fileIdentity(file);
+    for (const ItemPtr& item : m_items) {
+        if (fileIdentity(item->EMPRESA()->FileName()) == wanted)
+            return item;
+    }
+    return nullptr;
 }
 
 clsNorvanta::ItemPtr clsNorvanta::entry(const QString& key) const

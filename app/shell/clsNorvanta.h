@@ -70,7 +70,10 @@ public:
     const ItemPtr& CurrentItem() const { return m_currentItem; }
 
     // Opens the company file for the user and makes it current: false for an
-    // empty path or a refused login (nothing changes then). Other failures are raised.
+    // empty path or a refused login (nothing changes then). Other failures are
+    // raised. A file already open is not opened again: when the login is that
+    // of the user working in it, its entry becomes current with its first year
+    // (SetDefault); any other login is refused.
     bool OpenBussines(const QString& file, const QString& user, const QString& password);
     // Builds a new company file named after the file (not opened); none for an empty path.
     std::shared_ptr<clsEmpresa> CreateBussines(const QString& file);
@@ -85,6 +88,9 @@ public:
     // The user codes of a company file, in the order of its table; raises when
     // the file cannot be read as a company file.
     QStringList GetUsers(const QString& file) const;
+    // The entry whose company file is `file` (the same file whatever the
+    // spelling of its path), or none.
+    ItemPtr openEntry(const QString& file) const;
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // The entry of a key ("i3") or a position from 1; none (after reporting)

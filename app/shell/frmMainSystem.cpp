@@ -8,6 +8,7 @@
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/MenuTable.h"
+#include "app/shell/ProgramLook.h"
 #include "app/shell/RecentFiles.h"
 #include "app/shell/ReportedStep.h"
 #include "app/shell/ScratchDatabase.h"
@@ -36,7 +37,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -58,22 +58,6 @@ public:
 private:
     bool& m_flag;
 };
-
-QIcon buttonIcon(const QStyle& style, const QString& key)
-{
-    static const QHash<QString, QStyle::StandardPixmap> pictures{
-        {QStringLiteral("Adicionar"), QStyle::SP_FileIcon},
-        {QStringLiteral("Abrir"), QStyle::SP_DialogOpenButton},
-        {QStringLiteral("Eliminar"), QStyle::SP_TrashIcon},
-        {QStringLiteral("Imprimir"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("Vista previa"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("Copiar"), QStyle::SP_FileDialogNewFolder},
-        {QStringLiteral("Pegar"), QStyle::SP_DialogSaveButton},
-        {QStringLiteral("Filtrar"), QStyle::SP_FileDialogListView},
-        {QStringLiteral("Actualizar"), QStyle::SP_BrowserReload},
-    };
-    return style.standardIcon(pictures.value(key, QStyle::SP_FileIcon));
-}
 
 std::shared_ptr<clsItemTavex> entryOf(const clsNorvanta& norvanta, qint16 id)
 {
@@ -168,7 +152,7 @@ void frmMainSystem::buildBars()
             m_toolbar->addSeparator();
             continue;
         }
-        QAction* button = m_toolbar->addAction(buttonIcon(*style(), entry.key), entry.key);
+        QAction* button = m_toolbar->addAction(commandIcon(installPaths(), entry.key), entry.key);
         button->setObjectName(entry.key);
         button->setToolTip(entry.toolTip);
         m_buttons.insert(entry.key, button);
@@ -255,6 +239,7 @@ bool frmMainSystem::load()
             connect(m_tavex.get(), &clsNorvanta::defaultChanged, this, &frmMainSystem::onDefaultChanged);
             state.gNorvanta = m_tavex;
             m_files = std::make_unique<CompanyFiles>(*m_tavex, *m_recent, this);
+            m_files->setCompanyChooser([this](qint16 id) { chooseCompany(id); });
             m_router = std::make_unique<CommandRouter>(*m_mdiArea, *m_files,
                                                        [this](bool enabled) { setPasteEnabled(enabled); });
             registerGateTargets();
@@ -303,6 +288,13 @@ QMdiSubWindow* frmMainSystem::addChildWindow(QWidget* window)
 {
     QMdiSubWindow* child = m_mdiArea->addSubWindow(window);
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // A window of fixed size keeps it as a child: no maximise box, and arranging
+    // the windows ("Mosaico") moves it without stretching it.
+    if (window->minimumSize() == window->maximumSize()) {
+        child->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        child->setFixedSize(child->sizeHint());
+    }
     return child;
 }
 
@@ -472,8 +464,13 @@ void frmMainSystem::onCompanyChosen(int index)
 {
     if (m_opening || !m_tavex)
         return;
+    chooseCompany(static_cast<qint16>(m_comboEmpresas->itemData(index).toInt()));
+}
+
+void frmMainSystem::chooseCompany(qint16 id)
+{
     runReported(Procedure, [&] {
-        const auto item = entryOf(*m_tavex, static_cast<qint16>(m_comboEmpresas->itemData(index).toInt()));
+        const auto item = entryOf(*m_tavex, id);
         if (!item || !settleUnsavedWork()) {
             showCurrent();
             return;

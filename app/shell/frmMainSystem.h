@@ -91,6 +91,8 @@ private:
     void onBussinesClosed();
     void onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno);
     void onCompanyChosen(int index);
+    // Makes the open company of that entry current, once unsaved work is settled.
+    void chooseCompany(qint16 id);
     void onYearChosen(int index);
     void showCurrent();
     void fillYears(const clsEmpresa* company);

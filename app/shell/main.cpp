@@ -1,6 +1,8 @@
+#include "app/shell/ProgramLook.h"
 #include "app/shell/ProgramServices.h"
 #include "app/shell/Startup.h"
 #include "app/shell/frmMainSystem.h"
+#include "platform/install/InstallPaths.h"
 
 #include <QApplication>
 
@@ -10,6 +12,9 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Norvanta"));
     QApplication::setApplicationName(QStringLiteral("NV1"));
     QApplication::setApplicationVersion(QStringLiteral(NV_VERSION));
+    // Qt's own dialogs and buttons speak Spanish, and every window shows the program's icon.
+    nv::installSpanishQtTexts(app);
+    QApplication::setWindowIcon(nv::programIcon(nv::installPaths()));
 
     if (!nv::installProgramServices())
         return 1;

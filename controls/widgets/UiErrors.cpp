@@ -1,12 +1,10 @@
 #include "controls/widgets/UiErrors.h"
 
-#include <QtGlobal>
+#include "platform/errors/ErrorReporter.h"
 
 namespace nv {
 
 namespace {
-
-constexpr qint32 InternalError = 51;
 
 UiErrorHandler& installedHandler()
 {
@@ -20,7 +18,7 @@ void report(const NvError& error, const QString& control)
         handler(error, control);
         return;
     }
-    qWarning("%s: error %d: %s", qUtf8Printable(control), error.number(), qUtf8Printable(error.description()));
+    errorReporter()->report(error, control, false);
 }
 
 }  // namespace
@@ -34,10 +32,9 @@ void runGuarded(const QString& control, const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const NvError& error) {
-        report(error, control);
-    } catch (const std::exception& error) {
-        report(NvError(InternalError, QString::fromUtf8(error.what()), control), control);
+    } catch (...) {
+        // Whatever was thrown: nothing may unwind through Qt's event loop.
+        report(NvError::fromCurrentException(control), control);
     }
 }
 

@@ -15,10 +15,11 @@ namespace nv {
 // passes it to the error-reporting service.
 using UiErrorHandler = std::function<void(const NvError& error, const QString& control)>;
 
-// Installs `handler` (an empty one restores the default, which logs a warning).
+// Installs `handler` (an empty one restores the default: the error-reporting service).
 void setUiErrorHandler(UiErrorHandler handler);
 
-// Runs `action`; a failure it raises goes to the handler and ends the action.
+// Runs `action`; whatever it throws goes to the handler (an exception that is
+// not the program's error as the internal error 51) and ends the action.
 void runGuarded(const QString& control, const std::function<void()>& action);
 
 }  // namespace nv

@@ -58,11 +58,9 @@ void clsAnnos::add(const AnnoPtr& xItem)
 
 clsAnnos::AnnoPtr clsAnnos::Item(const QString& xItem) const
 {
-    if (const AnnoPtr* year = m_items.tryFind(xItem))
-        return *year;
-    errorReporter()->report(NvError::runtime(rt::InvalidArgument, QStringLiteral("clsAnnos.item")),
-                            QStringLiteral("clsAnnos.item"), true);
-    return nullptr;
+    // A year the company does not have is an answer, not a failure to log.
+    const AnnoPtr* year = m_items.tryFind(xItem);
+    return year ? *year : nullptr;
 }
 
 clsAnnos::AnnoPtr clsAnnos::Item(int position) const

@@ -352,6 +352,9 @@ void DataCollection::raiseChangeFailure(const NvError& error, const QString& src
 
 DataItemPtr DataCollection::itemByCode(const QString& xItem)
 {
+    // A code that no item has is an answer, not a failure: the log holds real failures only.
+    if (!m_items.contains(xItem))
+        return nullptr;
     try {
         return reread(m_items.find(xItem));
     } catch (const NvError& e) {

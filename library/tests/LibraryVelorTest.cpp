@@ -50,5 +50,5 @@ TEST(LibraryVelor, SharesTheOtherMembersWithTheCurrentInterface)
     EXPECT_EQ(Older::GetFileNameTrim(QStringLiteral("/datos/Import.ini")), QStringLiteral("Import"));
     EXPECT_EQ(Older::GetPathInString(QStringLiteral("/datos/Import.ini")), QStringLiteral("/datos"));
     EXPECT_EQ(Older::ReadParameter(QStringLiteral("a,b"), 2), QStringLiteral("b"));
-    EXPECT_EQ(Older::NumberToString(nv::Currency::fromInt(21)), QStringLiteral("VEINTIUNO 00/100"));
+    EXPECT_EQ(Older::NumberToString(nv::Currency::fromInt(21)), QStringLiteral("VEINTE Y UNO 00/100"));
 }

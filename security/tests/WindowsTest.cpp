@@ -3,10 +3,13 @@
 
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
+#include "security/basSecurity.h"
 #include "security/clsUser.h"
+#include "security/frmdlgPassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -193,6 +196,70 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
         << "an empty box keeps the password";
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
+}
+
+TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsksThePassword)
+{
+    const auto focusIn = [](QWidget& w, QWidget& control) {
+        return w.focusWidget() == &control || control.isAncestorOf(w.focusWidget());
+    };
+    frmdlgPassword window;
+    window.Combo1()->addItems({QStringLiteral("Supervisor"), QStringLiteral("Ana")});
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmdlgPassword"),
+              [&](QWidget& w) {
+                  EXPECT_TRUE(focusIn(w, *window.Combo1()));
+                  window.Combo1()->setEditText(QStringLiteral("Ana"));
+                  window.Text1()->setText(QStringLiteral("mala"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
+            EXPECT_EQ(window.Combo1()->currentText(), QStringLiteral("Ana"));
+            EXPECT_TRUE(window.Text1()->text().isEmpty());
+            EXPECT_TRUE(focusIn(w, *window.Text1()));
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+    window.exec();
+    EXPECT_TRUE(window.gInto());
+    window.exec();
+    EXPECT_FALSE(window.gInto());
+    EXPECT_TRUE(driver.finished());
+}
+
+TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)
+{
+    const auto esc = [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command1")); })
+        .then(QStringLiteral("frmOpenUsers"),
+              [&](QWidget& w) {
+                  QStringList labels;
+                  for (const QLabel* label : w.findChildren<QLabel*>())
+                      labels << label->text();
+                  EXPECT_TRUE(labels.contains(QStringLiteral("Clave:")));
+                  EXPECT_FALSE(labels.contains(QStringLiteral("Password:")));
+                  text(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
+                  esc(w);
+              })
+        .then(QStringLiteral("frmListUsers"), esc)
+        .then(QStringLiteral("frmdlgChangePassword"), esc);
+    m_users->EditListUsers();
+    EXPECT_FALSE(m_users->Find(QStringLiteral("Carla"))) << "Esc is Cerrar: nothing is stored";
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Supervisor"), SupervisorPassword));
+    m_users->GUIChangePassword();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(m_prompter->asked().isEmpty());
+}
+
+TEST_F(WindowsTest, AnyExceptionOfAHandlerIsShownAndEndsTheHandler)
+{
+    m_prompter->thenAnswer(Answer::Ok);
+    EXPECT_NO_THROW(runHandler(QStringLiteral("USUARIOS"), [] { throw std::runtime_error("fallo"); }));
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Error interno: fallo"));
+    EXPECT_EQ(m_prompter->asked()[0].title, QStringLiteral("USUARIOS"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "security/SecurityTypes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -33,13 +34,13 @@ protected:
 TEST_F(ApplicationObject, EntriesAreNumberedInOpeningOrderAndNumbersAreNeverReused)
 {
     const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString other = env.makeCompany(QStringLiteral("Otra.nv1"));
     clsNorvanta norvanta(env.installation.paths());
     QSignalSpy opened(&norvanta, &clsNorvanta::bussinesOpened);
     QSignalSpy closed(&norvanta, &clsNorvanta::bussinesClosed);
 
-    // The same file twice gives two entries.
     ASSERT_TRUE(open(norvanta, file));
-    ASSERT_TRUE(open(norvanta, file));
+    ASSERT_TRUE(open(norvanta, other));
     EXPECT_EQ(norvanta.Count(), 2);
     EXPECT_EQ(norvanta.Item(1)->key(), QStringLiteral("i1"));
     EXPECT_EQ(norvanta.Item(2)->key(), QStringLiteral("i2"));
@@ -56,6 +57,35 @@ TEST_F(ApplicationObject, EntriesAreNumberedInOpeningOrderAndNumbersAreNeverReus
     // A closed entry's key is no longer there: reported, and none.
     EXPECT_EQ(norvanta.Item(QStringLiteral("i1")), nullptr);
     EXPECT_EQ(env.errors->reports().size(), 1);
+}
+
+TEST_F(ApplicationObject, AFileAlreadyOpenIsChosenAgainInsteadOfOpenedTwice)
+{
+    const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString other = env.makeCompany(QStringLiteral("Otra.nv1"));
+    clsNorvanta norvanta(env.installation.paths());
+    QSignalSpy opened(&norvanta, &clsNorvanta::bussinesOpened);
+    ASSERT_TRUE(open(norvanta, file));
+    ASSERT_TRUE(open(norvanta, other));
+
+    EXPECT_FALSE(open(norvanta, file, QStringLiteral("otra clave")));
+    EXPECT_EQ(norvanta.CurrentItem()->ID(), 2);
+    // The same file through another spelling of its path.
+    ASSERT_TRUE(open(norvanta, QFileInfo(file).absolutePath() + QStringLiteral("/./Tienda.nv1")));
+    EXPECT_EQ(norvanta.Count(), 2);
+    EXPECT_EQ(opened.count(), 2);
+    EXPECT_EQ(norvanta.CurrentItem()->ID(), 1);
+    EXPECT_EQ(norvanta.openEntry(other)->ID(), 2);
+
+    // The users are listed on the handle the open company works on, which stays usable to its close.
+    EXPECT_EQ(norvanta.GetUsers(file), QStringList{supervisorCode()});
+    norvanta.CloseBussinessA(2);
+    norvanta.CloseBussinessA(1);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(test::historyEvents(file),
+              (QStringList{QStringLiteral("Acesso Al Sistema"),
+                           QStringLiteral("Intento de Acesso fallido Usuario:Supervisor"),
+                           QStringLiteral("Salida del Sistema")}));
 }
 
 TEST_F(ApplicationObject, ARefusedLoginOrAnEmptyPathChangesNothing)

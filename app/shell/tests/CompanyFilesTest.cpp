@@ -57,6 +57,33 @@ TEST_F(CompanyFileProcedures, TheLoginRepeatsUntilTheCompanyAcceptsTheUser)
     EXPECT_EQ(recent.path(0), file);
 }
 
+TEST_F(CompanyFileProcedures, AFileAlreadyOpenIsChosenWithoutASecondLogin)
+{
+    const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString other = env.makeCompany(QStringLiteral("Otra.nv1"));
+    env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword)
+        .thenLogin(supervisorCode(), TestInstallation::InitialPassword);
+    files.OpenCompanyFile(file);
+    files.OpenCompanyFile(other);
+
+    files.OpenCompanyFile(file);
+    EXPECT_EQ(norvanta.Count(), 2);
+    EXPECT_EQ(env.dialogs->loginShowings(), 2);
+    EXPECT_EQ(norvanta.CurrentItem()->ID(), 1);
+    EXPECT_EQ(recent.path(0), file);
+
+    // The main window chooses the company its own way (unsaved work first).
+    QList<qint16> chosen;
+    files.setCompanyChooser([&](qint16 id) { chosen.append(id); });
+    files.OpenCompanyFile(other);
+    files.OpenCompanyFile(file);
+    EXPECT_EQ(chosen, QList<qint16>{2}) << "the current company is not chosen again";
+    EXPECT_EQ(norvanta.Count(), 2);
+    EXPECT_EQ(env.dialogs->loginShowings(), 2);
+    EXPECT_EQ(recent.path(0), file);
+    EXPECT_EQ(recent.path(1), other);
+}
+
 TEST_F(CompanyFileProcedures, LeavingTheLoginOpensNothingAndKeepsTheRecentFiles)
 {
     const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));

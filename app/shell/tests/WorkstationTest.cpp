@@ -208,6 +208,29 @@ TEST_F(WorkstationConfiguration, TheCommandLineMergesAFileOnlyWithTheOptionK)
     EXPECT_TRUE(configuration().contains("PropValue=\"/reportes\""));
 }
 
+TEST_F(WorkstationConfiguration, TheShippedConfigurationIsAcceptedByTheProgramsOwnReaders)
+{
+    const QString program = env.installation.paths().resourceFile(QStringLiteral("conf/norvanta.conf"));
+    QDir().mkpath(QFileInfo(program).absolutePath());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NV_BUILT_RESOURCE_DIR "/conf/norvanta.conf"), program));
+    installDefaultConfiguration(env.installation.paths());
+
+    MainSystem state;
+    LoadUserSettings(state, env.installation.paths());
+    EXPECT_EQ(state.gStyleGradient, 1);
+    EXPECT_EQ(state.gStyleGradientColor, 2);
+
+    const QString addition = env.installation.dataFile(QStringLiteral("entrada.xml"));
+    QFile file(addition);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<norvanta><Reportes><Clave PropName="Ruta" PropValue="/reportes"/></Reportes></norvanta>)");
+    file.close();
+    ProcessCommandLine(QStringLiteral("-k") + addition, env.installation.paths());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("se instalo una nueva entrada en la configuracion del sistema")});
+    EXPECT_TRUE(configuration().contains("PropValue=\"/reportes\""));
+    EXPECT_TRUE(configuration().contains("StyleGradientColor=\"2\""));
+}
+
 TEST_F(WorkstationConfiguration, AUserWithoutAConfigurationStartsFromTheProgramsOwn)
 {
     const QString program = env.installation.paths().resourceFile(QStringLiteral("conf/norvanta.conf"));

@@ -188,9 +188,11 @@ TEST_F(WorkingYears, AreFoundByKeyOrPosition)
 
     const auto reporter = std::make_shared<RecordingErrorReporter>();
     const ErrorReporterScope scope(reporter);
+    // A year the company lacks is an answer, not a failure: nothing is logged.
     EXPECT_EQ(years.Item(u'i' + yearText(ThisYear + 5)), nullptr);
-    EXPECT_EQ(reporter->reports().size(), 1);
+    EXPECT_TRUE(reporter->reports().empty());
     EXPECT_THROW(years.Item(3), NvError);
+    EXPECT_EQ(reporter->reports().size(), 1);
     try {
         years.Remove(QStringLiteral("i1900"));
         FAIL() << "no such year";

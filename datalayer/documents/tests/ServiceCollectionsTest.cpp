@@ -54,8 +54,8 @@ TEST_F(ServicesTest, TheDocumentCollectionConnectsItsMastersAndCounters)
     EXPECT_EQ(m_documents.FormaPagos().Count(), 0);
 
     EXPECT_EQ(m_documents.Flujos().Item(u"05"_qs), nullptr);
-    ASSERT_EQ(reports().size(), 1);
-    EXPECT_EQ(reports()[0].procedure, u"clsFlujos.item");
+    // Lookups that find nothing are answers, not failures: nothing was logged.
+    EXPECT_TRUE(reports().empty());
 }
 
 TEST_F(ServicesTest, AFailedConnectReleasesTheMastersAndIsReported)

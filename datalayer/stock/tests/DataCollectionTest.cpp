@@ -171,10 +171,12 @@ TEST_F(MarcasTest, ItemRereadsItsRowAndAnswersNoneForAnUnknownCode)
     EXPECT_EQ(nike->User(), u"luis");
     EXPECT_EQ(m_marcas.Item(2), nike);
 
+    // An unknown code is an answer, not a failure: nothing goes to the log.
     EXPECT_EQ(m_marcas.Item(u"99"_qs), nullptr);
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(errorOf([&] { m_marcas.Item(4); }).number(), rt::SubscriptOutOfRange);
     ASSERT_EQ(reports().size(), 1);
     EXPECT_EQ(reports()[0].procedure, u"clsMarcas.item");
-    EXPECT_EQ(errorOf([&] { m_marcas.Item(4); }).number(), rt::SubscriptOutOfRange);
 }
 
 TEST_F(MarcasTest, NullColumnsAreSkippedAndTheOthersStillRead)
