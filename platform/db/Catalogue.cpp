@@ -7,6 +7,7 @@
 #include "platform/db/Types.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/Val.h"
+#include "platform/db/detail/ValueCodec.h"
 
 #include <cmath>
 
@@ -257,6 +258,17 @@ QStringList Catalogue::fieldNames(const QString& table) const
     while (info.step())
         names << info.columnText(1);
     return names;
+}
+
+QList<ResultColumn> Catalogue::resultColumns(const QString& select) const
+{
+    detail::Statement statement(m_connection, select, QStringLiteral("Catalogue.resultColumns"));
+    QList<ResultColumn> columns;
+    const int count = sqlite3_column_count(statement.handle());
+    for (int i = 0; i < count; ++i)
+        columns.append({QString::fromUtf8(sqlite3_column_name(statement.handle(), i)),
+                        detail::parseDeclaredType(sqlite3_column_decltype(statement.handle(), i)).type});
+    return columns;
 }
 
 bool Catalogue::fieldExists(const QString& table, const QString& field) const
