@@ -7,6 +7,7 @@
 #include "platform/db/Types.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/Val.h"
+#include "platform/db/detail/TextRules.h"
 #include "platform/db/detail/ValueCodec.h"
 
 #include <cmath>
@@ -274,6 +275,11 @@ QList<ResultColumn> Catalogue::resultColumns(const QString& select) const
 bool Catalogue::fieldExists(const QString& table, const QString& field) const
 {
     return fieldNames(table).contains(field, Qt::CaseSensitive);
+}
+
+int compareText(QStringView a, QStringView b)
+{
+    return detail::compareText(a, b);
 }
 
 }  // namespace nv::db

@@ -82,5 +82,8 @@ QString quoteIdentifier(const QString& name);
 // The collation every TEXT column declares, for schema builders: "COLLATE NVTEXT".
 QString textCollationClause();
 inline constexpr char16_t TextCollationName[] = u"NVTEXT";
+// Compares two texts as that collation orders them (negative, 0, positive), for
+// lists that sort what they show.
+int compareText(QStringView a, QStringView b);
 
 }  // namespace nv::db
