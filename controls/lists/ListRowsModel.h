@@ -17,7 +17,6 @@ public:
 
     void setColumns(const QList<LayoutColumn>& columns);
     void setRows(std::vector<ListRow> rows);
-    void clearRows() { setRows({}); }
     // Adds the row at the end, or rewrites it in place when its key is listed.
     void putRow(ListRow row);
     // Rewrites the cells of a listed row; false when the key is not listed.

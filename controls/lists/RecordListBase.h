@@ -57,7 +57,6 @@ public:
     qint16 lrUpdateListItem(const QString& pItem);
     qint16 lrDelListItem(const QString& pItem);
 
-    const ListLayout& layoutInForce() const { return m_layout; }
     qint32 lineLimit() const { return m_lineLimit; }
     const ListFilter& appliedFilter() const { return m_appliedFilter; }
     const ListRowsModel& rows() const { return *m_model; }
