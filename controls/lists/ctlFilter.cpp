@@ -1,6 +1,7 @@
 #include "controls/lists/ctlFilter.h"
 
 #include "runtime/Currency.h"
+#include "runtime/Numbers.h"
 #include "runtime/NvError.h"
 #include "library/clsLibraryXML.h"
 #include "controls/widgets/UiErrors.h"
@@ -46,6 +47,13 @@ qint16 smallNumber(const QDomNode& node, const QString& name)
         throw NvError(rt::TypeMismatch, QStringLiteral("%1 no es un número entero válido: \"%2\"").arg(name, text),
                       ControlName);
     return qint16(number);
+}
+
+bool isNumberType(db::FieldType type)
+{
+    using db::FieldType;
+    return type == FieldType::Byte || type == FieldType::Integer || type == FieldType::Long ||
+           type == FieldType::Single || type == FieldType::Double;
 }
 
 // The value of a value box: the text before the first "||", or all of it.
@@ -246,12 +254,24 @@ void ctlFilter::addComparison(ListFilter& filter, const Field& field, const Tab&
     // An empty typed value asks for nothing: accepting empty boxes removes the filter.
     if (value.isEmpty() && field.type == 0)
         return;
-    if (columnType(field.name) == db::FieldType::Currency) {
+    // Amount and number columns compare numbers, read in the program's fixed format.
+    const std::optional<db::FieldType> type = columnType(field.name);
+    const auto notANumber = [&] {
+        return NvError(rt::TypeMismatch, QStringLiteral("\"%1\" no es un valor válido para %2").arg(value, field.name),
+                       ControlName);
+    };
+    if (type == db::FieldType::Currency) {
         const std::optional<Currency> amount = Currency::parse(value);
         if (!amount)
-            throw NvError(rt::TypeMismatch, QStringLiteral("\"%1\" no es un valor válido para %2").arg(value, field.name),
-                          ControlName);
+            throw notANumber();
         filter.where(field.name, op, *amount);
+        return;
+    }
+    if (type && isNumberType(*type)) {
+        const std::optional<double> number = parseNumber(value);
+        if (!number)
+            throw notANumber();
+        filter.where(field.name, op, *number);
         return;
     }
     filter.where(field.name, op, Value(value));

@@ -33,6 +33,7 @@ const char* const SampleLayout = R"(<?xml version="1.0"?>
     <f fltName="Importe" fltType="0" fltFieldtype="0" fltSQL=""/>
     <f fltName="Fecha" fltType="0" fltFieldtype="1" fltSQL=""/>
     <f fltName="Grupo" fltType="1" fltFieldtype="0" fltSQL="SELECT DISTINCT Grupo, 'Grupo ' || Grupo FROM Muestras ORDER BY Grupo"/>
+    <f fltName="Cantidad" fltType="0" fltFieldtype="0" fltSQL=""/>
   </Filters>
 </lrfmt>
 )";

@@ -58,7 +58,7 @@ protected:
     }
 
     enum { Igual, Menor, MenorIgual, Mayor, MayorIgual, Diferente };
-    enum { Nombre, Importe, Fecha, Grupo };
+    enum { Nombre, Importe, Fecha, Grupo, Cantidad };
 
     ListLayout m_layout;
     ctlFilter m_builder;
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ctlFilterTest, StartsOnTheFirstFieldOfTheFirstTabOnly)
 {
-    EXPECT_EQ(m_builder.fields().size(), 4);
+    EXPECT_EQ(m_builder.fields().size(), 5);
     EXPECT_EQ(m_builder.tab(0).field->currentIndex(), 0);
     EXPECT_EQ(m_builder.tab(1).field->currentIndex(), -1);
     EXPECT_EQ(m_builder.tab(0).field->itemText(3), u"Grupo"_qs);
@@ -105,9 +105,10 @@ TEST_F(ctlFilterTest, TextComparisonsMatchTheTypedValueLiterally)
     EXPECT_EQ(rowCount(year(), u"Muestras"_qs), 5);
 }
 
-TEST_F(ctlFilterTest, AmountsCompareAsAmountsAndRangesUseTheSecondCondition)
+TEST_F(ctlFilterTest, NumbersAndAmountsCompareAsNumbersAndRangesUseTheSecondCondition)
 {
     struct Case {
+        int field;
         int op;
         QString value;
         int secondOp;
@@ -115,18 +116,21 @@ TEST_F(ctlFilterTest, AmountsCompareAsAmountsAndRangesUseTheSecondCondition)
         QStringList expected;
     };
     const Case cases[] = {
-        {Igual, u"10"_qs, -1, {}, {u"A2"_qs}},
-        {Mayor, u"1,000"_qs, -1, {}, {u"A1"_qs, u"B1"_qs}},
-        {MayorIgual, u"0"_qs, MenorIgual, u"1234.50"_qs, {u"A1"_qs, u"A2"_qs, u"C'1"_qs}},
-        {Menor, u"-5.25"_qs, -1, {}, {}},
-        {MenorIgual, u"-5.25"_qs, -1, {}, {u"B2"_qs}},
+        {Importe, Igual, u"10"_qs, -1, {}, {u"A2"_qs}},
+        {Importe, Mayor, u"1,000"_qs, -1, {}, {u"A1"_qs, u"B1"_qs}},
+        {Importe, MayorIgual, u"0"_qs, MenorIgual, u"1234.50"_qs, {u"A1"_qs, u"A2"_qs, u"C'1"_qs}},
+        {Importe, Menor, u"-5.25"_qs, -1, {}, {}},
+        {Importe, MenorIgual, u"-5.25"_qs, -1, {}, {u"B2"_qs}},
+        {Cantidad, Mayor, u"1.5"_qs, -1, {}, {u"A2"_qs, u"B2"_qs}},
+        {Cantidad, Igual, u"2"_qs, -1, {}, {u"A2"_qs}},
+        {Cantidad, Menor, u"10"_qs, -1, {}, {u"A1"_qs, u"A2"_qs, u"B2"_qs, u"C'1"_qs}},
     };
     for (const Case& c : cases) {
-        choose(0, Importe, c.op, c.value, c.secondOp, c.second);
+        choose(0, c.field, c.op, c.value, c.secondOp, c.second);
         EXPECT_EQ(selected(), c.expected) << c.value.toStdString();
     }
 
-    choose(0, Importe, Igual, u"diez"_qs);
+    choose(0, Cantidad, Igual, u"diez"_qs);
     QSignalSpy raised(&m_builder, &ctlFilter::fltFilter);
     m_builder.findChild<QPushButton*>(u"OKButton"_qs)->click();
     EXPECT_TRUE(raised.isEmpty());
