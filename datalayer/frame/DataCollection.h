@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/frame/DataItem.h"
-#include "datalayer/ListFilter.h"
+#include "platform/db/ListFilter.h"
 #include "datalayer/frame/YearContext.h"
 #include "runtime/KeyedList.h"
 #include "platform/errors/DataEnums.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/ListFilter.h"
+#include "platform/db/ListFilter.h"
 #include "datalayer/frame/YearContext.h"
 #include "runtime/Currency.h"
 #include "platform/errors/DataEnums.h"

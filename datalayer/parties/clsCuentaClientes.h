@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/ListFilter.h"
+#include "platform/db/ListFilter.h"
 #include "datalayer/frame/YearContext.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "platform/errors/DataEnums.h"

@@ -7,6 +7,8 @@
 #include "platform/db/Types.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/Val.h"
+#include "platform/db/detail/TextRules.h"
+#include "platform/db/detail/ValueCodec.h"
 
 #include <cmath>
 
@@ -259,9 +261,25 @@ QStringList Catalogue::fieldNames(const QString& table) const
     return names;
 }
 
+QList<ResultColumn> Catalogue::resultColumns(const QString& select) const
+{
+    detail::Statement statement(m_connection, select, QStringLiteral("Catalogue.resultColumns"));
+    QList<ResultColumn> columns;
+    const int count = sqlite3_column_count(statement.handle());
+    for (int i = 0; i < count; ++i)
+        columns.append({QString::fromUtf8(sqlite3_column_name(statement.handle(), i)),
+                        detail::parseDeclaredType(sqlite3_column_decltype(statement.handle(), i)).type});
+    return columns;
+}
+
 bool Catalogue::fieldExists(const QString& table, const QString& field) const
 {
     return fieldNames(table).contains(field, Qt::CaseSensitive);
+}
+
+int compareText(QStringView a, QStringView b)
+{
+    return detail::compareText(a, b);
 }
 
 }  // namespace nv::db

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/db/Types.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace nv::db {
 
@@ -29,6 +32,13 @@ struct IndexDef {
     QStringList fields;
 };
 
+// A column of a statement's result, with the type its origin column declares
+// (none for an expression).
+struct ResultColumn {
+    QString name;
+    std::optional<FieldType> type;
+};
+
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
@@ -53,6 +63,8 @@ public:
     bool tableExists(const QString& name) const;
     // Field names with their exact spelling, in order.
     QStringList fieldNames(const QString& table) const;
+    // The columns a SELECT answers, read from the prepared statement without running it.
+    QList<ResultColumn> resultColumns(const QString& select) const;
     // Letter case counts.
     bool fieldExists(const QString& table, const QString& field) const;
 
@@ -70,5 +82,8 @@ QString quoteIdentifier(const QString& name);
 // The collation every TEXT column declares, for schema builders: "COLLATE NVTEXT".
 QString textCollationClause();
 inline constexpr char16_t TextCollationName[] = u"NVTEXT";
+// Compares two texts as that collation orders them (negative, 0, positive), for
+// lists that sort what they show.
+int compareText(QStringView a, QStringView b);
 
 }  // namespace nv::db

@@ -1,4 +1,4 @@
-#include "datalayer/ListFilter.h"
+#include "platform/db/ListFilter.h"
 
 #include "runtime/NvError.h"
 #include "platform/db/Catalogue.h"
@@ -34,11 +34,40 @@ QString parameterName(qsizetype index)
     return QStringLiteral("f%1").arg(index + 1);
 }
 
+QString leftSide(const ListFilter::Condition& c, const QStringList& columns)
+{
+    if (!c.expression.isEmpty())
+        return QLatin1Char('(') + c.expression + QLatin1Char(')');
+    if (!columns.contains(c.column, Qt::CaseInsensitive))
+        throw NvError(rt::InvalidArgument, NvError::runtimeText(rt::InvalidArgument) + QStringLiteral(": ") + c.column,
+                      QStringLiteral("ListFilter"));
+    const QString column = db::quoteIdentifier(c.column);
+    return c.datePart ? QStringLiteral("substr(%1, 1, 10)").arg(column) : column;
+}
+
 }  // namespace
 
 ListFilter& ListFilter::where(const QString& column, Operator op, const Value& value)
 {
-    m_conditions.append(Condition{column, op, value});
+    m_conditions.append(Condition{column, {}, op, value, false});
+    return *this;
+}
+
+ListFilter& ListFilter::whereDate(const QString& column, Operator op, QDate date)
+{
+    m_conditions.append(Condition{column, {}, op, Value(date.toString(QStringLiteral("yyyy-MM-dd"))), true});
+    return *this;
+}
+
+ListFilter& ListFilter::whereExpression(const QString& expression, Operator op, const Value& value)
+{
+    m_conditions.append(Condition{{}, expression, op, value, false});
+    return *this;
+}
+
+ListFilter& ListFilter::andAlso(const ListFilter& other)
+{
+    m_conditions.append(other.m_conditions);
     return *this;
 }
 
@@ -47,11 +76,7 @@ QString ListFilter::sql(const QStringList& columns) const
     QStringList parts;
     for (qsizetype i = 0; i < m_conditions.size(); ++i) {
         const Condition& c = m_conditions[i];
-        if (!columns.contains(c.column, Qt::CaseInsensitive))
-            throw NvError(rt::InvalidArgument,
-                          NvError::runtimeText(rt::InvalidArgument) + QStringLiteral(": ") + c.column,
-                          QStringLiteral("ListFilter"));
-        QString part = db::quoteIdentifier(c.column) + operatorText(c.op);
+        QString part = leftSide(c, columns) + operatorText(c.op);
         if (takesValue(c.op))
             part += QLatin1Char(':') + parameterName(i);
         parts.append(part);

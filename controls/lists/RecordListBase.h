@@ -1,0 +1,120 @@
+#pragma once
+
+#include "controls/lists/ListLayout.h"
+#include "controls/lists/ListRowsModel.h"
+#include "platform/db/ListFilter.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QSortFilterProxyModel;
+class QTreeView;
+
+namespace nv {
+
+namespace db {
+class Connection;
+}
+class ctlMenu;
+
+// What both record lists share: a list of the rows of one query, laid out by a
+// list layout file, with a button bar, a line-limit label and a filter label.
+// The list reads its rows through the data source's connection, one statement
+// per operation; it holds no recordset. Hosts report their changed records
+// back by key (lrAddListItem, lrUpdateListItem, lrDelListItem).
+class RecordListBase : public QWidget {
+    Q_OBJECT
+
+public:
+    ~RecordListBase() override;
+
+    // The open connection of the data source: the list never opens a file, nor
+    // holds the database password.
+    void setLrConnection(std::shared_ptr<db::Connection> connection) { m_connection = std::move(connection); }
+    // The data source's file, which must exist for the list to read.
+    void setLrDataSource(const QString& path) { m_dataSource = path; }
+    // The layout file; empty means the installation's "conf/lrfmt.conf".
+    void setLrConfigFileName(const QString& name) { m_configFileName = name; }
+    const QString& lrConfigFileName() const { return m_configFileName; }
+
+    // The key of the row last clicked; a host's handler may change it.
+    const QString& lrSelectedKey() const { return m_selectedKey; }
+    void setSelectedKey(const QString& key) { m_selectedKey = key; }
+
+    // Loads the layout and fills the list.
+    virtual void Showme();
+    // Writes the line limit in force into the layout file.
+    void SaveConfig();
+    // Hides and disables button `pIndex` of the button bar; false.
+    bool HideButton(qint16 pIndex);
+
+    // Row reports of the host, by the record's key value; each answers 0.
+    // Adding a listed key rewrites its row; removing an unlisted key does nothing.
+    qint16 lrAddListItem(const QString& pItem);
+    qint16 lrUpdateListItem(const QString& pItem);
+    qint16 lrDelListItem(const QString& pItem);
+
+    qint32 lineLimit() const { return m_lineLimit; }
+    const ListFilter& appliedFilter() const { return m_appliedFilter; }
+    const ListRowsModel& rows() const { return *m_model; }
+    QTreeView* listView() const { return m_view; }
+    ctlMenu* menu() const { return m_menu; }
+
+protected:
+    explicit RecordListBase(QWidget* parent);
+
+    // Reads the layout file; false (after the message) when it cannot be used,
+    // and the list is left with the default, empty layout.
+    virtual bool LoadLayout();
+    void FillRows();
+    // Runs a handler under the error convention: a failure goes to the error handler.
+    void guarded(const std::function<void()>& action);
+
+    virtual bool withTabs() const = 0;
+    virtual ListFilter tabConditions() const { return {}; }
+    virtual void buttonCommand(const QString& key) = 0;
+    virtual void rowDoubleClicked() = 0;
+    virtual void contextReleased() = 0;
+
+    // Places the strips of a list with tabs; the list view sits between them.
+    void placeStrips(QWidget* above, QWidget* below);
+
+    std::shared_ptr<db::Connection> m_connection;
+    ListLayout m_layout;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The checks before a read: false when it must not run (after the message, if any).
+    bool readable() const;
+    void setLineLimit(qint32 limit);
+    void applyColumnWidths();
+    void sortByColumn(int column);
+    void changeLineLimit();
+    void openFilter();
+    QString keyAt(const QModelIndex& proxyIndex) const;
+
+    QString m_dataSource;
+    QString m_configFileName;
+    bool m_layoutLoaded = false;
+    bool m_widthsPending = false;
+    qint32 m_lineLimit = ListLayout::DefaultLineLimit;
+    ListFilter m_appliedFilter;
+    QString m_selectedKey;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+
+    ListRowsModel* m_model;
+    QSortFilterProxyModel* m_proxy;
+    QTreeView* m_view;
+    ctlMenu* m_menu;
+    QGridLayout* m_grid;
+    QWidget* m_strip;
+    QLabel* m_lineLimitLabel;
+    QLabel* m_filterLabel;
+};
+
+}  // namespace nv

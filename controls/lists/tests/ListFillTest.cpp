@@ -1,0 +1,316 @@
+#include "controls/lists/ListQuery.h"
+#include "controls/lists/ctlFilter.h"
+#include "controls/lists/ctlListRecord.h"
+#include "controls/lists/ctlListSingle.h"
+#include "controls/lists/ctlMenu.h"
+#include "controls/lists/tests/ListsTestSupport.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace nv::test {
+namespace {
+
+class ListFillTest : public ListsTest {
+protected:
+    static QStringList keys(const RecordListBase& list)
+    {
+        QStringList found;
+        for (int i = 0; i < list.rows().rowCount(); ++i)
+            found << list.rows().keyAt(i);
+        return found;
+    }
+
+    // The keys in the order the list view shows them.
+    static QStringList shownKeys(const RecordListBase& list)
+    {
+        QStringList found;
+        const QAbstractItemModel* shown = list.listView()->model();
+        for (int i = 0; i < shown->rowCount(); ++i)
+            found << shown->index(i, 0).data().toString();
+        return found;
+    }
+
+    static void click(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
+};
+
+TEST_F(ListFillTest, FillsAtMostTheLineLimitWithCellsFormattedByType)
+{
+    struct Case {
+        const char* limit;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"1000", {u"A1"_qs, u"A2"_qs, u"B1"_qs, u"B2"_qs, u"C'1"_qs}},
+        {"2", {u"A1"_qs, u"A2"_qs}},
+        {"0", {}},
+        {"-1", {}},
+    };
+    for (const Case& c : cases) {
+        ctlListRecord list;
+        bind(list, writeLayout({{u"ListMaxLineas=\"1000\""_qs, u"ListMaxLineas=\"%1\""_qs.arg(QLatin1String(c.limit))}}));
+        list.Showme();
+        EXPECT_EQ(keys(list), c.expected) << c.limit;
+    }
+
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    ASSERT_EQ(list.rows().rowCount(), 5);
+    const QStringList a1{u"A1"_qs, u"Alfa"_qs, u"1,234.50"_qs, u"05/01/2024"_qs, u"1.5"_qs};
+    const QStringList a2{u"A2"_qs, u"O'Neil"_qs, u"10.00"_qs, u"10/02/2024"_qs, u"2"_qs};
+    const QStringList b1{u"B1"_qs, u"Beta; DROP TABLE Muestras"_qs, u"250,000.75"_qs, u"01/03/2024"_qs, u""_qs};
+    const QStringList b2{u"B2"_qs, u"Ñandú"_qs, u"-5.25"_qs, u""_qs, u"3"_qs};
+    for (const auto& [row, cells] : {std::pair{0, a1}, std::pair{1, a2}, std::pair{2, b1}, std::pair{3, b2}})
+        for (int column = 0; column < cells.size(); ++column)
+            EXPECT_EQ(list.rows().cell(row, column), cells[column]) << row << "," << column;
+    // The first column shows an amount plain.
+    EXPECT_EQ(ListQuery::cellText(Value(Currency::fromRaw(12345000)), true), u"1234.5"_qs);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(ListFillTest, TabsNarrowTheListWithTheirValuesBound)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    QTabBar* groups = list.tabStrip(0);
+    ASSERT_EQ(groups->count(), 4);  // Todos, A, B, C'D
+    EXPECT_EQ(groups->tabText(3), u"Grupo C'D"_qs);
+    EXPECT_EQ(groups->tabData(3).toString(), u"iC'D"_qs);
+    EXPECT_EQ(list.lrTabFieldValue(0), u"'%'"_qs);
+
+    groups->setCurrentIndex(3);
+    EXPECT_EQ(keys(list), QStringList{u"C'1"_qs});
+    EXPECT_EQ(list.lrTabFieldValue(0), u"C'D"_qs);
+    ASSERT_EQ(list.lrTabFilter(0).conditions().size(), 1);
+    EXPECT_EQ(list.lrTabFilter(0).conditions()[0].value, Value(u"C'D"_qs));
+    EXPECT_EQ(errorOf([&] { list.lrTabFilter(2); }).number(), rt::SubscriptOutOfRange);
+    EXPECT_EQ(errorOf([&] { list.lrTabFieldValue(-1); }).number(), rt::SubscriptOutOfRange);
+
+    // Showme selects the same tab again; a strip that lost it falls back to "Todos".
+    groups->setCurrentIndex(2);
+    list.Showme();
+    EXPECT_EQ(groups->currentIndex(), 2);
+    EXPECT_EQ(keys(list), (QStringList{u"B1"_qs, u"B2"_qs}));
+    exec(u"UPDATE Muestras SET Grupo = 'A'"_qs);
+    list.Showme();
+    EXPECT_EQ(groups->count(), 2);
+    EXPECT_EQ(groups->currentIndex(), 0);
+    EXPECT_EQ(keys(list).size(), 5);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(ListFillTest, TheAppliedFilterJoinsTheTabConditionsAndOutlivesTheirChanges)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    list.tabStrip(0)->setCurrentIndex(1);  // A
+    ASSERT_EQ(keys(list), (QStringList{u"A1"_qs, u"A2"_qs}));
+
+    onModal([](QWidget* modal) {
+        auto* builder = modal->findChild<ctlFilter*>(u"ctlFilter1"_qs);
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(modal->windowTitle(), u"Filtro"_qs);
+        builder->tab(0).field->setCurrentIndex(1);  // Importe
+        builder->tab(0).operators[0]->setCurrentIndex(3);  // Mayor
+        builder->tab(0).values[0]->setEditText(u"50"_qs);
+        builder->findChild<QPushButton*>(u"OKButton"_qs)->click();
+    });
+    QTest::mouseClick(list.findChild<QLabel*>(u"Label2"_qs), Qt::LeftButton);
+    EXPECT_EQ(keys(list), QStringList{u"A1"_qs});
+
+    list.tabStrip(0)->setCurrentIndex(2);  // B
+    EXPECT_EQ(keys(list), QStringList{u"B1"_qs});
+    list.Showme();
+    EXPECT_EQ(keys(list), QStringList{u"B1"_qs});
+
+    onModal([](QWidget* modal) { modal->findChild<QPushButton*>(u"CancelButton"_qs)->click(); });
+    QTest::mouseClick(list.findChild<QLabel*>(u"Label2"_qs), Qt::LeftButton);
+    EXPECT_EQ(keys(list), QStringList{u"B1"_qs});
+    EXPECT_FALSE(list.appliedFilter().isEmpty());
+
+    // Accepting empty boxes takes the filter away.
+    onModal([](QWidget* modal) { modal->findChild<QPushButton*>(u"OKButton"_qs)->click(); });
+    QTest::mouseClick(list.findChild<QLabel*>(u"Label2"_qs), Qt::LeftButton);
+    EXPECT_TRUE(list.appliedFilter().isEmpty());
+    EXPECT_EQ(keys(list), (QStringList{u"B1"_qs, u"B2"_qs}));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(ListFillTest, EveryColumnClickFlipsTheSortOrder)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"A2"_qs, u"B1"_qs, u"B2"_qs, u"C'1"_qs}));
+    QHeaderView* header = list.listView()->header();
+    emit header->sectionClicked(1);  // Nombre, ascending: Alfa, Beta, Ñandú, O'Neil, x'...
+    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"B1"_qs, u"B2"_qs, u"A2"_qs, u"C'1"_qs}));
+    emit header->sectionClicked(1);
+    EXPECT_EQ(shownKeys(list), (QStringList{u"C'1"_qs, u"A2"_qs, u"B2"_qs, u"B1"_qs, u"A1"_qs}));
+    emit header->sectionClicked(0);
+    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"A2"_qs, u"B1"_qs, u"B2"_qs, u"C'1"_qs}));
+}
+
+TEST_F(ListFillTest, RowReportsRefreshOneRowByKeyWithoutARefill)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    list.tabStrip(0)->setCurrentIndex(1);  // A
+    exec(u"UPDATE Muestras SET Nombre = 'Alfa nueva', Importe = 20000 WHERE Codigo = 'A1';"
+         "INSERT INTO Muestras VALUES ('A3', 'Tercera', 0, NULL, NULL, 'A');"
+         "UPDATE Muestras SET Nombre = 'Cambiada' WHERE Codigo IN ('C''1', 'A2')"_qs);
+
+    list.lrUpdateListItem(u"A1"_qs);
+    EXPECT_EQ(keys(list), (QStringList{u"A1"_qs, u"A2"_qs}));  // no refill: A3 is not listed
+    EXPECT_EQ(list.rows().cell(0, 1), u"Alfa nueva"_qs);
+    EXPECT_EQ(list.rows().cell(0, 2), u"2.00"_qs);
+    EXPECT_EQ(list.rows().cell(1, 1), u"O'Neil"_qs);
+
+    list.lrUpdateListItem(u"C'1"_qs);  // not listed: nothing
+    list.lrAddListItem(u"C'1"_qs);     // a key with a quote, outside the tab: still added
+    list.lrAddListItem(u"ZZ"_qs);      // no such record
+    list.lrAddListItem(u"A2"_qs);      // listed: its row is read again
+    EXPECT_EQ(keys(list), (QStringList{u"A1"_qs, u"A2"_qs, u"C'1"_qs}));
+    EXPECT_EQ(list.rows().cell(1, 1), u"Cambiada"_qs);
+    EXPECT_EQ(list.rows().cell(2, 1), u"Cambiada"_qs);
+
+    list.setSelectedKey(u"A2"_qs);
+    list.lrDelListItem(u"A2"_qs);
+    list.lrDelListItem(u"A2"_qs);
+    EXPECT_EQ(keys(list), (QStringList{u"A1"_qs, u"C'1"_qs}));
+    EXPECT_EQ(list.rows().rowOf(u"C'1"_qs), 1);
+    EXPECT_EQ(list.lrSelectedKey(), u"A2"_qs);
+
+    exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
+    list.lrUpdateListItem(u"A1"_qs);  // its record is gone: the row stays
+    EXPECT_EQ(list.rows().cell(0, 1), u"Alfa nueva"_qs);
+    list.lrListRefresh();
+    EXPECT_EQ(keys(list), (QStringList{u"A2"_qs, u"A3"_qs}));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(ListFillTest, ChecksBeforeEveryReadSayWhatIsMissing)
+{
+    ctlListRecord list;
+    bind(list, writeLayout({{u"Key=\"Codigo\""_qs, u"Key=\"\""_qs}}));
+    m_prompts->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    list.Showme();
+    list.lrAddListItem(u"A1"_qs);
+    EXPECT_EQ(m_prompts->asked().value(1).text, u"campo principal no definido"_qs);
+
+    bind(list, writeLayout());
+    list.setLrDataSource(m_dir.filePath(u"no-existe"_qs));
+    m_prompts->thenAnswer(Prompter::Answer::Ok);
+    list.Showme();
+    EXPECT_EQ(m_prompts->asked().value(2).text, u"no existe origen de datos"_qs);
+    EXPECT_EQ(list.rows().rowCount(), 0);
+
+    list.setLrDataSource({});
+    list.Showme();  // silent
+    EXPECT_EQ(m_prompts->asked().size(), 3);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(ListFillTest, TheLineLimitBoxTakesAWholeNumberFromOne)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    auto* label = list.findChild<QLabel*>(u"Label1"_qs);
+    struct Case {
+        std::optional<QString> answer;
+        int rows;
+    };
+    const Case cases[] = {{u"2"_qs, 2}, {std::nullopt, 2}, {u""_qs, 2}, {u"dos"_qs, 2}, {u"0"_qs, 2}, {u" 4 "_qs, 4}};
+    for (const Case& c : cases) {
+        m_prompts->thenType(c.answer);
+        click(label);
+        EXPECT_EQ(list.rows().rowCount(), c.rows) << c.answer.value_or(u"(cancel)"_qs).toStdString();
+        EXPECT_EQ(label->text(), u"Limitar lineas a %1"_qs.arg(c.rows));
+    }
+    EXPECT_EQ(m_prompts->asked().last().text, u"Ingrese nueva configuracion: "_qs);
+
+    list.SaveConfig();
+    EXPECT_EQ(ListLayout::load(list.lrConfigFileName(), true).lineLimit, 4);
+}
+
+TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    QSignalSpy add(&list, &ctlListRecord::cmdAdd), open(&list, &ctlListRecord::cmdOpen),
+        del(&list, &ctlListRecord::cmdDel), anular(&list, &ctlListRecord::cmdAnular),
+        print(&list, &ctlListRecord::cmdPrint), recodificar(&list, &ctlListRecord::cmdRecodificar),
+        close(&list, &ctlListRecord::cmdClose), context(&list, &ctlListRecord::ClickMenuContextual);
+    ctlMenu* menu = list.menu();
+    menu->button(0)->click();
+    ASSERT_EQ(add.size(), 1);
+    EXPECT_EQ(add[0][0].toString(), QString());
+
+    QTreeView* view = list.listView();
+    emit view->clicked(view->model()->index(2, 0));
+    for (int i = 1; i < ctlMenu::ButtonCount; ++i)
+        menu->button(i)->click();
+    for (QSignalSpy* spy : {&open, &del, &anular, &print, &recodificar}) {
+        ASSERT_EQ(spy->size(), 1);
+        EXPECT_EQ(spy->at(0).at(0).toString(), u"B1"_qs);
+    }
+    EXPECT_EQ(close.size(), 1);
+
+    emit view->doubleClicked(view->model()->index(3, 0));
+    ASSERT_EQ(open.size(), 2);
+    EXPECT_EQ(open[1][0].toString(), u"B2"_qs);
+    EXPECT_EQ(list.lrSelectedKey(), u"B2"_qs);
+
+    list.resize(600, 400);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(context.size(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(context.size(), 1);
+
+    list.HideButton(2);
+    EXPECT_TRUE(menu->button(2)->isHidden());
+    EXPECT_FALSE(menu->button(2)->isEnabled());
+    list.ChangeCaptionButton(2, u"Quitar"_qs);
+    EXPECT_FALSE(menu->button(2)->isHidden());
+    EXPECT_TRUE(menu->button(2)->isEnabled());
+    EXPECT_EQ(menu->button(2)->text(), u"Quitar"_qs);
+    menu->button(2)->click();
+    EXPECT_EQ(del.size(), 2);
+}
+
+TEST_F(ListFillTest, TheSingleListHasNoTabsAndOneCommandEvent)
+{
+    ctlListSingle list;
+    bind(list, writeLayout({{u"<Tabs>"_qs, u"<Otros>"_qs}, {u"</Tabs>"_qs, u"</Otros>"_qs}}));
+    list.Showme();
+    EXPECT_EQ(keys(list).size(), 5);
+    EXPECT_TRUE(list.lrTabFilter(0).isEmpty());
+    EXPECT_TRUE(list.lrTabFilter(1).isEmpty());
+    EXPECT_EQ(errorOf([&] { list.lrTabFilter(2); }).number(), rt::SubscriptOutOfRange);
+
+    QSignalSpy commands(&list, &ctlListSingle::cmdClick);
+    list.menu()->button(6)->click();
+    emit list.listView()->doubleClicked(list.listView()->model()->index(1, 0));
+    list.menu()->button(1)->click();
+    ASSERT_EQ(commands.size(), 3);
+    EXPECT_EQ(commands[0], (QVariantList{u"Close"_qs, QString()}));
+    EXPECT_EQ(commands[1], (QVariantList{u"Open"_qs, u"A2"_qs}));
+    EXPECT_EQ(commands[2], (QVariantList{u"Open"_qs, u"A2"_qs}));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace nv::test
