@@ -1,6 +1,7 @@
 #include "datalayer/LedgerCodes.h"
 
 #include "runtime/NvError.h"
+#include "platform/db/Connection.h"
 
 namespace nv {
 
@@ -56,6 +57,13 @@ Currency storedAmount(const Value& value)
 QString shortDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void createJournalIndexes(db::Connection& year)
+{
+    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1); "
+                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY)")
+                           .arg(QString::fromUtf16(EntryNumberValueSql)));
 }
 
 }  // namespace nv

@@ -8,6 +8,10 @@
 
 namespace nv {
 
+namespace db {
+class Connection;
+}
+
 // Ledger account codes are stored filled on the right with blanks to 12 characters.
 inline constexpr int AccountCodeWidth = 12;
 // Entry numbers are stored right-aligned with blanks in 8 characters.
@@ -27,6 +31,15 @@ QString entryNumber(const QString& number);
 // An amount a query computed from stored amounts (a sum arrives as its count
 // of ten-thousandths); Null counts as 0.
 Currency storedAmount(const Value& value);
+
+// The numeric value of an entry number as the journal's queries read it (a
+// missing number counts 0). The year file indexes it by type, so the next
+// number of a type is one index lookup however large the year grows.
+inline constexpr char16_t EntryNumberValueSql[] = u"Val(Nz(Partida))";
+// Creates the journal's own indexes in a new year file: entry numbers by type
+// and value, and entry keys compared as plain text (generated keys join
+// without the text collation). Queries work without them, only slower.
+void createJournalIndexes(db::Connection& year);
 
 // A date as the journal's messages show it: "dd/MM/yyyy".
 QString shortDate(const QDate& date);

@@ -1,6 +1,7 @@
 #include "datalayer/YearFileBuilder.h"
 
 #include "datalayer/DataFiles.h"
+#include "datalayer/LedgerCodes.h"
 #include "datalayer/SchemaFile.h"
 #include "datalayer/StoredQueries.h"
 #include "runtime/Value.h"
@@ -78,6 +79,7 @@ std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path,
     year->setLockWait(db::LockWait::yearFile());
     db::Transaction transaction(*year);
     m_schema.buildTables(SchemaFile::Kind::Year, *year, refusalSource);
+    createJournalIndexes(*year);
     transaction.commit();
     return year;
 }
