@@ -61,7 +61,7 @@ QString shortDate(const QDate& date)
 
 void createJournalIndexes(db::Connection& year)
 {
-    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1); "
+    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida); "
                                       "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY)")
                            .arg(QString::fromUtf16(EntryNumberValueSql)));
 }

@@ -364,7 +364,7 @@ private:
         row.visited = true;
         m_gone = !row.values;
         if (!m_gone)
-            m_row = *row.values;
+            m_row = std::move(*row.values);
     }
 
     // Reads the rows from the current position on in one statement. A scan
