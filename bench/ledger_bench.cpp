@@ -230,7 +230,7 @@ double bareYearPass(db::Connection& year)
     BareStatement pass(year.nativeHandle(),
                        "SELECT d.CodigoCuenta, substr(p.Fecha, 1, 10) AS Dia, SUM(d.Cargos), SUM(d.Abonos), "
                        "SUM(d.Cargos - d.Abonos) FROM Detalles d JOIN Partidas p ON p.CONTROL = d.Control COLLATE "
-                       "BINARY WHERE p.Fecha IS NOT NULL GROUP BY d.CodigoCuenta, Dia");
+                       "BINARY WHERE p.Fecha IS NOT NULL GROUP BY Dia, d.CodigoCuenta");
     return millisecondsOf([&] {
         while (sqlite3_step(pass.handle()) == SQLITE_ROW) {
         }
@@ -331,9 +331,11 @@ int main(int argc, char** argv)
     const double rebuild = millisecondsOf([&] { year->Partidas()->ActualizarSaldosAnuales(); });
     printFigure("rebuild the balances of twelve months (ms)", rebuild, bareYearPass(yearFile), "ms");
 
+    // Both scans find the pages in the cache: a first scan reads them from the file.
     qint64 read = 0;
-    const double scan = keysetScan(yearFile, read);
-    printFigure("keyset over every header, read (ms)", scan, bareScan(yearFile, read), "ms");
+    keysetScan(yearFile, read);
+    const double bareRead = bareScan(yearFile, read);
+    printFigure("keyset over every header, read (ms)", keysetScan(yearFile, read), bareRead, "ms");
 
     const qint64 pageSize = [&] {
         BareStatement pragma(yearFile.nativeHandle(), "PRAGMA page_size");

@@ -62,7 +62,7 @@ QString shortDate(const QDate& date)
 void createJournalIndexes(db::Connection& year)
 {
     year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida); "
-                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY)")
+                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, Fecha)")
                            .arg(QString::fromUtf16(EntryNumberValueSql)));
 }
 

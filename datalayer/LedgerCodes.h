@@ -37,8 +37,9 @@ Currency storedAmount(const Value& value);
 // number of a type is one index lookup however large the year grows.
 inline constexpr char16_t EntryNumberValueSql[] = u"Val(Nz(Partida))";
 // Creates the journal's own indexes in a new year file: entry numbers by type
-// and value, and entry keys compared as plain text (generated keys join
-// without the text collation). Queries work without them, only slower.
+// and value, and entry keys compared as plain text with their date (lines
+// join their header without the text collation and without reading it).
+// Queries work without them, only slower.
 void createJournalIndexes(db::Connection& year);
 
 // A date as the journal's messages show it: "dd/MM/yyyy".

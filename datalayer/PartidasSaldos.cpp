@@ -121,13 +121,14 @@ void clsPartidas::ActualizarSaldosAnuales()
         months[size_t(m)] = {isoDate(first), isoDate(first.addMonths(1).addDays(-1)), {}};
     }
     db::Transaction tx(conn);
-    // One pass: the lines' sums by account and day; each day then counts in
-    // every month as the monthly query counts it.
+    // One pass: the lines' sums by day and account; each day then counts in
+    // every month as the monthly query counts it. Days sort first: they compare
+    // as plain text, so the collation compares codes only within a day.
     db::Command query(conn, QStringLiteral(
                                 "SELECT d.CodigoCuenta, substr(p.Fecha, 1, 10) AS Dia, COALESCE(SUM(d.Cargos), 0), "
                                 "COALESCE(SUM(d.Abonos), 0), COALESCE(SUM(d.Cargos - d.Abonos), 0) "
                                 "FROM Detalles d JOIN Partidas p ON p.CONTROL = d.Control COLLATE BINARY "
-                                "WHERE p.Fecha IS NOT NULL GROUP BY d.CodigoCuenta, Dia"));
+                                "WHERE p.Fecha IS NOT NULL GROUP BY Dia, d.CodigoCuenta"));
     for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
         const QString code = rows.field(0).textOr().trimmed();
         const QString day = rows.field(1).textOr();
