@@ -205,7 +205,7 @@ public:
         refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
-        return m_row[size_t(column)];
+        return m_windowValues[size_t(m_position - m_windowStart) * m_columns.size() + size_t(column)];
     }
 
     qint64 bookmarkAt(qint64 position) const override { return keys()[size_t(position)]; }
@@ -362,9 +362,7 @@ private:
             readWindow();
         WindowRow& row = m_window[size_t(m_position - m_windowStart)];
         row.visited = true;
-        m_gone = !row.values;
-        if (!m_gone)
-            m_row = std::move(*row.values);
+        m_gone = !row.present;
     }
 
     // Reads the rows from the current position on in one statement. A scan
@@ -377,32 +375,49 @@ private:
                            : 1;
         const std::vector<qint64>& ids = keys();
         const qint64 size = std::min<qint64>(m_windowSize, qint64(ids.size()) - m_position);
-        detail::Statement read(m_command.connection(), windowSql(m_windowSize), Source);
+        const qint64 first = ids[size_t(m_position)];
+        // Ids that run on without a gap (a scan in rowid order) are one range.
+        const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
+                           std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
         QHash<qint64, size_t> slot;
-        for (qint64 i = 0; i < size; ++i) {
-            read.bindInt64(int(i) + 1, ids[size_t(m_position + i)]);
-            slot.insert(ids[size_t(m_position + i)], size_t(i));
+        detail::Statement read(m_command.connection(), range ? windowSql(0) : windowSql(m_windowSize), Source);
+        if (range) {
+            read.bindInt64(1, first);
+            read.bindInt64(2, first + size - 1);
+        } else {
+            for (qint64 i = 0; i < size; ++i) {
+                read.bindInt64(int(i) + 1, ids[size_t(m_position + i)]);
+                slot.insert(ids[size_t(m_position + i)], size_t(i));
+            }
         }
+        const size_t columns = m_columns.size();
         m_window.assign(size_t(size), WindowRow{});
+        m_windowValues.resize(size_t(size) * columns);
         m_windowStart = m_position;
         while (read.step()) {
-            std::vector<Value> values(m_columns.size());
-            for (size_t i = 0; i < m_columns.size(); ++i)
-                values[i] = detail::readColumn(read.handle(), int(i) + 1, m_columns[i].type);
-            m_window[slot.value(read.columnInt64(0))].values = std::move(values);
+            const qint64 id = read.columnInt64(0);
+            const size_t row = range ? size_t(id - first) : slot.value(id);
+            m_window[row].present = true;
+            for (size_t i = 0; i < columns; ++i)
+                m_windowValues[row * columns + i] = detail::readColumn(read.handle(), int(i) + 1, m_columns[i].type);
         }
         m_windowChanges = sqlite3_total_changes(m_command.connection().nativeHandle());
     }
 
     QString keysSql() const { return QStringLiteral("SELECT rowid FROM ") + m_from; }
 
-    // Reads up to `size` rows by id; unused parameters stay Null and match nothing.
+    // Reads up to `size` rows by id (unused parameters stay Null and match
+    // nothing), or with size 0 the rows of the ids between two parameters.
     QString windowSql(qint64 size) const
     {
-        QString marks = QStringLiteral("?");
-        for (qint64 i = 1; i < size; ++i)
-            marks += QStringLiteral(",?");
-        return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)").arg(m_selectList, m_tableToken, marks);
+        QString condition = QStringLiteral("BETWEEN ? AND ?");
+        if (size > 0) {
+            condition = QStringLiteral("IN (?");
+            for (qint64 i = 1; i < size; ++i)
+                condition += QStringLiteral(",?");
+            condition += QLatin1Char(')');
+        }
+        return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid %3").arg(m_selectList, m_tableToken, condition);
     }
 
     void requireCurrent() const
@@ -458,7 +473,7 @@ private:
     }
 
     struct WindowRow {
-        std::optional<std::vector<Value>> values;  // none: the row is gone
+        bool present = false;  // false: the row is gone
         bool visited = false;
     };
     static constexpr qint64 MaxWindow = 256;
@@ -473,11 +488,11 @@ private:
     mutable bool m_keysRead = false;
     mutable std::vector<qint64> m_rowIds;
     mutable std::vector<WindowRow> m_window;
+    mutable std::vector<Value> m_windowValues;  // the window's rows one after another
     mutable qint64 m_windowStart = 0;
     mutable qint64 m_windowSize = 1;
     mutable int m_windowChanges = 0;
-    mutable std::vector<Value> m_row;
-    mutable bool m_stale = false;   // m_row is not yet read for the current position
+    mutable bool m_stale = false;   // the current row is not yet taken from its window
     mutable bool m_gone = false;    // deleted by another connection
     bool m_currentDeleted = false;  // deleted here, still current
     EditMode m_mode = EditMode::None;
