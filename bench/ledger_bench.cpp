@@ -21,19 +21,20 @@
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
+#include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
 using namespace nv;
+using bench::millisecondsOf;
+using bench::printFigure;
 
 constexpr int ProductionHashIterations = 120000;
 constexpr int TimedPosts = 300;
@@ -44,20 +45,6 @@ constexpr int LeafAccounts = 100;
 {
     std::fprintf(stderr, "ledger_bench: %s %s\n", what, db ? sqlite3_errmsg(db) : "");
     std::exit(1);
-}
-
-double millisecondsOf(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-void printFigure(const char* what, double project, double bare, const char* unit)
-{
-    std::printf("  %-44s project %9.3f %s   bare %9.3f %s   ratio %6.2f x\n", what, project, unit, bare, unit,
-                project / bare);
 }
 
 int thisYear()
@@ -324,18 +311,18 @@ int main(int argc, char** argv)
     fillYear(yearFile, small + 1, entries);
     const double postLarge = postThroughJournal(*year->Partidas(), serial);
     const double bareLarge = postBare(yearFile, serial);
-    printFigure("post an entry at 1,000 entries (ms)", postSmall, bareSmall, "ms");
-    printFigure("post an entry at the full year (ms)", postLarge, bareLarge, "ms");
-    std::printf("  %-44s %9.2f x\n", "posting, full year against 1,000 entries", postLarge / postSmall);
+    printFigure("post an entry at 1,000 entries", postSmall, bareSmall);
+    printFigure("post an entry at the full year", postLarge, bareLarge);
+    std::printf("  %-46s full year / 1,000 entries %6.2f x\n", "posting cost as the year grows", postLarge / postSmall);
 
     const double rebuild = millisecondsOf([&] { year->Partidas()->ActualizarSaldosAnuales(); });
-    printFigure("rebuild the balances of twelve months (ms)", rebuild, bareYearPass(yearFile), "ms");
+    printFigure("rebuild the balances of twelve months", rebuild, bareYearPass(yearFile));
 
     // Both scans find the pages in the cache: a first scan reads them from the file.
     qint64 read = 0;
     keysetScan(yearFile, read);
     const double bareRead = bareScan(yearFile, read);
-    printFigure("keyset over every header, read (ms)", keysetScan(yearFile, read), bareRead, "ms");
+    printFigure("open a keyset over every header and read it", keysetScan(yearFile, read), bareRead);
 
     const qint64 pageSize = [&] {
         BareStatement pragma(yearFile.nativeHandle(), "PRAGMA page_size");
@@ -345,7 +332,7 @@ int main(int argc, char** argv)
         BareStatement pragma(yearFile.nativeHandle(), "PRAGMA cache_size");
         return sqlite3_step(pragma.handle()) == SQLITE_ROW ? -sqlite3_column_int64(pragma.handle(), 0) : 0;
     }();
-    std::printf("  %-44s %lld bytes, cache %lld KiB, year file %.1f MiB\n", "page size of a new year file",
+    std::printf("  %-46s %lld bytes, cache %lld KiB, year file %.1f MiB\n", "page size of a new year file",
                 static_cast<long long>(pageSize), static_cast<long long>(cacheKiB),
                 double(QFileInfo(yearPath).size()) / 1048576.0);
 
@@ -357,7 +344,7 @@ int main(int argc, char** argv)
         if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
             fail("the company did not open again");
     });
-    printFigure("open the company and its full year (ms)", open, bareOpen(companyPath, yearPath), "ms");
+    printFigure("open the company with its full year", open, bareOpen(companyPath, yearPath));
     company->CloseEmpresa();
     return 0;
 }

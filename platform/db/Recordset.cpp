@@ -178,7 +178,7 @@ public:
         m_keysRead = false;
         if (m_keysWhenWanted) {
             detail::Statement last(m_command.connection(),
-                                   QStringLiteral("SELECT max(rowid) FROM ") + quoteIdentifier(m_table), Source);
+                                   QStringLiteral("SELECT max(rowid) FROM ") + m_tableToken, Source);
             m_lastRowIdAtOpen = last.step() ? last.columnInt64(0) : 0;
         } else {
             m_lastRowIdAtOpen = std::numeric_limits<qint64>::max();
