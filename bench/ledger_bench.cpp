@@ -7,12 +7,12 @@
 // - opening a keyset recordset over every header and reading every field;
 // - opening the company with its year.
 //     ledger_bench [entries]
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsAnnos.h"
-#include "datalayer/clsDetPartidas.h"
-#include "datalayer/clsEmpresa.h"
-#include "datalayer/clsPartida.h"
-#include "datalayer/clsPartidas.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsDetPartidas.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

@@ -1,15 +1,13 @@
 #include "controls/widgets/AutoText.h"
 
+#include "controls/widgets/FilteredLineEdit.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/UiErrors.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -23,17 +21,12 @@ const QString ControlName = QStringLiteral("ctrlAutoText");
 // takes the focus from does not run its own check for that move.
 bool restoringFocus = false;
 
-QString clipboardText(QClipboard::Mode mode)
-{
-    return QGuiApplication::clipboard()->text(mode);
-}
-
 }  // namespace
 
 // The edit box: hands its keys, focus changes, clicks and pastes to the control.
-class AutoTextEdit : public QLineEdit {
+class AutoTextEdit : public FilteredLineEdit {
 public:
-    explicit AutoTextEdit(AutoText* owner) : QLineEdit(owner), m_owner(owner) {}
+    explicit AutoTextEdit(AutoText* owner) : FilteredLineEdit(owner), m_owner(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -58,50 +51,13 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-            m_owner->pasteFiltered(clipboardText(QClipboard::Selection));
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(event);
+        FilteredLineEdit::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_owner->handleClick();
     }
 
-    // The edit box's own menu, in Spanish, with a paste that goes through the key filter.
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const bool editable = !isReadOnly();
-        const bool selection = hasSelectedText();
-        const auto add = [menu](const QString& caption, bool enabled, auto slot) {
-            QAction* action = menu->addAction(caption, slot);
-            action->setEnabled(enabled);
-        };
-        add(QStringLiteral("&Deshacer"), editable && isUndoAvailable(), [this] { undo(); });
-        add(QStringLiteral("&Rehacer"), editable && isRedoAvailable(), [this] { redo(); });
-        menu->addSeparator();
-        add(QStringLiteral("Cor&tar"), editable && selection, [this] { cut(); });
-        add(QStringLiteral("&Copiar"), selection, [this] { copy(); });
-        add(QStringLiteral("&Pegar"), editable && !clipboardText(QClipboard::Clipboard).isEmpty(),
-            [this] { m_owner->pasteFiltered(clipboardText(QClipboard::Clipboard)); });
-        add(QStringLiteral("&Eliminar"), editable && selection, [this] { del(); });
-        menu->addSeparator();
-        add(QStringLiteral("Seleccionar &todo"), !text().isEmpty(), [this] { selectAll(); });
-        menu->popup(event->globalPos());
-    }
-
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        const QString filtered = m_owner->filterInput(event->commitString());
-        if (filtered == event->commitString()) {
-            QLineEdit::inputMethodEvent(event);
-            return;
-        }
-        QInputMethodEvent accepted(event->preeditString(), event->attributes());
-        accepted.setCommitString(filtered, event->replacementStart(), event->replacementLength());
-        QLineEdit::inputMethodEvent(&accepted);
-    }
+    QString filterInput(const QString& text) const override { return m_owner->filterInput(text); }
+    void pasteText(const QString& text) override { m_owner->pasteFiltered(text); }
 
 private:
     AutoText* m_owner;
@@ -347,27 +303,12 @@ int AutoText::filteredCode(int code) const
 
 QString AutoText::filterInput(const QString& text) const
 {
-    QString accepted;
-    for (QChar c : text) {
-        if (c == u'\n' || c == u'\r')
-            break;  // one line, as a single-line box takes it
-        if (c.unicode() >= u' ' && filteredCode(c.unicode()) != 0)
-            accepted += c;
-    }
-    return accepted;
+    return FilteredLineEdit::filterText(text, [this](int code) { return filteredCode(code); });
 }
 
 void AutoText::insertTyped(const QString& text)
 {
-    if (m_edit->isReadOnly() || text.isEmpty())
-        return;
-    QString fitting = text;
-    if (m_maxLength > 0) {
-        const auto kept = m_edit->text().size() - m_edit->selectedText().size();
-        fitting.truncate(std::max<qsizetype>(0, m_maxLength - kept));
-    }
-    if (!fitting.isEmpty())
-        m_edit->insert(fitting);
+    m_edit->insertTyped(text, m_maxLength);
 }
 
 void AutoText::pasteFiltered(const QString& text)
@@ -378,7 +319,7 @@ void AutoText::pasteFiltered(const QString& text)
 bool AutoText::handleKey(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        pasteFiltered(clipboardText(QClipboard::Clipboard));
+        m_edit->pasteClipboard();
         return true;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -211,6 +211,23 @@ QString formatDate(const QDate& date, const QString& pattern)
     return out;
 }
 
+// A text pattern: character placeholders "@" and "&", with ">" for capitals
+// or "<" for small letters.
+bool isTextPattern(const QString& pattern)
+{
+    return std::all_of(pattern.begin(), pattern.end(),
+                       [](QChar c) { return c == u'@' || c == u'&' || c == u'>' || c == u'<'; });
+}
+
+QString formatText(const QString& text, const QString& pattern)
+{
+    if (pattern.contains(u'>'))
+        return text.toUpper();
+    if (pattern.contains(u'<'))
+        return text.toLower();
+    return text;
+}
+
 }  // namespace
 
 bool DecimalText::isZero() const
@@ -303,6 +320,8 @@ QString formatByPattern(const QString& text, const QString& pattern)
         const auto date = readDate(text);
         return date ? formatDate(*date, pattern) : text;
     }
+    if (isTextPattern(pattern))
+        return formatText(text, pattern);
     if (!pattern.contains(u'#') && !pattern.contains(u'0'))
         return text;
     if (const auto number = numberPattern(pattern)) {

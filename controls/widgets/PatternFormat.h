@@ -34,7 +34,9 @@ DecimalText roundDecimal(DecimalText value, int decimals);
 //    right, leading zeros kept;
 //  - date patterns with "d", "dd", "m", "mm", "yy", "yyyy" ("dd/mm/yyyy"),
 //    read from "d/m/yyyy", "ddmmyyyy" or "yyyy-mm-dd";
-//  - the named pattern "General Number": the plain number, no grouping.
+//  - the named pattern "General Number": the plain number, no grouping;
+//  - text patterns of "@" and "&" placeholders, ">" giving the text in
+//    capitals and "<" in small letters (">" alone: "caja" -> "CAJA").
 // A text that does not read as the pattern expects, an empty text and a blank
 // pattern give the text unchanged.
 QString formatByPattern(const QString& text, const QString& pattern);

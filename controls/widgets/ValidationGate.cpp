@@ -105,7 +105,7 @@ bool isFieldDeparture(QObject* watched, QEvent* event, const PendingField& field
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const bool plain = (key->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) == Qt::NoModifier;
-        return tab && plain && watched == QApplication::focusWidget();
+        return tab && plain && watched == QApplication::focusWidget() && !field.check->handlesTab();
     }
     case QEvent::Shortcut: {
         const QList<QWidget*> owners = shortcutOwners(watched);

@@ -12,6 +12,9 @@ public:
     virtual ~DepartureCheck() = default;
     // True when the focus may leave the field; false keeps it there.
     virtual bool allowDeparture() = 0;
+    // True for a field that moves the focus within itself on Tab: the gate
+    // leaves its Tab keys alone.
+    virtual bool handlesTab() const { return false; }
 };
 
 // The window (or MDI child) a widget belongs to. A field is checked only when

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"2024-02-29 10:30:00", "d/m/yy", "29/2/24"}));
 
 INSTANTIATE_TEST_SUITE_P(
+    Texts, FormatByPattern,
+    testing::Values(FormatCase{"caja ñandú", ">", "CAJA ÑANDÚ"}, FormatCase{"CAJA", "<", "caja"},
+                    FormatCase{"Caja", "@@@@", "Caja"}, FormatCase{"1234.5", ">", "1234.5"}));
+
+INSTANTIATE_TEST_SUITE_P(
     Unchanged, FormatByPattern,
     testing::Values(FormatCase{"", "###,###,##0.00", ""},
                     FormatCase{"abc", "#,##0.00", "abc"},

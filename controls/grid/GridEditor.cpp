@@ -1,0 +1,85 @@
+#include "controls/grid/GridEditor.h"
+
+#include "controls/grid/Grid.h"
+#include "controls/grid/GridErrors.h"
+#include "controls/grid/GridKeys.h"
+#include "controls/widgets/OleColor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace nv {
+
+GridEditor::GridEditor(Grid* grid, int column, QWidget* parent)
+    : FilteredLineEdit(parent), m_grid(grid), m_column(column)
+{
+    setObjectName(QStringLiteral("vcColumntxt_%1").arg(column));
+    setFocusPolicy(Qt::ClickFocus);
+    setFrame(false);
+    setAcceptDrops(false);
+}
+
+void GridEditor::setColours(quint32 back, quint32 fore)
+{
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Base, oleColor(back));
+        colours.setColor(group, QPalette::Text, oleColor(fore));
+    }
+    setPalette(colours);
+}
+
+bool GridEditor::event(QEvent* event)
+{
+    // Tab moves within the grid; Qt would hand it to the window's focus chain.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+        // Shift+Tab leaves the grid for the control before it.
+        if (key->key() == Qt::Key_Backtab) {
+            griderrors::SendTabKey(m_grid, false);
+            return true;
+        }
+    }
+    return FilteredLineEdit::event(event);
+}
+
+void GridEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_grid->editorKeyDown(this, event))
+        FilteredLineEdit::keyPressEvent(event);
+}
+
+void GridEditor::keyReleaseEvent(QKeyEvent* event)
+{
+    FilteredLineEdit::keyReleaseEvent(event);
+    m_grid->editorKeyUp(this, event);
+}
+
+void GridEditor::focusInEvent(QFocusEvent* event)
+{
+    FilteredLineEdit::focusInEvent(event);
+    m_grid->editorFocusIn(this);
+}
+
+void GridEditor::focusOutEvent(QFocusEvent* event)
+{
+    FilteredLineEdit::focusOutEvent(event);
+    m_grid->editorFocusOut(this, QApplication::focusWidget());
+}
+
+QString GridEditor::filterInput(const QString& text) const
+{
+    const QString mask = m_grid->ColInputMask(static_cast<qint16>(m_column));
+    return filterText(text, [&mask](int code) { return gridkeys::maskFilter(code, mask); });
+}
+
+void GridEditor::pasteText(const QString& text)
+{
+    insertTyped(filterInput(text), m_limit);
+}
+
+}  // namespace nv

@@ -1,0 +1,196 @@
+// The monthly balance rebuild and the print layout of an entry.
+
+#include "datalayer/ledger/PartidasInternal.h"
+
+#include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <array>
+
+namespace nv {
+
+namespace {
+
+struct MonthFigures {
+    Currency saldoAnterior;
+    Currency cargos;
+    Currency abonos;
+    Currency saldoActual;
+
+    MonthFigures& operator+=(const MonthFigures& other)
+    {
+        saldoAnterior += other.saldoAnterior;
+        cargos += other.cargos;
+        abonos += other.abonos;
+        saldoActual += other.saldoActual;
+        return *this;
+    }
+};
+
+// The figures of a month by account code as the journal lines carry it (blanks trimmed).
+using MonthMovements = QHash<QString, MonthFigures>;
+
+db::Command storedQuery(db::Connection& connection, const QString& name)
+{
+    return db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(name);
+}
+
+QString isoDate(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+// Rewrites the month's rows of Saldos: one per account of the chart, each
+// carrying the figures of every account whose code begins with its code.
+void writeMonth(db::Connection& conn, int month, const MonthMovements& movements)
+{
+    const Value mes(month);
+    db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
+    clear.bind(QStringLiteral("mes"), mes).execute();
+    db::Command zeros(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
+                                           "SaldoActual) SELECT :mes, CodigoCuenta, 0, 0, 0, 0 FROM Catalogo"));
+    zeros.bind(QStringLiteral("mes"), mes).execute();
+
+    QSet<QString> chart;
+    db::Recordset codes;
+    codes.openStatic(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
+    for (; !codes.eof(); codes.moveNext())
+        chart.insert(accountCode(codes.field(0).textOr()));
+
+    QHash<QString, MonthFigures> sums;
+    for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
+        const QString& code = it.key();
+        for (qsizetype length = code.size(); length > 0; --length) {
+            const QString prefix = accountCode(code.left(length));
+            if (chart.contains(prefix))
+                sums[prefix] += it.value();
+        }
+    }
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, "
+                                                "Abonos = :abonos, SaldoActual = :actual "
+                                                "WHERE CodigoCuenta = :code AND Mes = :mes"));
+        update.bind(QStringLiteral("anterior"), Value(it->saldoAnterior))
+            .bind(QStringLiteral("cargos"), Value(it->cargos))
+            .bind(QStringLiteral("abonos"), Value(it->abonos))
+            .bind(QStringLiteral("actual"), Value(it->saldoActual))
+            .bind(QStringLiteral("code"), Value(it.key()))
+            .bind(QStringLiteral("mes"), mes)
+            .execute();
+    }
+}
+
+}  // namespace
+
+void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+{
+    db::Connection& conn = connection();
+    // One transaction: a failure leaves the month as it was, never half rebuilt.
+    db::Transaction tx(conn);
+    MonthMovements movements;
+    db::Command query = storedQuery(conn, QStringLiteral("SQLContabSaldoMensual"));
+    query.bind(QStringLiteral("mFecIni"), Value(xfecini)).bind(QStringLiteral("mFecFin"), Value(xfecfin));
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext())
+        movements[rows.field(QStringLiteral("CodigoCuenta")).textOr().trimmed()] +=
+            MonthFigures{storedAmount(rows.field(QStringLiteral("SalAnt"))),
+                         storedAmount(rows.field(QStringLiteral("Cargos"))),
+                         storedAmount(rows.field(QStringLiteral("Abonos"))),
+                         storedAmount(rows.field(QStringLiteral("SalAct")))};
+    writeMonth(conn, xfecini.month(), movements);
+    tx.commit();
+}
+
+void clsPartidas::ActualizarSaldosAnuales()
+{
+    db::Connection& conn = connection();
+    const int year = Anno().Year();
+    struct Month {
+        QString first;
+        QString last;
+        MonthMovements movements;
+    };
+    std::array<Month, 12> months;
+    for (int m = 0; m < 12; ++m) {
+        const QDate first(year, m + 1, 1);
+        months[size_t(m)] = {isoDate(first), isoDate(first.addMonths(1).addDays(-1)), {}};
+    }
+    db::Transaction tx(conn);
+    // One pass: the lines' sums by day and account; each day then counts in
+    // every month as the monthly query counts it. Days sort first: they compare
+    // as plain text, so the collation compares codes only within a day.
+    db::Command query(conn, QStringLiteral(
+                                "SELECT d.CodigoCuenta, substr(p.Fecha, 1, 10) AS Dia, COALESCE(SUM(d.Cargos), 0), "
+                                "COALESCE(SUM(d.Abonos), 0), COALESCE(SUM(d.Cargos - d.Abonos), 0) "
+                                "FROM Detalles d JOIN Partidas p ON p.CONTROL = d.Control COLLATE BINARY "
+                                "WHERE p.Fecha IS NOT NULL GROUP BY Dia, d.CodigoCuenta"));
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
+        const QString code = rows.field(0).textOr().trimmed();
+        const QString day = rows.field(1).textOr();
+        const Currency cargos = storedAmount(rows.field(2));
+        const Currency abonos = storedAmount(rows.field(3));
+        const Currency balance = storedAmount(rows.field(4));
+        for (Month& month : months) {
+            MonthFigures figures;
+            if (day < month.first)
+                figures.saldoAnterior = balance;
+            if (day >= month.first && day <= month.last)
+                figures = {figures.saldoAnterior, cargos, abonos, {}};
+            if (day <= month.last)
+                figures.saldoActual = balance;
+            month.movements[code] += figures;
+        }
+    }
+    for (int m = 0; m < 12; ++m)
+        writeMonth(conn, m + 1, months[size_t(m)].movements);
+    tx.commit();
+}
+
+QList<PartidaPrintRow> clsPartidas::GetPartida(const QString& xControl)
+{
+    db::Connection& conn = connection();
+    db::Command query = storedQuery(conn, QStringLiteral("SQLPartidaContable"));
+    query.bind(QStringLiteral("mControl"), Value(xControl));
+    db::Recordset lines = staticRows(query);
+    if (lines.eof())
+        return {};
+    // Lines roll up to the first level, whose length is the first digit of the company's account format.
+    const int firstLevel = std::max(1, company().FormatoCuenta().left(1).toInt());
+    QHash<QString, std::optional<QString>> names;
+    const auto nameOf = [&](const QString& code) -> const std::optional<QString>& {
+        const auto found = names.constFind(code);
+        if (found != names.cend())
+            return *found;
+        db::Command select(conn, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
+        select.bind(QStringLiteral("code"), Value(code));
+        const db::Recordset account = staticRows(select);
+        return *names.insert(code, account.eof() ? std::nullopt : std::optional(account.field(0).textOr()));
+    };
+    QMap<QString, PartidaPrintRow> rows;
+    for (; !lines.eof(); lines.moveNext()) {
+        const Currency cargos = storedAmount(lines.field(QStringLiteral("Cargos")));
+        const Currency abonos = storedAmount(lines.field(QStringLiteral("Abonos")));
+        const QString code = lines.field(QStringLiteral("CodigoCuenta")).textOr().trimmed();
+        for (qsizetype length = code.size(); length >= firstLevel; --length) {
+            const QString prefix = code.left(length);
+            const std::optional<QString>& name = nameOf(accountCode(prefix));
+            if (!name)
+                continue;
+            const QString key = (cargos > Currency() ? QStringLiteral("A") : QStringLiteral("B")) + prefix;
+            PartidaPrintRow& row = rows[key];
+            row.key = key;
+            row.code = prefix;
+            row.name = *name;
+            row.cargos += cargos;
+            row.abonos += abonos;
+        }
+    }
+    return rows.values();
+}
+
+}  // namespace nv
