@@ -47,6 +47,14 @@ constexpr int LeafAccounts = 100;
     std::exit(1);
 }
 
+clsPartidas& journalOf(const clsAnno& year)
+{
+    auto* journal = findYearCollection<clsPartidas>(year);
+    if (!journal)
+        fail("the year holds no journal");
+    return *journal;
+}
+
 int thisYear()
 {
     return QDate::currentDate().year();
@@ -306,16 +314,16 @@ int main(int argc, char** argv)
     int serial = 0;
     const int small = std::min(1000, entries);
     fillYear(yearFile, 1, small);
-    const double postSmall = postThroughJournal(*year->Partidas(), serial);
+    const double postSmall = postThroughJournal(journalOf(*year), serial);
     const double bareSmall = postBare(yearFile, serial);
     fillYear(yearFile, small + 1, entries);
-    const double postLarge = postThroughJournal(*year->Partidas(), serial);
+    const double postLarge = postThroughJournal(journalOf(*year), serial);
     const double bareLarge = postBare(yearFile, serial);
     printFigure("post an entry at 1,000 entries", postSmall, bareSmall);
     printFigure("post an entry at the full year", postLarge, bareLarge);
     std::printf("  %-46s full year / 1,000 entries %6.2f x\n", "posting cost as the year grows", postLarge / postSmall);
 
-    const double rebuild = millisecondsOf([&] { year->Partidas()->ActualizarSaldosAnuales(); });
+    const double rebuild = millisecondsOf([&] { journalOf(*year).ActualizarSaldosAnuales(); });
     printFigure("rebuild the balances of twelve months", rebuild, bareYearPass(yearFile));
 
     // Both scans find the pages in the cache: a first scan reads them from the file.
