@@ -233,6 +233,18 @@ std::shared_ptr<db::Connection> inspect(const QString& path)
     return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);
 }
 
+QStringList column(const QString& path, const QString& sql)
+{
+    const auto file = inspect(path);
+    db::Recordset rows;
+    rows.openStatic(db::Command(*file, sql));
+    QStringList values;
+    for (; !rows.eof(); rows.moveNext())
+        values.append(rows.field(0).toString());
+    file->close();
+    return values;
+}
+
 Value scalar(db::Connection& connection, const QString& sql)
 {
     db::Recordset rows;

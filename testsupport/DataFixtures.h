@@ -4,6 +4,7 @@
 #include "platform/install/InstallPaths.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -91,6 +92,9 @@ QString temporaryTemplate();
 std::shared_ptr<db::Connection> inspect(const QString& path);
 // The first column of the first row of a query without parameters.
 Value scalar(db::Connection& connection, const QString& sql);
+// The first column of every row of a query without parameters on the file
+// at `path` (through inspect, closed again), as text.
+QStringList column(const QString& path, const QString& sql);
 qint64 rowCount(db::Connection& connection, const QString& table);
 
 }  // namespace test

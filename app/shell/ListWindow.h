@@ -2,7 +2,7 @@
 
 namespace nv {
 
-// A list window of the main window (the original's windows tagged "Browser"):
+// A list window of the main window (the windows tagged "Browser"):
 // the toolbar, the Edit menu and the pop-up menu ContextualBrowser send their
 // commands to the active one. Each method acts on the window's own selection,
 // asks its own questions and reports its own failures; a window may leave one

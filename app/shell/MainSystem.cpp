@@ -5,7 +5,6 @@
 #include "app/shell/clsNorvanta.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "platform/db/Connection.h"
 
 namespace nv {
 

@@ -74,7 +74,7 @@ Entry report(const char* parent, const char* name, const char* caption, qint16 g
 
 QList<Entry> fileMenu()
 {
-    // Shown, unlike the original design, so that companies and years can be created, opened, closed and
+    // Shown so that companies and years can be created, opened, closed and
     // repaired from the menu: "Crear", "Abrir", "Cerrar", "Reparar" and their separator.
     return {
         menu("", "archivo", "&Archivo"),
@@ -290,7 +290,7 @@ QList<Entry> makeMenus()
     entries << accountingReports() << salesAndAccountReports() << taxInventoryAndGeneralReports();
     entries << menu("", "Ventanas", "Ventanas", Company) << window("Ventanas", "mnuWinCascada", "Cascada")
             << window("Ventanas", "mnuWinTile", "Mosaico") << separator("Ventanas", "mnuVenSep1")
-            // Shown, unlike the original design, so that the calculator and its key are reachable.
+            // Shown so that the calculator and its key are reachable.
             << window("Ventanas", "mnuVenCalculadora", "Calculadora", "Ctrl+F1");
     return entries;
 }

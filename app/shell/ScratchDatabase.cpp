@@ -23,4 +23,11 @@ void OpenScratchDatabase(MainSystem& state, const InstallPaths& paths)
     });
 }
 
+void CloseScratchDatabase(MainSystem& state)
+{
+    if (state.gTmpConnection)
+        state.gTmpConnection->close();
+    state.gTmpConnection.reset();
+}
+
 }  // namespace nv

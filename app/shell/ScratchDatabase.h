@@ -10,5 +10,7 @@ struct MainSystem;
 // company figures, so it is encrypted like the company files. Failures go to
 // the error service; the connection then stays closed.
 void OpenScratchDatabase(MainSystem& state, const InstallPaths& paths);
+// Closes the scratch report database of the module state, if open.
+void CloseScratchDatabase(MainSystem& state);
 
 }  // namespace nv

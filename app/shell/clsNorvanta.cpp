@@ -9,9 +9,6 @@
 #include "library/clsLibraryString.h"
 #include "library/clsParameters.h"
 #include "runtime/Numbers.h"
-#include "platform/db/Command.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/InstallationSecrets.h"
 
@@ -209,19 +206,11 @@ void clsNorvanta::SetDefaultA(qint16 id, const QString& year)
 
 QStringList clsNorvanta::GetUsers(const QString& file) const
 {
-    db::OpenOptions options;
-    options.key = InstallationSecrets::loadOrCreate(m_paths).databasePassword();
-    options.readOnly = true;
-    const auto company = db::Connection::open(file, options);
-    if (!CompanyFile::isCompanyFile(*company))
+    std::optional<QStringList> users =
+        CompanyFile::userCodes(file, InstallationSecrets::loadOrCreate(m_paths).databasePassword());
+    if (!users)
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsNorvanta.GetUsers"));
-    db::Recordset rows;
-    rows.openStatic(db::Command(*company, QStringLiteral("SELECT \"User\" FROM Users ORDER BY rowid")));
-    QStringList users;
-    for (; !rows.eof(); rows.moveNext())
-        users.append(rows.field(0).toString());
-    company->close();
-    return users;
+    return *users;
 }
 
 clsNorvanta::ItemPtr clsNorvanta::entry(const QString& key) const

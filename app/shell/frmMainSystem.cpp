@@ -22,7 +22,6 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "platform/db/Connection.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/SettingsStore.h"
 #include "platform/prompts/Prompter.h"
@@ -630,9 +629,7 @@ void frmMainSystem::closeEvent(QCloseEvent* event)
         }
     }
     MainSystem& state = basMainSystem();
-    if (state.gTmpConnection)
-        state.gTmpConnection->close();
-    state.gTmpConnection.reset();
+    CloseScratchDatabase(state);
     state.gCustomNorvanta.reset();
     state.gUserTracker.reset();
     state.gNorvanta.reset();

@@ -4,8 +4,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec FlujosSpec = [] {
-    CollectionSpec s;
+const CollectionTraits FlujosTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsFlujos");
     s.table = QStringLiteral("Flujo");
     s.keyColumn = QStringLiteral("Flujo");
@@ -25,6 +25,6 @@ const ItemSchema& clsFlujo::schema() const
     return s;
 }
 
-clsFlujos::clsFlujos(QObject* parent) : KeyedCollection<clsFlujo>(FlujosSpec, parent) {}
+clsFlujos::clsFlujos(QObject* parent) : KeyedCollection<clsFlujo>(FlujosTraits, parent) {}
 
 }  // namespace nv

@@ -36,6 +36,23 @@ bool isCompanyFile(db::Connection& file)
     return BasNorvanta::TableExists(file, markerTable());
 }
 
+std::optional<QStringList> userCodes(const QString& path, const QString& password)
+{
+    db::OpenOptions options;
+    options.key = password;
+    options.readOnly = true;
+    const auto company = db::Connection::open(path, options);
+    if (!isCompanyFile(*company))
+        return std::nullopt;
+    db::Recordset rows;
+    rows.openStatic(db::Command(*company, QStringLiteral("SELECT \"User\" FROM Users ORDER BY rowid")));
+    QStringList users;
+    for (; !rows.eof(); rows.moveNext())
+        users.append(rows.field(0).toString());
+    company->close();
+    return users;
+}
+
 QList<qint16> years(db::Connection& company)
 {
     db::Recordset rows;

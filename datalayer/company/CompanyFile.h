@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace nv {
 
@@ -26,6 +28,10 @@ std::shared_ptr<db::Connection> open(const QString& path, const QString& passwor
 bool isCompanyFile(db::Connection& file);
 // The years of Annos, ascending.
 QList<qint16> years(db::Connection& company);
+// The user codes of the company file at `path`, in the order of its table,
+// read through a read-only handle of its own; none when the file is no
+// company file.
+std::optional<QStringList> userCodes(const QString& path, const QString& password);
 
 }  // namespace CompanyFile
 }  // namespace nv

@@ -11,8 +11,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec TipotmsSpec = [] {
-    CollectionSpec s;
+const CollectionTraits TipotmsTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsTipoTm");
     s.table = QStringLiteral("TipoTM");
     s.keyColumn = QStringLiteral("Codigotm");
@@ -58,7 +58,7 @@ const ItemSchema& clsTipoTM::schema() const
     return s;
 }
 
-clsTipotms::clsTipotms(QObject* parent) : KeyedCollection<clsTipoTM>(TipotmsSpec, parent) {}
+clsTipotms::clsTipotms(QObject* parent) : KeyedCollection<clsTipoTM>(TipotmsTraits, parent) {}
 
 void clsTipotms::afterRead(DataItem& item, const db::Recordset& row)
 {

@@ -8,8 +8,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec TipoTransaccionesSpec = [] {
-    CollectionSpec s;
+const CollectionTraits TipoTransaccionesTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsTipoTransacciones");
     s.table = QStringLiteral("TipoTransaccion");
     s.keyColumn = QStringLiteral("Codigo");
@@ -65,7 +65,7 @@ void clsTipoTransaccion::loadChildren(XmlNode& xml)
 }
 
 clsTipoTransacciones::clsTipoTransacciones(clsFlujos& flujos, QObject* parent)
-    : KeyedCollection<clsTipoTransaccion>(TipoTransaccionesSpec, parent), m_flujos(flujos)
+    : KeyedCollection<clsTipoTransaccion>(TipoTransaccionesTraits, parent), m_flujos(flujos)
 {
 }
 

@@ -5,11 +5,11 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/WriteRights.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
-#include <QPointer>
 #include <QSet>
 #include <optional>
 
@@ -36,8 +36,8 @@ std::optional<int> numericCode(const QString& code)
 
 }  // namespace
 
-DataCollection::DataCollection(const CollectionSpec& spec, QObject* parent)
-    : QObject(parent), m_spec(spec), m_main(std::make_unique<db::Recordset>())
+DataCollection::DataCollection(const CollectionTraits& traits, QObject* parent)
+    : QObject(parent), m_traits(traits), m_main(std::make_unique<db::Recordset>())
 {
 }
 
@@ -45,20 +45,20 @@ DataCollection::~DataCollection() = default;
 
 QString DataCollection::source(const char16_t* method) const
 {
-    return m_spec.className + QLatin1Char('.') + QString::fromUtf16(method);
+    return m_traits.className + QLatin1Char('.') + QString::fromUtf16(method);
 }
 
 YearContext& DataCollection::yearContext()
 {
     if (!m_parent)
-        throw NvError::runtime(rt::ObjectNotSet, m_spec.className);
+        throw NvError::runtime(rt::ObjectNotSet, m_traits.className);
     return m_parent->yearContext();
 }
 
 db::Connection& DataCollection::connection() const
 {
     if (!m_connection)
-        throw NvError::runtime(rt::ObjectNotSet, m_spec.className);
+        throw NvError::runtime(rt::ObjectNotSet, m_traits.className);
     return *m_connection;
 }
 
@@ -66,7 +66,7 @@ std::shared_ptr<clsUser> DataCollection::loggedUser()
 {
     std::shared_ptr<clsUser> user = yearContext().loggedUser();
     if (!user)
-        throw NvError::runtime(rt::ObjectNotSet, m_spec.className);
+        throw NvError::runtime(rt::ObjectNotSet, m_traits.className);
     return user;
 }
 
@@ -116,7 +116,7 @@ void DataCollection::check(RoleAction action, const QList<WriteCheck>& checks, c
             }
             break;
         case WriteCheck::Role:
-            if (!m_spec.role.isEmpty() && year.roleRefused(action, m_spec.role)) {
+            if (!m_traits.role.isEmpty() && year.roleRefused(action, m_traits.role)) {
                 m_status = StatusObjectEnum::SONotRight;
                 throw dataError(refusalOf(action), src);
             }
@@ -144,7 +144,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
     m_status = StatusObjectEnum::SONormal;
     if (!item)
         throw NvError::runtime(rt::ObjectNotSet, src);
-    check(RoleAction::Add, m_spec.addChecks, item.get(), src);
+    check(RoleAction::Add, m_traits.addChecks, item.get(), src);
     const Value previousBookmark = item->Bookmark();
     try {
         db::Transaction tx(connection());
@@ -174,39 +174,18 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
         throw NvError(e.number(), e.description(), src);
     }
     m_status = StatusObjectEnum::SONormal;
-    whenCommitted(
-        src,
-        [this, item, key = item->keyText()] {
-            m_items.add(item, key);
-            if (m_spec.raisesEvents)
-                Q_EMIT NewItem(item);
-        },
-        [this, item, previousBookmark] {
-            item->setBookmark(previousBookmark);
-            forgetRolledBackRows();
-        });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, item, key = item->keyText()] {
+                           m_items.add(item, key);
+                           if (m_traits.raisesEvents)
+                               Q_EMIT NewItem(item);
+                       },
+                       [this, item, previousBookmark] {
+                           item->setBookmark(previousBookmark);
+                           forgetRolledBackRows();
+                       }});
     return item;
-}
-
-void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
-{
-    // The collection may be gone by the time the caller's transaction ends.
-    const QPointer<DataCollection> self(this);
-    const auto guarded = [self, src](std::function<void()> work) {
-        return [self, src, work = std::move(work)] {
-            if (!self)
-                return;
-            try {
-                work();
-            } catch (const NvError& e) {
-                report(e, src);
-            }
-        };
-    };
-    db::Connection& conn = connection();
-    if (undo)
-        conn.onRollback(guarded(std::move(undo)));
-    conn.afterCommit(guarded(std::move(apply)));
 }
 
 void DataCollection::forgetRolledBackRows()
@@ -224,7 +203,7 @@ bool DataCollection::Update(const QString& xItem)
     const QString src = source(u"Update");
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
-    check(RoleAction::Update, m_spec.changeChecks, cached ? cached->get() : nullptr, src);
+    check(RoleAction::Update, m_traits.changeChecks, cached ? cached->get() : nullptr, src);
     DataItemPtr item;
     try {
         item = m_items.find(xItem);
@@ -232,7 +211,7 @@ bool DataCollection::Update(const QString& xItem)
         if (QString::compare(newKey, xItem, Qt::CaseInsensitive) != 0 && m_items.contains(newKey))
             throw NvError::runtime(rt::DuplicateKey, src);
         std::optional<db::Transaction> tx;
-        if (m_spec.updateInTransaction)
+        if (m_traits.updateInTransaction)
             tx.emplace(connection());
         m_status = StatusObjectEnum::SOProcessing;
         try {
@@ -250,15 +229,15 @@ bool DataCollection::Update(const QString& xItem)
         raiseChangeFailure(e, src);
     }
     m_status = StatusObjectEnum::SONormal;
-    whenCommitted(
-        src,
-        [this, item, oldKey = xItem, newKey = item->keyText()] {
-            rekey(oldKey, newKey, item);
-            if (m_spec.raisesEvents)
-                Q_EMIT ChangeItem(item);
-        },
-        // The cached item holds the values written; the row has the old ones again.
-        [this, item] { reread(item); });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, item, oldKey = xItem, newKey = item->keyText()] {
+                           rekey(oldKey, newKey, item);
+                           if (m_traits.raisesEvents)
+                               Q_EMIT ChangeItem(item);
+                       },
+                       // The cached item holds the values written; the row has the old ones again.
+                       [this, item] { reread(item); }});
     return true;
 }
 
@@ -276,11 +255,11 @@ qint16 DataCollection::Remove(const QString& xItem)
     const QString src = source(u"remove");
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
-    check(RoleAction::Remove, m_spec.changeChecks, cached ? cached->get() : nullptr, src);
+    check(RoleAction::Remove, m_traits.changeChecks, cached ? cached->get() : nullptr, src);
     bool related = false;
     try {
         std::optional<db::Transaction> tx;
-        if (m_spec.removeInTransaction)
+        if (m_traits.removeInTransaction)
             tx.emplace(connection());
         related = !RecordIsEmpty(xItem);
         if (!related) {
@@ -298,11 +277,14 @@ qint16 DataCollection::Remove(const QString& xItem)
         throw dataError(dataerr::RecordRelated, src);
     m_status = StatusObjectEnum::SONormal;
     // A rollback brings the row back to the keyset as it was: nothing to undo.
-    whenCommitted(src, [this, xItem] {
-        m_items.remove(xItem);
-        if (m_spec.raisesEvents)
-            Q_EMIT RemoveItem(Value(xItem));
-    });
+    settleAfterCommit(connection(), src,
+                      {this,
+                       [this, xItem] {
+                           m_items.remove(xItem);
+                           if (m_traits.raisesEvents)
+                               Q_EMIT RemoveItem(Value(xItem));
+                       },
+                       {}});
     return 1;
 }
 
@@ -347,7 +329,7 @@ DataItemPtr DataCollection::reread(const DataItemPtr& item)
 bool DataCollection::Find(const QString& xString)
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
-                            .arg(db::quoteIdentifier(m_spec.table), db::quoteIdentifier(m_spec.keyColumn));
+                            .arg(db::quoteIdentifier(m_traits.table), db::quoteIdentifier(m_traits.keyColumn));
     db::Command select(connection(), sql);
     select.bind(QStringLiteral("code"), Value(xString));
     db::Recordset rows;
@@ -357,7 +339,7 @@ bool DataCollection::Find(const QString& xString)
 
 bool DataCollection::RecordIsEmpty(const QString& xItem)
 {
-    for (const Dependant& d : m_spec.dependants) {
+    for (const Dependant& d : m_traits.dependants) {
         db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code LIMIT 1")
                                              .arg(db::quoteIdentifier(d.table), db::quoteIdentifier(d.column)));
         select.bind(QStringLiteral("code"), Value(xItem));
@@ -372,7 +354,7 @@ bool DataCollection::RecordIsEmpty(const QString& xItem)
 void DataCollection::Filter(const ListFilter& xfilter)
 {
     // A condition on an unknown column is refused before anything changes.
-    xfilter.sql(db::Catalogue(connection()).fieldNames(m_spec.table));
+    xfilter.sql(db::Catalogue(connection()).fieldNames(m_traits.table));
     m_filter = xfilter;
     openMain();
     loadList();
@@ -386,14 +368,14 @@ void DataCollection::Refresh()
 
 QString DataCollection::getCorrelat()
 {
-    const CodeRule& rule = m_spec.codes;
+    const CodeRule& rule = m_traits.codes;
     int last = 1;
     for (int i = 0; i < rule.width; ++i)
         last *= 10;
     last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
     try {
         const QString sql = QStringLiteral("SELECT %1 FROM %2")
-                                .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table));
+                                .arg(db::quoteIdentifier(m_traits.keyColumn), db::quoteIdentifier(m_traits.table));
         db::Command select(connection(), sql);
         db::Recordset rows;
         rows.openStatic(select);
@@ -413,7 +395,7 @@ QString DataCollection::getCorrelat()
         for (int n = 1; n <= last; ++n)
             if (!taken.contains(codeOf(n)))
                 return codeOf(n);
-        throw dataError(NoFreeCode, {}, QStringLiteral(" <%1>").arg(m_spec.table));
+        throw dataError(NoFreeCode, {}, QStringLiteral(" <%1>").arg(m_traits.table));
     } catch (const NvError& e) {
         throw NvError(e.number(), e.description(), source(u"getcorrelat"));
     }
@@ -423,9 +405,9 @@ void DataCollection::openMain()
 {
     if (m_main->isOpen())
         m_main->close();
-    QString sql = QStringLiteral("SELECT * FROM ") + db::quoteIdentifier(m_spec.table);
+    QString sql = QStringLiteral("SELECT * FROM ") + db::quoteIdentifier(m_traits.table);
     if (!m_filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + m_filter.sql(db::Catalogue(connection()).fieldNames(m_spec.table));
+        sql += QStringLiteral(" WHERE ") + m_filter.sql(db::Catalogue(connection()).fieldNames(m_traits.table));
     db::Command select(connection(), sql);
     m_filter.bind(select);
     m_main->openKeyset(select);

@@ -51,7 +51,7 @@ struct CodeRule {
 // What makes one keyed collection: its table and key, the role name of its
 // role requests, its checks, which writes run in a transaction, the dependants
 // of RecordIsEmpty and whether it raises events. One static instance per class.
-struct CollectionSpec {
+struct CollectionTraits {
     QString className;  // the start of its error sources and report names: "clsMarcas"
     QString table;      // "Marcas"
     QString keyColumn;  // "Marca"
@@ -125,7 +125,7 @@ Q_SIGNALS:
     void RemoveItem(const nv::Value& code);
 
 protected:
-    explicit DataCollection(const CollectionSpec& spec, QObject* parent = nullptr);
+    explicit DataCollection(const CollectionTraits& traits, QObject* parent = nullptr);
 
     // A new empty item of the collection's class.
     virtual DataItemPtr createItem() const = 0;
@@ -150,10 +150,6 @@ private:
     db::Connection& connection() const;
     DataItemPtr store(const DataItemPtr& item, bool proposeCode);
     void check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item, const QString& src);
-    // Runs `apply` (the list's change and event of a write) once the write is
-    // committed, and `undo` if the caller's transaction rolls it back instead.
-    // Failures are reported under `src`: the write itself stands.
-    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
     void forgetRolledBackRows();
     [[noreturn]] void raiseChangeFailure(const NvError& error, const QString& src);
     void rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item);
@@ -164,7 +160,7 @@ private:
     DataItemPtr reread(const DataItemPtr& item);
     QString source(const char16_t* method) const;
 
-    const CollectionSpec& m_spec;
+    const CollectionTraits& m_traits;
     DataParent* m_parent = nullptr;
     std::shared_ptr<db::Connection> m_connection;
     std::unique_ptr<db::Recordset> m_main;
@@ -207,7 +203,10 @@ public:
     const_iterator end() const { return const_iterator(items().end()); }
 
 protected:
-    explicit KeyedCollection(const CollectionSpec& spec, QObject* parent = nullptr) : DataCollection(spec, parent) {}
+    explicit KeyedCollection(const CollectionTraits& traits, QObject* parent = nullptr)
+        : DataCollection(traits, parent)
+    {
+    }
     DataItemPtr createItem() const override { return std::make_shared<T>(); }
 };
 

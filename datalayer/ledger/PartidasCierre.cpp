@@ -144,7 +144,7 @@ private:
 
 }  // namespace
 
-void clsPartidas::checkYearEndRights(LedgerWrite& write) const
+void clsPartidas::checkYearEndRights(WritePath& write) const
 {
     write.run([&] {
         write.checkRight(*m_year, RoleAction::Add);
@@ -168,7 +168,7 @@ void clsPartidas::withNextYear(clsAnno& nwyear, Work work)
 void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QString& xCuentaP, const QString& xCuentaU,
                                           const QString& xTIA, const QString& xTID)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.LiquidaCuentasResultado"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.LiquidaCuentasResultado"));
     checkYearEndRights(write);
     db::Connection& conn = connection();
     const QString user = loggedUserCode(*m_year);
@@ -222,7 +222,7 @@ void clsPartidas::PartidaCierreApertura(clsAnno* nwyear)
 {
     if (!nwyear)
         return;
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.PartidaCierreApertura"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.PartidaCierreApertura"));
     checkYearEndRights(write);
     const QString user = loggedUserCode(*m_year);
     YearEndEntry closing{QStringLiteral("CIE1"), {}, yearDate(Anno().Year(), 12, 31),
@@ -266,7 +266,7 @@ qint16 clsPartidas::ActualizaMaestros(clsAnno* nwyear)
 {
     if (!nwyear)
         return 0;
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.ActualizaMaestros"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.ActualizaMaestros"));
     write.run([&] { write.checkRight(*m_year, RoleAction::Add); });
     withNextYear(*nwyear, [&] {
         db::Connection& conn = connection();

@@ -9,8 +9,8 @@ namespace nv {
 
 clsPartidas::PartidaPtr clsPartidas::addConcentracion(const PartidaPtr& xPartida)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.addConcentracion"));
-    const bool created = write.run([&] {
+    WritePath write(m_status, QStringLiteral("clsPartidas.addConcentracion"));
+    write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xPartida);
         clsPartida& share = *xPartida;
@@ -22,13 +22,11 @@ clsPartidas::PartidaPtr clsPartidas::addConcentracion(const PartidaPtr& xPartida
         const QString key = journal::concentrationKey(share);
         const QString number = journal::concentrationNumber(share.Fecha());
         const QString enlace = share.CONTROL();
-        EntrySnapshot snapshot(share);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        try {
-            db::Transaction tx(connection());
-            m_status = StatusObjectEnum::SOProcessing;
+        const auto snapshot = std::make_shared<EntrySnapshot>(*xPartida);
+        WriteEffects effects = entryEffects(xPartida, snapshot, [this, xPartida] { Q_EMIT NewItem(xPartida); });
+        write.transact(connection(), effects, [&] {
             clsDetPartidas& lines = *share.Detalle();
-            snapshot.keepRecordset(openLines(lines, key, &enlace));
+            snapshot->keepRecordset(openLines(lines, key, &enlace));
             LineTotals written;
             for (const auto& line : lines) {
                 if (line->isRemoved())
@@ -39,51 +37,43 @@ clsPartidas::PartidaPtr clsPartidas::addConcentracion(const PartidaPtr& xPartida
             }
             checkLines(write, written, share, journal::lineText(share));
             // The header's totals are the sums of all its rows, whoever wrote them.
-            const bool isNew = !storedHeader(key);
-            if (isNew)
-                share.setBookmark(appendHeader(share, key, number, storedTotals(key)));
-            else
+            if (storedHeader(key)) {
                 setHeaderTotals(key, Stamp::User);
-            tx.commit();
-            return isNew;
-        } catch (...) {
-            snapshot.restore();
-            forgetRolledBackHeader();
-            throw;
-        }
+                effects.announce = {};  // only a new concentrated entry is announced
+            } else {
+                share.setBookmark(appendHeader(share, key, number, storedTotals(key)));
+            }
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    if (created)
-        Q_EMIT NewItem(xPartida);
     return xPartida;
 }
 
 void clsPartidas::RemoveConcentracion(const QString& xEnlace, const PartidaPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.RemoveConcentracion"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.RemoveConcentracion"));
     write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xItem);
         checkMonths(write, {xItem->Fecha()});
         write.checkRight(year, RoleAction::Remove);
         const QString key = journal::concentrationKey(*xItem);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        db::Command remove(connection(),
-                           QStringLiteral("DELETE FROM Detalles WHERE Control = :control AND Enlace = :enlace"));
-        remove.bind(QStringLiteral("control"), Value(key)).bind(QStringLiteral("enlace"), Value(xEnlace));
-        remove.execute();
-        // The header stays, also with no row left.
-        setHeaderTotals(key, Stamp::Nothing);
-        tx.commit();
+        WriteEffects effects{this, {}, {}};
+        write.transact(connection(), effects, [&] {
+            db::Command remove(connection(),
+                               QStringLiteral("DELETE FROM Detalles WHERE Control = :control AND Enlace = :enlace"));
+            remove.bind(QStringLiteral("control"), Value(key)).bind(QStringLiteral("enlace"), Value(xEnlace));
+            remove.execute();
+            // The header stays, also with no row left.
+            setHeaderTotals(key, Stamp::Nothing);
+        });
     });
     m_status = StatusObjectEnum::SONormal;
 }
 
 bool clsPartidas::UpdateConcentracion(const PartidaPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.updateconcentracion"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.updateconcentracion"));
     write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xItem);
@@ -105,13 +95,11 @@ bool clsPartidas::UpdateConcentracion(const PartidaPtr& xItem)
         checkMonths(write, {share.Fecha(), old ? old->fecha : QDate()});
         checkYear(write, share.Fecha());
         write.checkRight(year, RoleAction::Update);
-        EntrySnapshot snapshot(share);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        try {
-            db::Transaction tx(connection());
-            m_status = StatusObjectEnum::SOProcessing;
+        const auto snapshot = std::make_shared<EntrySnapshot>(*xItem);
+        WriteEffects effects = entryEffects(xItem, snapshot, [this, xItem] { Q_EMIT ChangeItem(xItem); });
+        write.transact(connection(), effects, [&] {
             if (!lines.DRecordset().isOpen())
-                snapshot.keepRecordset(openLines(lines, oldKey.isEmpty() ? key : oldKey, &enlace));
+                snapshot->keepRecordset(openLines(lines, oldKey.isEmpty() ? key : oldKey, &enlace));
             LineTotals written;
             for (const auto& line : lines) {
                 if (!line->isRemoved()) {
@@ -128,15 +116,9 @@ bool clsPartidas::UpdateConcentracion(const PartidaPtr& xItem)
                 share.setBookmark(appendHeader(share, key, number, storedTotals(key)));
             if (old && oldKey != key)
                 setHeaderTotals(oldKey, Stamp::UserAndDate);
-            tx.commit();
-        } catch (...) {
-            snapshot.restore();
-            forgetRolledBackHeader();
-            throw;
-        }
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT ChangeItem(xItem);
     return true;
 }
 

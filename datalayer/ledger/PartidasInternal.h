@@ -4,7 +4,7 @@
 
 #include "datalayer/ledger/clsPartidas.h"
 
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "platform/db/Command.h"

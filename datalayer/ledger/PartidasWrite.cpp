@@ -60,7 +60,7 @@ void clsPartidas::deleteLine(db::Recordset& rows, clsDetPartida& line) const
     line.setBookmark(0);
 }
 
-void clsPartidas::checkLines(const LedgerWrite& write, const LineTotals& totals, const clsPartida& entry,
+void clsPartidas::checkLines(const WritePath& write, const LineTotals& totals, const clsPartida& entry,
                              const QString& detail) const
 {
     if (totals.cargos != entry.Cargos() || totals.cargos != totals.abonos)
@@ -105,7 +105,7 @@ clsPartidas::PartidaPtr clsPartidas::add(const PartidaPtr& xPartida)
 
 clsPartidas::PartidaPtr clsPartidas::store(const PartidaPtr& xPartida, bool renumber)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.add"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.add"));
     write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xPartida);
@@ -116,11 +116,9 @@ clsPartidas::PartidaPtr clsPartidas::store(const PartidaPtr& xPartida, bool renu
         write.checkRight(year, RoleAction::Add);
         if (entry.Cargos() != entry.Abonos())
             write.reject(dataerr::EntryUnbalanced, journal::headerText(entry));
-        EntrySnapshot snapshot(entry);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        try {
-            db::Transaction tx(connection());
-            m_status = StatusObjectEnum::SOProcessing;
+        const auto snapshot = std::make_shared<EntrySnapshot>(*xPartida);
+        WriteEffects effects = entryEffects(xPartida, snapshot, [this, xPartida] { Q_EMIT NewItem(xPartida); });
+        write.transact(connection(), effects, [&] {
             // Key and number inside the write: no other workstation can take them meanwhile. A number
             // proposed before the write that another entry of the type took since is replaced by the next one.
             if (renumber || entry.CONTROL().isEmpty())
@@ -131,7 +129,7 @@ clsPartidas::PartidaPtr clsPartidas::store(const PartidaPtr& xPartida, bool renu
             }
             entry.setBookmark(appendHeader(entry, entry.CONTROL(), entry.Partida(), {entry.Cargos(), entry.Abonos()}));
             clsDetPartidas& lines = *entry.Detalle();
-            snapshot.keepRecordset(openLines(lines, entry.CONTROL()));
+            snapshot->keepRecordset(openLines(lines, entry.CONTROL()));
             for (const auto& line : lines) {
                 if (line->isRemoved())
                     continue;
@@ -139,15 +137,9 @@ clsPartidas::PartidaPtr clsPartidas::store(const PartidaPtr& xPartida, bool renu
                 writeLine(lines.DRecordset(), *line, entry.CONTROL(), entry.Partida(), entry.Tipo(), nullptr);
             }
             checkLines(write, storedTotals(entry.CONTROL()), entry, journal::lineText(entry));
-            tx.commit();
-        } catch (...) {
-            snapshot.restore();
-            forgetRolledBackHeader();
-            throw;
-        }
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT NewItem(xPartida);
     return xPartida;
 }
 
@@ -155,7 +147,7 @@ clsPartidas::PartidaPtr clsPartidas::Paste(const PartidaPtr& xPartida)
 {
     const QString source = QStringLiteral("clsPartidas.paste");
     try {
-        LedgerWrite write(m_status, source);
+        WritePath write(m_status, source);
         write.run([&] {
             requireEntry(xPartida);
             write.checkRight(yearContext(), RoleAction::Add);
@@ -169,7 +161,7 @@ clsPartidas::PartidaPtr clsPartidas::Paste(const PartidaPtr& xPartida)
 
 bool clsPartidas::Update(const PartidaPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.update"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.update"));
     write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xItem);
@@ -184,11 +176,9 @@ bool clsPartidas::Update(const PartidaPtr& xItem)
             write.reject(dataerr::RecordNotFound);
         if (entry.Cargos() != entry.Abonos())
             write.reject(dataerr::EntryUnbalanced, journal::headerText(entry));
-        EntrySnapshot snapshot(entry);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        try {
-            db::Transaction tx(connection());
-            m_status = StatusObjectEnum::SOProcessing;
+        const auto snapshot = std::make_shared<EntrySnapshot>(*xItem);
+        WriteEffects effects = entryEffects(xItem, snapshot, [this, xItem] { Q_EMIT ChangeItem(xItem); });
+        write.transact(connection(), effects, [&] {
             db::Command update(connection(),
                                QStringLiteral("UPDATE Partidas SET Partida = :partida, Tipo = :tipo, Fecha = :fecha, "
                                               "Cargos = :cargos, Abonos = :abonos, Congra = :congra, Cheque = :cheque, "
@@ -210,7 +200,7 @@ bool clsPartidas::Update(const PartidaPtr& xItem)
             clsDetPartidas& lines = *entry.Detalle();
             // Stored lines are found through the recordset that read them, which knows only this entry's rows.
             if (!lines.DRecordset().isOpen())
-                snapshot.keepRecordset(openLines(lines, entry.CONTROL()));
+                snapshot->keepRecordset(openLines(lines, entry.CONTROL()));
             for (const auto& line : lines) {
                 if (!line->isRemoved())
                     writeLine(lines.DRecordset(), *line, entry.CONTROL(), entry.Partida(), line->Tipo(), nullptr);
@@ -219,20 +209,15 @@ bool clsPartidas::Update(const PartidaPtr& xItem)
             }
             // All stored lines count, also any the object did not hold.
             checkLines(write, storedTotals(entry.CONTROL()), entry, journal::lineText(entry));
-            tx.commit();
-        } catch (...) {
-            snapshot.restore();
-            throw;
-        }
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT ChangeItem(xItem);
     return true;
 }
 
 qint16 clsPartidas::Remove(const PartidaPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsPartidas.Remove"));
+    WritePath write(m_status, QStringLiteral("clsPartidas.Remove"));
     const qint64 removed = write.run([&] {
         YearContext& year = yearContext();
         requireEntry(xItem);
@@ -240,23 +225,21 @@ qint16 clsPartidas::Remove(const PartidaPtr& xItem)
         checkMonths(write, {xItem->Fecha(), stored ? stored->fecha : QDate()});
         write.checkRight(year, RoleAction::Remove);
         write.checkRole(year, RoleAction::Remove, journal::Role);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        db::Command lines(connection(), QStringLiteral("DELETE FROM Detalles WHERE Control = :control"));
-        lines.bind(QStringLiteral("control"), Value(xItem->CONTROL()));
-        lines.execute();
-        db::Command header(connection(), QStringLiteral("DELETE FROM Partidas WHERE CONTROL = :control"));
-        header.bind(QStringLiteral("control"), Value(xItem->CONTROL()));
-        const qint64 count = header.execute();
-        tx.commit();
-        return count;
+        WriteEffects effects{this, [this, xItem] { Q_EMIT RemoveItem(xItem); }, {}};
+        return write.transact(connection(), effects, [&] {
+            db::Command lines(connection(), QStringLiteral("DELETE FROM Detalles WHERE Control = :control"));
+            lines.bind(QStringLiteral("control"), Value(xItem->CONTROL()));
+            lines.execute();
+            db::Command header(connection(), QStringLiteral("DELETE FROM Partidas WHERE CONTROL = :control"));
+            header.bind(QStringLiteral("control"), Value(xItem->CONTROL()));
+            const qint64 count = header.execute();
+            if (count == 0)
+                effects.announce = {};
+            return count;
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    if (removed == 0)
-        return 0;
-    Q_EMIT RemoveItem(xItem);
-    return 1;
+    return removed == 0 ? 0 : 1;
 }
 
 }  // namespace nv

@@ -1,7 +1,7 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "runtime/Numbers.h"
@@ -164,7 +164,7 @@ bool clsCollCuenta::hasSubAccounts(const QString& code)
 
 clsCollCuenta::ItemPtr clsCollCuenta::add(const ItemPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsCollCuenta.add"));
+    WritePath write(m_status, QStringLiteral("clsCollCuenta.add"));
     write.run([&] {
         YearContext& year = yearContext();
         write.checkRight(year, RoleAction::Add);
@@ -173,15 +173,16 @@ clsCollCuenta::ItemPtr clsCollCuenta::add(const ItemPtr& xItem)
             throw NvError::runtime(rt::ObjectNotSet);
         if (!natureFits(xItem->CodigoCuenta(), xItem->TipoCuenta()->Naturaleza()))
             write.reject(dataerr::IncompatibleNature);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        qint64 bookmark = 0;
-        try {
-            db::Transaction tx(connection());
-            m_status = StatusObjectEnum::SOProcessing;
+        WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
+                             [this, xItem, previous = xItem->Bookmark(), source = write.source()] {
+                                 xItem->setBookmark(previous);
+                                 forgetRolledBackRows(*m_rows, source);
+                             }};
+        write.transact(connection(), effects, [&] {
             m_rows->addNew();
             writeRow(*m_rows, *xItem);
             m_rows->update();
-            bookmark = m_rows->bookmark();
+            xItem->setBookmark(Value(m_rows->bookmark()));
             for (int month = 1; month <= 12; ++month) {
                 db::Command insert(connection(),
                                    QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, "
@@ -190,21 +191,15 @@ clsCollCuenta::ItemPtr clsCollCuenta::add(const ItemPtr& xItem)
                     .bind(QStringLiteral("code"), Value(xItem->CodigoCuenta()));
                 insert.execute();
             }
-            tx.commit();
-        } catch (const NvError&) {
-            forgetRolledBackRows(*m_rows, write.source());
-            throw;
-        }
-        xItem->setBookmark(Value(bookmark));
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT NewItem(xItem);
     return xItem;
 }
 
 bool clsCollCuenta::Update(const ItemPtr& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsCollCuenta.update"));
+    WritePath write(m_status, QStringLiteral("clsCollCuenta.update"));
     write.run([&] {
         YearContext& year = yearContext();
         write.checkRight(year, RoleAction::Update);
@@ -219,47 +214,45 @@ bool clsCollCuenta::Update(const ItemPtr& xItem)
         row.openKeyset(select);
         if (row.eof())
             write.reject(dataerr::RecordNotFound);
-        m_status = StatusObjectEnum::SOBeginTrans;
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        // Inside the transaction, so no line can be posted to the account between the test and the write.
-        if (xItem->TipoMovimiento().toInt() == TitleAccount && !RecordIsEmpty(xItem->CodigoCuenta())) {
-            m_status = StatusObjectEnum::SONormal;
-            write.reject(dataerr::IncompatibleNature, TitleWithPostings);
-        }
-        writeRow(row, *xItem);
-        row.update();
-        tx.commit();
+        WriteEffects effects{this, [this, xItem] { Q_EMIT ChangeItem(xItem); }, {}};
+        write.transact(connection(), effects, [&] {
+            // Inside the transaction, so no line can be posted to the account between the test and the write.
+            if (xItem->TipoMovimiento().toInt() == TitleAccount && !RecordIsEmpty(xItem->CodigoCuenta())) {
+                m_status = StatusObjectEnum::SONormal;
+                write.reject(dataerr::IncompatibleNature, TitleWithPostings);
+            }
+            writeRow(row, *xItem);
+            row.update();
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT ChangeItem(xItem);
     return true;
 }
 
 qint16 clsCollCuenta::Remove(const QString& xItem)
 {
-    LedgerWrite write(m_status, QStringLiteral("clsCollCuenta.remove"));
+    WritePath write(m_status, QStringLiteral("clsCollCuenta.remove"));
     write.run([&] {
         YearContext& year = yearContext();
         write.checkRight(year, RoleAction::Remove);
         write.checkRole(year, RoleAction::Remove, Role);
         const QString code = accountCode(xItem);
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        // The guards run inside the transaction: no line can be posted to the account before it goes.
-        if (!RecordIsEmpty(code) || hasSubAccounts(code)) {
-            m_status = StatusObjectEnum::SONormal;
-            write.reject(dataerr::RecordRelated);
-        }
-        for (const QString& table : {QStringLiteral("Saldos"), QStringLiteral("Catalogo")}) {
-            db::Command remove(connection(), QStringLiteral("DELETE FROM %1 WHERE CodigoCuenta = :code").arg(table));
-            remove.bind(QStringLiteral("code"), Value(code));
-            remove.execute();
-        }
-        tx.commit();
+        WriteEffects effects{this, [this, xItem] { Q_EMIT RemoveItem(xItem); }, {}};
+        write.transact(connection(), effects, [&] {
+            // The guards run inside the transaction: no line can be posted to the account before it goes.
+            if (!RecordIsEmpty(code) || hasSubAccounts(code)) {
+                m_status = StatusObjectEnum::SONormal;
+                write.reject(dataerr::RecordRelated);
+            }
+            for (const QString& table : {QStringLiteral("Saldos"), QStringLiteral("Catalogo")}) {
+                db::Command remove(connection(),
+                                   QStringLiteral("DELETE FROM %1 WHERE CodigoCuenta = :code").arg(table));
+                remove.bind(QStringLiteral("code"), Value(code));
+                remove.execute();
+            }
+        });
     });
     m_status = StatusObjectEnum::SONormal;
-    Q_EMIT RemoveItem(xItem);
     return 1;
 }
 

@@ -6,8 +6,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec TiposSpec = [] {
-    CollectionSpec s;
+const CollectionTraits TiposTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsCollTipoCuenta");
     s.table = QStringLiteral("Tipos");
     s.keyColumn = QStringLiteral("TipoCuenta");
@@ -31,7 +31,7 @@ const ItemSchema& clsItemTipoCuenta::schema() const
     return s;
 }
 
-clsCollTipoCuenta::clsCollTipoCuenta(QObject* parent) : KeyedCollection<clsItemTipoCuenta>(TiposSpec, parent) {}
+clsCollTipoCuenta::clsCollTipoCuenta(QObject* parent) : KeyedCollection<clsItemTipoCuenta>(TiposTraits, parent) {}
 
 bool clsCollTipoCuenta::connect(clsCollCuenta& chart)
 {

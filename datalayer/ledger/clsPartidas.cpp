@@ -1,6 +1,7 @@
 #include "datalayer/ledger/PartidasInternal.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/company/ControlKeys.h"
 #include "datalayer/company/YearFileBuilder.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -194,13 +195,22 @@ void clsPartidas::forgetRolledBackHeader()
     forgetRolledBackRows(*m_rows, QStringLiteral("clsPartidas"));
 }
 
-void clsPartidas::checkMonths(LedgerWrite& write, std::initializer_list<QDate> dates) const
+WriteEffects clsPartidas::entryEffects(const PartidaPtr& entry, const std::shared_ptr<EntrySnapshot>& snapshot,
+                                       std::function<void()> announce)
+{
+    return WriteEffects{this, std::move(announce), [this, entry, snapshot] {
+                            snapshot->restore();
+                            forgetRolledBackHeader();
+                        }};
+}
+
+void clsPartidas::checkMonths(WritePath& write, std::initializer_list<QDate> dates) const
 {
     for (const QDate& date : dates)
         write.checkMonth(*m_year, date);
 }
 
-void clsPartidas::checkYear(LedgerWrite& write, const QDate& date) const
+void clsPartidas::checkYear(WritePath& write, const QDate& date) const
 {
     const auto* year = dynamic_cast<const clsAnno*>(m_year);
     if (year && year->Year() > 0 && date.year() != year->Year())
@@ -388,9 +398,7 @@ QString clsPartidas::GetCorrel()
 {
     constexpr int KeyWidth = 20;
     for (;;) {
-        db::Command insert(connection(), QStringLiteral("INSERT INTO control DEFAULT VALUES"));
-        insert.execute();
-        const QString key = clsLibraryString::padl(QString::number(insert.lastInsertId()), KeyWidth);
+        const QString key = clsLibraryString::padl(QString::number(takeControlNumber(connection())), KeyWidth);
         if (!storedHeader(key))
             return key;
     }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ class clsDetPartidas;
 class clsEmpresa;
 class clsPartida;
 class clsTipoPartidas;
-class LedgerWrite;
+class WritePath;
+struct WriteEffects;
 namespace db {
 class Connection;
 class Recordset;
@@ -177,12 +179,17 @@ private:
     void release();
     void openJournal();
     void forgetRolledBackHeader();
+    // The effects of a write of `entry`: `announce` once committed; on a
+    // rollback the entry as `snapshot` kept it and the headers without a
+    // rolled-back row.
+    WriteEffects entryEffects(const PartidaPtr& entry, const std::shared_ptr<EntrySnapshot>& snapshot,
+                              std::function<void()> announce);
     // The read-only month of each date (invalid dates pass).
-    void checkMonths(LedgerWrite& write, std::initializer_list<QDate> dates) const;
+    void checkMonths(WritePath& write, std::initializer_list<QDate> dates) const;
     // The date lies in the working year.
-    void checkYear(LedgerWrite& write, const QDate& date) const;
+    void checkYear(WritePath& write, const QDate& date) const;
     // The right to append and to delete that the year-end entries need.
-    void checkYearEndRights(LedgerWrite& write) const;
+    void checkYearEndRights(WritePath& write) const;
 
     std::optional<StoredHeader> storedHeader(const QString& control) const;
     void readHeader(clsPartida& entry, const db::Recordset& row) const;
@@ -202,7 +209,7 @@ private:
     // Deletes the stored row of a removed line.
     void deleteLine(db::Recordset& rows, clsDetPartida& line) const;
     // The line totals: the debits must equal the header's debits and the credits.
-    void checkLines(const LedgerWrite& write, const LineTotals& totals, const clsPartida& entry,
+    void checkLines(const WritePath& write, const LineTotals& totals, const clsPartida& entry,
                     const QString& detail) const;
     LineTotals storedTotals(const QString& control, const QString* enlace = nullptr) const;
     // Sets the header's totals to the sums of its stored lines.

@@ -1,6 +1,6 @@
 #include "datalayer/ledger/clsTipoPartidas.h"
 
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
@@ -9,8 +9,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec TipoPartidasSpec = [] {
-    CollectionSpec s;
+const CollectionTraits TipoPartidasTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsTipoPartidas");
     s.table = QStringLiteral("TipoPartida");
     s.keyColumn = QStringLiteral("Tipo");
@@ -30,7 +30,7 @@ const ItemSchema& clsTipoPartida::schema() const
     return s;
 }
 
-clsTipoPartidas::clsTipoPartidas(QObject* parent) : KeyedCollection<clsTipoPartida>(TipoPartidasSpec, parent) {}
+clsTipoPartidas::clsTipoPartidas(QObject* parent) : KeyedCollection<clsTipoPartida>(TipoPartidasTraits, parent) {}
 
 bool clsTipoPartidas::connect(clsPartidas& journal)
 {
@@ -40,7 +40,7 @@ bool clsTipoPartidas::connect(clsPartidas& journal)
 db::Recordset clsTipoPartidas::GetRecordSet() const
 {
     if (!Connection())
-        throw NvError::runtime(rt::ObjectNotSet, TipoPartidasSpec.className);
+        throw NvError::runtime(rt::ObjectNotSet, TipoPartidasTraits.className);
     return staticRows(db::Command(
         *Connection(),
         QStringLiteral("SELECT Tipo AS TipoPartida, Descripcion AS Nombre FROM TipoPartida ORDER BY Tipo")));

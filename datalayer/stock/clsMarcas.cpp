@@ -4,8 +4,8 @@ namespace nv {
 
 namespace {
 
-const CollectionSpec MarcasSpec = [] {
-    CollectionSpec s;
+const CollectionTraits MarcasTraits = [] {
+    CollectionTraits s;
     s.className = QStringLiteral("clsMarcas");
     s.table = QStringLiteral("Marcas");
     s.keyColumn = QStringLiteral("Marca");
@@ -24,6 +24,6 @@ const ItemSchema& clsMarca::schema() const
     return s;
 }
 
-clsMarcas::clsMarcas(QObject* parent) : AppendableCollection<clsMarca>(MarcasSpec, parent) {}
+clsMarcas::clsMarcas(QObject* parent) : AppendableCollection<clsMarca>(MarcasTraits, parent) {}
 
 }  // namespace nv

@@ -11,7 +11,7 @@ namespace nv::db {
 
 class Command;
 
-// Rows of a query, in the spirit of an ADO recordset. Two kinds:
+// Rows of a query, read one at a time, with the current row editable. Two kinds:
 //
 // Keyset (updatable, one table): the SELECT must read one table,
 // "SELECT * | <columns> FROM <table> [WHERE ...] [ORDER BY ...]". Opening runs

@@ -5,9 +5,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "platform/db/Command.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "testsupport/DataFixtures.h"
 #include "security/SecurityTypes.h"
 
 #include <QDate>
@@ -210,14 +208,10 @@ namespace {
 
 QStringList historyColumn(const QString& companyFile, const QString& column)
 {
-    const auto file = inspect(companyFile);
-    db::Recordset rows;
-    rows.openStatic(
-        db::Command(*file, QStringLiteral("SELECT \"%1\" FROM UserHistory ORDER BY rowid").arg(column)));
-    QStringList values;
-    for (; !rows.eof(); rows.moveNext())
-        values.append(rows.field(0).toString().trimmed());
-    file->close();
+    QStringList values =
+        test::column(companyFile, QStringLiteral("SELECT \"%1\" FROM UserHistory ORDER BY rowid").arg(column));
+    for (QString& value : values)
+        value = value.trimmed();
     return values;
 }
 

@@ -5,6 +5,7 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
 #include "security/clsUser.h"
@@ -43,6 +44,37 @@ protected:
         journal().add(e);
     }
 };
+
+TEST_F(ChartTest, AccountWritesInsideACallersTransactionFollowItsOutcome)
+{
+    QSignalSpy added(&chart(), &clsCollCuenta::NewItem);
+    QSignalSpy changed(&chart(), &clsCollCuenta::ChangeItem);
+    QSignalSpy removed(&chart(), &clsCollCuenta::RemoveItem);
+    const qint32 before = chart().Count();
+    const AccountPtr a = account(QStringLiteral("1105"), QStringLiteral("01"));
+    const QString unsaved = a->Bookmark().toString();
+    {
+        db::Transaction caller(yearConnection());
+        chart().add(a);
+        EXPECT_EQ(added.count(), 0) << "nothing is announced before the caller commits";
+    }
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(chart().Count(), before);
+    EXPECT_EQ(a->Bookmark().toString(), unsaved);
+    EXPECT_EQ(saldosOf(QStringLiteral("1105")), 0);
+
+    ASSERT_EQ(chart().add(a), a);
+    EXPECT_EQ(added.count(), 1);
+    {
+        db::Transaction caller(yearConnection());
+        chart().Update(a);
+        chart().Remove(QStringLiteral("1105"));
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_TRUE(chart().Item(QStringLiteral("1105")));
+    EXPECT_EQ(chart().Count(), before + 1);
+}
 
 TEST_F(ChartTest, AccountTypesProposeFreeCodesAndStayWhileAnAccountUsesThem)
 {

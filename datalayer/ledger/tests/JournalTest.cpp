@@ -302,6 +302,64 @@ TEST_F(JournalTest, PasteStoresACopyUnderANewKeyAndTheNextNumberOfItsType)
     EXPECT_EQ(reports().last().procedure, QStringLiteral("clsPartidas.paste"));
 }
 
+TEST_F(JournalTest, WritesInsideACallersTransactionFollowItsOutcome)
+{
+    QSignalSpy added(&journal(), &clsPartidas::NewItem);
+    QSignalSpy changed(&journal(), &clsPartidas::ChangeItem);
+    QSignalSpy removed(&journal(), &clsPartidas::RemoveItem);
+    const qint32 before = journal().Count();
+    const PartidaPtr e = entry(day(3, 5), {{u"1101", u"10", u"0"}, {u"2101", u"0", u"10"}});
+    {
+        db::Transaction caller(yearConnection());
+        journal().add(e);
+        EXPECT_EQ(added.count(), 0) << "nothing is announced before the caller commits";
+    }
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(journal().Count(), before);
+    EXPECT_TRUE(e->CONTROL().isEmpty());
+    EXPECT_TRUE(e->Partida().isEmpty());
+    EXPECT_EQ(e->Bookmark(), 0);
+    EXPECT_EQ(e->Detalle()->Item(1)->Bookmark(), 0);
+
+    // The same object saves again once the caller's rollback has undone it.
+    {
+        db::Transaction caller(yearConnection());
+        journal().add(e);
+        caller.commit();
+    }
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(journal().Count(), before + 1);
+
+    const qint64 lineBookmark = e->Detalle()->Item(1)->Bookmark();
+    e->Detalle()->add(line({u"1102", u"5", u"0"}));
+    e->Detalle()->add(line({u"2101", u"0", u"5"}));
+    e->setCargos(amount(u"15"));
+    e->setAbonos(amount(u"15"));
+    {
+        db::Transaction caller(yearConnection());
+        journal().Update(e);
+        journal().Remove(e);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(e->Detalle()->Item(1)->Bookmark(), lineBookmark);
+    EXPECT_EQ(e->Detalle()->Item(3)->Bookmark(), 0) << "a line appended by the rolled-back update is new again";
+    EXPECT_EQ(lines(), 2);
+    EXPECT_TRUE(journal().Item(e->CONTROL()));
+    EXPECT_EQ(journal().Count(), before + 1);
+}
+
+TEST_F(JournalTest, AKeyTakenInARolledBackTransactionIsNeverHandedOutAgain)
+{
+    QString rolledBack;
+    {
+        db::Transaction caller(yearConnection());
+        rolledBack = journal().GetCorrel();
+    }
+    const QString next = journal().GetCorrel();
+    EXPECT_GT(next.trimmed().toLongLong(), rolledBack.trimmed().toLongLong());
+}
+
 TEST_F(JournalTest, NumbersAndKeysAreProposedFromWhatIsStored)
 {
     qint16 type = 1;

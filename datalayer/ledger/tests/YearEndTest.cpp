@@ -2,7 +2,7 @@
 
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/ledger/LedgerCodes.h"
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"

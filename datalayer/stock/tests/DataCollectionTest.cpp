@@ -410,12 +410,12 @@ public:
 
 class Documentos : public KeyedCollection<clsDocumento> {
 public:
-    explicit Documentos(const CollectionSpec& spec) : KeyedCollection<clsDocumento>(spec) {}
+    explicit Documentos(const CollectionTraits& traits) : KeyedCollection<clsDocumento>(traits) {}
 };
 
-CollectionSpec datedSpec(QList<WriteCheck> checks)
+CollectionTraits datedTraits(QList<WriteCheck> checks)
 {
-    CollectionSpec s;
+    CollectionTraits s;
     s.className = u"clsDocumentos"_qs;
     s.table = u"Transaccion"_qs;
     s.keyColumn = u"CONTROL"_qs;
@@ -426,9 +426,9 @@ CollectionSpec datedSpec(QList<WriteCheck> checks)
 
 TEST_F(YearTest, DatedWritesCheckTheClosedDayAndTheMonthInTheCollectionsOrder)
 {
-    const CollectionSpec documents = datedSpec(
+    const CollectionTraits documents = datedTraits(
         {WriteCheck::ClosedDay, WriteCheck::ReadOnlyMonth, WriteCheck::Right, WriteCheck::Role});
-    const CollectionSpec journal = datedSpec({WriteCheck::ReadOnlyMonth, WriteCheck::Role, WriteCheck::Right});
+    const CollectionTraits journal = datedTraits({WriteCheck::ReadOnlyMonth, WriteCheck::Role, WriteCheck::Right});
     Documentos docs(documents);
     Documentos entries(journal);
     ASSERT_TRUE(docs.connect(m_year));

@@ -1,7 +1,7 @@
-#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/frame/WritePath.h"
 
-#include "platform/db/Recordset.h"
 #include "datalayer/frame/WriteRights.h"
+#include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
@@ -19,41 +19,61 @@ const clsUser& userOf(const YearContext& year)
 
 }  // namespace
 
-LedgerWrite::LedgerWrite(StatusObjectEnum& status, QString source) : m_status(status), m_source(std::move(source))
+void settleAfterCommit(db::Connection& connection, const QString& source, WriteEffects effects)
+{
+    // The collection may be gone by the time the caller's transaction ends.
+    const auto guarded = [owner = effects.owner, source](std::function<void()> work) {
+        return [owner, source, work = std::move(work)] {
+            if (!owner)
+                return;
+            try {
+                work();
+            } catch (const NvError& e) {
+                errorReporter()->report(e, source, true);
+            }
+        };
+    };
+    if (effects.restore)
+        connection.onRollback(guarded(std::move(effects.restore)));
+    if (effects.announce)
+        connection.afterCommit(guarded(std::move(effects.announce)));
+}
+
+WritePath::WritePath(StatusObjectEnum& status, QString source) : m_status(status), m_source(std::move(source))
 {
     m_status = StatusObjectEnum::SONormal;
 }
 
-void LedgerWrite::checkMonth(const YearContext& year, const QDate& date)
+void WritePath::checkMonth(const YearContext& year, const QDate& date)
 {
     if (date.isValid() && year.monthReadOnly(date.month()))
         refuse(dataerr::ReadOnlyPeriod);
 }
 
-void LedgerWrite::checkRight(const YearContext& year, RoleAction action)
+void WritePath::checkRight(const YearContext& year, RoleAction action)
 {
     if (!hasRight(userOf(year), action))
         refuse(refusalOf(action));
 }
 
-void LedgerWrite::checkRole(const YearContext& year, RoleAction action, const QString& role)
+void WritePath::checkRole(const YearContext& year, RoleAction action, const QString& role)
 {
     if (year.roleRefused(action, role))
         refuse(refusalOf(action));
 }
 
-void LedgerWrite::refuse(const DataErrorCode& code, const QString& detail)
+void WritePath::refuse(const DataErrorCode& code, const QString& detail)
 {
     m_status = StatusObjectEnum::SONotRight;
     throw WriteRefusal{dataError(code, m_source, detail)};
 }
 
-void LedgerWrite::reject(const DataErrorCode& code, const QString& detail) const
+void WritePath::reject(const DataErrorCode& code, const QString& detail) const
 {
     throw WriteRefusal{dataError(code, m_source, detail)};
 }
 
-void LedgerWrite::fail(const NvError& error)
+void WritePath::fail(const NvError& error)
 {
     errorReporter()->report(error, m_source, true);
     m_status = StatusObjectEnum::SOProcessCancel;
