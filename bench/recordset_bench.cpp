@@ -5,6 +5,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -98,8 +99,6 @@ int main(int argc, char** argv)
     const double recordset = double(throughRecordset(*db, rows)) / 1e6;
     const double bare = double(throughStatement(*db, rows)) / 1e6;
     std::printf("recordset_bench: %d rows, one transaction each\n", rows);
-    std::printf("  keyset recordset  %10.1f ms  (%.2f us/row)\n", recordset, recordset * 1000 / rows);
-    std::printf("  prepared INSERT   %10.1f ms  (%.2f us/row)\n", bare, bare * 1000 / rows);
-    std::printf("  ratio             %10.2f x\n", recordset / bare);
+    bench::printFigure("write the rows through a keyset recordset", recordset, bare);
     return 0;
 }

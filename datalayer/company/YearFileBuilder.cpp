@@ -78,8 +78,17 @@ std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path,
     year->setLockWait(db::LockWait::yearFile());
     db::Transaction transaction(*year);
     m_schema.buildTables(SchemaFile::Kind::Year, *year, refusalSource);
+    addJournalIndexes(*year);
     transaction.commit();
     return year;
+}
+
+void YearFileBuilder::addJournalIndexes(db::Connection& year)
+{
+    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida); "
+                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, "
+                                      "Fecha)")
+                           .arg(QString::fromUtf16(EntryNumberValueSql)));
 }
 
 void YearFileBuilder::copyQueries(db::Connection& year) const

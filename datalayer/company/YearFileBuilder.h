@@ -10,6 +10,10 @@ class Connection;
 }
 class SchemaFile;
 
+// The numeric value of a journal entry number as the journal's queries read it
+// (a missing number counts 0), indexed by type in every new year file.
+inline constexpr char16_t EntryNumberValueSql[] = u"Val(Nz(Partida))";
+
 // Builds the database file of a working year: the tables of the schema file,
 // the month names, the master rows and the stored queries of the program's
 // query files. Used to create a year and to rebuild one during an upgrade.
@@ -25,6 +29,12 @@ public:
     // (a custom query replaces a standard one of the same name).
     void copyQueries(db::Connection& year) const;
 
+    // The journal's indexes the schema file cannot describe: entry numbers by
+    // type and value (the next number is one index lookup however large the
+    // year grows), and entry keys compared as plain text with their date (lines
+    // join their header without the text collation and without reading it).
+    // Queries work without them, only slower.
+    static void addJournalIndexes(db::Connection& year);
     // Inserts the month rows (1 "Enero" .. 12 "Diciembre") that are missing.
     static void addMonths(db::Connection& year);
     // The master rows of a year that carries nothing: one warehouse, the

@@ -3,6 +3,7 @@
 #include "datalayer/ledger/PartidasInternal.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <array>
 
 namespace nv {
 
@@ -20,51 +22,54 @@ struct MonthFigures {
     Currency cargos;
     Currency abonos;
     Currency saldoActual;
+
+    MonthFigures& operator+=(const MonthFigures& other)
+    {
+        saldoAnterior += other.saldoAnterior;
+        cargos += other.cargos;
+        abonos += other.abonos;
+        saldoActual += other.saldoActual;
+        return *this;
+    }
 };
+
+// The figures of a month by account code as the journal lines carry it (blanks trimmed).
+using MonthMovements = QHash<QString, MonthFigures>;
 
 db::Command storedQuery(db::Connection& connection, const QString& name)
 {
     return db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(name);
 }
 
-}  // namespace
-
-void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+QString isoDate(const QDate& date)
 {
-    db::Connection& conn = connection();
-    const Value month(xfecini.month());
-    // One transaction: a failure leaves the month as it was, never half rebuilt.
-    db::Transaction tx(conn);
+    return date.toString(Qt::ISODate);
+}
+
+// Rewrites the month's rows of Saldos: one per account of the chart, each
+// carrying the figures of every account whose code begins with its code.
+void writeMonth(db::Connection& conn, int month, const MonthMovements& movements)
+{
+    const Value mes(month);
     db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
-    clear.bind(QStringLiteral("mes"), month).execute();
+    clear.bind(QStringLiteral("mes"), mes).execute();
     db::Command zeros(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
                                            "SaldoActual) SELECT :mes, CodigoCuenta, 0, 0, 0, 0 FROM Catalogo"));
-    zeros.bind(QStringLiteral("mes"), month).execute();
+    zeros.bind(QStringLiteral("mes"), mes).execute();
 
     QSet<QString> chart;
-    for (db::Recordset codes = staticRows(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
-         !codes.eof(); codes.moveNext())
+    db::Recordset codes;
+    codes.openStatic(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
+    for (; !codes.eof(); codes.moveNext())
         chart.insert(accountCode(codes.field(0).textOr()));
 
-    // Every account's figures go to each account whose code begins its code, itself included.
     QHash<QString, MonthFigures> sums;
-    db::Command movements = storedQuery(conn, QStringLiteral("SQLContabSaldoMensual"));
-    movements.bind(QStringLiteral("mFecIni"), Value(xfecini)).bind(QStringLiteral("mFecFin"), Value(xfecfin));
-    for (db::Recordset rows = staticRows(movements); !rows.eof(); rows.moveNext()) {
-        const MonthFigures row{storedAmount(rows.field(QStringLiteral("SalAnt"))),
-                               storedAmount(rows.field(QStringLiteral("Cargos"))),
-                               storedAmount(rows.field(QStringLiteral("Abonos"))),
-                               storedAmount(rows.field(QStringLiteral("SalAct")))};
-        const QString code = rows.field(QStringLiteral("CodigoCuenta")).textOr().trimmed();
+    for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
+        const QString& code = it.key();
         for (qsizetype length = code.size(); length > 0; --length) {
             const QString prefix = accountCode(code.left(length));
-            if (!chart.contains(prefix))
-                continue;
-            MonthFigures& sum = sums[prefix];
-            sum.saldoAnterior += row.saldoAnterior;
-            sum.cargos += row.cargos;
-            sum.abonos += row.abonos;
-            sum.saldoActual += row.saldoActual;
+            if (chart.contains(prefix))
+                sums[prefix] += it.value();
         }
     }
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
@@ -76,9 +81,73 @@ void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
             .bind(QStringLiteral("abonos"), Value(it->abonos))
             .bind(QStringLiteral("actual"), Value(it->saldoActual))
             .bind(QStringLiteral("code"), Value(it.key()))
-            .bind(QStringLiteral("mes"), month)
+            .bind(QStringLiteral("mes"), mes)
             .execute();
     }
+}
+
+}  // namespace
+
+void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+{
+    db::Connection& conn = connection();
+    // One transaction: a failure leaves the month as it was, never half rebuilt.
+    db::Transaction tx(conn);
+    MonthMovements movements;
+    db::Command query = storedQuery(conn, QStringLiteral("SQLContabSaldoMensual"));
+    query.bind(QStringLiteral("mFecIni"), Value(xfecini)).bind(QStringLiteral("mFecFin"), Value(xfecfin));
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext())
+        movements[rows.field(QStringLiteral("CodigoCuenta")).textOr().trimmed()] +=
+            MonthFigures{storedAmount(rows.field(QStringLiteral("SalAnt"))),
+                         storedAmount(rows.field(QStringLiteral("Cargos"))),
+                         storedAmount(rows.field(QStringLiteral("Abonos"))),
+                         storedAmount(rows.field(QStringLiteral("SalAct")))};
+    writeMonth(conn, xfecini.month(), movements);
+    tx.commit();
+}
+
+void clsPartidas::ActualizarSaldosAnuales()
+{
+    db::Connection& conn = connection();
+    const int year = Anno().Year();
+    struct Month {
+        QString first;
+        QString last;
+        MonthMovements movements;
+    };
+    std::array<Month, 12> months;
+    for (int m = 0; m < 12; ++m) {
+        const QDate first(year, m + 1, 1);
+        months[size_t(m)] = {isoDate(first), isoDate(first.addMonths(1).addDays(-1)), {}};
+    }
+    db::Transaction tx(conn);
+    // One pass: the lines' sums by day and account; each day then counts in
+    // every month as the monthly query counts it. Days sort first: they compare
+    // as plain text, so the collation compares codes only within a day.
+    db::Command query(conn, QStringLiteral(
+                                "SELECT d.CodigoCuenta, substr(p.Fecha, 1, 10) AS Dia, COALESCE(SUM(d.Cargos), 0), "
+                                "COALESCE(SUM(d.Abonos), 0), COALESCE(SUM(d.Cargos - d.Abonos), 0) "
+                                "FROM Detalles d JOIN Partidas p ON p.CONTROL = d.Control COLLATE BINARY "
+                                "WHERE p.Fecha IS NOT NULL GROUP BY Dia, d.CodigoCuenta"));
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
+        const QString code = rows.field(0).textOr().trimmed();
+        const QString day = rows.field(1).textOr();
+        const Currency cargos = storedAmount(rows.field(2));
+        const Currency abonos = storedAmount(rows.field(3));
+        const Currency balance = storedAmount(rows.field(4));
+        for (Month& month : months) {
+            MonthFigures figures;
+            if (day < month.first)
+                figures.saldoAnterior = balance;
+            if (day >= month.first && day <= month.last)
+                figures = {figures.saldoAnterior, cargos, abonos, {}};
+            if (day <= month.last)
+                figures.saldoActual = balance;
+            month.movements[code] += figures;
+        }
+    }
+    for (int m = 0; m < 12; ++m)
+        writeMonth(conn, m + 1, months[size_t(m)].movements);
     tx.commit();
 }
 

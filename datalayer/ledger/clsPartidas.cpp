@@ -2,6 +2,7 @@
 
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/company/ControlKeys.h"
+#include "datalayer/company/YearFileBuilder.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -185,7 +186,8 @@ void clsPartidas::openJournal()
             m_filter.sql(db::Catalogue(connection()).fieldNames(QStringLiteral("Partidas")));
     db::Command select(connection(), sql);
     m_filter.bind(select);
-    m_rows->openKeyset(select);
+    // The year opens without reading every header's row id.
+    m_rows->openKeyset(select, db::Recordset::KeysetRead::WhenFirstWanted);
 }
 
 void clsPartidas::forgetRolledBackHeader()
@@ -370,7 +372,10 @@ QString clsPartidas::GetNewItem(qint16& xType)
 {
     if (xType <= 0)
         xType = 1;
-    db::Command select(connection(), QStringLiteral("SELECT MAX(Val(Partida)) FROM Partidas WHERE Tipo = :tipo"));
+    // The greatest value comes from the index on (Tipo, value) when the file has it.
+    const QString value = QString::fromUtf16(EntryNumberValueSql);
+    db::Command select(connection(), QStringLiteral("SELECT %1 FROM Partidas WHERE Tipo = :tipo ORDER BY %1 DESC LIMIT 1")
+                                         .arg(value));
     select.bind(QStringLiteral("tipo"), Value(QString::number(xType)));
     const db::Recordset row = staticRows(select);
     const qint64 highest = row.eof() || row.field(0).isNull() ? 0 : qRound64(row.field(0).toDouble());

@@ -139,6 +139,9 @@ public:
     // xfecini to xfecfin, every account's figures rolled into each account
     // whose code begins it; one transaction.
     void ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin);
+    // Rebuilds the twelve months of the working year in Saldos as ActualizarSaldos
+    // does month by month, in one pass over the journal; one transaction.
+    void ActualizarSaldosAnuales();
     // The entry laid out for printing: debit rows before credit rows, each by
     // code, every line rolled into its accounts down to the first level. Empty
     // when the entry has no line.

@@ -70,6 +70,27 @@ bool isPlainDatabase(const QString& path)
     return plain;
 }
 
+// Files are made with 4,096-byte pages; files made before with 1,024-byte
+// pages still open. An encrypted file does not tell its page size, so an open
+// or attach that fails with the new size tries the old one.
+constexpr int PageSize = 4096;
+constexpr int OldPageSize = 1024;
+// Room for the pages of a working year of 100,000 documents (in KiB); taken only as pages are read.
+constexpr const char* CacheSizePragma = "PRAGMA cache_size=-262144";
+
+// The page size SQLCipher gives files attached from now on, also in this
+// process's other connections.
+void setAttachPageSize(sqlite3* db, int size)
+{
+    const QByteArray pragma = "PRAGMA cipher_default_page_size=" + QByteArray::number(size);
+    sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
+}
+
+bool isNotADatabase(const NvError& error)
+{
+    return error.number() == dberr::NotADatabase;
+}
+
 using Hooks = std::vector<std::function<void()>>;
 
 // Runs every hook and answers the first exception one raised.
@@ -170,6 +191,31 @@ struct Connection::Private {
         const int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             detail::raiseSqlite(h, rc, source);
+    }
+
+    void setPageSize(int size) const
+    {
+        exec(("PRAGMA cipher_page_size=" + QByteArray::number(size)).constData(), OpenSource);
+    }
+
+    // The first read proves the key (and finds the page size of an encrypted file).
+    void readFirstPage() const
+    {
+        constexpr const char* FirstRead = "SELECT count(*) FROM sqlite_master";
+        if (!encrypted) {
+            exec(FirstRead, OpenSource);
+            return;
+        }
+        setAttachPageSize(db, PageSize);
+        setPageSize(PageSize);
+        try {
+            exec(FirstRead, OpenSource);
+        } catch (const NvError& error) {
+            if (!isNotADatabase(error))
+                throw;
+            setPageSize(OldPageSize);
+            exec(FirstRead, OpenSource);
+        }
     }
 
     // Waits for another connection's lock in short sleeps of random length
@@ -292,7 +338,8 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     try {
         // The first read proves the key; a new file gets its first page now so
         // that it is a real (encrypted) database from the start.
-        p->exec("SELECT count(*) FROM sqlite_master", OpenSource);
+        p->readFirstPage();
+        p->exec(CacheSizePragma, OpenSource);
         if (!options.readOnly && !memory)
             p->exec("PRAGMA journal_mode=DELETE", OpenSource);
         p->exec("PRAGMA temp_store=MEMORY", OpenSource);
@@ -474,7 +521,20 @@ void Connection::attach(const QString& path, const QString& alias, const QString
     attach.bindText(attach.parameterIndex(QStringLiteral("alias")), alias);
     attach.bindText(attach.parameterIndex(QStringLiteral("key")), key);
     try {
-        attach.run();
+        try {
+            attach.run();
+        } catch (const NvError& error) {
+            if (key.isEmpty() || !isNotADatabase(error) || !QFileInfo::exists(path))
+                throw;
+            setAttachPageSize(d->db, OldPageSize);
+            try {
+                attach.run();
+            } catch (...) {
+                setAttachPageSize(d->db, PageSize);
+                throw;
+            }
+            setAttachPageSize(d->db, PageSize);
+        }
     } catch (const NvError& error) {
         if (error.number() == dberr::NotADatabase && !key.isEmpty())
             throw unreadableFile(path, QStringLiteral("Connection.attach"));

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -155,30 +156,44 @@ private:
 
 class Recordset::KeysetImpl : public Recordset::Impl {
 public:
-    explicit KeysetImpl(const Command& command) : Impl(command) { parse(); }
+    KeysetImpl(const Command& command, KeysetRead read)
+        : Impl(command), m_keysWhenWanted(read == KeysetRead::WhenFirstWanted)
+    {
+        parse();
+    }
 
     Kind kind() const override { return Kind::Keyset; }
 
     void load() override
     {
         {
-            detail::Statement keys(m_command.connection(), QStringLiteral("SELECT rowid FROM ") + m_from, Source);
-            detail::bindParameters(keys, m_command);
-            m_rowIds.clear();
-            while (keys.step())
-                m_rowIds.push_back(keys.columnInt64(0));
-        }
-        {
             detail::Statement row(m_command.connection(), m_rowSql, Source);
             setColumns(columnsOf(row.handle()));
         }
+        {
+            // Prepared now in any case, so a query that is not one table's fails at open.
+            detail::Statement keys(m_command.connection(), keysSql(), Source);
+        }
+        m_rowIds.clear();
+        m_keysRead = false;
+        if (m_keysWhenWanted) {
+            detail::Statement last(m_command.connection(),
+                                   QStringLiteral("SELECT max(rowid) FROM ") + m_tableToken, Source);
+            m_lastRowIdAtOpen = last.step() ? last.columnInt64(0) : 0;
+        } else {
+            m_lastRowIdAtOpen = std::numeric_limits<qint64>::max();
+            keys();
+        }
+        m_window.clear();
+        m_windowSize = 1;
         m_pending.assign(m_columns.size(), std::nullopt);
         m_mode = EditMode::None;
         m_currentDeleted = false;
         m_position = 0;
+        m_stale = true;
     }
 
-    qint64 count() const override { return qint64(m_rowIds.size()); }
+    qint64 count() const override { return qint64(keys().size()); }
     qint64 deletedHere() const override { return m_currentDeleted ? 1 : 0; }
 
     // The row is read when one of its fields is first wanted, so a move or an
@@ -190,13 +205,14 @@ public:
         refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
-        return m_row[size_t(column)];
+        return m_windowValues[size_t(m_position - m_windowStart) * m_columns.size() + size_t(column)];
     }
 
-    qint64 bookmarkAt(qint64 position) const override { return m_rowIds[size_t(position)]; }
+    qint64 bookmarkAt(qint64 position) const override { return keys()[size_t(position)]; }
 
     std::optional<qint64> positionOf(qint64 bookmark) const override
     {
+        keys();
         const auto it = std::find(m_rowIds.begin(), m_rowIds.end(), bookmark);
         if (it == m_rowIds.end() || (m_currentDeleted && it - m_rowIds.begin() == m_position))
             return std::nullopt;
@@ -210,6 +226,7 @@ public:
         if (!m_currentDeleted)
             return false;
         m_rowIds.erase(m_rowIds.begin() + m_position);
+        m_window.clear();
         m_currentDeleted = false;
         return true;
     }
@@ -239,6 +256,7 @@ public:
 
     void addNew() override
     {
+        keys();
         leave();
         m_positionBeforeAdd = m_position;
         m_pending.assign(m_columns.size(), std::nullopt);
@@ -282,7 +300,7 @@ public:
         detail::Statement remove(m_command.connection(),
                                  QStringLiteral("DELETE FROM %1 WHERE rowid = :nv_rowid").arg(quoteIdentifier(m_table)),
                                  Source);
-        remove.bindInt64(1, m_rowIds[size_t(m_position)]);
+        remove.bindInt64(1, keys()[size_t(m_position)]);
         if (remove.run() == 0)
             throw rowDeleted();
         m_currentDeleted = true;
@@ -308,22 +326,98 @@ private:
         else if (token.startsWith(QLatin1Char('[')))
             m_table = token.mid(1, token.size() - 2);
         m_from = token + match.captured(3);
+        m_tableToken = token;
+        m_selectList = match.captured(1);
         m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :nv_rowid").arg(match.captured(1), token);
     }
 
+    // The row ids of the keyset; rows added since the open are not part of it.
+    const std::vector<qint64>& keys() const
+    {
+        if (m_keysRead)
+            return m_rowIds;
+        detail::Statement keys(m_command.connection(), keysSql(), Source);
+        detail::bindParameters(keys, m_command);
+        while (keys.step()) {
+            const qint64 id = keys.columnInt64(0);
+            if (id <= m_lastRowIdAtOpen)
+                m_rowIds.push_back(id);
+        }
+        m_keysRead = true;
+        return m_rowIds;
+    }
+
+    // The current row comes from the window when it was read there and not
+    // yet visited, and nothing was written on this connection since: a row
+    // visited again is read again, so others' committed changes show.
     void refresh() const
     {
         if (!m_stale)
             return;
-        detail::Statement row(m_command.connection(), m_rowSql, Source);
-        row.bindInt64(1, m_rowIds[size_t(m_position)]);
-        m_gone = !row.step();
         m_stale = false;
-        if (m_gone)
-            return;
-        m_row.resize(m_columns.size());
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_row[i] = detail::readColumn(row.handle(), int(i), m_columns[i].type);
+        const qint64 offset = m_position - m_windowStart;
+        const bool fresh = offset >= 0 && offset < qint64(m_window.size()) && !m_window[size_t(offset)].visited &&
+                           sqlite3_total_changes(m_command.connection().nativeHandle()) == m_windowChanges;
+        if (!fresh)
+            readWindow();
+        WindowRow& row = m_window[size_t(m_position - m_windowStart)];
+        row.visited = true;
+        m_gone = !row.present;
+    }
+
+    // Reads the rows from the current position on in one statement. A scan
+    // forward doubles the window at each read, up to MaxWindow rows; any other
+    // move reads a window of one row.
+    void readWindow() const
+    {
+        m_windowSize = m_position == m_windowStart + qint64(m_window.size())
+                           ? std::min(m_windowSize * 2, MaxWindow)
+                           : 1;
+        const std::vector<qint64>& ids = keys();
+        const qint64 size = std::min<qint64>(m_windowSize, qint64(ids.size()) - m_position);
+        const qint64 first = ids[size_t(m_position)];
+        // Ids that run on without a gap (a scan in rowid order) are one range.
+        const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
+                           std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
+        QHash<qint64, size_t> slot;
+        detail::Statement read(m_command.connection(), range ? windowSql(0) : windowSql(m_windowSize), Source);
+        if (range) {
+            read.bindInt64(1, first);
+            read.bindInt64(2, first + size - 1);
+        } else {
+            for (qint64 i = 0; i < size; ++i) {
+                read.bindInt64(int(i) + 1, ids[size_t(m_position + i)]);
+                slot.insert(ids[size_t(m_position + i)], size_t(i));
+            }
+        }
+        const size_t columns = m_columns.size();
+        m_window.assign(size_t(size), WindowRow{});
+        m_windowValues.resize(size_t(size) * columns);
+        m_windowStart = m_position;
+        while (read.step()) {
+            const qint64 id = read.columnInt64(0);
+            const size_t row = range ? size_t(id - first) : slot.value(id);
+            m_window[row].present = true;
+            for (size_t i = 0; i < columns; ++i)
+                m_windowValues[row * columns + i] = detail::readColumn(read.handle(), int(i) + 1, m_columns[i].type);
+        }
+        m_windowChanges = sqlite3_total_changes(m_command.connection().nativeHandle());
+    }
+
+    QString keysSql() const { return QStringLiteral("SELECT rowid FROM ") + m_from; }
+
+    // Reads up to `size` rows by id (unused parameters stay Null and match
+    // nothing), or with size 0 the rows of the ids between two parameters.
+    QString windowSql(qint64 size) const
+    {
+        QString condition = QStringLiteral("BETWEEN ? AND ?");
+        if (size > 0) {
+            condition = QStringLiteral("IN (?");
+            for (qint64 i = 1; i < size; ++i)
+                condition += QStringLiteral(",?");
+            condition += QLatin1Char(')');
+        }
+        return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid %3").arg(m_selectList, m_tableToken, condition);
     }
 
     void requireCurrent() const
@@ -358,6 +452,7 @@ private:
         detail::Statement statement(m_command.connection(), sql, Source);
         bindPending(statement);
         statement.run();
+        keys();
         m_rowIds.push_back(sqlite3_last_insert_rowid(statement.db()));
         m_position = count() - 1;
     }
@@ -372,17 +467,32 @@ private:
                                         .arg(quoteIdentifier(m_table), assignments.join(u',')),
                                     Source);
         bindPending(statement);
-        statement.bindInt64(int(columns.size()) + 1, m_rowIds[size_t(m_position)]);
+        statement.bindInt64(int(columns.size()) + 1, keys()[size_t(m_position)]);
         if (statement.run() == 0)
             throw rowDeleted();
     }
 
+    struct WindowRow {
+        bool present = false;  // false: the row is gone
+        bool visited = false;
+    };
+    static constexpr qint64 MaxWindow = 256;
+
+    const bool m_keysWhenWanted;
     QString m_table;
-    QString m_from;    // "<table> <rest>" of the query
-    QString m_rowSql;  // reads one row by rowid
-    std::vector<qint64> m_rowIds;
-    mutable std::vector<Value> m_row;
-    mutable bool m_stale = false;   // m_row is not yet read for the current position
+    QString m_tableToken;  // the table as the query writes it
+    QString m_selectList;  // the columns as the query writes them
+    QString m_from;        // "<table> <rest>" of the query
+    QString m_rowSql;      // the columns of one row
+    qint64 m_lastRowIdAtOpen = 0;
+    mutable bool m_keysRead = false;
+    mutable std::vector<qint64> m_rowIds;
+    mutable std::vector<WindowRow> m_window;
+    mutable std::vector<Value> m_windowValues;  // the window's rows one after another
+    mutable qint64 m_windowStart = 0;
+    mutable qint64 m_windowSize = 1;
+    mutable int m_windowChanges = 0;
+    mutable bool m_stale = false;   // the current row is not yet taken from its window
     mutable bool m_gone = false;    // deleted by another connection
     bool m_currentDeleted = false;  // deleted here, still current
     EditMode m_mode = EditMode::None;
@@ -402,11 +512,10 @@ Recordset::Impl& Recordset::impl() const
     return *d;
 }
 
-void Recordset::openKeyset(const Command& select)
+void Recordset::openKeyset(const Command& select, KeysetRead read)
 {
-    auto opened = std::make_unique<KeysetImpl>(select);
+    auto opened = std::make_unique<KeysetImpl>(select, read);
     opened->load();
-    opened->moveTo(0);
     d = std::move(opened);
 }
 

@@ -15,10 +15,17 @@ class Command;
 //
 // Keyset (updatable, one table): the SELECT must read one table,
 // "SELECT * | <columns> FROM <table> [WHERE ...] [ORDER BY ...]". Opening runs
-// "SELECT rowid FROM ..." once and keeps the row ids; after each move the row
-// is read again when its fields are first wanted, so others' committed changes
-// are seen, others' inserts only after requery(), and a row another deleted
-// raises dberr::RowDeleted when its fields are read. The bookmark is the rowid.
+// "SELECT rowid FROM ..." once and keeps the row ids (KeysetRead::AtOpen), or
+// runs it when the ids are first wanted (a count, a move, an edit) and keeps
+// those that existed at the open (KeysetRead::WhenFirstWanted: a large table
+// opens at the cost of one lookup; a row deleted before the ids are read is
+// simply not part of the set). Rows are read in windows of up to 256 by id,
+// one statement each, a window growing while the rows are visited in order.
+// A row is taken from its window on its first visit only, and only while
+// nothing was written on the connection since the window was read; a row
+// visited again is read again, so others' committed changes are seen,
+// others' inserts only after requery(), and a row another deleted raises
+// dberr::RowDeleted when its fields are read. The bookmark is the rowid.
 //
 // Static (read-only, any SELECT): the rows are read at open.
 //
@@ -30,6 +37,7 @@ class Command;
 class Recordset {
 public:
     enum class Kind { Keyset, Static };
+    enum class KeysetRead { AtOpen, WhenFirstWanted };
 
     Recordset();
     ~Recordset();
@@ -37,7 +45,7 @@ public:
     Recordset& operator=(Recordset&& other) noexcept;
 
     // Opens on the command's connection, positioned on the first row.
-    void openKeyset(const Command& select);
+    void openKeyset(const Command& select, KeysetRead read = KeysetRead::AtOpen);
     void openStatic(const Command& select);
     // Closing with a pending edit raises; call update() or cancelUpdate() first.
     void close();

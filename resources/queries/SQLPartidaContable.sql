@@ -1,3 +1,3 @@
 SELECT d.CodigoCuenta, d.Cargos, d.Abonos, p.Tipo || p.Partida AS Tipopartida, p.Congra, p.Fecha
-FROM Detalles d JOIN Partidas p ON p.CONTROL = d.Control
-WHERE d.Control = :mControl
+FROM Detalles d, Partidas p
+WHERE d.Control = :mControl AND p.CONTROL = :mControl

@@ -124,6 +124,43 @@ TEST_F(YearEndTest, TheMonthRebuildRollsEveryLineIntoEveryExistingAncestorAndTou
     check();
 }
 
+TEST_F(YearEndTest, TheYearRebuildInOnePassWritesWhatTheMonthRebuildsWrite)
+{
+    post(day(1, 1), {{u"1101", u"100", u"0"}, {u"3101", u"0", u"100"}});
+    post(day(1, 31), {{u"1102", u"7", u"0"}, {u"1101", u"0", u"7"}});
+    post(day(2, 29 - (QDate::isLeapYear(thisYear()) ? 0 : 1)), {{u"1109", u"3", u"0"}, {u"4101", u"0", u"3"}});
+    post(day(6, 15), {{u"1101", u"50", u"0"}, {u"4101", u"0", u"50"}});
+    post(day(12, 31), {{u"5101", u"10", u"0"}, {u"1101", u"0", u"10"}});
+    // A line from the year before (an opening entry) and one without a date count as the month query counts them.
+    exec(QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha) VALUES ('antes', '  9', '1', '%1'), "
+                        "('sinfecha', '  10', '1', NULL); "
+                        "INSERT INTO Detalles (Control, CodigoCuenta, Cargos, Abonos) VALUES "
+                        "('antes', '1101', 20000, 0), ('antes', '3101', 0, 20000), ('sinfecha', '1101', 90000, 0)")
+             .arg(QDate(thisYear() - 1, 12, 31).toString(Qt::ISODate)));
+    const auto allMonths = [&] {
+        QStringList rows;
+        db::Recordset saldos = staticRows(db::Command(
+            yearConnection(), QStringLiteral("SELECT Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual "
+                                             "FROM Saldos ORDER BY Mes, CodigoCuenta")));
+        for (; !saldos.eof(); saldos.moveNext()) {
+            QStringList row;
+            for (int i = 0; i < 6; ++i)
+                row << saldos.field(i).toString();
+            rows << row.join(u' ');
+        }
+        return rows;
+    };
+    for (int mes = 1; mes <= 12; ++mes)
+        journal().ActualizarSaldos(day(mes, 1), day(mes, 1).addMonths(1).addDays(-1));
+    const QStringList monthByMonth = allMonths();
+    exec(QStringLiteral("UPDATE Saldos SET SaldoActual = 777"));
+    journal().ActualizarSaldosAnuales();
+    EXPECT_EQ(allMonths(), monthByMonth);
+    EXPECT_EQ(month(12, "1"), QStringLiteral("155 0 10 145"));
+    journal().ActualizarSaldosAnuales();
+    EXPECT_EQ(allMonths(), monthByMonth) << "a second run changes nothing";
+}
+
 TEST_F(YearEndTest, ThePrintLayoutRollsDebitsAndCreditsUpToTheFirstLevel)
 {
     post(day(5, 2), {{u"1101", u"60", u"0"}, {u"1102", u"40", u"0"}, {u"2101", u"0", u"100"}, {u"3101", u"0", u"0"}});

@@ -128,8 +128,8 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
     if (storage == SQLITE_NULL)
         return Value::null();
     auto text = [&] {
-        const auto* chars = static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-        return QString::fromUtf16(chars, sqlite3_column_bytes16(statement, column) / 2);
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(chars, sqlite3_column_bytes(statement, column));
     };
     if (storage == SQLITE_BLOB) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));

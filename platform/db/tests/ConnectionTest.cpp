@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
 
 namespace nv::db::test {
 namespace {
@@ -31,6 +32,42 @@ TEST_F(ConnectionTest, EncryptedFileKeepsNothingReadableAndReopensWithItsKey)
     auto db = reopen(QStringLiteral("empresa.nv1"));
     EXPECT_TRUE(db->isEncrypted());
     EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Nombre FROM TablaSecreta")).toString(), u"ValorSecreto");
+}
+
+TEST_F(ConnectionTest, NewFilesHave4096BytePagesAndFilesWith1024BytePagesStillOpenAndAttach)
+{
+    // A file as the program made them before: SQLCipher's former page size.
+    {
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path(QStringLiteral("antiguo.nv1"))).constData(), &old), SQLITE_OK);
+        const QByteArray key = Key.toUtf8();
+        sqlite3_key(old, key.constData(), int(key.size()));
+        ASSERT_EQ(sqlite3_exec(old, "PRAGMA cipher_page_size=1024; CREATE TABLE t (x); INSERT INTO t VALUES ('viejo')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(old);
+    }
+    auto current = create(QStringLiteral("nuevo.nv1"));
+    EXPECT_EQ(scalar(*current, QStringLiteral("PRAGMA page_size")).toInt64(), 4096);
+    EXPECT_LE(scalar(*current, QStringLiteral("PRAGMA cache_size")).toInt64(), -65536) << "KiB for a large year";
+
+    auto old = reopen(QStringLiteral("antiguo.nv1"));
+    EXPECT_EQ(scalar(*old, QStringLiteral("PRAGMA page_size")).toInt64(), 1024);
+    EXPECT_EQ(scalar(*old, QStringLiteral("SELECT x FROM t")).toString(), u"viejo");
+    exec(*old, QStringLiteral("INSERT INTO t VALUES ('escrito')"));
+
+    current->attach(path(QStringLiteral("antiguo.nv1")), QStringLiteral("a"), Key);
+    EXPECT_EQ(scalar(*current, QStringLiteral("SELECT count(*) FROM a.t")).toInt64(), 2);
+    current->detach(QStringLiteral("a"));
+    current->attach(path(QStringLiteral("otro.nv1")), QStringLiteral("b"), Key);
+    exec(*current, QStringLiteral("CREATE TABLE b.u (y)"));
+    EXPECT_EQ(scalar(*current, QStringLiteral("PRAGMA b.page_size")).toInt64(), 4096) << "a file made by attaching";
+    current->detach(QStringLiteral("b"));
+    old->attach(path(QStringLiteral("nuevo.nv1")), QStringLiteral("n"), Key);
+    EXPECT_EQ(scalar(*old, QStringLiteral("SELECT count(*) FROM n.sqlite_master")).toInt64(), 0);
+    EXPECT_EQ(errorOf([&] { old->attach(path(QStringLiteral("antiguo.nv1")), QStringLiteral("w"), u"otra"_qs); })
+                  .number(),
+              dberr::WrongPassword);
 }
 
 TEST_F(ConnectionTest, NewEncryptedFileWithoutTablesAlreadyNeedsItsKey)

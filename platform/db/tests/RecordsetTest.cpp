@@ -103,6 +103,55 @@ TEST_F(RecordsetTest, AKeysetSeesOthersChangesOnRevisitAndTheirInsertsOnlyAfterR
     EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"AA"_qs, u"B"_qs}));
 }
 
+TEST_F(RecordsetTest, RowsReadInAWindowStillShowLaterChangesWhenRevisitedOrWrittenHere)
+{
+    for (int i = 0; i < 40; ++i)
+        exec(*m_db, QStringLiteral("INSERT INTO Marcas (Codigo, Nombre) VALUES ('Z%1', 'fila')").arg(i, 2, 10,
+                                                                                                     QLatin1Char('0')));
+    Recordset rs = keyset(QStringLiteral("SELECT * FROM Marcas ORDER BY ID"));
+    for (int i = 0; i < 10; ++i) {  // the scan reads windows ahead of the position
+        rs.field(0);
+        rs.moveNext();
+    }
+    const qint64 visited = rs.bookmark() - 5;
+    const qint64 ahead = rs.bookmark() + 1;
+    auto other = reopen(QStringLiteral("año"), QString());
+    exec(*other, QStringLiteral("UPDATE Marcas SET Nombre = 'otra' WHERE ID IN (%1, %2)").arg(visited).arg(ahead));
+    exec(*m_db, QStringLiteral("UPDATE Marcas SET Nombre = 'aquí' WHERE ID = %1").arg(ahead + 1));
+    rs.moveNext();
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"otra") << "a write here drops the window read before";
+    rs.moveNext();
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"aquí");
+    rs.setBookmark(visited);
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"otra") << "a row visited again is read again";
+    EXPECT_EQ(rs.recordCount(), 43);
+}
+
+TEST_F(RecordsetTest, AKeysetReadWhenFirstWantedHoldsTheRowsThatExistedAtTheOpen)
+{
+    Recordset rs;
+    rs.openKeyset(Command(*m_db, QStringLiteral("SELECT * FROM Marcas ORDER BY Codigo")),
+                  Recordset::KeysetRead::WhenFirstWanted);
+    auto other = reopen(QStringLiteral("año"), QString());
+    exec(*other, QStringLiteral("INSERT INTO Marcas (Codigo) VALUES ('AA'); UPDATE Marcas SET Nombre = 'Nuevo' "
+                                "WHERE Codigo = 'B'"));
+    EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
+    rs.setBookmark(2);
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Nuevo");
+    rs.addNew();
+    rs.setField(QStringLiteral("Codigo"), QStringLiteral("D"));
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 4) << "a row added here joins the set";
+    rs.requery();
+    EXPECT_EQ(codes(rs), (QStringList{u"A"_qs, u"AA"_qs, u"B"_qs, u"C"_qs, u"D"_qs}));
+    EXPECT_EQ(errorOf([&] {
+                  Recordset bad;
+                  bad.openKeyset(Command(*m_db, QStringLiteral("SELECT * FROM Marcas a, Marcas b")),
+                                 Recordset::KeysetRead::WhenFirstWanted);
+              }).number(),
+              dberr::CommandFailed);
+}
+
 TEST_F(RecordsetTest, ABookmarkReturnsToItsRow)
 {
     Recordset rs = keyset();

@@ -1,0 +1,26 @@
+#pragma once
+
+// What every benchmark shares: timing a piece of work and printing one line
+// per figure, the project's time beside bare SQLite's and their ratio.
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+
+namespace nv::bench {
+
+inline double millisecondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+inline void printFigure(const char* what, double projectMs, double bareMs)
+{
+    std::printf("  %-46s project %10.3f ms   bare %10.3f ms   ratio %6.2f x\n", what, projectMs, bareMs,
+                projectMs / bareMs);
+}
+
+}  // namespace nv::bench
