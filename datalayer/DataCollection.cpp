@@ -159,6 +159,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
             writeRecord(*item);
             m_main->update();
             const qint64 bookmark = m_main->bookmark();
+            addRelatedRows(*item);
             tx.commit();
             item->setBookmark(Value(bookmark));
         } catch (const NvError&) {
@@ -287,6 +288,7 @@ qint16 DataCollection::Remove(const QString& xItem)
             const DataItemPtr item = m_items.find(xItem);
             m_status = StatusObjectEnum::SOProcessing;
             m_main->setBookmark(item->Bookmark().toInt64());
+            removeRelatedRows(item->keyText());
             m_main->deleteCurrent();
             if (tx)
                 tx->commit();
@@ -358,8 +360,11 @@ bool DataCollection::Find(const QString& xString)
 bool DataCollection::RecordIsEmpty(const QString& xItem)
 {
     for (const Dependant& d : m_spec.dependants) {
-        db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code LIMIT 1")
-                                             .arg(db::quoteIdentifier(d.table), db::quoteIdentifier(d.column)));
+        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
+                          .arg(db::quoteIdentifier(d.table), db::quoteIdentifier(d.column));
+        if (!d.condition.isEmpty())
+            sql += QStringLiteral(" AND (%1)").arg(d.condition);
+        db::Command select(connection(), sql + QStringLiteral(" LIMIT 1"));
         select.bind(QStringLiteral("code"), Value(xItem));
         db::Recordset rows;
         rows.openStatic(select);
@@ -443,6 +448,10 @@ void DataCollection::loadList()
 }
 
 void DataCollection::afterRead(DataItem&, const db::Recordset&) {}
+
+void DataCollection::addRelatedRows(const DataItem&) {}
+
+void DataCollection::removeRelatedRows(const QString&) {}
 
 void DataCollection::readRecord(DataItem& item)
 {

@@ -39,6 +39,7 @@ enum class WriteCheck {
 struct Dependant {
     QString table;
     QString column;
+    QString condition = {};  // an extra SQL condition on the dependant's rows, written by code; empty: every row
 };
 
 // How getCorrelat proposes a code: numeric codes of `width` digits from 1,
@@ -133,6 +134,10 @@ protected:
     virtual bool connectChildren() { return true; }
     // Reads what the frame does not read itself (assigned objects) from the current row.
     virtual void afterRead(DataItem& item, const db::Recordset& row);
+    // Rows of other tables that belong with a new row, written in add's transaction.
+    virtual void addRelatedRows(const DataItem& item);
+    // Rows of other tables that go with a removed row, deleted in Remove's transaction.
+    virtual void removeRelatedRows(const QString& code);
 
     DataItemPtr addItem(const DataItemPtr& xItem);
     // A new item with the proposed code and the name, stored by add.
@@ -145,15 +150,15 @@ protected:
 
     // The logged-in user; raises run-time error 91 when there is none.
     std::shared_ptr<clsUser> loggedUser();
+    // Runs `apply` (the list's change and event of a write) once the write is
+    // committed, and `undo` if the caller's transaction rolls it back instead.
+    // Failures are reported under `src`: the write itself stands.
+    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
 
 private:
     db::Connection& connection() const;
     DataItemPtr store(const DataItemPtr& item, bool proposeCode);
     void check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item, const QString& src);
-    // Runs `apply` (the list's change and event of a write) once the write is
-    // committed, and `undo` if the caller's transaction rolls it back instead.
-    // Failures are reported under `src`: the write itself stands.
-    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
     void forgetRolledBackRows();
     [[noreturn]] void raiseChangeFailure(const NvError& error, const QString& src);
     void rekey(const QString& oldKey, const QString& newKey, const DataItemPtr& item);
