@@ -226,6 +226,8 @@ bool DataCollection::Update(const QString& xItem)
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
     check(RoleAction::Update, m_spec.changeChecks, cached ? cached->get() : nullptr, src);
+    if (cached && !m_spec.keyChangeable && QString::compare((*cached)->keyText(), xItem, Qt::CaseInsensitive) != 0)
+        throw dataError(dataerr::IncompatibleNature, src, QStringLiteral("el codigo no puede modificarse"));
     DataItemPtr item;
     try {
         item = m_items.find(xItem);

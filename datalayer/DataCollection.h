@@ -64,6 +64,9 @@ struct CollectionSpec {
     QList<Dependant> dependants;
     CodeRule codes;
     bool raisesEvents = true;
+    // Update may give a row a new code. Where rows of other tables name the
+    // code, a new one would leave them pointing nowhere: Update refuses it.
+    bool keyChangeable = true;
 };
 
 // The frame of every keyed collection of a working year: the only writer of

@@ -48,6 +48,15 @@ public:
     // The year's document collection (which holds the year's master
     // collections); none while the year has none.
     virtual clsTransacciones* yearDocuments() const = 0;
+    // A company setting (section and property of its settings), or the default
+    // when it is not set; a year without a company answers the default.
+    virtual QString companySetting(const QString& section, const QString& property,
+                                   const QString& defaultValue) const
+    {
+        Q_UNUSED(section);
+        Q_UNUSED(property);
+        return defaultValue;
+    }
 };
 
 }  // namespace nv

@@ -63,6 +63,8 @@ public:
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;
     clsTransacciones* yearDocuments() const override { return m_transacciones.get(); }
+    QString companySetting(const QString& section, const QString& property,
+                           const QString& defaultValue) const override;
 
 private:
     clsAnno();

@@ -7,6 +7,7 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"
+#include "datalayer/stock/clsSeries.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -80,6 +81,7 @@ struct clsArticulos::Catalogs {
     clsGrupos grupos;
     clsMarcas marcas;
     clsBodegas bodegas;
+    clsSeries series;
 };
 
 clsArticulos::clsArticulos(QObject* parent) : QObject(parent), m_main(std::make_unique<db::Recordset>()) {}
@@ -120,6 +122,11 @@ clsBodegas& clsArticulos::Bodegas() const
     return required(m_catalogs).bodegas;
 }
 
+clsSeries& clsArticulos::Series() const
+{
+    return required(m_catalogs).series;
+}
+
 bool clsArticulos::connect(DataParent& parent)
 {
     if (m_connected)
@@ -132,7 +139,7 @@ bool clsArticulos::connect(DataParent& parent)
         Catalogs& c = *m_catalogs;
         // A catalog that cannot connect has reported its own error.
         if (c.lineas.connect(*this) && c.grupos.connect(*this) && c.marcas.connect(*this)
-            && c.bodegas.connect(*this)) {
+            && c.bodegas.connect(*this) && c.series.connect(*this)) {
             QObject::connect(&c.bodegas, &clsBodegas::ChangeExistencia, this, &clsArticulos::ChangeExistencia);
             openMain();
             m_connected = true;

@@ -16,13 +16,14 @@ class clsBodegas;
 class clsGrupos;
 class clsLineas;
 class clsMarcas;
+class clsSeries;
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-// The articles of a working year (table Articulos) and the catalogs an
-// article refers to: product lines, groups, brands and warehouses. Articles
+// The articles of a working year (table Articulos), the catalogs an
+// article refers to (product lines, groups, brands, warehouses) and its serials. Articles
 // are not cached: every Item reads the row afresh into a new clsArticulo.
 //
 // Writes check the user's right and the role request for "Articulos"; add,
@@ -45,9 +46,10 @@ public:
     clsGrupos& Grupos() const;
     clsMarcas& Marcas() const;
     clsBodegas& Bodegas() const;
+    clsSeries& Series() const;
 
     // Once (later calls answer true): keeps the parent, takes the year's
-    // connection, connects lines, groups, brands and warehouses in that order
+    // connection, connects lines, groups, brands, warehouses and serials in that order
     // and opens the article rows. A failure releases the catalogs, is reported,
     // leaves Status SOProcessCancel and answers false.
     bool connect(DataParent& parent);

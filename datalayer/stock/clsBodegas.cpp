@@ -20,6 +20,7 @@ const CollectionSpec BodegasSpec = [] {
     s.table = QStringLiteral("Bodegas");
     s.keyColumn = QStringLiteral("Bodega");
     s.role = QStringLiteral("Bodegas");
+    s.keyChangeable = false;
     s.removeInTransaction = true;
     // Stock carried over from an earlier year has no document behind it: a
     // warehouse that still holds some stays.

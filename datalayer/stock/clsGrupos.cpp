@@ -12,6 +12,7 @@ const CollectionSpec GruposSpec = [] {
     s.table = QStringLiteral("Grupos");
     s.keyColumn = QStringLiteral("Grupo");
     s.role = QStringLiteral("Grupos");
+    s.keyChangeable = false;
     s.dependants = {{QStringLiteral("Articulos"), QStringLiteral("Grupo")}};
     return s;
 }();

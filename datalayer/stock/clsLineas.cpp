@@ -14,6 +14,7 @@ const CollectionSpec LineasSpec = [] {
     s.table = QStringLiteral("Lineas");
     s.keyColumn = QStringLiteral("Linea");
     s.role = QStringLiteral("Lineas");
+    s.keyChangeable = false;
     s.dependants = {{QStringLiteral("Articulos"), QStringLiteral("Linea")}};
     return s;
 }();

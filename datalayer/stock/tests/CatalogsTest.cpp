@@ -2,6 +2,7 @@
 
 #include "datalayer/XmlNode.h"
 #include "datalayer/clsMarcas.h"
+#include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"
 
@@ -45,6 +46,25 @@ TEST_F(CatalogsTest, ACatalogCodeAnArticleNamesCannotBeRemoved)
 
     m_articulos.Remove(u"A1"_qs);
     EXPECT_EQ(m_articulos.Grupos().Remove(u"00"_qs), 1);
+}
+
+TEST_F(CatalogsTest, UpdateNeverGivesARowANewCode)
+{
+    // Articles and documents name the code: a new one would leave them pointing nowhere.
+    const auto grupo = m_articulos.Grupos().Item(u"00"_qs);
+    grupo->setGrupo(u"07"_qs);
+    grupo->setNombre(u"Otro"_qs);
+    const NvError e = errorOf([&] { m_articulos.Grupos().Update(u"00"_qs); });
+    EXPECT_EQ(e.number(), dataerr::IncompatibleNature);
+    EXPECT_EQ(e.description(), u"la naturaleza del registro no es compatible\r\nel codigo no puede modificarse");
+    EXPECT_EQ(e.source(), u"clsGrupos.Update");
+    EXPECT_EQ(text(u"SELECT Nombre FROM Grupos WHERE Grupo = '00'"_qs), u"Ninguna");
+    EXPECT_EQ(number(u"SELECT count(*) FROM Grupos WHERE Grupo = '07'"_qs), 0);
+
+    const auto bodega = m_articulos.Bodegas().Item(u"01"_qs);
+    bodega->setNombre(u"Central"_qs);
+    EXPECT_TRUE(m_articulos.Bodegas().Update(u"01"_qs));
+    EXPECT_EQ(text(u"SELECT Nombre FROM Bodegas WHERE Bodega = '01'"_qs), u"Central");
 }
 
 TEST_F(CatalogsTest, ItemXmlForms)

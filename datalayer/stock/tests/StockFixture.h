@@ -22,6 +22,11 @@ public:
     bool monthReadOnly(int month) const override { return m_year.monthReadOnly(month); }
     bool dayClosed(const QDate& day) const override { return m_year.dayClosed(day); }
     clsTransacciones* yearDocuments() const override { return nullptr; }
+    QString companySetting(const QString& section, const QString& property,
+                           const QString& defaultValue) const override
+    {
+        return m_year.companySetting(section, property, defaultValue);
+    }
 
 private:
     YearContext& m_year;
