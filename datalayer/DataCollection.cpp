@@ -34,7 +34,74 @@ std::optional<int> numericCode(const QString& code)
     return t.toInt();
 }
 
+QSet<QString> foldedCodes(const QStringList& codes)
+{
+    QSet<QString> taken;
+    for (const QString& code : codes)
+        taken.insert(code.toCaseFolded());
+    return taken;
+}
+
+// The highest numeric code plus one, or, when that is taken or out of range,
+// the first free one; empty when none is free.
+QString proposedNumber(const CodeRule& rule, const QStringList& codes)
+{
+    int last = 1;
+    for (int i = 0; i < rule.width; ++i)
+        last *= 10;
+    last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
+    int highest = 0;
+    for (const QString& code : codes)
+        if (const std::optional<int> n = numericCode(code); n && *n <= last)
+            highest = std::max(highest, *n);
+    const QSet<QString> taken = foldedCodes(codes);
+    const auto codeOf = [&rule](int n) {
+        return clsLibraryString::padl(QString::number(n), rule.width, QStringLiteral("0"));
+    };
+    if (highest < last && !taken.contains(codeOf(highest + 1)))
+        return codeOf(highest + 1);
+    for (int n = 1; n <= last; ++n)
+        if (!taken.contains(codeOf(n)))
+            return codeOf(n);
+    return {};
+}
+
+// `codes` in text order. The sequence's code after the greatest in use, or,
+// when that is taken, its first free one; empty when none is free.
+QString proposedInSequence(const CodeSequence& sequence, const QStringList& codes)
+{
+    const QString greatest = codes.isEmpty() ? QString() : codes.last();
+    const QSet<QString> taken = foldedCodes(codes);
+    if (const QString next = sequence.after(greatest); !next.isEmpty() && !taken.contains(next.toCaseFolded()))
+        return next;
+    for (const QString& code : sequence.all())
+        if (!taken.contains(code.toCaseFolded()))
+            return code;
+    return {};
+}
+
 }  // namespace
+
+void whenCommitted(db::Connection& connection, const QObject* guard, const QString& procedure,
+                   std::function<void()> apply, std::function<void()> undo)
+{
+    // The object may be gone by the time the caller's transaction ends.
+    const QPointer<const QObject> alive(guard);
+    const auto guarded = [alive, procedure](std::function<void()> work) {
+        return [alive, procedure, work = std::move(work)] {
+            if (!alive)
+                return;
+            try {
+                work();
+            } catch (const NvError& e) {
+                report(e, procedure);
+            }
+        };
+    };
+    if (undo)
+        connection.onRollback(guarded(std::move(undo)));
+    connection.afterCommit(guarded(std::move(apply)));
+}
 
 DataCollection::DataCollection(const CollectionSpec& spec, QObject* parent)
     : QObject(parent), m_spec(spec), m_main(std::make_unique<db::Recordset>())
@@ -45,7 +112,13 @@ DataCollection::~DataCollection() = default;
 
 QString DataCollection::source(const char16_t* method) const
 {
-    return m_spec.className + QLatin1Char('.') + QString::fromUtf16(method);
+    const QString name = QString::fromUtf16(method);
+    return m_spec.sources.value(name, m_spec.className + QLatin1Char('.') + name);
+}
+
+QString DataCollection::source(const char16_t* method, const char16_t* fallback) const
+{
+    return m_spec.sources.value(QString::fromUtf16(method), source(fallback));
 }
 
 YearContext& DataCollection::yearContext()
@@ -112,7 +185,7 @@ void DataCollection::check(RoleAction action, const QList<WriteCheck>& checks, c
         case WriteCheck::Right:
             if (!hasRight(*loggedUser(), action)) {
                 m_status = StatusObjectEnum::SONotRight;
-                throw dataError(refusalOf(action), src);
+                throw dataError(refusalOf(action), action == RoleAction::Add ? source(u"add.right", u"add") : src);
             }
             break;
         case WriteCheck::Role:
@@ -130,12 +203,9 @@ DataItemPtr DataCollection::addItem(const DataItemPtr& xItem)
     return store(xItem, false);
 }
 
-DataItemPtr DataCollection::appendItem(const Value& xNombre)
+DataItemPtr DataCollection::appendItem(const DataItemPtr& named)
 {
-    DataItemPtr item = createItem();
-    if (const FieldBinding* name = item->schema().nameBinding())
-        name->set(*item, Value(xNombre.textOr()));
-    return store(item, true);
+    return store(named, true);
 }
 
 DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
@@ -191,23 +261,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
 
 void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
 {
-    // The collection may be gone by the time the caller's transaction ends.
-    const QPointer<DataCollection> self(this);
-    const auto guarded = [self, src](std::function<void()> work) {
-        return [self, src, work = std::move(work)] {
-            if (!self)
-                return;
-            try {
-                work();
-            } catch (const NvError& e) {
-                report(e, src);
-            }
-        };
-    };
-    db::Connection& conn = connection();
-    if (undo)
-        conn.onRollback(guarded(std::move(undo)));
-    conn.afterCommit(guarded(std::move(apply)));
+    nv::whenCommitted(connection(), this, src, std::move(apply), std::move(undo));
 }
 
 void DataCollection::forgetRolledBackRows()
@@ -393,34 +447,21 @@ void DataCollection::Refresh()
 
 QString DataCollection::getCorrelat()
 {
-    const CodeRule& rule = m_spec.codes;
-    int last = 1;
-    for (int i = 0; i < rule.width; ++i)
-        last *= 10;
-    last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
     try {
-        const QString sql = QStringLiteral("SELECT %1 FROM %2")
-                                .arg(db::quoteIdentifier(m_spec.keyColumn), db::quoteIdentifier(m_spec.table));
+        const QString key = db::quoteIdentifier(m_spec.keyColumn);
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(key, db::quoteIdentifier(m_spec.table));
         db::Command select(connection(), sql);
         db::Recordset rows;
         rows.openStatic(select);
-        QSet<QString> taken;
-        int highest = 0;
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString code = rows.field(0).textOr();
-            taken.insert(code.toCaseFolded());
-            if (const std::optional<int> n = numericCode(code); n && *n <= last)
-                highest = std::max(highest, *n);
-        }
-        const auto codeOf = [&rule](int n) {
-            return clsLibraryString::padl(QString::number(n), rule.width, QStringLiteral("0"));
-        };
-        if (highest < last && !taken.contains(codeOf(highest + 1)))
-            return codeOf(highest + 1);
-        for (int n = 1; n <= last; ++n)
-            if (!taken.contains(codeOf(n)))
-                return codeOf(n);
-        throw dataError(NoFreeCode, {}, QStringLiteral(" <%1>").arg(m_spec.table));
+        QStringList codes;
+        for (; !rows.eof(); rows.moveNext())
+            codes << rows.field(0).textOr();
+        const QString code = m_spec.codes.sequence ? proposedInSequence(*m_spec.codes.sequence, codes)
+                                                   : proposedNumber(m_spec.codes, codes);
+        if (code.isEmpty())
+            throw dataError(NoFreeCode, {}, QStringLiteral(" <%1>").arg(m_spec.table));
+        return code;
     } catch (const NvError& e) {
         throw NvError(e.number(), e.description(), source(u"getcorrelat"));
     }

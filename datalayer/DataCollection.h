@@ -8,7 +8,9 @@
 #include "platform/errors/DataErrors.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -42,18 +44,43 @@ struct Dependant {
     QString condition = {};  // an extra SQL condition on the dependant's rows, written by code; empty: every row
 };
 
+// A catalog's own order of codes, for codes that are not plain numbers.
+class CodeSequence {
+public:
+    virtual ~CodeSequence() = default;
+    // The code proposed after `greatest`, the greatest code in use in text
+    // order (empty when none is); empty when the sequence has nothing to
+    // propose after it.
+    virtual QString after(const QString& greatest) const = 0;
+    // Every code of the sequence, in order: the free ones are searched when the proposal is taken.
+    virtual QStringList all() const = 0;
+};
+
 // How getCorrelat proposes a code: numeric codes of `width` digits from 1,
-// below `limit` when it is not 0 (document types keep 50 and above for built-ins).
+// below `limit` when it is not 0 (document types keep 50 and above for
+// built-ins); or the catalog's own `sequence` when it has one.
 struct CodeRule {
     int width = 2;
     int limit = 0;
+    const CodeSequence* sequence = nullptr;
 };
+
+// Runs `apply` once the writes made so far on `connection` are committed (at
+// once outside a transaction), and `undo` if they are rolled back instead;
+// neither when `guard` is gone by then. Their failures are reported under
+// `procedure`: the write itself stands.
+void whenCommitted(db::Connection& connection, const QObject* guard, const QString& procedure,
+                   std::function<void()> apply, std::function<void()> undo = {});
 
 // What makes one keyed collection: its table and key, the role name of its
 // role requests, its checks, which writes run in a transaction, the dependants
 // of RecordIsEmpty and whether it raises events. One static instance per class.
 struct CollectionSpec {
     QString className;  // the start of its error sources and report names: "clsMarcas"
+    // Sources and report names that are not "<className>.<method>", by method:
+    // "connect", "add", "add.right" (add's rights refusal; else add's),
+    // "Update", "remove", "item", "getcorrelat".
+    QHash<QString, QString> sources;
     QString table;      // "Marcas"
     QString keyColumn;  // "Marca"
     QString role;       // "Marcas"; empty: no role request
@@ -143,8 +170,8 @@ protected:
     virtual void removeRelatedRows(const QString& code);
 
     DataItemPtr addItem(const DataItemPtr& xItem);
-    // A new item with the proposed code and the name, stored by add.
-    DataItemPtr appendItem(const Value& xNombre);
+    // A new item, already named, stored by add under the proposed code.
+    DataItemPtr appendItem(const DataItemPtr& named);
     // The cached item re-read from its row; none when the code is not in the list.
     DataItemPtr itemByCode(const QString& xItem);
     // The cached item at a position from 1, re-read; raises 9 out of range.
@@ -171,6 +198,7 @@ private:
     void writeRecord(const DataItem& item);
     DataItemPtr reread(const DataItemPtr& item);
     QString source(const char16_t* method) const;
+    QString source(const char16_t* method, const char16_t* fallback) const;
 
     const CollectionSpec& m_spec;
     DataParent* m_parent = nullptr;
@@ -219,13 +247,20 @@ protected:
     DataItemPtr createItem() const override { return std::make_shared<T>(); }
 };
 
-// A keyed collection whose items have a name property: Append adds a row
-// with the proposed code and a typed name (the editors' drop-down lists use it).
+// A keyed collection whose items have a name property (setNombre): Append
+// adds a row with the proposed code and a typed name (the editors' drop-down
+// lists use it).
 template <class T>
 class AppendableCollection : public KeyedCollection<T> {
 public:
-    // Stores a new item with the next free code and `xNombre` as its name, and answers it.
-    std::shared_ptr<T> Append(const Value& xNombre) { return std::static_pointer_cast<T>(this->appendItem(xNombre)); }
+    // Stores a new item with the next free code and `xNombre` as its name
+    // (through the item's setter), and answers it.
+    std::shared_ptr<T> Append(const Value& xNombre)
+    {
+        auto item = std::make_shared<T>();
+        item->setNombre(xNombre.textOr());
+        return std::static_pointer_cast<T>(this->appendItem(item));
+    }
 
 protected:
     using KeyedCollection<T>::KeyedCollection;

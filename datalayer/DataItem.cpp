@@ -50,6 +50,16 @@ void assignField(Currency& member, const Value& v) { member = isBlankText(v) ? C
 void assignField(QDate& member, const Value& v) { member = isBlankText(v) ? QDate() : v.toDate(); }
 void assignField(QDateTime& member, const Value& v) { member = isBlankText(v) ? QDateTime() : v.toDateTime(); }
 
+QString blankFilled(const QString& value, int width)
+{
+    return value.isEmpty() ? QString(width, u' ') : value;
+}
+
+QString cutText(const QString& value, int width)
+{
+    return value.isEmpty() ? QStringLiteral(" ") : value.left(width);
+}
+
 ItemSchema& ItemSchema::add(FieldBinding binding)
 {
     if (binding.column.isEmpty())
@@ -64,14 +74,6 @@ const FieldBinding& ItemSchema::keyField() const
         if (f.role == FieldBinding::Role::Key)
             return f;
     throw NvError::runtime(rt::InvalidArgument, m_className);
-}
-
-const FieldBinding* ItemSchema::nameBinding() const
-{
-    for (const FieldBinding& f : m_fields)
-        if (f.role == FieldBinding::Role::Name)
-            return &f;
-    return nullptr;
 }
 
 DataItem::~DataItem() = default;
@@ -93,10 +95,12 @@ qint16 DataItem::SaveXML(XmlNode* pXML) const
         pXML->CreateNode(s.className());
         pXML->EnterNode(s.className());
         for (const FieldBinding& f : s.fields())
-            if (f.role != FieldBinding::Role::Reference)
+            if (f.role != FieldBinding::Role::Reference && f.inXml)
                 pXML->WriteValue(f.name, f.get(*this).textOr());
-        pXML->WriteValue(QStringLiteral("User"), m_user);
-        pXML->WriteValue(QStringLiteral("DateEdit"), fieldValue(m_dateEdit).textOr());
+        if (s.auditInXml()) {
+            pXML->WriteValue(QStringLiteral("User"), m_user);
+            pXML->WriteValue(QStringLiteral("DateEdit"), fieldValue(m_dateEdit).textOr());
+        }
         saveChildren(*pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
@@ -115,10 +119,12 @@ qint16 DataItem::LoadXML(XmlNode* pXML)
         if (pXML->NodeName() != s.className())
             return 0;
         for (const FieldBinding& f : s.fields())
-            if (f.role != FieldBinding::Role::Reference)
+            if (f.role != FieldBinding::Role::Reference && f.inXml)
                 f.set(*this, Value(pXML->ReadValue(f.name)));
-        m_user = pXML->ReadValue(QStringLiteral("User"));
-        assignField(m_dateEdit, Value(pXML->ReadValue(QStringLiteral("DateEdit"))));
+        if (s.auditInXml()) {
+            m_user = pXML->ReadValue(QStringLiteral("User"));
+            assignField(m_dateEdit, Value(pXML->ReadValue(QStringLiteral("DateEdit"))));
+        }
         loadChildren(*pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {

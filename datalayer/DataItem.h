@@ -29,6 +29,7 @@ struct FieldBinding {
     std::function<Value(const DataItem&)> get;
     // Receives a typed value read from the row, or a text read from XML.
     std::function<void(DataItem&, const Value&)> set;  // none for a Reference
+    bool inXml = true;  // false: stored in the table only
 };
 
 // Conversions between the member types of items and Values. A text read back
@@ -49,6 +50,12 @@ void assignField(double& member, const Value& v);
 void assignField(Currency& member, const Value& v);
 void assignField(QDate& member, const Value& v);
 void assignField(QDateTime& member, const Value& v);
+
+// The setter rules of item texts. Blank-fill: exactly the empty text becomes
+// `width` blanks, any other text is kept whole. Cut: the empty text becomes one
+// blank, any other text keeps its first `width` characters.
+QString blankFilled(const QString& value, int width);
+QString cutText(const QString& value, int width);
 
 // The description of one item class: its class name (the XML node name and
 // the start of its error sources), its properties in class order, and whether
@@ -77,6 +84,14 @@ public:
     {
         return add(bind(name, member, column, FieldBinding::Role::Plain));
     }
+    // A property kept in the table but not in the item's XML node.
+    template <class T, class M>
+    ItemSchema& storedOnly(const QString& name, M T::*member, const QString& column = {})
+    {
+        FieldBinding binding = bind(name, member, column, FieldBinding::Role::Plain);
+        binding.inXml = false;
+        return add(std::move(binding));
+    }
     // A property that is not a plain member (an assigned object stored as its code).
     ItemSchema& add(FieldBinding binding);
     // The table has no User and DateEdit columns: they are neither read nor written.
@@ -86,12 +101,18 @@ public:
         return *this;
     }
 
+    // The item's XML node holds no "User" and "DateEdit" values.
+    ItemSchema& withoutAuditInXml()
+    {
+        m_auditInXml = false;
+        return *this;
+    }
+
     const QString& className() const { return m_className; }
     const QList<FieldBinding>& fields() const { return m_fields; }
     bool audit() const { return m_audit; }
+    bool auditInXml() const { return m_auditInXml; }
     const FieldBinding& keyField() const;
-    // The name field, or none.
-    const FieldBinding* nameBinding() const;
 
 private:
     template <class T, class M>
@@ -106,6 +127,7 @@ private:
     QString m_className;
     QList<FieldBinding> m_fields;
     bool m_audit = true;
+    bool m_auditInXml = true;
 };
 
 // The base of every item class of the data layer: one row of a table of the
@@ -136,7 +158,7 @@ public:
     virtual QDate writeDate() const { return {}; }
 
     // Writes the item as one node named after its class: every property as a
-    // value in class order, then "User" and "DateEdit". Nothing when pXML is none. Always 0.
+    // value in class order, then "User" and "DateEdit" (unless its schema says none). Nothing when pXML is none. Always 0.
     qint16 SaveXML(XmlNode* pXML) const;
     // Reads the item back from the node named after its class; a current node
     // of another name reads nothing. Nothing when pXML is none. Always 0.

@@ -15,18 +15,10 @@ FieldBinding textProperty(const QString& name, Getter getter, Setter setter,
                         [setter](DataItem& item, const Value& v) { (static_cast<T&>(item).*setter)(v.textOr()); }};
 }
 
-// The catalog rules for texts.
-namespace catalogtext {
-// Exactly the empty text becomes `width` blanks; any other text is kept.
-inline QString blankFilled(const QString& value, int width)
-{
-    return value.isEmpty() ? QString(width, QLatin1Char(' ')) : value;
-}
-// A name keeps its first 25 characters.
-inline QString name(const QString& value)
+// A catalog's name keeps its first 25 characters.
+inline QString catalogName(const QString& value)
 {
     return value.left(25);
 }
-}  // namespace catalogtext
 
 }  // namespace nv

@@ -18,11 +18,6 @@ namespace {
 constexpr int TextWidth = 25;
 constexpr int AccountWidth = 12;
 
-QString blankFilled(const QString& value, int width)
-{
-    return value.isEmpty() ? QString(width, QLatin1Char(' ')) : value;
-}
-
 template <class Getter, class Setter>
 ArticleField field(const QString& xmlName, const QString& column, Getter getter, Setter setter,
                    ArticleField::Kind kind = ArticleField::Kind::Plain)

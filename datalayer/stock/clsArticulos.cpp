@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsArticulos.h"
 
+#include "datalayer/DataCollection.h"
 #include "datalayer/WriteRights.h"
 #include "datalayer/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
@@ -15,7 +16,6 @@
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
-#include <QPointer>
 
 namespace nv {
 
@@ -193,17 +193,7 @@ void clsArticulos::raiseFailure(const NvError& error, const QString& src)
 
 void clsArticulos::whenCommitted(std::function<void()> apply, std::function<void()> undo)
 {
-    // The collection may be gone by the time the caller's transaction ends.
-    const QPointer<clsArticulos> self(this);
-    const auto guarded = [self](std::function<void()> work) {
-        return [self, work = std::move(work)] {
-            if (self)
-                work();
-        };
-    };
-    if (undo)
-        connection().onRollback(guarded(std::move(undo)));
-    connection().afterCommit(guarded(std::move(apply)));
+    nv::whenCommitted(connection(), this, ClassName, std::move(apply), std::move(undo));
 }
 
 ArticuloPtr clsArticulos::add(const ArticuloPtr& xItem)

@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsBodegas.h"
 
+#include "datalayer/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "platform/db/Command.h"
@@ -14,27 +15,20 @@ namespace {
 constexpr int AccountWidth = 12;
 constexpr qint16 ServiceType = 3;
 
-const CollectionSpec BodegasSpec = [] {
-    CollectionSpec s;
-    s.className = QStringLiteral("ClsBodegas");
-    s.table = QStringLiteral("Bodegas");
-    s.keyColumn = QStringLiteral("Bodega");
-    s.role = QStringLiteral("Bodegas");
-    s.keyChangeable = false;
-    s.removeInTransaction = true;
-    // Stock carried over from an earlier year has no document behind it: a
-    // warehouse that still holds some stays.
-    s.dependants = {{QStringLiteral("DetArticulos"), QStringLiteral("Bodega")},
-                    {QStringLiteral("Transaccion"), QStringLiteral("Bodega")},
-                    {QStringLiteral("Transaccion"), QStringLiteral("EnlaceBodega")},
-                    {QStringLiteral("Series"), QStringLiteral("Bodega"), QStringLiteral("Existe <> 0")},
-                    {QStringLiteral("ControlBodegas"), QStringLiteral("Bodega"), QStringLiteral("Existencia <> 0")}};
-    return s;
-}();
+// Stock carried over from an earlier year has no document behind it: a
+// warehouse that still holds some stays.
+const CollectionSpec BodegasSpec = CatalogPolicy(u"ClsBodegas"_qs, u"Bodegas"_qs, u"Bodega"_qs, u"Bodegas"_qs)
+                                       .inUseBy(u"DetArticulos"_qs, u"Bodega"_qs)
+                                       .inUseBy(u"Transaccion"_qs, u"Bodega"_qs)
+                                       .inUseBy(u"Transaccion"_qs, u"EnlaceBodega"_qs)
+                                       .inUseBy(u"Series"_qs, u"Bodega"_qs, u"Existe <> 0"_qs)
+                                       .inUseBy(u"ControlBodegas"_qs, u"Bodega"_qs, u"Existencia <> 0"_qs)
+                                       .fixedCodes()
+                                       .spec();
 
 QString oneBlankIfEmpty(const QString& value)
 {
-    return catalogtext::blankFilled(value, 1);
+    return blankFilled(value, 1);
 }
 
 }  // namespace
@@ -61,17 +55,17 @@ void clsBodega::setUbicacion(const QString& value)
 
 void clsBodega::setCuenta1(const QString& value)
 {
-    m_cuenta1 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta1 = blankFilled(value, AccountWidth);
 }
 
 void clsBodega::setCuenta2(const QString& value)
 {
-    m_cuenta2 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta2 = blankFilled(value, AccountWidth);
 }
 
 void clsBodega::setCuenta3(const QString& value)
 {
-    m_cuenta3 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta3 = blankFilled(value, AccountWidth);
 }
 
 const ItemSchema& clsBodega::schema() const

@@ -1,27 +1,22 @@
 #include "datalayer/stock/clsGrupos.h"
 
+#include "datalayer/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 
 namespace nv {
 
 namespace {
 
-const CollectionSpec GruposSpec = [] {
-    CollectionSpec s;
-    s.className = QStringLiteral("clsGrupos");
-    s.table = QStringLiteral("Grupos");
-    s.keyColumn = QStringLiteral("Grupo");
-    s.role = QStringLiteral("Grupos");
-    s.keyChangeable = false;
-    s.dependants = {{QStringLiteral("Articulos"), QStringLiteral("Grupo")}};
-    return s;
-}();
+const CollectionSpec GruposSpec = CatalogPolicy(u"clsGrupos"_qs, u"Grupos"_qs, u"Grupo"_qs, u"Grupos"_qs)
+                                      .inUseBy(u"Articulos"_qs, u"Grupo"_qs)
+                                      .fixedCodes()
+                                      .spec();
 
 }  // namespace
 
 void clsGrupo::setNombre(const QString& value)
 {
-    m_nombre = catalogtext::name(value);
+    m_nombre = catalogName(value);
 }
 
 const ItemSchema& clsGrupo::schema() const

@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsLineas.h"
 
+#include "datalayer/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 
 namespace nv {
@@ -8,37 +9,31 @@ namespace {
 
 constexpr int AccountWidth = 12;
 
-const CollectionSpec LineasSpec = [] {
-    CollectionSpec s;
-    s.className = QStringLiteral("clsLineas");
-    s.table = QStringLiteral("Lineas");
-    s.keyColumn = QStringLiteral("Linea");
-    s.role = QStringLiteral("Lineas");
-    s.keyChangeable = false;
-    s.dependants = {{QStringLiteral("Articulos"), QStringLiteral("Linea")}};
-    return s;
-}();
+const CollectionSpec LineasSpec = CatalogPolicy(u"clsLineas"_qs, u"Lineas"_qs, u"Linea"_qs, u"Lineas"_qs)
+                                      .inUseBy(u"Articulos"_qs, u"Linea"_qs)
+                                      .fixedCodes()
+                                      .spec();
 
 }  // namespace
 
 void clsLinea::setNombre(const QString& value)
 {
-    m_nombre = catalogtext::name(value);
+    m_nombre = catalogName(value);
 }
 
 void clsLinea::setCuenta1(const QString& value)
 {
-    m_cuenta1 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta1 = blankFilled(value, AccountWidth);
 }
 
 void clsLinea::setCuenta2(const QString& value)
 {
-    m_cuenta2 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta2 = blankFilled(value, AccountWidth);
 }
 
 void clsLinea::setCuenta3(const QString& value)
 {
-    m_cuenta3 = catalogtext::blankFilled(value, AccountWidth);
+    m_cuenta3 = blankFilled(value, AccountWidth);
 }
 
 const ItemSchema& clsLinea::schema() const

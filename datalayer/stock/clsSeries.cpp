@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsSeries.h"
 
+#include "datalayer/DataCollection.h"
 #include "datalayer/DataItem.h"
 #include "datalayer/WriteRights.h"
 #include "datalayer/XmlNode.h"
@@ -11,7 +12,6 @@
 #include "platform/errors/ErrorReporter.h"
 #include "security/clsUser.h"
 
-#include <QPointer>
 #include <cmath>
 
 namespace nv {
@@ -155,11 +155,7 @@ void clsSeries::requireRight(RoleAction action, const QString& src, const DataEr
 
 void clsSeries::whenCommitted(std::function<void()> apply)
 {
-    const QPointer<clsSeries> self(this);
-    connection().afterCommit([self, apply = std::move(apply)] {
-        if (self)
-            apply();
-    });
+    nv::whenCommitted(connection(), this, ClassName, std::move(apply));
 }
 
 SeriePtr clsSeries::add(const SeriePtr& xItem)
