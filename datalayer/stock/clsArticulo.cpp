@@ -4,6 +4,7 @@
 #include "datalayer/XmlNode.h"
 #include "datalayer/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
+#include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsArticuloBodega.h"
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"
@@ -44,12 +45,6 @@ ArticleField ruled(const QString& name, Getter getter, Setter setter, Member mem
     ArticleField f = field(name, name, getter, setter);
     f.load = [member](clsArticulo& a, const Value& v) { assignField(a.*member, v); };
     return f;
-}
-
-void raiseReported(const NvError& error, const QString& procedure)
-{
-    errorReporter()->report(error, procedure, true);
-    throw NvError(error.number(), error.description(), procedure);
 }
 
 template <class T>
@@ -200,7 +195,7 @@ qint16 clsArticulo::SaveXML(XmlNode* pXML) const
         m_grupo->SaveXML(pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        raiseReported(e, QStringLiteral("clsArticulo.SaveXML"));
+        xmlform::raiseReported(e, QStringLiteral("clsArticulo.SaveXML"));
     }
     return 0;
 }
@@ -218,7 +213,7 @@ qint16 clsArticulo::LoadXML(XmlNode* pXML)
                 f.load(*this, Value(pXML->ReadValue(f.xmlName)));
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        raiseReported(e, QStringLiteral("clsArticulo.LoadXML"));
+        xmlform::raiseReported(e, QStringLiteral("clsArticulo.LoadXML"));
     }
     return 0;
 }

@@ -2,23 +2,12 @@
 
 #include "datalayer/DataItem.h"
 #include "datalayer/XmlNode.h"
+#include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/errors/ErrorReporter.h"
 
-#include <QDomDocument>
-#include <QTextStream>
 
 namespace nv {
-
-namespace {
-
-[[noreturn]] void raiseReported(const NvError& error, const QString& procedure)
-{
-    errorReporter()->report(error, procedure, true);
-    throw NvError(error.number(), error.description(), procedure);
-}
-
-}  // namespace
 
 qint16 clsArticuloBodega::SaveXML(XmlNode* pXML) const
 {
@@ -35,7 +24,7 @@ qint16 clsArticuloBodega::SaveXML(XmlNode* pXML) const
         m_bodega->SaveXML(pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        raiseReported(e, QStringLiteral("clsArticuloBodega.SaveXML"));
+        xmlform::raiseReported(e, QStringLiteral("clsArticuloBodega.SaveXML"));
     }
     return 0;
 }
@@ -61,7 +50,7 @@ qint16 clsArticuloBodega::LoadXML(XmlNode* pXML)
         }
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        raiseReported(e, QStringLiteral("clsArticuloBodega.LoadXML"));
+        xmlform::raiseReported(e, QStringLiteral("clsArticuloBodega.LoadXML"));
     }
     return 0;
 }
@@ -104,23 +93,14 @@ qint16 clsArticuloBodegas::LoadXML(XmlNode* pXML)
         pXML->EnterNode(QStringLiteral("clsArticuloBodegas"));
         if (pXML->NodeName() != QStringLiteral("clsArticuloBodegas"))
             return 0;
-        QDomDocument document;
-        document.setContent(pXML->NodeXml());
-        for (QDomElement child = document.documentElement().firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement()) {
-            QString text;
-            QTextStream stream(&text);
-            child.save(stream, -1);
-            XmlNode node;
-            node.NewDocument();
-            node.SetNodeXml(text);
+        xmlform::forEachChild(*pXML, [this](XmlNode& node) {
             auto row = std::make_shared<clsArticuloBodega>();
             row->LoadXML(&node);
             add(row);
-        }
+        });
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        raiseReported(e, QStringLiteral("clsArticuloBodegas.LoadXML"));
+        xmlform::raiseReported(e, QStringLiteral("clsArticuloBodegas.LoadXML"));
     }
     return 0;
 }

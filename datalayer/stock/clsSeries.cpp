@@ -5,6 +5,7 @@
 #include "datalayer/WriteRights.h"
 #include "datalayer/XmlNode.h"
 #include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -76,8 +77,7 @@ qint16 clsSerie::SaveXML(XmlNode* pXML) const
         m_articulo->SaveXML(pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        errorReporter()->report(e, u"clsSerie.SaveXML"_qs, true);
-        throw NvError(e.number(), e.description(), u"clsSerie.SaveXML"_qs);
+        xmlform::raiseReported(e, u"clsSerie.SaveXML"_qs);
     }
     return 0;
 }
@@ -103,8 +103,7 @@ qint16 clsSerie::LoadXML(XmlNode* pXML)
         m_articulo->LoadXML(pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
-        errorReporter()->report(e, u"clsSerie.LoadXML"_qs, true);
-        throw NvError(e.number(), e.description(), u"clsSerie.LoadXML"_qs);
+        xmlform::raiseReported(e, u"clsSerie.LoadXML"_qs);
     }
     return 0;
 }
