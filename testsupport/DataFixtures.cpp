@@ -1,9 +1,11 @@
 #include "testsupport/DataFixtures.h"
 
-#include "datalayer/DataFiles.h"
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsAnnos.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/DocumentCollections.h"
+#include "datalayer/ledger/LedgerCollections.h"
 #include "library/IniFile.h"
 #include "runtime/NvError.h"
 #include "platform/db/Connection.h"
@@ -120,6 +122,8 @@ TestInstallation::TestInstallation(const QString& initialPassword)
       m_previous(installPaths())
 {
     require(m_root.isValid(), "no temporary folder");
+    installLedgerCollections();
+    installDocumentCollections();
     QDir root(m_root.path());
     for (const char* folder : {"resources", "config", "state", "data"})
         require(root.mkpath(QString::fromLatin1(folder)), "cannot make the installation's folders");

@@ -18,7 +18,8 @@ class Connection;
 namespace test {
 
 // A temporary installation for data-layer tests, installed as the process's
-// install paths while it lives: a resource folder holding copies of the
+// install paths while it lives (every working year holds the journal and the
+// documents, as in the program): a resource folder holding copies of the
 // program's schema file (Norvanta.INI) and query file (Norvanta.QDF) from the
 // build, a configuration folder with the installation's secrets, a state
 // folder, and a data folder for company files.

@@ -7,7 +7,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"

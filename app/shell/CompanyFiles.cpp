@@ -6,8 +6,8 @@
 #include "app/shell/ShellDialogs.h"
 #include "app/shell/clsNorvanta.h"
 #include "controls/dialogs/frmShowWaitClip.h"
-#include "datalayer/CompanyErrors.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/CompanyErrors.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "runtime/NvError.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "app/shell/AppClipboard.h"
 #include "app/shell/UserTracker.h"
 #include "app/shell/clsNorvanta.h"
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Connection.h"
 
 namespace nv {

@@ -3,6 +3,8 @@
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
 #include "controls/widgets/UiErrors.h"
+#include "datalayer/documents/DocumentCollections.h"
+#include "datalayer/ledger/LedgerCollections.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/errors/ProgramErrorReporter.h"
 #include "platform/install/InstallPaths.h"
@@ -21,6 +23,8 @@ bool installProgramServices()
     });
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
+    installLedgerCollections();
+    installDocumentCollections();
 
     try {
         // Made on the first start, so that the first company can be created.

@@ -1,6 +1,6 @@
 #include "datalayer/parties/clsCuentaCliente.h"
 
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "runtime/NvError.h"
 
 namespace nv {

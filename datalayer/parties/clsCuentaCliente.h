@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/DataItem.h"
+#include "datalayer/frame/DataItem.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
 #include "datalayer/parties/clsTipoCuentaClientes.h"
 #include "datalayer/parties/clsVendedores.h"

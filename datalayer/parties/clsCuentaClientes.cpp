@@ -1,6 +1,6 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 
-#include "datalayer/LedgerWrite.h"
+#include "datalayer/ledger/LedgerWrite.h"
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"

@@ -1,6 +1,6 @@
 #include "datalayer/parties/clsCuentaSucursales.h"
 
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "library/clsLibraryString.h"
 #include "platform/errors/ErrorReporter.h"
 #include "runtime/NvError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/KeyedCatalog.h"
+#include "datalayer/frame/KeyedCatalog.h"
 
 namespace nv {
 

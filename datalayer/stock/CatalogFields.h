@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/DataItem.h"
+#include "datalayer/frame/DataItem.h"
 
 namespace nv {
 

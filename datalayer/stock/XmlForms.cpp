@@ -1,6 +1,6 @@
 #include "datalayer/stock/XmlForms.h"
 
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "platform/errors/ErrorReporter.h"
 
 #include <QDomDocument>

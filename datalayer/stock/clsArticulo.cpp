@@ -1,8 +1,8 @@
 #include "datalayer/stock/clsArticulo.h"
 
-#include "datalayer/DataItem.h"
-#include "datalayer/XmlNode.h"
-#include "datalayer/clsMarcas.h"
+#include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/XmlNode.h"
+#include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
 #include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsArticuloBodega.h"

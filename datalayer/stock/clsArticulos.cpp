@@ -1,8 +1,8 @@
 #include "datalayer/stock/clsArticulos.h"
 
-#include "datalayer/DataCollection.h"
-#include "datalayer/WriteRights.h"
-#include "datalayer/clsMarcas.h"
+#include "datalayer/frame/DataCollection.h"
+#include "datalayer/frame/WriteRights.h"
+#include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
 #include "datalayer/stock/clsArticuloBodega.h"
 #include "datalayer/stock/clsBodegas.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/ListFilter.h"
-#include "datalayer/YearContext.h"
+#include "datalayer/frame/YearContext.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "platform/errors/DataEnums.h"
 #include "runtime/NvError.h"

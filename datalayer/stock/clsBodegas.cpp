@@ -1,6 +1,6 @@
 #include "datalayer/stock/clsBodegas.h"
 
-#include "datalayer/KeyedCatalog.h"
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "platform/db/Command.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/DataCollection.h"
+#include "datalayer/frame/DataCollection.h"
 #include "runtime/Currency.h"
 
 namespace nv {

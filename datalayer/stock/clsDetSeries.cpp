@@ -1,7 +1,7 @@
 #include "datalayer/stock/clsDetSeries.h"
 
-#include "datalayer/DataItem.h"
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/stock/XmlForms.h"
 
 

@@ -1,6 +1,6 @@
 #include "datalayer/stock/clsGrupos.h"
 
-#include "datalayer/KeyedCatalog.h"
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 
 namespace nv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/DataCollection.h"
+#include "datalayer/frame/DataCollection.h"
 
 namespace nv {
 

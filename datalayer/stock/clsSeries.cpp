@@ -1,9 +1,9 @@
 #include "datalayer/stock/clsSeries.h"
 
-#include "datalayer/DataCollection.h"
-#include "datalayer/DataItem.h"
-#include "datalayer/WriteRights.h"
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/DataCollection.h"
+#include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/WriteRights.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/stock/clsArticulo.h"
-#include "datalayer/YearContext.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/errors/DataEnums.h"
 #include "platform/errors/DataErrors.h"
 #include "runtime/NvError.h"

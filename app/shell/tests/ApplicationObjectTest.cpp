@@ -1,9 +1,9 @@
 #include "app/shell/clsNorvanta.h"
 
 #include "app/shell/tests/ShellTestSupport.h"
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
-#include "datalayer/clsMonedas.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsMonedas.h"
 #include "library/IniFile.h"
 #include "library/clsParameters.h"
 #include "platform/errors/DataErrors.h"

@@ -6,7 +6,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "security/SecurityTypes.h"
 #include "security/clsUser.h"
 #include "security/clsUserRActions.h"

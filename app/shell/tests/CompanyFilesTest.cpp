@@ -4,7 +4,7 @@
 #include "app/shell/RecentFiles.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/errors/DataErrors.h"
 #include "security/SecurityTypes.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
-#include "datalayer/clsAnnos.h"
-#include "datalayer/DataFiles.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

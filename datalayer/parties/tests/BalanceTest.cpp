@@ -1,5 +1,5 @@
 #include "datalayer/parties/tests/CuentasFixture.h"
-#include "datalayer/clsAnno.h"
+#include "datalayer/company/clsAnno.h"
 #include "platform/db/Connection.h"
 #include "platform/prompts/ScriptedPrompter.h"
 

@@ -1,4 +1,4 @@
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"

@@ -1,7 +1,7 @@
 #include "datalayer/parties/tests/PartiesFixture.h"
 
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -52,9 +52,9 @@ bool PartiesYear::dayClosed(const QDate& day) const
     return m_year.dayClosed(day);
 }
 
-clsTransacciones* PartiesYear::yearDocuments() const
+QList<YearCollection*> PartiesYear::yearCollections() const
 {
-    return m_year.yearDocuments();
+    return m_year.yearCollections();
 }
 
 EventLog::EventLog(DataCollection& collection)

@@ -4,8 +4,8 @@
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
-#include "datalayer/DataCollection.h"
-#include "datalayer/YearContext.h"
+#include "datalayer/frame/DataCollection.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
@@ -37,7 +37,7 @@ public:
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool monthReadOnly(int month) const override;
     bool dayClosed(const QDate& day) const override;
-    clsTransacciones* yearDocuments() const override;
+    QList<YearCollection*> yearCollections() const override;
 
 private:
     clsAnno& m_year;

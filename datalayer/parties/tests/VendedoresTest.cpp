@@ -1,4 +1,4 @@
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/parties/tests/PartiesFixture.h"
 #include "platform/db/Connection.h"

@@ -1,4 +1,4 @@
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "datalayer/parties/clsTipoCuentaClientes.h"
 #include "datalayer/parties/clsZonas.h"
 #include "datalayer/parties/tests/PartiesFixture.h"

@@ -1,7 +1,7 @@
 #include "datalayer/stock/tests/StockFixture.h"
 
-#include "datalayer/XmlNode.h"
-#include "datalayer/clsMarcas.h"
+#include "datalayer/frame/XmlNode.h"
+#include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"

@@ -21,7 +21,7 @@ public:
     bool roleRefused(RoleAction action, const QString& role) const override { return m_year.roleRefused(action, role); }
     bool monthReadOnly(int month) const override { return m_year.monthReadOnly(month); }
     bool dayClosed(const QDate& day) const override { return m_year.dayClosed(day); }
-    clsTransacciones* yearDocuments() const override { return nullptr; }
+    QList<YearCollection*> yearCollections() const override { return {}; }
     QString companySetting(const QString& section, const QString& property,
                            const QString& defaultValue) const override
     {

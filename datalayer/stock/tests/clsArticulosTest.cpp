@@ -1,8 +1,8 @@
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/tests/StockFixture.h"
 
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsMarcas.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/clsArticuloBodega.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsGrupos.h"

@@ -1,6 +1,6 @@
 #include "datalayer/stock/clsDetSeries.h"
 
-#include "datalayer/XmlNode.h"
+#include "datalayer/frame/XmlNode.h"
 #include "testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "datalayer/stock/clsSeries.h"
 #include "datalayer/stock/tests/StockFixture.h"
 
-#include "datalayer/XmlNode.h"
-#include "datalayer/clsAnno.h"
-#include "datalayer/clsEmpresa.h"
+#include "datalayer/frame/XmlNode.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/db/Connection.h"
 #include "security/clsUser.h"

@@ -1,0 +1,93 @@
+#include "datalayer/company/CompanyRebuild.h"
+
+#include "datalayer/company/CompanyFile.h"
+#include "datalayer/company/StoredQueries.h"
+#include "datalayer/company/YearFileBuilder.h"
+#include "runtime/NvError.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
+#include "platform/db/Types.h"
+
+#include <QFileInfo>
+
+namespace nv {
+
+CompanyRebuild::CompanyRebuild(SchemaFile schema, QString resourceDir, QString password, Versions versions)
+    : m_schema(std::move(schema)),
+      m_resourceDir(std::move(resourceDir)),
+      m_password(std::move(password)),
+      m_versions(versions)
+{
+}
+
+CompanyRebuild::~CompanyRebuild() = default;
+
+void CompanyRebuild::build(db::Connection& company)
+{
+    buildCompanyFile(company);
+    for (const qint16 year : CompanyFile::years(company)) {
+        const QString yearPath = datafiles::yearFilePath(company.path(), QString::number(year));
+        if (QFileInfo(yearPath).isFile())
+            buildYearFile(yearPath);
+    }
+}
+
+void CompanyRebuild::buildCompanyFile(db::Connection& company)
+{
+    const QString work = datafiles::freeWorkPath(company.path());
+    m_made.add(work);
+    const auto rebuilt = CompanyFile::createEmpty(work, m_password);
+    {
+        db::Transaction transaction(*rebuilt);
+        m_schema.buildTables(SchemaFile::Kind::Company, *rebuilt, {});
+        transaction.commit();
+    }
+    db::copyTables(*rebuilt, company.path(), m_password);
+
+    // The rebuilt year files take the custom queries again when the program has
+    // them; without them a later Custom.QDF must still be applied.
+    const bool custom = QFileInfo(StoredQueries::customFile(m_resourceDir)).isFile();
+    db::Command versions(*rebuilt, QStringLiteral("UPDATE setup SET DBFVersion = :schema, QDFVersion = :queries, "
+                                                  "CustomQDFVer = :custom"));
+    versions.bind(QStringLiteral("schema"), db::FieldType::Single, static_cast<double>(m_versions.schema));
+    versions.bind(QStringLiteral("queries"), db::FieldType::Single, static_cast<double>(m_versions.queries));
+    versions.bind(QStringLiteral("custom"), db::FieldType::Single,
+                  custom ? static_cast<double>(m_versions.customQueries) : 0.0);
+    versions.execute();
+    rebuilt->close();
+    m_replacements.append({company.path(), work});
+}
+
+void CompanyRebuild::buildYearFile(const QString& yearPath)
+{
+    files::PresenceLock lock;
+    if (!lock.tryLock(yearPath, files::PresenceLock::Mode::Exclusive))
+        throw NvError(dberr::LockConflict,
+                      QStringLiteral("El archivo %1 está en uso por otra estación").arg(yearPath),
+                      QStringLiteral("clsEmpresa.UpdateDatabase"));
+    m_yearLocks.push_back(std::move(lock));
+
+    const QString work = datafiles::freeWorkPath(yearPath);
+    m_made.add(work);
+    const YearFileBuilder builder(m_schema, m_resourceDir, m_password);
+    const auto rebuilt = builder.createFile(work, {});
+    builder.copyQueries(*rebuilt);
+    db::copyTables(*rebuilt, yearPath, m_password);
+    rebuilt->executeScript(QStringLiteral("UPDATE Articulos SET tipo = 1 WHERE tipo = 0"));
+    YearFileBuilder::addMonths(*rebuilt);
+    rebuilt->close();
+    m_replacements.append({yearPath, work});
+}
+
+void CompanyRebuild::swap()
+{
+    const QString stamp = datafiles::backupStamp();
+    datafiles::FileSwap files;
+    for (const Replacement& replacement : std::as_const(m_replacements))
+        files.add(replacement.target, replacement.work, datafiles::freeBackupPath(replacement.target, stamp));
+    files.run();
+    m_made.keep();
+}
+
+}  // namespace nv

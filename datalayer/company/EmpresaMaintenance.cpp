@@ -1,0 +1,101 @@
+// Repair and compaction of closed company and year files.
+#include "datalayer/company/clsEmpresa.h"
+
+#include "datalayer/company/CompanyFile.h"
+#include "datalayer/company/DataFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
+#include "platform/files/PresenceLock.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace nv {
+
+namespace {
+
+constexpr qint16 Done = 1;
+constexpr qint16 Failed = -1;
+
+}  // namespace
+
+qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
+{
+    if (!QFileInfo(xEmpresa).isFile())
+        return -1;
+    if (files::PresenceLock::isShared(xEmpresa))
+        return -2;
+    if (RepairDB(xEmpresa) <= 0)
+        return 0;
+
+    QList<qint16> years;
+    {
+        const auto company = CompanyFile::open(xEmpresa, databasePassword());
+        years = CompanyFile::years(*company);
+        company->close();
+    }
+    // A year file that is missing or in use is passed over.
+    for (const qint16 year : years) {
+        const QString path = datafiles::yearFilePath(xEmpresa, QString::number(year));
+        if (QFileInfo(path).isFile() && !files::PresenceLock::isShared(path) && RepairDB(path) > 0)
+            CompactDB(path);
+    }
+    return 1;
+}
+
+qint16 clsEmpresa::RepairDB(const QString& xFileName)
+{
+    if (xFileName.trimmed().isEmpty())
+        return Failed;
+    try {
+        files::PresenceLock alone;
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
+            return Failed;
+        const QString password = databasePassword();
+        const auto file = datafiles::openHeldDataFile(xFileName, password);
+        if (db::integrityCheck(*file)) {
+            file->close();
+            return Done;
+        }
+        // A damaged file is rebuilt from what can be read; the damaged one is kept beside it.
+        datafiles::MadeFiles made;
+        const QString rebuilt = datafiles::freeWorkPath(xFileName);
+        made.add(rebuilt);
+        db::exportTo(*file, rebuilt, password);
+        file->close();
+        datafiles::FileSwap swap;
+        swap.add(xFileName, rebuilt, datafiles::freeBackupPath(xFileName, datafiles::backupStamp()));
+        swap.run();
+        made.keep();
+        return Done;
+    } catch (const NvError&) {
+        return Failed;
+    }
+}
+
+qint16 clsEmpresa::CompactDB(const QString& xFileName)
+{
+    if (xFileName.trimmed().isEmpty() || !QFileInfo(xFileName).isFile())
+        return Failed;
+    try {
+        files::PresenceLock alone;
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
+            return Failed;
+        // The old file is kept as a stamped copy; the compaction itself runs in
+        // place, so the path always holds a whole database.
+        datafiles::MadeFiles made;
+        const QString kept = datafiles::freeBackupPath(xFileName, datafiles::backupStamp());
+        made.add(kept);
+        if (!QFile::copy(xFileName, kept))
+            return Failed;
+        const auto file = datafiles::openHeldDataFile(xFileName, databasePassword());
+        db::compact(*file);
+        file->close();
+        made.keep();
+        return Done;
+    } catch (const NvError&) {
+        return Failed;
+    }
+}
+
+}  // namespace nv

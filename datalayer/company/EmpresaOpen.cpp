@@ -1,0 +1,190 @@
+// Opening and closing a company file with the user's login, and bringing an
+// outdated file up to the program's schema and stored queries on the way.
+#include "datalayer/company/clsEmpresa.h"
+
+#include "datalayer/company/BasNorvanta.h"
+#include "datalayer/company/CompanyErrors.h"
+#include "datalayer/company/CompanyFile.h"
+#include "datalayer/company/CompanyRebuild.h"
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/company/SchemaFile.h"
+#include "datalayer/company/StoredQueries.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/files/PresenceLock.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Types.h"
+#include "security/clsUser.h"
+#include "security/clsUsers.h"
+
+#include <QFileInfo>
+
+namespace nv {
+
+namespace {
+
+const QString ApplicationName = QStringLiteral("NV1");
+
+}  // namespace
+
+struct clsEmpresa::StoredVersions {
+    float schema = 0;
+    float queries = 0;
+    float customQueries = 0;
+};
+
+std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, const QString& xUser,
+                                                    const QString& xPassword)
+{
+    auto company = CompanyFile::open(xEmpresa, databasePassword());
+    // A database without the marker table is no company file: its tables are not ours to read.
+    if (!CompanyFile::isCompanyFile(*company))
+        return nullptr;
+    {
+        auto login = std::make_shared<clsUsers>(m_paths.stateDir());
+        login->Connect(company, ApplicationName);
+        if (!login->Access(xUser, xPassword)) {
+            login->History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + xUser);
+            m_users.reset();
+            return nullptr;
+        }
+    }
+    const StoredVersions stored = readStoredVersions(*company);
+
+    if (stored.schema > m_iniVersion)
+        throw dataError(companyerr::FileNewerThanProgram, QStringLiteral("clsEmpresa.OpenEmpresa"),
+                        QStringLiteral(" <%1>").arg(xEmpresa));
+    if (stored.schema < m_iniVersion) {
+        // The upgrade needs the file alone; the rebuilt year files already hold the program's stored queries.
+        company.reset();
+        if (!upgradeSchema(xEmpresa))
+            return nullptr;
+    } else {
+        if (stored.queries < m_iniQdfVersion)
+            refreshQueries(xEmpresa, StoredQueries::standardFile(m_paths.resourceDir()),
+                           QStringLiteral("QDFVersion"), m_iniQdfVersion);
+        const QString custom = StoredQueries::customFile(m_paths.resourceDir());
+        if (stored.customQueries < m_iniCustomQdfVersion && QFileInfo(custom).isFile())
+            refreshQueries(xEmpresa, custom, QStringLiteral("CustomQDFVer"), m_iniCustomQdfVersion);
+    }
+
+    try {
+        openForWork(xEmpresa, xUser);
+    } catch (...) {
+        // What was opened so far is closed again: the caller drops this object.
+        releaseOpenFiles();
+        throw;
+    }
+    return shared_from_this();
+}
+
+clsEmpresa::StoredVersions clsEmpresa::readStoredVersions(db::Connection& company) const
+{
+    db::Recordset setup;
+    setup.openStatic(db::Command(company, QStringLiteral("SELECT * FROM setup")));
+    // Letter case counts: a column spelled otherwise is no version column.
+    const auto read = [&](const QString& column) -> float {
+        if (!BasNorvanta::FieldExists(company, QStringLiteral("setup"), column) || setup.eof())
+            return 0;
+        const Value value = setup.field(column);
+        return value.isNull() ? 0 : static_cast<float>(value.toDouble());
+    };
+    return {read(QStringLiteral("DBFVersion")), read(QStringLiteral("QDFVersion")),
+            read(QStringLiteral("CustomQDFVer"))};
+}
+
+bool clsEmpresa::upgradeSchema(const QString& path)
+{
+    files::PresenceLock alone;
+    if (!alone.tryLock(path, files::PresenceLock::Mode::Exclusive))
+        return false;
+    const auto company = datafiles::openHeldDataFile(path, databasePassword());
+    try {
+        UpdateDatabase(*company);
+    } catch (const NvError& error) {
+        company->close();
+        m_pendingRebuild.reset();
+        // A year file another workstation holds stops the upgrade like the company file would.
+        if (db::isLockConflict(error))
+            return false;
+        throw;
+    }
+    company->close();
+    const auto rebuild = std::move(m_pendingRebuild);
+    rebuild->swap();
+    return true;
+}
+
+qint16 clsEmpresa::UpdateDatabase(db::Connection& xDatabase)
+{
+    m_pendingRebuild.reset();
+    auto rebuild = std::make_unique<CompanyRebuild>(
+        SchemaFile(m_paths.resourceDir()), m_paths.resourceDir(), databasePassword(),
+        CompanyRebuild::Versions{m_iniVersion, m_iniQdfVersion, m_iniCustomQdfVersion});
+    rebuild->build(xDatabase);
+    m_pendingRebuild = std::move(rebuild);
+    return 1;
+}
+
+void clsEmpresa::refreshQueries(const QString& path, const QString& queryFile, const QString& versionColumn,
+                                float version)
+{
+    const QString password = databasePassword();
+    const auto company = CompanyFile::open(path, password);
+    for (const qint16 year : CompanyFile::years(*company)) {
+        const QString yearPath = datafiles::yearFilePath(path, QString::number(year));
+        if (QFileInfo(yearPath).isFile())
+            StoredQueries::copyInto(queryFile, *BasNorvanta::OpenConnection(yearPath, ConnectionPrefix, password));
+    }
+    db::Command update(*company,
+                       QStringLiteral("UPDATE setup SET %1 = :version").arg(db::quoteIdentifier(versionColumn)));
+    update.bind(QStringLiteral("version"), db::FieldType::Single, static_cast<double>(version));
+    update.execute();
+}
+
+void clsEmpresa::openForWork(const QString& path, const QString& user)
+{
+    m_connection = CompanyFile::open(path, databasePassword());
+    m_users = std::make_shared<clsUsers>(m_paths.stateDir());
+    m_users->Connect(m_connection, ApplicationName);
+    m_user = m_users->Item(user);
+    if (!m_user)
+        throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsEmpresa.OpenEmpresa"));
+    m_users->setUser(m_user);
+    m_users->History(m_user, QStringLiteral("Acesso Al Sistema"));
+    loadSetup();
+    m_fileName = path;
+
+    for (const qint16 number : CompanyFile::years(*m_connection)) {
+        const auto year = m_annos->OpenAnnos(path, QString::number(number), m_connectionString, m_user);
+        if (!year)
+            continue;
+        m_annos->add(year);
+        year->prepareForWork();
+    }
+}
+
+void clsEmpresa::CloseEmpresa()
+{
+    users().History(m_user, QStringLiteral("Salida del Sistema"));
+    releaseOpenFiles();
+    m_annos.reset();
+}
+
+void clsEmpresa::releaseOpenFiles()
+{
+    if (m_connection)
+        m_connection->close();
+    m_connection.reset();
+    if (m_annos) {
+        for (const auto& year : *m_annos)
+            year->close();
+        auto empty = std::make_shared<clsAnnos>();
+        empty->setEmpresa(this);
+        m_annos = std::move(empty);
+    }
+}
+
+}  // namespace nv

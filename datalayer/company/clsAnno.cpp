@@ -1,0 +1,111 @@
+#include "datalayer/company/clsAnno.h"
+
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/YearCollections.h"
+#include "datalayer/company/clsLockDates.h"
+#include "runtime/NvError.h"
+#include "platform/db/Connection.h"
+
+namespace nv {
+
+std::shared_ptr<clsAnno> clsAnno::create()
+{
+    std::shared_ptr<clsAnno> year(new clsAnno());
+    year->m_lockDates->connect(*year);
+    return year;
+}
+
+clsAnno::clsAnno()
+    : m_collections(yearcollections::createAll()),
+      m_lockDates(std::make_shared<clsLockDates>())
+{
+}
+
+clsAnno::~clsAnno() = default;
+
+bool clsAnno::ROM(int xIndex) const
+{
+    return xIndex >= 1 && xIndex <= static_cast<int>(m_rom.size()) && m_rom[static_cast<size_t>(xIndex - 1)];
+}
+
+void clsAnno::setROM(int xIndex, bool value)
+{
+    if (xIndex >= 1 && xIndex <= static_cast<int>(m_rom.size()))
+        m_rom[static_cast<size_t>(xIndex - 1)] = value;
+}
+
+bool clsAnno::connectCollections()
+{
+    for (const auto& collection : m_collections)
+        if (!collection->connectToYear(*this))
+            return false;
+    return true;
+}
+
+void clsAnno::refreshCollections()
+{
+    for (const auto& collection : m_collections)
+        collection->refreshRows();
+}
+
+void clsAnno::prepareForWork()
+{
+    for (const auto& collection : m_collections)
+        collection->prepareForWork();
+}
+
+QList<YearCollection*> clsAnno::yearCollections() const
+{
+    QList<YearCollection*> collections;
+    for (const auto& collection : m_collections)
+        collections.append(collection.get());
+    return collections;
+}
+
+void clsAnno::close()
+{
+    if (m_connection)
+        m_connection->close();
+    m_connection.reset();
+}
+
+std::shared_ptr<clsUser> clsAnno::loggedUser() const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    return company ? company->User() : nullptr;
+}
+
+QString clsAnno::companySetting(const QString& section, const QString& property,
+                               const QString& defaultValue) const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    return company ? company->GlobalPropertyGet(section, property, defaultValue) : defaultValue;
+}
+
+bool clsAnno::roleRefused(RoleAction action, const QString& role) const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    if (!company)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.roleRefused"));
+    bool refused = true;
+    switch (action) {
+    case RoleAction::Add:
+        company->RolRequestAdd(role, refused, {});
+        break;
+    case RoleAction::Update:
+        company->RolRequestUpdate(role, refused, {});
+        break;
+    case RoleAction::Remove:
+        company->RolRequestRemove(role, refused, {});
+        break;
+    }
+    return refused;
+}
+
+bool clsAnno::dayClosed(const QDate& day) const
+{
+    return m_lockDates->IsLock(day);
+}
+
+}  // namespace nv

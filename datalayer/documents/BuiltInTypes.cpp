@@ -1,0 +1,111 @@
+#include "datalayer/documents/BuiltInTypes.h"
+
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/documents/clsTMTransacciones.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+
+#include <optional>
+
+namespace nv {
+
+namespace {
+
+// A document type the system relies on; an empty optional leaves the new type's own default.
+struct DocumentType {
+    const char16_t* codigo;
+    const char16_t* nombre;
+    qint16 naturaleza;
+    qint16 gui;
+    std::optional<bool> appInventario;
+    std::optional<bool> isTraslado;
+    std::optional<bool> appcxp;
+    std::optional<bool> appcxc;
+    bool cashFlow01;
+    // An existing type of this code must post to receivables.
+    bool ensureAppcxc;
+};
+
+const DocumentType DocumentTypes[] = {
+    {u"70", u"CREDITO FISCAL AJENO", 1, 4, false, {}, true, true, true, true},
+    {u"71", u"CONSUMIDOR FINAL AJENO", 1, 4, true, {}, true, {}, true, false},
+    {u"72", u"FACTURA EXPORTACION AJENO", 1, 4, true, false, true, {}, true, false},
+    {u"87", u"LIQUIDACION VENDEDOR", 2, 3, false, false, {}, true, false, true},
+    {u"88", u"TRASLADO BODEGA ORIGEN", 2, 0, true, true, {}, {}, false, false},
+    {u"89", u"TRASLADO BODEGA DESTINO", 1, 0, true, true, {}, {}, false, false},
+};
+
+// A multi-document type, made when the year has its first document type.
+struct BundleType {
+    const char16_t* needs;
+    const char16_t* codigotm;
+    const char16_t* nombre;
+    const char16_t* codigo2;
+};
+
+const BundleType BundleTypes[] = {
+    {u"02", u"01", u"VENTAS CREDITO FISCAL", u"70"},
+    {u"03", u"02", u"VENTAS CONSUMIDOR FINAL", u"71"},
+    {u"07", u"03", u"FACTURA EXPORTACION", u"72"},
+};
+
+QString text(const char16_t* value)
+{
+    return QString::fromUtf16(value);
+}
+
+void ensureDocumentType(clsTipoTransacciones& types, clsFlujos& flows, const DocumentType& type)
+{
+    const QString code = text(type.codigo);
+    if (const auto existing = types.Item(code)) {
+        if (type.ensureAppcxc && !existing->Appcxc()) {
+            existing->setAppcxc(true);
+            types.Update(code);
+        }
+        return;
+    }
+    auto created = std::make_shared<clsTipoTransaccion>();
+    created->setCodigo(code);
+    created->setNombre(text(type.nombre));
+    created->setNaturaleza(type.naturaleza);
+    created->setGui(type.gui);
+    if (type.appInventario)
+        created->setAppInventario(*type.appInventario);
+    if (type.isTraslado)
+        created->setIsTraslado(*type.isTraslado);
+    if (type.appcxp)
+        created->setAppcxp(*type.appcxp);
+    if (type.appcxc)
+        created->setAppcxc(*type.appcxc);
+    if (type.cashFlow01)
+        created->setDefFlujoEfectivo(flows.Item(QStringLiteral("01")));
+    created->setReadOnly(true);
+    types.add(created);
+}
+
+}  // namespace
+
+void ensureBuiltInTypes(const YearContext& year)
+{
+    clsTransacciones& documents = clsTransacciones::of(year);
+    clsTipoTransacciones& types = documents.TipoTransacciones();
+    for (const DocumentType& type : DocumentTypes)
+        ensureDocumentType(types, documents.Flujos(), type);
+
+    clsTipotms& bundles = clsTMTransacciones::of(year).TipoTms();
+    for (const BundleType& bundle : BundleTypes) {
+        const auto first = types.Item(text(bundle.needs));
+        if (!first || bundles.Item(text(bundle.codigotm)))
+            continue;
+        auto created = std::make_shared<clsTipoTM>();
+        created->setCodigotm(text(bundle.codigotm));
+        created->setNombre(text(bundle.nombre));
+        created->sethwnd(1);
+        created->setOwner(1);
+        created->setCodigo1(first);
+        created->setCodigo2(types.Item(text(bundle.codigo2)));
+        bundles.add(created);
+    }
+}
+
+}  // namespace nv

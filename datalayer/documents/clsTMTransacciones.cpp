@@ -1,0 +1,129 @@
+#include "datalayer/documents/clsTMTransacciones.h"
+
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/ErrorReporter.h"
+
+namespace nv {
+
+namespace {
+
+const CollectionSpec TipotmsSpec = [] {
+    CollectionSpec s;
+    s.className = QStringLiteral("clsTipoTm");
+    s.table = QStringLiteral("TipoTM");
+    s.keyColumn = QStringLiteral("Codigotm");
+    s.addChecks = {WriteCheck::Right};
+    s.changeChecks = {WriteCheck::Right};
+    s.dependants = {{QStringLiteral("TMTransaccion"), QStringLiteral("Codigotm")}};
+    s.codes = {2, 50};
+    s.raisesEvents = false;
+    return s;
+}();
+
+const QString NoType = QStringLiteral("  ");
+
+// A document type stored as its code.
+FieldBinding typeReference(const QString& name, std::shared_ptr<clsTipoTransaccion> clsTipoTM::*member)
+{
+    return FieldBinding{name, {}, FieldBinding::Role::Reference,
+                        [member](const DataItem& item) {
+                            const auto& type = static_cast<const clsTipoTM&>(item).*member;
+                            return Value(type ? type->Codigo() : NoType);
+                        },
+                        {}};
+}
+
+}  // namespace
+
+clsTipoTM::clsTipoTM()
+    : m_codigo1(std::make_shared<clsTipoTransaccion>()), m_codigo2(std::make_shared<clsTipoTransaccion>())
+{
+}
+
+const ItemSchema& clsTipoTM::schema() const
+{
+    static const ItemSchema s =
+        ItemSchema(QStringLiteral("clsTipoTM"))
+            .key(QStringLiteral("Codigotm"), &clsTipoTM::m_codigotm)
+            .nameField(QStringLiteral("Nombre"), &clsTipoTM::m_nombre, QStringLiteral("Descripcion"))
+            .field(QStringLiteral("hwnd"), &clsTipoTM::m_hwnd)
+            .field(QStringLiteral("Owner"), &clsTipoTM::m_owner)
+            .add(typeReference(QStringLiteral("Codigo1"), &clsTipoTM::m_codigo1))
+            .add(typeReference(QStringLiteral("Codigo2"), &clsTipoTM::m_codigo2))
+            .withoutAudit();
+    return s;
+}
+
+clsTipotms::clsTipotms(QObject* parent) : KeyedCollection<clsTipoTM>(TipotmsSpec, parent) {}
+
+void clsTipotms::afterRead(DataItem& item, const db::Recordset& row)
+{
+    auto* documents = findYearCollection<clsTransacciones>(yearContext());
+    if (!documents)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTipoTm"));
+    auto& type = static_cast<clsTipoTM&>(item);
+    clsTipoTransacciones& types = documents->TipoTransacciones();
+    type.setCodigo1(types.Item(row.field(QStringLiteral("Codigo1")).textOr()));
+    type.setCodigo2(types.Item(row.field(QStringLiteral("Codigo2")).textOr()));
+}
+
+clsTMTransacciones::clsTMTransacciones(QObject* parent) : QObject(parent), m_rows(std::make_unique<db::Recordset>()) {}
+
+clsTMTransacciones::~clsTMTransacciones() = default;
+
+clsTMTransacciones& clsTMTransacciones::of(const YearContext& year)
+{
+    auto* collection = findYearCollection<clsTMTransacciones>(year);
+    if (!collection)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTMTransacciones"));
+    return *collection;
+}
+
+YearContext& clsTMTransacciones::yearContext()
+{
+    if (!m_year)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTMTransacciones"));
+    return *m_year;
+}
+
+bool clsTMTransacciones::connect(YearContext& year)
+{
+    if (m_connected)
+        return true;
+    try {
+        m_year = &year;
+        m_tipoTms = std::make_unique<clsTipotms>();
+        if (m_tipoTms->connect(*this)) {
+            const std::shared_ptr<db::Connection> connection = year.yearConnection();
+            if (!connection)
+                throw NvError::runtime(rt::ObjectNotSet);
+            m_rows->openKeyset(db::Command(*connection, QStringLiteral("SELECT * FROM TMTransaccion")));
+            m_connected = true;
+            return true;
+        }
+    } catch (const NvError& e) {
+        errorReporter()->report(e, QStringLiteral("clsTMTRANSACCIONes.connect"), true);
+    }
+    m_tipoTms.reset();
+    m_year = nullptr;
+    m_status = StatusObjectEnum::SOProcessCancel;
+    return false;
+}
+
+clsTipotms& clsTMTransacciones::TipoTms() const
+{
+    if (!m_tipoTms)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTMTransacciones"));
+    return *m_tipoTms;
+}
+
+void clsTMTransacciones::Refresh()
+{
+    m_rows->requery();
+}
+
+}  // namespace nv

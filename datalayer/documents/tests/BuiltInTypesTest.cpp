@@ -1,0 +1,88 @@
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/company/clsLockDates.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "testsupport/CompanyOpening.h"
+#include "testsupport/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using test::CompanyOpening;
+
+TEST_F(CompanyOpening, EnsuresTheBuiltInDocumentTypesOnce)
+{
+    const QStringList builtIn{QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("72"),
+                              QStringLiteral("87"), QStringLiteral("88"), QStringLiteral("89")};
+    {
+        const auto company = open();
+        ASSERT_NE(company, nullptr);
+        auto& types = clsTransacciones::of(*company->Annos()->Item(1)).TipoTransacciones();
+        for (const QString& code : builtIn) {
+            const auto type = types.Item(code);
+            ASSERT_NE(type, nullptr) << code.toStdString();
+            EXPECT_TRUE(type->ReadOnly());
+        }
+        EXPECT_TRUE(types.Item(QStringLiteral("70"))->Appcxc());
+        EXPECT_EQ(types.Item(QStringLiteral("88"))->Naturaleza(), 2);
+        EXPECT_TRUE(types.Item(QStringLiteral("89"))->IsTraslado());
+        company->CloseEmpresa();
+    }
+    // Without type "02" there is no multi-document type "01".
+    EXPECT_EQ(test::rowCount(*test::inspect(yearPath()), QStringLiteral("TipoTM")), 0);
+    const qint64 types = test::rowCount(*test::inspect(yearPath()), QStringLiteral("TipoTransaccion"));
+    EXPECT_EQ(types, 7);
+
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::rowCount(*test::inspect(yearPath()), QStringLiteral("TipoTransaccion")), types);
+}
+
+TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYearCanHave)
+{
+    open()->CloseEmpresa();
+    onYear(QStringLiteral("UPDATE TipoTransaccion SET Appcxc = 0 WHERE Codigo IN ('70', '71');"
+                          "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('02', 'CREDITO FISCAL');"
+                          "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) "
+                          "VALUES ('02', 'PROPIO', 7, 7, '03', '71')"));
+    open()->CloseEmpresa();
+
+    const auto year = test::inspect(yearPath());
+    const QString appcxc = QStringLiteral("SELECT Appcxc FROM TipoTransaccion WHERE Codigo = '%1'");
+    EXPECT_TRUE(test::scalar(*year, appcxc.arg(70)).toBool());
+    // Only "70" and "87" are made to post to receivables.
+    EXPECT_FALSE(test::scalar(*year, appcxc.arg(71)).toBool());
+    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion || Codigo1 || Codigo2 || hwnd || Owner FROM "
+                                                 "TipoTM WHERE Codigotm = '01'"))
+                  .toString(),
+              QStringLiteral("VENTAS CREDITO FISCAL027011"));
+    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion FROM TipoTM WHERE Codigotm = '02'")).toString(),
+              QStringLiteral("PROPIO"));
+    EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTM")), 2);
+}
+
+// The year tables of the program's schema file are the ones the year's collections work on.
+TEST_F(CompanyOpening, TheYearsCountersAndClosedDaysWorkOnTheSchemasTables)
+{
+    const auto company = open();
+    ASSERT_NE(company, nullptr);
+    const auto year = company->Annos()->Item(1);
+    clsCorrelativos& counters = clsTransacciones::of(*year).Correlativos();
+    EXPECT_EQ(counters.GetCorrelativo(QStringLiteral("20170")), QStringLiteral("1"));
+    EXPECT_TRUE(counters.UpdateCorrelativo(QStringLiteral("20170"), QStringLiteral("A-0009")));
+    EXPECT_EQ(counters.GetCorrelativo(QStringLiteral("20170")), QStringLiteral("A-0010"));
+
+    const QDate day(QDate::currentDate().year(), 3, 2);
+    year->LockDates()->add(day.addDays(-1), day.addDays(1));
+    year->LockDates()->add(day);  // a day already closed is passed over
+    EXPECT_TRUE(year->dayClosed(day));
+    EXPECT_FALSE(year->dayClosed(day.addDays(2)));
+    EXPECT_EQ(test::rowCount(*year->Connection(), QStringLiteral("LockDates")), 3);
+    company->CloseEmpresa();
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,154 @@
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/documents/clsTMTransacciones.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "testsupport/YearFixture.h"
+
+namespace nv::test {
+namespace {
+
+class ServicesTest : public YearTest {
+protected:
+    ServicesTest()
+    {
+        exec(u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento)"
+             " VALUES ('00', 'Saldo Inicial', 1), ('01', 'Ventas', 1);"
+             "INSERT INTO TipoTransaccion (Codigo, Nombre, ReadOnly, Gui, DefFlujoEfectivo, Appcxc)"
+             " VALUES ('00', 'Caja y bancos', 1, 2, '  ', 1), ('70', 'CREDITO FISCAL AJENO', 1, 4, '01', 0)"_qs);
+        m_year.collections = {&m_documents};
+    }
+
+    QStringList signalsOf(DataCollection& collection)
+    {
+        QStringList* log = &m_signals;
+        QObject::connect(&collection, &DataCollection::NewItem, [log](const DataItemPtr&) { *log << u"New"_qs; });
+        QObject::connect(&collection, &DataCollection::ChangeItem, [log](const DataItemPtr&) { *log << u"Change"_qs; });
+        return m_signals;
+    }
+
+    QStringList m_signals;
+    clsTransacciones m_documents;
+};
+
+TEST_F(ServicesTest, TheDocumentCollectionConnectsItsMastersAndCounters)
+{
+    ASSERT_TRUE(m_documents.connect(m_year));
+    EXPECT_TRUE(m_documents.connect(m_year));
+    EXPECT_EQ(m_documents.Connection(), m_year.connection);
+
+    const auto ventas = m_documents.Flujos().Item(u"01"_qs);
+    ASSERT_NE(ventas, nullptr);
+    EXPECT_EQ(ventas->Nombre(), u"Ventas");
+    const auto type70 = m_documents.TipoTransacciones().Item(u"70"_qs);
+    ASSERT_NE(type70, nullptr);
+    EXPECT_EQ(type70->DefFlujoEfectivo(), ventas) << "the concept is the year's own object";
+    EXPECT_EQ(type70->Gui(), 4);
+    EXPECT_TRUE(type70->ReadOnly());
+    EXPECT_EQ(m_documents.TipoTransacciones().Item(u"00"_qs)->DefFlujoEfectivo(), nullptr);
+    EXPECT_EQ(m_documents.Correlativos().GetCorrelativo(u"1CAJA"_qs), u"1");
+
+    EXPECT_EQ(m_documents.Flujos().Item(u"05"_qs), nullptr);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].procedure, u"clsFlujos.item");
+}
+
+TEST_F(ServicesTest, AFailedConnectReleasesTheMastersAndIsReported)
+{
+    exec(u"DROP TABLE Transaccion"_qs);
+    EXPECT_FALSE(m_documents.connect(m_year));
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(m_documents.Connection(), nullptr);
+    EXPECT_EQ(errorOf([&] { m_documents.TipoTransacciones(); }).number(), rt::ObjectNotSet);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].procedure, u"clsTransacciones");
+
+    clsPartidas journal;
+    exec(u"DROP TABLE Partidas"_qs);
+    EXPECT_FALSE(journal.connect(m_year));
+    EXPECT_EQ(journal.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(reports().last().procedure, u"clsPartidas.connect");
+}
+
+TEST_F(ServicesTest, DocumentTypesAreAddedAndUpdatedUnderRightsAndRoles)
+{
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTipoTransacciones& types = m_documents.TipoTransacciones();
+    signalsOf(types);
+    auto type71 = std::make_shared<clsTipoTransaccion>();
+    type71->setCodigo(u"71"_qs);
+    type71->setNombre(u"CONSUMIDOR FINAL AJENO"_qs);
+    type71->setAppInventario(true);
+    type71->setDefFlujoEfectivo(m_documents.Flujos().Item(u"01"_qs));
+
+    m_year.refusedRoles.insert(u"Add:TipoTransacciones"_qs);
+    const NvError refused = errorOf([&] { types.add(type71); });
+    EXPECT_EQ(refused.number(), static_cast<qint32>(0x80040208));
+    EXPECT_EQ(refused.source(), u"clsTipoTransacciones.add");
+    EXPECT_EQ(types.Status(), StatusObjectEnum::SONotRight);
+
+    m_year.refusedRoles.clear();
+    types.add(type71);
+    EXPECT_EQ(text(u"SELECT AppInventarios || DefFlujoEfectivo || User FROM TipoTransaccion WHERE Codigo = '71'"_qs),
+              u"101ana");
+
+    const auto type70 = types.Item(u"70"_qs);
+    type70->setAppcxc(true);
+    type70->setDefFlujoEfectivo(nullptr);
+    EXPECT_TRUE(types.Update(u"70"_qs));
+    EXPECT_EQ(text(u"SELECT Appcxc || '[' || DefFlujoEfectivo || ']' FROM TipoTransaccion WHERE Codigo = '70'"_qs),
+              u"1[  ]");
+    EXPECT_EQ(m_signals, (QStringList{u"New"_qs, u"Change"_qs}));
+
+    EXPECT_EQ(errorOf([&] { types.Update(u"72"_qs); }).number(), static_cast<qint32>(0x8004020e));
+    m_year.refusedRoles.insert(u"Update:TipoTransacciones"_qs);
+    EXPECT_EQ(errorOf([&] { types.Update(u"70"_qs); }).source(), u"clsTipoTransacciones.Update");
+
+    // New types take free codes below "50"; the built-ins keep the codes above.
+    EXPECT_EQ(types.getCorrelat(), u"01");
+}
+
+TEST_F(ServicesTest, MultiDocumentTypesNeedTheRightAloneAndRaiseNoEvents)
+{
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTMTransacciones bundles;
+    ASSERT_TRUE(bundles.connect(m_year));
+    clsTipotms& tms = bundles.TipoTms();
+    signalsOf(tms);
+    auto tm = std::make_shared<clsTipoTM>();
+    tm->setCodigotm(u"01"_qs);
+    tm->setNombre(u"VENTAS CREDITO FISCAL"_qs);
+    tm->sethwnd(1);
+    tm->setOwner(1);
+    tm->setCodigo1(m_documents.TipoTransacciones().Item(u"00"_qs));
+    tm->setCodigo2(m_documents.TipoTransacciones().Item(u"70"_qs));
+
+    m_year.user->setRightAppend(false);
+    const NvError refused = errorOf([&] { tms.add(tm); });
+    EXPECT_EQ(refused.number(), static_cast<qint32>(0x80040208));
+    EXPECT_EQ(refused.source(), u"clsTipoTm.add");
+
+    m_year.user->setRightAppend(true);
+    tms.add(tm);
+    EXPECT_EQ(text(u"SELECT Descripcion || Codigo1 || Codigo2 || hwnd FROM TipoTM"_qs), u"VENTAS CREDITO FISCAL00701");
+    EXPECT_TRUE(m_year.roleRequests.isEmpty());
+    EXPECT_TRUE(m_signals.isEmpty());
+
+    const auto reread = tms.Item(u"01"_qs);
+    EXPECT_EQ(reread->Codigo2(), m_documents.TipoTransacciones().Item(u"70"_qs));
+}
+
+TEST_F(ServicesTest, TheBundleCollectionReportsItsOwnFailedConnect)
+{
+    exec(u"DROP TABLE TMTransaccion"_qs);
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTMTransacciones bundles;
+    EXPECT_FALSE(bundles.connect(m_year));
+    EXPECT_EQ(bundles.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(reports().last().procedure, u"clsTMTRANSACCIONes.connect");
+    EXPECT_EQ(errorOf([&] { bundles.TipoTms(); }).number(), rt::ObjectNotSet);
+}
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,61 @@
+#include "datalayer/ledger/LedgerCodes.h"
+
+#include "runtime/NvError.h"
+
+namespace nv {
+
+namespace {
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+}  // namespace
+
+QString accountCode(const QString& code)
+{
+    const QString bare = withoutTrailingBlanks(code);
+    if (bare.size() > AccountCodeWidth)
+        throw NvError::runtime(rt::InvalidArgument);
+    return bare.leftJustified(AccountCodeWidth, QLatin1Char(' '));
+}
+
+QString accountPattern(const QString& text)
+{
+    return text.leftJustified(AccountCodeWidth, QLatin1Char(' '), true);
+}
+
+QString entryNumber(const QString& number)
+{
+    const QString trimmed = number.trimmed();
+    if (trimmed.size() > EntryNumberWidth)
+        throw NvError::runtime(rt::InvalidArgument);
+    return trimmed.rightJustified(EntryNumberWidth, QLatin1Char(' '));
+}
+
+Currency storedAmount(const Value& value)
+{
+    switch (value.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null:
+    case Value::Type::Missing:
+        return {};
+    case Value::Type::Currency:
+        return value.toCurrency();
+    case Value::Type::Double:
+        return Currency::fromRaw(qRound64(value.toDouble()));
+    default:
+        return Currency::fromRaw(value.toInt64());
+    }
+}
+
+QString shortDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace nv

@@ -1,0 +1,291 @@
+// Year-end entries: the result liquidation, the closing and opening entries,
+// and the copy of the chart's masters into the next year.
+
+#include "datalayer/ledger/PartidasInternal.h"
+
+#include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
+#include "platform/errors/ErrorReporter.h"
+
+#include <QFileInfo>
+
+namespace nv {
+
+namespace {
+
+const QString NextYear = QStringLiteral("nw");
+
+// One entry the year end writes: lines first, then the header with their totals.
+struct YearEndEntry {
+    struct Line {
+        QString code;
+        Currency cargos;
+        Currency abonos;
+    };
+
+    QString control;
+    QString number;
+    QDate fecha;
+    QString text;
+    QList<Line> lines;
+    Currency cargos;
+    Currency abonos;
+
+    void debit(const QString& code, Currency amount)
+    {
+        lines.append({accountCode(code), amount.abs(), {}});
+        cargos += amount.abs();
+    }
+    void credit(const QString& code, Currency amount)
+    {
+        lines.append({accountCode(code), {}, amount.abs()});
+        abonos += amount.abs();
+    }
+};
+
+struct AccountBalance {
+    QString code;
+    Currency balance;  // positive on the side of the type's nature
+    qint32 nature;
+};
+
+// The closing balances of the posting accounts whose type lies in the range.
+QList<AccountBalance> balancesByType(db::Connection& connection, const QString& from, const QString& to)
+{
+    db::Command query =
+        db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(QStringLiteral("SQLContabSaldosPorTipo"));
+    query.bind(QStringLiteral("mTipoCuentaI"), db::FieldType::Text, Value(from), 2)
+        .bind(QStringLiteral("mTipoCuentaF"), db::FieldType::Text, Value(to), 2);
+    QList<AccountBalance> balances;
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext())
+        balances.append({rows.field(QStringLiteral("CodigoCuenta")).textOr(),
+                         storedAmount(rows.field(QStringLiteral("SaldoActual"))),
+                         rows.field(QStringLiteral("Naturaleza")).toInt32()});
+    return balances;
+}
+
+// Deletes the entries of `schema` whose key begins with `prefix`, lines first.
+void deleteEntries(db::Connection& connection, const QString& schema, const QString& prefix)
+{
+    for (const auto& [table, column] : {std::pair{QStringLiteral("Detalles"), QStringLiteral("Control")},
+                                        std::pair{QStringLiteral("Partidas"), QStringLiteral("CONTROL")}}) {
+        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE substr(%3, 1, 3) = :prefix")
+                                           .arg(schema, table, column));
+        remove.bind(QStringLiteral("prefix"), Value(prefix)).execute();
+    }
+}
+
+void insertEntry(db::Connection& connection, const QString& schema, const YearEndEntry& entry, const QString& user)
+{
+    for (const YearEndEntry::Line& line : entry.lines) {
+        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
+                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
+                                                      ":code, :cargos, :abonos, :concepto)")
+                                           .arg(schema));
+        insert.bind(QStringLiteral("control"), Value(entry.control))
+            .bind(QStringLiteral("partida"), Value(entry.number))
+            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+            .bind(QStringLiteral("code"), Value(line.code))
+            .bind(QStringLiteral("cargos"), Value(line.cargos))
+            .bind(QStringLiteral("abonos"), Value(line.abonos))
+            .bind(QStringLiteral("concepto"), Value(entry.text))
+            .execute();
+    }
+    db::Command header(connection,
+                       QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
+                                      "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
+                                      ":fecha, :cargos, :abonos, :congra, :user, :today)")
+                           .arg(schema));
+    header.bind(QStringLiteral("control"), Value(entry.control))
+        .bind(QStringLiteral("partida"), Value(entry.number))
+        .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+        .bind(QStringLiteral("fecha"), Value(entry.fecha))
+        .bind(QStringLiteral("cargos"), Value(entry.cargos))
+        .bind(QStringLiteral("abonos"), Value(entry.abonos))
+        .bind(QStringLiteral("congra"), Value(entry.text))
+        .bind(QStringLiteral("user"), Value(user))
+        .bind(QStringLiteral("today"), Value(QDate::currentDate()))
+        .execute();
+}
+
+QDate yearDate(qint16 year, int month, int day)
+{
+    const QDate date(year, month, day);
+    if (year <= 0 || !date.isValid())
+        throw NvError::runtime(rt::InvalidArgument);
+    return date;
+}
+
+// Keeps another year's file attached to a connection while it lives.
+class AttachedYear {
+public:
+    AttachedYear(db::Connection& connection, const QString& path, const QString& key) : m_connection(connection)
+    {
+        m_connection.attach(path, NextYear, key);
+    }
+    ~AttachedYear()
+    {
+        try {
+            m_connection.detach(NextYear);
+        } catch (const NvError& e) {
+            errorReporter()->report(e, QStringLiteral("clsPartidas"), true);
+        }
+    }
+    AttachedYear(const AttachedYear&) = delete;
+    AttachedYear& operator=(const AttachedYear&) = delete;
+
+private:
+    db::Connection& m_connection;
+};
+
+}  // namespace
+
+void clsPartidas::checkYearEndRights(LedgerWrite& write) const
+{
+    write.run([&] {
+        write.checkRight(*m_year, RoleAction::Add);
+        write.checkRight(*m_year, RoleAction::Remove);
+    });
+}
+
+template <class Work>
+void clsPartidas::withNextYear(clsAnno& nwyear, Work work)
+{
+    const std::shared_ptr<db::Connection>& next = nwyear.Connection();
+    if (!next)
+        throw NvError::runtime(rt::ObjectNotSet);
+    if (QFileInfo(next->path()) == QFileInfo(connection().path()))
+        throw NvError::runtime(rt::InvalidArgument);
+    const AttachedYear attached(connection(), next->path(),
+                                next->isEncrypted() ? company().databasePassword() : QString());
+    work();
+}
+
+void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QString& xCuentaP, const QString& xCuentaU,
+                                          const QString& xTIA, const QString& xTID)
+{
+    LedgerWrite write(m_status, QStringLiteral("clsPartidas.LiquidaCuentasResultado"));
+    checkYearEndRights(write);
+    db::Connection& conn = connection();
+    const QString user = loggedUserCode(*m_year);
+    const QDate yearEnd = yearDate(Anno().Year(), 12, 31);
+    db::Transaction tx(conn);
+    deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
+    Currency net;
+    const auto liquidate = [&](const QString& control, const QString& type, const QString& text, bool debtor) {
+        const QList<AccountBalance> balances = balancesByType(conn, type, type);
+        if (balances.isEmpty())
+            return;
+        qint16 journalType = 3;
+        YearEndEntry entry{control, GetNewItem(journalType), yearEnd, text, {}, {}, {}};
+        for (const AccountBalance& b : balances) {
+            // A balance on its nature's side is cleared from that side.
+            if (debtor ? b.balance < Currency() : b.balance > Currency())
+                entry.debit(b.code, b.balance);
+            else
+                entry.credit(b.code, b.balance);
+        }
+        const Currency difference = entry.cargos - entry.abonos;
+        if (difference < Currency())
+            entry.debit(xCuentaPYG, difference);
+        else
+            entry.credit(xCuentaPYG, difference);
+        net += difference;
+        insertEntry(conn, QStringLiteral("main"), entry, user);
+    };
+    liquidate(QStringLiteral("LIQ1"), xTID, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO DEUDORAS"), true);
+    liquidate(QStringLiteral("LIQ2"), xTIA, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO ACREEDORAS"), false);
+    if (!net.isZero()) {
+        qint16 journalType = 3;
+        const bool profit = net > Currency();
+        YearEndEntry entry{QStringLiteral("LIQ3"), GetNewItem(journalType), yearEnd,
+                           profit ? QStringLiteral("PARTIDA DE UTILIDAD DEL EJERCICIO")
+                                  : QStringLiteral("PARTIDA DE PERDIDA DEL EJERCICIO"),
+                           {}, {}, {}};
+        if (profit) {
+            entry.debit(xCuentaPYG, net);
+            entry.credit(xCuentaU, net);
+        } else {
+            entry.credit(xCuentaPYG, net);
+            entry.debit(xCuentaP, net);
+        }
+        insertEntry(conn, QStringLiteral("main"), entry, user);
+    }
+    tx.commit();
+}
+
+void clsPartidas::PartidaCierreApertura(clsAnno* nwyear)
+{
+    if (!nwyear)
+        return;
+    LedgerWrite write(m_status, QStringLiteral("clsPartidas.PartidaCierreApertura"));
+    checkYearEndRights(write);
+    const QString user = loggedUserCode(*m_year);
+    YearEndEntry closing{QStringLiteral("CIE1"), {}, yearDate(Anno().Year(), 12, 31),
+                         QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO"), {}, {}, {}};
+    YearEndEntry opening{QStringLiteral("APE1"), QStringLiteral("0000000"), yearDate(nwyear->Year(), 1, 1),
+                         QStringLiteral("PARTIDA DE APERTURA DEL EJERCICIO"), {}, {}, {}};
+    withNextYear(*nwyear, [&] {
+        db::Connection& conn = connection();
+        // Both files in one transaction: the close never stands without its opening.
+        db::Transaction tx(conn);
+        const QList<AccountBalance> balances = balancesByType(conn, QStringLiteral("00"), QStringLiteral("99"));
+        for (const AccountBalance& b : balances) {
+            const bool debtor = b.nature == 1;
+            if (debtor ? b.balance < Currency() : b.balance > Currency())
+                closing.debit(b.code, b.balance);
+            else
+                closing.credit(b.code, b.balance);
+            if (debtor ? b.balance > Currency() : b.balance < Currency())
+                opening.debit(b.code, b.balance);
+            else
+                opening.credit(b.code, b.balance);
+        }
+        // An unbalanced close would put unbalanced entries in both years: nothing is written.
+        if (closing.cargos != closing.abonos)
+            throw dataError(dataerr::EntryUnbalanced, write.source(),
+                            QStringLiteral("\r\nConcepto: %1 Cargos: %2 Abonos: %3")
+                                .arg(closing.text, closing.cargos.toString(2), closing.abonos.toString(2)));
+        deleteEntries(conn, QStringLiteral("main"), QStringLiteral("CIE"));
+        deleteEntries(conn, NextYear, QStringLiteral("APE"));
+        if (!balances.isEmpty()) {
+            qint16 journalType = 3;
+            closing.number = GetNewItem(journalType);
+            insertEntry(conn, QStringLiteral("main"), closing, user);
+            insertEntry(conn, NextYear, opening, user);
+        }
+        tx.commit();
+    });
+}
+
+qint16 clsPartidas::ActualizaMaestros(clsAnno* nwyear)
+{
+    if (!nwyear)
+        return 0;
+    LedgerWrite write(m_status, QStringLiteral("clsPartidas.ActualizaMaestros"));
+    write.run([&] { write.checkRight(*m_year, RoleAction::Add); });
+    withNextYear(*nwyear, [&] {
+        db::Connection& conn = connection();
+        db::Transaction tx(conn);
+        for (const auto& [table, key] : {std::pair{QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")},
+                                         std::pair{QStringLiteral("Tipos"), QStringLiteral("TipoCuenta")},
+                                         std::pair{QStringLiteral("TipoPartida"), QStringLiteral("Tipo")}}) {
+            QStringList columns = db::Catalogue(conn).fieldNames(table);
+            for (QString& column : columns)
+                column = db::quoteIdentifier(column);
+            const QString list = columns.join(QStringLiteral(", "));
+            db::Command copy(conn, QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 AS s WHERE NOT EXISTS "
+                                                  "(SELECT 1 FROM %1.%2 AS n WHERE n.%4 = s.%4)")
+                                       .arg(NextYear, table, list, key));
+            copy.execute();
+        }
+        tx.commit();
+    });
+    return 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,265 @@
+#include "datalayer/ledger/tests/LedgerFixture.h"
+
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/LedgerWrite.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/DataErrors.h"
+#include "security/clsUser.h"
+
+#include <QFile>
+
+namespace nv::test {
+namespace {
+
+using PartidaPtr = std::shared_ptr<clsPartida>;
+
+// The journal's period and year-end work, with the next working year open beside this one.
+class YearEndTest : public LedgerTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        LedgerTest::SetUpTestSuite();
+        const QString next = QString::number(thisYear() + 1);
+        if (!QFile::exists(datafiles::yearFilePath(company().FileName(), next)))
+            company().Annos()->CreateAnnos(company().FileName(), next, *company().Connection(), false);
+        s_next =
+            company().Annos()->OpenAnnos(company().FileName(), next, company().ConnectionString(), company().User());
+    }
+    static void TearDownTestSuite()
+    {
+        s_next->close();
+        s_next.reset();
+    }
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        nextYear().executeScript(QStringLiteral("DELETE FROM Detalles; DELETE FROM Partidas; DELETE FROM Catalogo; "
+                                                "DELETE FROM Tipos;"));
+    }
+
+    static db::Connection& nextYear() { return *s_next->Connection(); }
+    static QString nextText(const QString& sql)
+    {
+        db::Recordset rows;
+        rows.openStatic(db::Command(nextYear(), sql));
+        return rows.eof() ? QString() : rows.field(0).textOr();
+    }
+    void post(const QDate& fecha, std::initializer_list<Line> lines) const { journal().add(entry(fecha, lines)); }
+    // The lines of an entry as "code D amount" / "code C amount", in order.
+    static QStringList linesOf(db::Connection& connection, const QString& control)
+    {
+        db::Command select(connection, QStringLiteral("SELECT CodigoCuenta, Cargos, Abonos FROM Detalles "
+                                                      "WHERE Control = :c ORDER BY rowid"));
+        select.bind(QStringLiteral("c"), Value(control));
+        QStringList lines;
+        for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
+            const Currency cargos = rows.field(1).toCurrency();
+            const bool debit = cargos > Currency();
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(rows.field(0).textOr().trimmed(), debit ? QStringLiteral("D") : QStringLiteral("C"),
+                              (debit ? cargos : rows.field(2).toCurrency()).toString());
+        }
+        return lines;
+    }
+    static QString month(int mes, const char* code)
+    {
+        db::Command select(yearConnection(), QStringLiteral("SELECT SaldoAnterior, Cargos, Abonos, SaldoActual FROM "
+                                                            "Saldos WHERE Mes = :m AND CodigoCuenta = :c"));
+        select.bind(QStringLiteral("m"), Value(mes))
+            .bind(QStringLiteral("c"), Value(accountCode(QString::fromLatin1(code))));
+        const db::Recordset row = staticRows(select);
+        if (row.eof())
+            return QStringLiteral("no row");
+        QStringList figures;
+        for (int i = 0; i < 4; ++i)
+            figures << row.field(i).toCurrency().toString();
+        return figures.join(u' ');
+    }
+    void liquidate() const
+    {
+        journal().LiquidaCuentasResultado(QStringLiteral("3301"), QStringLiteral("3202"), QStringLiteral("3201"),
+                                          QStringLiteral("04"), QStringLiteral("05"));
+    }
+
+    static std::shared_ptr<clsAnno> s_next;
+};
+
+std::shared_ptr<clsAnno> YearEndTest::s_next;
+
+TEST_F(YearEndTest, TheMonthRebuildRollsEveryLineIntoEveryExistingAncestorAndTouchesOnlyItsMonth)
+{
+    post(day(1, 10), {{u"1101", u"100", u"0"}, {u"3101", u"0", u"100"}});
+    post(day(3, 5), {{u"1101", u"50", u"0"}, {u"4101", u"0", u"50"}});
+    post(day(3, 20), {{u"1102", u"30", u"0"}, {u"1101", u"0", u"30"}});
+    post(day(3, 25), {{u"1109", u"5", u"0"}, {u"4101", u"0", u"5"}});  // 1109 is not in the chart
+    post(day(4, 1), {{u"5101", u"10", u"0"}, {u"1101", u"0", u"10"}});
+    exec(QStringLiteral("UPDATE Saldos SET SaldoActual = 777 WHERE Mes <> 3"));
+
+    journal().ActualizarSaldos(day(3, 1), day(3, 31));
+    const QStringList expected[] = {
+        {QStringLiteral("1101"), QStringLiteral("100 50 30 120")},
+        {QStringLiteral("1102"), QStringLiteral("0 30 0 30")},
+        {QStringLiteral("11"), QStringLiteral("100 85 30 155")},  // 110 does not exist: skipped
+        {QStringLiteral("1"), QStringLiteral("100 85 30 155")},
+        {QStringLiteral("4101"), QStringLiteral("0 0 55 -55")},
+        {QStringLiteral("4"), QStringLiteral("0 0 55 -55")},
+        {QStringLiteral("3"), QStringLiteral("-100 0 0 -100")},
+        {QStringLiteral("5101"), QStringLiteral("0 0 0 0")},
+    };
+    const auto check = [&] {
+        for (const QStringList& row : expected)
+            EXPECT_EQ(month(3, row[0].toLatin1().constData()), row[1]) << row[0].toStdString();
+        EXPECT_EQ(month(3, "1109"), QStringLiteral("no row"));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Saldos WHERE Mes = 3")), 15);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Saldos WHERE Mes <> 3 AND SaldoActual <> 777")), 0);
+    };
+    check();
+    journal().ActualizarSaldos(day(3, 1), day(3, 31));
+    check();
+}
+
+TEST_F(YearEndTest, ThePrintLayoutRollsDebitsAndCreditsUpToTheFirstLevel)
+{
+    post(day(5, 2), {{u"1101", u"60", u"0"}, {u"1102", u"40", u"0"}, {u"2101", u"0", u"100"}, {u"3101", u"0", u"0"}});
+    const QString control = text(QStringLiteral("SELECT CONTROL FROM Partidas"));
+    struct Case {
+        const char* format;
+        QStringList rows;  // key, code, name, debits, credits
+    } cases[] = {
+        {"4222222222",
+         {QStringLiteral("A1101 1101 Caja 60 0"), QStringLiteral("A1102 1102 Bancos 40 0"),
+          QStringLiteral("B2101 2101 Proveedores 0 100"), QStringLiteral("B3101 3101 Capital social 0 0")}},
+        {"1222222222",
+         {QStringLiteral("A1 1 Activo 100 0"), QStringLiteral("A11 11 Activo corriente 100 0"),
+          QStringLiteral("A1101 1101 Caja 60 0"), QStringLiteral("A1102 1102 Bancos 40 0"),
+          QStringLiteral("B2 2 Pasivo 0 100"), QStringLiteral("B2101 2101 Proveedores 0 100"),
+          QStringLiteral("B3 3 Capital 0 0"), QStringLiteral("B3101 3101 Capital social 0 0")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        company().setFormatoCuenta(QString::fromLatin1(c.format));
+        QStringList rows;
+        for (const PartidaPrintRow& r : journal().GetPartida(control))
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(r.key, r.code, r.name, r.cargos.toString(), r.abonos.toString());
+        EXPECT_EQ(rows, c.rows);
+    }
+    company().setFormatoCuenta(QStringLiteral("3222222222"));
+    EXPECT_TRUE(journal().GetPartida(QStringLiteral("ninguna")).isEmpty());
+}
+
+TEST_F(YearEndTest, TheLiquidationClearsTheResultAccountsAndARerunReplacesIt)
+{
+    struct Case {
+        const char16_t* expenses;
+        const char16_t* income;
+        QStringList result;  // the lines of LIQ3; empty: no LIQ3
+        const char* text;
+    } cases[] = {
+        {u"600",
+         u"1000",
+         {QStringLiteral("3301 D 400"), QStringLiteral("3201 C 400")},
+         "PARTIDA DE UTILIDAD DEL EJERCICIO"},
+        {u"1200",
+         u"1000",
+         {QStringLiteral("3301 C 200"), QStringLiteral("3202 D 200")},
+         "PARTIDA DE PERDIDA DEL EJERCICIO"},
+        {u"1000", u"1000", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        exec(QStringLiteral("DELETE FROM Detalles; DELETE FROM Partidas;"));
+        post(day(6, 1), {{u"5101", c.expenses, u"0"}, {u"1101", u"0", c.expenses}});
+        post(day(6, 2), {{u"1101", c.income, u"0"}, {u"4101", u"0", c.income}});
+        for (int run = 0; run < 2; ++run) {
+            liquidate();
+            EXPECT_EQ(linesOf(yearConnection(), QStringLiteral("LIQ1")),
+                      (QStringList{QStringLiteral("5101 C %1").arg(amount(c.expenses).toString()),
+                                   QStringLiteral("3301 D %1").arg(amount(c.expenses).toString())}));
+            EXPECT_EQ(linesOf(yearConnection(), QStringLiteral("LIQ2")),
+                      (QStringList{QStringLiteral("4101 D %1").arg(amount(c.income).toString()),
+                                   QStringLiteral("3301 C %1").arg(amount(c.income).toString())}));
+            EXPECT_EQ(linesOf(yearConnection(), QStringLiteral("LIQ3")), c.result);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE substr(CONTROL, 1, 3) = 'LIQ'")),
+                      c.result.isEmpty() ? 2 : 3);
+        }
+        EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'LIQ2'")),
+                  QStringLiteral("       2"));
+        EXPECT_EQ(text(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'LIQ1'")), shortDate(day(12, 31)));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE Cargos <> Abonos")), 0);
+        EXPECT_EQ(text(QStringLiteral("SELECT Congra FROM Partidas WHERE CONTROL = 'LIQ3'")),
+                  QString::fromLatin1(c.text));
+    }
+    company().User()->setRightDelete(false);
+    EXPECT_EQ(errorOf([&] { liquidate(); }).number(), dataerr::NoDeleteRight.number);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Partidas WHERE substr(CONTROL, 1, 3) = 'LIQ'")), 2);
+}
+
+TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
+{
+    post(day(6, 1), {{u"5101", u"600", u"0"}, {u"1101", u"0", u"600"}});
+    post(day(6, 2), {{u"1101", u"1000", u"0"}, {u"4101", u"0", u"1000"}});
+    liquidate();
+    for (int run = 0; run < 2; ++run) {
+        journal().PartidaCierreApertura(s_next.get());
+        EXPECT_EQ(linesOf(yearConnection(), QStringLiteral("CIE1")),
+                  (QStringList{QStringLiteral("1101 C 400"), QStringLiteral("3201 D 400"), QStringLiteral("3301 C 0"),
+                               QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
+        EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
+                  (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
+                               QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'APE1'")),
+                  QStringLiteral("0000000"));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'APE1'")),
+                  shortDate(QDate(thisYear() + 1, 1, 1)));
+        EXPECT_EQ(text(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'CIE1'")), shortDate(day(12, 31)));
+        EXPECT_EQ(text(QStringLiteral("SELECT Cargos FROM Partidas WHERE CONTROL = 'CIE1'")), QStringLiteral("400"));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM Partidas")), QStringLiteral("1"));
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'CIE1'")), QStringLiteral("       4"));
+
+    // A failure in the next year's file undoes this year's part too.
+    const QString closingBefore = text(QStringLiteral("SELECT rowid FROM Partidas WHERE CONTROL = 'CIE1'"));
+    nextYear().executeScript(QStringLiteral("CREATE TRIGGER NoOpening BEFORE INSERT ON Partidas "
+                                            "BEGIN SELECT RAISE(ABORT, 'sin apertura'); END"));
+    EXPECT_NE(errorOf([&] { journal().PartidaCierreApertura(s_next.get()); }).number(), 0);
+    nextYear().executeScript(QStringLiteral("DROP TRIGGER NoOpening"));
+    EXPECT_EQ(text(QStringLiteral("SELECT rowid FROM Partidas WHERE CONTROL = 'CIE1'")), closingBefore);
+    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")).size(), 5);
+
+    // An unbalanced close (a line on an account outside the chart) is refused and changes nothing.
+    post(day(7, 1), {{u"1109", u"5", u"0"}, {u"1101", u"0", u"5"}});
+    const NvError unbalanced = errorOf([&] { journal().PartidaCierreApertura(s_next.get()); });
+    EXPECT_EQ(unbalanced.number(), dataerr::EntryUnbalanced.number);
+    EXPECT_EQ(unbalanced.source(), QStringLiteral("clsPartidas.PartidaCierreApertura"));
+    EXPECT_EQ(text(QStringLiteral("SELECT rowid FROM Partidas WHERE CONTROL = 'CIE1'")), closingBefore);
+    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1"))[0], QStringLiteral("1101 D 400"));
+
+    journal().PartidaCierreApertura(nullptr);  // no next year: nothing happens
+}
+
+TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)
+{
+    nextYear().executeScript(
+        QStringLiteral("INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) "
+                       "VALUES ('1101        ', 'Caja general', '01', 2)"));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(journal().ActualizaMaestros(s_next.get()), 0);
+        EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM Catalogo")), QStringLiteral("15"));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM Tipos")), QStringLiteral("5"));
+        EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM TipoPartida")), QStringLiteral("3"));
+    }
+    EXPECT_EQ(nextText(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = '1101        '")),
+              QStringLiteral("Caja general"));
+    company().User()->setRightAppend(false);
+    EXPECT_EQ(errorOf([&] { journal().ActualizaMaestros(s_next.get()); }).number(), dataerr::NoAppendRight.number);
+}
+
+}  // namespace
+}  // namespace nv::test
