@@ -17,7 +17,6 @@ namespace nv {
 namespace {
 
 constexpr int TextWidth = 25;
-constexpr int AccountWidth = 12;
 
 template <class Getter, class Setter>
 ArticleField field(const QString& xmlName, const QString& column, Getter getter, Setter setter,
@@ -152,21 +151,6 @@ void clsArticulo::setModelo(const QString& value)
 void clsArticulo::setUbicacion(const QString& value)
 {
     m_ubicacion = blankFilled(value, TextWidth);
-}
-
-void clsArticulo::setCuenta1(const QString& value)
-{
-    m_cuenta1 = blankFilled(value, AccountWidth);
-}
-
-void clsArticulo::setCuenta2(const QString& value)
-{
-    m_cuenta2 = blankFilled(value, AccountWidth);
-}
-
-void clsArticulo::setCuenta3(const QString& value)
-{
-    m_cuenta3 = blankFilled(value, AccountWidth);
 }
 
 void clsArticulo::setTipo(Currency value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datalayer/stock/LedgerAccounts.h"
 #include "runtime/Currency.h"
 #include "runtime/Value.h"
 
@@ -25,7 +26,7 @@ class clsMarca;
 // the XML form of an article read from the table). The stock lives in
 // ControlBodegas; ask clsArticulos::GetExistenciaTotal / GetExistenciaBodega,
 // or look at Bodegas, a snapshot taken when the article was read.
-class clsArticulo {
+class clsArticulo : public LedgerAccounts {
 public:
     clsArticulo();
     ~clsArticulo();
@@ -43,13 +44,6 @@ public:
     // An empty text is stored as 25 blanks.
     const QString& Modelo() const { return m_modelo; }
     void setModelo(const QString& value);
-    // Ledger accounts; an empty text is stored as 12 blanks.
-    const QString& Cuenta1() const { return m_cuenta1; }
-    void setCuenta1(const QString& value);
-    const QString& Cuenta2() const { return m_cuenta2; }
-    void setCuenta2(const QString& value);
-    const QString& Cuenta3() const { return m_cuenta3; }
-    void setCuenta3(const QString& value);
     // Moving-average unit cost; posting keeps it (clsArticulos::update_costo_promedio).
     double CostoPromedio() const { return m_costoPromedio; }
     void setCostoPromedio(double value) { m_costoPromedio = value; }
@@ -153,9 +147,6 @@ private:
     QString m_codigoArticulo;
     QString m_nombre;
     QString m_modelo;
-    QString m_cuenta1;
-    QString m_cuenta2;
-    QString m_cuenta3;
     double m_costoPromedio = 0;
     Currency m_costoEstimado;
     std::array<double, 5> m_precios{};

@@ -12,7 +12,6 @@ namespace nv {
 
 namespace {
 
-constexpr int AccountWidth = 12;
 constexpr qint16 ServiceType = 3;
 
 // Stock carried over from an earlier year has no document behind it: a
@@ -51,21 +50,6 @@ void clsBodega::setNombre(const QString& value)
 void clsBodega::setUbicacion(const QString& value)
 {
     m_ubicacion = oneBlankIfEmpty(value);
-}
-
-void clsBodega::setCuenta1(const QString& value)
-{
-    m_cuenta1 = blankFilled(value, AccountWidth);
-}
-
-void clsBodega::setCuenta2(const QString& value)
-{
-    m_cuenta2 = blankFilled(value, AccountWidth);
-}
-
-void clsBodega::setCuenta3(const QString& value)
-{
-    m_cuenta3 = blankFilled(value, AccountWidth);
 }
 
 const ItemSchema& clsBodega::schema() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/frame/DataCollection.h"
+#include "datalayer/stock/LedgerAccounts.h"
 #include "runtime/Currency.h"
 
 namespace nv {
@@ -8,7 +9,7 @@ namespace nv {
 class clsArticulo;
 
 // One warehouse (table Bodegas).
-class clsBodega : public DataItem {
+class clsBodega : public DataItem, public LedgerAccounts {
 public:
     // An empty code reads as two blanks.
     QString Bodega() const;
@@ -21,13 +22,6 @@ public:
     // The warehouse's sub-account in the accounting.
     const QString& IDContab() const { return m_idContab; }
     void setIDContab(const QString& value) { m_idContab = value; }
-    // An empty account is stored as 12 blanks.
-    const QString& Cuenta1() const { return m_cuenta1; }
-    void setCuenta1(const QString& value);
-    const QString& Cuenta2() const { return m_cuenta2; }
-    void setCuenta2(const QString& value);
-    const QString& Cuenta3() const { return m_cuenta3; }
-    void setCuenta3(const QString& value);
 
     const ItemSchema& schema() const override;
 
@@ -36,9 +30,6 @@ private:
     QString m_nombre;
     QString m_ubicacion;
     QString m_idContab;
-    QString m_cuenta1;
-    QString m_cuenta2;
-    QString m_cuenta3;
 };
 
 // The warehouses of a working year. A new warehouse gets a zero stock row

@@ -7,8 +7,6 @@ namespace nv {
 
 namespace {
 
-constexpr int AccountWidth = 12;
-
 const CollectionSpec LineasSpec = CatalogPolicy(u"clsLineas"_qs, u"Lineas"_qs, u"Linea"_qs, u"Lineas"_qs)
                                       .inUseBy(u"Articulos"_qs, u"Linea"_qs)
                                       .fixedCodes()
@@ -19,21 +17,6 @@ const CollectionSpec LineasSpec = CatalogPolicy(u"clsLineas"_qs, u"Lineas"_qs, u
 void clsLinea::setNombre(const QString& value)
 {
     m_nombre = catalogName(value);
-}
-
-void clsLinea::setCuenta1(const QString& value)
-{
-    m_cuenta1 = blankFilled(value, AccountWidth);
-}
-
-void clsLinea::setCuenta2(const QString& value)
-{
-    m_cuenta2 = blankFilled(value, AccountWidth);
-}
-
-void clsLinea::setCuenta3(const QString& value)
-{
-    m_cuenta3 = blankFilled(value, AccountWidth);
 }
 
 const ItemSchema& clsLinea::schema() const
