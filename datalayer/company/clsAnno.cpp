@@ -82,6 +82,13 @@ UserRights clsAnno::loggedRights() const
     return company ? company->StoredRights() : UserRights{};
 }
 
+QString clsAnno::companySetting(const QString& section, const QString& property,
+                               const QString& defaultValue) const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    return company ? company->GlobalPropertyGet(section, property, defaultValue) : defaultValue;
+}
+
 bool clsAnno::roleRefused(RoleAction action, const QString& role) const
 {
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;

@@ -64,6 +64,8 @@ public:
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;
     QList<YearCollection*> yearCollections() const override;
+    QString companySetting(const QString& section, const QString& property,
+                           const QString& defaultValue) const override;
 
 private:
     clsAnno();

@@ -210,6 +210,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
             writeRecord(*item);
             m_main->update();
             const qint64 bookmark = m_main->bookmark();
+            addRelatedRows(*item);
             tx.commit();
             item->setBookmark(Value(bookmark));
         } catch (const NvError&) {
@@ -239,6 +240,11 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
     return item;
 }
 
+void DataCollection::whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo)
+{
+    settleAfterCommit(connection(), src, {this, std::move(apply), std::move(undo)});
+}
+
 void DataCollection::forgetRolledBackRows()
 {
     // The row ids of the rolled-back rows may be given again to new rows.
@@ -255,6 +261,8 @@ bool DataCollection::Update(const QString& xItem)
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
     check(RoleAction::Update, m_traits.changeChecks, cached ? cached->get() : nullptr, src);
+    if (cached && !m_traits.keyChangeable && QString::compare((*cached)->keyText(), xItem, Qt::CaseInsensitive) != 0)
+        throw dataError(dataerr::IncompatibleNature, src, QStringLiteral("el codigo no puede modificarse"));
     if (cached)
         checkValues(**cached, src);
     DataItemPtr item;
@@ -319,6 +327,7 @@ qint16 DataCollection::Remove(const QString& xItem)
             const DataItemPtr item = m_items.find(xItem);
             m_status = StatusObjectEnum::SOProcessing;
             m_main->setBookmark(item->Bookmark().toInt64());
+            removeRelatedRows(item->keyText());
             m_main->deleteCurrent();
             if (tx)
                 tx->commit();
@@ -396,8 +405,11 @@ bool DataCollection::Find(const QString& xString)
 bool DataCollection::RecordIsEmpty(const QString& xItem)
 {
     for (const Dependant& d : m_traits.dependants) {
-        db::Command select(connection(), QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code LIMIT 1")
-                                             .arg(db::quoteIdentifier(d.table), db::quoteIdentifier(d.column)));
+        QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :code")
+                          .arg(db::quoteIdentifier(d.table), db::quoteIdentifier(d.column));
+        if (!d.condition.isEmpty())
+            sql += QStringLiteral(" AND (%1)").arg(d.condition);
+        db::Command select(connection(), sql + QStringLiteral(" LIMIT 1"));
         select.bind(QStringLiteral("code"), Value(xItem));
         db::Recordset rows;
         rows.openStatic(select);
@@ -470,6 +482,10 @@ void DataCollection::loadList()
 void DataCollection::afterRead(DataItem&, const db::Recordset&) {}
 
 void DataCollection::checkValues(const DataItem&, const QString&) const {}
+
+void DataCollection::addRelatedRows(const DataItem&) {}
+
+void DataCollection::removeRelatedRows(const QString&) {}
 
 void DataCollection::readRecord(DataItem& item)
 {

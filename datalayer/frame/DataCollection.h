@@ -41,6 +41,7 @@ enum class WriteCheck {
 struct Dependant {
     QString table;
     QString column;
+    QString condition = {};  // an extra SQL condition on the dependant's rows, written by code; empty: every row
 };
 
 // A catalog's own order of codes, for codes that are not plain numbers.
@@ -83,6 +84,9 @@ struct CollectionTraits {
     QList<Dependant> dependants;
     CodeRule codes;
     bool raisesEvents = true;
+    // Update may give a row a new code. Where rows of other tables name the
+    // code, a new one would leave them pointing nowhere: Update refuses it.
+    bool keyChangeable = true;
 };
 
 // The frame of every keyed collection of a working year: the only writer of
@@ -156,6 +160,10 @@ protected:
     // Refuses an item whose values the table must not hold, before add or
     // Update writes anything (0x8004020F with the reason); Status stays SONormal.
     virtual void checkValues(const DataItem& item, const QString& src) const;
+    // Rows of other tables that belong with a new row, written in add's transaction.
+    virtual void addRelatedRows(const DataItem& item);
+    // Rows of other tables that go with a removed row, deleted in Remove's transaction.
+    virtual void removeRelatedRows(const QString& code);
 
     DataItemPtr addItem(const DataItemPtr& xItem);
     // A new item, already named, stored by add under the proposed code.
@@ -168,6 +176,10 @@ protected:
 
     // The logged-in user; raises run-time error 91 when there is none.
     std::shared_ptr<clsUser> loggedUser();
+    // Runs `apply` (the list's change and event of a write) once the write is
+    // committed, and `undo` if the caller's transaction rolls it back instead.
+    // Failures are reported under `src`: the write itself stands.
+    void whenCommitted(const QString& src, std::function<void()> apply, std::function<void()> undo = {});
 
 private:
     db::Connection& connection() const;

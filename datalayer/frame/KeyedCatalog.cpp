@@ -19,6 +19,18 @@ CatalogPolicy& CatalogPolicy::inUseBy(const QString& table, const QString& colum
     return *this;
 }
 
+CatalogPolicy& CatalogPolicy::inUseBy(const QString& table, const QString& column, const QString& condition)
+{
+    m_traits.dependants.append({table, column, condition});
+    return *this;
+}
+
+CatalogPolicy& CatalogPolicy::fixedCodes()
+{
+    m_traits.keyChangeable = false;
+    return *this;
+}
+
 CatalogPolicy& CatalogPolicy::source(const QString& method, const QString& errorSource)
 {
     m_traits.sources.insert(method, errorSource);

@@ -37,6 +37,10 @@ public:
 
     // A table whose `column` holds the catalog's codes: a code it holds cannot be removed.
     CatalogPolicy& inUseBy(const QString& table, const QString& column);
+    // Only the rows of `table` that meet `condition` (SQL written by code, no values) hold the code.
+    CatalogPolicy& inUseBy(const QString& table, const QString& column, const QString& condition);
+    // Update never gives a row a new code: other tables name the code.
+    CatalogPolicy& fixedCodes();
     // The source (and report name) of `method`'s errors where it is not
     // "<className>.<method>"; methods as CollectionTraits::sources names them.
     CatalogPolicy& source(const QString& method, const QString& errorSource);

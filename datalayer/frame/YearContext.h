@@ -67,6 +67,15 @@ public:
     virtual bool dayClosed(const QDate& day) const = 0;
     // The collections the year holds, in the order they connect.
     virtual QList<YearCollection*> yearCollections() const = 0;
+    // A company setting (section and property of its settings), or the default
+    // when it is not set; a year without a company answers the default.
+    virtual QString companySetting(const QString& section, const QString& property,
+                                   const QString& defaultValue) const
+    {
+        Q_UNUSED(section);
+        Q_UNUSED(property);
+        return defaultValue;
+    }
 };
 
 // The year's collection of class T; none when the year holds none.

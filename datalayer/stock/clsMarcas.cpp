@@ -1,5 +1,7 @@
 #include "datalayer/stock/clsMarcas.h"
 
+#include "datalayer/stock/CatalogFields.h"
+
 namespace nv {
 
 namespace {
@@ -20,8 +22,14 @@ const ItemSchema& clsMarca::schema() const
 {
     static const ItemSchema s = ItemSchema(QStringLiteral("clsMarca"))
                                     .key(QStringLiteral("Marca"), &clsMarca::m_marca)
-                                    .nameField(QStringLiteral("Nombre"), &clsMarca::m_nombre);
+                                    .add(textProperty<clsMarca>(QStringLiteral("Nombre"), &clsMarca::Nombre,
+                                                                &clsMarca::setNombre, FieldBinding::Role::Name));
     return s;
+}
+
+void clsMarca::setNombre(const QString& value)
+{
+    m_nombre = catalogName(value);
 }
 
 clsMarcas::clsMarcas(QObject* parent) : AppendableCollection<clsMarca>(MarcasTraits, parent) {}

@@ -10,7 +10,8 @@ public:
     const QString& Marca() const { return m_marca; }
     void setMarca(const QString& value) { m_marca = value; }
     const QString& Nombre() const { return m_nombre; }
-    void setNombre(const QString& value) { m_nombre = value; }
+    // Keeps the first 25 characters.
+    void setNombre(const QString& value);
 
     const ItemSchema& schema() const override;
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/db/ListFilter.h"
+#include "datalayer/frame/YearContext.h"
+#include "datalayer/stock/clsArticulo.h"
+#include "platform/errors/DataEnums.h"
+#include "runtime/NvError.h"
+
+#include <QObject>
+#include <memory>
+
+namespace nv {
+
+class clsArticuloBodegas;
+class clsBodegas;
+class clsGrupos;
+class clsLineas;
+class clsMarcas;
+class clsSeries;
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+
+// The articles of a working year (table Articulos), the catalogs an
+// article refers to (product lines, groups, brands, warehouses) and its serials. Articles
+// are not cached: every Item reads the row afresh into a new clsArticulo.
+//
+// Writes check the user's right and the role request for "Articulos"; add,
+// Update and Remove each run in one transaction (nested in the caller's when
+// one is open). Events and the values an update sets on an article follow
+// the outermost commit: a rollback raises nothing and gives the article its
+// earlier values back.
+class clsArticulos : public QObject, public DataParent {
+    Q_OBJECT
+public:
+    explicit clsArticulos(QObject* parent = nullptr);
+    ~clsArticulos() override;
+
+    StatusObjectEnum Status() const { return m_status; }
+    const std::shared_ptr<db::Connection>& Connection() const { return m_connection; }
+    YearContext& yearContext() override;
+
+    // The catalogs; raise run-time error 91 before a successful connect.
+    clsLineas& Lineas() const;
+    clsGrupos& Grupos() const;
+    clsMarcas& Marcas() const;
+    clsBodegas& Bodegas() const;
+    clsSeries& Series() const;
+
+    // Once (later calls answer true): keeps the parent, takes the year's
+    // connection, connects lines, groups, brands, warehouses and serials in that order
+    // and opens the article rows. A failure releases the catalogs, is reported,
+    // leaves Status SOProcessCancel and answers false.
+    bool connect(DataParent& parent);
+
+    // Stores a new article with a zero stock row in every warehouse. The five
+    // values posting keeps are written as the article holds them.
+    ArticuloPtr add(const ArticuloPtr& xItem);
+    ArticuloPtr Paste(const ArticuloPtr& xItem) { return add(xItem); }
+    // Rewrites the article's row, except the values posting keeps (average
+    // cost, last purchase and last sale) and the code, which finds the row.
+    bool Update(const ArticuloPtr& xItem);
+    // Deletes the article and its stock rows; 1. Refused (0x8004020D) while a
+    // document line or a serial names it or it holds stock in some warehouse.
+    qint16 Remove(const QString& codigo);
+    // The article read afresh, or none.
+    ArticuloPtr Item(const QString& codigo);
+    bool Find(const QString& codigo);
+    // The rows that met the filter when it was last applied, with those added since.
+    int Count() const;
+    void Filter(const ListFilter& xfilter);
+    // Reads the article rows again, then the lines, groups, brands and warehouses.
+    void Refresh();
+    // The listing: code, name, minimum stock (as ExiMinima), the five prices,
+    // line and group, ordered by code.
+    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& xfilter = {});
+
+    // Stock in all warehouses, or in one; 0 without rows. Read on the year's
+    // connection, so a caller's open transaction sees its own moves.
+    Currency GetExistenciaTotal(const QString& codigo);
+    Currency GetExistenciaBodega(const QString& codigo, const QString& bodega);
+
+    // For posting, inside its transaction: store the last entry, the last sale
+    // or the new average cost of the article and set them on the object.
+    bool update_ultima_compra(const ArticuloPtr& articulo, const QDate& fecha, double costo);
+    bool update_ultima_venta(const ArticuloPtr& articulo, const QDate& fecha, double valor);
+    bool update_costo_promedio(const ArticuloPtr& articulo, double costo);
+
+    // Switched off: always raises 99999.
+    Value CierreMensual(const QDate& inicio, const QDate& fin);
+
+Q_SIGNALS:
+    void NewItem(const std::shared_ptr<nv::clsArticulo>& item);
+    void ChangeItem(const std::shared_ptr<nv::clsArticulo>& item);
+    void RemoveItem(const std::shared_ptr<nv::clsArticulo>& item);
+    void ChangeCosto(const std::shared_ptr<nv::clsArticulo>& item);
+    void ChangeExistencia(const std::shared_ptr<nv::clsArticulo>& item);
+
+private:
+    struct Catalogs;
+
+    db::Connection& connection() const;
+    void release();
+    void openMain();
+    void check(RoleAction action, const QString& src);
+    [[noreturn]] void raiseFailure(const NvError& error, const QString& src);
+    bool exists(const QString& sql, const QString& codigo);
+    void readRecord(clsArticulo& articulo, const db::Recordset& row);
+    std::shared_ptr<clsArticuloBodegas> readStock(const QString& codigo);
+    void writeRecord(const clsArticulo& articulo, db::Recordset& row, bool isNew);
+    // Runs `apply` once the write commits, `undo` when the caller's transaction rolls it back.
+    void whenCommitted(std::function<void()> apply, std::function<void()> undo = {});
+    bool updateColumns(const ArticuloPtr& articulo, const QString& assignments, const QDate* fecha, double valor,
+                       const QString& src);
+
+    DataParent* m_parent = nullptr;
+    std::shared_ptr<db::Connection> m_connection;
+    std::unique_ptr<db::Recordset> m_main;
+    std::unique_ptr<Catalogs> m_catalogs;
+    ListFilter m_filter;
+    bool m_connected = false;
+    StatusObjectEnum m_status = StatusObjectEnum::SONormal;
+};
+
+}  // namespace nv
