@@ -1,6 +1,6 @@
-#include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/clsArticulos.h"
 
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/WriteRights.h"
 #include "datalayer/stock/clsMarcas.h"

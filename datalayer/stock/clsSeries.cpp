@@ -1,6 +1,6 @@
-#include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/clsSeries.h"
 
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/DataItem.h"
 #include "datalayer/frame/WriteRights.h"
@@ -8,6 +8,7 @@
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -414,6 +415,25 @@ bool clsSeries::ExisteRangoEnBodega(const ArticuloPtr& pCodigoArticulo, double p
     const QString bodega = pBodega.Bodega();
     return double(countInRange(pCodigoArticulo, pSerieInicial, pSerieFinal, &bodega))
            == pSerieFinal - pSerieInicial + 1;
+}
+
+std::unique_ptr<db::Recordset> clsSeries::GetRecordSet(const ListFilter& pFilter)
+{
+    const ListFilter& condition = pFilter.isEmpty() ? m_filter : pFilter;
+    const QString listed = QStringLiteral("SELECT s.*, a.Nombre AS Nombre FROM Series s "
+                                          "LEFT JOIN Articulos a ON a.CodigoArticulo = s.CodigoArticulo");
+    QString sql = QStringLiteral("SELECT * FROM (%1)").arg(listed);
+    if (!condition.isEmpty()) {
+        QStringList columns;
+        for (const db::ResultColumn& column : db::Catalogue(connection()).resultColumns(listed))
+            columns << column.name;
+        sql += QStringLiteral(" WHERE ") + condition.sql(columns);
+    }
+    db::Command select(connection(), sql + QStringLiteral(" ORDER BY ID_SERIE"));
+    condition.bind(select);
+    auto rows = std::make_unique<db::Recordset>();
+    rows->openStatic(select);
+    return rows;
 }
 
 bool clsSeries::Find(const QString& pCodigoArticulo, const QString& pSerie)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/ListFilter.h"
+
 #include "datalayer/stock/clsArticulo.h"
 #include "datalayer/frame/YearContext.h"
 #include "platform/errors/DataEnums.h"
@@ -103,6 +105,17 @@ public:
     // True when no document line lists the serial.
     bool RecordIsEmpty(qint32 id);
 
+    // Serials are never held in memory: no items to count, no code to propose.
+    int Count() const { return 0; }
+    QString getCorrelat() const { return {}; }
+    // Keeps the condition GetRecordSet applies when it is given none (all serials when empty).
+    void Filter(const ListFilter& xfilter) { m_filter = xfilter; }
+    // Nothing is cached, so the next read already sees every workstation's rows.
+    void Refresh() {}
+    // Every column of the serials with the name of their article (Nombre), read
+    // at once, under `pFilter`, or the kept condition when it is empty.
+    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& pFilter = {});
+
     bool Find(const QString& pCodigoArticulo, const QString& pSerie);
     qint32 FIND_ID(const QString& pCodigoArticulo, const QString& pSerie);
     qint32 FindIDByPhone(const QString& pCodigoArticulo, const QString& pTelefono);
@@ -135,6 +148,7 @@ private:
     void whenCommitted(std::function<void()> apply);
 
     clsArticulos* m_owner = nullptr;
+    ListFilter m_filter;
     std::shared_ptr<db::Connection> m_connection;
     bool m_rulesLifted = false;
     bool m_connected = false;

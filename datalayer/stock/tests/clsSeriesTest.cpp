@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsSeries.h"
 #include "datalayer/stock/tests/StockFixture.h"
+#include "platform/db/Recordset.h"
 
 #include "datalayer/frame/XmlNode.h"
 #include "datalayer/company/clsAnno.h"
@@ -254,6 +255,30 @@ TEST_F(SeriesTest, XmlForm)
     EXPECT_EQ(back.Remark(5), u"cinco");
     EXPECT_EQ(back.Attrib(3), 7);
     EXPECT_EQ(back.CodigoArticulo()->CodigoArticulo(), u"A1");
+}
+
+TEST_F(SeriesTest, TheListOfSerialsTakesBoundConditionsAndNamesTheArticle)
+{
+    addSerial(u"SN-1"_qs);
+    addSerial(u"x' OR 1=1 --"_qs);
+    EXPECT_EQ(series().Count(), 0) << "serials are not held in memory";
+    EXPECT_EQ(series().getCorrelat(), u"");
+
+    ListFilter quoted;
+    quoted.where(u"Serie"_qs, ListFilter::Equal, Value(u"x' OR 1=1 --"_qs));
+    auto rows = series().GetRecordSet(quoted);
+    ASSERT_FALSE(rows->eof());
+    EXPECT_EQ(rows->field(u"Nombre"_qs).toString(), u"Articulo");
+    rows->moveNext();
+    EXPECT_TRUE(rows->eof()) << "the value is matched literally";
+
+    ListFilter kept;
+    kept.where(u"Serie"_qs, ListFilter::Like, Value(u"SN%"_qs));
+    series().Filter(kept);
+    EXPECT_EQ(series().GetRecordSet()->field(u"Serie"_qs).toString(), u"SN-1");
+    ListFilter unknown;
+    unknown.where(u"Clave"_qs, ListFilter::Equal, Value(u"1"_qs));
+    EXPECT_EQ(errorOf([&] { series().GetRecordSet(unknown); }).number(), 5);
 }
 
 }  // namespace
