@@ -13,6 +13,7 @@ namespace db {
 class Connection;
 }
 class SecurityLog;
+class NvError;
 
 // One barred menu command (Tipo 1) or task (Tipo 2) of a user: a row of UserRestric.
 class clsUserRAction {
@@ -81,7 +82,8 @@ private:
     void removeItem(const Lookup& lookup);
     void updateItem(const Lookup& lookup);
     Item_t itemOf(const Lookup& lookup);
-    Item_t store(const Item_t& item);
+    // Failures of the writes go to the security log, when there is one.
+    std::function<void(const NvError&, const QString&)> toLog() const;
     void load();
     db::Connection& connection() const;
 
