@@ -4,7 +4,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
-#include "platform/writes/WriteCore.h"
 #include "security/SecurityLog.h"
 #include "security/SecurityRows.h"
 
@@ -83,7 +82,7 @@ void clsUserRActions::load()
     m_items = std::move(items);
 }
 
-std::function<void(const NvError&, const QString&)> clsUserRActions::toLog() const
+FailureReport clsUserRActions::toLog() const
 {
     return [log = m_log](const NvError& error, const QString& program) {
         if (log)

@@ -2,6 +2,7 @@
 
 #include "runtime/KeyedList.h"
 #include "runtime/Value.h"
+#include "platform/writes/WriteCore.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +14,6 @@ namespace db {
 class Connection;
 }
 class SecurityLog;
-class NvError;
 
 // One barred menu command (Tipo 1) or task (Tipo 2) of a user: a row of UserRestric.
 class clsUserRAction {
@@ -83,7 +83,7 @@ private:
     void updateItem(const Lookup& lookup);
     Item_t itemOf(const Lookup& lookup);
     // Failures of the writes go to the security log, when there is one.
-    std::function<void(const NvError&, const QString&)> toLog() const;
+    FailureReport toLog() const;
     void load();
     db::Connection& connection() const;
 
