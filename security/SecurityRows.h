@@ -40,4 +40,23 @@ int positionOfObject(const List& list, const Ptr& object)
     return 0;
 }
 
+// The object `lookup` finds, re-read from its row by `read`; none when the
+// lookup fails. Every failure goes to `report` first.
+template <class Lookup, class Read, class Report>
+auto readItem(const Lookup& lookup, const Read& read, const Report& report) -> decltype(lookup())
+{
+    bool found = false;
+    try {
+        auto item = lookup();
+        found = true;
+        read(*item);
+        return item;
+    } catch (const NvError& error) {
+        report(error);
+        if (!found)
+            return nullptr;
+        throw;
+    }
+}
+
 }  // namespace nv::secrow

@@ -82,34 +82,33 @@ void clsUserRActions::load()
     m_items = std::move(items);
 }
 
-clsUserRActions::Item_t clsUserRActions::store(const Item_t& item)
+FailureReport clsUserRActions::toLog() const
 {
-    // The list refuses a repeated name before anything is written.
-    if (m_items.contains(item->Action()))
-        throw NvError::runtime(rt::DuplicateKey);
-    db::Transaction transaction(connection());
-    db::Command insert(connection(), QStringLiteral("INSERT INTO UserRestric ([User], Action, [Type], Code) "
-                                                    "VALUES (:mUser, :mAction, :mType, :mCode)"));
-    bindRestriction(insert, *item).execute();
-    const qint64 rowId = insert.lastInsertId();
-    transaction.commit();
-    item->setBookmark(Value(rowId));
-    m_items.add(item, item->Action());
-    return item;
+    return [log = m_log](const NvError& error, const QString& program) {
+        if (log)
+            log->WriteErrorLog(program, error);
+    };
 }
 
 clsUserRActions::Item_t clsUserRActions::add(Item_t xItem)
 {
-    try {
+    WriteCore write(Class + QStringLiteral("add"), toLog());
+    return write.run([&] {
         if (!xItem)
             throw NvError::runtime(rt::ObjectNotSet);
-        return store(xItem);
-    } catch (const NvError& error) {
-        const QString program = Class + QStringLiteral("add");
-        if (m_log)
-            m_log->WriteErrorLog(program, error);
-        throw NvError(error.number(), error.description(), program);
-    }
+        // The list refuses a repeated name before anything is written.
+        if (m_items.contains(xItem->Action()))
+            throw NvError::runtime(rt::DuplicateKey);
+        const qint64 rowId = write.transact(connection(), [&] {
+            db::Command insert(connection(), QStringLiteral("INSERT INTO UserRestric ([User], Action, [Type], Code) "
+                                                            "VALUES (:mUser, :mAction, :mType, :mCode)"));
+            bindRestriction(insert, *xItem).execute();
+            return insert.lastInsertId();
+        });
+        xItem->setBookmark(Value(rowId));
+        m_items.add(xItem, xItem->Action());
+        return xItem;
+    });
 }
 
 clsUserRActions::Item_t clsUserRActions::Create(const QString& xUser, qint16 xType, const QString& xAction,
@@ -125,66 +124,43 @@ clsUserRActions::Item_t clsUserRActions::Create(const QString& xUser, qint16 xTy
 
 void clsUserRActions::removeItem(const Lookup& lookup)
 {
-    const QString program = Class + QStringLiteral("remove");
-    bool found = false;
-    try {
-        const Item_t item = lookup();
-        found = true;
+    WriteCore write(Class + QStringLiteral("remove"), toLog(), WriteCore::Raise::AsRaised);
+    write.run([&] {
+        const Item_t item = write.locate(lookup);
         db::Command(connection(), QStringLiteral("DELETE FROM UserRestric WHERE rowid = :id"))
             .bind(QStringLiteral("id"), item->Bookmark())
             .execute();
         m_items.removeAt(secrow::positionOfObject(m_items, item));
-    } catch (const NvError& error) {
-        if (m_log)
-            m_log->WriteErrorLog(program, error);
-        if (!found)
-            throw dataError(dataerr::RecordNotFound, program);
-        throw;
-    }
+    });
 }
 
 void clsUserRActions::updateItem(const Lookup& lookup)
 {
-    const QString program = Class + QStringLiteral("Update");
-    bool found = false;
-    try {
-        const Item_t item = lookup();
-        found = true;
+    WriteCore write(Class + QStringLiteral("Update"), toLog(), WriteCore::Raise::AsRaised);
+    write.run([&] {
+        const Item_t item = write.locate(lookup);
         db::Command update(connection(), QStringLiteral("UPDATE UserRestric SET [User] = :mUser, Action = :mAction, "
                                                         "[Type] = :mType, Code = :mCode WHERE rowid = :id"));
         bindRestriction(update, *item).bind(QStringLiteral("id"), item->Bookmark());
         if (update.execute() == 0)
             throw secrow::rowDeleted();
-    } catch (const NvError& error) {
-        if (m_log)
-            m_log->WriteErrorLog(program, error);
-        if (!found)
-            throw dataError(dataerr::RecordNotFound, program);
-        throw;
-    }
+    });
 }
 
 clsUserRActions::Item_t clsUserRActions::itemOf(const Lookup& lookup)
 {
-    bool found = false;
-    try {
-        const Item_t item = lookup();
-        found = true;
-        db::Recordset rows;
-        rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId, * FROM UserRestric "
-                                                                 "WHERE rowid = :id"))
-                            .bind(QStringLiteral("id"), item->Bookmark()));
-        if (rows.eof())
-            throw secrow::rowDeleted();
-        readRestriction(rows, *item);
-        return item;
-    } catch (const NvError& error) {
-        if (m_log)
-            m_log->WriteErrorLog(Class + QStringLiteral("item"), error);
-        if (!found)
-            return nullptr;
-        throw;
-    }
+    return secrow::readItem(
+        lookup,
+        [&](clsUserRAction& item) {
+            db::Recordset rows;
+            rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId, * FROM UserRestric "
+                                                                     "WHERE rowid = :id"))
+                                .bind(QStringLiteral("id"), item.Bookmark()));
+            if (rows.eof())
+                throw secrow::rowDeleted();
+            readRestriction(rows, item);
+        },
+        [&](const NvError& error) { toLog()(error, Class + QStringLiteral("item")); });
 }
 
 void clsUserRActions::Remove(const QString& xAction)

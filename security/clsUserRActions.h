@@ -2,6 +2,7 @@
 
 #include "runtime/KeyedList.h"
 #include "runtime/Value.h"
+#include "platform/writes/WriteCore.h"
 
 #include <QString>
 #include <functional>
@@ -81,7 +82,8 @@ private:
     void removeItem(const Lookup& lookup);
     void updateItem(const Lookup& lookup);
     Item_t itemOf(const Lookup& lookup);
-    Item_t store(const Item_t& item);
+    // Failures of the writes go to the security log, when there is one.
+    FailureReport toLog() const;
     void load();
     db::Connection& connection() const;
 

@@ -118,26 +118,27 @@ UserRights clsUsers::StoredRights() const
     return m_user ? rightsOfRow(m_loggedRow) : UserRights{};
 }
 
-void clsUsers::checkRight(bool UserRights::*right, const DataErrorCode& error, const QString& source)
+void clsUsers::checkRight(WriteCore& write, bool UserRights::*right, const DataErrorCode& error) const
 {
     // Without a current user the write fails later as a run-time failure.
-    if (m_user && !(StoredRights().*right)) {
-        m_status = StatusObjectEnum::SONotRight;
-        throw dataError(error, source);
-    }
+    if (m_user && !(StoredRights().*right))
+        write.refuse(error);
 }
 
-void clsUsers::checkGranted(const clsUser& user, const UserRights& before, const DataErrorCode& error,
-                            const QString& source)
+void clsUsers::checkGranted(WriteCore& write, const clsUser& user, const UserRights& before,
+                            const DataErrorCode& error) const
 {
     const UserRights writer = StoredRights();
     const bool grants = (user.RightAppend() && !before.append && !writer.append) ||
                         (user.RightEdit() && !before.edit && !writer.edit) ||
                         (user.RightDelete() && !before.remove && !writer.remove);
-    if (grants) {
-        m_status = StatusObjectEnum::SONotRight;
-        throw dataError(error, source);
-    }
+    if (grants)
+        write.refuse(error);
+}
+
+FailureReport clsUsers::toLog() const
+{
+    return [log = m_log](const NvError& error, const QString& program) { log->WriteErrorLog(program, error); };
 }
 
 bool clsUsers::Connect(std::shared_ptr<db::Connection> xConnection, const QString& RegAppName)
@@ -211,102 +212,83 @@ int clsUsers::Count() const
 
 clsUsers::UserPtr clsUsers::add(UserPtr xItem)
 {
-    m_status = StatusObjectEnum::SONormal;
-    const QString program = QStringLiteral("clsUsers.add");
-    checkRight(&UserRights::append, dataerr::NoAppendRight, program);
-    if (xItem && m_user)
-        checkGranted(*xItem, {}, dataerr::NoAppendRight, program);
-    return storeNew(xItem, program);
+    WriteCore write(m_status, QStringLiteral("clsUsers.add"), toLog());
+    return write.run([&] {
+        checkRight(write, &UserRights::append, dataerr::NoAppendRight);
+        if (xItem && m_user)
+            checkGranted(write, *xItem, {}, dataerr::NoAppendRight);
+        return storeNew(write, xItem);
+    });
 }
 
 clsUsers::UserPtr clsUsers::insert(UserPtr xItem)
 {
-    m_status = StatusObjectEnum::SONormal;
-    return storeNew(xItem, QStringLiteral("clsUsers.insert"));
+    WriteCore write(m_status, QStringLiteral("clsUsers.insert"), toLog());
+    return write.run([&] { return storeNew(write, xItem); });
 }
 
-clsUsers::UserPtr clsUsers::storeNew(const UserPtr& item, const QString& program)
+clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item)
 {
-    try {
-        const QString writer = currentUser().User();
-        if (!item)
-            throw NvError::runtime(rt::ObjectNotSet);
-        // The list refuses a repeated code before anything is written.
-        if (m_items.contains(item->User()))
-            throw NvError::runtime(rt::DuplicateKey);
-        db::Transaction transaction(connection());
-        m_status = StatusObjectEnum::SOProcessing;
+    const QString writer = currentUser().User();
+    if (!item)
+        throw NvError::runtime(rt::ObjectNotSet);
+    // The list refuses a repeated code before anything is written.
+    if (m_items.contains(item->User()))
+        throw NvError::runtime(rt::DuplicateKey);
+    const qint64 rowId = write.transact(connection(), [&] {
         db::Command command(connection(), InsertUser);
         bindUser(command, *item, writer)
             .bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(item->Password()));
         command.execute();
-        const qint64 rowId = command.lastInsertId();
-        transaction.commit();
-        m_status = StatusObjectEnum::SONormal;
-        item->setBookmark(Value(rowId));
-        item->clearNewPassword();
-        m_items.add(item, item->User());
-        // The new user's restrictions answer at once, as a loaded user's do.
-        if (const auto& restrictions = item->UserRActions())
-            restrictions->Connect(m_connection, item->User(), m_log);
-        return item;
-    } catch (const NvError& error) {
-        log(program, error);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw NvError(error.number(), error.description(), program);
-    }
+        return command.lastInsertId();
+    });
+    m_status = StatusObjectEnum::SONormal;
+    item->setBookmark(Value(rowId));
+    item->clearNewPassword();
+    m_items.add(item, item->User());
+    // The new user's restrictions answer at once, as a loaded user's do.
+    if (const auto& restrictions = item->UserRActions())
+        restrictions->Connect(m_connection, item->User(), m_log);
+    return item;
 }
 
 qint16 clsUsers::removeUser(const Lookup& lookup)
 {
-    m_status = StatusObjectEnum::SONormal;
-    const QString program = QStringLiteral("clsUsers.remove");
-    checkRight(&UserRights::remove, dataerr::NoDeleteRight, program);
-    bool looking = false;
-    try {
+    WriteCore write(m_status, QStringLiteral("clsUsers.remove"), toLog(), WriteCore::Raise::AsRaised);
+    return write.run([&] {
+        checkRight(write, &UserRights::remove, dataerr::NoDeleteRight);
         currentUser();
-        looking = true;
-        const UserPtr user = lookup();
-        looking = false;
-        db::Transaction transaction(connection());
-        db::Recordset row;
-        row.openStatic(db::Command(connection(), QStringLiteral("SELECT [User] FROM Users WHERE rowid = :id"))
-                           .bind(QStringLiteral("id"), user->Bookmark()));
-        if (row.eof())
-            throw secrow::rowDeleted();
-        // A later user of the same code must not inherit this one's restrictions and roles.
-        const Value code = row.field(QStringLiteral("User"));
-        for (const QString& table : {QStringLiteral("UserRestric"), QStringLiteral("UserRoles")})
-            db::Command(connection(), QStringLiteral("DELETE FROM %1 WHERE [User] = :mUser").arg(table))
-                .bind(QStringLiteral("mUser"), code)
+        const UserPtr user = write.locate(lookup);
+        write.transact(connection(), [&] {
+            db::Recordset row;
+            row.openStatic(db::Command(connection(), QStringLiteral("SELECT [User] FROM Users WHERE rowid = :id"))
+                               .bind(QStringLiteral("id"), user->Bookmark()));
+            if (row.eof())
+                throw secrow::rowDeleted();
+            // A later user of the same code must not inherit this one's restrictions and roles.
+            const Value code = row.field(QStringLiteral("User"));
+            for (const QString& table : {QStringLiteral("UserRestric"), QStringLiteral("UserRoles")})
+                db::Command(connection(), QStringLiteral("DELETE FROM %1 WHERE [User] = :mUser").arg(table))
+                    .bind(QStringLiteral("mUser"), code)
+                    .execute();
+            db::Command(connection(), QStringLiteral("DELETE FROM Users WHERE rowid = :id"))
+                .bind(QStringLiteral("id"), user->Bookmark())
                 .execute();
-        db::Command(connection(), QStringLiteral("DELETE FROM Users WHERE rowid = :id"))
-            .bind(QStringLiteral("id"), user->Bookmark())
-            .execute();
-        transaction.commit();
+        });
+        m_status = StatusObjectEnum::SONormal;
         m_items.removeAt(secrow::positionOfObject(m_items, user));
-        return 1;
-    } catch (const NvError& error) {
-        log(program, error);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        if (looking)
-            throw dataError(dataerr::RecordNotFound, program);
-        throw;
-    }
+        return qint16{1};
+    });
 }
 
 bool clsUsers::updateUser(const Lookup& lookup)
 {
-    m_status = StatusObjectEnum::SONormal;
-    const QString program = QStringLiteral("clsUsers.Update");
-    checkRight(&UserRights::edit, dataerr::NoEditRight, program);
-    bool looking = false;
-    try {
+    WriteCore write(m_status, QStringLiteral("clsUsers.Update"), toLog(), WriteCore::Raise::AsRaised);
+    return write.run([&] {
+        checkRight(write, &UserRights::edit, dataerr::NoEditRight);
         const QString writer = currentUser().User();
-        looking = true;
-        const UserPtr user = lookup();
-        looking = false;
-        checkGranted(*user, rightsOfRow(user->Bookmark()), dataerr::NoEditRight, program);
+        const UserPtr user = write.locate(lookup);
+        checkGranted(write, *user, rightsOfRow(user->Bookmark()), dataerr::NoEditRight);
         // The stored password stays unless a new one was set.
         const bool newPassword = user->hasNewPassword();
         db::Command command(connection(),
@@ -323,31 +305,14 @@ bool clsUsers::updateUser(const Lookup& lookup)
             throw secrow::rowDeleted();
         user->clearNewPassword();
         return true;
-    } catch (const NvError& error) {
-        if (m_status == StatusObjectEnum::SONotRight)
-            throw;  // a refusal is not logged
-        log(program, error);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        if (looking)
-            throw dataError(dataerr::RecordNotFound, program);
-        throw;
-    }
+    });
 }
 
 clsUsers::UserPtr clsUsers::itemOf(const Lookup& lookup)
 {
-    bool looking = true;
-    try {
-        const UserPtr user = lookup();
-        looking = false;
-        readUser(*user, user->Bookmark().toInt64());
-        return user;
-    } catch (const NvError& error) {
-        log(QStringLiteral("clsUsers.item"), error);
-        if (looking)
-            return nullptr;
-        throw;
-    }
+    return secrow::readItem(
+        lookup, [&](clsUser& user) { readUser(user, user.Bookmark().toInt64()); },
+        [&](const NvError& error) { log(QStringLiteral("clsUsers.item"), error); });
 }
 
 qint16 clsUsers::Remove(const QString& xUser)

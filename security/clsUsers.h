@@ -2,6 +2,7 @@
 
 #include "runtime/KeyedList.h"
 #include "runtime/Value.h"
+#include "platform/writes/WriteCore.h"
 #include "security/SecurityTypes.h"
 
 #include <QString>
@@ -127,13 +128,15 @@ private:
     using Lookup = std::function<UserPtr()>;
     db::Connection& connection() const;
     const clsUser& currentUser() const;
-    void checkRight(bool UserRights::*right, const DataErrorCode& error, const QString& source);
+    void checkRight(WriteCore& write, bool UserRights::*right, const DataErrorCode& error) const;
     // Refuses a user whose rights include one that neither its stored row
     // (`before`) nor the writer holds.
-    void checkGranted(const clsUser& user, const UserRights& before, const DataErrorCode& error,
-                      const QString& source);
+    void checkGranted(WriteCore& write, const clsUser& user, const UserRights& before,
+                      const DataErrorCode& error) const;
+    // Failures of the writes go to the security log.
+    FailureReport toLog() const;
     UserRights rightsOfRow(const Value& rowId) const;
-    UserPtr storeNew(const UserPtr& item, const QString& program);
+    UserPtr storeNew(WriteCore& write, const UserPtr& item);
     qint16 removeUser(const Lookup& lookup);
     bool updateUser(const Lookup& lookup);
     UserPtr itemOf(const Lookup& lookup);

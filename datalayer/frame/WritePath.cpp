@@ -19,30 +19,7 @@ const clsUser& userOf(const YearContext& year)
 
 }  // namespace
 
-void settleAfterCommit(db::Connection& connection, const QString& source, WriteEffects effects)
-{
-    // The collection may be gone by the time the caller's transaction ends.
-    const auto guarded = [owner = effects.owner, source](std::function<void()> work) {
-        return [owner, source, work = std::move(work)] {
-            if (!owner)
-                return;
-            try {
-                work();
-            } catch (const NvError& e) {
-                errorReporter()->report(e, source, true);
-            }
-        };
-    };
-    if (effects.restore)
-        connection.onRollback(guarded(std::move(effects.restore)));
-    if (effects.announce)
-        connection.afterCommit(guarded(std::move(effects.announce)));
-}
-
-WritePath::WritePath(StatusObjectEnum& status, QString source) : m_status(status), m_source(std::move(source))
-{
-    m_status = StatusObjectEnum::SONormal;
-}
+WritePath::WritePath(StatusObjectEnum& status, QString source) : WriteCore(status, std::move(source)) {}
 
 void WritePath::checkMonth(const YearContext& year, const QDate& date)
 {
@@ -61,24 +38,6 @@ void WritePath::checkRole(const YearContext& year, RoleAction action, const QStr
 {
     if (year.roleRefused(action, role))
         refuse(refusalOf(action));
-}
-
-void WritePath::refuse(const DataErrorCode& code, const QString& detail)
-{
-    m_status = StatusObjectEnum::SONotRight;
-    throw WriteRefusal{dataError(code, m_source, detail)};
-}
-
-void WritePath::reject(const DataErrorCode& code, const QString& detail) const
-{
-    throw WriteRefusal{dataError(code, m_source, detail)};
-}
-
-void WritePath::fail(const NvError& error)
-{
-    errorReporter()->report(error, m_source, true);
-    m_status = StatusObjectEnum::SOProcessCancel;
-    throw NvError(error.number(), error.description(), m_source);
 }
 
 QString loggedUserCode(const YearContext& year)
