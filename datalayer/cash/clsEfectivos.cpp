@@ -12,6 +12,7 @@ const CollectionTraits EfectivosTraits = CatalogPolicy(QStringLiteral("clsEfecti
                                                    QStringLiteral("Efectivo"), QStringLiteral("Efectivos"))
                                          .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("CuentaEfectivo"))
                                          .source(QStringLiteral("getcorrelat"), QStringLiteral("clsEfectivos.Correlativo"))
+                                         .fixedCodes()
                                          .traits();
 
 QString counterColumn(int xNumero)

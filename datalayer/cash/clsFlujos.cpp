@@ -11,6 +11,7 @@ const CollectionTraits FlujosTraits = CatalogPolicy(QStringLiteral("clsFlujos"),
                                       .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("CodigoFlujo"))
                                       .inUseBy(QStringLiteral("TipoTransaccion"), QStringLiteral("DefFlujoEfectivo"))
                                       .source(QStringLiteral("getcorrelat"), QStringLiteral("clsFlujos.Correlativo"))
+                                      .fixedCodes()
                                       .traits();
 
 }  // namespace

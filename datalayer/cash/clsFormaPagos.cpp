@@ -8,6 +8,7 @@ const CollectionTraits FormaPagosTraits = CatalogPolicy(QStringLiteral("clsForma
                                                     QStringLiteral("FormaPago"), QStringLiteral("FormasPago"))
                                           .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("FormaPago"))
                                           .source(QStringLiteral("getcorrelat"), QStringLiteral("clsFormaPagos.Correlativo"))
+                                          .fixedCodes()
                                           .traits();
 
 }  // namespace

@@ -1,20 +1,16 @@
 #include "datalayer/stock/clsMarcas.h"
 
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/stock/CatalogFields.h"
 
 namespace nv {
 
 namespace {
 
-const CollectionTraits MarcasTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsMarcas");
-    s.table = QStringLiteral("Marcas");
-    s.keyColumn = QStringLiteral("Marca");
-    s.role = QStringLiteral("Marcas");
-    s.dependants = {{QStringLiteral("articulos"), QStringLiteral("marca")}};
-    return s;
-}();
+const CollectionTraits MarcasTraits = CatalogPolicy(u"clsMarcas"_qs, u"Marcas"_qs, u"Marca"_qs, u"Marcas"_qs)
+                                      .inUseBy(u"Articulos"_qs, u"Marca"_qs)
+                                      .fixedCodes()
+                                      .traits();
 
 }  // namespace
 

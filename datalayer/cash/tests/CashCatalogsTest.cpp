@@ -143,6 +143,11 @@ TEST_F(CashTest, ACodeThatADocumentOrATypeNamesCannotBeRemoved)
     EXPECT_EQ(efectivos().Status(), StatusObjectEnum::SONormal);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Efectivos"_qs) + count(u"SELECT COUNT(*) FROM Flujo"_qs), 3);
 
+    // A code never changes: the documents that name it would lose it.
+    m_formaPagos.Item(u"02"_qs)->setFormaPago(u"09"_qs);
+    EXPECT_EQ(errorOf([&] { m_formaPagos.Update(u"02"_qs); }).number(), static_cast<qint32>(0x8004020f));
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM FormasPago WHERE FormaPago = '09'"_qs), 0);
+
     EXPECT_EQ(m_formaPagos.Remove(u"01"_qs), 1) << "a term no document names";
     EXPECT_EQ(m_formaPagos.Count(), 1);
     EXPECT_EQ(m_formaPagos.getCorrelat(), u"03");

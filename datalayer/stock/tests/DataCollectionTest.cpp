@@ -199,12 +199,12 @@ TEST_F(MarcasTest, UpdateRewritesTheCachedItemsRowAndAnnouncesIt)
     EXPECT_EQ(text(u"SELECT Nombre FROM Marcas WHERE Marca = '02'"_qs), u"Adidas AG");
     EXPECT_EQ(text(u"SELECT User FROM Marcas WHERE Marca = '02'"_qs), u"ana");
 
-    // A new code moves the item to its new key.
+    // A code never changes: articles keep pointing at it.
     item->setMarca(u"12"_qs);
-    EXPECT_TRUE(m_marcas.Update(u"02"_qs));
-    EXPECT_EQ(m_marcas.Item(u"12"_qs), item);
-    EXPECT_EQ(m_marcas.Item(u"02"_qs), nullptr);
-    EXPECT_EQ(m_log.events, (QStringList{u"Change:02"_qs, u"Change:12"_qs}));
+    const NvError renamed = errorOf([&] { m_marcas.Update(u"02"_qs); });
+    EXPECT_EQ(renamed.number(), static_cast<qint32>(0x8004020f));
+    EXPECT_EQ(text(u"SELECT count(*) FROM Marcas WHERE Marca = '12'"_qs), u"0");
+    EXPECT_EQ(m_log.events, QStringList{u"Change:02"_qs});
 
     const NvError missing = errorOf([&] { m_marcas.Update(u"55"_qs); });
     EXPECT_EQ(missing.number(), static_cast<qint32>(0x8004020e));
@@ -252,7 +252,6 @@ TEST_F(MarcasTest, WritesInsideACallersTransactionAreAnnouncedOnceItsOutermostLe
         db::Transaction document(*m_year.connection);
         m_marcas.add(puma);
         adidas->setNombre(u"Adidas AG"_qs);
-        adidas->setMarca(u"12"_qs);
         EXPECT_TRUE(m_marcas.Update(u"02"_qs));
         EXPECT_EQ(m_marcas.Remove(u"00"_qs), 1);
 
@@ -260,10 +259,10 @@ TEST_F(MarcasTest, WritesInsideACallersTransactionAreAnnouncedOnceItsOutermostLe
         EXPECT_EQ(m_marcas.Count(), 3);
         document.commit();
     }
-    EXPECT_EQ(m_log.events, (QStringList{u"New:05"_qs, u"Change:12"_qs, u"Remove:00"_qs}));
-    EXPECT_EQ(cachedCodes(m_marcas), (QStringList{u"01"_qs, u"12"_qs, u"05"_qs}));
+    EXPECT_EQ(m_log.events, (QStringList{u"New:05"_qs, u"Change:02"_qs, u"Remove:00"_qs}));
+    EXPECT_EQ(cachedCodes(m_marcas), (QStringList{u"01"_qs, u"02"_qs, u"05"_qs}));
     EXPECT_EQ(m_marcas.Item(u"05"_qs), puma);
-    EXPECT_EQ(m_marcas.Item(u"12"_qs)->Nombre(), u"Adidas AG");
+    EXPECT_EQ(m_marcas.Item(u"02"_qs)->Nombre(), u"Adidas AG");
     EXPECT_EQ(count(u"SELECT count(*) FROM Marcas"_qs), 3);
     EXPECT_TRUE(reports().isEmpty());
 }
@@ -276,7 +275,6 @@ TEST_F(MarcasTest, ACallersRollbackRaisesNoEventAndLeavesTheListAsItWas)
         db::Transaction document(*m_year.connection);
         m_marcas.add(puma);
         adidas->setNombre(u"Adidas AG"_qs);
-        adidas->setMarca(u"12"_qs);
         m_marcas.Update(u"02"_qs);
         m_marcas.Remove(u"00"_qs);
     }  // rolled back
