@@ -9,7 +9,7 @@ namespace nv {
 // groups, product lines, brands, cash accounts, payment terms, cash-flow
 // concepts, bundle types). The collection is a KeyedCollection<Item>, or an
 // AppendableCollection<Item> when editors add entries by a typed name, made
-// with the spec of a policy built once per class:
+// with the traits of a policy built once per class:
 //
 //     const CollectionTraits ZonasTraits = CatalogPolicy(u"clsZonas"_qs, u"Zonas"_qs, u"Zona"_qs, u"Zonas"_qs)
 //                                          .inUseBy(u"Cuentas"_qs, u"Zona"_qs)
