@@ -59,9 +59,7 @@ const ItemSchema& clsEfectivo::schema() const
             .field(QStringLiteral("Tipo"), &clsEfectivo::m_tipo);
         for (int n = 0; n < 10; ++n)
             schema.add(counterBinding(n));
-        schema.field(QStringLiteral("Cuenta1"), &clsEfectivo::m_cuenta1, &clsEfectivo::setCuenta1)
-            .field(QStringLiteral("Cuenta2"), &clsEfectivo::m_cuenta2, &clsEfectivo::setCuenta2)
-            .field(QStringLiteral("Cuenta3"), &clsEfectivo::m_cuenta3, &clsEfectivo::setCuenta3);
+        LedgerAccounts::bindTo<clsEfectivo>(schema);
         return schema;
     }();
     return s;

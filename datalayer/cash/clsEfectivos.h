@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/frame/KeyedCatalog.h"
+#include "datalayer/frame/LedgerAccounts.h"
 #include "platform/errors/DataEnums.h"
 #include "runtime/Currency.h"
 
@@ -9,7 +10,7 @@
 namespace nv {
 
 // One cash box, bank account or credit card of a working year (table Efectivos).
-class clsEfectivo : public DataItem {
+class clsEfectivo : public DataItem, public LedgerAccounts {
 public:
     const QString& Efectivo() const { return m_efectivo; }
     void setEfectivo(const QString& value) { m_efectivo = value; }
@@ -26,13 +27,6 @@ public:
     // The ten document counters, Correlativo0 to Correlativo9; other numbers read empty.
     QString Correlativo(int xNumero) const;
     void setCorrelativo(int xNumero, const QString& value);
-    // The ledger accounts of the accounting link; the empty text is kept as 12 blanks.
-    const QString& Cuenta1() const { return m_cuenta1; }
-    void setCuenta1(const QString& value) { m_cuenta1 = blankFilled(value, 12); }
-    const QString& Cuenta2() const { return m_cuenta2; }
-    void setCuenta2(const QString& value) { m_cuenta2 = blankFilled(value, 12); }
-    const QString& Cuenta3() const { return m_cuenta3; }
-    void setCuenta3(const QString& value) { m_cuenta3 = blankFilled(value, 12); }
 
     const ItemSchema& schema() const override;
 
@@ -43,9 +37,6 @@ private:
     Currency m_saldo;
     qint16 m_tipo = 0;
     std::array<QString, 10> m_correlativos;
-    QString m_cuenta1;
-    QString m_cuenta2;
-    QString m_cuenta3;
 };
 
 // The cash and bank accounts of a working year, owned by the year's document

@@ -18,15 +18,16 @@ const CollectionTraits FlujosTraits = CatalogPolicy(QStringLiteral("clsFlujos"),
 
 const ItemSchema& clsFlujo::schema() const
 {
-    static const ItemSchema s = ItemSchema(QStringLiteral("clsFlujo"))
-                                    .key(QStringLiteral("Flujo"), &clsFlujo::m_flujo)
-                                    .nameField(QStringLiteral("Nombre"), &clsFlujo::m_nombre)
-                                    .field(QStringLiteral("TipoMovimiento"), &clsFlujo::m_tipoMovimiento)
-                                    .field(QStringLiteral("Enlace"), &clsFlujo::m_enlace)
-                                    .field(QStringLiteral("Cuenta1"), &clsFlujo::m_cuenta1, &clsFlujo::setCuenta1)
-                                    .field(QStringLiteral("Cuenta2"), &clsFlujo::m_cuenta2, &clsFlujo::setCuenta2)
-                                    .field(QStringLiteral("Cuenta3"), &clsFlujo::m_cuenta3, &clsFlujo::setCuenta3)
-                                    .field(QStringLiteral("IDContab"), &clsFlujo::m_idContab);
+    static const ItemSchema s = [] {
+        ItemSchema schema(QStringLiteral("clsFlujo"));
+        schema.key(QStringLiteral("Flujo"), &clsFlujo::m_flujo)
+            .nameField(QStringLiteral("Nombre"), &clsFlujo::m_nombre)
+            .field(QStringLiteral("TipoMovimiento"), &clsFlujo::m_tipoMovimiento)
+            .field(QStringLiteral("Enlace"), &clsFlujo::m_enlace);
+        LedgerAccounts::bindTo<clsFlujo>(schema);
+        schema.field(QStringLiteral("IDContab"), &clsFlujo::m_idContab);
+        return schema;
+    }();
     return s;
 }
 

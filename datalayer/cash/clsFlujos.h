@@ -1,11 +1,12 @@
 #pragma once
 
 #include "datalayer/frame/KeyedCatalog.h"
+#include "datalayer/frame/LedgerAccounts.h"
 
 namespace nv {
 
 // One cash-flow concept of a working year (table Flujo).
-class clsFlujo : public DataItem {
+class clsFlujo : public DataItem, public LedgerAccounts {
 public:
     const QString& Flujo() const { return m_flujo; }
     void setFlujo(const QString& value) { m_flujo = value; }
@@ -17,13 +18,6 @@ public:
     // 1: a document of the concept settles open documents.
     qint16 Enlace() const { return m_enlace; }
     void setEnlace(qint16 value) { m_enlace = value; }
-    // The ledger accounts of the accounting link; the empty text is kept as 12 blanks.
-    const QString& Cuenta1() const { return m_cuenta1; }
-    void setCuenta1(const QString& value) { m_cuenta1 = blankFilled(value, 12); }
-    const QString& Cuenta2() const { return m_cuenta2; }
-    void setCuenta2(const QString& value) { m_cuenta2 = blankFilled(value, 12); }
-    const QString& Cuenta3() const { return m_cuenta3; }
-    void setCuenta3(const QString& value) { m_cuenta3 = blankFilled(value, 12); }
     // The concept's identifier in the ledger's account patterns.
     const QString& IDContab() const { return m_idContab; }
     void setIDContab(const QString& value) { m_idContab = value; }
@@ -35,9 +29,6 @@ private:
     QString m_nombre;
     qint16 m_tipoMovimiento = 0;
     qint16 m_enlace = 0;
-    QString m_cuenta1;
-    QString m_cuenta2;
-    QString m_cuenta3;
     QString m_idContab;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datalayer/stock/LedgerAccounts.h"
+#include "datalayer/frame/LedgerAccounts.h"
 #include "runtime/Currency.h"
 #include "runtime/Value.h"
 

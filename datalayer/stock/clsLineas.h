@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datalayer/frame/DataCollection.h"
-#include "datalayer/stock/LedgerAccounts.h"
+#include "datalayer/frame/LedgerAccounts.h"
 
 namespace nv {
 
