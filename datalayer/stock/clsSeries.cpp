@@ -443,29 +443,27 @@ bool clsSeries::Find(const QString& pCodigoArticulo, const QString& pSerie)
 
 qint32 clsSeries::FIND_ID(const QString& pCodigoArticulo, const QString& pSerie)
 {
-    db::Recordset rows;
-    rows.openStatic(db::Command(connection(),
-                                u"SELECT ID_SERIE FROM Series WHERE CodigoArticulo = :a AND Serie = :s LIMIT 1"_qs)
-                        .bind(u"a"_qs, Value(pCodigoArticulo))
-                        .bind(u"s"_qs, Value(pSerie)));
-    return rows.eof() ? 0 : rows.field(0).toInt32();
+    return firstId(u"CodigoArticulo = :a AND Serie = :v"_qs, pCodigoArticulo, pSerie);
 }
 
 qint32 clsSeries::FindIDByPhone(const QString& pCodigoArticulo, const QString& pTelefono)
 {
-    db::Recordset rows;
-    rows.openStatic(db::Command(connection(),
-                                u"SELECT ID_SERIE FROM Series WHERE CodigoArticulo = :a AND Remark2 = :t LIMIT 1"_qs)
-                        .bind(u"a"_qs, Value(pCodigoArticulo))
-                        .bind(u"t"_qs, Value(pTelefono)));
-    return rows.eof() ? 0 : rows.field(0).toInt32();
+    return firstId(u"CodigoArticulo = :a AND Remark2 = :v"_qs, pCodigoArticulo, pTelefono);
 }
 
 qint32 clsSeries::FindIDBySerie(const QString& pSerie)
 {
+    return firstId(u"Serie = :v"_qs, std::nullopt, pSerie);
+}
+
+qint32 clsSeries::firstId(const QString& condition, const std::optional<QString>& article, const QString& value)
+{
+    db::Command select(connection(), u"SELECT ID_SERIE FROM Series WHERE "_qs + condition + u" LIMIT 1"_qs);
+    if (article)
+        select.bind(u"a"_qs, Value(*article));
+    select.bind(u"v"_qs, Value(value));
     db::Recordset rows;
-    rows.openStatic(db::Command(connection(), u"SELECT ID_SERIE FROM Series WHERE Serie = :s LIMIT 1"_qs)
-                        .bind(u"s"_qs, Value(pSerie)));
+    rows.openStatic(select);
     return rows.eof() ? 0 : rows.field(0).toInt32();
 }
 

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace nv {
 
@@ -144,6 +145,9 @@ private:
     db::Connection& connection() const;
     void requireRight(RoleAction action, const QString& src, const DataErrorCode& refusal);
     bool rewrite(const SeriePtr& item, bool withSerie, const QString& src);
+    // The identity of the first serial meeting `condition` (code-written, with :a the
+    // article, when given, and :v the value bound); 0 when none does.
+    qint32 firstId(const QString& condition, const std::optional<QString>& article, const QString& value);
     qint64 countInRange(const ArticuloPtr& articulo, double first, double last, const QString* bodega);
     void whenCommitted(std::function<void()> apply);
 

@@ -2,20 +2,10 @@
 
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/db/Recordset.h"
+#include "testsupport/ErrorOf.h"
 
 namespace nv::test {
 namespace {
-
-template <class F>
-qint32 errorNumberOf(F&& call)
-{
-    try {
-        call();
-    } catch (const NvError& error) {
-        return error.number();
-    }
-    return 0;
-}
 
 TEST(JournalItems, ANewEntryAndItsSettersFollowTheirRules)
 {

@@ -24,16 +24,6 @@ public:
 
 }  // namespace
 
-EventLog::EventLog(DataCollection& collection)
-{
-    QObject::connect(&collection, &DataCollection::NewItem,
-                     [this](const DataItemPtr& item) { events << u"New:"_qs + item->keyText(); });
-    QObject::connect(&collection, &DataCollection::ChangeItem,
-                     [this](const DataItemPtr& item) { events << u"Change:"_qs + item->keyText(); });
-    QObject::connect(&collection, &DataCollection::RemoveItem,
-                     [this](const Value& code) { events << u"Remove:"_qs + code.toString(); });
-}
-
 void PartiesTest::SetUpTestSuite()
 {
     if (s_company)

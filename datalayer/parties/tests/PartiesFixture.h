@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testsupport/DataFixtures.h"
+#include "testsupport/EventLog.h"
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 #include "testsupport/StandInYear.h"
@@ -21,12 +22,6 @@ class clsAnno;
 class clsUser;
 
 namespace test {
-
-// What a collection announced, in order: "New:05", "Change:05", "Remove:05".
-struct EventLog {
-    QStringList events;
-    explicit EventLog(DataCollection& collection);
-};
 
 // A company of the current calendar year, made once for the test program.
 // Every test starts with no accounts, branches or documents, the zone and

@@ -1,25 +1,11 @@
 #include "datalayer/stock/clsMarcas.h"
+#include "testsupport/EventLog.h"
 #include "testsupport/YearFixture.h"
 
 #include <QObject>
 
 namespace nv::test {
 namespace {
-
-// What a collection announced, in order.
-struct EventLog {
-    QStringList events;
-
-    explicit EventLog(DataCollection& collection)
-    {
-        QObject::connect(&collection, &DataCollection::NewItem,
-                         [this](const DataItemPtr& item) { events << u"New:"_qs + item->keyText(); });
-        QObject::connect(&collection, &DataCollection::ChangeItem,
-                         [this](const DataItemPtr& item) { events << u"Change:"_qs + item->keyText(); });
-        QObject::connect(&collection, &DataCollection::RemoveItem,
-                         [this](const Value& code) { events << u"Remove:"_qs + code.toString(); });
-    }
-};
 
 std::shared_ptr<clsMarca> brand(const QString& code, const QString& name)
 {
