@@ -44,6 +44,12 @@ const ItemSchema& clsTipoTransaccion::schema() const
             .field(QStringLiteral("Appcxp"), &clsTipoTransaccion::m_appcxp)
             .field(QStringLiteral("Appcxc"), &clsTipoTransaccion::m_appcxc)
             .field(QStringLiteral("ReadOnly"), &clsTipoTransaccion::m_readOnly)
+            .field(QStringLiteral("AppContabilidad"), &clsTipoTransaccion::m_appContabilidad)
+            .field(QStringLiteral("Contab1"), &clsTipoTransaccion::m_contab1)
+            .field(QStringLiteral("Contab2"), &clsTipoTransaccion::m_contab2)
+            .field(QStringLiteral("CTBTipoContab"), &clsTipoTransaccion::m_ctbTipoContab)
+            .field(QStringLiteral("CTBTipoPartida"), &clsTipoTransaccion::m_ctbTipoPartida)
+            .field(QStringLiteral("IDContab"), &clsTipoTransaccion::m_idContab)
             .add(FieldBinding{QStringLiteral("DefFlujoEfectivo"), {}, FieldBinding::Role::Reference, conceptCode, {}});
     return s;
 }

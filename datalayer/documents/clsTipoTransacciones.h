@@ -33,6 +33,21 @@ public:
     // A built-in type.
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool value) { m_readOnly = value; }
+    // Posting: whether documents of the type get journal entries, the
+    // template codes without and with days of credit, 1 for one concentrated
+    // entry per day, the entry type (0 means 3) and the sub-account identifier.
+    bool AppContabilidad() const { return m_appContabilidad; }
+    void setAppContabilidad(bool value) { m_appContabilidad = value; }
+    const QString& Contab1() const { return m_contab1; }
+    void setContab1(const QString& value) { m_contab1 = value; }
+    const QString& Contab2() const { return m_contab2; }
+    void setContab2(const QString& value) { m_contab2 = value; }
+    qint16 CTBTipoContab() const { return m_ctbTipoContab; }
+    void setCTBTipoContab(qint16 value) { m_ctbTipoContab = value; }
+    qint16 CTBTipoPartida() const { return m_ctbTipoPartida; }
+    void setCTBTipoPartida(qint16 value) { m_ctbTipoPartida = value; }
+    const QString& IDContab() const { return m_idContab; }
+    void setIDContab(const QString& value) { m_idContab = value; }
     // The default cash-flow concept (shared with the year's concepts), or none.
     const std::shared_ptr<clsFlujo>& DefFlujoEfectivo() const { return m_defFlujoEfectivo; }
     void setDefFlujoEfectivo(std::shared_ptr<clsFlujo> value) { m_defFlujoEfectivo = std::move(value); }
@@ -53,6 +68,12 @@ private:
     bool m_appcxp = false;
     bool m_appcxc = false;
     bool m_readOnly = false;
+    bool m_appContabilidad = false;
+    QString m_contab1;
+    QString m_contab2;
+    qint16 m_ctbTipoContab = 0;
+    qint16 m_ctbTipoPartida = 0;
+    QString m_idContab;
     std::shared_ptr<clsFlujo> m_defFlujoEfectivo;
 };
 
