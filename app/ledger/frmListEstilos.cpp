@@ -1,0 +1,148 @@
+#include "app/ledger/frmListEstilos.h"
+
+#include "accounting/link/clsEstilos.h"
+#include "app/ledger/frmOpenEstilos.h"
+#include "controls/widgets/Twips.h"
+#include "controls/widgets/UiErrors.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+const QString WindowName = QStringLiteral("frmListEstilos");
+
+}  // namespace
+
+frmListEstilos::frmListEstilos(QWidget* parent)
+    : QDialog(parent), m_list(new QTreeWidget(this)), m_editor(new frmOpenEstilos(this))
+{
+    setObjectName(WindowName);
+    setWindowTitle(QStringLiteral("Formatos Partidas"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(twips(6660), twips(4860));
+
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels({QStringLiteral("Estilo"), QStringLiteral("Nombre")});
+    m_list->setColumnWidth(0, twips(1500));
+    m_list->setColumnWidth(1, twips(3500));
+    m_list->header()->setSectionsClickable(true);
+
+    auto* buttons = new QVBoxLayout;
+    const struct {
+        const char16_t* name;
+        const char16_t* text;
+        std::function<void()> action;
+    } commands[] = {
+        {u"Command1", u"Adicionar", [this] { add(); }},
+        {u"Command2", u"Abrir", [this] { Edit(m_selected); }},
+        {u"Command3", u"Eliminar", [this] { Remove(m_selected); }},
+        {u"Command4", u"Cerrar", [this] { accept(); }},
+    };
+    for (const auto& command : commands) {
+        auto* button = new QPushButton(QString::fromUtf16(command.text), this);
+        button->setObjectName(QString::fromUtf16(command.name));
+        button->setAutoDefault(false);
+        button->setMinimumSize(twips(1320), twips(630));
+        connect(button, &QPushButton::clicked, this,
+                [action = command.action] { runGuarded(WindowName, action); });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* row) { runGuarded(WindowName, [this, row] { select(row); }); });
+    connect(m_list->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { runGuarded(WindowName, [this, column] { sortBy(column); }); });
+}
+
+frmListEstilos::~frmListEstilos() = default;
+
+void frmListEstilos::setCatalog(clsEstilos* store)
+{
+    for (const auto& connection : m_storeEvents)
+        disconnect(connection);
+    m_storeEvents.clear();
+    m_catalog = store;
+    m_editor->setCatalog(store);
+    if (!store)
+        return;
+    m_storeEvents << connect(store, &clsEstilos::NewItem, this,
+                             [this](const std::shared_ptr<clsEstilo>& item) { addRow(item->Estilo(), item->Nombre()); });
+    m_storeEvents << connect(store, &clsEstilos::ChangeItem, this, [this](const std::shared_ptr<clsEstilo>& item) {
+        if (QTreeWidgetItem* row = rowOf(item->Estilo()))
+            row->setText(1, item->Nombre());
+    });
+    m_storeEvents << connect(store, &clsEstilos::RemoveItem, this, [this](const std::shared_ptr<clsEstilo>& item) {
+        delete rowOf(item->Estilo());
+    });
+}
+
+void frmListEstilos::ListCatalog(clsEstilos& store)
+{
+    setCatalog(&store);
+    setWindowTitle(QStringLiteral("FORMATOS PARTIDAS"));
+    m_list->clear();
+    for (const EstiloListRow& row : store.GETRecordSet())
+        addRow(row.estilo, row.nombre);
+    exec();
+}
+
+void frmListEstilos::add()
+{
+    m_editor->add();
+}
+
+void frmListEstilos::Edit(const std::shared_ptr<clsEstilo>& estilo)
+{
+    if (estilo && !estilo->Estilo().isEmpty())
+        m_editor->Edit(estilo);
+}
+
+void frmListEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
+{
+    if (estilo && !estilo->Estilo().isEmpty())
+        m_editor->Remove(estilo);
+}
+
+QTreeWidgetItem* frmListEstilos::rowOf(const QString& code) const
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->text(0) == code)
+            return m_list->topLevelItem(i);
+    return nullptr;
+}
+
+void frmListEstilos::addRow(const QString& code, const QString& name)
+{
+    m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{code, name}));
+}
+
+void frmListEstilos::select(QTreeWidgetItem* row)
+{
+    if (row && !row->text(0).isEmpty() && m_catalog)
+        m_selected = m_catalog->Item(row->text(0));
+}
+
+void frmListEstilos::sortBy(int column)
+{
+    m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_list->sortItems(column, m_order);
+}
+
+void ListEstilos(clsEstilos& store, QWidget* parent)
+{
+    frmListEstilos window(parent);
+    window.ListCatalog(store);
+}
+
+}  // namespace nv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace nv {
+
+class clsEstilo;
+class clsEstilos;
+class frmOpenEstilos;
+
+// The modal window "FORMATOS PARTIDAS": the company's posting templates (code
+// and name), from which they are added, opened and removed. It follows the
+// store's events, so a template stored, changed or removed shows at once.
+class frmListEstilos : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmListEstilos(QWidget* parent = nullptr);
+    ~frmListEstilos() override;
+
+    // Binds the window to the store and its events.
+    void setCatalog(clsEstilos* store);
+    // Fills the window from the store and shows it modally.
+    void ListCatalog(clsEstilos& store);
+
+    void add();
+    void Edit(const std::shared_ptr<clsEstilo>& estilo);
+    void Remove(const std::shared_ptr<clsEstilo>& estilo);
+
+    frmOpenEstilos* editor() const { return m_editor; }
+    const std::shared_ptr<clsEstilo>& selected() const { return m_selected; }
+
+private:
+    QTreeWidgetItem* rowOf(const QString& code) const;
+    void addRow(const QString& code, const QString& name);
+    void select(QTreeWidgetItem* row);
+    void sortBy(int column);
+
+    clsEstilos* m_catalog = nullptr;
+    std::shared_ptr<clsEstilo> m_selected;
+    QTreeWidget* m_list;
+    frmOpenEstilos* m_editor;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+    QList<QMetaObject::Connection> m_storeEvents;
+};
+
+// Shows the template list of the store modally.
+void ListEstilos(clsEstilos& store, QWidget* parent);
+
+}  // namespace nv

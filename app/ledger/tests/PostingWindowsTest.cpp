@@ -1,0 +1,263 @@
+#include "accounting/link/JournalLink.h"
+#include "accounting/link/clsEstilos.h"
+#include "app/ledger/frmDlgGenerarPartidas.h"
+#include "app/ledger/frmListEstilos.h"
+#include "app/ledger/frmOpenEstilos.h"
+#include "controls/grid/Grid.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/tests/LedgerFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/prompts/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace nv::test {
+namespace {
+
+using EstiloPtr = std::shared_ptr<clsEstilo>;
+
+// Runs `step` on the modal window once it shows.
+void whenShown(std::function<void(QWidget&)> step)
+{
+    QTimer::singleShot(0, [step = std::move(step)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            ADD_FAILURE() << "no modal window";
+            return;
+        }
+        step(*modal);
+    });
+}
+
+template <class T>
+T& child(const QWidget& window, const char16_t* name)
+{
+    T* found = window.findChild<T*>(QString::fromUtf16(name));
+    if (!found)
+        throw std::runtime_error("no such control");
+    return *found;
+}
+
+// The template windows over the store of the ledger company.
+class PostingWindowsTest : public LedgerTest {
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        company().Connection()->executeScript(u"DELETE FROM EstiloItems; DELETE FROM Estilos WHERE Estilo > '04'"_qs);
+        m_store = clsEstilos::openFor(company().shared_from_this());
+        m_editor.setCatalog(m_store.get());
+    }
+
+    EstiloPtr storedWithLines(int count)
+    {
+        auto estilo = std::make_shared<clsEstilo>();
+        estilo->setEstilo(u"05"_qs);
+        estilo->setNombre(u"Largo"_qs);
+        for (int i = 1; i <= count; ++i) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(u"05"_qs);
+            line->setCuenta(QString::number(1000 + i));
+            line->setCargos(u"$TOTAL"_qs);
+            estilo->EstiloItems()->add(line);
+        }
+        m_store->add(estilo);
+        return m_store->Item(u"05"_qs);
+    }
+
+    static QStringList accountsOf(const clsEstilo& estilo)
+    {
+        QStringList accounts;
+        for (const auto& line : *estilo.EstiloItems())
+            accounts << line->Cuenta();
+        return accounts;
+    }
+
+    std::shared_ptr<ScriptedPrompter> m_prompter = std::make_shared<ScriptedPrompter>();
+    PrompterScope m_prompterScope{m_prompter};
+    std::shared_ptr<clsEstilos> m_store;
+    frmOpenEstilos m_editor;
+};
+
+TEST_F(PostingWindowsTest, ANewTemplateIsTypedAndSavedUnderTheNextCode)
+{
+    m_prompter->thenAnswer(Prompter::Answer::Yes);
+    whenShown([](QWidget& window) {
+        EXPECT_EQ(child<QLineEdit>(window, u"txtEstilo").text(), u"05"_qs);
+        EXPECT_FALSE(child<QLineEdit>(window, u"txtEstilo").isEnabled());
+        child<QLineEdit>(window, u"txtNombre").setText(u"Ventas"_qs);
+        child<QLineEdit>(window, u"txtConcepto").setText(u"Venta @DOCUMENTO"_qs);
+        Grid& grid = child<Grid>(window, u"Grid1");
+        grid.setTextmatrix(1, 1, u"1101"_qs);
+        grid.setTextmatrix(1, 3, u"$TOTAL"_qs);
+        grid.setTextmatrix(3, 1, u"4101"_qs);
+        grid.setTextmatrix(3, 4, u"$TOTAL"_qs);
+        child<QCheckBox>(window, u"chkShowme").setChecked(true);
+        child<QPushButton>(window, u"Command1").click();
+    });
+    const EstiloPtr added = m_editor.add();
+    ASSERT_TRUE(added);
+    const EstiloPtr stored = m_store->Item(u"05"_qs);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Nombre(), u"Ventas"_qs);
+    EXPECT_EQ(stored->ShowMe(), u"1"_qs);
+    EXPECT_EQ(accountsOf(*stored), (QStringList{u"1101"_qs, u"4101"_qs}));
+    EXPECT_EQ(stored->EstiloItems()->Item(2)->Abonos(), u"$TOTAL"_qs);
+    EXPECT_EQ(m_prompter->asked().first().text, u"Desea guardar el registro"_qs);
+}
+
+TEST_F(PostingWindowsTest, EveryLineOfALongTemplateIsShownAndEdited)
+{
+    const EstiloPtr estilo = storedWithLines(16);
+    m_prompter->thenAnswer(Prompter::Answer::Yes);
+    whenShown([](QWidget& window) {
+        Grid& grid = child<Grid>(window, u"Grid1");
+        EXPECT_GE(grid.bgRowCount(), 18);
+        EXPECT_EQ(grid.textmatrix(16, 1), u"1016"_qs);
+        grid.setTextmatrix(2, 1, QString());   // cleared: the line goes
+        grid.setTextmatrix(16, 1, u"5101"_qs);  // changed in place
+        grid.setTextmatrix(17, 1, u"4101"_qs);  // a new line after the last
+        child<QPushButton>(window, u"Command1").click();
+    });
+    m_editor.Edit(estilo);
+    const EstiloPtr stored = m_store->Item(u"05"_qs);
+    const QStringList accounts = accountsOf(*stored);
+    ASSERT_EQ(accounts.size(), 16);
+    EXPECT_EQ(accounts[0], u"1001"_qs);
+    EXPECT_EQ(accounts[1], u"1003"_qs);
+    EXPECT_EQ(accounts[14], u"5101"_qs);
+    EXPECT_EQ(accounts[15], u"4101"_qs);
+}
+
+TEST_F(PostingWindowsTest, AmountFormulasAreCheckedAndLinesNeedAnAccount)
+{
+    Grid& grid = *m_editor.grid();
+    const struct {
+        const char16_t* formula;
+        bool refused;
+    } cases[] = {{u"", false},      {u"$TOTAL *", true},        {u"($NETO", true},
+                 {u"$NETO+$IVA", false}, {u"1,5", true}, {u"$NETO + $IVA *0.5", true}};
+    for (const auto& c : cases) {
+        grid.setTextmatrix(1, 4, QString::fromUtf16(c.formula));
+        if (c.refused)
+            m_prompter->thenAnswer(Prompter::Answer::Ok);
+        qint16 row = 1;
+        qint16 col = 4;
+        bool cancel = false;
+        emit grid.ValidCell(row, col, cancel);
+        EXPECT_EQ(cancel, c.refused) << QString::fromUtf16(c.formula).toStdString();
+    }
+    EXPECT_EQ(m_prompter->asked().first().text,
+              u"Revise la sintaxis de la formula.\r\nverifique parentesis, signos al final, comas"_qs);
+
+    grid.setTextmatrix(2, 1, u"   "_qs);
+    grid.setTextmatrix(2, 2, u"Venta"_qs);
+    qint16 row = 2;
+    qint16 col = 2;
+    emit grid.ChangeCell(row, col);
+    EXPECT_TRUE(grid.textmatrix(2, 2).isEmpty());
+}
+
+TEST_F(PostingWindowsTest, TheFieldListOffersThePlaceholdersOfTheColumn)
+{
+    m_editor.show();
+    Grid& grid = *m_editor.grid();
+    auto& list = child<QListWidget>(m_editor, u"lstFunctions");
+    const struct {
+        qint16 col;
+        qint16 key;
+        qint16 shift;
+        const char16_t* first;  // empty: no list
+    } cases[] = {{1, 70, 2, u"#EFECTIVO1"}, {2, 113, 0, u"@DOCUMENTO"}, {4, 70, 2, u"$TOTAL"}, {4, 70, 3, u""}};
+    for (const auto& c : cases) {
+        list.hide();
+        qint16 row = 1;
+        qint16 col = c.col;
+        qint16 key = c.key;
+        qint16 shift = c.shift;
+        emit grid.KeyDownCell(row, col, key, shift);
+        const QString first = QString::fromUtf16(c.first);
+        EXPECT_EQ(list.isVisible(), !first.isEmpty());
+        if (!first.isEmpty()) {
+            EXPECT_EQ(list.item(0)->text(), first);
+        }
+    }
+
+    // Chosen into the conceptBox box: its text, one blank and the entry.
+    auto& conceptBox = child<QLineEdit>(m_editor, u"txtConcepto");
+    conceptBox.setText(u"Venta "_qs);
+    QTest::keyClick(&child<QLineEdit>(m_editor, u"txtNombre"), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(list.isVisible());
+    list.setCurrentRow(1);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(conceptBox.text(), u"Venta @FECHA"_qs);
+    EXPECT_FALSE(list.isVisible());
+    m_editor.hide();
+}
+
+TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
+{
+    frmListEstilos window;
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    whenShown([this, &window](QWidget& shown) {
+        EXPECT_EQ(shown.windowTitle(), u"FORMATOS PARTIDAS"_qs);
+        auto& list = child<QTreeWidget>(shown, u"ListView1");
+        EXPECT_EQ(list.topLevelItemCount(), 4);
+        child<QPushButton>(shown, u"Command3").click();  // nothing selected: nothing happens
+        storedWithLines(1);
+        EXPECT_EQ(list.topLevelItemCount(), 5);
+        emit list.itemClicked(list.topLevelItem(4), 0);
+        ASSERT_TRUE(window.selected());
+        EXPECT_EQ(window.selected()->Estilo(), u"05"_qs);
+        child<QPushButton>(shown, u"Command3").click();  // asks, then removes
+        EXPECT_EQ(list.topLevelItemCount(), 4);
+        emit list.header()->sectionClicked(0);
+        EXPECT_EQ(list.topLevelItem(0)->text(0), u"01"_qs);
+        emit list.header()->sectionClicked(0);
+        EXPECT_EQ(list.topLevelItem(0)->text(0), u"04"_qs);
+        child<QPushButton>(shown, u"Command4").click();
+    });
+    window.ListCatalog(*m_store);
+    EXPECT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked().first().title, u"Eliminar documento"_qs);
+}
+
+TEST_F(PostingWindowsTest, TheBatchDialogProposesTheMonthAndLogsOneRun)
+{
+    int runs = 0;
+    frmDlgGenerarPartidas dialog([&](const QDate& from, const QDate& to, const BatchProgress& progress) {
+        ++runs;
+        EXPECT_EQ(from, QDate(2024, 2, 1));
+        EXPECT_EQ(to, QDate(2024, 2, 29));
+        progress.log(u"proceso inicializado..."_qs);
+        progress.start(1);
+        progress.advance();
+        progress.log(u"proceso finalizado..."_qs);
+    });
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    whenShown([](QWidget& shown) {
+        child<QPushButton>(shown, u"OKButton").click();
+        EXPECT_FALSE(child<QPushButton>(shown, u"OKButton").isEnabled());
+        EXPECT_FALSE(child<QDateEdit>(shown, u"DTPicker1").isEnabled());
+        const QString log = child<QPlainTextEdit>(shown, u"txtLog").toPlainText();
+        EXPECT_TRUE(log.endsWith(u"| proceso finalizado..."_qs));
+        EXPECT_TRUE(log.contains(u"\n-------------------------------\n"_qs));
+        child<QPushButton>(shown, u"CancelButton").click();
+    });
+    dialog.GUIGeneratePartidas(QDate(2024, 2, 15));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(m_prompter->asked().first().text, u"Proceso finalizado, verifique el resultado"_qs);
+}
+
+}  // namespace
+}  // namespace nv::test
