@@ -1,5 +1,6 @@
 #include "testsupport/DataFixtures.h"
 
+#include "accounting/link/PostingLink.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -124,6 +125,7 @@ TestInstallation::TestInstallation(const QString& initialPassword)
     require(m_root.isValid(), "no temporary folder");
     installLedgerCollections();
     installDocumentCollections();
+    installPostingLink();
     QDir root(m_root.path());
     for (const char* folder : {"resources", "config", "state", "data"})
         require(root.mkpath(QString::fromLatin1(folder)), "cannot make the installation's folders");

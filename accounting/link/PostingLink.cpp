@@ -8,6 +8,9 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/ledger/clsPartidas.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <vector>
 
@@ -74,6 +77,36 @@ void PostingLink::documentChanged(const YearContext& year, clsTransaccion& docum
 void PostingLink::documentRemoved(const YearContext& year, const clsTransaccion& document)
 {
     withPosting(year, [&](JournalPosting& posting) { posting.removeEntries(document.CONTROL()); });
+}
+
+YearPostingDocuments::YearPostingDocuments(const YearContext& year, Reader reader)
+    : m_year(year), m_reader(std::move(reader))
+{
+}
+
+QStringList YearPostingDocuments::postedInRange(const QDate& from, const QDate& to)
+{
+    const auto connection = m_year.yearConnection();
+    if (!connection)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsEstilos"));
+    db::Command select(*connection, QStringLiteral("SELECT t.CONTROL FROM Transaccion t JOIN TipoTransaccion y "
+                                                   "ON y.Codigo = t.Codigo WHERE y.AppContabilidad = 1 "
+                                                   "AND t.Fecha >= :from AND t.Fecha <= :to ORDER BY t.CONTROL"));
+    select.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("to"), Value(to));
+    db::Recordset rows;
+    rows.openStatic(select);
+    QStringList keys;
+    for (; !rows.eof(); rows.moveNext())
+        keys << rows.field(0).textOr();
+    return keys;
+}
+
+std::optional<LinkDocument> YearPostingDocuments::document(const QString& control)
+{
+    const auto read = m_reader ? m_reader(control) : nullptr;
+    if (!read)
+        return std::nullopt;
+    return linkDocumentOf(*read);
 }
 
 void installPostingLink()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "accounting/link/JournalLink.h"
 #include "datalayer/documents/DocumentJournalLink.h"
 
+#include <functional>
 #include <memory>
 
 namespace nv {
@@ -29,6 +31,22 @@ public:
     void documentAdded(const YearContext& year, clsTransaccion& document) override;
     void documentChanged(const YearContext& year, clsTransaccion& document) override;
     void documentRemoved(const YearContext& year, const clsTransaccion& document) override;
+};
+
+// The documents of a working year for a batch run: the keys of the documents
+// of the range whose type posts, by a bound query of the year file, each
+// document read by `reader` (none: the document is passed over).
+class YearPostingDocuments : public PostingDocuments {
+public:
+    using Reader = std::function<std::shared_ptr<clsTransaccion>(const QString& control)>;
+
+    YearPostingDocuments(const YearContext& year, Reader reader);
+    QStringList postedInRange(const QDate& from, const QDate& to) override;
+    std::optional<LinkDocument> document(const QString& control) override;
+
+private:
+    const YearContext& m_year;
+    Reader m_reader;
 };
 
 // Installs the posting link for the process.

@@ -1,5 +1,6 @@
 #include "app/shell/ProgramServices.h"
 
+#include "accounting/link/PostingLink.h"
 #include "controls/widgets/AutoText.h"
 #include "app/shell/ShellDialogs.h"
 #include "datalayer/documents/DocumentCollections.h"
@@ -22,6 +23,7 @@ bool installProgramServices()
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
     installLedgerCollections();
     installDocumentCollections();
+    installPostingLink();
 
     try {
         // Made on the first start, so that the first company can be created.

@@ -29,6 +29,8 @@ inline const QString CierreContable = QStringLiteral("basMainSystem.CierreContab
 inline const QString CierreInventarios = QStringLiteral("basMainSystem.CierreInventarios");
 inline const QString ActualizaMaestros = QStringLiteral("basMainSystem.ActualizaMaestros");
 inline const QString GeneratePartidas = QStringLiteral("clsEstilos.GUIGeneratePartidas");
+// The posting-template list, opened from the company setup window.
+inline const QString ListEstilos = QStringLiteral("clsEstilos.ListEstilos");
 // Given the report's name in the call.
 inline const QString RunReport = QStringLiteral("basReportes.RunReport");
 

@@ -6,7 +6,6 @@
 #include "controls/grid/Grid.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
-#include "platform/db/Connection.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
 #include <QApplication>
@@ -54,8 +53,10 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        company().Connection()->executeScript(u"DELETE FROM EstiloItems; DELETE FROM Estilos WHERE Estilo > '04'"_qs);
         m_store = clsEstilos::openFor(company().shared_from_this());
+        for (const EstiloListRow& row : m_store->GETRecordSet())
+            if (row.estilo > u"04")
+                m_store->Remove(row.estilo);
         m_editor.setCatalog(m_store.get());
     }
 
