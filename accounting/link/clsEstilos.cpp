@@ -49,6 +49,18 @@ void readLines(clsEstilo& estilo, db::Recordset& rows)
     }
 }
 
+// The values of a line row: its template, four formulas and the audit columns.
+void bindLine(db::Command& command, const clsEstiloItem& line, const QString& user, const QDate& today)
+{
+    command.bind(QStringLiteral("estilo"), Value(line.Estilo()));
+    command.bind(QStringLiteral("cuenta"), Value(line.Cuenta()));
+    command.bind(QStringLiteral("concepto"), Value(line.Concepto()));
+    command.bind(QStringLiteral("cargos"), Value(line.Cargos()));
+    command.bind(QStringLiteral("abonos"), Value(line.Abonos()));
+    command.bind(QStringLiteral("user"), Value(user));
+    command.bind(QStringLiteral("edit"), Value(today));
+}
+
 // Reports a failure of a data operation; the service's answer is not followed.
 void reportDataFailure(const NvError& error, const QString& procedure)
 {
@@ -162,13 +174,7 @@ void clsEstilos::writeTemplate(const clsEstilo& xItem, bool insert, QList<std::p
                                               "Concepto = :concepto, Cargos = :cargos, Abonos = :abonos, "
                                               "User = :user, DateEdit = :edit WHERE ID = :id"));
             update.bind(QStringLiteral("id"), Value(line->ID()));
-            update.bind(QStringLiteral("estilo"), Value(line->Estilo()));
-            update.bind(QStringLiteral("cuenta"), Value(line->Cuenta()));
-            update.bind(QStringLiteral("concepto"), Value(line->Concepto()));
-            update.bind(QStringLiteral("cargos"), Value(line->Cargos()));
-            update.bind(QStringLiteral("abonos"), Value(line->Abonos()));
-            update.bind(QStringLiteral("user"), Value(user));
-            update.bind(QStringLiteral("edit"), Value(today));
+            bindLine(update, *line, user, today);
             stored = update.execute() > 0;
         }
         if (stored)
@@ -177,13 +183,7 @@ void clsEstilos::writeTemplate(const clsEstilo& xItem, bool insert, QList<std::p
                            QStringLiteral("INSERT INTO EstiloItems (Estilo, Cuenta, Concepto, Cargos, Abonos, User, "
                                           "DateEdit) VALUES (:estilo, :cuenta, :concepto, :cargos, :abonos, :user, "
                                           ":edit)"));
-        append.bind(QStringLiteral("estilo"), Value(line->Estilo()));
-        append.bind(QStringLiteral("cuenta"), Value(line->Cuenta()));
-        append.bind(QStringLiteral("concepto"), Value(line->Concepto()));
-        append.bind(QStringLiteral("cargos"), Value(line->Cargos()));
-        append.bind(QStringLiteral("abonos"), Value(line->Abonos()));
-        append.bind(QStringLiteral("user"), Value(user));
-        append.bind(QStringLiteral("edit"), Value(today));
+        bindLine(append, *line, user, today);
         append.execute();
         newIds.append({line.get(), static_cast<qint32>(append.lastInsertId())});
     }

@@ -5,6 +5,8 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
 #include "platform/prompts/ScriptedPrompter.h"
 #include "security/clsUser.h"
 
@@ -140,6 +142,18 @@ TEST_F(TemplateStoreTest, SeededTemplatesReadWithoutLinesAndAnEditFlagOfZero)
     EXPECT_EQ(errorNumberOf([&] { seeded->setShowMe(u"abc"_qs); }), rt::TypeMismatch);
     EXPECT_EQ(m_store->GETRecordSet().size(), 4);
     EXPECT_FALSE(m_store->Connect(company().shared_from_this()));
+}
+
+TEST_F(TemplateStoreTest, TheRoundingSettingIsReadWhenTheStoreConnects)
+{
+    const struct {
+        const char16_t* stored;
+        qint16 expected;
+    } cases[] = {{u"1", 1}, {u"abc", 0}, {u"0", 0}};
+    for (const auto& c : cases) {
+        SettingsStore(installPaths()).setValue(u"Settings"_qs, u"EnlaceEmuleBadRound"_qs, QString::fromUtf16(c.stored));
+        EXPECT_EQ(clsEstilos::openFor(company().shared_from_this())->EmuleBadRound(), c.expected);
+    }
 }
 
 TEST_F(TemplateStoreTest, RefusedAndFailedWritesChangeNothing)
