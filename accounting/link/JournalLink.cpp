@@ -65,7 +65,7 @@ QString JournalPosting::templateCode(const LinkDocument& document)
             return settles ? QStringLiteral("02") : QStringLiteral("04");
         return {};
     }
-    return document.formaPagoDias > 0 ? document.type.contab2 : document.type.contab1;
+    return (document.formaPagoDias > 0 ? document.type.contab2 : document.type.contab1).trimmed();
 }
 
 std::shared_ptr<clsEstilo> JournalPosting::templateOf(const LinkDocument& document)
