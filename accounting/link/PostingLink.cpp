@@ -7,6 +7,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -79,11 +80,6 @@ void PostingLink::documentRemoved(const YearContext& year, const clsTransaccion&
     withPosting(year, [&](JournalPosting& posting) { posting.removeEntries(document.CONTROL()); });
 }
 
-YearPostingDocuments::YearPostingDocuments(const YearContext& year, Reader reader)
-    : m_year(year), m_reader(std::move(reader))
-{
-}
-
 QStringList YearPostingDocuments::postedInRange(const QDate& from, const QDate& to)
 {
     const auto connection = m_year.yearConnection();
@@ -103,7 +99,7 @@ QStringList YearPostingDocuments::postedInRange(const QDate& from, const QDate& 
 
 std::optional<LinkDocument> YearPostingDocuments::document(const QString& control)
 {
-    const auto read = m_reader ? m_reader(control) : nullptr;
+    const TransaccionPtr read = clsTransacciones::of(m_year).Item(control);
     if (!read)
         return std::nullopt;
     return linkDocumentOf(*read);

@@ -3,7 +3,6 @@
 #include "accounting/link/JournalLink.h"
 #include "datalayer/documents/DocumentJournalLink.h"
 
-#include <functional>
 #include <memory>
 
 namespace nv {
@@ -35,18 +34,15 @@ public:
 
 // The documents of a working year for a batch run: the keys of the documents
 // of the range whose type posts, by a bound query of the year file, each
-// document read by `reader` (none: the document is passed over).
+// document read whole by the year's document collection.
 class YearPostingDocuments : public PostingDocuments {
 public:
-    using Reader = std::function<std::shared_ptr<clsTransaccion>(const QString& control)>;
-
-    YearPostingDocuments(const YearContext& year, Reader reader);
+    explicit YearPostingDocuments(const YearContext& year) : m_year(year) {}
     QStringList postedInRange(const QDate& from, const QDate& to) override;
     std::optional<LinkDocument> document(const QString& control) override;
 
 private:
     const YearContext& m_year;
-    Reader m_reader;
 };
 
 // Installs the posting link for the process.

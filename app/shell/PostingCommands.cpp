@@ -34,8 +34,7 @@ void generatePartidas(const TargetCall& call)
     const std::shared_ptr<clsAnno> year = basMainSystem().gAnno;
     if (!year)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsEstilos"));
-    // Documents are read by the document collection once it reads them by key.
-    YearPostingDocuments documents(*year, {});
+    YearPostingDocuments documents(*year);
     frmDlgGenerarPartidas dialog(
         [&](const QDate& from, const QDate& to, const BatchProgress& progress) {
             JournalPosting(store, clsPartidas::of(*year)).GeneratePartidasByPeriodo(documents, from, to, progress);

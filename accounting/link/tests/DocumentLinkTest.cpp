@@ -5,6 +5,8 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsVendedores.h"
@@ -22,16 +24,25 @@ protected:
     {
         LedgerTest::SetUp();
         company().Connection()->executeScript(u"DELETE FROM EstiloItems; DELETE FROM Estilos WHERE Estilo > '04'"_qs);
+        setTemplate({{u"#CLIENTE", u"$TOTAL", u""}, {u"#BODEGA1", u"", u"$NETO"}, {u"51VV", u"", u"$IVA"}});
+    }
+
+    struct TemplateLine {
+        const char16_t* cuenta;
+        const char16_t* cargos;
+        const char16_t* abonos;
+    };
+
+    // Template 10 with these lines.
+    void setTemplate(std::initializer_list<TemplateLine> lines)
+    {
         const auto store = clsEstilos::openFor(company().shared_from_this());
+        if (store->Find(u"10"_qs))
+            store->Remove(u"10"_qs);
         auto estilo = std::make_shared<clsEstilo>();
         estilo->setEstilo(u"10"_qs);
         estilo->setCongra(u"Factura @DOCUMENTO @NOMBRECUENTA"_qs);
-        const struct {
-            const char16_t* cuenta;
-            const char16_t* cargos;
-            const char16_t* abonos;
-        } lines[] = {{u"#CLIENTE", u"$TOTAL", u""}, {u"#BODEGA1", u"", u"$NETO"}, {u"51VV", u"", u"$IVA"}};
-        for (const auto& l : lines) {
+        for (const TemplateLine& l : lines) {
             auto line = std::make_shared<clsEstiloItem>();
             line->setEstilo(u"10"_qs);
             line->setCuenta(QString::fromUtf16(l.cuenta));
@@ -106,6 +117,44 @@ TEST_F(DocumentLinkTest, AnEvaluationFailureSavesTheDocumentWithoutEntryAndAJour
     year().setROM(3, true);
     EXPECT_EQ(errorNumberOf([&] { m_link.documentAdded(year(), *document); }), dataerr::ReadOnlyPeriod);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0);
+}
+
+TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts)
+{
+    exec(u"DELETE FROM Transaccion; DELETE FROM TipoTransaccion WHERE Codigo IN ('L1', 'L2');"
+         "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppContabilidad, Contab1, DefFlujoEfectivo)"
+         " VALUES ('L1', 'Factura', 2, 1, 1, '10', '  '), ('L2', 'Pedido', 2, 1, 0, '10', '  ')"_qs);
+    setTemplate({{u"1101", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
+    clsTransacciones& documents = clsTransacciones::of(year());
+    documents.TipoTransacciones().Refresh();
+    const struct {
+        const char16_t* type;
+        int day;
+        const char16_t* bruto;
+    } stored[] = {{u"L1", 5, u"100"}, {u"L2", 6, u"50"}, {u"L1", 7, u"30"}, {u"L1", 40, u"70"}};
+    QStringList keys;
+    for (const auto& s : stored) {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents.TipoTransacciones().Item(QString::fromUtf16(s.type)));
+        document->setCONTROL(documents.GetCorrel());
+        document->setNumero(u"       1"_qs);
+        document->setFecha(day(3, 1).addDays(s.day - 1));
+        document->setValorBruto(amount(s.bruto));
+        db::Transaction transaction(yearConnection());
+        documents.writeHeader(*document, clsTransacciones::WriteMode::Add);
+        transaction.commit();
+        keys << document->CONTROL();
+    }
+
+    YearPostingDocuments source(year());
+    QStringList log;
+    JournalPosting(*clsEstilos::openFor(company().shared_from_this()), journal())
+        .GeneratePartidasByPeriodo(source, day(3, 1), day(3, 31),
+                                   {[&](const QString& t) { log << t; }, [](int) {}, [] {}});
+    EXPECT_EQ(log, (QStringList{u"proceso inicializado..."_qs, u"proceso finalizado..."_qs}));
+    EXPECT_EQ(text(u"SELECT group_concat(CONTROL || ':' || Cargos, ' ') FROM (SELECT * FROM Partidas ORDER BY "
+                   u"CONTROL)"_qs),
+              u"%1:1000000 %2:300000"_qs.arg(keys[0], keys[2]));
 }
 
 }  // namespace
