@@ -33,11 +33,6 @@ bool isPartyKeyword(const QString& keyword)
     return partyAccount(keyword, LinkParty{}).has_value();
 }
 
-void tell(const QString& text)
-{
-    prompter()->message(text, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
-}
-
 class EntryBuild {
 public:
     EntryBuild(const LinkDocument& document, clsPartida& entry, const PostingSettings& settings, AccountChart& chart)
@@ -63,6 +58,14 @@ public:
     }
 
 private:
+    void tell(const QString& text) const
+    {
+        if (m_settings.tell)
+            m_settings.tell(text);
+        else
+            prompter()->message(text, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    }
+
     void fillBags()
     {
         const LinkDocument& d = m_document;

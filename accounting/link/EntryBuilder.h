@@ -2,6 +2,7 @@
 
 #include "accounting/link/LinkDocument.h"
 
+#include <functional>
 #include <optional>
 
 namespace nv {
@@ -22,6 +23,8 @@ struct PostingSettings {
     QString wildcardAccount;   // taken when a formula yields a blank account
     QString balancingAccount;  // takes the difference of an unbalanced entry
     qint16 emuleBadRound = 0;  // 1: sale amounts from the price rounded to four decimals
+    // Shows a warning to the person; none: a message box at once.
+    std::function<void(const QString& text)> tell;
 };
 
 // Fills `entry` (whose key, number and type the caller set) with the lines the

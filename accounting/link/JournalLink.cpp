@@ -139,7 +139,7 @@ void JournalPosting::build(const LinkDocument& document, const clsEstilo& estilo
 {
     JournalChart chart(m_journal);
     const PostingSettings settings{m_store.UseCuentaIfNotDefine(), m_store.UseCuentaPartidaNoCuadra(),
-                                   m_store.EmuleBadRound()};
+                                   m_store.EmuleBadRound(), [this](const QString& text) { tell(text); }};
     buildEntry(document, estilo, entry, settings, chart);
     // The journal takes no unbalanced entry: without a balancing account it is not stored.
     if (entry.Cargos() != entry.Abonos())
@@ -189,6 +189,16 @@ QString JournalPosting::failureText(const QString& first, const NvError& error, 
            entry.Partida();
 }
 
+void JournalPosting::tell(const QString& text) const
+{
+    const auto show = [text] { prompter()->message(text, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok); };
+    const auto connection = m_journal.yearContext().yearConnection();
+    if (connection && connection->transactionLevel() > 0)
+        connection->afterCommit(show);
+    else
+        show();
+}
+
 JournalPosting::PartidaPtr JournalPosting::post(const LinkDocument& document, Numbering numbering,
                                                 const QString& failureFirst)
 {
@@ -200,8 +210,7 @@ JournalPosting::PartidaPtr JournalPosting::post(const LinkDocument& document, Nu
     try {
         build(document, *estilo, *entry);
     } catch (const NvError& error) {
-        prompter()->message(failureText(failureFirst, error, document, *entry), QString(), Prompter::Icon::Critical,
-                            Prompter::Buttons::Ok);
+        tell(failureText(failureFirst, error, document, *entry));
         return entry;
     }
     store(document, existing, entry, numbering);

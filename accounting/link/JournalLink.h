@@ -62,6 +62,7 @@ public:
 
     // Posts a saved document: its entry is built and stored, replacing an
     // entry the document already has. None when the document gets no entry.
+    // Inside a caller's transaction its messages wait for the commit.
     // A build that fails (or gives an unbalanced entry) is shown with the
     // message "No se adiciono la partida ..." and stores nothing; the entry
     // comes back unstored. Refusals of the journal are raised.
@@ -91,6 +92,9 @@ private:
     void store(const LinkDocument& document, const Existing& existing, const PartidaPtr& entry, Numbering numbering);
     static QString failureText(const QString& first, const NvError& error, const LinkDocument& document,
                                const clsPartida& entry);
+    // Shows a message box; inside a caller's transaction once it commits, so
+    // that no message holds the year file locked.
+    void tell(const QString& text) const;
 
     clsEstilos& m_store;
     clsPartidas& m_journal;

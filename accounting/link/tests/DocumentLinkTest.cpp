@@ -107,7 +107,13 @@ TEST_F(DocumentLinkTest, AnEvaluationFailureSavesTheDocumentWithoutEntryAndAJour
     const TransaccionPtr document = invoice();
     document->Bodega()->setCuenta1(u"9999"_qs);
     m_prompter->thenAnswer(Prompter::Answer::Ok);
-    m_link.documentAdded(year(), *document);
+    {
+        // Inside the document's transaction the message waits for its commit.
+        db::Transaction transaction(yearConnection());
+        m_link.documentAdded(year(), *document);
+        EXPECT_TRUE(m_prompter->asked().isEmpty());
+        transaction.commit();
+    }
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_TRUE(
         m_prompter->asked()[0].text.startsWith(u"No se adiciono la partida ya que ocurrio el siguiente error: "_qs));
