@@ -96,7 +96,9 @@ frmOpenEstilos::frmOpenEstilos(QWidget* parent)
     m_grid->setBgColumnCount(ColumnCount);
     m_grid->setBgRowCount(MinimumRows);
     m_grid->setBgLineInit(1);
-    m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setPointSizeF(8.25);
+    m_grid->setFont(gridFont);
     for (qint16 col = 0; col < ColumnCount; ++col) {
         m_grid->setColHeader(col, QString::fromUtf16(Columns[col].header));
         m_grid->setMaxLength(col, Columns[col].maxLength);
