@@ -176,6 +176,9 @@ bool frmOpenCuenta::readItem(clsItemCuenta& account) const
 
 void frmOpenCuenta::Add()
 {
+    // A new opening replaces what the window shows: unsaved work is settled first.
+    if (!settleUnsaved())
+        return;
     if (!CheckRight(QStringLiteral("Add"), userOf(*m_journal))) {
         hideWindow();
         return;
@@ -205,6 +208,8 @@ void frmOpenCuenta::Add()
 
 void frmOpenCuenta::Edit(const AccountPtr& account)
 {
+    if (!settleUnsaved())
+        return;
     if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
         hideWindow();
         return;

@@ -339,6 +339,9 @@ void frmOpenPartida::setEditable(bool editable)
 
 void frmOpenPartida::Add(const QString& xControl)
 {
+    // A new opening replaces what the window shows: unsaved work is settled first.
+    if (!settleUnsaved())
+        return;
     if (!CheckRight(QStringLiteral("Add"), userOf(*m_journal))) {
         hideWindow();
         return;
@@ -365,6 +368,8 @@ void frmOpenPartida::Add(const QString& xControl)
 
 void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 {
+    if (!settleUnsaved())
+        return;
     if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
         hideWindow();
         return;
@@ -391,6 +396,8 @@ void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 
 void frmOpenPartida::EditAsLink(const EntryPtr& xPartida, qint16 iOpenAs)
 {
+    if (!settleUnsaved())
+        return;
     if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
         hideWindow();
         return;
