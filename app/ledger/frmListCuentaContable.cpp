@@ -9,6 +9,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/LedgerListings.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
@@ -78,7 +79,7 @@ void frmListCuentaContable::bind(clsPartidas* journal)
     connect(m_chart, &clsCollCuenta::ChangeItem, this,
             [this](const std::shared_ptr<clsItemCuenta>& account) { putAccount(account, true); });
     connect(m_chart, &clsCollCuenta::RemoveItem, this,
-            [this](const QString& code) { rows().removeRow(rowKey(code)); });
+            [this](const QString& code) { rows().removeRow(rowKey(accountCode(code))); });
     if (!m_editor) {
         m_editor = new frmOpenCuenta;
         if (const frmMainSystem* main = basMainSystem().gMainWindow)
