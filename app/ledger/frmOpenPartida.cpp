@@ -2,7 +2,6 @@
 
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenCuenta.h"
-#include "app/shell/CommandGate.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/LookupLists.h"
@@ -339,13 +338,8 @@ void frmOpenPartida::setEditable(bool editable)
 
 void frmOpenPartida::Add(const QString& xControl)
 {
-    // A new opening replaces what the window shows: unsaved work is settled first.
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Add"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Add"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     m_current = std::make_shared<clsPartida>();
     setEditable(true);
@@ -368,12 +362,8 @@ void frmOpenPartida::Add(const QString& xControl)
 
 void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 {
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Edit"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     m_concentrated = false;
     setEditable(true);
@@ -396,12 +386,8 @@ void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 
 void frmOpenPartida::EditAsLink(const EntryPtr& xPartida, qint16 iOpenAs)
 {
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Edit"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     setEditable(true);
     m_readOnly = false;
@@ -429,10 +415,8 @@ void frmOpenPartida::endOpening(bool focusDate)
 
 bool frmOpenPartida::Remove(const EntryPtr& xPartida)
 {
-    if (!CheckRight(QStringLiteral("Del"), userOf(*m_journal))) {
-        hideWindow();
+    if (!editorMayOpen(*this, QStringLiteral("Del"), *m_journal))
         return false;
-    }
     const clsTransacciones& documents = clsTransacciones::of(m_journal->Anno());
     bool linked = documentExists(documents, xPartida->CONTROL());
     if (!linked && xPartida->Partida().trimmed().startsWith(u'C') && xPartida->Detalle()) {
@@ -726,11 +710,17 @@ void frmOpenPartida::typeChosen()
     const bool withCheque = code != QStringLiteral("1") && code != QStringLiteral("3");
     m_cheque->setEnabled(withCheque);
     m_cuentaCheque->setEnabled(withCheque);
-    const QString number = entryNumber(m_partida->text());
-    if (m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
-    }
+    refuseTakenNumber(entryNumber(m_partida->text()));
+}
+
+bool frmOpenPartida::refuseTakenNumber(const QString& number)
+{
+    const QString code = selectedTypeCode();
+    if (!m_journal->Find(code, number) || code + number == m_current->Tipo() + m_current->Partida())
+        return false;
+    tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
+    m_partida->setText(newNumber());
+    return true;
 }
 
 bool frmOpenPartida::numberDeparture()
@@ -743,12 +733,8 @@ bool frmOpenPartida::numberDeparture()
         number = newNumber();
     }
     m_partida->setText(number);
-    const QString code = selectedTypeCode();
-    if (m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
+    if (refuseTakenNumber(number))
         return false;
-    }
     ShowBalance();
     return true;
 }
@@ -813,13 +799,9 @@ bool frmOpenPartida::save()
     }
     if (!linesPostToAccounts())
         return false;
-    const QString code = selectedTypeCode();
-    const QString number = entryNumber(m_partida->text());
-    if (!m_concentrated && m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
+    // Nothing reserves a proposed number: another workstation may have taken it meanwhile.
+    if (!m_concentrated && refuseTakenNumber(entryNumber(m_partida->text())))
         return false;
-    }
     readItem();
     bool stored = false;
     if (m_mode == 1)

@@ -100,7 +100,7 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Detalles WHERE Abonos IN (6000500, 4000500)")), 2);
     // The general concept took the first line's concept; the list follows the new entry.
     ASSERT_EQ(list->rows().rowCount(), 1);
-    const BrowserRow& row = list->rows().row(0);
+    const ListRow& row = list->rows().row(0);
     EXPECT_EQ(row.cells.value(3), QStringLiteral("Venta de contado"));
     EXPECT_EQ(row.cells.value(4), QStringLiteral("1,000.10"));
     EXPECT_FALSE(row.red);

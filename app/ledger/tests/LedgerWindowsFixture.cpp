@@ -8,7 +8,6 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
-#include "platform/db/Connection.h"
 #include "security/SecurityTypes.h"
 
 #include <QApplication>
