@@ -32,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace nv {
 
@@ -48,26 +49,6 @@ constexpr int ConceptWidth = 100;
 
 // The colón and the dollar: Ctrl+D and Ctrl+Y convert an amount between them.
 constexpr qint64 ExchangeRateHundredths = 875;
-
-// A date box whose check runs before the focus leaves it.
-class CheckedDateEdit : public QDateEdit, public DepartureCheck {
-public:
-    explicit CheckedDateEdit(QWidget* parent) : QDateEdit(parent) {}
-    std::function<bool()> check;
-    bool allowDeparture() override
-    {
-        if (!check || m_checking)
-            return true;
-        m_checking = true;
-        bool allowed = false;
-        runGuarded(Procedure, [&] { allowed = check(); });
-        m_checking = false;
-        return allowed;
-    }
-
-private:
-    bool m_checking = false;
-};
 
 // The general concept: at most 100 characters, and Enter never breaks its line.
 class ConceptBox : public QPlainTextEdit {
@@ -137,7 +118,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_fecha->setCalendarPopup(true);
-    static_cast<CheckedDateEdit*>(m_fecha)->check = [this] { return dateDeparture(); };
+    static_cast<CheckedDateEdit*>(m_fecha)->setDepartureCheck([this] { return dateDeparture(); });
     m_partida->setObjectName(QStringLiteral("txtPartida"));
     m_partida->setMaxLength(EntryNumberWidth);
     static_cast<CheckedLineEdit*>(m_partida)->setDepartureCheck([this] { return numberDeparture(); });
@@ -437,8 +418,11 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
 
 void frmOpenPartida::selectType(const QString& code)
 {
-    const int found = m_tipo->findData(code);
-    m_tipo->setCurrentIndex(found >= 0 ? found : 0);
+    {
+        const QSignalBlocker quiet(m_tipo);
+        const int found = m_tipo->findData(code);
+        m_tipo->setCurrentIndex(found >= 0 ? found : 0);
+    }
     // Choosing the type the list already showed proposes its number all the same.
     if (isShown())
         typeChosen();
