@@ -2,6 +2,8 @@
 #include "app/ledger/frmOpenPartida.h"
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "controls/grid/Grid.h"
+#include "app/shell/WorkingPeriod.h"
+#include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
 
@@ -202,6 +204,45 @@ TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
     EXPECT_FALSE(control<QLineEdit>("txtCheque")->isEnabled());
     control<QComboBox>("cmbTipo")->setCurrentIndex(1);
     EXPECT_TRUE(control<QLineEdit>("txtCheque")->isEnabled());
+}
+
+TEST_F(JournalEditor, ADailyConcentratedEntryOpensReadOnlyUntilUnlocked)
+{
+    auto entry = std::make_shared<clsPartida>();
+    entry->setTipo(QStringLiteral("3"));
+    entry->setPartida(QStringLiteral("C0101"));
+    entry->setFecha(workingPeriod().workingDate());
+    entry->setCongra(QStringLiteral("Ventas del dia"));
+    entry->setCargos(*Currency::parse(u"25"));
+    entry->setAbonos(*Currency::parse(u"25"));
+    auto lines = std::make_shared<clsDetPartidas>();
+    for (const char* account : {"110", "111"}) {
+        auto line = std::make_shared<clsDetPartida>();
+        line->setCodigoCuenta(QString::fromLatin1(account));
+        (lines->Count() == 0 ? line->setCargos(entry->Cargos()) : line->setAbonos(entry->Abonos()));
+        lines->add(line);
+    }
+    entry->setDetalle(lines);
+    ASSERT_NE(journal().add(entry), nullptr);
+    list->FillList();
+    ASSERT_EQ(list->rows().rowCount(), 1);
+
+    list->selectKey(list->rows().row(0).key);
+    list->Edit();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION [Solo Lectura]"));
+    EXPECT_FALSE(control<QDateEdit>("txtFecha")->isEnabled());
+    EXPECT_FALSE(editor->grid()->ColEnabled(1));
+    // Saving changes nothing while it is locked; Ctrl+F8 unlocks it.
+    editor->grid()->setFocus();
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isShown());
+    key(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(control<QDateEdit>("txtFecha")->isEnabled());
+    EXPECT_TRUE(editor->grid()->ColEnabled(1));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
 }
 
 }  // namespace
