@@ -21,6 +21,7 @@
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/prompts/Prompter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -604,8 +605,12 @@ void frmOpenPartida::accountCellValid(qint16 row, bool& cancel)
         m_accountEditor->hideWindow();
     if (!m_grid->ColEnabled(AccountCol))
         return;
-    if (m_grid->textmatrix(row, AccountCol).trimmed() == QStringLiteral("0"))
+    if (m_grid->textmatrix(row, AccountCol).trimmed() == QStringLiteral("0")) {
         m_grid->setTextmatrix(row, AccountCol, lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this));
+        // The list took the focus: the line goes on from its account cell.
+        QApplication::setActiveWindow(window());
+        m_grid->editor(AccountCol)->setFocus();
+    }
     const QString typed = m_grid->textmatrix(row, AccountCol);
     if (typed.trimmed().isEmpty()) {
         for (qint16 col : {ConceptCol, DebitCol, CreditCol})

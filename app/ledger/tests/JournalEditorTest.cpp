@@ -15,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace nv {
 namespace {
@@ -169,6 +171,22 @@ TEST_F(JournalEditor, ATitleAccountOrAnUnknownOneKeepsTheCell)
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Cuenta no existe, desea crearla?")});
     EXPECT_EQ(editor->grid()->Col(), 1);
     EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("No existe"));
+
+    // "0" opens the chart's pick list; the picked account goes on as if typed.
+    editor->grid()->editor(1)->clear();
+    type(QStringLiteral("0"));
+    QString caption;
+    onNextModal([&](QWidget& dialog) {
+        caption = dialog.windowTitle();
+        auto* rows = dialog.findChild<QTreeWidget*>();
+        rows->setCurrentItem(rows->topLevelItem(2));
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    key(Qt::Key_Return);
+    EXPECT_EQ(caption, QStringLiteral("Catalogo de cuentas"));
+    EXPECT_EQ(editor->grid()->textmatrix(1, 1).trimmed(), QStringLiteral("110"));
+    EXPECT_EQ(editor->grid()->Col(), 2);
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Caja"));
 }
 
 TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
