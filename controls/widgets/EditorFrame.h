@@ -32,6 +32,8 @@ private:
 class CheckedLineEdit : public QLineEdit, public DepartureCheck {
     Q_OBJECT
 public:
+    using Check = FieldCheck::Check;
+
     explicit CheckedLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
     void setDepartureCheck(FieldCheck::Check check) { m_check.set(std::move(check)); }
     bool allowDeparture() override { return m_check.allows(objectName()); }
