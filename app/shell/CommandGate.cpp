@@ -2,7 +2,6 @@
 
 #include "app/shell/ActionCodes.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/PostingCommands.h"
 #include "app/shell/ReportedStep.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
@@ -128,7 +127,6 @@ void registerGateTargets()
     targets.add(target::ChangePassword, [](const TargetCall&) { ChangePasswordCommand(); });
     targets.add(target::ImportData, [](const TargetCall&) { ImportData(); });
     targets.add(target::ListUsers, [](const TargetCall&) { companyUsers().EditListUsers(); });
-    installPostingCommands();
 }
 
 }  // namespace nv

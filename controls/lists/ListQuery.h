@@ -15,10 +15,13 @@ namespace db {
 class Connection;
 }
 
-// One row of a record list: the value of its key field and its cells' texts.
+// One row of a list: the value of its key field and its cells' texts; bold
+// for a summary record, red for a record that needs the user's eye.
 struct ListRow {
     QString key;
     QStringList cells;
+    bool bold = false;
+    bool red = false;
 };
 
 // The reads of a record list: a fill and one row by key. Each runs one

@@ -1,4 +1,4 @@
-#include "app/shell/PostingCommands.h"
+#include "app/ledger/PostingCommands.h"
 
 #include "accounting/link/PostingLink.h"
 #include "accounting/link/clsEstilos.h"
