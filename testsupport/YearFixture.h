@@ -40,6 +40,10 @@ public:
     // The fake user's object stands for its stored row.
     UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
+    // Recorded as "<action>:<role>:<keyword>:<keys joined by ','>"; refused when
+    // "<action>:<role>" or "<action>:<role>:<keyword>" is among refusedRoles.
+    bool keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                          const QStringList& keys) const override;
     bool monthReadOnly(int month) const override { return month >= 1 && month <= 12 && readOnlyMonths[month]; }
     bool dayClosed(const QDate& day) const override { return closedDays.contains(day); }
     QList<YearCollection*> yearCollections() const override { return collections; }

@@ -89,6 +89,30 @@ QString clsAnno::companySetting(const QString& section, const QString& property,
     return company ? company->GlobalPropertyGet(section, property, defaultValue) : defaultValue;
 }
 
+bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                               const QStringList& keys) const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    if (!company)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.keyedRoleRefused"));
+    bool refused = true;
+    switch (action) {
+    case KeyedRoleAction::Add:
+        company->RolRequestAdd(role, refused, keyword, keys);
+        break;
+    case KeyedRoleAction::Update:
+        company->RolRequestUpdate(role, refused, keyword, keys);
+        break;
+    case KeyedRoleAction::Remove:
+        company->RolRequestRemove(role, refused, keyword, keys);
+        break;
+    case KeyedRoleAction::Void:
+        company->RolRequestAnular(role, refused, keyword, keys);
+        break;
+    }
+    return refused;
+}
+
 bool clsAnno::roleRefused(RoleAction action, const QString& role) const
 {
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
