@@ -59,6 +59,10 @@ public:
     const QString& SerieFinal() const { return m_final; }
     void setSerieFinal(const QString& value) { m_final = value; }
 
+    // The node "clsDetRangoSerie": identifier, mark and both bounds. Always 0.
+    qint16 SaveXML(XmlNode* pXML) const;
+    qint16 LoadXML(XmlNode* pXML);
+
 private:
     Value m_bookmark;
     bool m_tagForDelete = false;
@@ -114,6 +118,12 @@ public:
 };
 
 // The serial ranges a line moves (articles of serial mode 3).
-class clsDetRangoSeries : public DetailList<clsDetRangoSerie> {};
+class clsDetRangoSeries : public DetailList<clsDetRangoSerie> {
+public:
+    // The node "clsDetRangoSeries" with one node per range. Always 0.
+    qint16 SaveXML(XmlNode* pXML) const;
+    // Appends one range per child of the node "clsDetRangoSeries". Always 0.
+    qint16 LoadXML(XmlNode* pXML);
+};
 
 }  // namespace nv
