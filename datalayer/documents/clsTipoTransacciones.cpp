@@ -1,8 +1,12 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 
-#include "datalayer/frame/XmlNode.h"
 #include "datalayer/cash/clsFlujos.h"
+#include "datalayer/frame/WritePath.h"
+#include "datalayer/frame/XmlNode.h"
+#include "library/clsLibraryString.h"
+#include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/ErrorReporter.h"
 
 namespace nv {
 
@@ -16,14 +20,25 @@ const CollectionTraits TipoTransaccionesTraits = [] {
     s.role = QStringLiteral("TipoTransacciones");
     s.dependants = {{QStringLiteral("Transaccion"), QStringLiteral("Codigo")}};
     s.codes = {2, 50};
+    s.updateInTransaction = true;
+    s.removeInTransaction = true;
+    s.keyChangeable = false;
     return s;
 }();
 
 const QString NoConcept = QStringLiteral("  ");
+constexpr int NumberWidth = 8;
 
 }  // namespace
 
-clsTipoTransaccion::clsTipoTransaccion() : m_codigo(NoConcept) {}
+clsTipoTransaccion::clsTipoTransaccion()
+    : m_codigo(NoConcept),
+      m_defCuentaEfectivo(NoConcept),
+      m_contab1(NoConcept),
+      m_contab2(NoConcept),
+      m_correlativo(NumberWidth, u' ')
+{
+}
 
 const ItemSchema& clsTipoTransaccion::schema() const
 {
@@ -32,18 +47,37 @@ const ItemSchema& clsTipoTransaccion::schema() const
         const auto& flujo = static_cast<const clsTipoTransaccion&>(item).m_defFlujoEfectivo;
         return Value(flujo && !flujo->Flujo().isEmpty() ? flujo->Flujo() : NoConcept);
     };
+    using T = clsTipoTransaccion;
     static const ItemSchema s =
         ItemSchema(QStringLiteral("clsTipoTransaccion"))
-            .key(QStringLiteral("Codigo"), &clsTipoTransaccion::m_codigo)
-            .nameField(QStringLiteral("Nombre"), &clsTipoTransaccion::m_nombre)
-            .field(QStringLiteral("Naturaleza"), &clsTipoTransaccion::m_naturaleza)
-            .field(QStringLiteral("Gui"), &clsTipoTransaccion::m_gui)
-            .field(QStringLiteral("AppInventario"), &clsTipoTransaccion::m_appInventario,
-                   QStringLiteral("AppInventarios"))
-            .field(QStringLiteral("IsTraslado"), &clsTipoTransaccion::m_isTraslado)
-            .field(QStringLiteral("Appcxp"), &clsTipoTransaccion::m_appcxp)
-            .field(QStringLiteral("Appcxc"), &clsTipoTransaccion::m_appcxc)
-            .field(QStringLiteral("ReadOnly"), &clsTipoTransaccion::m_readOnly)
+            .key(QStringLiteral("Codigo"), &T::m_codigo)
+            .nameField(QStringLiteral("Nombre"), &T::m_nombre)
+            .field(QStringLiteral("Naturaleza"), &T::m_naturaleza)
+            .field(QStringLiteral("AppVentas"), &T::m_appVentas)
+            .field(QStringLiteral("Appcxc"), &T::m_appcxc)
+            .field(QStringLiteral("Appcxp"), &T::m_appcxp)
+            .field(QStringLiteral("AppPercepcion"), &T::m_appPercepcion)
+            .field(QStringLiteral("AppInventario"), &T::m_appInventario, QStringLiteral("AppInventarios"))
+            .field(QStringLiteral("AppImpuesto"), &T::m_appImpuesto)
+            .field(QStringLiteral("AppCompras"), &T::m_appCompras)
+            .field(QStringLiteral("LibroImpuesto"), &T::m_libroImpuesto)
+            .field(QStringLiteral("AppContabilidad"), &T::m_appContabilidad)
+            .field(QStringLiteral("DefCuentaEfectivo"), &T::m_defCuentaEfectivo)
+            .field(QStringLiteral("ReadOnly"), &T::m_readOnly)
+            .field(QStringLiteral("IsRetencion"), &T::m_isRetencion)
+            .field(QStringLiteral("Contab1"), &T::m_contab1)
+            .field(QStringLiteral("Contab2"), &T::m_contab2)
+            .field(QStringLiteral("CRLO"), &T::m_crlo)
+            .field(QStringLiteral("Correlativo"), &T::m_correlativo)
+            .field(QStringLiteral("Gui"), &T::m_gui)
+            .field(QStringLiteral("CTBTipoContab"), &T::m_ctbTipoContab)
+            .field(QStringLiteral("CTBTipoPartida"), &T::m_ctbTipoPartida)
+            .field(QStringLiteral("UsaRangoCo"), &T::m_usaRangoCo)
+            .field(QStringLiteral("IsTraslado"), &T::m_isTraslado)
+            .field(QStringLiteral("IDContab"), &T::m_idContab)
+            .field(QStringLiteral("DefMaxLin"), &T::m_defMaxLin)
+            .field(QStringLiteral("ImpComprasExcl"), &T::m_impComprasExcl)
+            .field(QStringLiteral("ImpLocalExt"), &T::m_impLocalExt)
             .add(FieldBinding{QStringLiteral("DefFlujoEfectivo"), {}, FieldBinding::Role::Reference, conceptCode, {}});
     return s;
 }
@@ -75,6 +109,40 @@ void clsTipoTransacciones::afterRead(DataItem& item, const db::Recordset& row)
     const QString code = row.field(QStringLiteral("DefFlujoEfectivo")).textOr().trimmed();
     if (!code.isEmpty())
         static_cast<clsTipoTransaccion&>(item).setDefFlujoEfectivo(m_flujos.Item(code));
+}
+
+QString clsTipoTransacciones::Correlativo(const QString& xItem)
+{
+    const QString source = QStringLiteral("clsTipoTransacciones.Correlativo");
+    try {
+        db::Recordset highest = staticRows(
+            db::Command(*Connection(), QStringLiteral("SELECT max(Numero) AS Ultimo FROM Transaccion WHERE Codigo = :codigo"))
+                .bind(QStringLiteral("codigo"), Value(xItem)));
+        const Value last = highest.field(QStringLiteral("Ultimo"));
+        // Blanks only align the number; a number of blanks only counts as none.
+        const QString next = clsLibraryString::SumarCadena(last.isNull() ? QString() : last.toString().trimmed());
+        if (next.size() > NumberWidth)
+            throw dataError(NoFreeCode, source, QStringLiteral(" <Numero>"));
+        return clsLibraryString::padl(next, NumberWidth);
+    } catch (const NvError& e) {
+        throw NvError(e.number(), e.description(), source);
+    }
+}
+
+bool clsTipoTransacciones::Update_correlativo(const std::shared_ptr<clsTipoTransaccion>& type, const QString& numero)
+{
+    const QString source = QStringLiteral("clsTipoTransacciones.Update_correlativo");
+    try {
+        db::Command(*Connection(), QStringLiteral("UPDATE TipoTransaccion SET Correlativo = :numero WHERE Codigo = :codigo"))
+            .bind(QStringLiteral("numero"), Value(numero))
+            .bind(QStringLiteral("codigo"), Value(type->Codigo()))
+            .execute();
+    } catch (const NvError& e) {
+        errorReporter()->report(e, source, true);
+        throw withMethodSource(e, source);
+    }
+    whenCommitted(source, [type, numero] { type->setCorrelativo(numero); });
+    return true;
 }
 
 }  // namespace nv

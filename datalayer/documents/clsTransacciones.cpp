@@ -1,11 +1,19 @@
 #include "datalayer/documents/clsTransacciones.h"
 
 #include "datalayer/cash/clsEfectivos.h"
-#include "datalayer/cash/clsFormaPagos.h"
-#include "datalayer/documents/BuiltInTypes.h"
-#include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/ControlKeys.h"
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/documents/BuiltInTypes.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/frame/WritePath.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "library/clsLibraryString.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -60,10 +68,20 @@ bool clsTransacciones::connect(YearContext& year)
             throw NvError::runtime(rt::ObjectNotSet);
         m_formaPagos = std::make_unique<clsFormaPagos>();
         m_correlativos = std::make_unique<clsCorrelativos>();
-        // Each master reads its rows through the ones connected before it.
-        if (m_efectivos->connect(*this) && m_flujos->connect(*this) && m_tipoTransacciones->connect(*this) &&
-            m_formaPagos->connect(*this) && m_correlativos->connect(*this)) {
-            m_rows->openKeyset(db::Command(*m_connection, QStringLiteral("SELECT * FROM Transaccion")));
+        m_vendedores = std::make_unique<clsVendedores>();
+        m_articulos = std::make_unique<clsArticulos>();
+        m_cuentas = std::make_unique<clsCuentaClientes>();
+        // Each master reads its rows through the ones connected before it:
+        // accounts need the salespeople, types the cash-flow concepts.
+        if (m_vendedores->connect(*this) && m_articulos->connect(*this) &&
+            m_cuentas->connect(*this, m_vendedores.get()) && m_efectivos->connect(*this) &&
+            m_flujos->connect(*this) && m_tipoTransacciones->connect(*this) && m_formaPagos->connect(*this) &&
+            m_correlativos->connect(*this)) {
+            openRows();
+            m_secBindDayLock =
+                year.companySetting(QStringLiteral("Security"), QStringLiteral("SecBindDayLock"), QStringLiteral("0"))
+                    .trimmed()
+                    .toInt() != 0;
             m_connected = true;
             return true;
         }
@@ -77,6 +95,9 @@ bool clsTransacciones::connect(YearContext& year)
 
 void clsTransacciones::release()
 {
+    m_cuentas.reset();
+    m_articulos.reset();
+    m_vendedores.reset();
     m_tipoTransacciones.reset();
     m_flujos.reset();
     m_efectivos.reset();
@@ -86,9 +107,142 @@ void clsTransacciones::release()
     m_year = nullptr;
 }
 
+void clsTransacciones::openRows()
+{
+    QString sql = QStringLiteral("SELECT * FROM Transaccion");
+    if (!m_filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + m_filter.sql(db::Catalogue(connection()).fieldNames(QStringLiteral("Transaccion")));
+    db::Command select(connection(), sql);
+    m_filter.bind(select);
+    m_rows->openKeyset(select);
+}
+
 void clsTransacciones::Refresh()
 {
     m_rows->requery();
+}
+
+int clsTransacciones::Count() const
+{
+    return m_rows->isOpen() ? static_cast<int>(m_rows->recordCount()) : 0;
+}
+
+void clsTransacciones::Filter(const ListFilter& xfilter)
+{
+    m_filter = xfilter;
+    openRows();
+}
+
+db::Connection& clsTransacciones::connection() const
+{
+    if (!m_connection)
+        throw NvError::runtime(rt::ObjectNotSet, ClassName);
+    return *m_connection;
+}
+
+Value clsTransacciones::firstValue(const db::Command& select)
+{
+    db::Recordset rows = staticRows(select);
+    return rows.eof() ? Value::null() : rows.field(0);
+}
+
+QString clsTransacciones::GetCorrel()
+{
+    constexpr int KeyWidth = 20;
+    for (;;) {
+        const QString key =
+            clsLibraryString::padl(QString::number(takeControlNumber(connection())), KeyWidth);
+        if (firstValue(db::Command(connection(), QStringLiteral("SELECT 1 FROM Transaccion WHERE CONTROL = :control"))
+                           .bind(QStringLiteral("control"), Value(key)))
+                .isNull())
+            return key;
+    }
+}
+
+std::unique_ptr<db::Recordset> clsTransacciones::GetRecordSet(const ListFilter& xfilter)
+{
+    const QString view = QStringLiteral("SQLTransacciones");
+    QString sql = QStringLiteral("SELECT * FROM SQLTransacciones");
+    if (!xfilter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + xfilter.sql(db::Catalogue(connection()).fieldNames(view));
+    db::Command select(connection(), sql + QStringLiteral(" ORDER BY CONTROL"));
+    xfilter.bind(select);
+    auto rows = std::make_unique<db::Recordset>();
+    rows->openStatic(select);
+    return rows;
+}
+
+bool clsTransacciones::Find(const QString& xCod, const QString& xNum, const QString& xReg)
+{
+    return !FindTransaccion(xCod, xNum, xReg).isEmpty();
+}
+
+bool clsTransacciones::MidFind(const QString& xCod, const QString& xNum)
+{
+    return !FindVenta(xCod, xNum).isEmpty();
+}
+
+QString clsTransacciones::FindVenta(const QString& xCod, const QString& xNum)
+{
+    return firstValue(db::Command(connection(), QStringLiteral("SELECT CONTROL FROM Transaccion "
+                                                               "WHERE Codigo = :codigo AND Numero = :numero"))
+                          .bind(QStringLiteral("codigo"), Value(xCod))
+                          .bind(QStringLiteral("numero"), Value(xNum)))
+        .textOr();
+}
+
+QString clsTransacciones::FindTransaccion(const QString& xCod, const QString& xNum, const QString& xReg)
+{
+    return firstValue(db::Command(connection(), QStringLiteral("SELECT CONTROL FROM Transaccion WHERE Codigo = :codigo "
+                                                               "AND Numero = :numero AND Cuenta = :cuenta"))
+                          .bind(QStringLiteral("codigo"), Value(xCod))
+                          .bind(QStringLiteral("numero"), Value(xNum))
+                          .bind(QStringLiteral("cuenta"), Value(xReg)))
+        .textOr();
+}
+
+Currency clsTransacciones::GetValorAbono(const QString& xControl)
+{
+    const Value total =
+        firstValue(db::Command(connection(), QStringLiteral("SELECT sum(ValorTotal) FROM DetDocumentos WHERE Numero = :control"))
+                       .bind(QStringLiteral("control"), Value(xControl)));
+    // An aggregate carries no column type: the sum comes back as stored, in ten-thousandths.
+    return total.isNull() ? Currency() : Currency::fromRaw(total.toInt64());
+}
+
+namespace {
+
+db::Command columnOfDocument(db::Connection& connection, const QString& column, const QString& control)
+{
+    // `column` is one of this file's own column names, never a caller's text.
+    return std::move(db::Command(connection, QStringLiteral("SELECT %1 FROM Transaccion WHERE CONTROL = :control").arg(column))
+                         .bind(QStringLiteral("control"), Value(control)));
+}
+
+// A stored code that names something: not Null and not blank.
+QString codeOf(const Value& stored)
+{
+    return stored.isNull() || stored.isEmpty() || stored.toString().trimmed().isEmpty() ? QString() : stored.toString();
+}
+
+}  // namespace
+
+Currency clsTransacciones::GetSaldo(const QString& pCONTROL)
+{
+    const Value saldo = firstValue(columnOfDocument(connection(), QStringLiteral("Saldo"), pCONTROL));
+    return saldo.isNull() ? Currency() : saldo.toCurrency();
+}
+
+std::shared_ptr<clsCuentaCliente> clsTransacciones::GetCuenta(const QString& pCONTROL)
+{
+    const QString code = codeOf(firstValue(columnOfDocument(connection(), QStringLiteral("Cuenta"), pCONTROL)));
+    return code.isEmpty() ? nullptr : Cuentas().Item(code);
+}
+
+std::shared_ptr<clsFormaPago> clsTransacciones::GetFormaPago(const QString& pCONTROL)
+{
+    const QString code = codeOf(firstValue(columnOfDocument(connection(), QStringLiteral("FormaPago"), pCONTROL)));
+    return code.isEmpty() ? nullptr : FormaPagos().Item(code);
 }
 
 void clsTransacciones::prepareForWork()
@@ -119,6 +273,26 @@ clsFlujos& clsTransacciones::Flujos() const
 clsCorrelativos& clsTransacciones::Correlativos() const
 {
     return required(m_correlativos);
+}
+
+clsCuentaClientes& clsTransacciones::Cuentas() const
+{
+    return required(m_cuentas);
+}
+
+clsVendedores& clsTransacciones::Vendedores() const
+{
+    return required(m_vendedores);
+}
+
+clsArticulos& clsTransacciones::Articulos() const
+{
+    return required(m_articulos);
+}
+
+clsBodegas& clsTransacciones::Bodegas() const
+{
+    return Articulos().Bodegas();
 }
 
 }  // namespace nv

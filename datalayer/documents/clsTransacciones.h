@@ -1,27 +1,45 @@
 #pragma once
 
+#include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/frame/YearContext.h"
+#include "platform/db/ListFilter.h"
 #include "platform/errors/DataEnums.h"
+#include "runtime/Currency.h"
 
 #include <QObject>
+#include <QSet>
+#include <functional>
 #include <memory>
 
 namespace nv {
 
+class clsArticulos;
+class clsBodegas;
 class clsCorrelativos;
+class clsCuentaCliente;
+class clsCuentaClientes;
+class clsDetArticulo;
+class clsDetDocumento;
+class clsFormaPago;
+class clsVendedores;
 class clsEfectivos;
 class clsFormaPagos;
 class clsFlujos;
 class clsTipoTransacciones;
 namespace db {
+class Command;
 class Connection;
 class Recordset;
 }  // namespace db
 
-// The documents of a working year (table Transaccion) and, through it, the
-// year's master collections and document counters. What opening a year needs
-// of it: connect, which creates and connects the masters and the counters,
-// the masters it hands out, and Refresh.
+// The documents of a working year (table Transaccion with its lines in
+// DetArticulos, DetSeries, DetRangoSeries and DetDocumentos) and, through it,
+// the year's master collections and document counters. Documents are not
+// cached: Item loads one whole from its rows, the searches read the table.
+//
+// The row writers store a document's header, article lines (with their serial
+// links and ranges) and applications inside the caller's write transaction on
+// the year connection; the line events follow the outermost commit.
 class clsTransacciones : public QObject, public DataParent, public YearCollection {
     Q_OBJECT
 public:
@@ -38,9 +56,10 @@ public:
 
     // Once (later calls answer true at once): keeps the year, creates the
     // master collections and the counters, connects them with itself as
-    // parent (cash accounts, cash-flow concepts, document types, payment
-    // terms, counters, in that order,
-    // stopping at the first that fails) and opens the document rows. A failure
+    // parent (salespeople, articles, accounts, cash accounts, cash-flow
+    // concepts, document types, payment terms, counters, in that order,
+    // stopping at the first that fails), opens the document rows and reads
+    // the company's SecBindDayLock. A failure
     // releases them, is reported, leaves Status SOProcessCancel and answers false.
     bool connect(YearContext& year);
     bool connectToYear(YearContext& year) override { return connect(year); }
@@ -49,6 +68,69 @@ public:
     void prepareForWork() override;
     // Reads the document rows again.
     void Refresh();
+    // The document rows under the kept condition.
+    int Count() const;
+    // Keeps the condition and reads the document rows that meet it (all when empty).
+    void Filter(const ListFilter& xfilter);
+
+    // A new control key: 20 characters, the digits of a new number of the
+    // year's control table right-aligned with blanks; never one a stored document has.
+    QString GetCorrel();
+
+    // The document of that control key (compared as given) with its article
+    // lines, or with its applications for a cash type (Gui 2); none when no
+    // document has the key. A line whose article is gone comes back with none,
+    // an application whose document is gone with none.
+    TransaccionPtr Item(const QString& xItem);
+    // The header alone (no lines, no applications); none when there is no such key.
+    TransaccionPtr GetHeader(const QString& xItem);
+
+    // The rows of the stored query SQLTransacciones (documents with the names
+    // of their type, account, salesperson, cash account and concept) that meet
+    // the condition, by control key.
+    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& xfilter = {});
+    // A document of that type, number and account exists.
+    bool Find(const QString& xCod, const QString& xNum, const QString& xReg);
+    // A document of that type and number exists.
+    bool MidFind(const QString& xCod, const QString& xNum);
+    // The control key of a document of that type and number; empty when none.
+    QString FindVenta(const QString& xCod, const QString& xNum);
+    // The control key of a document of that type, number and account; empty when none.
+    QString FindTransaccion(const QString& xCod, const QString& xNum, const QString& xReg);
+    // The total every payment applied to the document.
+    Currency GetValorAbono(const QString& xControl);
+    // The stored open balance; 0 when there is no such document.
+    Currency GetSaldo(const QString& pCONTROL);
+    // The document's account read afresh; none for no document, a blank or unknown account.
+    std::shared_ptr<clsCuentaCliente> GetCuenta(const QString& pCONTROL);
+    // The document's payment term; none for no document, a blank or unknown term.
+    std::shared_ptr<clsFormaPago> GetFormaPago(const QString& pCONTROL);
+
+    // How the row writers store a document: a new one (every row appended,
+    // stored ids ignored, NewDet* events) or a stored one being rewritten
+    // (rows found by the bookmarks of the loaded lines, ChangeDet*/RemoveDet* events).
+    enum class WriteMode { Add = 1, Update = 2 };
+    // The editor kind of cash documents, whose lines are applications.
+    static constexpr qint16 CashEditor = 2;
+    // The serial modes of articles whose lines list serials or ranges.
+    static constexpr qint16 Serials = 1;
+    static constexpr qint16 SerialsWithData = 2;
+    static constexpr qint16 SerialRanges = 3;
+    // The row writers, for the document operations, inside their write
+    // transaction on Connection(). Failures are reported under their own
+    // names and raised again; the serial and range refusals (0x80040222) are
+    // raised without a report. The caller rolls back.
+    // The header row (Saldo is never written: a new row starts at 0, a rewritten one keeps it).
+    void writeHeader(clsTransaccion& document, WriteMode mode);
+    // The article lines with their serial links (articles with serials, in
+    // types that post to stock) and ranges (articles with serial ranges).
+    void writeArticleLines(clsTransaccion& document, WriteMode mode);
+    // The applications of a cash document.
+    void writeApplications(clsTransaccion& document, WriteMode mode);
+
+    // The company setting Security/SecBindDayLock read at connect: a document
+    // date needs the day two days before it closed.
+    bool SecBindDayLock() const { return m_secBindDayLock; }
 
     // The masters and counters; raise run-time error 91 before a successful connect.
     clsTipoTransacciones& TipoTransacciones() const;
@@ -56,9 +138,38 @@ public:
     clsFlujos& Flujos() const;
     clsFormaPagos& FormaPagos() const;
     clsCorrelativos& Correlativos() const;
+    clsCuentaClientes& Cuentas() const;
+    clsVendedores& Vendedores() const;
+    clsArticulos& Articulos() const;
+    // The warehouses of the year's articles.
+    clsBodegas& Bodegas() const;
+
+Q_SIGNALS:
+    // After the outermost commit of the write that stored the line or application.
+    void NewDetArticulo(const std::shared_ptr<nv::clsDetArticulo>& item);
+    void ChangeDetArticulo(const std::shared_ptr<nv::clsDetArticulo>& item);
+    void RemoveDetArticulo(const std::shared_ptr<nv::clsDetArticulo>& item);
+    void NewDetDocumento(const std::shared_ptr<nv::clsDetDocumento>& item);
+    void ChangeDetDocumento(const std::shared_ptr<nv::clsDetDocumento>& item);
+    void RemoveDetDocumento(const std::shared_ptr<nv::clsDetDocumento>& item);
 
 private:
     void release();
+    void openRows();
+    db::Connection& connection() const;
+    TransaccionPtr readHeader(const db::Recordset& row);
+    void loadArticleLines(clsTransaccion& document);
+    void loadApplications(clsTransaccion& document);
+    void writeLine(clsTransaccion& document, const std::shared_ptr<clsDetArticulo>& line, WriteMode mode);
+    void writeSerials(clsDetArticulo& line, WriteMode mode);
+    void writeRanges(clsDetArticulo& line, WriteMode mode);
+    // Gives a written object its stored ids back when the write is rolled back.
+    void restoreOnRollback(std::function<void()> restore);
+    // Raises the signal once the write commits.
+    template <class Line>
+    void announce(void (clsTransacciones::*signal)(const std::shared_ptr<Line>&), const std::shared_ptr<Line>& item);
+    // The first column of the first row the query answers; Null when it answers none.
+    static Value firstValue(const db::Command& select);
 
     YearContext* m_year = nullptr;
     std::shared_ptr<db::Connection> m_connection;
@@ -67,7 +178,13 @@ private:
     std::unique_ptr<clsFormaPagos> m_formaPagos;
     std::unique_ptr<clsTipoTransacciones> m_tipoTransacciones;
     std::unique_ptr<clsCorrelativos> m_correlativos;
+    std::unique_ptr<clsVendedores> m_vendedores;
+    std::unique_ptr<clsArticulos> m_articulos;
+    std::unique_ptr<clsCuentaClientes> m_cuentas;
     std::unique_ptr<db::Recordset> m_rows;
+    ListFilter m_filter;
+    QSet<QString> m_loading;  // the keys Item is loading, outermost first
+    bool m_secBindDayLock = false;
     bool m_connected = false;
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };

@@ -6,6 +6,9 @@
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/company/SchemaFile.h"
+#include "datalayer/company/YearFileBuilder.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/YearFixture.h"
 
 namespace nv::test {
@@ -15,6 +18,10 @@ class ServicesTest : public YearTest {
 protected:
     ServicesTest()
     {
+        // The document collection connects every master of the year: a year file with all its tables.
+        const SchemaFile schema(m_installation.paths().resourceDir());
+        m_year.connection = YearFileBuilder(schema, m_installation.paths().resourceDir(), u"clave"_qs)
+                                .createFile(m_dir.filePath(u"Completo_2024"_qs), {});
         exec(u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento)"
              " VALUES ('00', 'Saldo Inicial', 1), ('01', 'Ventas', 1);"
              "INSERT INTO TipoTransaccion (Codigo, Nombre, ReadOnly, Gui, DefFlujoEfectivo, Appcxc)"
@@ -30,6 +37,7 @@ protected:
         return m_signals;
     }
 
+    TestInstallation m_installation;
     QStringList m_signals;
     clsTransacciones m_documents;
 };

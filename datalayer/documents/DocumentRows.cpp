@@ -1,0 +1,543 @@
+// The rows of one document: its header, article lines with their serial links
+// and ranges, and its applications, read into and written from the objects.
+#include "datalayer/documents/clsTransacciones.h"
+
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/documents/DocumentXml.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsDetDocumentos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/frame/WritePath.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsSeries.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/errors/ErrorReporter.h"
+#include "platform/writes/WriteCore.h"
+
+namespace nv {
+
+namespace {
+
+const QString ReadSource = QStringLiteral("clsTransacciones.readrecord");
+const QString ItemSource = QStringLiteral("clsTransacciones.item");
+const QString HeaderSource = QStringLiteral("clsTransacciones.WriteRecord");
+const QString LinesSource = QStringLiteral("clsTransacciones.WriteDetArticulos");
+const QString ApplicationsSource = QStringLiteral("clsTransacciones.WriteDetDocumentos");
+
+const QString SerialsMissing = QStringLiteral("lista de series no fue proporcionada. ");
+const QString RangesMissing = QStringLiteral("lista de series no fue proporcionada correctamente. ");
+const QString RangeMismatch = QStringLiteral("el rango de series no coincide con la cantidad de articulos ");
+
+// A stored code that names something: not Null and not blank.
+QString storedCode(const db::Recordset& row, const QString& column)
+{
+    const Value stored = row.field(column);
+    return stored.isNull() || stored.isEmpty() || stored.toString().trimmed().isEmpty() ? QString() : stored.toString();
+}
+
+// Reads one value of the row; a Null is reported and leaves the object's value as it was.
+template <class Assign>
+void readValue(const db::Recordset& row, const QString& column, Assign&& assign)
+{
+    const Value value = row.field(column);
+    if (value.isNull()) {
+        errorReporter()->report(NvError::runtime(rt::InvalidUseOfNull), ReadSource, true);
+        return;
+    }
+    assign(value);
+}
+
+qint64 storedRow(const Value& bookmark)
+{
+    return bookmark.isEmpty() || bookmark.isNull() ? 0 : bookmark.toInt64();
+}
+
+// A column that differs from the line's value; a Null stored value does not.
+template <class T>
+bool differs(const db::Recordset& row, const QString& column, const T& value)
+{
+    const Value stored = row.field(column);
+    if (stored.isNull())
+        return false;
+    T storedValue{};
+    assignField(storedValue, stored);
+    return storedValue != value;
+}
+
+[[noreturn]] void refuseLine(const QString& detail)
+{
+    throw WriteRefusal{dataError(dataerr::RequiredValue, LinesSource, detail)};
+}
+
+// The keyset rows of `table` that belong to the document.
+db::Recordset documentRows(db::Connection& connection, const QString& table, const QString& control)
+{
+    db::Recordset rows;
+    // `table` is one of this file's own table names.
+    rows.openKeyset(db::Command(connection, QStringLiteral("SELECT * FROM %1 WHERE CONTROL = :control").arg(table))
+                        .bind(QStringLiteral("control"), Value(control)));
+    return rows;
+}
+
+void cancelPending(db::Recordset& rows)
+{
+    if (rows.isOpen() && rows.editMode() != db::EditMode::None)
+        rows.cancelUpdate();
+}
+
+// Runs a row writer: refusals pass as they are, other failures are reported
+// under `source` and raised again with it appended to their source.
+template <class Work>
+void writeRows(const QString& source, db::Recordset& rows, Work&& work)
+{
+    try {
+        work();
+    } catch (const WriteRefusal& refusal) {
+        cancelPending(rows);
+        throw refusal.error;
+    } catch (const NvError& e) {
+        errorReporter()->report(e, source, true);
+        cancelPending(rows);
+        throw withMethodSource(e, source);
+    }
+}
+
+}  // namespace
+
+template <class Line>
+void clsTransacciones::announce(void (clsTransacciones::*signal)(const std::shared_ptr<Line>&),
+                                const std::shared_ptr<Line>& item)
+{
+    settleAfterCommit(connection(), QStringLiteral("clsTransacciones"),
+                      WriteEffects{this, [this, signal, item] { Q_EMIT(this->*signal)(item); }, {}});
+}
+
+void clsTransacciones::restoreOnRollback(std::function<void()> restore)
+{
+    settleAfterCommit(connection(), QStringLiteral("clsTransacciones"), WriteEffects{this, {}, std::move(restore)});
+}
+
+TransaccionPtr clsTransacciones::readHeader(const db::Recordset& row)
+{
+    auto document = std::make_shared<clsTransaccion>();
+    clsTransaccion& d = *document;
+    d.setCodigo(TipoTransacciones().Item(row.field(QStringLiteral("Codigo")).textOr()));
+    if (const QString cuenta = storedCode(row, QStringLiteral("Cuenta")); !cuenta.isEmpty())
+        d.setCuenta(Cuentas().Item(cuenta));
+    // The branches are those of the account read; an account the table lacks has none to offer.
+    const auto& branches = docxml::required(d.Cuenta()).Sucursales();
+    if (branches && branches->Count() > 0)
+        d.setSubCuenta(branches->Item(row.field(QStringLiteral("SubCuenta")).textOr()));
+    if (const QString code = storedCode(row, QStringLiteral("CodigoFlujo")); !code.isEmpty())
+        d.setCodigoFlujo(Flujos().Item(code));
+    if (const QString code = storedCode(row, QStringLiteral("CuentaEfectivo")); !code.isEmpty())
+        d.setCuentaEfectivo(Efectivos().Item(code));
+    if (const QString code = storedCode(row, QStringLiteral("Vendedor")); !code.isEmpty())
+        d.setVendedor(Vendedores().Item(code));
+    if (const QString code = storedCode(row, QStringLiteral("Bodega")); !code.isEmpty())
+        d.setBodega(Bodegas().Item(code));
+    if (const QString code = storedCode(row, QStringLiteral("EnlaceBodega")); !code.isEmpty())
+        d.setEnlaceBodega(Bodegas().Item(code));
+    if (const QString code = storedCode(row, QStringLiteral("FormaPago")); !code.isEmpty())
+        d.setFormaPago(FormaPagos().Item(code));
+
+    const auto text = [&](const char16_t* column, void (clsTransaccion::*set)(const QString&)) {
+        readValue(row, QString::fromUtf16(column), [&](const Value& v) { (d.*set)(v.toString()); });
+    };
+    // A date never given is stored as Null: it reads back as no date.
+    const auto date = [&](const char16_t* column, void (clsTransaccion::*set)(const QDate&)) {
+        const Value stored = row.field(QString::fromUtf16(column));
+        (d.*set)(stored.isNull() ? QDate() : stored.toDate());
+    };
+    const auto amount = [&](const char16_t* column, void (clsTransaccion::*set)(const Currency&)) {
+        readValue(row, QString::fromUtf16(column), [&](const Value& v) { (d.*set)(v.toCurrency()); });
+    };
+    text(u"CONTROL", &clsTransaccion::setCONTROL);
+    text(u"Numero", &clsTransaccion::setNumero);
+    date(u"Fecha", &clsTransaccion::setFecha);
+    amount(u"ValorBruto", &clsTransaccion::setValorBruto);
+    amount(u"ValorDescuento", &clsTransaccion::setValorDescuento);
+    amount(u"ValorExento", &clsTransaccion::setValorExento);
+    amount(u"ValorImpuesto", &clsTransaccion::setValorImpuesto);
+    amount(u"ValorPercepcion", &clsTransaccion::setValorPercepcion);
+    amount(u"ValorAjeno", &clsTransaccion::setValorAjeno);
+    readValue(row, QStringLiteral("Saldo"), [&](const Value& v) { setDocumentSaldo(d, v.toCurrency()); });
+    text(u"NumeroFin", &clsTransaccion::setNumeroFin);
+    date(u"FechaLibro", &clsTransaccion::setFechaLibro);
+    d.setConcepto(row.field(QStringLiteral("Concepto")).textOr());
+    text(u"Nombre", &clsTransaccion::setNombre);
+    text(u"Referencia", &clsTransaccion::setReferencia);
+    text(u"Estatus", &clsTransaccion::setEstatus);
+    readValue(row, QStringLiteral("Tipo"), [&](const Value& v) { d.setTipo(static_cast<qint16>(v.toInt64())); });
+    d.setBookmark(Value(row.bookmark()));
+    text(u"User", &clsTransaccion::setUser);
+    date(u"DateEdit", &clsTransaccion::setDateEdit);
+    return document;
+}
+
+TransaccionPtr clsTransacciones::GetHeader(const QString& xItem)
+{
+    try {
+        const db::Recordset row = documentRows(connection(), QStringLiteral("Transaccion"), xItem);
+        return row.eof() ? nullptr : readHeader(row);
+    } catch (const NvError& e) {
+        errorReporter()->report(e, ItemSource, true);
+        throw withMethodSource(e, ItemSource);
+    }
+}
+
+TransaccionPtr clsTransacciones::Item(const QString& xItem)
+{
+    // A cash document paying one that pays it back is loaded once; the
+    // inner reference gets the header alone.
+    if (m_loading.contains(xItem))
+        return GetHeader(xItem);
+    m_loading.insert(xItem);
+    try {
+        TransaccionPtr document;
+        const db::Recordset row = documentRows(connection(), QStringLiteral("Transaccion"), xItem);
+        if (!row.eof()) {
+            document = readHeader(row);
+            if (docxml::required(document->Codigo()).Gui() == CashEditor)
+                loadApplications(*document);
+            else
+                loadArticleLines(*document);
+        }
+        m_loading.remove(xItem);
+        return document;
+    } catch (const NvError& e) {
+        m_loading.remove(xItem);
+        errorReporter()->report(e, ItemSource, true);
+        throw withMethodSource(e, ItemSource);
+    }
+}
+
+void clsTransacciones::loadArticleLines(clsTransaccion& document)
+{
+    db::Recordset rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+    for (; !rows.eof(); rows.moveNext()) {
+        auto line = std::make_shared<clsDetArticulo>();
+        line->setBookmark(Value(rows.bookmark()));
+        line->setCONTROL(rows.field(QStringLiteral("CONTROL")).toString());
+        line->setCodigoArticulo(Articulos().Item(rows.field(QStringLiteral("CodigoArticulo")).toString()));
+        line->setBodega(Bodegas().Item(rows.field(QStringLiteral("Bodega")).toString()));
+        line->setCantidad(rows.field(QStringLiteral("Cantidad")).toCurrency());
+        line->setReferencia(rows.field(QStringLiteral("Referencia")).textOr());
+        line->setPrecioCosto(rows.field(QStringLiteral("PrecioCosto")).toDouble());
+        line->setPrecioVenta(rows.field(QStringLiteral("PrecioVenta")).toDouble());
+        line->setDescuento(rows.field(QStringLiteral("Descuento")).toCurrency());
+        line->setNaturaleza(static_cast<qint16>(rows.field(QStringLiteral("Naturaleza")).toInt64()));
+        for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+            line->setTextCustom(i, rows.field(QStringLiteral("TextCustom%1").arg(i)).textOr());
+        line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
+
+        const Value lineId(line->ID_DETARTICULO());
+        db::Recordset serials = staticRows(
+            db::Command(connection(), QStringLiteral("SELECT ID_DETSERIE, ID_SERIE FROM DetSeries "
+                                                     "WHERE ID_DETARTICULO = :line ORDER BY ID_DETSERIE"))
+                .bind(QStringLiteral("line"), lineId));
+        for (; !serials.eof(); serials.moveNext()) {
+            auto serial = std::make_shared<clsDetSerie>();
+            serial->setID_DETSERIE(static_cast<qint32>(serials.field(0).toInt64()));
+            serial->setID_DETARTICULO(line.get());
+            serial->setID_SERIE(Articulos().Series().Item(static_cast<qint32>(serials.field(1).toInt64())));
+            line->ArticuloSeries()->add(serial);
+        }
+        db::Recordset ranges = staticRows(
+            db::Command(connection(), QStringLiteral("SELECT ID_DETRANGOSERIE, SerieInicial, SerieFinal FROM DetRangoSeries "
+                                                     "WHERE ID_DETARTICULO = :line ORDER BY ID_DETRANGOSERIE"))
+                .bind(QStringLiteral("line"), lineId));
+        for (; !ranges.eof(); ranges.moveNext()) {
+            auto range = std::make_shared<clsDetRangoSerie>();
+            range->setID_DETRANGO_SERIE(static_cast<qint32>(ranges.field(0).toInt64()));
+            range->setID_DETARTICULO(line.get());
+            range->setSerieInicial(ranges.field(1).textOr());
+            range->setSerieFinal(ranges.field(2).textOr());
+            line->ArticuloRangoSeries()->add(range);
+        }
+        document.TransaccionArticulos()->add(line);
+    }
+}
+
+void clsTransacciones::loadApplications(clsTransaccion& document)
+{
+    db::Recordset rows = documentRows(connection(), QStringLiteral("DetDocumentos"), document.CONTROL());
+    for (; !rows.eof(); rows.moveNext()) {
+        auto application = std::make_shared<clsDetDocumento>();
+        application->setBookmark(Value(rows.bookmark()));
+        application->setCONTROL(rows.field(QStringLiteral("CONTROL")).toString());
+        application->setFecha(rows.field(QStringLiteral("Fecha")).toDate());
+        application->setNumero(Item(rows.field(QStringLiteral("Numero")).toString()));
+        application->setSaldo(rows.field(QStringLiteral("SaldoAnterior")).toCurrency());
+        application->setValor(rows.field(QStringLiteral("ValorTotal")).toCurrency());
+        document.TransaccionDocumentos()->add(application);
+    }
+}
+
+void clsTransacciones::writeHeader(clsTransaccion& document, WriteMode mode)
+{
+    db::Recordset row;
+    writeRows(HeaderSource, row, [&] {
+        row = documentRows(connection(), QStringLiteral("Transaccion"), document.CONTROL());
+        if (mode == WriteMode::Add)
+            row.addNew();
+        else if (row.eof())
+            throw dataError(dataerr::RecordNotFound, HeaderSource);
+        const auto set = [&row](const char16_t* column, const Value& value) {
+            row.setField(QString::fromUtf16(column), value);
+        };
+        set(u"Codigo", Value(docxml::required(document.Codigo()).Codigo()));
+        set(u"CONTROL", Value(document.CONTROL()));
+        set(u"Numero", Value(document.Numero()));
+        set(u"Fecha", fieldValue(document.Fecha()));
+        set(u"Cuenta", Value(docxml::required(document.Cuenta()).Cuenta()));
+        set(u"SubCuenta", Value(docxml::required(document.SubCuenta()).SubCuenta()));
+        set(u"FormaPago", Value(docxml::required(document.FormaPago()).FormaPago()));
+        set(u"CodigoFlujo", Value(docxml::required(document.CodigoFlujo()).Flujo()));
+        set(u"CuentaEfectivo", Value(docxml::required(document.CuentaEfectivo()).Efectivo()));
+        set(u"Vendedor", Value(docxml::required(document.Vendedor()).Vendedor()));
+        set(u"ValorBruto", Value(document.ValorBruto()));
+        set(u"ValorDescuento", Value(document.ValorDescuento()));
+        set(u"ValorExento", Value(document.ValorExento()));
+        set(u"ValorImpuesto", Value(document.ValorImpuesto()));
+        set(u"ValorPercepcion", Value(document.ValorPercepcion()));
+        set(u"ValorAjeno", Value(document.ValorAjeno()));
+        set(u"FechaLibro", fieldValue(document.FechaLibro()));
+        set(u"NumeroFin", Value(document.NumeroFin()));
+        set(u"Bodega", Value(docxml::required(document.Bodega()).Bodega()));
+        set(u"EnlaceBodega", Value(docxml::required(document.EnlaceBodega()).Bodega()));
+        set(u"Concepto", Value(document.Concepto()));
+        set(u"Referencia", Value(document.Referencia()));
+        set(u"Nombre", Value(document.Nombre()));
+        set(u"Estatus", fieldValue(static_cast<qint16>(document.Estatus().toInt())));
+        set(u"Tipo", fieldValue(document.Tipo()));
+        set(u"User", Value(loggedUserCode(yearContext())));
+        set(u"DateEdit", fieldValue(QDate::currentDate()));
+        // Only posting moves the balance; a new document starts with none.
+        if (mode == WriteMode::Add)
+            set(u"Saldo", Value(Currency()));
+        row.update();
+        restoreOnRollback([&document, before = document.Bookmark()] { document.setBookmark(before); });
+        document.setBookmark(Value(row.bookmark()));
+    });
+}
+
+void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mode)
+{
+    db::Recordset rows;
+    writeRows(LinesSource, rows, [&] {
+        rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+        const clsTipoTransaccion& type = docxml::required(document.Codigo());
+        for (const DetArticuloPtr& line : docxml::required(document.TransaccionArticulos())) {
+            const qint64 bookmark = mode == WriteMode::Update ? storedRow(line->Bookmark()) : 0;
+            bool changed = false;
+            if (bookmark > 0) {
+                rows.setBookmark(bookmark);
+                if (line->isRemoved()) {
+                    for (const char* table : {"DetSeries", "DetRangoSeries"})
+                        db::Command(connection(),
+                                    QStringLiteral("DELETE FROM %1 WHERE ID_DETARTICULO = :line").arg(QLatin1String(table)))
+                            .bind(QStringLiteral("line"), Value(line->ID_DETARTICULO()))
+                            .execute();
+                    rows.deleteCurrent();
+                    announce(&clsTransacciones::RemoveDetArticulo, line);
+                    continue;
+                }
+                changed = differs(rows, QStringLiteral("CodigoArticulo"), line->CodigoArticulo()->CodigoArticulo()) ||
+                          differs(rows, QStringLiteral("Cantidad"), line->Cantidad()) ||
+                          differs(rows, QStringLiteral("Referencia"), line->Referencia()) ||
+                          differs(rows, QStringLiteral("PrecioCosto"), line->PrecioCosto()) ||
+                          differs(rows, QStringLiteral("PrecioVenta"), line->PrecioVenta()) ||
+                          differs(rows, QStringLiteral("Descuento"), line->Descuento());
+            } else {
+                // A line removed before it was ever stored leaves nothing to write.
+                if (line->isRemoved())
+                    continue;
+                rows.addNew();
+            }
+            const bool isNew = bookmark == 0;
+            const clsArticulo& article = *line->CodigoArticulo();
+            rows.setField(QStringLiteral("CONTROL"), Value(document.CONTROL()));
+            rows.setField(QStringLiteral("CodigoArticulo"), Value(article.CodigoArticulo()));
+            rows.setField(QStringLiteral("Bodega"), Value(docxml::required(line->Bodega()).Bodega()));
+            rows.setField(QStringLiteral("Cantidad"), Value(line->Cantidad()));
+            rows.setField(QStringLiteral("PrecioCosto"),
+                          Value(type.IsTraslado() ? article.CostoPromedio() : line->PrecioCosto()));
+            rows.setField(QStringLiteral("PrecioVenta"), Value(line->PrecioVenta()));
+            rows.setField(QStringLiteral("Descuento"), Value(line->Descuento()));
+            rows.setField(QStringLiteral("Referencia"), Value(line->Referencia()));
+            rows.setField(QStringLiteral("Naturaleza"), fieldValue(line->Naturaleza()));
+            for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+                rows.setField(QStringLiteral("TextCustom%1").arg(i), Value(line->TextCustom(i)));
+            rows.update();
+            restoreOnRollback([line, bookmark = line->Bookmark(), id = line->ID_DETARTICULO()] {
+                line->setBookmark(bookmark);
+                line->setID_DETARTICULO(id);
+            });
+            line->setBookmark(Value(rows.bookmark()));
+            line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
+
+            if (type.AppInventario() && article.UseSerial() == SerialRanges)
+                writeRanges(*line, mode);
+            else if (type.AppInventario() && (article.UseSerial() == Serials || article.UseSerial() == SerialsWithData))
+                writeSerials(*line, mode);
+
+            if (isNew && mode == WriteMode::Add)
+                announce(&clsTransacciones::NewDetArticulo, line);
+            else if ((isNew || changed) && mode == WriteMode::Update)
+                announce(&clsTransacciones::ChangeDetArticulo, line);
+        }
+    });
+}
+
+void clsTransacciones::writeSerials(clsDetArticulo& line, WriteMode mode)
+{
+    const auto& serials = line.ArticuloSeries();
+    if (!serials)
+        refuseLine(SerialsMissing);
+    qint64 listed = 0;
+    for (const auto& entry : *serials) {
+        if (!entry->ID_SERIE())
+            throw WriteRefusal{dataError(dataerr::IncompleteSerials, LinesSource)};
+        if (!entry->TAG_FOR_DELETE())
+            ++listed;
+    }
+    // Posting moves every serial still listed: exactly one per unit.
+    if (Currency::fromInt(listed) != line.Cantidad())
+        refuseLine(SerialsMissing);
+
+    const Value lineId(line.ID_DETARTICULO());
+    for (const auto& entry : *serials) {
+        // A new document never takes over the links of the rows it was copied from.
+        const bool stored = mode == WriteMode::Update && entry->ID_DETSERIE() != 0;
+        if (entry->TAG_FOR_DELETE()) {
+            if (stored)
+                db::Command(connection(), QStringLiteral("DELETE FROM DetSeries WHERE ID_DETSERIE = :id"))
+                    .bind(QStringLiteral("id"), Value(entry->ID_DETSERIE()))
+                    .execute();
+            continue;
+        }
+        if (entry->ID_SERIE()->ID_SERIE() == 0)
+            throw WriteRefusal{dataError(dataerr::IncompleteSerials, LinesSource)};
+        const Value serieId(entry->ID_SERIE()->ID_SERIE());
+        const bool rewritten =
+            stored && db::Command(connection(), QStringLiteral("UPDATE DetSeries SET ID_DETARTICULO = :line, "
+                                                               "ID_SERIE = :serie WHERE ID_DETSERIE = :id"))
+                              .bind(QStringLiteral("line"), lineId)
+                              .bind(QStringLiteral("serie"), serieId)
+                              .bind(QStringLiteral("id"), Value(entry->ID_DETSERIE()))
+                              .execute() == 1;
+        if (!rewritten) {
+            db::Command insert(connection(), QStringLiteral("INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) "
+                                                            "VALUES (:line, :serie)"));
+            insert.bind(QStringLiteral("line"), lineId).bind(QStringLiteral("serie"), serieId).execute();
+            restoreOnRollback([entry, id = entry->ID_DETSERIE()] { entry->setID_DETSERIE(id); });
+            entry->setID_DETSERIE(static_cast<qint32>(insert.lastInsertId()));
+        }
+        entry->setID_DETARTICULO(&line);
+    }
+}
+
+void clsTransacciones::writeRanges(clsDetArticulo& line, WriteMode mode)
+{
+    const auto& ranges = line.ArticuloRangoSeries();
+    if (!ranges)
+        refuseLine(RangesMissing);
+    if (ranges->Count() == 0) {
+        auto all = std::make_shared<clsDetRangoSerie>();
+        all->setSerieInicial(QStringLiteral("1"));
+        all->setSerieFinal(line.Cantidad().toString());
+        ranges->add(all);
+    }
+    // Every range listed is checked; together they hold one serial per unit.
+    Currency total;
+    for (const auto& range : *ranges) {
+        if (range->TAG_FOR_DELETE())
+            continue;
+        const auto first = Currency::parse(range->SerieInicial());
+        const auto last = Currency::parse(range->SerieFinal());
+        if (range->SerieInicial().trimmed().isEmpty() || range->SerieFinal().trimmed().isEmpty() || !first || !last ||
+            *last < *first)
+            refuseLine(RangeMismatch);
+        total += *last - *first + Currency::fromInt(1);
+    }
+    if (total != line.Cantidad())
+        refuseLine(RangeMismatch);
+
+    const Value lineId(line.ID_DETARTICULO());
+    for (const auto& range : *ranges) {
+        const bool stored = mode == WriteMode::Update && range->ID_DETRANGO_SERIE() != 0;
+        const Value rangeId(range->ID_DETRANGO_SERIE());
+        if (range->TAG_FOR_DELETE()) {
+            if (stored && db::Command(connection(), QStringLiteral("DELETE FROM DetRangoSeries WHERE ID_DETRANGOSERIE = :id"))
+                                  .bind(QStringLiteral("id"), rangeId)
+                                  .execute() != 1)
+                refuseLine(QStringLiteral("no se pudo eliminar el registro en detrangoseries"));
+            continue;
+        }
+        if (stored) {
+            if (db::Command(connection(), QStringLiteral("UPDATE DetRangoSeries SET ID_DETARTICULO = :line, SerieInicial = "
+                                                         ":first, SerieFinal = :last WHERE ID_DETRANGOSERIE = :id"))
+                    .bind(QStringLiteral("line"), lineId)
+                    .bind(QStringLiteral("first"), Value(range->SerieInicial()))
+                    .bind(QStringLiteral("last"), Value(range->SerieFinal()))
+                    .bind(QStringLiteral("id"), rangeId)
+                    .execute() != 1)
+                refuseLine(QStringLiteral("no se pudo actualizar el registro en detrangoseries"));
+        } else {
+            db::Command insert(connection(), QStringLiteral("INSERT INTO DetRangoSeries (ID_DETARTICULO, SerieInicial, "
+                                                            "SerieFinal) VALUES (:line, :first, :last)"));
+            insert.bind(QStringLiteral("line"), lineId)
+                .bind(QStringLiteral("first"), Value(range->SerieInicial()))
+                .bind(QStringLiteral("last"), Value(range->SerieFinal()));
+            if (insert.execute() != 1)
+                refuseLine(QStringLiteral("no se pudo adicionar el registro en detrangoseries"));
+            restoreOnRollback([range, id = range->ID_DETRANGO_SERIE()] { range->setID_DETRANGO_SERIE(id); });
+            range->setID_DETRANGO_SERIE(static_cast<qint32>(insert.lastInsertId()));
+        }
+        range->setID_DETARTICULO(&line);
+    }
+}
+
+void clsTransacciones::writeApplications(clsTransaccion& document, WriteMode mode)
+{
+    db::Recordset rows;
+    writeRows(ApplicationsSource, rows, [&] {
+        rows = documentRows(connection(), QStringLiteral("DetDocumentos"), document.CONTROL());
+        for (const DetDocumentoPtr& application : docxml::required(document.TransaccionDocumentos())) {
+            const qint64 bookmark = mode == WriteMode::Update ? storedRow(application->Bookmark()) : 0;
+            if (bookmark > 0) {
+                rows.setBookmark(bookmark);
+                if (application->isRemoved()) {
+                    rows.deleteCurrent();
+                    announce(&clsTransacciones::RemoveDetDocumento, application);
+                    continue;
+                }
+            } else {
+                // Removed before it was ever stored: nothing to write.
+                if (application->isRemoved())
+                    continue;
+                rows.addNew();
+            }
+            rows.setField(QStringLiteral("CONTROL"), Value(document.CONTROL()));
+            rows.setField(QStringLiteral("Fecha"), fieldValue(application->Fecha()));
+            rows.setField(QStringLiteral("Numero"), Value(application->Numero()->CONTROL()));
+            rows.setField(QStringLiteral("SaldoAnterior"), Value(application->Saldo()));
+            rows.setField(QStringLiteral("ValorTotal"), Value(application->Valor()));
+            rows.update();
+            restoreOnRollback([application, before = application->Bookmark()] { application->setBookmark(before); });
+            application->setBookmark(Value(rows.bookmark()));
+            announce(bookmark > 0 ? &clsTransacciones::ChangeDetDocumento : &clsTransacciones::NewDetDocumento,
+                     application);
+        }
+    });
+}
+
+}  // namespace nv
