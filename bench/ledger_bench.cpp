@@ -21,6 +21,7 @@
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
+#include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -33,6 +34,8 @@
 namespace {
 
 using namespace nv;
+using bench::BareStatement;
+using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
@@ -41,11 +44,6 @@ constexpr int TimedPosts = 300;
 constexpr int WarmUpPosts = 20;
 constexpr int LeafAccounts = 100;
 
-[[noreturn]] void fail(const char* what, sqlite3* db = nullptr)
-{
-    std::fprintf(stderr, "ledger_bench: %s %s\n", what, db ? sqlite3_errmsg(db) : "");
-    std::exit(1);
-}
 
 clsPartidas& journalOf(const clsAnno& year)
 {
@@ -144,41 +142,6 @@ double postThroughJournal(clsPartidas& journal, int& serial)
            }) /
            TimedPosts;
 }
-
-class BareStatement {
-public:
-    BareStatement(sqlite3* db, const char* sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
-            fail("prepare", db);
-    }
-    ~BareStatement() { sqlite3_finalize(m_statement); }
-    BareStatement(const BareStatement&) = delete;
-    BareStatement& operator=(const BareStatement&) = delete;
-
-    BareStatement& text(int index, const QString& value)
-    {
-        const QByteArray utf8 = value.toUtf8();
-        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    BareStatement& integer(int index, qint64 value)
-    {
-        sqlite3_bind_int64(m_statement, index, value);
-        return *this;
-    }
-    void run()
-    {
-        if (sqlite3_step(m_statement) != SQLITE_DONE)
-            fail("step", m_db);
-        sqlite3_reset(m_statement);
-    }
-    sqlite3_stmt* handle() const { return m_statement; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_statement = nullptr;
-};
 
 // Milliseconds per entry written by bare prepared statements: the same rows, one transaction each.
 double postBare(db::Connection& year, int& serial)

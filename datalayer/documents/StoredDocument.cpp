@@ -63,6 +63,7 @@ void readHeader(StoredDocument& doc, const db::Recordset& row)
     doc.valorAjeno = amountOf(row, QStringLiteral("ValorAjeno"));
     doc.valorPercepcion = amountOf(row, QStringLiteral("ValorPercepcion"));
     doc.saldo = amountOf(row, QStringLiteral("Saldo"));
+    doc.rowVersion = numberOf(row, QStringLiteral("RowVersion"));
 
     PostingFlags& type = doc.type;
     type.naturaleza = static_cast<qint16>(numberOf(row, QStringLiteral("Naturaleza")));
@@ -165,6 +166,16 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
         doc.applications.append(application);
     }
     return doc;
+}
+
+qint64 nextVersion(db::Connection& connection, const QString& control)
+{
+    byControl(connection, QStringLiteral("UPDATE Transaccion SET RowVersion = RowVersion + 1 WHERE CONTROL = :control"),
+              control)
+        .execute();
+    return rowsOf(connection, QStringLiteral("SELECT RowVersion FROM Transaccion WHERE CONTROL = :control"), control)
+        .field(0)
+        .toInt64();
 }
 
 bool hasPaymentsApplied(db::Connection& connection, const QString& control)

@@ -52,6 +52,7 @@ struct StoredDocument {
     QString flujo;
     Currency valorBruto, valorExento, valorImpuesto, valorDescuento, valorAjeno, valorPercepcion;
     Currency saldo;
+    qint64 rowVersion = 0;  // raised by every write of the header
     PostingFlags type;
     std::optional<qint16> dias;   // days of the payment term; none without a term
     qint16 flujoMovimiento = 0;   // 1 income, 2 expense, 0 without a concept
@@ -71,6 +72,8 @@ namespace storeddocs {
 // or applications naming a document that no longer exists are refused
 // (0x80040212 with the missing code): such a document cannot be taken back exactly.
 std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source);
+// Raises the document's row version and answers the new one.
+qint64 nextVersion(db::Connection& connection, const QString& control);
 // Another document applies a payment to this one.
 bool hasPaymentsApplied(db::Connection& connection, const QString& control);
 // Deletes the document's serial links, serial ranges, article lines and

@@ -95,17 +95,20 @@ qint16 clsBodegas::Transaction(const clsBodega& bodega, const std::shared_ptr<cl
     const Currency change = kind == TransactionEnum::TranEntradaArticulo ? cantidad : -cantidad;
     qint64 changed = 0;
     try {
-        runAskingOnLock(
-            [&] {
-                db::Command update(*Connection(),
-                                   QStringLiteral("UPDATE ControlBodegas SET Existencia = Existencia + :cantidad "
-                                                  "WHERE Bodega = :bodega AND CodigoArticulo = :articulo"));
-                update.bind(QStringLiteral("cantidad"), db::FieldType::Currency, Value(change));
-                update.bind(QStringLiteral("bodega"), Value(bodega.Bodega()));
-                update.bind(QStringLiteral("articulo"), Value(articulo->CodigoArticulo()));
-                changed = update.execute();
-            },
-            procedure, LockNumbers::Conflict);
+        const auto move = [&] {
+            db::Command update(*Connection(),
+                               QStringLiteral("UPDATE ControlBodegas SET Existencia = Existencia + :cantidad "
+                                              "WHERE Bodega = :bodega AND CodigoArticulo = :articulo"));
+            update.bind(QStringLiteral("cantidad"), db::FieldType::Currency, Value(change));
+            update.bind(QStringLiteral("bodega"), Value(bodega.Bodega()));
+            update.bind(QStringLiteral("articulo"), Value(articulo->CodigoArticulo()));
+            changed = update.execute();
+        };
+        // Inside a transaction the write lock is already held: no question is asked while it is open.
+        if (Connection()->transactionLevel() > 0)
+            move();
+        else
+            runAskingOnLock(move, procedure, LockNumbers::Conflict);
     } catch (const NvError& e) {
         if (e.number() != dberr::LockConflict)  // a lock conflict was reported before the question
             errorReporter()->report(e, procedure, true);
