@@ -104,11 +104,7 @@ qint16 clsBodegas::Transaction(const clsBodega& bodega, const std::shared_ptr<cl
             update.bind(QStringLiteral("articulo"), Value(articulo->CodigoArticulo()));
             changed = update.execute();
         };
-        // Inside a transaction the write lock is already held: no question is asked while it is open.
-        if (Connection()->transactionLevel() > 0)
-            move();
-        else
-            runAskingOnLock(move, procedure, LockNumbers::Conflict);
+        runAskingOnLockOutsideTransaction(Connection()->transactionLevel() > 0, move, procedure, LockNumbers::Conflict);
     } catch (const NvError& e) {
         if (e.number() != dberr::LockConflict)  // a lock conflict was reported before the question
             errorReporter()->report(e, procedure, true);
