@@ -38,7 +38,10 @@ using bench::millisecondsOf;
 using bench::printFigure;
 
 constexpr int ProductionHashIterations = 120000;
-constexpr int TimedSaves = 200;
+// The two ways save in turns, a round of each at a time, so that the disk's
+// mood weighs on both alike.
+constexpr int Rounds = 10;
+constexpr int SavesPerRound = 20;
 constexpr int WarmUpSaves = 20;
 constexpr int Lines = 10;
 
@@ -114,23 +117,22 @@ TransaccionPtr newSale(clsTransacciones& documents, int serial)
     return sale;
 }
 
-// Milliseconds per sale saved through the document collection (the sale is built beforehand, as the editor does).
-double saveThroughCollection(clsTransacciones& documents, int& serial)
+// Milliseconds spent saving `count` sales through the document collection
+// (each sale is built beforehand, as the editor does).
+double saveThroughCollection(clsTransacciones& documents, int& serial, int count)
 {
-    for (int i = 0; i < WarmUpSaves; ++i)
-        documents.add(newSale(documents, serial++));
     QList<TransaccionPtr> sales;
-    for (int i = 0; i < TimedSaves; ++i)
+    for (int i = 0; i < count; ++i)
         sales.append(newSale(documents, serial++));
     return millisecondsOf([&] {
-               for (const TransaccionPtr& sale : sales)
-                   documents.add(sale);
-           }) /
-           TimedSaves;
+        for (const TransaccionPtr& sale : sales)
+            documents.add(sale);
+    });
 }
 
-// Milliseconds per sale written and moved by bare prepared statements: the same rows, one transaction each.
-double saveBare(db::Connection& year, int& serial)
+// Milliseconds spent writing and moving the same rows of `count` sales by bare
+// prepared statements, one transaction each.
+double saveBare(db::Connection& year, int& serial, int count)
 {
     sqlite3* db = year.nativeHandle();
     BareStatement begin(db, "BEGIN IMMEDIATE");
@@ -152,7 +154,7 @@ double saveBare(db::Connection& year, int& serial)
     BareStatement saldo(db, "UPDATE Transaccion SET Saldo = Saldo + 1130000 WHERE CONTROL = ?");
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     return millisecondsOf([&] {
-               for (int i = 0; i < TimedSaves; ++i, ++serial) {
+               for (int i = 0; i < count; ++i, ++serial) {
                    begin.run();
                    key.run();
                    const QString control = QString::number(sqlite3_last_insert_rowid(db)).rightJustified(20);
@@ -170,8 +172,20 @@ double saveBare(db::Connection& year, int& serial)
                    saldo.text(1, control).run();
                    commit.run();
                }
-           }) /
-           TimedSaves;
+           });
+}
+
+// Milliseconds per sale: through the collection, and bare.
+std::pair<double, double> timeSaves(clsTransacciones& documents, db::Connection& year, int& serial)
+{
+    saveThroughCollection(documents, serial, WarmUpSaves);
+    double project = 0;
+    double bare = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        project += saveThroughCollection(documents, serial, SavesPerRound);
+        bare += saveBare(year, serial, SavesPerRound);
+    }
+    return {project / (Rounds * SavesPerRound), bare / (Rounds * SavesPerRound)};
 }
 
 }  // namespace
@@ -200,11 +214,9 @@ int main(int argc, char** argv)
     int serial = 1;
     const int small = std::min(1000, documents);
     fillYear(yearFile, 1, small);
-    const double saveSmall = saveThroughCollection(collection, serial);
-    const double bareSmall = saveBare(yearFile, serial);
+    const auto [saveSmall, bareSmall] = timeSaves(collection, yearFile, serial);
     fillYear(yearFile, small + 1, documents);
-    const double saveLarge = saveThroughCollection(collection, serial);
-    const double bareLarge = saveBare(yearFile, serial);
+    const auto [saveLarge, bareLarge] = timeSaves(collection, yearFile, serial);
     printFigure("save a ten-line credit sale at 1,000 documents", saveSmall, bareSmall);
     printFigure("save a ten-line credit sale at the full year", saveLarge, bareLarge);
     std::printf("  %-46s full year / 1,000 documents %6.2f x\n", "saving cost as the year grows", saveLarge / saveSmall);

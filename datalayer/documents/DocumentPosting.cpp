@@ -11,6 +11,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 
+#include <QHash>
+
 namespace nv {
 
 namespace {
@@ -115,15 +117,21 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
     const qint16 serialMove = static_cast<qint16>(entry ? sign : -sign);
     // Taken back last line first, so that the average cost returns through the
     // same steps it went: each line sees the stock the later lines left.
+    // The articles as read with the lines; one object per article, so that a
+    // second line of it sees the cost the first one left.
+    QHash<QString, ArticuloPtr> articles;
     const auto count = doc.lines.size();
     for (qsizetype i = 0; i < count; ++i) {
         const StoredDocument::Line& line = doc.lines[sign > 0 ? i : count - 1 - i];
-        if (line.articulo.trimmed().isEmpty())
+        if (line.articulo.trimmed().isEmpty() || line.tipo >= 3)  // services are neither stocked nor costed
             continue;
-        const ArticuloPtr articulo = m_articulos.Item(line.articulo);
-        require(articulo != nullptr);
-        if (articulo->tipo16() >= 3)  // services are neither stocked nor costed
-            continue;
+        ArticuloPtr& articulo = articles[line.articulo];
+        if (!articulo) {
+            articulo = std::make_shared<clsArticulo>();
+            articulo->setCodigoArticulo(line.articulo);
+            articulo->setTipo(Currency::fromInt(line.tipo));
+            articulo->setCostoPromedio(line.costoPromedio);
+        }
         if (!doc.type.isTraslado) {
             if (entry) {
                 const Currency stock = m_articulos.GetExistenciaTotal(articulo->CodigoArticulo());

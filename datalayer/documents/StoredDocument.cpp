@@ -120,7 +120,7 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
 
     db::Recordset lines = rowsOf(connection,
                                  QStringLiteral("SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, "
-                                                "d.PrecioVenta, a.CodigoArticulo AS Found FROM DetArticulos d "
+                                                "d.PrecioVenta, a.CodigoArticulo AS Found, a.Tipo, a.CostoPromedio FROM DetArticulos d "
                                                 "LEFT JOIN Articulos a ON a.CodigoArticulo = d.CodigoArticulo "
                                                 "WHERE d.CONTROL = :control ORDER BY d.ID_DETARTICULO"),
                                  control);
@@ -131,6 +131,8 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
         if (!line.articulo.trimmed().isEmpty() && lines.field(QStringLiteral("Found")).isNull())
             unresolved(QStringLiteral("el articulo ") + line.articulo.trimmed() + QStringLiteral(" ya no existe"),
                        source);
+        line.tipo = static_cast<qint16>(numberOf(lines, QStringLiteral("Tipo")));
+        line.costoPromedio = doubleOf(lines, QStringLiteral("CostoPromedio"));
         line.cantidad = amountOf(lines, QStringLiteral("Cantidad"));
         line.precioCosto = doubleOf(lines, QStringLiteral("PrecioCosto"));
         line.precioVenta = doubleOf(lines, QStringLiteral("PrecioVenta"));

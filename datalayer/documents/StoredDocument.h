@@ -31,6 +31,9 @@ struct PostingFlags {
 struct StoredDocument {
     struct Line {
         QString articulo;  // empty when the line names no article
+        // The article as its row stands: its type (3 a service) and average cost.
+        qint16 tipo = 0;
+        double costoPromedio = 0;
         Currency cantidad;
         double precioCosto = 0;
         double precioVenta = 0;
