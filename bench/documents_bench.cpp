@@ -4,9 +4,6 @@
 // prepared statements writing and moving the same rows on the same file in the
 // same run; first in a young year, then with the year grown to its full size.
 //     documents_bench [documents]
-#include "datalayer/company/clsAnno.h"
-#include "datalayer/company/clsAnnos.h"
-#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -16,16 +13,11 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/errors/ErrorReporter.h"
-#include "platform/errors/RecordingErrorReporter.h"
-#include "security/PasswordHash.h"
-#include "security/SecurityTypes.h"
-#include "testsupport/DataFixtures.h"
 #include "bench/BareStatement.h"
+#include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,7 +29,6 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int ProductionHashIterations = 120000;
 // The two ways save in turns, a round of each at a time, so that the disk's
 // mood weighs on both alike.
 constexpr int Rounds = 10;
@@ -194,17 +185,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
-    // Reports the data layer logs stay out of the figures.
-    ErrorReporterScope quiet{std::make_shared<RecordingErrorReporter>()};
-    test::TestInstallation installation;
-    PasswordHash::setIterations(ProductionHashIterations);
-    QTemporaryDir disk;  // on disk: commits are durable, as on a workstation
-    const QString companyPath = disk.filePath(QStringLiteral("Medida.nv1"));
-    test::TestCompany::createFile(installation.paths(), companyPath);
-    auto company = clsEmpresa::create(installation.paths());
-    if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
-        fail("the company did not open");
-    std::shared_ptr<clsAnno> year = company->Annos()->Item(u'i' + QString::number(QDate::currentDate().year()));
+    bench::BenchCompany bench;
+    const std::shared_ptr<clsAnno>& year = bench.year;
     db::Connection& yearFile = *year->Connection();
     writeMasters(yearFile);
     clsTransacciones& collection = clsTransacciones::of(*year);
@@ -220,7 +202,7 @@ int main(int argc, char** argv)
     printFigure("save a ten-line credit sale at 1,000 documents", saveSmall, bareSmall);
     printFigure("save a ten-line credit sale at the full year", saveLarge, bareLarge);
     std::printf("  %-46s full year / 1,000 documents %6.2f x\n", "saving cost as the year grows", saveLarge / saveSmall);
-    year.reset();
-    company->CloseEmpresa();
+    bench.year.reset();
+    bench.company->CloseEmpresa();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
 #include "bench/BareStatement.h"
+#include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -39,7 +40,6 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int ProductionHashIterations = 120000;
 constexpr int TimedPosts = 300;
 constexpr int WarmUpPosts = 20;
 constexpr int LeafAccounts = 100;
@@ -257,18 +257,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
-    // Reports the data layer logs stay out of the figures.
-    ErrorReporterScope quiet{std::make_shared<RecordingErrorReporter>()};
-    test::TestInstallation installation;
-    PasswordHash::setIterations(ProductionHashIterations);
-    QTemporaryDir disk;  // on disk: commits are durable, as on a workstation
-    const QString companyPath = disk.filePath(QStringLiteral("Medida.nv1"));
-    test::TestCompany::createFile(installation.paths(), companyPath);
-    auto company = clsEmpresa::create(installation.paths());
-    if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
-        fail("the company did not open");
-    const QString yearKey = u'i' + QString::number(thisYear());
-    std::shared_ptr<clsAnno> year = company->Annos()->Item(yearKey);
+    bench::BenchCompany bench;
+    const test::TestInstallation& installation = bench.installation;
+    const QString companyPath = bench.path;
+    std::shared_ptr<clsEmpresa> company = std::move(bench.company);
+    std::shared_ptr<clsAnno> year = std::move(bench.year);
     db::Connection& yearFile = *year->Connection();
     const QString yearPath = yearFile.path();
     writeChart(yearFile);

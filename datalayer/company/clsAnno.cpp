@@ -94,7 +94,7 @@ bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, cons
 {
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
     if (!company)
-        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.keyedRoleRefused"));
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.roleRefused"));
     bool refused = true;
     switch (action) {
     case KeyedRoleAction::Add:
@@ -115,22 +115,15 @@ bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, cons
 
 bool clsAnno::roleRefused(RoleAction action, const QString& role) const
 {
-    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
-    if (!company)
-        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.roleRefused"));
-    bool refused = true;
     switch (action) {
     case RoleAction::Add:
-        company->RolRequestAdd(role, refused, {});
-        break;
+        return keyedRoleRefused(KeyedRoleAction::Add, role, {}, {});
     case RoleAction::Update:
-        company->RolRequestUpdate(role, refused, {});
-        break;
+        return keyedRoleRefused(KeyedRoleAction::Update, role, {}, {});
     case RoleAction::Remove:
-        company->RolRequestRemove(role, refused, {});
         break;
     }
-    return refused;
+    return keyedRoleRefused(KeyedRoleAction::Remove, role, {}, {});
 }
 
 bool clsAnno::dayClosed(const QDate& day) const

@@ -17,7 +17,9 @@ class Connection;
 // its own open balance, customer and supplier balances, the open balances of
 // the documents it pays, stock of the header's warehouse, average cost, last
 // purchase and sale, and serial presence. Runs inside the caller's
-// transaction and never begins, commits or rolls one back.
+// transaction and never begins, commits or rolls one back. The article objects
+// it hands to the stock and cost moves (and so to their events) carry what the
+// posting read of them: code, type and average cost.
 class DocumentPosting {
 public:
     DocumentPosting(db::Connection& connection, clsArticulos& articulos, clsCuentaClientes& cuentas)

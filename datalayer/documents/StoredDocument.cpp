@@ -28,22 +28,26 @@ QString textOf(const db::Recordset& row, const QString& name)
 }
 
 // A stored Null reads as zero or false, as the columns' defaults.
-Currency amountOf(const db::Recordset& row, const QString& name)
+template <class T>
+T storedOrZero(const db::Recordset& row, const QString& name, T (Value::*read)() const)
 {
     const Value value = row.field(name);
-    return value.isNull() ? Currency() : value.toCurrency();
+    return value.isNull() ? T() : (value.*read)();
+}
+
+Currency amountOf(const db::Recordset& row, const QString& name)
+{
+    return storedOrZero(row, name, &Value::toCurrency);
 }
 
 qint32 numberOf(const db::Recordset& row, const QString& name)
 {
-    const Value value = row.field(name);
-    return value.isNull() ? 0 : value.toInt32();
+    return storedOrZero(row, name, &Value::toInt32);
 }
 
 double doubleOf(const db::Recordset& row, const QString& name)
 {
-    const Value value = row.field(name);
-    return value.isNull() ? 0.0 : value.toDouble();
+    return storedOrZero(row, name, &Value::toDouble);
 }
 
 void readHeader(StoredDocument& doc, const db::Recordset& row)

@@ -6,18 +6,6 @@ namespace nv {
 
 clsDetTMTransaccion::clsDetTMTransaccion() : m_bookmark(0), m_document(std::make_shared<clsTransaccion>()) {}
 
-DetTMTransaccionPtr clsDetTMTransacciones::add(const DetTMTransaccionPtr& xItem)
-{
-    if (xItem)
-        m_items.append(xItem);
-    return xItem;
-}
-
-DetTMTransaccionPtr clsDetTMTransacciones::Item(qint32 position) const
-{
-    return position >= 1 && position <= Count() ? m_items.at(position - 1) : nullptr;
-}
-
 void clsDetTMTransacciones::Remove(qint32 position)
 {
     if (const auto entry = Item(position))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/stock/clsDetSeries.h"
 #include "runtime/Value.h"
 
 #include <QDate>
@@ -44,20 +45,10 @@ using DetTMTransaccionPtr = std::shared_ptr<clsDetTMTransaccion>;
 
 // The documents of a bundle in order, by position from 1. Remove only marks
 // an entry, so positions and Count never change.
-class clsDetTMTransacciones {
+class clsDetTMTransacciones : public DetailList<clsDetTMTransaccion> {
 public:
-    DetTMTransaccionPtr add(const DetTMTransaccionPtr& xItem);
-    DetTMTransaccionPtr Paste(const DetTMTransaccionPtr& xItem) { return add(xItem); }
-    qint32 Count() const { return static_cast<qint32>(m_items.size()); }
-    // None when there is no such entry.
-    DetTMTransaccionPtr Item(qint32 position) const;
+    // Marks the entry for deletion; nothing for a position without an entry.
     void Remove(qint32 position);
-
-    QList<DetTMTransaccionPtr>::const_iterator begin() const { return m_items.cbegin(); }
-    QList<DetTMTransaccionPtr>::const_iterator end() const { return m_items.cend(); }
-
-private:
-    QList<DetTMTransaccionPtr> m_items;
 };
 
 // A bundle: several documents of a working year saved, changed, voided or
