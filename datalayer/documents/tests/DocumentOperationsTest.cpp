@@ -87,6 +87,29 @@ TEST_F(DocumentsTest, AFailureOnTheLastLineLeavesNothingBehind)
     EXPECT_TRUE(m_events.isEmpty());
 }
 
+TEST_F(DocumentsTest, ADocumentWhoseEntryCannotBeMadeIsNotStored)
+{
+    m_link->failing = true;
+    const QString before = figures();
+    EXPECT_EQ(errorOf([&] { m_documents.add(document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs})); }).number(), 5);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 0);
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_F(DocumentsTest, ADocumentNamingAVanishedArticleIsNeitherChangedNorRemoved)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    exec(u"UPDATE DetArticulos SET CodigoArticulo = 'GONE'"_qs);
+    const QString before = figures();
+    for (const auto& change : QList<std::function<void()>>{[&] { m_documents.Remove(sale); },
+                                                          [&] { m_documents.Anular(sale); },
+                                                          [&] { m_documents.Update(sale); }})
+        EXPECT_EQ(errorOf(change).number(), dataerr::InternalError);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
+}
+
 TEST_F(DocumentsTest, ANumberTheTypeHoldsForTheAccountIsRefused)
 {
     m_documents.add(document(Sale, u"       1"_qs));

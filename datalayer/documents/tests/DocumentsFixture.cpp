@@ -12,6 +12,8 @@ namespace nv::test {
 void RecordingJournalLink::documentAdded(const YearContext&, clsTransaccion& document)
 {
     calls << u"added:"_qs + document.CONTROL().trimmed();
+    if (failing)
+        throw NvError(5, u"sin partida"_qs, u"link"_qs);
 }
 
 void RecordingJournalLink::documentChanged(const YearContext&, clsTransaccion& document)

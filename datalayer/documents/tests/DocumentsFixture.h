@@ -11,6 +11,7 @@ namespace nv::test {
 class RecordingJournalLink : public DocumentJournalLink {
 public:
     QStringList calls;
+    bool failing = false;  // every call raises after it is recorded
     void documentAdded(const YearContext&, clsTransaccion& document) override;
     void documentChanged(const YearContext&, clsTransaccion& document) override;
     void documentRemoved(const YearContext&, const clsTransaccion& document) override;
