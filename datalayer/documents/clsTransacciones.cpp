@@ -1,9 +1,14 @@
 #include "datalayer/documents/clsTransacciones.h"
 
+#include <QCoreApplication>
+
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/ControlKeys.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/documents/BuiltInTypes.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -13,6 +18,7 @@
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "library/clsLibraryString.h"
+#include "platform/components/ComponentRegistry.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -24,6 +30,14 @@ namespace nv {
 namespace {
 
 const QString ClassName = QStringLiteral("clsTransacciones");
+const QString HookName = QStringLiteral("tqmdl10.mdl_transacciones");
+
+// The company that owns the year, when the year is a company's.
+const clsEmpresa* owningCompany(const YearContext& year)
+{
+    const auto* anno = dynamic_cast<const clsAnno*>(&year);
+    return anno && anno->Annos() ? anno->Annos()->Empresa() : nullptr;
+}
 
 template <class T>
 T& required(const std::unique_ptr<T>& member)
@@ -37,7 +51,29 @@ T& required(const std::unique_ptr<T>& member)
 
 clsTransacciones::clsTransacciones(QObject* parent) : QObject(parent), m_rows(std::make_unique<db::Recordset>()) {}
 
-clsTransacciones::~clsTransacciones() = default;
+clsTransacciones::~clsTransacciones()
+{
+    // The optional component hears of the end; whatever it does is its own affair.
+    if (m_hook)
+        QMetaObject::invokeMethod(m_hook.get(), "Unregister");
+}
+
+void clsTransacciones::registerHook(YearContext& year)
+{
+    const clsEmpresa* company = owningCompany(year);
+    if (company && company->ServerInstance())
+        return;
+    try {
+        m_hook = componentRegistry().create(HookName);
+        if (m_hook)
+            QMetaObject::invokeMethod(m_hook.get(), "Register", Q_ARG(QObject*, this),
+                                      Q_ARG(void*, static_cast<void*>(&year)),
+                                      Q_ARG(void*, const_cast<void*>(static_cast<const void*>(company))),
+                                      Q_ARG(qint32, static_cast<qint32>(QCoreApplication::applicationPid())));
+    } catch (const std::exception&) {
+        // The component is optional: a failing one changes nothing here.
+    }
+}
 
 clsTransacciones& clsTransacciones::of(const YearContext& year)
 {
@@ -83,6 +119,7 @@ bool clsTransacciones::connect(YearContext& year)
                     .trimmed()
                     .toInt() != 0;
             m_connected = true;
+            registerHook(year);
             return true;
         }
     } catch (const NvError& e) {

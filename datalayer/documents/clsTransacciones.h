@@ -224,6 +224,10 @@ private:
     void refuseUnlessShortcutTransfer(const clsTransaccion& doc, WritePath& path);
     void release();
     void openRows();
+    // Creates the optional component "tqmdl10.mdl_transacciones" (not for a
+    // company running as the server instance) and calls its Register with the
+    // collection, the year, the company and the process id; errors are ignored.
+    void registerHook(YearContext& year);
     db::Connection& connection() const;
     TransaccionPtr readHeader(const db::Recordset& row);
     void loadArticleLines(clsTransaccion& document);
@@ -250,6 +254,7 @@ private:
     std::unique_ptr<clsArticulos> m_articulos;
     std::unique_ptr<clsCuentaClientes> m_cuentas;
     std::unique_ptr<db::Recordset> m_rows;
+    std::unique_ptr<QObject> m_hook;
     ListFilter m_filter;
     QSet<QString> m_loading;  // the keys Item is loading, outermost first
     bool m_secBindDayLock = false;

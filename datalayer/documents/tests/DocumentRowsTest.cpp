@@ -194,6 +194,10 @@ TEST_F(DocumentRowsTest, AHeaderRowKeepsBlankReferencesAndItsBalance)
     EXPECT_EQ(withNull->NumeroFin(), QString());
     EXPECT_EQ(withNull->Cuenta()->Nombre().trimmed(), u"Ana");
     EXPECT_EQ(m_reporter->reports().size(), before + 1);
+
+    // An account the table lacks leaves no branches to read: the header cannot be read.
+    exec(u"UPDATE Transaccion SET Cuenta = 'NOPE'"_qs);
+    EXPECT_TRUE(errorOf([&] { docs().GetHeader(d->CONTROL()); }).source().endsWith(u".clsTransacciones.item"));
 }
 
 TEST_F(DocumentRowsTest, SerialsAndRangesAreCheckedAgainstTheQuantity)
@@ -261,6 +265,19 @@ TEST_F(DocumentRowsTest, SerialsAndRangesAreCheckedAgainstTheQuantity)
     EXPECT_EQ(value(u"SELECT group_concat(SerieInicial || '-' || SerieFinal) FROM DetRangoSeries"_qs).toString(),
               u"1-5,1-2,10-12");
     EXPECT_EQ(value(u"SELECT count(*) FROM DetSeries"_qs).toInt64(), 2);
+
+    // A type that does not post to stock stores the line alone; a transfer stores the average cost.
+    exec(u"DELETE FROM DetArticulos"_qs);
+    auto receipt = document(u"30"_qs);
+    line(*receipt, u"S1"_qs, 3);
+    store(*receipt, Mode::Add);
+    auto transfer = document(u"88"_qs);
+    auto moved = line(*transfer, u"A1"_qs, 1);
+    moved->setPrecioCosto(9);
+    store(*transfer, Mode::Add);
+    EXPECT_EQ(value(u"SELECT group_concat(CodigoArticulo || ':' || PrecioCosto) FROM DetArticulos"_qs).toString(),
+              u"S1:0.0,A1:2.5");
+    EXPECT_EQ(moved->PrecioCosto(), 9);
 }
 
 TEST_F(DocumentRowsTest, APastedDocumentNeverTakesTheSourcesRows)

@@ -6,12 +6,34 @@
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "platform/components/ComponentRegistry.h"
 #include "datalayer/company/SchemaFile.h"
 #include "datalayer/company/YearFileBuilder.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/YearFixture.h"
 
 namespace nv::test {
+
+// What an installed transactions-server component hears.
+class RecordingHook : public QObject {
+    Q_OBJECT
+public:
+    static QStringList& calls()
+    {
+        static QStringList log;
+        return log;
+    }
+    Q_INVOKABLE void Register(QObject* collection, void* year, void* company, qint32 thread)
+    {
+        calls() << QStringLiteral("Register %1 %2 %3 %4")
+                       .arg(collection->metaObject()->className())
+                       .arg(year != nullptr)
+                       .arg(company != nullptr)
+                       .arg(thread != 0);
+    }
+    Q_INVOKABLE void Unregister() { calls() << QStringLiteral("Unregister"); }
+};
+
 namespace {
 
 class ServicesTest : public YearTest {
@@ -180,5 +202,21 @@ TEST_F(ServicesTest, TheBundleCollectionReportsItsOwnFailedConnect)
     EXPECT_EQ(errorOf([&] { bundles.TipoTms(); }).number(), rt::ObjectNotSet);
 }
 
+TEST_F(ServicesTest, AnInstalledTransactionsComponentHearsOfTheCollectionOnce)
+{
+    if (!componentRegistry().contains(u"tqmdl10.mdl_transacciones"_qs))
+        componentRegistry().add(u"tqmdl10.mdl_transacciones"_qs, [] { return std::make_unique<RecordingHook>(); });
+    RecordingHook::calls().clear();
+    {
+        clsTransacciones documents;
+        ASSERT_TRUE(documents.connect(m_year));
+        ASSERT_TRUE(documents.connect(m_year));
+        EXPECT_EQ(RecordingHook::calls(), QStringList{u"Register nv::clsTransacciones 1 0 1"_qs});
+    }
+    EXPECT_EQ(RecordingHook::calls(), (QStringList{u"Register nv::clsTransacciones 1 0 1"_qs, u"Unregister"_qs}));
+}
+
 }  // namespace
 }  // namespace nv::test
+
+#include "ServiceCollectionsTest.moc"
