@@ -27,6 +27,12 @@ QString textOf(const db::Recordset& row, const QString& name)
     return row.field(name).textOr();
 }
 
+QString codeOf(const db::Recordset& row, const QString& name)
+{
+    const QString code = textOf(row, name);
+    return code.trimmed().isEmpty() ? QString() : code;
+}
+
 // A stored Null reads as zero or false, as the columns' defaults.
 template <class T>
 T storedOrZero(const db::Recordset& row, const QString& name, T (Value::*read)() const)
@@ -58,8 +64,9 @@ void readHeader(StoredDocument& doc, const db::Recordset& row)
     doc.fecha = row.field(QStringLiteral("Fecha")).isNull() ? QDate() : row.field(QStringLiteral("Fecha")).toDate();
     doc.bodega = textOf(row, QStringLiteral("Bodega"));
     doc.enlaceBodega = textOf(row, QStringLiteral("EnlaceBodega"));
-    doc.efectivo = textOf(row, QStringLiteral("CuentaEfectivo"));
-    doc.flujo = textOf(row, QStringLiteral("CodigoFlujo"));
+    // A blank code names no cash account or concept, as in a document never given one.
+    doc.efectivo = codeOf(row, QStringLiteral("CuentaEfectivo"));
+    doc.flujo = codeOf(row, QStringLiteral("CodigoFlujo"));
     doc.valorBruto = amountOf(row, QStringLiteral("ValorBruto"));
     doc.valorExento = amountOf(row, QStringLiteral("ValorExento"));
     doc.valorImpuesto = amountOf(row, QStringLiteral("ValorImpuesto"));
