@@ -261,6 +261,10 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
                 throw dataError(dataerr::RecordNotFound, procedure,
                                 QStringLiteral("el documento fue modificado en otra estacion de trabajo; "
                                                "vuelva a abrirlo"));
+            // A new number, type or account must not take another document's number.
+            if (facts.codigo != current->codigo || xItem->Numero() != current->numero ||
+                accountCode(*xItem) != current->cuenta)
+                refuseTakenNumber(facts.codigo, *xItem, path);
             DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*current, true);
             writeHeader(*xItem, WriteMode::Update);
             writeArticleLines(*xItem, WriteMode::Update);

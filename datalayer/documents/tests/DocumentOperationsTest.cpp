@@ -119,6 +119,15 @@ TEST_F(DocumentsTest, ANumberTheTypeHoldsForTheAccountIsRefused)
     EXPECT_EQ(customer(), u"1130000/0");
     m_documents.add(document(u"09"_qs, u"       1"_qs));  // another type may use it
     EXPECT_EQ(rows(u"Transaccion"_qs), 2);
+
+    const auto second = document(Sale, u"       2"_qs);
+    m_documents.add(second);
+    const auto loaded = m_documents.Item(second->CONTROL());
+    loaded->setNumero(u"       1"_qs);
+    EXPECT_EQ(errorOf([&] { m_documents.Update(loaded); }).number(), dataerr::RecordRelated);
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    loaded->setNumero(u"       2"_qs);
+    EXPECT_TRUE(m_documents.Update(loaded)) << "its own number is no clash";
 }
 
 TEST_F(DocumentsTest, TheNumberingModeChoosesTheCounter)
