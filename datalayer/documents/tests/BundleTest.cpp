@@ -108,5 +108,25 @@ TEST_F(BundleTest, VoidingKeepsTheFirstDocumentVoidedAndRemovingTakesEverything)
     EXPECT_EQ(errorOf([&] { m_bundles.Paste(removed); }).number(), dataerr::NotImplemented);
 }
 
+TEST_F(BundleTest, TheListJoinsEachDocumentWithItsBundleAndAGoneDocumentReadsAsNone)
+{
+    const auto stored = m_bundles.add(bundle(1));
+    m_bundles.add(bundle(0, 5));
+    auto rows = m_bundles.GetRecordSet();
+    EXPECT_EQ(rows->recordCount(), 3);
+    EXPECT_EQ(rows->field(u"NombreTipotm"_qs).textOr(), u"Factura con cargos");
+    EXPECT_EQ(rows->field(u"nombrecuenta"_qs).textOr().trimmed(), u"Cliente");
+    ListFilter onlyCharges;
+    onlyCharges.where(u"Codigo"_qs, ListFilter::Equal, u"09"_qs);
+    EXPECT_EQ(m_bundles.GetRecordSet(onlyCharges)->recordCount(), 1);
+
+    exec(u"DELETE FROM Transaccion WHERE Codigo = '09'"_qs);
+    const auto read = m_bundles.Item(stored->ID());
+    ASSERT_EQ(read->DetTransacciones()->Count(), 2);
+    EXPECT_NE(read->DetTransacciones()->Item(1)->CONTROL(), nullptr);
+    EXPECT_EQ(read->DetTransacciones()->Item(2)->CONTROL(), nullptr);
+    EXPECT_EQ(m_bundles.Item(stored->ID() + 100), nullptr);
+}
+
 }  // namespace
 }  // namespace nv::test
