@@ -148,6 +148,8 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
                 m_articulos.update_ultima_venta(articulo, doc.fecha, line.precioVenta);
             }
         }
+        // A type that is neither an entry nor an exit cannot move stock.
+        require(doc.type.naturaleza == 1 || doc.type.naturaleza == 2);
         require(m_articulos.Bodegas().Transaction(warehouse, articulo, line.cantidad * sign,
                                                   entry ? TransactionEnum::TranEntradaArticulo
                                                         : TransactionEnum::TranSalidaArticulo)
