@@ -21,6 +21,8 @@
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
+#include "bench/BareStatement.h"
+#include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -33,19 +35,15 @@
 namespace {
 
 using namespace nv;
+using bench::BareStatement;
+using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int ProductionHashIterations = 120000;
 constexpr int TimedPosts = 300;
 constexpr int WarmUpPosts = 20;
 constexpr int LeafAccounts = 100;
 
-[[noreturn]] void fail(const char* what, sqlite3* db = nullptr)
-{
-    std::fprintf(stderr, "ledger_bench: %s %s\n", what, db ? sqlite3_errmsg(db) : "");
-    std::exit(1);
-}
 
 clsPartidas& journalOf(const clsAnno& year)
 {
@@ -144,41 +142,6 @@ double postThroughJournal(clsPartidas& journal, int& serial)
            }) /
            TimedPosts;
 }
-
-class BareStatement {
-public:
-    BareStatement(sqlite3* db, const char* sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
-            fail("prepare", db);
-    }
-    ~BareStatement() { sqlite3_finalize(m_statement); }
-    BareStatement(const BareStatement&) = delete;
-    BareStatement& operator=(const BareStatement&) = delete;
-
-    BareStatement& text(int index, const QString& value)
-    {
-        const QByteArray utf8 = value.toUtf8();
-        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    BareStatement& integer(int index, qint64 value)
-    {
-        sqlite3_bind_int64(m_statement, index, value);
-        return *this;
-    }
-    void run()
-    {
-        if (sqlite3_step(m_statement) != SQLITE_DONE)
-            fail("step", m_db);
-        sqlite3_reset(m_statement);
-    }
-    sqlite3_stmt* handle() const { return m_statement; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_statement = nullptr;
-};
 
 // Milliseconds per entry written by bare prepared statements: the same rows, one transaction each.
 double postBare(db::Connection& year, int& serial)
@@ -294,18 +257,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
-    // Reports the data layer logs stay out of the figures.
-    ErrorReporterScope quiet{std::make_shared<RecordingErrorReporter>()};
-    test::TestInstallation installation;
-    PasswordHash::setIterations(ProductionHashIterations);
-    QTemporaryDir disk;  // on disk: commits are durable, as on a workstation
-    const QString companyPath = disk.filePath(QStringLiteral("Medida.nv1"));
-    test::TestCompany::createFile(installation.paths(), companyPath);
-    auto company = clsEmpresa::create(installation.paths());
-    if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
-        fail("the company did not open");
-    const QString yearKey = u'i' + QString::number(thisYear());
-    std::shared_ptr<clsAnno> year = company->Annos()->Item(yearKey);
+    bench::BenchCompany bench;
+    const test::TestInstallation& installation = bench.installation;
+    const QString companyPath = bench.path;
+    std::shared_ptr<clsEmpresa> company = std::move(bench.company);
+    std::shared_ptr<clsAnno> year = std::move(bench.year);
     db::Connection& yearFile = *year->Connection();
     const QString yearPath = yearFile.path();
     writeChart(yearFile);

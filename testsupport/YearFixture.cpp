@@ -113,6 +113,15 @@ bool FakeYear::roleRefused(RoleAction action, const QString& role) const
     return refusedRoles.contains(request);
 }
 
+bool FakeYear::keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                                const QStringList& keys) const
+{
+    static const char16_t* const names[] = {u"Add", u"Update", u"Remove", u"Void"};
+    const QString request = QString::fromUtf16(names[static_cast<int>(action)]) + QLatin1Char(':') + role;
+    roleRequests.append(request + QLatin1Char(':') + keyword + QLatin1Char(':') + keys.join(QLatin1Char(',')));
+    return refusedRoles.contains(request) || refusedRoles.contains(request + QLatin1Char(':') + keyword);
+}
+
 YearTest::YearTest()
 {
     m_year.connection = db::Connection::open(m_dir.filePath(QStringLiteral("Prueba_2024")), openOptions(true));

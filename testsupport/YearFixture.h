@@ -11,6 +11,7 @@
 #include "platform/errors/RecordingErrorReporter.h"
 #include "security/clsUser.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,15 +35,25 @@ public:
     std::array<bool, 13> readOnlyMonths{};
     QSet<QDate> closedDays;
     QList<YearCollection*> collections;
+    QHash<QString, QString> settings;  // "Section/Property" -> value
 
     std::shared_ptr<db::Connection> yearConnection() const override { return connection; }
     std::shared_ptr<clsUser> loggedUser() const override { return user; }
     // The fake user's object stands for its stored row.
     UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
+    // Recorded as "<action>:<role>:<keyword>:<keys joined by ','>"; refused when
+    // "<action>:<role>" or "<action>:<role>:<keyword>" is among refusedRoles.
+    bool keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                          const QStringList& keys) const override;
     bool monthReadOnly(int month) const override { return month >= 1 && month <= 12 && readOnlyMonths[month]; }
     bool dayClosed(const QDate& day) const override { return closedDays.contains(day); }
     QList<YearCollection*> yearCollections() const override { return collections; }
+    QString companySetting(const QString& section, const QString& property,
+                           const QString& defaultValue) const override
+    {
+        return settings.value(section + QLatin1Char('/') + property, defaultValue);
+    }
 };
 
 // A temporary encrypted year file with the tables the data classes use, a

@@ -89,24 +89,41 @@ QString clsAnno::companySetting(const QString& section, const QString& property,
     return company ? company->GlobalPropertyGet(section, property, defaultValue) : defaultValue;
 }
 
-bool clsAnno::roleRefused(RoleAction action, const QString& role) const
+bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                               const QStringList& keys) const
 {
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
     if (!company)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.roleRefused"));
     bool refused = true;
     switch (action) {
-    case RoleAction::Add:
-        company->RolRequestAdd(role, refused, {});
+    case KeyedRoleAction::Add:
+        company->RolRequestAdd(role, refused, keyword, keys);
         break;
-    case RoleAction::Update:
-        company->RolRequestUpdate(role, refused, {});
+    case KeyedRoleAction::Update:
+        company->RolRequestUpdate(role, refused, keyword, keys);
         break;
-    case RoleAction::Remove:
-        company->RolRequestRemove(role, refused, {});
+    case KeyedRoleAction::Remove:
+        company->RolRequestRemove(role, refused, keyword, keys);
+        break;
+    case KeyedRoleAction::Void:
+        company->RolRequestAnular(role, refused, keyword, keys);
         break;
     }
     return refused;
+}
+
+bool clsAnno::roleRefused(RoleAction action, const QString& role) const
+{
+    switch (action) {
+    case RoleAction::Add:
+        return keyedRoleRefused(KeyedRoleAction::Add, role, {}, {});
+    case RoleAction::Update:
+        return keyedRoleRefused(KeyedRoleAction::Update, role, {}, {});
+    case RoleAction::Remove:
+        break;
+    }
+    return keyedRoleRefused(KeyedRoleAction::Remove, role, {}, {});
 }
 
 bool clsAnno::dayClosed(const QDate& day) const

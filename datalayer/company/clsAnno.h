@@ -61,6 +61,8 @@ public:
     std::shared_ptr<clsUser> loggedUser() const override;
     UserRights loggedRights() const override;
     bool roleRefused(RoleAction action, const QString& role) const override;
+    bool keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                          const QStringList& keys) const override;
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;
     QList<YearCollection*> yearCollections() const override;

@@ -106,7 +106,8 @@ bool clsCorrelativos::UpdateCorrelativo(const QString& key, const QString& numbe
     try {
         if (!m_connection)
             throw NvError::runtime(rt::ObjectNotSet);
-        runAskingOnLock([&] { store(key, number); }, UpdateSource, LockNumbers::ConflictOrMultipleStep);
+        runAskingOnLockOutsideTransaction(m_connection->transactionLevel() > 0, [&] { store(key, number); },
+                                          UpdateSource, LockNumbers::ConflictOrMultipleStep);
     } catch (const NvError& e) {
         // Lock conflicts were reported before the question.
         if (!isLockNumber(e))

@@ -169,6 +169,8 @@ TransaccionPtr clsTransacciones::readHeader(const db::Recordset& row)
     amount(u"ValorPercepcion", &clsTransaccion::setValorPercepcion);
     amount(u"ValorAjeno", &clsTransaccion::setValorAjeno);
     readValue(row, QStringLiteral("Saldo"), [&](const Value& v) { setDocumentSaldo(d, v.toCurrency()); });
+    if (row.hasField(QStringLiteral("RowVersion")))
+        readValue(row, QStringLiteral("RowVersion"), [&](const Value& v) { setDocumentRowVersion(d, v.toInt64()); });
     text(u"NumeroFin", &clsTransaccion::setNumeroFin);
     date(u"FechaLibro", &clsTransaccion::setFechaLibro);
     d.setConcepto(row.field(QStringLiteral("Concepto")).textOr());

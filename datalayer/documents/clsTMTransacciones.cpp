@@ -71,7 +71,7 @@ void clsTipotms::afterRead(DataItem& item, const db::Recordset& row)
     type.setCodigo2(types.Item(row.field(QStringLiteral("Codigo2")).textOr()));
 }
 
-clsTMTransacciones::clsTMTransacciones(QObject* parent) : QObject(parent), m_rows(std::make_unique<db::Recordset>()) {}
+clsTMTransacciones::clsTMTransacciones(QObject* parent) : QObject(parent) {}
 
 clsTMTransacciones::~clsTMTransacciones() = default;
 
@@ -98,10 +98,7 @@ bool clsTMTransacciones::connect(YearContext& year)
         m_year = &year;
         m_tipoTms = std::make_unique<clsTipotms>();
         if (m_tipoTms->connect(*this)) {
-            const std::shared_ptr<db::Connection> connection = year.yearConnection();
-            if (!connection)
-                throw NvError::runtime(rt::ObjectNotSet);
-            m_rows->openKeyset(db::Command(*connection, QStringLiteral("SELECT * FROM TMTransaccion")));
+            Count();  // the bundle rows can be read
             m_connected = true;
             return true;
         }
@@ -119,11 +116,6 @@ clsTipotms& clsTMTransacciones::TipoTms() const
     if (!m_tipoTms)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTMTransacciones"));
     return *m_tipoTms;
-}
-
-void clsTMTransacciones::Refresh()
-{
-    m_rows->requery();
 }
 
 }  // namespace nv

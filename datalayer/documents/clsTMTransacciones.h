@@ -1,15 +1,21 @@
 #pragma once
 
+#include "datalayer/documents/clsTMTransaccion.h"
 #include "datalayer/frame/DataCollection.h"
+#include "platform/db/ListFilter.h"
 #include "platform/errors/DataEnums.h"
 
+#include <functional>
 #include <memory>
 
 namespace nv {
 
+class WritePath;
 class clsTipoTransaccion;
+class clsTransacciones;
 class YearContext;
 namespace db {
+class Connection;
 class Recordset;
 }
 
@@ -56,8 +62,12 @@ protected:
     void afterRead(DataItem& item, const db::Recordset& row) override;
 };
 
-// The multi-document bundles of a working year (table TMTransaccion). What
-// opening a year needs of it: connect, which connects the bundle types, and TipoTms.
+// The multi-document bundles of a working year (table TMTransaccion, the
+// documents linked in DetTMTransaccion). Every write runs in one transaction,
+// in which the year's document collection stores, changes, voids or removes
+// each document with its own checks: the bundle commits whole or not at all.
+// A failed add or Update leaves the bundle, its entries and their documents'
+// keys as they were, so the same objects can be saved again.
 class clsTMTransacciones : public QObject, public DataParent, public YearCollection {
     Q_OBJECT
 public:
@@ -77,12 +87,52 @@ public:
     // Status SOProcessCancel and answers false.
     bool connect(YearContext& year);
     bool connectToYear(YearContext& year) override { return connect(year); }
-    void Refresh();
+    // Bundles are never cached: nothing to read again.
+    void Refresh() {}
+
+    // Stores a new bundle: its header, then each new document not marked for
+    // deletion under the key "<ID>C<type>I<n>" (the first free n from 1),
+    // with its link.
+    TMTransaccionPtr add(const TMTransaccionPtr& xItem);
+    // Always refused: 0x800401F5.
+    TMTransaccionPtr Paste(const TMTransaccionPtr& xItem);
+    // Writes a stored bundle's changes: marked documents removed, stored ones
+    // updated, new ones added under keys that continue the bundle's numbering.
+    bool Update(const TMTransaccionPtr& pItem);
+    // Removes every document, the links and the header. 1; 0 for no bundle.
+    qint16 Remove(const TMTransaccionPtr& pItem);
+    // Voids the first document and removes the others, keeping the header and
+    // the first link. 1; 0 for no bundle.
+    qint16 Anular(const TMTransaccionPtr& pItem);
+    // The stored bundle with its documents read whole; none when there is no such ID.
+    TMTransaccionPtr Item(qint32 xItem);
+    // The bundles that meet the kept condition.
+    int Count();
+    void Filter(const ListFilter& xfilter) { m_filter = xfilter; }
+    bool Find(const QString&) const { return false; }
+    QString getCorrelat() const { return {}; }
+    // One row per document of a bundle: the bundle's ID and Codigotm, the
+    // document's columns, the bundle type's hwnd and name (NombreTipotm) and
+    // the account's name (nombrecuenta), by link.
+    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& xfilter = {});
+
+Q_SIGNALS:
+    void NewItem(const nv::TMTransaccionPtr& item);
+    void ChangeItem(const nv::TMTransaccionPtr& item);
+    void RemoveItem(const nv::TMTransaccionPtr& item);
 
 private:
+    db::Connection& connection() const;
+    clsTransacciones& documents() const;
+    // Stores a new document of the bundle under the first free key from `running` on, with its link.
+    void addDocument(clsTMTransaccion& bundle, clsDetTMTransaccion& entry, qint32& running);
+    // What a rolled-back add or Update puts back.
+    std::function<void()> restorer(const TMTransaccionPtr& bundle) const;
+    void writeHeader(const clsTMTransaccion& bundle, WritePath& path, bool isNew, qint32& id);
+
     YearContext* m_year = nullptr;
     std::unique_ptr<clsTipotms> m_tipoTms;
-    std::unique_ptr<db::Recordset> m_rows;
+    ListFilter m_filter;
     bool m_connected = false;
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };

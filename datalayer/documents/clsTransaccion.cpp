@@ -27,6 +27,11 @@ void setDocumentSaldo(clsTransaccion& document, const Currency& saldo)
     document.m_saldo = saldo;
 }
 
+void setDocumentRowVersion(clsTransaccion& document, qint64 version)
+{
+    document.m_rowVersion = version;
+}
+
 clsTransaccion::clsTransaccion()
     : m_codigo(std::make_shared<clsTipoTransaccion>()),
       m_cuenta(std::make_shared<clsCuentaCliente>()),

@@ -25,6 +25,8 @@ class clsTransaccion;
 // Sets a document's open balance: posting, reading a stored header and the
 // data layer's copies only.
 void setDocumentSaldo(clsTransaccion& document, const Currency& saldo);
+// Sets the row version a document was read or last written with: the document collection only.
+void setDocumentRowVersion(clsTransaccion& document, qint64 version);
 
 // One document of a working year in memory: type, number, dates, parties,
 // amounts and open balance, the master objects it names (shared with whoever
@@ -102,6 +104,9 @@ public:
     void setValorAjeno(const Currency& value) { m_valorAjeno = value; }
     // The open balance; only the data layer sets it (setDocumentSaldo).
     const Currency& Saldo() const { return m_saldo; }
+    // The version of the stored header this object was read or last written
+    // with; an update of an older version is refused.
+    qint64 RowVersion() const { return m_rowVersion; }
 
     const std::shared_ptr<clsBodega>& Bodega() const { return m_bodega; }
     void setBodega(std::shared_ptr<clsBodega> value) { m_bodega = std::move(value); }
@@ -137,6 +142,9 @@ private:
     static QString orBlank(const QString& value) { return value.isEmpty() ? QStringLiteral(" ") : value; }
 
     friend void setDocumentSaldo(clsTransaccion& document, const Currency& saldo);
+    friend void setDocumentRowVersion(clsTransaccion& document, qint64 version);
+// Sets the row version a document was read or last written with: the document collection only.
+void setDocumentRowVersion(clsTransaccion& document, qint64 version);
 
     QDate m_dateEdit;
     QString m_user;
@@ -162,6 +170,7 @@ private:
     Currency m_valorPercepcion;
     Currency m_valorAjeno;
     Currency m_saldo;
+    qint64 m_rowVersion = 0;
     std::shared_ptr<clsBodega> m_bodega;
     std::shared_ptr<clsBodega> m_enlaceBodega;
     QString m_concepto;

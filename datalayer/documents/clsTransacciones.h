@@ -10,9 +10,13 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace nv {
 
+class WritePath;
+class clsBodega;
+struct StoredDocument;
 class clsArticulos;
 class clsBodegas;
 class clsCorrelativos;
@@ -144,7 +148,51 @@ public:
     // The warehouses of the year's articles.
     clsBodegas& Bodegas() const;
 
+    // Stores a new document and posts it, in one transaction: its header,
+    // article lines with serial links and ranges, applications, the counter of
+    // its numbering, its journal entry and, for a transfer out, its transfer
+    // in. Refused for a number its type already holds for the account.
+    TransaccionPtr add(const TransaccionPtr& xItem);
+    TransaccionPtr Paste(const TransaccionPtr& xItem) { return add(xItem); }
+    // add without the transfer in of a transfer out.
+    TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem);
+    // Replaces the stored document by this version of it: the stored posting
+    // taken back, the rows rewritten, the new version posted, in one
+    // transaction. Fails (rolled back, SOProcessCancel) when another
+    // workstation changed the document after it was read.
+    bool Update(const TransaccionPtr& xItem);
+    // Add or remove a shortcut transfer ("98", entry, a transfer type) and its
+    // "89" twin in one transaction. Always false.
+    bool ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega);
+    bool REMOVE_TRASLADO_BODEGA(const TransaccionPtr& xItem);
+    // Deletes a stored document after taking its posting back: its lines,
+    // serial links and ranges, applications and header; a transfer out takes
+    // its transfer in with it. The checks read the stored document. 1, or 0
+    // when no document is stored under the key.
+    qint16 Remove(const TransaccionPtr& xItem);
+    // Voids a stored document: its posting taken back, its lines and
+    // applications deleted, its header kept under the void account with zero
+    // amounts. A transfer out voids its transfer in with it. 1.
+    qint16 Anular(const TransaccionPtr& xItem);
+    // Gives a stored document another number of its type; nothing else changes.
+    bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
+    // Links a posted line to another serial of the same article instead of
+    // `pIDSerieOld` and moves both serials' stock, in one transaction.
+    bool CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew);
+
+    // Year processes switched off here: each raises 99999 at once.
+    qint16 ReActualizar();
+    qint16 ActualizaMaestros(YearContext* xAnno);
+    qint16 TrasladaSaldosCxcCxp(YearContext* xAnno);
+    qint16 TrasladaSaldosEfectivo(YearContext* xAnno);
+    qint16 TrasladaSaldosInventario(YearContext* xAnno);
+    qint16 CierreAnual(YearContext* xAnno);
+
 Q_SIGNALS:
+    // After the outermost commit of the write that stored, changed or removed the document.
+    void NewItem(const nv::TransaccionPtr& item);
+    void ChangeItem(const nv::TransaccionPtr& item);
+    void RemoveItem(const nv::TransaccionPtr& item);
     // After the outermost commit of the write that stored the line or application.
     void NewDetArticulo(const std::shared_ptr<nv::clsDetArticulo>& item);
     void ChangeDetArticulo(const std::shared_ptr<nv::clsDetArticulo>& item);
@@ -154,6 +202,26 @@ Q_SIGNALS:
     void RemoveDetDocumento(const std::shared_ptr<nv::clsDetDocumento>& item);
 
 private:
+    // The stored document, read inside the write's transaction; a document
+    // naming a vanished article or paid document is refused.
+    std::optional<StoredDocument> stored(const QString& control, const QString& source);
+    // Takes the stored document's posting back and deletes its rows (its
+    // header too unless it is voided).
+    void takeBack(const StoredDocument& doc, bool keepHeader);
+    // The transfer in of a transfer out (type "89", same number and account);
+    // none when there is none, refused when there are several.
+    std::optional<QString> transferInOf(const StoredDocument& transferOut, WritePath& path);
+    // A transfer in whose transfer out is stored moves only with it.
+    void refuseLoneTransferIn(const StoredDocument& doc, WritePath& path);
+    void voidHeader(const QString& control);
+    void ensureVoidAccount();
+    void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
+    // Writes a new document's rows, posts them and builds its journal entry.
+    void storeNew(clsTransaccion& doc, WritePath& path, const QString& source);
+    void postStored(clsTransaccion& doc, const QString& source);
+    void advanceCounter(const clsTransaccion& doc);
+    void addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source);
+    void refuseUnlessShortcutTransfer(const clsTransaccion& doc, WritePath& path);
     void release();
     void openRows();
     // Creates the optional component "tqmdl10.mdl_transacciones" (not for a
@@ -190,6 +258,7 @@ private:
     ListFilter m_filter;
     QSet<QString> m_loading;  // the keys Item is loading, outermost first
     bool m_secBindDayLock = false;
+    bool m_singleDocument = false;  // add writes no transfer in
     bool m_connected = false;
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
 
 // The write a role request is asked for.
 enum class RoleAction { Add, Update, Remove };
+// The writes a keyed role request is asked for: documents are also voided.
+enum class KeyedRoleAction { Add, Update, Remove, Void };
 
 // What the data classes of a working year ask of it. The working year
 // (clsAnno) implements it; it answers for the company that owns the year,
@@ -61,6 +64,25 @@ public:
     // The company's role request for the logged-in user on `role` (a table's
     // role name such as "Marcas"), with no keyword and no keys: true when REFUSED.
     virtual bool roleRefused(RoleAction action, const QString& role) const = 0;
+    // The company's role request for `role` with a keyword (a document type)
+    // and record keys ("Bodega=01"): true when REFUSED. A year that keeps no
+    // keyed roles answers as roleRefused (a void as an update).
+    virtual bool keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
+                                  const QStringList& keys) const
+    {
+        Q_UNUSED(keyword);
+        Q_UNUSED(keys);
+        switch (action) {
+        case KeyedRoleAction::Add:
+            return roleRefused(RoleAction::Add, role);
+        case KeyedRoleAction::Remove:
+            return roleRefused(RoleAction::Remove, role);
+        case KeyedRoleAction::Update:
+        case KeyedRoleAction::Void:
+            break;
+        }
+        return roleRefused(RoleAction::Update, role);
+    }
     // The month (1..12) is read-only; other months never are.
     virtual bool monthReadOnly(int month) const = 0;
     // The day is a closed day of the year (its clsLockDates answers IsLock).

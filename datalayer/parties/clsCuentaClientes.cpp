@@ -322,11 +322,8 @@ qint16 clsCuentaClientes::Transaction(const CuentaClientePtr& account, const Cur
                     .bind(QStringLiteral("code"), Value(account->Cuenta()));
                 result = static_cast<qint16>(update.execute());
             };
-            // Inside a transaction the write lock is already held: a question could not help.
-            if (connection().transactionLevel() > 0)
-                move();
-            else
-                runAskingOnLock(move, procedure, LockNumbers::Conflict);
+            runAskingOnLockOutsideTransaction(connection().transactionLevel() > 0, move, procedure,
+                                              LockNumbers::Conflict);
         }
         if (static_cast<int>(kind) > 0) {
             settleAfterCommit(connection(), procedure, {this, [this, account, column, change] {

@@ -95,17 +95,16 @@ qint16 clsBodegas::Transaction(const clsBodega& bodega, const std::shared_ptr<cl
     const Currency change = kind == TransactionEnum::TranEntradaArticulo ? cantidad : -cantidad;
     qint64 changed = 0;
     try {
-        runAskingOnLock(
-            [&] {
-                db::Command update(*Connection(),
-                                   QStringLiteral("UPDATE ControlBodegas SET Existencia = Existencia + :cantidad "
-                                                  "WHERE Bodega = :bodega AND CodigoArticulo = :articulo"));
-                update.bind(QStringLiteral("cantidad"), db::FieldType::Currency, Value(change));
-                update.bind(QStringLiteral("bodega"), Value(bodega.Bodega()));
-                update.bind(QStringLiteral("articulo"), Value(articulo->CodigoArticulo()));
-                changed = update.execute();
-            },
-            procedure, LockNumbers::Conflict);
+        const auto move = [&] {
+            db::Command update(*Connection(),
+                               QStringLiteral("UPDATE ControlBodegas SET Existencia = Existencia + :cantidad "
+                                              "WHERE Bodega = :bodega AND CodigoArticulo = :articulo"));
+            update.bind(QStringLiteral("cantidad"), db::FieldType::Currency, Value(change));
+            update.bind(QStringLiteral("bodega"), Value(bodega.Bodega()));
+            update.bind(QStringLiteral("articulo"), Value(articulo->CodigoArticulo()));
+            changed = update.execute();
+        };
+        runAskingOnLockOutsideTransaction(Connection()->transactionLevel() > 0, move, procedure, LockNumbers::Conflict);
     } catch (const NvError& e) {
         if (e.number() != dberr::LockConflict)  // a lock conflict was reported before the question
             errorReporter()->report(e, procedure, true);

@@ -36,6 +36,15 @@ void runAskingOnLock(const std::function<void()>& statement, const QString& proc
     }
 }
 
+void runAskingOnLockOutsideTransaction(bool inTransaction, const std::function<void()>& statement,
+                                       const QString& procedure, LockNumbers numbers)
+{
+    if (inTransaction)
+        statement();
+    else
+        runAskingOnLock(statement, procedure, numbers);
+}
+
 SilentLockRetry::SilentLockRetry(Sleeper sleeper)
     : m_sleeper(sleeper ? std::move(sleeper) : Sleeper([](int milliseconds) { QThread::msleep(milliseconds); }))
 {

@@ -17,6 +17,11 @@ enum class LockNumbers {
 // "<description>\r\nDesea intentar nuevamente?": Yes runs the statement again, No
 // raises the error as it came. Any other error is raised at once, without a report.
 void runAskingOnLock(const std::function<void()>& statement, const QString& procedure, LockNumbers numbers);
+// As runAskingOnLock, except inside an open write transaction (`inTransaction`):
+// there the statement runs once and its error goes on unasked, because no
+// question may wait on a person while the transaction holds the file's lock.
+void runAskingOnLockOutsideTransaction(bool inTransaction, const std::function<void()>& statement,
+                                       const QString& procedure, LockNumbers numbers);
 
 // The silent retry of the document writers. One object serves one write and counts
 // the retries of all its statements: a lock conflict is reported (from the data

@@ -168,3 +168,16 @@ TEST_F(LockRetryTest, SilentRetryRaisesOtherErrorsAtOnce)
     EXPECT_TRUE(m_reporter->reports().isEmpty());
     EXPECT_TRUE(m_prompter->asked().isEmpty());
 }
+
+TEST_F(LockRetryTest, InsideAWriteTransactionAConflictGoesOnUnasked)
+{
+    for (const bool inTransaction : {true, false}) {
+        FlakyStatement statement{nv::dberr::LockConflict, 1};
+        m_prompter->thenAnswer(Answer::No);
+        EXPECT_THROW(nv::runAskingOnLockOutsideTransaction(inTransaction, std::ref(statement), updateCounter,
+                                                           nv::LockNumbers::Conflict),
+                     nv::NvError);
+        EXPECT_EQ(statement.runs, 1);
+    }
+    EXPECT_EQ(m_prompter->asked().size(), 1) << "asked only outside the transaction";
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Bare SQLite for the baselines of the benchmarks: one prepared statement
+// bound by position and stepped, and the way a benchmark gives up.
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+namespace nv::bench {
+
+[[noreturn]] inline void fail(const char* what, sqlite3* db = nullptr)
+{
+    std::fprintf(stderr, "benchmark: %s %s\n", what, db ? sqlite3_errmsg(db) : "");
+    std::exit(1);
+}
+
+class BareStatement {
+public:
+    BareStatement(sqlite3* db, const char* sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
+            fail("prepare", db);
+    }
+    ~BareStatement() { sqlite3_finalize(m_statement); }
+    BareStatement(const BareStatement&) = delete;
+    BareStatement& operator=(const BareStatement&) = delete;
+
+    BareStatement& text(int index, const QString& value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    BareStatement& real(int index, double value)
+    {
+        sqlite3_bind_double(m_statement, index, value);
+        return *this;
+    }
+    BareStatement& integer(int index, qint64 value)
+    {
+        sqlite3_bind_int64(m_statement, index, value);
+        return *this;
+    }
+    void run()
+    {
+        if (sqlite3_step(m_statement) != SQLITE_DONE)
+            fail("step", m_db);
+        sqlite3_reset(m_statement);
+    }
+    sqlite3_stmt* handle() const { return m_statement; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+}  // namespace nv::bench

@@ -1,0 +1,325 @@
+// The document collection's saves: adding a document (with the transfer in of
+// a transfer out), updating a stored one, and the shortcuts built on add.
+#include "datalayer/documents/clsTransacciones.h"
+
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/documents/DocumentChecks.h"
+#include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/DocumentOperation.h"
+#include "datalayer/documents/DocumentPosting.h"
+#include "datalayer/documents/StoredDocument.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsDetDocumentos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/frame/WritePath.h"
+#include "datalayer/parties/clsCuentaCliente.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+
+namespace nv {
+
+namespace {
+
+const QString TransferOut = QStringLiteral("88");
+const QString TransferIn = QStringLiteral("89");
+
+QString codeOf(const std::shared_ptr<clsBodega>& bodega)
+{
+    return bodega ? bodega->Bodega() : QString();
+}
+
+QString typeCode(const clsTransaccion& doc)
+{
+    return doc.Codigo() ? doc.Codigo()->Codigo() : QString();
+}
+
+QString accountCode(const clsTransaccion& doc)
+{
+    return doc.Cuenta() ? doc.Cuenta()->Cuenta() : QString();
+}
+
+DocumentFacts factsOf(const clsTransaccion& doc)
+{
+    return {doc.Fecha(),
+            typeCode(doc),
+            doc.Codigo() ? doc.Codigo()->Gui() : qint16(0),
+            codeOf(doc.Bodega()),
+            doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString(),
+            doc.CodigoFlujo() ? doc.CodigoFlujo()->Flujo() : QString()};
+}
+
+// The transfer in of a transfer out: the same document under a new key, of
+// type "89", in the destination warehouse; its lines keep the origin's
+// warehouse field and carry no free texts, it charges nothing for others and
+// writes no applications.
+TransaccionPtr transferInCopy(const clsTransaccion& source, const QString& control,
+                              const std::shared_ptr<clsTipoTransaccion>& type)
+{
+    auto copy = std::make_shared<clsTransaccion>();
+    copy->setCONTROL(control);
+    copy->setCodigo(type);
+    copy->setNumero(source.Numero());
+    copy->setNumeroFin(source.NumeroFin());
+    copy->setFecha(source.Fecha());
+    copy->setFechaLibro(source.FechaLibro());
+    copy->setCuenta(source.Cuenta());
+    copy->setSubCuenta(source.SubCuenta());
+    copy->setCodigoFlujo(source.CodigoFlujo());
+    copy->setCuentaEfectivo(source.CuentaEfectivo());
+    copy->setVendedor(source.Vendedor());
+    copy->setFormaPago(source.FormaPago());
+    copy->setBodega(source.EnlaceBodega());
+    copy->setEnlaceBodega(source.EnlaceBodega());
+    copy->setValorBruto(source.ValorBruto());
+    copy->setValorDescuento(source.ValorDescuento());
+    copy->setValorExento(source.ValorExento());
+    copy->setValorImpuesto(source.ValorImpuesto());
+    copy->setValorPercepcion(source.ValorPercepcion());
+    copy->setConcepto(source.Concepto());
+    copy->setNombre(source.Nombre());
+    copy->setReferencia(source.Referencia());
+    copy->setEstatus(source.Estatus());
+    copy->setTipo(source.Tipo());
+    for (const DetArticuloPtr& line : *source.TransaccionArticulos()) {
+        if (line->isRemoved())
+            continue;
+        auto twin = std::make_shared<clsDetArticulo>();
+        twin->setCodigoArticulo(line->CodigoArticulo());
+        twin->setBodega(line->Bodega());
+        twin->setCantidad(line->Cantidad());
+        twin->setCONTROL(control);
+        twin->setPrecioCosto(line->PrecioCosto());
+        twin->setPrecioVenta(line->PrecioVenta());
+        twin->setDescuento(line->Descuento());
+        twin->setReferencia(line->Referencia());
+        twin->setNaturaleza(type->Naturaleza());
+        for (const auto& link : *line->ArticuloSeries()) {
+            if (link->TAG_FOR_DELETE())
+                continue;
+            auto serial = std::make_shared<clsDetSerie>();
+            serial->setID_DETARTICULO(twin.get());
+            serial->setID_SERIE(link->ID_SERIE());
+            twin->ArticuloSeries()->add(serial);
+        }
+        for (const auto& range : *line->ArticuloRangoSeries()) {
+            if (range->TAG_FOR_DELETE())
+                continue;
+            auto copyRange = std::make_shared<clsDetRangoSerie>();
+            copyRange->setID_DETARTICULO(twin.get());
+            copyRange->setSerieInicial(range->SerieInicial());
+            copyRange->setSerieFinal(range->SerieFinal());
+            twin->ArticuloRangoSeries()->add(copyRange);
+        }
+        copy->TransaccionArticulos()->add(twin);
+    }
+    return copy;
+}
+
+}  // namespace
+
+void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
+{
+    if (Find(codigo, doc.Numero(), accountCode(doc)))
+        path.reject(dataerr::RecordRelated, QStringLiteral("Numero de documento ya existe"));
+}
+
+void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
+{
+    const auto rows = stored(doc.CONTROL(), source);
+    if (!rows)
+        throw dataError(dataerr::RecordNotFound, source);
+    const Currency change = DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*rows, false);
+    setDocumentSaldo(doc, rows->saldo + change);
+}
+
+void clsTransacciones::advanceCounter(const clsTransaccion& doc)
+{
+    const auto& type = doc.Codigo();
+    switch (type->CRLO()) {
+    case 1:
+        Correlativos().UpdateCorrelativo(QStringLiteral("1") + QString::number(doc.Tipo()) +
+                                             (doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString()) +
+                                             type->Codigo(),
+                                         doc.Numero());
+        break;
+    case 2:
+        Correlativos().UpdateCorrelativo(QStringLiteral("2") + codeOf(doc.Bodega()) + type->Codigo(), doc.Numero());
+        break;
+    default:
+        TipoTransacciones().Update_correlativo(type, doc.Numero());
+        break;
+    }
+}
+
+void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source)
+{
+    refuseTakenNumber(typeCode(doc), doc, path);
+    writeHeader(doc, WriteMode::Add);
+    writeArticleLines(doc, WriteMode::Add);
+    writeApplications(doc, WriteMode::Add);
+    postStored(doc, source);
+    if (const auto link = documentJournalLink())
+        link->documentAdded(yearContext(), doc);
+}
+
+void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source)
+{
+    const auto& type = transferOut.Codigo();
+    if (type->Naturaleza() != 2 || !type->IsTraslado())
+        path.reject(dataerr::NotATransfer);
+    const QString destination = codeOf(transferOut.EnlaceBodega());
+    if (destination.trimmed().isEmpty())
+        path.reject(dataerr::NotATransfer, QStringLiteral(" (el valor bodega enlace is nulo)"));
+    if (destination == codeOf(transferOut.Bodega()))
+        path.reject(dataerr::NotATransfer, QStringLiteral("La bodega de origen es la misma que la de destino"));
+    const auto typeIn = TipoTransacciones().Item(TransferIn);
+    if (!typeIn)
+        path.reject(dataerr::NotATransfer, QStringLiteral("no se pudo generar el documento de descargo"));
+    const TransaccionPtr copy = transferInCopy(transferOut, GetCorrel(), typeIn);
+    storeNew(*copy, path, source);
+}
+
+TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.add");
+    WritePath path(m_status, procedure);
+    return runDocumentOperation(m_status, procedure, [&] {
+        const DocumentFacts facts = factsOf(*xItem);
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(facts.fecha);
+        checks.dailyClose(facts.fecha, SecBindDayLock());
+        checks.month(facts.fecha);
+        checks.right(RoleAction::Add, dataerr::NoAppendRight);
+        checks.role(KeyedRoleAction::Add, facts, dataerr::NoAppendRight);
+
+        const Currency saldo = xItem->Saldo();
+        WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
+                             [xItem, saldo] { setDocumentSaldo(*xItem, saldo); }};
+        path.transact(*m_connection, effects, [&] {
+            storeNew(*xItem, path, procedure);
+            advanceCounter(*xItem);
+            if (facts.codigo == TransferOut && !m_singleDocument)
+                addTransferIn(*xItem, path, procedure);
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return xItem;
+    });
+}
+
+TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem)
+{
+    m_singleDocument = true;
+    try {
+        const TransaccionPtr added = add(xItem);
+        m_singleDocument = false;
+        return added;
+    } catch (...) {
+        m_singleDocument = false;
+        throw;
+    }
+}
+
+bool clsTransacciones::Update(const TransaccionPtr& xItem)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.Update");
+    WritePath path(m_status, procedure);
+    return runDocumentOperation(m_status, procedure, [&] {
+        const QString control = xItem->CONTROL();
+        const auto before = stored(control, procedure);
+        if (!before)
+            path.reject(dataerr::RecordNotFound);
+        const DocumentFacts facts = factsOf(*xItem);
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(before->fecha);
+        checks.closedDay(facts.fecha);
+        checks.dailyClose(facts.fecha, SecBindDayLock());
+        checks.month(before->fecha);
+        checks.month(facts.fecha);
+        checks.right(RoleAction::Update, dataerr::NoEditRight);
+        checks.role(KeyedRoleAction::Update, before->facts(), dataerr::NoEditRight);
+        checks.role(KeyedRoleAction::Update, facts, dataerr::NoEditRight);
+        if (storeddocs::hasPaymentsApplied(*m_connection, control))
+            path.reject(dataerr::RecordRelated);
+        if (before->codigo == TransferOut || facts.codigo == TransferOut)
+            path.reject(dataerr::TransfersNotEditable);
+        refuseLoneTransferIn(*before, path);
+
+        const Currency saldo = xItem->Saldo();
+        const qint64 version = xItem->RowVersion();
+        WriteEffects effects{this, [this, xItem] { Q_EMIT ChangeItem(xItem); },
+                             [xItem, saldo, version] {
+                                 setDocumentSaldo(*xItem, saldo);
+                                 setDocumentRowVersion(*xItem, version);
+                             }};
+        path.transact(*m_connection, effects, [&] {
+            // Another workstation may have changed the document since it was read.
+            const auto current = stored(control, procedure);
+            if (!current || current->rowVersion != version)
+                throw dataError(dataerr::RecordNotFound, procedure,
+                                QStringLiteral("el documento fue modificado en otra estacion de trabajo; "
+                                               "vuelva a abrirlo"));
+            // A new number, type or account must not take another document's number.
+            if (facts.codigo != current->codigo || xItem->Numero() != current->numero ||
+                accountCode(*xItem) != current->cuenta)
+                refuseTakenNumber(facts.codigo, *xItem, path);
+            DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*current, true);
+            writeHeader(*xItem, WriteMode::Update);
+            writeArticleLines(*xItem, WriteMode::Update);
+            writeApplications(*xItem, WriteMode::Update);
+            postStored(*xItem, procedure);
+            setDocumentRowVersion(*xItem, storeddocs::nextVersion(*m_connection, control));
+            if (const auto link = documentJournalLink())
+                link->documentChanged(yearContext(), *xItem);
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return true;
+    });
+}
+
+bool clsTransacciones::ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.traslado");
+    WritePath path(m_status, procedure);
+    refuseUnlessShortcutTransfer(*xItem, path);
+    if (!pBodega)
+        return false;
+    return runDocumentOperation(m_status, procedure, [&] {
+        path.transact(*m_connection, [&] {
+            add(xItem);
+            xItem->setCodigo(TipoTransacciones().Item(TransferIn));
+            add(xItem);
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return false;
+    });
+}
+
+bool clsTransacciones::REMOVE_TRASLADO_BODEGA(const TransaccionPtr& xItem)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.traslado");
+    WritePath path(m_status, procedure);
+    refuseUnlessShortcutTransfer(*xItem, path);
+    return runDocumentOperation(m_status, procedure, [&] {
+        path.transact(*m_connection, [&] {
+            if (Remove(xItem) < 1)
+                path.reject(dataerr::RemoveFailed);
+            xItem->setCodigo(TipoTransacciones().Item(TransferIn));
+            if (Remove(xItem) < 1)
+                path.reject(dataerr::RemoveFailed);
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return false;
+    });
+}
+
+void clsTransacciones::refuseUnlessShortcutTransfer(const clsTransaccion& doc, WritePath& path)
+{
+    const auto& type = doc.Codigo();
+    if (!type || type->Codigo() != u"98" || type->Naturaleza() != 1 || !type->IsTraslado())
+        throw dataError(dataerr::NotATransfer, path.source());
+}
+
+}  // namespace nv

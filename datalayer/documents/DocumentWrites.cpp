@@ -1,0 +1,325 @@
+// The document collection's writes on stored documents: removing, voiding,
+// renumbering, correcting a serial, and the year processes switched off here.
+#include "datalayer/documents/clsTransacciones.h"
+
+#include "datalayer/documents/DocumentChecks.h"
+#include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/DocumentOperation.h"
+#include "datalayer/documents/DocumentPosting.h"
+#include "datalayer/documents/StoredDocument.h"
+#include "datalayer/frame/WritePath.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsTipoCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/parties/clsZonas.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsSeries.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace nv {
+
+namespace {
+
+const QString TransferOut = QStringLiteral("88");
+const QString TransferIn = QStringLiteral("89");
+const QString VoidAccount = QStringLiteral("0000000000");
+
+// The controls of the documents of `codigo` with the number and account given.
+QStringList controlsOf(db::Connection& connection, const QString& codigo, const QString& numero, const QString& cuenta)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection, QStringLiteral("SELECT CONTROL FROM Transaccion WHERE Codigo = :codigo "
+                                                           "AND Numero = :numero AND Cuenta = :cuenta"))
+                        .bind(QStringLiteral("codigo"), Value(codigo))
+                        .bind(QStringLiteral("numero"), Value(numero))
+                        .bind(QStringLiteral("cuenta"), Value(cuenta)));
+    QStringList controls;
+    for (; !rows.eof(); rows.moveNext())
+        controls.append(rows.field(0).textOr());
+    return controls;
+}
+
+}  // namespace
+
+std::optional<StoredDocument> clsTransacciones::stored(const QString& control, const QString& source)
+{
+    return storeddocs::read(*m_connection, control, source);
+}
+
+void clsTransacciones::takeBack(const StoredDocument& doc, bool keepHeader)
+{
+    DocumentPosting(*m_connection, Articulos(), Cuentas()).post(doc, true);
+    storeddocs::deleteRows(*m_connection, doc.control, !keepHeader);
+}
+
+std::optional<QString> clsTransacciones::transferInOf(const StoredDocument& transferOut, WritePath& path)
+{
+    const QStringList controls = controlsOf(*m_connection, TransferIn, transferOut.numero, transferOut.cuenta);
+    if (controls.size() > 1)  // which one belongs to this transfer cannot be told
+        path.reject(dataerr::RecordRelated);
+    if (controls.isEmpty())
+        return std::nullopt;
+    return controls.first();
+}
+
+void clsTransacciones::refuseLoneTransferIn(const StoredDocument& doc, WritePath& path)
+{
+    if (doc.codigo == TransferIn && !controlsOf(*m_connection, TransferOut, doc.numero, doc.cuenta).isEmpty())
+        path.reject(dataerr::TransfersNotEditable);
+}
+
+qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.remove");
+    WritePath path(m_status, procedure);
+    return runDocumentOperation(m_status, procedure, [&]() -> qint16 {
+        const QString control = xItem->CONTROL();
+        const auto before = stored(control, procedure);
+        if (!before)
+            return 0;
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(before->fecha);
+        checks.month(before->fecha);
+        checks.right(RoleAction::Remove, dataerr::NoDeleteRight);
+        checks.role(KeyedRoleAction::Remove, before->facts(), dataerr::NoDeleteRight);
+        if (storeddocs::hasPaymentsApplied(*m_connection, control))
+            path.reject(dataerr::RecordRelated);
+        refuseLoneTransferIn(*before, path);
+
+        auto removed = std::make_shared<bool>(false);
+        WriteEffects effects{this, [this, xItem, removed] {
+                                 if (*removed)
+                                     Q_EMIT RemoveItem(xItem);
+                             },
+                             {}};
+        path.transact(*m_connection, effects, [&] {
+            // What another workstation left is what is taken back.
+            const auto doc = stored(control, procedure);
+            if (!doc)
+                return;
+            const auto link = documentJournalLink();
+            if (doc->codigo == TransferOut)
+                if (const auto pair = transferInOf(*doc, path)) {
+                    if (link)
+                        link->documentRemoved(yearContext(), *GetHeader(*pair));
+                    takeBack(*stored(*pair, procedure), false);
+                }
+            if (link)
+                link->documentRemoved(yearContext(), *xItem);
+            takeBack(*doc, false);
+            *removed = true;
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return *removed ? 1 : 0;
+    });
+}
+
+void clsTransacciones::ensureVoidAccount()
+{
+    if (Cuentas().Find(VoidAccount))
+        return;
+    auto account = std::make_shared<clsCuentaCliente>();
+    account->setCuenta(VoidAccount);
+    account->setNombre(QStringLiteral("COMPROBANTE ANULADO"));
+    account->setZona(Cuentas().Zonas().Item(1));
+    account->setVendedor(Vendedores().Item(1));
+    account->setTipoCuenta(Cuentas().TipoCuentaClientes().Item(1));
+    account->setListaPrecios(1);
+    Cuentas().add(account);
+}
+
+void clsTransacciones::voidHeader(const QString& control)
+{
+    db::Command(*m_connection,
+                QStringLiteral("UPDATE Transaccion SET Cuenta = :cuenta, Nombre = 'DOCUMENTO ANULADO', ValorBruto = 0, "
+                               "ValorExento = 0, ValorDescuento = 0, ValorImpuesto = 0, ValorPercepcion = 0, "
+                               "ValorAjeno = 0, Saldo = 0, RowVersion = RowVersion + 1 WHERE CONTROL = :control"))
+        .bind(QStringLiteral("cuenta"), Value(VoidAccount))
+        .bind(QStringLiteral("control"), db::FieldType::Text, Value(control), 20)
+        .execute();
+}
+
+qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.Anular");
+    WritePath path(m_status, procedure);
+    return runDocumentOperation(m_status, procedure, [&]() -> qint16 {
+        const QString control = xItem->CONTROL();
+        const auto before = stored(control, procedure);
+        if (!before) {
+            m_status = StatusObjectEnum::SOProcessCancel;
+            path.reject(dataerr::RecordNotFound);
+        }
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(before->fecha);
+        checks.month(before->fecha);
+        // Voiding changes a stored document: the edit right, whatever the role settings.
+        checks.right(RoleAction::Update, dataerr::NoDeleteRight);
+        checks.role(KeyedRoleAction::Void, before->facts(), dataerr::NoEditRight);
+        if (storeddocs::hasPaymentsApplied(*m_connection, control))
+            path.reject(dataerr::RecordRelated);
+        refuseLoneTransferIn(*before, path);
+
+        auto voided = std::make_shared<TransaccionPtr>();
+        WriteEffects effects{this, [this, voided] { Q_EMIT ChangeItem(*voided); }, {}};
+        path.transact(*m_connection, effects, [&] {
+            const auto doc = stored(control, procedure);
+            if (!doc)
+                path.reject(dataerr::RecordNotFound);
+            QStringList controls{control};
+            if (doc->codigo == TransferOut)
+                if (const auto pair = transferInOf(*doc, path)) {
+                    takeBack(*stored(*pair, procedure), true);
+                    controls.append(*pair);
+                }
+            takeBack(*doc, true);
+            ensureVoidAccount();
+            for (const QString& each : controls)
+                voidHeader(each);
+            *voided = Item(control);
+            if (const auto link = documentJournalLink())
+                for (const QString& each : controls)
+                    link->documentChanged(yearContext(), *(each == control ? *voided : GetHeader(each)));
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return 1;
+    });
+}
+
+bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero)
+{
+    const QString procedure = QStringLiteral("clsTransacciones.TransaccionCambiarNumero");
+    WritePath path(m_status, procedure);
+    return runDocumentOperation(m_status, procedure, [&] {
+        const QString control = pItem->CONTROL();
+        const auto before = stored(control, procedure);
+        if (!before)
+            path.reject(dataerr::RecordNotFound);
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(before->fecha);
+        checks.month(before->fecha);
+        checks.right(RoleAction::Update, dataerr::NoEditRight);
+        if (storeddocs::hasPaymentsApplied(*m_connection, control))
+            path.reject(dataerr::RecordRelated);
+        // The halves of a transfer are found by their common number.
+        if (before->codigo == TransferOut || before->codigo == TransferIn)
+            path.reject(dataerr::TransfersNotEditable);
+        path.transact(*m_connection, [&] {
+            if (MidFind(before->codigo, pNuevoNumero))
+                throw WriteRefusal{NvError(dataerr::RecordRelated, QString::fromUtf16(dataerr::RecordRelated.text),
+                                           procedure + QStringLiteral("\r\nNumero de documento ya existe"))};
+            db::Command(*m_connection, QStringLiteral("UPDATE Transaccion SET Numero = :numero, RowVersion = RowVersion + 1 "
+                                                       "WHERE CONTROL = :control"))
+                .bind(QStringLiteral("numero"), db::FieldType::Text, Value(pNuevoNumero), 8)
+                .bind(QStringLiteral("control"), db::FieldType::Text, Value(control), 20)
+                .execute();
+            if (const auto link = documentJournalLink())
+                link->documentChanged(yearContext(), *GetHeader(control));
+        });
+        m_status = StatusObjectEnum::SONormal;
+        Q_EMIT ChangeItem(pItem);
+        return true;
+    });
+}
+
+bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld,
+                                                const QString& pIDSerieNew)
+{
+    const QString source = QStringLiteral("clsTransacciones");
+    const QString& procedure = source;
+    WritePath path(m_status, source);
+    try {
+        const auto doc = stored(pCONTROL, procedure);
+        if (!doc)
+            path.reject(dataerr::RecordNotFound, QStringLiteral("no existe el id de la transaccion numero ") +
+                                                      pCONTROL.trimmed());
+        if (doc->type.isTraslado)
+            throw WriteRefusal{NvError(dataerr::RecordNotFound,
+                                       QStringLiteral("El elemento ") + pCONTROL.trimmed() +
+                                           QStringLiteral(" \r\n es un traslado, no puede modificarlo "),
+                                       source)};
+        const auto serialOf = [&](const QString& id) {
+            const SeriePtr serie = Articulos().Series().Item(id.trimmed().toInt());
+            if (!serie)
+                path.reject(dataerr::RecordNotFound, QStringLiteral("no existe el id de la serie ") + id);
+            return serie;
+        };
+        const SeriePtr oldSerie = serialOf(pIDSerieOld);
+        const SeriePtr newSerie = serialOf(pIDSerieNew);
+        if (newSerie->ID_SERIE() == oldSerie->ID_SERIE()
+            || newSerie->CodigoArticulo()->CodigoArticulo() != oldSerie->CodigoArticulo()->CodigoArticulo())
+            path.reject(dataerr::RequiredValue, QStringLiteral("la serie nueva debe ser otra serie del mismo articulo"));
+        DocumentChecks checks(yearContext(), path);
+        checks.closedDay(doc->fecha);
+        checks.month(doc->fecha);
+        checks.right(RoleAction::Update, dataerr::NoEditRight);
+
+        path.transact(*m_connection, [&] {
+            db::Command relink(*m_connection,
+                               QStringLiteral("UPDATE DetSeries SET ID_SERIE = :new WHERE ID_DETSERIE = "
+                                              "(SELECT s.ID_DETSERIE FROM DetSeries s JOIN DetArticulos d "
+                                              "ON d.ID_DETARTICULO = s.ID_DETARTICULO WHERE d.CONTROL = :control "
+                                              "AND s.ID_SERIE = :old ORDER BY s.ID_DETSERIE LIMIT 1)"));
+            relink.bind(QStringLiteral("new"), Value(int(newSerie->ID_SERIE())))
+                .bind(QStringLiteral("control"), db::FieldType::Text, Value(pCONTROL), 20)
+                .bind(QStringLiteral("old"), Value(int(oldSerie->ID_SERIE())));
+            if (relink.execute() == 0)
+                return;  // the document holds no link to the old serial
+            const qint16 entering = doc->type.naturaleza == 1 ? 1 : -1;
+            Articulos().Series().Transaction(*oldSerie, static_cast<qint16>(-entering), doc->bodega);
+            Articulos().Series().Transaction(*newSerie, entering, doc->bodega);
+            storeddocs::nextVersion(*m_connection, pCONTROL);  // a copy read before holds the old link
+        });
+        m_status = StatusObjectEnum::SONormal;
+        return true;
+    } catch (const WriteRefusal& refusal) {
+        throw refusal.error;
+    } catch (const NvError& error) {
+        // The caller reports it.
+        m_status = StatusObjectEnum::SOProcessCancel;
+        throw withMethodSource(error, QStringLiteral("CorregirSerieTransaccion"));
+    }
+}
+
+namespace {
+
+[[noreturn]] void disabled()
+{
+    throw dataError(dataerr::FunctionDisabled, {});
+}
+
+}  // namespace
+
+qint16 clsTransacciones::ReActualizar()
+{
+    disabled();
+}
+
+qint16 clsTransacciones::ActualizaMaestros(YearContext*)
+{
+    disabled();
+}
+
+qint16 clsTransacciones::TrasladaSaldosCxcCxp(YearContext*)
+{
+    disabled();
+}
+
+qint16 clsTransacciones::TrasladaSaldosEfectivo(YearContext*)
+{
+    disabled();
+}
+
+qint16 clsTransacciones::TrasladaSaldosInventario(YearContext*)
+{
+    disabled();
+}
+
+qint16 clsTransacciones::CierreAnual(YearContext*)
+{
+    disabled();
+}
+
+}  // namespace nv

@@ -1,0 +1,218 @@
+#include "datalayer/documents/StoredDocument.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace nv {
+
+namespace {
+
+db::Command byControl(db::Connection& connection, const QString& sql, const QString& control)
+{
+    db::Command command(connection, sql);
+    command.bind(QStringLiteral("control"), db::FieldType::Text, Value(control), 20);
+    return command;
+}
+
+db::Recordset rowsOf(db::Connection& connection, const QString& sql, const QString& control)
+{
+    db::Recordset rows;
+    rows.openStatic(byControl(connection, sql, control));
+    return rows;
+}
+
+QString textOf(const db::Recordset& row, const QString& name)
+{
+    return row.field(name).textOr();
+}
+
+QString codeOf(const db::Recordset& row, const QString& name)
+{
+    const QString code = textOf(row, name);
+    return code.trimmed().isEmpty() ? QString() : code;
+}
+
+// A stored Null reads as zero or false, as the columns' defaults.
+template <class T>
+T storedOrZero(const db::Recordset& row, const QString& name, T (Value::*read)() const)
+{
+    const Value value = row.field(name);
+    return value.isNull() ? T() : (value.*read)();
+}
+
+Currency amountOf(const db::Recordset& row, const QString& name)
+{
+    return storedOrZero(row, name, &Value::toCurrency);
+}
+
+qint32 numberOf(const db::Recordset& row, const QString& name)
+{
+    return storedOrZero(row, name, &Value::toInt32);
+}
+
+double doubleOf(const db::Recordset& row, const QString& name)
+{
+    return storedOrZero(row, name, &Value::toDouble);
+}
+
+void readHeader(StoredDocument& doc, const db::Recordset& row)
+{
+    doc.codigo = textOf(row, QStringLiteral("Codigo"));
+    doc.numero = textOf(row, QStringLiteral("Numero"));
+    doc.cuenta = textOf(row, QStringLiteral("Cuenta"));
+    doc.fecha = row.field(QStringLiteral("Fecha")).isNull() ? QDate() : row.field(QStringLiteral("Fecha")).toDate();
+    doc.bodega = textOf(row, QStringLiteral("Bodega"));
+    doc.enlaceBodega = textOf(row, QStringLiteral("EnlaceBodega"));
+    // A blank code names no cash account or concept, as in a document never given one.
+    doc.efectivo = codeOf(row, QStringLiteral("CuentaEfectivo"));
+    doc.flujo = codeOf(row, QStringLiteral("CodigoFlujo"));
+    doc.valorBruto = amountOf(row, QStringLiteral("ValorBruto"));
+    doc.valorExento = amountOf(row, QStringLiteral("ValorExento"));
+    doc.valorImpuesto = amountOf(row, QStringLiteral("ValorImpuesto"));
+    doc.valorDescuento = amountOf(row, QStringLiteral("ValorDescuento"));
+    doc.valorAjeno = amountOf(row, QStringLiteral("ValorAjeno"));
+    doc.valorPercepcion = amountOf(row, QStringLiteral("ValorPercepcion"));
+    doc.saldo = amountOf(row, QStringLiteral("Saldo"));
+    doc.rowVersion = numberOf(row, QStringLiteral("RowVersion"));
+
+    PostingFlags& type = doc.type;
+    type.naturaleza = static_cast<qint16>(numberOf(row, QStringLiteral("Naturaleza")));
+    type.gui = static_cast<qint16>(numberOf(row, QStringLiteral("Gui")));
+    type.appCxc = (numberOf(row, QStringLiteral("Appcxc")) != 0);
+    type.appCxp = (numberOf(row, QStringLiteral("Appcxp")) != 0);
+    type.appInventario = (numberOf(row, QStringLiteral("AppInventarios")) != 0);
+    type.isTraslado = (numberOf(row, QStringLiteral("IsTraslado")) != 0);
+    type.totalWithPercepcion =
+        (numberOf(row, QStringLiteral("AppPercepcion")) != 0) || (numberOf(row, QStringLiteral("IsRetencion")) != 0);
+    if (!row.field(QStringLiteral("TermCode")).isNull())
+        doc.dias = static_cast<qint16>(numberOf(row, QStringLiteral("TermDias")));
+    doc.flujoMovimiento = static_cast<qint16>(numberOf(row, QStringLiteral("TipoMovimiento")));
+}
+
+[[noreturn]] void unresolved(const QString& what, const QString& source)
+{
+    throw dataError(dataerr::InternalError, source, what);
+}
+
+}  // namespace
+
+Currency StoredDocument::total() const
+{
+    Currency sum = valorBruto + valorExento + valorImpuesto - valorDescuento + valorAjeno;
+    if (type.totalWithPercepcion)
+        sum = sum + valorPercepcion;
+    return sum;
+}
+
+DocumentFacts StoredDocument::facts() const
+{
+    return {fecha, codigo, type.gui, bodega, efectivo, flujo};
+}
+
+namespace storeddocs {
+
+std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source)
+{
+    const db::Recordset header = rowsOf(
+        connection,
+        QStringLiteral("SELECT t.*, tt.Naturaleza, tt.Gui, tt.Appcxc, tt.Appcxp, tt.AppInventarios, tt.IsTraslado, "
+                       "tt.AppPercepcion, tt.IsRetencion, fp.FormaPago AS TermCode, fp.Dias AS TermDias, "
+                       "f.TipoMovimiento FROM Transaccion t "
+                       "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                       "LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
+                       "LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo WHERE t.CONTROL = :control"),
+        control);
+    if (header.eof())
+        return std::nullopt;
+    StoredDocument doc;
+    doc.control = control;
+    readHeader(doc, header);
+
+    db::Recordset lines = rowsOf(connection,
+                                 QStringLiteral("SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, "
+                                                "d.PrecioVenta, a.CodigoArticulo AS Found, a.Tipo, a.CostoPromedio FROM DetArticulos d "
+                                                "LEFT JOIN Articulos a ON a.CodigoArticulo = d.CodigoArticulo "
+                                                "WHERE d.CONTROL = :control ORDER BY d.ID_DETARTICULO"),
+                                 control);
+    QList<qint64> lineIds;
+    for (; !lines.eof(); lines.moveNext()) {
+        StoredDocument::Line line;
+        line.articulo = textOf(lines, QStringLiteral("CodigoArticulo"));
+        if (!line.articulo.trimmed().isEmpty() && lines.field(QStringLiteral("Found")).isNull())
+            unresolved(QStringLiteral("el articulo ") + line.articulo.trimmed() + QStringLiteral(" ya no existe"),
+                       source);
+        line.tipo = static_cast<qint16>(numberOf(lines, QStringLiteral("Tipo")));
+        line.costoPromedio = doubleOf(lines, QStringLiteral("CostoPromedio"));
+        line.cantidad = amountOf(lines, QStringLiteral("Cantidad"));
+        line.precioCosto = doubleOf(lines, QStringLiteral("PrecioCosto"));
+        line.precioVenta = doubleOf(lines, QStringLiteral("PrecioVenta"));
+        lineIds.append(lines.field(QStringLiteral("ID_DETARTICULO")).toInt64());
+        doc.lines.append(line);
+    }
+    if (!lineIds.isEmpty()) {
+        db::Recordset serials = rowsOf(connection,
+                                       QStringLiteral("SELECT s.ID_DETARTICULO, s.ID_SERIE FROM DetSeries s "
+                                                      "JOIN DetArticulos d ON d.ID_DETARTICULO = s.ID_DETARTICULO "
+                                                      "WHERE d.CONTROL = :control ORDER BY s.ID_DETSERIE"),
+                                       control);
+        for (; !serials.eof(); serials.moveNext()) {
+            const auto index = lineIds.indexOf(serials.field(QStringLiteral("ID_DETARTICULO")).toInt64());
+            doc.lines[index].serials.append(serials.field(QStringLiteral("ID_SERIE")).toInt32());
+        }
+    }
+
+    db::Recordset applications = rowsOf(connection,
+                                        QStringLiteral("SELECT dd.Numero, dd.ValorTotal, t.CONTROL AS Found "
+                                                       "FROM DetDocumentos dd LEFT JOIN Transaccion t "
+                                                       "ON t.CONTROL = dd.Numero WHERE dd.CONTROL = :control "
+                                                       "ORDER BY dd.ID"),
+                                        control);
+    for (; !applications.eof(); applications.moveNext()) {
+        StoredDocument::Application application;
+        application.paidControl = textOf(applications, QStringLiteral("Numero"));
+        if (applications.field(QStringLiteral("Found")).isNull())
+            unresolved(QStringLiteral("el documento pagado ") + application.paidControl.trimmed()
+                           + QStringLiteral(" ya no existe"),
+                       source);
+        application.valor = amountOf(applications, QStringLiteral("ValorTotal"));
+        doc.applications.append(application);
+    }
+    return doc;
+}
+
+qint64 nextVersion(db::Connection& connection, const QString& control)
+{
+    byControl(connection, QStringLiteral("UPDATE Transaccion SET RowVersion = RowVersion + 1 WHERE CONTROL = :control"),
+              control)
+        .execute();
+    return rowsOf(connection, QStringLiteral("SELECT RowVersion FROM Transaccion WHERE CONTROL = :control"), control)
+        .field(0)
+        .toInt64();
+}
+
+bool hasPaymentsApplied(db::Connection& connection, const QString& control)
+{
+    return !rowsOf(connection, QStringLiteral("SELECT 1 FROM DetDocumentos WHERE Numero = :control LIMIT 1"), control)
+                .eof();
+}
+
+void deleteRows(db::Connection& connection, const QString& control, bool withHeader)
+{
+    static const char16_t* const statements[] = {
+        u"DELETE FROM DetSeries WHERE ID_DETARTICULO IN "
+        u"(SELECT ID_DETARTICULO FROM DetArticulos WHERE CONTROL = :control)",
+        u"DELETE FROM DetRangoSeries WHERE ID_DETARTICULO IN "
+        u"(SELECT ID_DETARTICULO FROM DetArticulos WHERE CONTROL = :control)",
+        u"DELETE FROM DetArticulos WHERE CONTROL = :control",
+        u"DELETE FROM DetDocumentos WHERE CONTROL = :control",
+    };
+    for (const char16_t* sql : statements)
+        byControl(connection, QString::fromUtf16(sql), control).execute();
+    if (withHeader)
+        byControl(connection, QStringLiteral("DELETE FROM Transaccion WHERE CONTROL = :control"), control).execute();
+}
+
+}  // namespace storeddocs
+
+}  // namespace nv

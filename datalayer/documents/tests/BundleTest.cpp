@@ -1,0 +1,132 @@
+#include "datalayer/documents/tests/DocumentsFixture.h"
+
+namespace nv::test {
+namespace {
+
+class BundleTest : public DocumentsTest {
+protected:
+    BundleTest()
+    {
+        exec(u"INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2)"
+             " VALUES ('01', 'Factura con cargos', 0, 0, '01', '09')"_qs);
+        m_bundles.TipoTms().Refresh();
+        QObject::connect(&m_bundles, &clsTMTransacciones::NewItem, [this](const TMTransaccionPtr&) { m_events << u"NewBundle"_qs; });
+        QObject::connect(&m_bundles, &clsTMTransacciones::ChangeItem, [this](const TMTransaccionPtr&) { m_events << u"ChangeBundle"_qs; });
+    }
+
+    // An invoice and `charges` charges, numbered from `first`, each selling one A1.
+    TMTransaccionPtr bundle(int charges, int first = 1)
+    {
+        auto result = std::make_shared<clsTMTransaccion>();
+        result->setCodigotm(m_bundles.TipoTms().Item(u"01"_qs));
+        for (int i = 0; i <= charges; ++i)
+            result->DetTransacciones()->add(entry(i == 0 ? u"01"_qs : u"09"_qs, first + i));
+        return result;
+    }
+    DetTMTransaccionPtr entry(const QString& type, int number)
+    {
+        auto result = std::make_shared<clsDetTMTransaccion>();
+        result->setCONTROL(document(type, QString::number(number).rightJustified(8), {u"A1:1:0:20"_qs}));
+        return result;
+    }
+    QString keys() const
+    {
+        return text(u"SELECT group_concat(trim(CONTROL), ',') FROM (SELECT CONTROL FROM DetTMTransaccion ORDER BY ID)"_qs);
+    }
+};
+
+TEST_F(BundleTest, AddStoresEveryDocumentUnderTheBundlesRunningKeys)
+{
+    const auto stored = m_bundles.add(bundle(2));
+    const QString id = QString::number(stored->ID());
+    EXPECT_EQ(keys(), id + u"C01I1,"_qs + id + u"C09I2,"_qs + id + u"C09I3"_qs);
+    EXPECT_EQ(stored->DetTransacciones()->Item(3)->CONTROL()->CONTROL(), (id + u"C09I3"_qs).rightJustified(20));
+    EXPECT_EQ(stock(u"A1"_qs), u"290000,100000") << "the charges move no stock";
+    EXPECT_EQ(m_events.count(u"NewBundle"_qs), 1);
+    EXPECT_EQ(m_bundles.Count(), 1);
+}
+
+TEST_F(BundleTest, AFailedAddPutsEverythingBackSoThatARetrySavesEveryDocument)
+{
+    const auto clash = document(u"09"_qs, u"       3"_qs);
+    m_documents.add(clash);
+    const auto failing = bundle(2);
+    QStringList keysBefore;
+    for (const auto& e : *failing->DetTransacciones())
+        keysBefore << e->CONTROL()->CONTROL();
+
+    EXPECT_EQ(errorOf([&] { m_bundles.add(failing); }).number(), dataerr::RecordRelated);
+    EXPECT_EQ(m_bundles.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs) + rows(u"DetTMTransaccion"_qs), 0);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
+    EXPECT_EQ(failing->ID(), 0);
+    QStringList keysAfter;
+    for (const auto& e : *failing->DetTransacciones()) {
+        EXPECT_EQ(e->ID(), 0);
+        keysAfter << e->CONTROL()->CONTROL();
+    }
+    EXPECT_EQ(keysAfter, keysBefore);
+
+    m_documents.Remove(clash);
+    m_bundles.add(failing);
+    EXPECT_EQ(rows(u"DetTMTransaccion"_qs), 3);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 3);
+}
+
+TEST_F(BundleTest, UpdateRemovesMarkedDocumentsAndContinuesTheNumbering)
+{
+    const auto stored = m_bundles.add(bundle(2));
+    const QString id = QString::number(stored->ID());
+    const auto loaded = m_bundles.Item(stored->ID());
+    ASSERT_EQ(loaded->DetTransacciones()->Count(), 3);
+    loaded->DetTransacciones()->Remove(2);
+    loaded->DetTransacciones()->add(entry(u"09"_qs, 9));
+    m_events.clear();
+
+    EXPECT_TRUE(m_bundles.Update(loaded));
+    EXPECT_EQ(keys(), id + u"C01I1,"_qs + id + u"C09I3,"_qs + id + u"C09I4"_qs);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 3);
+    EXPECT_TRUE(m_events.contains(u"ChangeBundle"_qs));
+}
+
+TEST_F(BundleTest, VoidingKeepsTheFirstDocumentVoidedAndRemovingTakesEverything)
+{
+    const QString before = figures();
+    const auto voided = m_bundles.add(bundle(2));
+    EXPECT_EQ(m_bundles.Anular(voided), 1);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Transaccion"_qs), u"DOCUMENTO ANULADO");
+    EXPECT_EQ(rows(u"DetTMTransaccion"_qs), 1);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs), 1);
+
+    const auto removed = m_bundles.add(bundle(1, 10));
+    EXPECT_EQ(m_bundles.Remove(removed), 1);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs), 1);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
+    EXPECT_EQ(figures().section(u" | "_qs, 1, 3), before.section(u" | "_qs, 1, 3));
+    EXPECT_EQ(m_bundles.Remove(nullptr), 0);
+    EXPECT_EQ(errorOf([&] { m_bundles.Paste(removed); }).number(), dataerr::NotImplemented);
+}
+
+TEST_F(BundleTest, TheListJoinsEachDocumentWithItsBundleAndAGoneDocumentReadsAsNone)
+{
+    const auto stored = m_bundles.add(bundle(1));
+    m_bundles.add(bundle(0, 5));
+    auto rows = m_bundles.GetRecordSet();
+    EXPECT_EQ(rows->recordCount(), 3);
+    EXPECT_EQ(rows->field(u"NombreTipotm"_qs).textOr(), u"Factura con cargos");
+    EXPECT_EQ(rows->field(u"nombrecuenta"_qs).textOr().trimmed(), u"Cliente");
+    ListFilter onlyCharges;
+    onlyCharges.where(u"Codigo"_qs, ListFilter::Equal, u"09"_qs);
+    EXPECT_EQ(m_bundles.GetRecordSet(onlyCharges)->recordCount(), 1);
+
+    exec(u"DELETE FROM Transaccion WHERE Codigo = '09'"_qs);
+    const auto read = m_bundles.Item(stored->ID());
+    ASSERT_EQ(read->DetTransacciones()->Count(), 2);
+    EXPECT_NE(read->DetTransacciones()->Item(1)->CONTROL(), nullptr);
+    EXPECT_EQ(read->DetTransacciones()->Item(2)->CONTROL(), nullptr);
+    EXPECT_EQ(m_bundles.Item(stored->ID() + 100), nullptr);
+}
+
+}  // namespace
+}  // namespace nv::test

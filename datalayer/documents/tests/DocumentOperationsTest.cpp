@@ -1,0 +1,368 @@
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsDetDocumentos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/tests/DocumentsFixture.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsSeries.h"
+#include "security/clsUser.h"
+
+namespace nv::test {
+namespace {
+
+const QString Sale = u"01"_qs;
+
+TEST_F(DocumentsTest, AddingACreditSaleStoresAndPostsItInOneGo)
+{
+    const auto sale = document(Sale, u"       7"_qs, {u"A1:3:0:20"_qs, u"SER:1:0:300:S1"_qs});
+    ASSERT_EQ(m_documents.add(sale), sale);
+
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 2);
+    EXPECT_EQ(rows(u"DetSeries"_qs), 1);
+    EXPECT_EQ(customer(), u"1130000/0");
+    EXPECT_EQ(sale->Saldo(), Currency::fromInt(113));
+    EXPECT_EQ(stock(u"A1"_qs), u"270000,100000");
+    EXPECT_EQ(text(u"SELECT Existe FROM Series WHERE Serie = 'S1'"_qs), u"0");
+    EXPECT_EQ(text(u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '01'"_qs), u"       7");
+    EXPECT_EQ(m_events, QStringList{u"New:"_qs + sale->CONTROL().trimmed()});
+    EXPECT_EQ(m_link->calls, QStringList{u"added:"_qs + sale->CONTROL().trimmed()});
+}
+
+TEST_F(DocumentsTest, EachCheckRefusesTheAdditionBeforeAnythingIsWritten)
+{
+    struct Check {
+        const char16_t* name;
+        std::function<void()> arrange;
+        qint32 number;
+    };
+    const QDate day(2024, 3, 5);
+    const QList<Check> checks = {
+        {u"closed day", [&] { m_year.closedDays = {day}; }, dataerr::DateClosed},
+        {u"daily close", [&] { m_year.settings[u"Security/SecBindDayLock"_qs] = u"1"_qs; }, dataerr::DailyCloseMissing},
+        {u"read-only month", [&] { m_year.readOnlyMonths[3] = true; }, dataerr::ReadOnlyPeriod},
+        {u"append right", [&] { m_year.user->setRightAppend(false); }, dataerr::NoAppendRight},
+        {u"role", [&] { m_year.refusedRoles = {u"Add:Transacciones:01"_qs}; }, dataerr::NoAppendRight},
+    };
+    for (const Check& check : checks) {
+        SCOPED_TRACE(QString::fromUtf16(check.name).toStdString());
+        clsTransacciones documents;  // reads the daily-close setting when it connects
+        const FakeYear saved = m_year;
+        check.arrange();
+        ASSERT_TRUE(documents.connect(m_year));
+        const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+        const NvError error = errorOf([&] { documents.add(sale); });
+        EXPECT_EQ(error.number(), check.number);
+        EXPECT_EQ(error.source(), u"clsTransacciones.add");
+        EXPECT_EQ(documents.Status(), StatusObjectEnum::SONotRight);
+        EXPECT_EQ(rows(u"Transaccion"_qs), 0);
+        m_year.closedDays = saved.closedDays;
+        m_year.settings = saved.settings;
+        m_year.readOnlyMonths = saved.readOnlyMonths;
+        m_year.refusedRoles = saved.refusedRoles;
+        m_year.user->setRightAppend(true);
+    }
+    EXPECT_TRUE(m_year.roleRequests.contains(u"Add:Transacciones:01:Bodega=01,Efectivo="_qs))
+        << m_year.roleRequests.join(u" | "_qs).toStdString();
+}
+
+TEST_F(DocumentsTest, AFailureOnTheLastLineLeavesNothingBehind)
+{
+    exec(u"DELETE FROM ControlBodegas WHERE CodigoArticulo = 'SER' AND Bodega = '01'"_qs);
+    const QString before = figures();
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs, u"SER:1:0:300:S1"_qs});
+    const NvError error = errorOf([&] { m_documents.add(sale); });
+    EXPECT_EQ(error.number(), dataerr::InternalError);
+    EXPECT_EQ(error.source(), u"clstransacciones.actualizar.clsTransacciones.add");
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    for (const char16_t* table : {u"Transaccion", u"DetArticulos", u"DetSeries", u"Correlativos"})
+        EXPECT_EQ(rows(QString::fromUtf16(table)), 0) << QString::fromUtf16(table).toStdString();
+    EXPECT_EQ(text(u"SELECT IFNULL(Correlativo, '') FROM TipoTransaccion WHERE Codigo = '01'"_qs).trimmed(), u"");
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(sale->Saldo(), Currency());
+    EXPECT_TRUE(m_events.isEmpty());
+}
+
+TEST_F(DocumentsTest, ADocumentWhoseEntryCannotBeMadeIsNotStored)
+{
+    m_link->failing = true;
+    const QString before = figures();
+    EXPECT_EQ(errorOf([&] { m_documents.add(document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs})); }).number(), 5);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 0);
+    EXPECT_EQ(figures(), before);
+}
+
+TEST_F(DocumentsTest, ADocumentNamingAVanishedArticleIsNeitherChangedNorRemoved)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    exec(u"UPDATE DetArticulos SET CodigoArticulo = 'GONE'"_qs);
+    const QString before = figures();
+    for (const auto& change : QList<std::function<void()>>{[&] { m_documents.Remove(sale); },
+                                                          [&] { m_documents.Anular(sale); },
+                                                          [&] { m_documents.Update(sale); }})
+        EXPECT_EQ(errorOf(change).number(), dataerr::InternalError);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
+}
+
+TEST_F(DocumentsTest, ANumberTheTypeHoldsForTheAccountIsRefused)
+{
+    m_documents.add(document(Sale, u"       1"_qs));
+    const NvError error = errorOf([&] { m_documents.add(document(Sale, u"       1"_qs)); });
+    EXPECT_EQ(error.number(), dataerr::RecordRelated);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
+    EXPECT_EQ(customer(), u"1130000/0");
+    m_documents.add(document(u"09"_qs, u"       1"_qs));  // another type may use it
+    EXPECT_EQ(rows(u"Transaccion"_qs), 2);
+
+    const auto second = document(Sale, u"       2"_qs);
+    m_documents.add(second);
+    const auto loaded = m_documents.Item(second->CONTROL());
+    loaded->setNumero(u"       1"_qs);
+    EXPECT_EQ(errorOf([&] { m_documents.Update(loaded); }).number(), dataerr::RecordRelated);
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    loaded->setNumero(u"       2"_qs);
+    EXPECT_TRUE(m_documents.Update(loaded)) << "its own number is no clash";
+}
+
+TEST_F(DocumentsTest, TheNumberingModeChoosesTheCounter)
+{
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre) VALUES ('CJ', 'Caja')"_qs);
+    m_documents.Efectivos().Refresh();
+    struct Mode {
+        int crlo;
+        const char16_t* counter;  // SQL reading the counter after the save
+    };
+    const QList<Mode> modes = {
+        {0, u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '08'"},
+        {1, u"SELECT Correlativo FROM Correlativos WHERE Codigo = '13CJ08'"},
+        {2, u"SELECT Correlativo FROM Correlativos WHERE Codigo = '20108'"},
+    };
+    int number = 0;
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.crlo);
+        exec(u"UPDATE TipoTransaccion SET CRLO = "_qs + QString::number(mode.crlo) + u" WHERE Codigo = '08'"_qs);
+        const auto exit = document(u"08"_qs, QString::number(++number).rightJustified(8));
+        exit->setTipo(3);
+        exit->setCuentaEfectivo(m_documents.Efectivos().Item(u"CJ"_qs));
+        m_documents.add(exit);
+        EXPECT_EQ(text(QString::fromUtf16(mode.counter)).trimmed(), QString::number(number));
+    }
+}
+
+TEST_F(DocumentsTest, UpdatingMovesOnlyTheDifference)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    const auto loaded = m_documents.Item(sale->CONTROL());
+    ASSERT_NE(loaded, nullptr);
+    loaded->TransaccionArticulos()->Item(1)->setCantidad(Currency::fromInt(5));
+    loaded->setValorBruto(Currency::fromInt(200));
+    m_events.clear();
+    m_link->calls.clear();
+
+    EXPECT_TRUE(m_documents.Update(loaded));
+    EXPECT_EQ(stock(u"A1"_qs), u"250000,100000");
+    EXPECT_EQ(customer(), u"2130000/0");
+    EXPECT_EQ(loaded->Saldo(), Currency::fromInt(213));
+    EXPECT_EQ(m_events, QStringList{u"Change:"_qs + sale->CONTROL().trimmed()});
+    EXPECT_EQ(m_link->calls, QStringList{u"changed:"_qs + sale->CONTROL().trimmed()});
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
+}
+
+TEST_F(DocumentsTest, AnUpdateOfADocumentChangedElsewhereFailsAndChangesNothing)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    const auto mine = m_documents.Item(sale->CONTROL());
+    const auto theirs = m_documents.Item(sale->CONTROL());
+    theirs->setValorBruto(Currency::fromInt(300));
+    m_documents.Update(theirs);
+    const QString before = figures();
+
+    mine->setValorBruto(Currency::fromInt(50));
+    const NvError error = errorOf([&] { m_documents.Update(mine); });
+    EXPECT_EQ(error.number(), dataerr::RecordNotFound);
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(text(u"SELECT ValorBruto FROM Transaccion"_qs), u"300");
+}
+
+TEST_F(DocumentsTest, UpdateChecksTheStoredVersionAsWellAsTheNewOne)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    const auto loaded = m_documents.Item(sale->CONTROL());
+    loaded->setFecha(QDate(2024, 4, 2));
+    struct Case {
+        const char16_t* name;
+        std::function<void()> arrange;
+        qint32 number;
+    };
+    const QList<Case> cases = {
+        {u"stored day closed", [&] { m_year.closedDays = {QDate(2024, 3, 5)}; }, dataerr::DateClosed},
+        {u"new day closed", [&] { m_year.closedDays = {QDate(2024, 4, 2)}; }, dataerr::DateClosed},
+        {u"stored month read-only", [&] { m_year.readOnlyMonths[3] = true; }, dataerr::ReadOnlyPeriod},
+        {u"edit right", [&] { m_year.user->setRightEdit(false); }, dataerr::NoEditRight},
+        {u"stored warehouse role", [&] { m_year.refusedRoles = {u"Update:Transacciones"_qs}; }, dataerr::NoEditRight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        c.arrange();
+        EXPECT_EQ(errorOf([&] { m_documents.Update(loaded); }).number(), c.number);
+        EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SONotRight);
+        m_year.closedDays.clear();
+        m_year.readOnlyMonths = {};
+        m_year.refusedRoles.clear();
+        m_year.user->setRightEdit(true);
+    }
+    EXPECT_EQ(text(u"SELECT Fecha || '' FROM Transaccion"_qs), u"2024-03-05");
+}
+
+TEST_F(DocumentsTest, RemovingAReceiptGivesThePaidDocumentItsBalanceBack)
+{
+    const auto sale = document(Sale, u"       1"_qs);
+    m_documents.add(sale);
+    const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
+    receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
+    auto application = std::make_shared<clsDetDocumento>();
+    application->setNumero(m_documents.GetHeader(sale->CONTROL()));
+    application->setValor(Currency::fromInt(40));
+    receipt->TransaccionDocumentos()->add(application);
+    m_documents.add(receipt);
+    EXPECT_EQ(customer(), u"730000/0");
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(73));
+
+    EXPECT_EQ(errorOf([&] { m_documents.Remove(sale); }).number(), dataerr::RecordRelated);
+    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::RecordRelated);
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SONormal);
+
+    m_events.clear();
+    EXPECT_EQ(m_documents.Remove(receipt), 1);
+    EXPECT_EQ(customer(), u"1130000/0");
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(113));
+    EXPECT_EQ(rows(u"DetDocumentos"_qs), 0);
+    EXPECT_EQ(m_events, QStringList{u"Remove:"_qs + receipt->CONTROL().trimmed()});
+    EXPECT_EQ(m_documents.Remove(receipt), 0) << "already gone";
+    EXPECT_EQ(m_documents.Remove(sale), 1);
+    EXPECT_EQ(customer(), u"0/0");
+}
+
+TEST_F(DocumentsTest, RemoveAndVoidTakeTheirChecksFromTheStoredDocument)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    sale->setFecha(QDate(2024, 5, 1));  // the caller's copy says another month
+    m_year.readOnlyMonths[3] = true;
+    EXPECT_EQ(errorOf([&] { m_documents.Remove(sale); }).number(), dataerr::ReadOnlyPeriod);
+    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::ReadOnlyPeriod);
+    m_year.readOnlyMonths[3] = false;
+    m_year.user->setRightEdit(false);
+    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::NoDeleteRight);
+    m_year.user->setRightEdit(true);
+    m_year.refusedRoles = {u"Void:Transacciones"_qs};
+    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::NoEditRight);
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
+}
+
+TEST_F(DocumentsTest, VoidingKeepsTheHeaderUnderTheVoidAccountAndTakesEverythingBack)
+{
+    const QString before = figures();
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs, u"SER:1:0:300:S1"_qs});
+    m_documents.add(sale);
+    m_events.clear();
+    EXPECT_EQ(m_documents.Anular(sale), 1);
+
+    EXPECT_EQ(text(u"SELECT Cuenta || '|' || Nombre || '|' || ValorBruto || '|' || ValorImpuesto || '|' || Saldo"
+                   " || '|' || Numero FROM Transaccion"_qs),
+              u"0000000000|DOCUMENTO ANULADO|0|0|0|       1");
+    EXPECT_EQ(rows(u"DetArticulos"_qs) + rows(u"DetSeries"_qs), 0);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Cuentas WHERE Cuenta = '0000000000'"_qs).trimmed(), u"COMPROBANTE ANULADO");
+    EXPECT_EQ(m_events, QStringList{u"Change:"_qs + sale->CONTROL().trimmed()});
+    EXPECT_EQ(figures().section(u" | "_qs, 1, 3), before.section(u" | "_qs, 1, 3));
+    EXPECT_EQ(customer(), u"0/0");
+
+    m_documents.add(document(Sale, u"       2"_qs));
+    m_documents.Anular(m_documents.GetHeader(m_documents.FindVenta(Sale, u"       2"_qs)));
+    EXPECT_EQ(rows(u"Cuentas WHERE Cuenta = '0000000000'"_qs), 1) << "the void account is made once";
+}
+
+TEST_F(DocumentsTest, AVoidThatCannotCreateTheVoidAccountIsRolledBack)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    const QString before = figures();
+    m_year.refusedRoles = {u"Add:Cuentas"_qs};
+    const NvError error = errorOf([&] { m_documents.Anular(sale); });
+    EXPECT_EQ(error.number(), dataerr::NoAppendRight);
+    EXPECT_TRUE(error.source().endsWith(u".clsTransacciones.Anular")) << error.source().toStdString();
+    EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
+}
+
+TEST_F(DocumentsTest, RenumberingChangesOnlyTheNumber)
+{
+    const auto first = document(Sale, u"       1"_qs);
+    m_documents.add(first);
+    m_documents.add(document(Sale, u"       2"_qs));
+    const NvError taken = errorOf([&] { m_documents.TransaccionCambiarNumero(first, u"       2"_qs); });
+    EXPECT_EQ(taken.number(), dataerr::RecordRelated);
+    EXPECT_EQ(taken.source(), u"clsTransacciones.TransaccionCambiarNumero\r\nNumero de documento ya existe");
+
+    EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"9"_qs));
+    EXPECT_EQ(text(u"SELECT Numero FROM Transaccion WHERE CONTROL = '"_qs + first->CONTROL() + u"'"_qs), u"9");
+    EXPECT_EQ(text(u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '01'"_qs), u"       2");
+    EXPECT_EQ(first->Numero(), u"       1");
+}
+
+TEST_F(DocumentsTest, CorrectingASerialMovesBothSerialsOrNothing)
+{
+    exec(u"INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega) VALUES"
+         " (3, 'SER', 'S3', 1, '01'), (4, 'A1', 'X4', 1, '01')"_qs);
+    const auto sale = document(Sale, u"       1"_qs, {u"SER:1:0:300:S1"_qs});
+    m_documents.add(sale);
+    const QString serials = u"SELECT group_concat(Serie || Existe, ',') FROM (SELECT * FROM Series ORDER BY Serie)"_qs;
+
+    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"1"_qs); }).number(),
+              dataerr::RequiredValue);
+    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"4"_qs); }).number(),
+              dataerr::RequiredValue);
+    const NvError outOfStock =
+        errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"2"_qs); });
+    EXPECT_EQ(outOfStock.number(), dataerr::SerialBalance);
+    EXPECT_EQ(text(serials), u"S10,S20,S31,X41") << "the refused move left the link and both serials";
+    EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), u"1");
+
+    EXPECT_TRUE(m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"3"_qs));
+    EXPECT_EQ(text(serials), u"S11,S20,S30,X41");
+    EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), u"3");
+    m_year.closedDays = {QDate(2024, 3, 5)};
+    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"3"_qs, u"1"_qs); }).number(),
+              dataerr::DateClosed);
+}
+
+TEST_F(DocumentsTest, TheYearProcessesAreSwitchedOff)
+{
+    const QList<std::function<void()>> members = {
+        [&] { m_documents.ReActualizar(); },
+        [&] { m_documents.ActualizaMaestros(nullptr); },
+        [&] { m_documents.TrasladaSaldosCxcCxp(nullptr); },
+        [&] { m_documents.TrasladaSaldosEfectivo(nullptr); },
+        [&] { m_documents.TrasladaSaldosInventario(nullptr); },
+        [&] { m_documents.CierreAnual(&m_year); },
+    };
+    for (const auto& member : members) {
+        const NvError error = errorOf(member);
+        EXPECT_EQ(error.number(), 99999);
+        EXPECT_EQ(error.description(), u"Esta funcion en esta clase se ha deshabilitado");
+    }
+}
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,61 @@
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/tests/DocumentsFixture.h"
+#include "security/clsUser.h"
+
+#include <atomic>
+#include <thread>
+
+namespace nv::test {
+namespace {
+
+constexpr int SalesEach = 10;
+
+// One workstation saving `count` cash sales of one A1 to C1, each under the
+// number its type proposes; a number another workstation took meanwhile is
+// refused and the sale is saved again under the next one.
+void sellFromAnotherWorkstation(const QString& path, const std::shared_ptr<clsUser>& user, std::atomic<int>& failures)
+{
+    try {
+        FakeYear year;
+        year.connection = inspect(path);
+        year.user = user;
+        clsTransacciones documents;
+        year.collections = {&documents};
+        if (!documents.connect(year))
+            throw NvError(0, u"not connected"_qs);
+        for (int i = 0; i < SalesEach; ++i) {
+            for (;;) {
+                const auto sale = makeDocument(documents, u"01"_qs, documents.TipoTransacciones().Correlativo(u"01"_qs),
+                                               {u"A1:1:0:20"_qs});
+                try {
+                    documents.add(sale);
+                    break;
+                } catch (const NvError& error) {
+                    if (error.number() != dataerr::RecordRelated)
+                        throw;
+                }
+            }
+        }
+    } catch (const NvError&) {
+        ++failures;
+    }
+}
+
+TEST_F(DocumentsTest, TwoWorkstationsSellingToOneCustomerAtOnceEndExact)
+{
+    const QString path = m_year.connection->path();
+    std::atomic<int> failures = 0;
+    std::thread first(sellFromAnotherWorkstation, path, m_year.user, std::ref(failures));
+    std::thread second(sellFromAnotherWorkstation, path, m_year.user, std::ref(failures));
+    first.join();
+    second.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 2 * SalesEach);
+    EXPECT_EQ(text(u"SELECT COUNT(DISTINCT Numero) FROM Transaccion"_qs), QString::number(2 * SalesEach));
+    EXPECT_EQ(customer(), QString::number(2 * SalesEach * 1130000) + u"/0"_qs);
+    EXPECT_EQ(stock(u"A1"_qs), QString::number((30 - 2 * SalesEach) * 10000) + u",100000"_qs);
+}
+
+}  // namespace
+}  // namespace nv::test
