@@ -163,5 +163,38 @@ TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts
               u"%1:1000000 %2:300000"_qs.arg(keys[0], keys[2]));
 }
 
+TEST_F(DocumentLinkTest, DocumentsSavedAndRemovedThroughTheCollectionCarryTheirEntry)
+{
+    exec(u"DELETE FROM Transaccion; DELETE FROM TipoTransaccion WHERE Codigo = 'L1';"
+         "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppContabilidad, Contab1, DefFlujoEfectivo)"
+         " VALUES ('L1', 'Factura', 2, 1, 1, '10', '  ')"_qs);
+    setTemplate({{u"1101", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
+    clsTransacciones& documents = clsTransacciones::of(year());
+    documents.TipoTransacciones().Refresh();
+    auto document = std::make_shared<clsTransaccion>();
+    document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
+    document->setCONTROL(documents.GetCorrel());
+    document->setNumero(u"       5"_qs);
+    document->setFecha(day(3, 5));
+    document->setValorBruto(amount(u"100"));
+    ASSERT_EQ(documents.add(document), document);
+    EXPECT_EQ(text(u"SELECT group_concat(trim(CodigoCuenta) || ':' || Cargos || ':' || Abonos, ' ') FROM "
+                   u"(SELECT * FROM Detalles WHERE Control = '"_qs + document->CONTROL() + u"' ORDER BY rowid)"_qs),
+              u"1101:1000000:0 4101:0:1000000"_qs);
+
+    EXPECT_EQ(documents.Remove(document), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Transaccion"_qs), 0);
+
+    // A template naming a missing account: the document is stored, without an entry, and the user is told.
+    setTemplate({{u"9999", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    document->setCONTROL(documents.GetCorrel());
+    ASSERT_EQ(documents.add(document), document);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Transaccion"_qs), 1);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0);
+    EXPECT_EQ(m_prompter->asked().size(), 1);
+}
+
 }  // namespace
 }  // namespace nv::test
