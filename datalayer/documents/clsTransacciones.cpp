@@ -6,6 +6,9 @@
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -77,6 +80,9 @@ bool clsTransacciones::connect(YearContext& year)
 
 void clsTransacciones::release()
 {
+    m_articulos.reset();
+    m_cuentas.reset();
+    m_vendedores.reset();
     m_tipoTransacciones.reset();
     m_flujos.reset();
     m_efectivos.reset();
@@ -89,6 +95,12 @@ void clsTransacciones::release()
 void clsTransacciones::Refresh()
 {
     m_rows->requery();
+    if (m_vendedores)
+        m_vendedores->Refresh();
+    if (m_cuentas)
+        m_cuentas->Refresh();
+    if (m_articulos)
+        m_articulos->Refresh();
 }
 
 void clsTransacciones::prepareForWork()
@@ -119,6 +131,40 @@ clsFlujos& clsTransacciones::Flujos() const
 clsCorrelativos& clsTransacciones::Correlativos() const
 {
     return required(m_correlativos);
+}
+
+// The salespeople, accounts and articles connect when first asked for.
+template <class T, class Connect>
+T& clsTransacciones::master(std::unique_ptr<T>& member, Connect connect) const
+{
+    if (!member) {
+        if (!m_connected)
+            throw NvError::runtime(rt::ObjectNotSet, ClassName);
+        auto made = std::make_unique<T>();
+        if (!connect(*made))
+            throw NvError::runtime(rt::ObjectNotSet, ClassName);
+        member = std::move(made);
+    }
+    return *member;
+}
+
+clsVendedores& clsTransacciones::Vendedores() const
+{
+    auto* self = const_cast<clsTransacciones*>(this);
+    return master(m_vendedores, [self](clsVendedores& made) { return made.connect(*self); });
+}
+
+clsCuentaClientes& clsTransacciones::Cuentas() const
+{
+    auto* self = const_cast<clsTransacciones*>(this);
+    clsVendedores* vendedores = &Vendedores();
+    return master(m_cuentas, [self, vendedores](clsCuentaClientes& made) { return made.connect(*self, vendedores); });
+}
+
+clsArticulos& clsTransacciones::Articulos() const
+{
+    auto* self = const_cast<clsTransacciones*>(this);
+    return master(m_articulos, [self](clsArticulos& made) { return made.connect(*self); });
 }
 
 }  // namespace nv

@@ -8,11 +8,14 @@
 
 namespace nv {
 
+class clsArticulos;
 class clsCorrelativos;
+class clsCuentaClientes;
 class clsEfectivos;
 class clsFormaPagos;
 class clsFlujos;
 class clsTipoTransacciones;
+class clsVendedores;
 namespace db {
 class Connection;
 class Recordset;
@@ -56,6 +59,12 @@ public:
     clsFlujos& Flujos() const;
     clsFormaPagos& FormaPagos() const;
     clsCorrelativos& Correlativos() const;
+    // The year's salespeople, customer and supplier accounts and articles: one
+    // object each for the year, so that their events reach every window.
+    // Each connects when first asked for; one that cannot raises 91 (reported).
+    clsVendedores& Vendedores() const;
+    clsCuentaClientes& Cuentas() const;
+    clsArticulos& Articulos() const;
 
 private:
     void release();
@@ -67,6 +76,11 @@ private:
     std::unique_ptr<clsFormaPagos> m_formaPagos;
     std::unique_ptr<clsTipoTransacciones> m_tipoTransacciones;
     std::unique_ptr<clsCorrelativos> m_correlativos;
+    template <class T, class Connect>
+    T& master(std::unique_ptr<T>& member, Connect connect) const;
+    mutable std::unique_ptr<clsVendedores> m_vendedores;
+    mutable std::unique_ptr<clsCuentaClientes> m_cuentas;
+    mutable std::unique_ptr<clsArticulos> m_articulos;
     std::unique_ptr<db::Recordset> m_rows;
     bool m_connected = false;
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
