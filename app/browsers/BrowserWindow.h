@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/browsers/BrowserRows.h"
+#include "app/shell/ListWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QGridLayout;
+class QMdiSubWindow;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTreeView;
+class QVBoxLayout;
+
+namespace nv {
+
+class clsAnno;
+class clsEmpresa;
+class frmMainSystem;
+
+// The frame of the list windows (tag "Browser"): a child window of the main
+// window with the list `ListView1`, an optional strip above and below it and
+// a column of buttons at the right. Rows are keyed, so each record's row
+// follows the data events without filling the list again. A click on a column
+// header sorts by that column, flipping one order for the whole list; a double
+// click opens the row (Edit); releasing the right button over the list pops up
+// the main window's ContextualBrowser. "Cerrar" hides the window; the close
+// box closes it. While shown, the window follows the current company and year.
+class BrowserWindow : public QWidget, public ListWindow {
+    Q_OBJECT
+public:
+    struct Button {
+        QString name;     // the control's name ("Command1")
+        QString caption;  // "Adicionar"
+        std::function<void()> action;
+    };
+
+    explicit BrowserWindow(QWidget* parent = nullptr);
+    ~BrowserWindow() override;
+
+    QTreeView* listView() const { return m_view; }
+    BrowserRows& rows() const { return *m_rows; }
+
+    // Columns with their shares of the list's present width; the rows are cleared.
+    void setColumns(const QList<BrowserColumn>& columns);
+    // The buttons of the right column, top to bottom.
+    void setButtons(const QList<Button>& buttons);
+    QPushButton* button(const QString& name) const;
+    // Widgets placed above and below the list (tab strips).
+    void setStrips(QWidget* above, QWidget* below);
+    // The smallest size of the window, in twips.
+    void setMinimumTwips(int width, int height);
+    // Sets the window's size in twips.
+    void resizeTwips(int width, int height);
+
+    // The keys of the selected rows, in the list's order.
+    QStringList selectedKeys() const;
+    // The one selected row of Edit and Remove: the current row when selected,
+    // else the first selected; "" when none is.
+    QString selectedKey() const;
+    // Selects the row of `key` alone and makes it current.
+    void selectKey(const QString& key);
+
+    // Shows the window as a child window of `main` (placed there once), in front.
+    void showIn(frmMainSystem* main);
+    bool isShown() const;
+    // "Cerrar": hides and keeps the window with its state.
+    void hideWindow();
+
+    // Row keys: "i" followed by the record's key, and back.
+    static QString rowKey(const QString& recordKey) { return QStringLiteral("i") + recordKey; }
+    static QString recordKey(const QString& rowKey) { return rowKey.mid(1); }
+
+protected:
+    // The current company and year changed while the window is shown.
+    virtual void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) = 0;
+    // False keeps the window open (its editor kept unsaved work).
+    virtual bool mayClose() { return true; }
+    // Runs a handler of the window under the error convention.
+    void guarded(const std::function<void()>& action) const;
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sortByColumn(int column);
+    void popUpContextMenu(const QPoint& global);
+
+    BrowserRows* m_rows;
+    QSortFilterProxyModel* m_proxy;
+    QTreeView* m_view;
+    QGridLayout* m_grid;
+    QVBoxLayout* m_buttons;
+    QList<QPushButton*> m_buttonList;
+    QPointer<QMdiSubWindow> m_sub;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+};
+
+// The main window's progress bar and first status panel while a list fills:
+// shown at the start, moved row by row, hidden and emptied on every way out.
+class FillProgress {
+public:
+    explicit FillProgress(int rows, bool withStatus = true);
+    ~FillProgress();
+    FillProgress(const FillProgress&) = delete;
+    FillProgress& operator=(const FillProgress&) = delete;
+    void step();
+
+private:
+    bool m_withStatus;
+};
+
+}  // namespace nv

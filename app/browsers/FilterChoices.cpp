@@ -1,0 +1,105 @@
+#include "app/browsers/FilterChoices.h"
+
+#include "runtime/NvError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace nv {
+
+namespace {
+
+const QString Source = QStringLiteral("frmdlgFilter");
+
+ListFilter::Operator operatorAt(int position, frmdlgFilter::FieldKind kind)
+{
+    switch (position) {
+    case 0: return kind == frmdlgFilter::Text ? ListFilter::Like : ListFilter::Equal;
+    case 1: return ListFilter::Less;
+    case 2: return ListFilter::LessOrEqual;
+    case 3: return ListFilter::Greater;
+    case 4: return ListFilter::GreaterOrEqual;
+    case 5: return ListFilter::NotEqual;
+    default: throw NvError(rt::InvalidArgument, QStringLiteral("Seleccione el operador de la condicion"), Source);
+    }
+}
+
+Value numberValue(const QString& typed, const FilterField& field)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^-?(\d+(\.\d*)?|\.\d+)$)"));
+    const QString text = typed.trimmed();
+    if (!number.match(text).hasMatch())
+        throw NvError(rt::InvalidArgument, QStringLiteral("El valor de %1 debe ser un numero").arg(field.caption),
+                      Source);
+    if (field.currency)
+        return Value(*Currency::parse(text));
+    bool whole = false;
+    const qint64 integral = text.toLongLong(&whole);
+    return whole ? Value(integral) : Value(text.toDouble());
+}
+
+void addCondition(ListFilter& filter, const FilterField& field, int position, const QString& typed, QDate date,
+                  TextEquality equality)
+{
+    const ListFilter::Operator op = operatorAt(position, field.kind);
+    const auto compare = [&](const Value& value) {
+        if (field.expression.isEmpty())
+            filter.where(field.column, op, value);
+        else
+            filter.whereExpression(field.expression, op, value);
+    };
+    switch (field.kind) {
+    case frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
+    case frmdlgFilter::Number: compare(numberValue(typed, field)); return;
+    case frmdlgFilter::Marked: compare(Value(qint64(1))); return;
+    case frmdlgFilter::Text:
+        if (op != ListFilter::Like)
+            compare(Value(typed));
+        else if (equality == TextEquality::Contains)
+            compare(Value(QStringLiteral("%") + typed + QStringLiteral("%")));
+        else
+            compare(Value(typed + QStringLiteral("%")));
+        return;
+    }
+}
+
+}  // namespace
+
+void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields)
+{
+    for (int index = 0; index < 2; ++index) {
+        QComboBox* list = dialog.tab(index).field;
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const FilterField& field : fields)
+            list->addItem(field.caption, int(field.kind));
+        list->setCurrentIndex(-1);
+    }
+    // Choosing the first field sets up its value boxes.
+    dialog.tab(0).field->setCurrentIndex(fields.isEmpty() ? -1 : 0);
+    dialog.tab(0).firstOperator->setCurrentIndex(0);
+}
+
+ListFilter filterOfChoices(const frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+{
+    ListFilter filter;
+    for (int index = 0; index < 2; ++index) {
+        const frmdlgFilter::Tab& tab = dialog.tab(index);
+        const int position = tab.field->currentIndex();
+        if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
+            continue;
+        const FilterField& field = fields[position];
+        addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(), tab.firstDate->date(),
+                     equality);
+        if (tab.second->isChecked() && tab.second->isEnabled())
+            addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
+                         tab.secondDate->date(), equality);
+    }
+    return filter;
+}
+
+}  // namespace nv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/browsers/frmdlgFilter.h"
+#include "platform/db/ListFilter.h"
+
+#include <QList>
+#include <QString>
+
+namespace nv {
+
+// A field a list window offers in the filter dialog: the caption shown, what
+// the condition compares (a result column of the list's query, or an
+// expression of the program's own) and its kind.
+struct FilterField {
+    QString caption;
+    QString column;
+    frmdlgFilter::FieldKind kind = frmdlgFilter::Text;
+    QString expression;     // used instead of the column when set
+    bool currency = false;  // an amount: the typed number is compared exactly
+};
+
+// What "Igual" means for a text field: the value anywhere in the text, or at its start.
+enum class TextEquality { Contains, BeginsWith };
+
+// Offers `fields` in both field lists of the dialog, selects the first field
+// and "Igual" on "Filtro 1" and nothing on "Filtro 2"; the rest of the dialog
+// keeps what the user left in it.
+void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields);
+
+// The condition of the user's choices in the dialog: the conditions of
+// "Filtro 1", then those of "Filtro 2" when a field is chosen there, all to
+// hold. Values are bound, never written into the SQL. "Igual" on a text field
+// compares with LIKE in the form `equality` gives it; on a number or a date it
+// is equality. A condition without an operator, or a number that does not
+// read as one, raises the invalid-argument error naming it.
+ListFilter filterOfChoices(const frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality);
+
+}  // namespace nv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace nv {
+
+// The program's filter dialog "Aplicar Filtro", shared by every list window:
+// two tabs, "Filtro 1" and "Filtro 2", each with a field list, a first
+// condition and an optional second one (operator and a value box, or a date
+// picker for a date field). Its buttons only hide it, so what the user typed
+// is still there at the next use, also from another list window.
+class frmdlgFilter : public QDialog {
+    Q_OBJECT
+public:
+    // The kinds of field, kept as the item data of the field lists' entries.
+    enum FieldKind { Text = 0, Date = 1, Number = 2, Marked = 3 };
+    // The operators, in the order of the operator lists.
+    static const QStringList Operators;
+
+    // The one dialog, made on first use and kept until the main window closes.
+    static frmdlgFilter& shared();
+
+    // One tab's controls: 0 "Filtro 1", 1 "Filtro 2".
+    struct Tab {
+        QComboBox* field = nullptr;
+        QCheckBox* first = nullptr;
+        QComboBox* firstOperator = nullptr;
+        QLineEdit* firstText = nullptr;
+        QDateEdit* firstDate = nullptr;
+        QCheckBox* second = nullptr;
+        QComboBox* secondOperator = nullptr;
+        QLineEdit* secondText = nullptr;
+        QDateEdit* secondDate = nullptr;
+    };
+    const Tab& tab(int index) const { return m_tabs[size_t(index)]; }
+
+    // 1 after "Aceptar", 0 after "Cerrar".
+    int choice = 0;
+
+    // Shows the dialog modally; answers `choice`.
+    int showModal();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit frmdlgFilter(QWidget* parent);
+
+    QWidget* buildTab(int index);
+    void arrange(int index);
+    void finish(int answer);
+
+    QTabWidget* m_tabStrip;
+    std::array<Tab, 2> m_tabs{};
+};
+
+}  // namespace nv

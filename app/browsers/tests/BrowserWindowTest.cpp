@@ -1,0 +1,121 @@
+#include "app/browsers/BrowserWindow.h"
+#include "app/browsers/frmdlgEstadisticas.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// A list window that records what the frame asks of it.
+class RecordingList : public BrowserWindow {
+public:
+    RecordingList()
+    {
+        setColumns({{QStringLiteral("Codigo"), 0.3}, {QStringLiteral("Nombre"), 0.6}});
+        setButtons({{QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
+                    {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
+    }
+    void Add() override {}
+    void Edit() override { edited << selectedKey(); }
+    void Remove() override {}
+    void Copy() override {}
+    void Paste() override {}
+    void Filter() override {}
+    void Totalizar() override {}
+    void PrintDocument() override {}
+
+    QStringList edited;
+
+protected:
+    void yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>&) override {}
+};
+
+QStringList shownColumn(const QTreeView& view, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        texts << view.model()->index(row, column).data().toString();
+    return texts;
+}
+
+TEST(BrowserWindow, RowsFollowTheirKeysWithoutARefill)
+{
+    RecordingList list;
+    list.rows().setRows({{QStringLiteral("i2"), {QStringLiteral("2"), QStringLiteral("Bancos")}},
+                         {QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}, true}});
+    list.rows().putRow({QStringLiteral("i3"), {QStringLiteral("3"), QStringLiteral("Clientes")}, false, true});
+    list.rows().putRow({QStringLiteral("i2"), {QStringLiteral("2"), QStringLiteral("Bancos locales")}});
+    EXPECT_FALSE(list.rows().removeRow(QStringLiteral("i9")));
+    EXPECT_TRUE(list.rows().removeRow(QStringLiteral("i1")));
+    QTreeView& view = *list.listView();
+    EXPECT_EQ(shownColumn(view, 1), (QStringList{QStringLiteral("Bancos locales"), QStringLiteral("Clientes")}));
+    EXPECT_EQ(list.rows().rowOf(QStringLiteral("i3")), 1);
+    EXPECT_EQ(view.model()->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    list.rows().putRow({QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}, true});
+    EXPECT_TRUE(view.model()->index(2, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST(BrowserWindow, EveryHeaderClickFlipsTheOneOrderAndNewRowsTakeTheirPlace)
+{
+    RecordingList list;
+    list.rows().setRows({{QStringLiteral("ib"), {QStringLiteral("b"), QStringLiteral("2")}},
+                         {QStringLiteral("ia"), {QStringLiteral("a"), QStringLiteral("3")}},
+                         {QStringLiteral("ic"), {QStringLiteral("c"), QStringLiteral("1")}}});
+    QHeaderView* header = list.listView()->header();
+    emit header->sectionClicked(1);
+    EXPECT_EQ(shownColumn(*list.listView(), 1), (QStringList{"1", "2", "3"}));
+    emit header->sectionClicked(1);
+    EXPECT_EQ(shownColumn(*list.listView(), 1), (QStringList{"3", "2", "1"}));
+    emit header->sectionClicked(0);
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"a", "b", "c"}));
+    list.rows().putRow({QStringLiteral("iab"), {QStringLiteral("ab"), QStringLiteral("4")}});
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"a", "ab", "b", "c"}));
+}
+
+TEST(BrowserWindow, SelectionIsReadInTheListsOrderAndButtonsAct)
+{
+    RecordingList list;
+    list.show();
+    list.rows().setRows({{QStringLiteral("i1"), {QStringLiteral("1")}},
+                         {QStringLiteral("i2"), {QStringLiteral("2")}},
+                         {QStringLiteral("i3"), {QStringLiteral("3")}}});
+    EXPECT_EQ(list.selectedKey(), QString());
+    list.button(QStringLiteral("Command2"))->click();
+    EXPECT_EQ(list.edited, QStringList{QString()});
+    list.selectKey(QStringLiteral("i3"));
+    list.listView()->selectionModel()->select(list.listView()->model()->index(0, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(list.selectedKeys(), (QStringList{QStringLiteral("i1"), QStringLiteral("i3")}));
+    EXPECT_EQ(list.selectedKey(), QStringLiteral("i3"));
+    emit list.listView()->doubleClicked(list.listView()->model()->index(1, 0));
+    EXPECT_EQ(list.edited.last(), QStringLiteral("i2"));
+    list.button(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(list.isShown());
+}
+
+TEST(BrowserWindow, TheTotalsBoxStartsBlankOnEveryUse)
+{
+    for (int use = 0; use < 2; ++use) {
+        frmdlgEstadisticas box;
+        for (int row = 1; row <= 6; ++row) {
+            EXPECT_TRUE(box.caption(row).isEmpty());
+            EXPECT_TRUE(box.value(row).isEmpty());
+        }
+        box.setRow(2, QStringLiteral("Registros Totalizados: "), QStringLiteral("3"));
+        EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label22"))->text(), QStringLiteral("3"));
+        QTimer::singleShot(0, [&] { box.findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+        box.exec();
+    }
+}
+
+}  // namespace
+}  // namespace nv

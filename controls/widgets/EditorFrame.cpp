@@ -1,0 +1,243 @@
+#include "controls/widgets/EditorFrame.h"
+
+#include "platform/prompts/Prompter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+namespace nv {
+
+namespace {
+
+const QString UnsavedQuestion = QStringLiteral("¿Desea guardar los cambios?");
+const char* const WatchedProperty = "nvEditorWatched";
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool plainKey(const QKeyEvent* event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+bool CheckedLineEdit::allowDeparture()
+{
+    // A check that shows a message must not run again for the focus change the message causes.
+    if (!m_check || m_checking)
+        return true;
+    m_checking = true;
+    const bool allowed = m_check();
+    m_checking = false;
+    return allowed;
+}
+
+EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
+{
+    ValidationGate::install();
+    qApp->installEventFilter(this);
+}
+
+EditorFrame::~EditorFrame() = default;
+
+void EditorFrame::attachTo(QMdiArea* area)
+{
+    if (m_sub || !area)
+        return;
+    m_sub = area->addSubWindow(this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                         | Qt::WindowCloseButtonHint);
+    // Reused for the next record: closing only hides it.
+    m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_sub->hide();
+}
+
+QMdiSubWindow* EditorFrame::subWindow() const
+{
+    return m_sub;
+}
+
+void EditorFrame::showCentred()
+{
+    trackChanges();
+    QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub) : this;
+    if (m_sub && m_sub->mdiArea()) {
+        m_sub->adjustSize();
+        const QSize inner = m_sub->mdiArea()->viewport()->size();
+        frame->move(std::max(0, (inner.width() - frame->width()) / 2),
+                    std::max(0, (inner.height() - frame->height()) / 2));
+    }
+    frame->show();
+    show();
+    frame->raise();
+    if (m_sub && m_sub->mdiArea())
+        m_sub->mdiArea()->setActiveSubWindow(m_sub);
+}
+
+bool EditorFrame::isShown() const
+{
+    return m_sub ? m_sub->isVisible() && isVisible() : isVisible();
+}
+
+void EditorFrame::hideWindow()
+{
+    const bool wasShown = isShown();
+    if (m_sub)
+        m_sub->hide();
+    else
+        hide();
+    if (wasShown)
+        emit hidden();
+}
+
+void EditorFrame::markDirty()
+{
+    if (!m_loading)
+        m_dirty = true;
+}
+
+bool EditorFrame::saveThroughGate()
+{
+    if (!focusedFieldAllowsDeparture())
+        return false;
+    if (!save())
+        return false;
+    markClean();
+    return true;
+}
+
+bool EditorFrame::closeEditor()
+{
+    if (!settleUnsaved())
+        return false;
+    hideWindow();
+    return true;
+}
+
+bool EditorFrame::settleUnsaved()
+{
+    if (!m_dirty || !isShown())
+        return true;
+    switch (prompter()->message(UnsavedQuestion, QString(), Prompter::Icon::Question,
+                                Prompter::Buttons::YesNoCancel)) {
+    case Prompter::Answer::Yes: return saveThroughGate();
+    case Prompter::Answer::No:
+        markClean();
+        discard();
+        return true;
+    default: return false;
+    }
+}
+
+void EditorFrame::trackChanges()
+{
+    const auto mark = [this] { markDirty(); };
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->property(WatchedProperty).toBool())
+            continue;
+        child->setProperty(WatchedProperty, true);
+        if (auto* line = qobject_cast<QLineEdit*>(child))
+            connect(line, &QLineEdit::textEdited, this, mark);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(child))
+            connect(plain, &QPlainTextEdit::textChanged, this, mark);
+        else if (auto* combo = qobject_cast<QComboBox*>(child))
+            connect(combo, &QComboBox::activated, this, mark);
+        else if (auto* date = qobject_cast<QDateTimeEdit*>(child))
+            connect(date, &QDateTimeEdit::dateTimeChanged, this, mark);
+        else if (auto* button = qobject_cast<QAbstractButton*>(child); button && button->isCheckable())
+            connect(button, &QAbstractButton::clicked, this, mark);
+    }
+}
+
+bool EditorFrame::ownsEnterAndEsc(QWidget*) const
+{
+    return true;
+}
+
+bool EditorFrame::isWindowKey(const QKeyEvent*) const
+{
+    return false;
+}
+
+void EditorFrame::windowKey(QKeyEvent*) {}
+
+void EditorFrame::closeEvent(QCloseEvent* event)
+{
+    // The close box: the window is reused, so it only hides after the question.
+    event->ignore();
+    if (isShown())
+        closeEditor();
+}
+
+bool EditorFrame::isCtrlKey(const QKeyEvent* event, int key)
+{
+    return event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+bool EditorFrame::belongsHere(QObject* object) const
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool EditorFrame::focusedFieldAllowsDeparture() const
+{
+    for (QWidget* w = QApplication::focusWidget(); w && belongsHere(w); w = w->parentWidget()) {
+        if (auto* check = dynamic_cast<DepartureCheck*>(w))
+            return check->allowDeparture();
+    }
+    return true;
+}
+
+void EditorFrame::moveToNextControl()
+{
+    if (focusedFieldAllowsDeparture())
+        focusNextChild();
+}
+
+bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || QApplication::activePopupWidget()
+        || watched != QApplication::focusWidget() || !belongsHere(watched) || !isShown())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* focus = static_cast<QWidget*>(watched);
+    const bool saveKey = isCtrlKey(key, Qt::Key_G);
+    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key)
+                            && ownsEnterAndEsc(focus);
+    if (type == QEvent::ShortcutOverride) {
+        // The window's keys win over the main window's menu shortcuts.
+        if (saveKey || enterOrEsc || isWindowKey(key)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (isWindowKey(key)) {
+        windowKey(key);
+        return true;
+    }
+    if (saveKey) {
+        saveThroughGate();
+        return true;
+    }
+    if (!enterOrEsc)
+        return false;
+    if (key->key() == Qt::Key_Escape)
+        closeEditor();
+    else
+        moveToNextControl();
+    return true;
+}
+
+}  // namespace nv

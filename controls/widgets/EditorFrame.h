@@ -1,0 +1,116 @@
+#pragma once
+
+#include "controls/widgets/ValidationGate.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace nv {
+
+// A one-line text box with a check that runs before the focus leaves it (the
+// validation gate asks it): a refusal keeps the focus in the box.
+class CheckedLineEdit : public QLineEdit, public DepartureCheck {
+    Q_OBJECT
+public:
+    // True when the focus may leave the box.
+    using Check = std::function<bool()>;
+
+    explicit CheckedLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    void setDepartureCheck(Check check) { m_check = std::move(check); }
+    bool allowDeparture() override;
+
+private:
+    Check m_check;
+    bool m_checking = false;
+};
+
+// The base of the editor windows: a child window of the main window's MDI area
+// that hides when the user is done and is reused for the next record.
+// - Enter moves the focus to the next control (after the focused field's check).
+// - Esc closes the window, asking first about work not saved.
+// - Ctrl+G saves: the focused field's check runs first, then the window's save road.
+// - The close box does what Esc does; the window stays alive, hidden.
+// Changes typed by the user mark the window dirty; changes the window makes
+// itself inside a `Loading` scope do not. Saving and reopening clear the mark.
+class EditorFrame : public QWidget {
+    Q_OBJECT
+public:
+    // The window's own writes to its controls: no change of the user's.
+    class Loading {
+    public:
+        explicit Loading(EditorFrame& frame) : m_frame(frame), m_was(frame.m_loading) { frame.m_loading = true; }
+        ~Loading() { m_frame.m_loading = m_was; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+    private:
+        EditorFrame& m_frame;
+        bool m_was;
+    };
+
+    explicit EditorFrame(QWidget* parent = nullptr);
+    ~EditorFrame() override;
+
+    // Places the window in `area` as a child window (once); it starts hidden.
+    void attachTo(QMdiArea* area);
+    QMdiSubWindow* subWindow() const;
+    // Shows the window centred in its area and in front.
+    void showCentred();
+    bool isShown() const;
+    // Hides the window without asking (the user is done, or a save succeeded).
+    void hideWindow();
+
+    bool isDirty() const { return m_dirty; }
+    void markDirty();
+    void markClean() { m_dirty = false; }
+    bool isLoading() const { return m_loading; }
+
+    // Ctrl+G: the focused field's check, then the save road; true when stored.
+    bool saveThroughGate();
+    // Esc, "Cerrar" and the close box: asks about unsaved work, then hides.
+    // False when the user cancelled and the window stays.
+    bool closeEditor();
+    // Work not saved is saved, discarded or kept as the user answers; true
+    // unless the user cancelled (or the save failed).
+    bool settleUnsaved();
+
+signals:
+    // The window was hidden: the user is done with it.
+    void hidden();
+
+protected:
+    // Connects the inputs among the window's children that are not yet
+    // watched, so that their user changes mark the window dirty.
+    void trackChanges();
+    // The window's save road; true when the record was stored.
+    virtual bool save() = 0;
+    // Whether Enter moves on and Esc closes while `focus` has the focus.
+    virtual bool ownsEnterAndEsc(QWidget* focus) const;
+    // The window's own keys, which win over Enter, Esc, Ctrl+G and the main
+    // window's shortcuts: `isWindowKey` claims a key, `windowKey` acts on it.
+    virtual bool isWindowKey(const QKeyEvent* event) const;
+    virtual void windowKey(QKeyEvent* event);
+    // Called when the user chose to throw away the unsaved work.
+    virtual void discard() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // True for Ctrl alone (the keypad flag aside) with `key`.
+    static bool isCtrlKey(const QKeyEvent* event, int key);
+
+private:
+    bool belongsHere(QObject* object) const;
+    bool focusedFieldAllowsDeparture() const;
+    void moveToNextControl();
+
+    QMdiSubWindow* m_sub = nullptr;
+    bool m_dirty = false;
+    bool m_loading = false;
+};
+
+}  // namespace nv

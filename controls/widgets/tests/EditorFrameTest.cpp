@@ -1,0 +1,153 @@
+#include "controls/widgets/EditorFrame.h"
+
+#include "platform/prompts/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// An editor of two fields; the code field refuses to be left while it holds "x".
+class TwoFieldEditor : public EditorFrame {
+public:
+    TwoFieldEditor()
+    {
+        auto* layout = new QVBoxLayout(this);
+        code = new CheckedLineEdit(this);
+        code->setObjectName(QStringLiteral("txtCodigo"));
+        code->setDepartureCheck([this] { return code->text() != QStringLiteral("x"); });
+        name = new QLineEdit(this);
+        name->setObjectName(QStringLiteral("txtNombre"));
+        layout->addWidget(code);
+        layout->addWidget(name);
+    }
+
+    int saves = 0;
+    int discards = 0;
+    bool saveSucceeds = true;
+
+protected:
+    bool save() override
+    {
+        ++saves;
+        if (saveSucceeds)
+            hideWindow();
+        return saveSucceeds;
+    }
+    void discard() override { ++discards; }
+
+public:
+    CheckedLineEdit* code;
+    QLineEdit* name;
+};
+
+class EditorFrameTest : public testing::Test {
+protected:
+    EditorFrameTest()
+    {
+        main.setCentralWidget(area);
+        main.resize(800, 600);
+        main.show();
+        editor->attachTo(area);
+        editor->showCentred();
+        QApplication::setActiveWindow(&main);
+        editor->code->setFocus();
+    }
+
+    void type(QWidget* widget, const QString& text) { QTest::keyClicks(widget, text); }
+
+    std::shared_ptr<ScriptedPrompter> prompts = std::make_shared<ScriptedPrompter>();
+    PrompterScope scope{prompts};
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    TwoFieldEditor* editor = new TwoFieldEditor;
+};
+
+TEST_F(EditorFrameTest, EnterMovesOnOnlyWhenTheFieldAllowsIt)
+{
+    type(editor->code, QStringLiteral("x"));
+    QTest::keyClick(editor->code, Qt::Key_Return);
+    EXPECT_TRUE(editor->code->hasFocus());
+    editor->code->setText(QStringLiteral("10"));
+    QTest::keyClick(editor->code, Qt::Key_Return);
+    EXPECT_TRUE(editor->name->hasFocus());
+    EXPECT_TRUE(editor->name->text().isEmpty());
+}
+
+TEST_F(EditorFrameTest, CtrlGSavesThroughTheFocusedFieldsCheck)
+{
+    type(editor->code, QStringLiteral("x"));
+    QTest::keyClick(editor->code, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(editor->saves, 0);
+    EXPECT_TRUE(editor->isShown());
+    editor->code->setText(QStringLiteral("10"));
+    QTest::keyClick(editor->code, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->saves, 0);
+    QTest::keyClick(editor->code, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(editor->saves, 1);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_FALSE(editor->isDirty());
+}
+
+TEST_F(EditorFrameTest, ClosingAsksAboutUnsavedWorkAndOnlyHides)
+{
+    struct Case {
+        Prompter::Answer answer;
+        bool saveSucceeds;
+        bool shownAfter;
+        int saves;
+        int discards;
+    };
+    const Case cases[] = {
+        {Prompter::Answer::Cancel, true, true, 0, 0},
+        {Prompter::Answer::No, true, false, 0, 1},
+        {Prompter::Answer::Yes, true, false, 1, 0},
+        {Prompter::Answer::Yes, false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        editor->showCentred();
+        editor->saves = editor->discards = 0;
+        editor->saveSucceeds = c.saveSucceeds;
+        editor->name->setFocus();
+        type(editor->name, QStringLiteral("a"));
+        ASSERT_TRUE(editor->isDirty());
+        prompts->thenAnswer(c.answer);
+        QTest::keyClick(editor->name, Qt::Key_Escape);
+        EXPECT_EQ(editor->isShown(), c.shownAfter);
+        EXPECT_EQ(editor->saves, c.saves);
+        EXPECT_EQ(editor->discards, c.discards);
+        editor->markClean();
+    }
+    EXPECT_EQ(prompts->asked().size(), 4);
+    EXPECT_EQ(prompts->asked().front().text, QStringLiteral("¿Desea guardar los cambios?"));
+
+    // Nothing typed: the close box hides at once, and the window lives on.
+    editor->showCentred();
+    editor->subWindow()->close();
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(prompts->asked().size(), 4);
+}
+
+TEST_F(EditorFrameTest, TheWindowsOwnWritesAreNoChangeOfTheUser)
+{
+    {
+        const EditorFrame::Loading loading(*editor);
+        editor->name->setText(QStringLiteral("Caja"));
+        editor->markDirty();
+    }
+    EXPECT_FALSE(editor->isDirty());
+    editor->name->setFocus();
+    type(editor->name, QStringLiteral("s"));
+    EXPECT_TRUE(editor->isDirty());
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,58 @@
+#include "datalayer/ledger/LedgerListings.h"
+
+#include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/ledger/clsTipoPartidas.h"
+#include "platform/db/Recordset.h"
+
+namespace nv {
+
+namespace {
+
+QString textOf(const db::Recordset& rows, const QString& field)
+{
+    const Value value = rows.field(field);
+    return value.isNull() ? QString() : value.toString();
+}
+
+}  // namespace
+
+QList<AccountListRow> accountListRows(const clsCollCuenta& chart)
+{
+    QList<AccountListRow> result;
+    db::Recordset rows = chart.GetRecordSet();
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value kind = rows.field(QStringLiteral("TipoMovimiento"));
+        result.append({textOf(rows, QStringLiteral("CodigoCuenta")), textOf(rows, QStringLiteral("NombreCuenta")),
+                       textOf(rows, QStringLiteral("TipoCuenta")),
+                       static_cast<qint16>(kind.isNull() ? 0 : kind.toInt32())});
+    }
+    return result;
+}
+
+QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter)
+{
+    QList<EntryListRow> result;
+    db::Recordset rows = journal.GetRecordSet(filter);
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value fecha = rows.field(QStringLiteral("Fecha"));
+        result.append({textOf(rows, QStringLiteral("Control")), textOf(rows, QStringLiteral("NombreTipo")),
+                       textOf(rows, QStringLiteral("Tipo")), textOf(rows, QStringLiteral("Partida")),
+                       fecha.isNull() ? QDate() : fecha.toDate(), textOf(rows, QStringLiteral("Congra")),
+                       storedAmount(rows.field(QStringLiteral("Cargos"))),
+                       storedAmount(rows.field(QStringLiteral("Abonos")))});
+    }
+    return result;
+}
+
+QList<EntryTypeRow> entryTypeRows(const clsTipoPartidas& types)
+{
+    QList<EntryTypeRow> result;
+    db::Recordset rows = types.GetRecordSet();
+    for (; !rows.eof(); rows.moveNext())
+        result.append({textOf(rows, QStringLiteral("TipoPartida")), textOf(rows, QStringLiteral("Nombre"))});
+    return result;
+}
+
+}  // namespace nv

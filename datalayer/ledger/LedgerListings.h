@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/ListFilter.h"
+#include "runtime/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace nv {
+
+class clsCollCuenta;
+class clsPartidas;
+class clsTipoPartidas;
+
+// The rows the ledger windows list, read in one pass and handed over as plain
+// values: windows never hold a recordset.
+
+// An account of the chart, as the chart's GetRecordSet gives it.
+struct AccountListRow {
+    QString code;      // as stored, filled to 12 characters
+    QString name;
+    QString typeCode;  // the account type's code
+    qint16 kind = 0;   // 1 title account, 2 posting account
+};
+// The accounts under the chart's current filter, by code.
+QList<AccountListRow> accountListRows(const clsCollCuenta& chart);
+
+// A journal entry header with its type's name.
+struct EntryListRow {
+    QString control;
+    QString typeName;
+    QString tipo;
+    QString number;
+    QDate fecha;
+    QString congra;
+    Currency cargos;
+    Currency abonos;
+};
+// The entries meeting `filter`, by key.
+QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter);
+
+// An entry type: its code and name.
+struct EntryTypeRow {
+    QString code;
+    QString name;
+};
+// The year's entry types in the order of their codes (compared as text).
+QList<EntryTypeRow> entryTypeRows(const clsTipoPartidas& types);
+
+}  // namespace nv
