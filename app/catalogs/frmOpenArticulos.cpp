@@ -54,7 +54,6 @@ frmOpenArticulos::frmOpenArticulos(QWidget* parent) : CatalogEditor(parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Catalogo de Articulos"));
     buildWindow();
-    watchControls(this);
 }
 
 frmOpenArticulos::~frmOpenArticulos() = default;
@@ -75,7 +74,7 @@ void frmOpenArticulos::buildWindow()
     close->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {m_save, close})
         button->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { save(); }); });
+    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { saveThroughGate(); }); });
     connect(close, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { closeEditor(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -196,7 +195,7 @@ QWidget* frmOpenArticulos::buildDetailsTab()
             // A percentage stays between 0 and 100; an amount only above 0.
             const bool percentage = !m_forComision[1]->isChecked();
             stepNumber(*m_porComision, step, percentage ? std::optional<int>(100) : std::nullopt);
-            setDirty(true);
+            markDirty();
         });
     }
     auto* commissionForm = new QFormLayout(commission);
@@ -306,10 +305,10 @@ void frmOpenArticulos::setMainCatalog(clsTransacciones& documents)
 bool frmOpenArticulos::prepare(const QString& right)
 {
     articulos();
-    if (!settleUnsavedWork())
+    if (!settleUnsaved())
         return false;
     if (!checkRight(right, *m_documents)) {
-        hideEditor();
+        hideWindow();
         return false;
     }
     for (AutoText* price : m_precios)
@@ -329,7 +328,7 @@ void frmOpenArticulos::Add()
     ShowItem(*m_articulo);
     if (m_documents->yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
         FillNameList();
-    setDirty(false);
+    markClean();
     showEditor();
     selectTab(0);
 }
@@ -345,7 +344,7 @@ void frmOpenArticulos::Edit(const ArticuloPtr& articulo)
     if (m_documents->yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
         FillNameList();
     ShowItem(*m_articulo);
-    setDirty(false);
+    markClean();
     showEditor();
     selectTab(0);
     m_nombre->setFocus();
@@ -357,7 +356,7 @@ void frmOpenArticulos::Remove(const ArticuloPtr& articulo)
         return;
     articulos();
     if (!checkRight(QStringLiteral("Del"), *m_documents)) {
-        hideEditor();
+        hideWindow();
         return;
     }
     if (prompter()->message(QStringLiteral("Desea eliminar este articulo"), QStringLiteral("Eliminar Articulo"),
@@ -494,7 +493,7 @@ void frmOpenArticulos::codeLeft(bool& cancel)
             // Nothing typed yet: the window closes; with changes the user is asked first.
             cancel = isDirty();
             if (!cancel)
-                hideEditor();
+                hideWindow();
             return;
         }
         cancel = !codeAccepted();
@@ -594,8 +593,8 @@ bool frmOpenArticulos::save()
     });
     if (!written)
         return false;
-    setDirty(false);
-    hideEditor();
+    markClean();
+    hideWindow();
     return true;
 }
 

@@ -41,7 +41,6 @@ frmOpenCuentaCliente::frmOpenCuentaCliente(QWidget* parent) : CatalogEditor(pare
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Catalogo de Cuentas"));
     buildWindow();
-    watchControls(this);
 }
 
 frmOpenCuentaCliente::~frmOpenCuentaCliente() = default;
@@ -61,7 +60,7 @@ void frmOpenCuentaCliente::buildWindow()
     close->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {m_save, close})
         button->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { save(); }); });
+    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { saveThroughGate(); }); });
     connect(close, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { closeEditor(); }); });
 
     auto* buttons = new QHBoxLayout;
@@ -131,7 +130,7 @@ QWidget* frmOpenCuentaCliente::buildConditionsTab()
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, step] {
             stepNumber(*m_descuentoBox, step, 100);
-            setDirty(true);
+            markDirty();
         });
     }
     m_vendedores = makeCombo(QStringLiteral("cmbVendedores"), false);
@@ -260,7 +259,7 @@ void frmOpenCuentaCliente::prepare(Mode mode)
     if (mode == Adding)
         DefaultItem();
     ShowItem(*m_account);
-    setDirty(false);
+    markClean();
     showEditor();
     selectTab(0);
     m_cuenta->setEnabled(mode == Adding);
@@ -270,10 +269,10 @@ void frmOpenCuentaCliente::prepare(Mode mode)
 void frmOpenCuentaCliente::Add()
 {
     cuentas();
-    if (!settleUnsavedWork())
+    if (!settleUnsaved())
         return;
     if (!checkRight(QStringLiteral("Add"), *m_documents)) {
-        hideEditor();
+        hideWindow();
         return;
     }
     prepare(Adding);
@@ -284,10 +283,10 @@ void frmOpenCuentaCliente::Edit(const CuentaClientePtr& account)
     if (!account)
         return;
     cuentas();
-    if (!settleUnsavedWork())
+    if (!settleUnsaved())
         return;
     if (!checkRight(QStringLiteral("Edit"), *m_documents)) {
-        hideEditor();
+        hideWindow();
         return;
     }
     m_account = account;
@@ -300,7 +299,7 @@ void frmOpenCuentaCliente::Remove(const CuentaClientePtr& account)
         return;
     cuentas();
     if (!checkRight(QStringLiteral("Del"), *m_documents)) {
-        hideEditor();
+        hideWindow();
         return;
     }
     if (prompter()->message(QStringLiteral("Desea eliminar esta cuenta"), QStringLiteral("Eliminar cuenta"),
@@ -395,7 +394,7 @@ void frmOpenCuentaCliente::branchCommand(int command)
         if (m_mode == Adding && !codeAccepted())
             return;
         if (m_branchEditor->Add(m_cuenta->text())) {
-            setDirty(true);
+            markDirty();
             ShowBranches();
         }
         return;
@@ -410,11 +409,11 @@ void frmOpenCuentaCliente::branchCommand(int command)
         if (const SucursalPtr changed = m_branchEditor->Edit(branch)) {
             branch->setNombre(changed->Nombre());
             branch->setUbicacion(changed->Ubicacion());
-            setDirty(true);
+            markDirty();
             ShowBranches();
         }
     } else if (m_branchEditor->Remove(branch)) {
-        setDirty(true);
+        markDirty();
         ShowBranches();
     }
 }
@@ -449,7 +448,7 @@ void frmOpenCuentaCliente::codeLeft(bool& cancel)
             // Nothing typed yet: the window closes; with changes the user is asked first.
             cancel = isDirty();
             if (!cancel)
-                hideEditor();
+                hideWindow();
             return;
         }
         cancel = !codeAccepted();
@@ -533,8 +532,8 @@ bool frmOpenCuentaCliente::save()
     });
     if (!written)
         return false;
-    setDirty(false);
-    hideEditor();
+    markClean();
+    hideWindow();
     return true;
 }
 
