@@ -83,7 +83,10 @@ QVariant BrowserRows::data(const QModelIndex& index, int role) const
             return font;
         }
         return {};
-    case Qt::ForegroundRole: return shown.red ? QVariant(QBrush(Qt::red)) : QVariant();
+    case Qt::ForegroundRole:
+        if (shown.red)
+            return QBrush(Qt::red);
+        return shown.blue ? QVariant(QBrush(Qt::blue)) : QVariant();
     default: return {};
     }
 }

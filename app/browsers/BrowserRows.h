@@ -8,12 +8,14 @@
 namespace nv {
 
 // One row of a list window: its key ("i" and the record's key), its cells,
-// bold for a summary record, red for a record that needs the user's eye.
+// bold for a summary record, red for a record that needs the user's eye,
+// blue for one to watch (an article at its minimum stock).
 struct BrowserRow {
     QString key;
     QStringList cells;
     bool bold = false;
     bool red = false;
+    bool blue = false;
 };
 
 // A column of a list window: caption, share of the list's width, alignment.
