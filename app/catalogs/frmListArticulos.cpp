@@ -101,6 +101,11 @@ frmListArticulos::SubMode frmListArticulos::subMode()
     return option == 0 ? SubMode::Lines : option == 1 ? SubMode::Stock : SubMode::Designed;
 }
 
+frmOpenArticulos& frmListArticulos::editor() const
+{
+    return *m_editor;
+}
+
 void frmListArticulos::bind(clsTransacciones& documents)
 {
     if (m_catalog)

@@ -39,7 +39,7 @@ public:
     void Totalizar() override;
     void PrintDocument() override {}
 
-    frmOpenArticulos& editor() const { return *m_editor; }
+    frmOpenArticulos& editor() const;
     QTabBar* typeStrip() const { return m_typeStrip; }
     QTabBar* subStrip() const { return m_subStrip; }
 

@@ -72,6 +72,11 @@ frmListCuentaClientes::~frmListCuentaClientes()
     unloadEditor(m_editor);
 }
 
+frmOpenCuentaCliente& frmListCuentaClientes::editor() const
+{
+    return *m_editor;
+}
+
 void frmListCuentaClientes::bind(clsTransacciones& documents)
 {
     if (m_catalog)

@@ -35,7 +35,7 @@ public:
     void PrintDocument() override {}
 
     // The list's one account editor.
-    frmOpenCuentaCliente& editor() const { return *m_editor; }
+    frmOpenCuentaCliente& editor() const;
 
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
