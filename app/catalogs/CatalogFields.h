@@ -60,12 +60,20 @@ struct CatalogList {
 // entry; a list given a new entry is added to `extended`.
 std::optional<int> resolveCatalogList(const CatalogList& list, QList<QComboBox*>& extended);
 
+// The catalog item the list's text stands for (a new one stored by Append
+// is not among the catalog's items before the save commits); none when the
+// list stays without entry.
 template <class Catalog>
-void resolveListOf(QComboBox* combo, Catalog& catalog, QList<QComboBox*>& extended)
+auto resolveListOf(QComboBox* combo, Catalog& catalog, QList<QComboBox*>& extended) -> decltype(catalog.Item(1))
 {
-    resolveCatalogList({combo, [&] { return catalog.Count(); }, [&] { return catalog.Item(1)->Nombre(); },
-                        [&](const QString& name) { catalog.Append(Value(name)); }},
-                       extended);
+    decltype(catalog.Item(1)) appended;
+    const std::optional<int> position =
+        resolveCatalogList({combo, [&] { return catalog.Count(); }, [&] { return catalog.Item(1)->Nombre(); },
+                            [&](const QString& name) { appended = catalog.Append(Value(name)); }},
+                           extended);
+    if (appended)
+        return appended;
+    return position ? catalog.Item(*position) : nullptr;
 }
 
 // A list filled with the names of a catalog's items, in catalog order, nothing chosen.

@@ -522,14 +522,16 @@ bool frmOpenArticulos::readNumbers()
     return true;
 }
 
-void frmOpenArticulos::ResolveComboTexts(QList<QComboBox*>& extended)
+frmOpenArticulos::Chosen frmOpenArticulos::ResolveComboTexts(QList<QComboBox*>& extended)
 {
-    resolveListOf(m_lineas, articulos().Lineas(), extended);
-    resolveListOf(m_marcas, articulos().Marcas(), extended);
-    resolveListOf(m_grupos, articulos().Grupos(), extended);
+    Chosen chosen;
+    chosen.linea = resolveListOf(m_lineas, articulos().Lineas(), extended);
+    chosen.marca = resolveListOf(m_marcas, articulos().Marcas(), extended);
+    chosen.grupo = resolveListOf(m_grupos, articulos().Grupos(), extended);
+    return chosen;
 }
 
-void frmOpenArticulos::ReadItem(clsArticulo& articulo)
+void frmOpenArticulos::ReadItem(clsArticulo& articulo, const Chosen& chosen)
 {
     const Numbers& n = m_numbers;
     articulo.setCodigoArticulo(m_codigo->text());
@@ -553,16 +555,13 @@ void frmOpenArticulos::ReadItem(clsArticulo& articulo)
     articulo.setUbicacion(m_ubicacion->text());
     if (const auto option = checkedOption(m_forComision))
         articulo.setForComision(qint16(*option + 1));
-    // A list without a stored entry keeps the article's line, brand or group.
-    const auto chosen = [](QComboBox* combo, int count) {
-        return combo->currentIndex() >= 0 && combo->currentIndex() < count ? combo->currentIndex() + 1 : 0;
-    };
-    if (const int position = chosen(m_lineas, articulos().Lineas().Count()))
-        articulo.setLinea(articulos().Lineas().Item(position));
-    if (const int position = chosen(m_marcas, articulos().Marcas().Count()))
-        articulo.setMarca(articulos().Marcas().Item(position));
-    if (const int position = chosen(m_grupos, articulos().Grupos().Count()))
-        articulo.setGrupo(articulos().Grupos().Item(position));
+    // A list without an entry keeps the article's line, brand or group.
+    if (chosen.linea)
+        articulo.setLinea(chosen.linea);
+    if (chosen.marca)
+        articulo.setMarca(chosen.marca);
+    if (chosen.grupo)
+        articulo.setGrupo(chosen.grupo);
     if (const auto option = checkedOption(m_tipo))
         articulo.setTipo(Currency::fromInt(*option + 1));
     articulo.setCodigoBarra(m_codigoBarra->text());
@@ -584,8 +583,7 @@ bool frmOpenArticulos::save()
         return false;
     // New lines, brands and groups are stored with it, or not at all.
     const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
-        ResolveComboTexts(extended);
-        ReadItem(*m_articulo);
+        ReadItem(*m_articulo, ResolveComboTexts(extended));
         if (m_mode == Adding)
             articulos().add(m_articulo);
         else

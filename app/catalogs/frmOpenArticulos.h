@@ -62,8 +62,15 @@ private:
     bool codeAccepted();
     void codeLeft(bool& cancel);
     bool readNumbers();
-    void ResolveComboTexts(QList<QComboBox*>& extended);
-    void ReadItem(clsArticulo& articulo);
+    // The line, brand and group the lists stand for, typed names stored as new items.
+    struct Chosen {
+        std::shared_ptr<clsLinea> linea;
+        std::shared_ptr<clsMarca> marca;
+        std::shared_ptr<clsGrupo> grupo;
+    };
+    // `extended` gets the lists given a new entry.
+    Chosen ResolveComboTexts(QList<QComboBox*>& extended);
+    void ReadItem(clsArticulo& articulo, const Chosen& chosen);
     clsArticulos& articulos() const;
 
     clsTransacciones* m_documents = nullptr;

@@ -455,10 +455,12 @@ void frmOpenCuentaCliente::codeLeft(bool& cancel)
     });
 }
 
-void frmOpenCuentaCliente::ResolveComboTexts(QList<QComboBox*>& extended)
+frmOpenCuentaCliente::Chosen frmOpenCuentaCliente::ResolveComboTexts(QList<QComboBox*>& extended)
 {
-    resolveListOf(m_zonas, cuentas().Zonas(), extended);
-    resolveListOf(m_tipos, cuentas().TipoCuentaClientes(), extended);
+    Chosen chosen;
+    chosen.zona = resolveListOf(m_zonas, cuentas().Zonas(), extended);
+    chosen.tipo = resolveListOf(m_tipos, cuentas().TipoCuentaClientes(), extended);
+    return chosen;
 }
 
 bool frmOpenCuentaCliente::readAmounts()
@@ -472,7 +474,7 @@ bool frmOpenCuentaCliente::readAmounts()
     return true;
 }
 
-void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account)
+void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account, const Chosen& chosen)
 {
     account.setCuenta(m_cuenta->text());
     account.setNombre(m_nombre->text());
@@ -502,10 +504,10 @@ void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account)
     // A list without a chosen entry keeps the account's salesperson, type or zone.
     if (m_vendedores->currentIndex() >= 0)
         account.setVendedor(m_documents->Vendedores().Item(m_vendedores->currentIndex() + 1));
-    if (m_tipos->currentIndex() >= 0 && m_tipos->currentIndex() < cuentas().TipoCuentaClientes().Count())
-        account.setTipoCuenta(cuentas().TipoCuentaClientes().Item(m_tipos->currentIndex() + 1));
-    if (m_zonas->currentIndex() >= 0 && m_zonas->currentIndex() < cuentas().Zonas().Count())
-        account.setZona(cuentas().Zonas().Item(m_zonas->currentIndex() + 1));
+    if (chosen.tipo)
+        account.setTipoCuenta(chosen.tipo);
+    if (chosen.zona)
+        account.setZona(chosen.zona);
     if (const auto option = checkedOption(m_prefArtRef))
         account.setPrefArtref(qint16(*option));
 }
@@ -523,8 +525,7 @@ bool frmOpenCuentaCliente::save()
         return false;
     // New zones and account types are stored with it, or not at all.
     const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
-        ResolveComboTexts(extended);
-        ReadItem(*m_account);
+        ReadItem(*m_account, ResolveComboTexts(extended));
         if (m_mode == Adding)
             cuentas().add(m_account);
         else

@@ -63,9 +63,14 @@ private:
     void DefaultItem();
     void ShowItem(const clsCuentaCliente& account);
     void ShowBranches();
-    // Typed zone and account-type names into stored items; `extended` gets the lists given a new entry.
-    void ResolveComboTexts(QList<QComboBox*>& extended);
-    void ReadItem(clsCuentaCliente& account);
+    // The zone and account type the lists stand for, typed names stored as new items.
+    struct Chosen {
+        std::shared_ptr<clsZona> zona;
+        std::shared_ptr<clsTipoCuentaCliente> tipo;
+    };
+    // `extended` gets the lists given a new entry.
+    Chosen ResolveComboTexts(QList<QComboBox*>& extended);
+    void ReadItem(clsCuentaCliente& account, const Chosen& chosen);
     bool readAmounts();
     bool codeAccepted();
     void codeLeft(bool& cancel);
