@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/browsers/frmdlgFilter.h"
-#include "platform/db/ListFilter.h"
+// The condition type reaches windows through the data layer.
+#include "datalayer/frame/DataCollection.h"
 
 #include <QList>
 #include <QString>

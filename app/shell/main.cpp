@@ -1,4 +1,5 @@
 #include "app/catalogs/CatalogTargets.h"
+#include "app/ledger/LedgerWindows.h"
 #include "app/shell/ProgramLook.h"
 #include "app/shell/ProgramServices.h"
 #include "app/shell/Startup.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     if (!nv::installProgramServices())
         return 1;
     nv::registerCatalogTargets();
+    nv::registerLedgerWindows();
 
     // Qt has taken its own options out of the arguments by now.
     QStringList arguments;

@@ -1,5 +1,6 @@
 #include "controls/widgets/EditorFrame.h"
 
+#include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -37,7 +38,9 @@ bool CheckedLineEdit::allowDeparture()
     if (!m_check || m_checking)
         return true;
     m_checking = true;
-    const bool allowed = m_check();
+    // A check that fails keeps the focus; its failure goes to the error service.
+    bool allowed = false;
+    runGuarded(objectName(), [&] { allowed = m_check(); });
     m_checking = false;
     return allowed;
 }
@@ -97,6 +100,14 @@ void EditorFrame::hideWindow()
         hide();
     if (wasShown)
         emit hidden();
+}
+
+void EditorFrame::disposeLater()
+{
+    if (m_sub)
+        m_sub->deleteLater();
+    else
+        deleteLater();
 }
 
 void EditorFrame::markDirty()
@@ -172,10 +183,17 @@ void EditorFrame::windowKey(QKeyEvent*) {}
 
 void EditorFrame::closeEvent(QCloseEvent* event)
 {
-    // The close box: the window is reused, so it only hides after the question.
-    event->ignore();
+    // The close box, or the main window closing its children: the window is
+    // reused, so it only hides once unsaved work is settled.
+    bool settled = true;
     if (isShown())
-        closeEditor();
+        runGuarded(objectName(), [&] { settled = settleUnsaved(); });
+    if (!settled) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    hideWindow();
 }
 
 bool EditorFrame::isCtrlKey(const QKeyEvent* event, int key)
@@ -223,20 +241,18 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (isWindowKey(key)) {
-        windowKey(key);
-        return true;
-    }
-    if (saveKey) {
-        saveThroughGate();
-        return true;
-    }
-    if (!enterOrEsc)
+    if (!isWindowKey(key) && !saveKey && !enterOrEsc)
         return false;
-    if (key->key() == Qt::Key_Escape)
-        closeEditor();
-    else
-        moveToNextControl();
+    runGuarded(objectName(), [&] {
+        if (isWindowKey(key))
+            windowKey(key);
+        else if (saveKey)
+            saveThroughGate();
+        else if (key->key() == Qt::Key_Escape)
+            closeEditor();
+        else
+            moveToNextControl();
+    });
     return true;
 }
 

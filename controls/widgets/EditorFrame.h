@@ -63,6 +63,8 @@ public:
     bool isShown() const;
     // Hides the window without asking (the user is done, or a save succeeded).
     void hideWindow();
+    // Ends the window (with its child window) once the events in hand are done.
+    void disposeLater();
 
     bool isDirty() const { return m_dirty; }
     void markDirty();

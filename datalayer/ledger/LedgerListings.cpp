@@ -4,6 +4,8 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 namespace nv {
@@ -44,6 +46,19 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
                        storedAmount(rows.field(QStringLiteral("Abonos")))});
     }
     return result;
+}
+
+bool hasSubAccounts(const clsCollCuenta& chart, const QString& code)
+{
+    const QString prefix = accountCode(code).trimmed();
+    db::Command select(*chart.Connection(),
+                       QStringLiteral("SELECT 1 FROM Catalogo WHERE substr(CodigoCuenta, 1, :n) = :prefix "
+                                      "AND length(rtrim(CodigoCuenta)) > :n LIMIT 1"));
+    select.bind(QStringLiteral("n"), Value(qint64(prefix.size())));
+    select.bind(QStringLiteral("prefix"), Value(prefix));
+    db::Recordset rows;
+    rows.openStatic(select);
+    return !rows.eof();
 }
 
 QList<EntryTypeRow> entryTypeRows(const clsTipoPartidas& types)

@@ -40,6 +40,10 @@ struct EntryListRow {
 // The entries meeting `filter`, by key.
 QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter);
 
+// True when some account's code is longer than `code` (trailing blanks
+// aside) and begins with it: the account has sub-accounts.
+bool hasSubAccounts(const clsCollCuenta& chart, const QString& code);
+
 // An entry type: its code and name.
 struct EntryTypeRow {
     QString code;

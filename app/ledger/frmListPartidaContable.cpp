@@ -1,0 +1,360 @@
+#include "app/ledger/frmListPartidaContable.h"
+
+#include "app/browsers/FilterChoices.h"
+#include "app/browsers/frmdlgEstadisticas.h"
+#include "app/ledger/LedgerWindows.h"
+#include "app/ledger/frmOpenPartida.h"
+#include "app/shell/AppClipboard.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/frmMainSystem.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/LedgerListings.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsTipoPartidas.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
+#include "platform/prompts/Prompter.h"
+
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace nv {
+
+namespace {
+
+// The clipboard code of journal entries.
+constexpr qint16 EntryClip = 9;
+const QString AllTypes = QStringLiteral("tab0");
+
+const QStringList MonthNames{QStringLiteral("Enero"),      QStringLiteral("Febrero"), QStringLiteral("Marzo"),
+                             QStringLiteral("Abril"),      QStringLiteral("Mayo"),    QStringLiteral("Junio"),
+                             QStringLiteral("Julio"),      QStringLiteral("Agosto"),  QStringLiteral("Septiembre"),
+                             QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
+
+const QList<FilterField>& entryFilterFields()
+{
+    static const QList<FilterField> fields{
+        {QStringLiteral("Tipo"), QStringLiteral("Tipo"), frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Partida"), {}, frmdlgFilter::Number, QStringLiteral("CAST(Partida AS REAL)"), false},
+        {QStringLiteral("Fecha"), QStringLiteral("Fecha"), frmdlgFilter::Date, {}, false},
+        {QStringLiteral("Concepto"), QStringLiteral("Congra"), frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Valor"), QStringLiteral("Cargos"), frmdlgFilter::Number, {}, true},
+        {QStringLiteral("Usuario"), QStringLiteral("User"), frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Fecha Edicion"), QStringLiteral("DateEdit"), frmdlgFilter::Date, {}, false},
+    };
+    return fields;
+}
+
+BrowserRow entryRow(const QString& control, const QString& typeName, const QString& number, const QDate& fecha,
+                    const QString& congra, Currency shown, bool balanced)
+{
+    return {BrowserWindow::rowKey(control), {typeName, number, shortDate(fecha), congra, amountText(shown)}, false,
+            !balanced};
+}
+
+// The same day in another month of another year; a day the month lacks becomes its last.
+QDate movedDate(const QDate& date, int year, int month)
+{
+    const QDate first(year, month, 1);
+    return QDate(year, month, std::min(date.day(), first.daysInMonth()));
+}
+
+}  // namespace
+
+frmListPartidaContable::frmListPartidaContable(QWidget* parent)
+    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(new QTabBar(this))
+{
+    setObjectName(QStringLiteral("frmListPartidaContable"));
+    m_types->setObjectName(QStringLiteral("TabStrip2"));
+    m_months->setObjectName(QStringLiteral("TabStrip1"));
+    m_months->setExpanding(false);
+    for (int month = 1; month <= 12; ++month) {
+        m_months->addTab(MonthNames[month - 1]);
+        m_months->setTabData(month - 1, month);
+    }
+    m_months->addTab(QStringLiteral("Todos"));
+    m_months->setTabData(12, 0);
+    setStrips(m_types, m_months);
+    setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
+                {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
+                {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
+                {QStringLiteral("Command6"), QStringLiteral("Vista Previa"), [this] { PrintDocument(); }},
+                {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
+                {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
+    setMinimumTwips(7850 - 100, 5000 - 400);
+    connect(m_months, &QTabBar::currentChanged, this, [this] { guarded([this] { monthChosen(); }); });
+    connect(m_types, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
+}
+
+frmListPartidaContable::~frmListPartidaContable()
+{
+    if (m_editor)
+        m_editor->disposeLater();
+}
+
+void frmListPartidaContable::ListCatalog(clsPartidas* journal)
+{
+    bind(journal);
+    setWindowTitle(QStringLiteral("Partidas contables"));
+    showIn(basMainSystem().gMainWindow);
+    resizeTwips(7850, 5000);
+    setColumns({{QStringLiteral("Tipo"), 0.10, Qt::AlignLeft},
+                {QStringLiteral("Partida"), 0.12, Qt::AlignLeft},
+                {QStringLiteral("Fecha"), 0.16, Qt::AlignLeft},
+                {QStringLiteral("Concepto"), 0.42, Qt::AlignLeft},
+                {QStringLiteral("Valor"), 0.15, Qt::AlignRight}});
+    buildTypeTabs();
+    const QString stored =
+        SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
+    for (int tab = 0; tab < m_types->count(); ++tab) {
+        if (m_types->tabData(tab).toString() == stored) {
+            const QSignalBlocker quiet(m_types);
+            m_types->setCurrentIndex(tab);
+        }
+    }
+    typeChosen();
+    const int month = workingPeriod().workingDate().month();
+    {
+        const QSignalBlocker quiet(m_months);
+        m_months->setCurrentIndex(month - 1);
+    }
+    monthChosen();
+}
+
+void frmListPartidaContable::bind(clsPartidas* journal)
+{
+    if (m_journal)
+        disconnect(m_journal, nullptr, this, nullptr);
+    m_journal = journal;
+    connect(m_journal, &clsPartidas::NewItem, this, [this](const std::shared_ptr<clsPartida>& entry) {
+        if (shows(*entry))
+            putEntry(entry);
+    });
+    connect(m_journal, &clsPartidas::ChangeItem, this, &frmListPartidaContable::entryChanged);
+    connect(m_journal, &clsPartidas::RemoveItem, this,
+            [this](const std::shared_ptr<clsPartida>& entry) { rows().removeRow(rowKey(entry->CONTROL())); });
+    if (!m_editor) {
+        m_editor = new frmOpenPartida;
+        if (const frmMainSystem* main = basMainSystem().gMainWindow)
+            m_editor->attachTo(main->mdiArea());
+    }
+    m_editor->setMainCatalog(journal);
+}
+
+void frmListPartidaContable::buildTypeTabs()
+{
+    const QSignalBlocker quiet(m_types);
+    while (m_types->count() > 0)
+        m_types->removeTab(0);
+    m_types->addTab(QStringLiteral("Todos"));
+    m_types->setTabData(0, AllTypes);
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas())) {
+        const int tab = m_types->addTab(type.name);
+        m_types->setTabData(tab, rowKey(type.code));
+    }
+    m_types->setCurrentIndex(0);
+}
+
+void frmListPartidaContable::monthChosen()
+{
+    m_month = m_months->tabData(m_months->currentIndex()).toInt();
+    FillList();
+    if (m_month >= 1 && m_month <= 12)
+        workingPeriod().setWorkingMonth(m_month);
+}
+
+void frmListPartidaContable::typeChosen()
+{
+    const QString key = m_types->tabData(m_types->currentIndex()).toString();
+    m_type = key == AllTypes ? QString() : recordKey(key);
+    if (isShown())
+        FillList();
+}
+
+void frmListPartidaContable::FillList()
+{
+    if (!m_journal)
+        return;
+    ListFilter condition;
+    if (m_month > 0)
+        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(m_month)));
+    condition.andAlso(m_pendingFilter);
+    if (!m_type.trimmed().isEmpty())
+        condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(m_type));
+    // A filter governs one fill, also when the fill fails.
+    m_pendingFilter = {};
+    rows().clear();
+    const QList<EntryListRow> entries = entryListRows(*m_journal, condition);
+    FillProgress progress(int(entries.size()) + 1, false);
+    std::vector<BrowserRow> shown;
+    shown.reserve(size_t(entries.size()));
+    for (const EntryListRow& entry : entries) {
+        shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra, entry.abonos,
+                                 entry.cargos == entry.abonos));
+        progress.step();
+    }
+    rows().setRows(std::move(shown));
+}
+
+bool frmListPartidaContable::shows(const clsPartida& entry) const
+{
+    // The rows of the events follow the same month and type as the fill.
+    return (m_month == 0 || entry.Fecha().month() == m_month)
+           && (m_type.trimmed().isEmpty() || entry.Tipo() == m_type);
+}
+
+QString frmListPartidaContable::typeName(const QString& code) const
+{
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas())) {
+        if (type.code == code)
+            return type.name;
+    }
+    return QStringLiteral("Error");
+}
+
+void frmListPartidaContable::putEntry(const std::shared_ptr<clsPartida>& entry)
+{
+    rows().putRow(entryRow(entry->CONTROL(), typeName(entry->Tipo()), entry->Partida(), entry->Fecha(),
+                           entry->Congra(), entry->Cargos(), entry->Cargos() == entry->Abonos()));
+}
+
+void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& entry)
+{
+    const QString key = rowKey(entry->CONTROL());
+    if (rows().rowOf(key) < 0)
+        return;
+    if (shows(*entry))
+        putEntry(entry);
+    else
+        rows().removeRow(key);
+}
+
+std::shared_ptr<clsPartida> frmListPartidaContable::selectedEntry() const
+{
+    const QString key = selectedKey();
+    return key.isEmpty() || !m_journal ? nullptr : m_journal->Item(recordKey(key));
+}
+
+QList<std::shared_ptr<clsPartida>> frmListPartidaContable::selectedEntries() const
+{
+    QList<std::shared_ptr<clsPartida>> entries;
+    for (const QString& key : selectedKeys()) {
+        if (auto entry = m_journal->Item(recordKey(key)))
+            entries << entry;
+    }
+    return entries;
+}
+
+void frmListPartidaContable::Add()
+{
+    if (!m_editor)
+        return;
+    m_editor->Add(QString());
+    // The editor proposes the type of the chosen tab, the first type under "Todos".
+    if (m_editor->isShown())
+        m_editor->selectType(m_type);
+}
+
+void frmListPartidaContable::Edit()
+{
+    if (const auto entry = selectedEntry(); entry && m_editor)
+        m_editor->Edit(entry, false, false);
+}
+
+void frmListPartidaContable::Remove()
+{
+    if (const auto entry = selectedEntry(); entry && m_editor)
+        m_editor->Remove(entry);
+}
+
+void frmListPartidaContable::Copy()
+{
+    const auto& clipboard = basMainSystem().gClipboard;
+    if (!clipboard || !m_journal)
+        return;
+    clipboard->Clear();
+    for (const auto& entry : selectedEntries())
+        clipboard->Append(AppClipboard::MakeItem(EntryClip, entry));
+}
+
+void frmListPartidaContable::Paste()
+{
+    const auto& clipboard = basMainSystem().gClipboard;
+    if (!clipboard || !m_journal)
+        return;
+    const int year = m_journal->Anno().Year();
+    for (int position = 1; position <= clipboard->Count(); ++position) {
+        const AppClipboard::Item& item = clipboard->item(position);
+        if (item.type != EntryClip) {
+            prompter()->message(QStringLiteral("No puede pegarlo en este lugar"), QString(), Prompter::Icon::Warning,
+                                Prompter::Buttons::Ok);
+            continue;
+        }
+        const auto entry = item.as<clsPartida>();
+        // The copy lands in this journal's year, in the chosen month (a day the month lacks becomes its last).
+        const int month = m_month > 0 ? m_month : entry->Fecha().month();
+        entry->setFecha(movedDate(entry->Fecha(), year, month));
+        m_journal->Paste(entry);
+    }
+}
+
+void frmListPartidaContable::Filter()
+{
+    frmdlgFilter& dialog = frmdlgFilter::shared();
+    offerFilterFields(dialog, entryFilterFields());
+    const bool accepted = dialog.showModal() == 1;
+    m_pendingFilter = {};
+    if (!accepted)
+        return;
+    m_pendingFilter = filterOfChoices(dialog, entryFilterFields(), TextEquality::Contains);
+    FillList();
+}
+
+void frmListPartidaContable::Totalizar()
+{
+    Currency cargos;
+    Currency abonos;
+    qint64 count = 0;
+    for (const QString& key : selectedKeys()) {
+        ++count;
+        if (rows().row(rows().rowOf(key)).cells.value(0).isEmpty())
+            continue;
+        if (const auto entry = m_journal->Item(recordKey(key))) {
+            cargos += entry->Cargos();
+            abonos += entry->Abonos();
+        }
+    }
+    frmdlgEstadisticas box(this);
+    box.setRow(2, QStringLiteral("Registros Totalizados: "), countText(count));
+    box.setRow(4, QStringLiteral("Total cargos"), amountText(cargos));
+    box.setRow(5, QStringLiteral("Total Abonos"), amountText(abonos));
+    box.exec();
+}
+
+void frmListPartidaContable::PrintDocument()
+{
+    // The journal-entry report comes with the report engine.
+    prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information,
+                        Prompter::Buttons::Ok);
+}
+
+void frmListPartidaContable::yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno)
+{
+    if (!anno)
+        return;
+    if (m_editor)
+        m_editor->hideWindow();
+    bind(&clsPartidas::of(*anno));
+    monthChosen();
+}
+
+bool frmListPartidaContable::mayClose()
+{
+    return !m_editor || m_editor->settleUnsaved();
+}
+
+}  // namespace nv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/browsers/BrowserWindow.h"
+#include "app/ledger/frmOpenPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
+
+#include <QPointer>
+#include <memory>
+
+class QTabBar;
+
+namespace nv {
+
+class clsPartida;
+class clsPartidas;
+
+// The journal list "Partidas contables": one row per entry of the chosen
+// month and entry type (unbalanced entries in red), following the journal's
+// events. Entries are added, opened and removed through the entry editor,
+// copied and pasted back as new entries, filtered for one fill and totalled.
+class frmListPartidaContable : public BrowserWindow {
+    Q_OBJECT
+public:
+    explicit frmListPartidaContable(QWidget* parent = nullptr);
+    ~frmListPartidaContable() override;
+
+    // Binds the journal, builds the tabs, selects the stored type tab and the
+    // working month, fills and shows the window.
+    void ListCatalog(clsPartidas* journal);
+
+    void Add() override;
+    void Edit() override;
+    void Remove() override;
+    void Copy() override;
+    void Paste() override;
+    void Filter() override;
+    void Totalizar() override;
+    void PrintDocument() override;
+
+    frmOpenPartida* editor() const { return m_editor; }
+    QTabBar* monthTabs() const { return m_months; }
+    QTabBar* typeTabs() const { return m_types; }
+    // 1 to 12, 0 for every month.
+    int selectedMonth() const { return m_month; }
+    void FillList();
+
+protected:
+    void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
+    bool mayClose() override;
+
+private:
+    void bind(clsPartidas* journal);
+    void buildTypeTabs();
+    void monthChosen();
+    void typeChosen();
+    bool shows(const clsPartida& entry) const;
+    void putEntry(const std::shared_ptr<clsPartida>& entry);
+    void entryChanged(const std::shared_ptr<clsPartida>& entry);
+    QString typeName(const QString& code) const;
+    std::shared_ptr<clsPartida> selectedEntry() const;
+    QList<std::shared_ptr<clsPartida>> selectedEntries() const;
+
+    QTabBar* m_types;
+    QTabBar* m_months;
+    clsPartidas* m_journal = nullptr;
+    QPointer<frmOpenPartida> m_editor;
+    int m_month = 0;
+    QString m_type;
+    ListFilter m_pendingFilter;
+};
+
+}  // namespace nv

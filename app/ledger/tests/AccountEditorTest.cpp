@@ -1,0 +1,162 @@
+#include "app/ledger/frmListCuentaContable.h"
+#include "app/ledger/frmOpenCuenta.h"
+#include "app/ledger/tests/LedgerWindowsFixture.h"
+#include "app/shell/MainSystem.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTreeView>
+
+namespace nv {
+namespace {
+
+class AccountEditor : public test::LedgerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        LedgerWindowsTest::SetUp();
+        window->menuItem(QStringLiteral("mnuCatCatalogoCuentas"))->trigger();
+        list = qobject_cast<frmListCuentaContable*>(window->mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr);
+        editor = list->editor();
+    }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return editor->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Adds an account as a person does: the code, Enter, the name, the kind, Ctrl+G.
+    void addByKeyboard(const QString& code, const QString& name, bool posting)
+    {
+        list->Add();
+        type(code);
+        key(Qt::Key_Return);
+        if (!env.prompter->texts().isEmpty())
+            return;
+        type(name);
+        if (posting)
+            control<QRadioButton>("Option2")->click();
+        key(Qt::Key_G, Qt::ControlModifier);
+    }
+
+    // The editor is closed with the typing thrown away.
+    void dropTyping()
+    {
+        env.prompter->thenAnswer(Prompter::Answer::No);
+        control<QLineEdit>("txtCuenta")->setFocus();
+        editor->closeEditor();
+    }
+
+    QStringList listedCodes() const
+    {
+        QStringList codes;
+        for (int row = 0; row < list->rows().rowCount(); ++row)
+            codes << list->rows().row(row).cells.value(0).trimmed();
+        return codes;
+    }
+
+    frmListCuentaContable* list = nullptr;
+    frmOpenCuenta* editor = nullptr;
+};
+
+TEST_F(AccountEditor, CodesFollowTheAccountFormatAndTheChart)
+{
+    ASSERT_EQ(basMainSystem().gEmpresa->FormatoCuenta(), QStringLiteral("3222222222"));
+    const QString parentError = QStringLiteral("Error: Cuenta Anterior Mal definida o estructura diferente");
+    struct Step {
+        const char* code;
+        bool posting;
+        QString refusal;  // empty: stored
+    };
+    const Step steps[] = {
+        {"10", false, parentError},   {"1", false, {}},
+        {"10", false, {}},            {"1010", false, parentError},
+        {"101", true, {}},            {"10101", false, parentError},
+        {"102", false, {}},           {"10201", true, {}},
+        {"1%5", false, parentError},  {"1", false, QStringLiteral("Codigo ya fue ingresado")},
+        {"123456789012", false, parentError},
+    };
+    for (const Step& step : steps) {
+        env.prompter->clear();
+        const int before = count(QStringLiteral("SELECT count(*) FROM Catalogo"));
+        addByKeyboard(QString::fromLatin1(step.code), QStringLiteral("Cuenta ") + step.code, step.posting);
+        const QStringList messages = env.prompter->texts();
+        if (step.refusal.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << step.code << messages.join(u'|').toStdString();
+            EXPECT_FALSE(editor->isShown()) << step.code;
+            EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo")), before + 1) << step.code;
+            continue;
+        }
+        EXPECT_EQ(messages, QStringList{step.refusal}) << step.code;
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("txtCuenta")) << step.code;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo")), before) << step.code;
+        // A code already stored is taken out of the box; a code without its parent stays.
+        EXPECT_EQ(control<QLineEdit>("txtCuenta")->text().isEmpty(), step.refusal != parentError) << step.code;
+        dropTyping();
+    }
+    // Every new account reached the list through the chart's events, title accounts in bold.
+    EXPECT_EQ(listedCodes(), (QStringList{"1", "10", "101", "102", "10201"}));
+    EXPECT_TRUE(list->rows().row(0).bold);
+    EXPECT_FALSE(list->rows().row(2).bold);
+}
+
+TEST_F(AccountEditor, APostingAccountWithSubAccountsMustBeATitle)
+{
+    addAccount(QStringLiteral("1"), QStringLiteral("Activo"), 1);
+    addAccount(QStringLiteral("11"), QStringLiteral("Circulante"), 1);
+    addAccount(QStringLiteral("11012"), QStringLiteral("Caja chica"), 2);
+    list->FillList();
+    list->selectKey(QStringLiteral("i11") + QString(10, u' '));
+    list->Edit();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_FALSE(control<QLineEdit>("txtCuenta")->isEnabled());
+    control<QRadioButton>("Option2")->click();
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("La cuenta debe ser de titulo")});
+    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+    EXPECT_TRUE(editor->IsChild(QStringLiteral("11")));
+    EXPECT_FALSE(editor->IsChild(QStringLiteral("11012")));
+}
+
+TEST_F(AccountEditor, EditingRewritesTheRowAndTheNextAddProposesTheLastCode)
+{
+    addByKeyboard(QStringLiteral("2"), QStringLiteral("Pasivo"), false);
+    ASSERT_EQ(listedCodes(), QStringList{QStringLiteral("2")});
+    list->selectKey(QStringLiteral("i2") + QString(11, u' '));
+    list->Edit();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("txtDescripcion"));
+    control<QLineEdit>("txtDescripcion")->selectAll();
+    type(QStringLiteral("Pasivos"));
+    control<QRadioButton>("Option2")->click();
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(list->rows().row(0).cells.value(1).trimmed(), QStringLiteral("Pasivos"));
+    EXPECT_FALSE(list->rows().row(0).bold);
+
+    list->Add();
+    EXPECT_EQ(control<QLineEdit>("txtCuenta")->text().trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>("txtCuenta")->selectedText().trimmed(), QStringLiteral("2"));
+}
+
+TEST_F(AccountEditor, NamesFollowTheCompanysCapitalsOption)
+{
+    basMainSystem().gEmpresa->setAttrib(1, 1);
+    list->Add();
+    type(QStringLiteral("3"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("caja CHICA"));
+    control<QRadioButton>("Option1")->click();
+    EXPECT_EQ(control<QLineEdit>("txtDescripcion")->text(), QStringLiteral("CAJA CHICA"));
+    control<QRadioButton>("Option2")->click();
+    EXPECT_EQ(control<QLineEdit>("txtDescripcion")->text(), QStringLiteral("Caja Chica"));
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,208 @@
+#include "app/ledger/frmListPartidaContable.h"
+#include "app/ledger/frmOpenPartida.h"
+#include "app/ledger/tests/LedgerWindowsFixture.h"
+#include "controls/grid/Grid.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace nv {
+namespace {
+
+class JournalEditor : public test::LedgerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        LedgerWindowsTest::SetUp();
+        addAccount(QStringLiteral("1"), QStringLiteral("Activo"), 1);
+        addAccount(QStringLiteral("11"), QStringLiteral("Circulante"), 1);
+        addAccount(QStringLiteral("110"), QStringLiteral("Caja"), 2);
+        addAccount(QStringLiteral("111"), QStringLiteral("Bancos"), 2);
+        addAccount(QStringLiteral("112"), QStringLiteral("Clientes"), 2);
+        // Ctrl+F2, the journal's menu shortcut.
+        key(Qt::Key_F2, Qt::ControlModifier);
+        list = qobject_cast<frmListPartidaContable*>(window->mdiArea()->activeSubWindow()->widget());
+        ASSERT_NE(list, nullptr);
+        editor = list->editor();
+    }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return editor->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) const { return control<QLineEdit>(name)->text(); }
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+
+    // From the date to the first account cell with Enter alone.
+    void enterTheLines()
+    {
+        ASSERT_EQ(QApplication::focusWidget(), control<QDateEdit>("txtFecha"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), editor->grid()->editor(1));
+    }
+    // One line: account, concept, then the debit or the credit.
+    void typeLine(const QString& account, const QString& lineConcept, const QString& debit, const QString& credit)
+    {
+        type(account);
+        key(Qt::Key_Return);
+        type(lineConcept);
+        key(Qt::Key_Return);
+        type(debit);
+        key(Qt::Key_Return);
+        if (debit.isEmpty()) {
+            type(credit);
+            key(Qt::Key_Return);
+        }
+    }
+
+    frmListPartidaContable* list = nullptr;
+    frmOpenPartida* editor = nullptr;
+};
+
+TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
+{
+    list->button(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("ADICION"));
+    const QString number = text("txtPartida");
+    EXPECT_EQ(number, QStringLiteral("       1"));
+    enterTheLines();
+
+    typeLine(QStringLiteral("110"), QStringLiteral("Venta de contado"), QStringLiteral("1,000.10"), {});
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Caja"));
+    EXPECT_EQ(label("lblDifAbonos"), QStringLiteral("1,000.10"));
+    EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
+    // The concept of the line above is proposed.
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("600.05"));
+    EXPECT_EQ(editor->grid()->textmatrix(2, 2), QStringLiteral("Venta de contado"));
+    EXPECT_EQ(label("lblDifAbonos"), QStringLiteral("400.05"));
+    typeLine(QStringLiteral("112"), QString(), QString(), QStringLiteral("400.05"));
+    EXPECT_EQ(text("txtTotalCargos"), QStringLiteral("1,000.10"));
+    EXPECT_EQ(text("TxtTotalAbonos"), QStringLiteral("1,000.10"));
+    EXPECT_TRUE(label("lblDifAbonos").isEmpty());
+    EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 10001000 AND Abonos = 10001000")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Detalles WHERE Abonos IN (6000500, 4000500)")), 2);
+    // The general concept took the first line's concept; the list follows the new entry.
+    ASSERT_EQ(list->rows().rowCount(), 1);
+    const BrowserRow& row = list->rows().row(0);
+    EXPECT_EQ(row.cells.value(3), QStringLiteral("Venta de contado"));
+    EXPECT_EQ(row.cells.value(4), QStringLiteral("1,000.10"));
+    EXPECT_FALSE(row.red);
+}
+
+TEST_F(JournalEditor, AnUnbalancedEntryIsNeverSaved)
+{
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("99.99"));
+    EXPECT_EQ(label("lblDifAbonos"), QStringLiteral("0.01"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("La partida no cuadra...")});
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
+    EXPECT_EQ(list->rows().rowCount(), 0);
+}
+
+TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
+{
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Deposito"), QStringLiteral("50"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("50"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(list->rows().rowCount(), 1);
+
+    list->selectKey(list->rows().row(0).key);
+    list->button(QStringLiteral("Command2"))->click();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION"));
+    EXPECT_EQ(editor->grid()->textmatrix(2, 4), QStringLiteral("50.00"));
+    auto* general = editor->findChild<QWidget*>(QStringLiteral("TxtConGra"));
+    general->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Deposito bancario"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(list->rows().row(0).cells.value(3), QStringLiteral("Deposito bancario"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Detalles")), 2);
+
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    list->Remove();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 1);
+    list->button(QStringLiteral("Command3"))->click();
+    EXPECT_EQ(env.prompter->texts().last(), QStringLiteral("Desea eliminar esta partida"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
+    EXPECT_EQ(list->rows().rowCount(), 0);
+}
+
+TEST_F(JournalEditor, ATitleAccountOrAnUnknownOneKeepsTheCell)
+{
+    list->Add();
+    enterTheLines();
+    type(QStringLiteral("11"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(editor->grid()->Col(), 1);
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Circulante"));
+    editor->grid()->editor(1)->clear();
+    type(QStringLiteral("119"));
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Cuenta no existe, desea crearla?")});
+    EXPECT_EQ(editor->grid()->Col(), 1);
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("No existe"));
+}
+
+TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
+{
+    list->Add();
+    enterTheLines();
+    type(QStringLiteral("110"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"100", Qt::Key_D, "11.43"}, Case{"10", Qt::Key_Y, "87.50"}, Case{"0.02", Qt::Key_Y, "0.18"}}) {
+        editor->grid()->editor(3)->clear();
+        type(QString::fromLatin1(c.typed));
+        key(c.key, Qt::ControlModifier);
+        EXPECT_EQ(editor->grid()->textmatrix(1, 3), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    EXPECT_EQ(text("txtTotalCargos"), QStringLiteral("0.18"));
+
+    control<QLineEdit>("txtCheque")->setText(QStringLiteral("815"));
+    const QString generic = QStringLiteral("A (#CHEQUE)/B (#CHEQUE)/C");
+    const QStringList expected{QStringLiteral("A 815"), QStringLiteral("B 815"), QStringLiteral("C")};
+    for (int position = 0; position < 3; ++position) {
+        control<QComboBox>("cmbTipo")->setCurrentIndex(position);
+        EXPECT_EQ(editor->ConceptFromTemplate(generic), expected[position]);
+        EXPECT_EQ(editor->ConceptFromTemplate(QStringLiteral("Pago (#CHEQUE)")), QStringLiteral("Pago 815"));
+    }
+    // Choosing the second type proposes its number and opens the cheque fields.
+    EXPECT_EQ(text("txtPartida"), QStringLiteral("       1"));
+    EXPECT_FALSE(control<QLineEdit>("txtCheque")->isEnabled());
+    control<QComboBox>("cmbTipo")->setCurrentIndex(1);
+    EXPECT_TRUE(control<QLineEdit>("txtCheque")->isEnabled());
+}
+
+}  // namespace
+}  // namespace nv

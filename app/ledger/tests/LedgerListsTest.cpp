@@ -1,0 +1,222 @@
+#include "app/ledger/frmListCuentaContable.h"
+#include "app/ledger/frmListPartidaContable.h"
+#include "app/ledger/frmOpenPartida.h"
+#include "app/ledger/tests/LedgerWindowsFixture.h"
+#include "app/shell/AppClipboard.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsDetPartidas.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeView>
+#include "runtime/NvError.h"
+
+namespace nv {
+namespace {
+
+class LedgerLists : public test::LedgerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        LedgerWindowsTest::SetUp();
+        addAccount(QStringLiteral("1"), QStringLiteral("Activo"), 1);
+        addAccount(QStringLiteral("11"), QStringLiteral("Caja"), 1);
+        addAccount(QStringLiteral("110"), QStringLiteral("Caja general"), 2);
+        addAccount(QStringLiteral("2"), QStringLiteral("Pasivo"), 1);
+        addAccount(QStringLiteral("210"), QStringLiteral("Proveedores"), 2);
+        year = basMainSystem().gAnno ? QDate::currentDate().year() : 0;
+    }
+
+    // A balanced entry of two lines.
+    void addEntry(const QString& tipo, const QDate& fecha, const QString& text, const char* amount) const
+    {
+        auto entry = std::make_shared<clsPartida>();
+        entry->setTipo(tipo);
+        entry->setFecha(fecha);
+        entry->setCongra(text);
+        const Currency value = *Currency::parse(QString::fromLatin1(amount));
+        entry->setCargos(value);
+        entry->setAbonos(value);
+        auto lines = std::make_shared<clsDetPartidas>();
+        for (const auto& [account, debit] : {std::pair{"110", true}, std::pair{"210", false}}) {
+            auto line = std::make_shared<clsDetPartida>();
+            line->setCodigoCuenta(QString::fromLatin1(account));
+            line->setConcepto(text);
+            (debit ? line->setCargos(value) : line->setAbonos(value));
+            lines->add(line);
+        }
+        entry->setDetalle(lines);
+        ASSERT_NE(journal().add(entry), nullptr);
+    }
+
+    template <class Window>
+    Window* openFromMenu(const char* item)
+    {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        return qobject_cast<Window*>(window->mdiArea()->activeSubWindow()->widget());
+    }
+
+    static QStringList concepts(const BrowserWindow& list)
+    {
+        QStringList result;
+        for (int row = 0; row < list.rows().rowCount(); ++row)
+            result << list.rows().row(row).cells.value(3);
+        result.sort();
+        return result;
+    }
+
+    static void selectAll(BrowserWindow& list)
+    {
+        for (int row = 0; row < list.rows().rowCount(); ++row)
+            list.listView()->selectionModel()->select(list.listView()->model()->index(row, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    int year = 0;
+};
+
+TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
+{
+    auto* chartList = openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas");
+    ASSERT_NE(chartList, nullptr);
+    EXPECT_EQ(chartList->windowTitle(), QStringLiteral("Catalogo de cuentas"));
+    EXPECT_EQ(chartList->rows().rowCount(), 5);
+    window->RouteCommand(QStringLiteral("New"));
+    EXPECT_TRUE(chartList->editor()->isShown());
+    chartList->editor()->hideWindow();
+
+    auto* journalList = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(journalList, nullptr);
+    EXPECT_EQ(journalList->windowTitle(), QStringLiteral("Partidas contables"));
+    window->RouteCommand(QStringLiteral("New"));
+    EXPECT_TRUE(journalList->editor()->isShown());
+    EXPECT_EQ(journalList->editor()->windowTitle(), QStringLiteral("ADICION"));
+    journalList->editor()->hideWindow();
+
+    // The entry report waits for the report engine.
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(journalList->parentWidget()));
+    window->RouteCommand(QStringLiteral("Print"));
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Opción no disponible todavía")});
+
+    // Opening the chart again reuses its window.
+    EXPECT_EQ(openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas"), chartList);
+    // "Cerrar" only hides a list.
+    chartList->button(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(chartList->isShown());
+    EXPECT_EQ(openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas"), chartList);
+}
+
+TEST_F(LedgerLists, TheJournalListFollowsItsTabsAndAFilterHoldsForOneFill)
+{
+    addEntry(QStringLiteral("1"), QDate(year, 1, 31), QStringLiteral("pago enero"), "10");
+    addEntry(QStringLiteral("2"), QDate(year, 1, 15), QStringLiteral("cobro enero"), "20");
+    addEntry(QStringLiteral("1"), QDate(year, 2, 10), QStringLiteral("pago febrero"), "30");
+    workingPeriod().setWorkingMonth(1);
+    auto* list = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->monthTabs()->currentIndex(), 0);
+    EXPECT_EQ(concepts(*list), (QStringList{"cobro enero", "pago enero"}));
+
+    list->monthTabs()->setCurrentIndex(1);
+    EXPECT_EQ(concepts(*list), QStringList{"pago febrero"});
+    EXPECT_EQ(workingPeriod().workingDate().month(), 2);
+    list->monthTabs()->setCurrentIndex(12);
+    EXPECT_EQ(list->rows().rowCount(), 3);
+    EXPECT_EQ(workingPeriod().workingDate().month(), 2);
+    list->typeTabs()->setCurrentIndex(2);  // "Egreso"
+    EXPECT_EQ(concepts(*list), QStringList{"cobro enero"});
+    list->typeTabs()->setCurrentIndex(0);
+
+    // "Concepto" "Igual" pago: the entries whose concept holds it, for this fill only.
+    onNextModal([](QWidget& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("Filtro1"))->setCurrentIndex(3);
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("pago"));
+        dialog.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    });
+    list->Filter();
+    EXPECT_EQ(concepts(*list), (QStringList{"pago enero", "pago febrero"}));
+    list->monthTabs()->setCurrentIndex(0);
+    EXPECT_EQ(list->rows().rowCount(), 2);
+
+    // The totals of the selected rows.
+    selectAll(*list);
+    QStringList shown;
+    onNextModal([&](QWidget& box) {
+        for (const char* name : {"Label2", "Label22", "Label4", "Label24", "Label25"})
+            shown << box.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        box.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    list->Totalizar();
+    EXPECT_EQ(shown, (QStringList{"Registros Totalizados: ", "2", "Total cargos", "30.00", "30.00"}));
+
+    // A copy of January's 31st pasted under February lands on its last day, with a new number.
+    list->selectKey(list->rows().row(list->rows().rowCount() - 1).key);
+    basMainSystem().gClipboard = std::make_shared<AppClipboard>();
+    list->listView()->selectionModel()->clearSelection();
+    for (int row = 0; row < list->rows().rowCount(); ++row) {
+        if (list->rows().row(row).cells.value(3) == QStringLiteral("pago enero"))
+            list->selectKey(list->rows().row(row).key);
+    }
+    list->Copy();
+    list->monthTabs()->setCurrentIndex(1);
+    list->Paste();
+    EXPECT_EQ(concepts(*list), (QStringList{"pago enero", "pago febrero"}));
+    const QDate lastOfFebruary(year, 2, QDate(year, 2, 1).daysInMonth());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Fecha = '%1' AND Tipo = '1'")
+                        .arg(lastOfFebruary.toString(Qt::ISODate))),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 4);
+
+    // Something that is not an entry is refused item by item.
+    basMainSystem().gClipboard->Append(AppClipboard::MakeItem(99, nullptr));
+    env.prompter->clear();
+    list->Paste();
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("No puede pegarlo en este lugar")});
+}
+
+TEST_F(LedgerLists, TheChartListFiltersOnceAndFollowsItsAccounts)
+{
+    auto* list = openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas");
+    ASSERT_NE(list, nullptr);
+    onNextModal([](QWidget& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("Filtro1"))->setCurrentIndex(2);
+        dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("11"));
+        dialog.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    });
+    list->Filter();
+    EXPECT_EQ(list->rows().rowCount(), 2);
+    list->FillList();
+    EXPECT_EQ(list->rows().rowCount(), 5);
+
+    // Rows follow the chart's events, and an account in use is never removed.
+    addAccount(QStringLiteral("111"), QStringLiteral("Caja chica"), 2);
+    EXPECT_EQ(list->rows().rowCount(), 6);
+    addEntry(QStringLiteral("1"), QDate(year, 3, 1), QStringLiteral("compra"), "5");
+    EXPECT_THROW(chart().Remove(QStringLiteral("110")), NvError);
+    EXPECT_EQ(list->rows().rowCount(), 6);
+    EXPECT_EQ(chart().Remove(QStringLiteral("111")), 1);
+    EXPECT_EQ(list->rows().rowCount(), 5);
+
+    workingPeriod().setWorkingMonth(3);
+    selectAll(*list);
+    QStringList shown;
+    onNextModal([&](QWidget& box) {
+        shown << box.findChild<QLabel*>(QStringLiteral("Label22"))->text()
+              << box.findChild<QLabel*>(QStringLiteral("Label24"))->text();
+        box.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    list->Totalizar();
+    EXPECT_EQ(shown.value(0), QStringLiteral("5"));
+}
+
+}  // namespace
+}  // namespace nv
