@@ -5,11 +5,9 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/ReportedStep.h"
 #include "app/shell/frmMainSystem.h"
-#include "controls/widgets/EditorFrame.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QComboBox>
-#include <QMdiSubWindow>
 
 namespace nv {
 
@@ -63,16 +61,6 @@ void showTotals(const QList<TotalsRow>& rows)
     for (const TotalsRow& row : rows)
         box.setRow(row.row, row.caption, row.value);
     box.exec();
-}
-
-void unloadEditor(EditorFrame* editor)
-{
-    if (!editor)
-        return;
-    if (QMdiSubWindow* child = editor->subWindow())
-        delete child;
-    else
-        delete editor;
 }
 
 }  // namespace nv

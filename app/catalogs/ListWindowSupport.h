@@ -11,7 +11,6 @@
 namespace nv {
 
 class AppClipboard;
-class EditorFrame;
 class frmMainSystem;
 
 // What the article and account lists share.
@@ -39,8 +38,5 @@ struct TotalsRow {
     QString value;
 };
 void showTotals(const QList<TotalsRow>& rows);
-
-// Takes an editor out of the program when its list goes: its child window with it.
-void unloadEditor(EditorFrame* editor);
 
 }  // namespace nv

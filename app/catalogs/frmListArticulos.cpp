@@ -91,7 +91,9 @@ frmListArticulos::frmListArticulos(QWidget* parent)
 
 frmListArticulos::~frmListArticulos()
 {
-    unloadEditor(m_editor);
+    // The list's editor goes with it.
+    if (m_editor)
+        m_editor->disposeLater();
 }
 
 frmListArticulos::SubMode frmListArticulos::subMode()

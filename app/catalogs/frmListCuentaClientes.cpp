@@ -69,7 +69,9 @@ frmListCuentaClientes::frmListCuentaClientes(QWidget* parent)
 
 frmListCuentaClientes::~frmListCuentaClientes()
 {
-    unloadEditor(m_editor);
+    // The list's editor goes with it.
+    if (m_editor)
+        m_editor->disposeLater();
 }
 
 frmOpenCuentaCliente& frmListCuentaClientes::editor() const
