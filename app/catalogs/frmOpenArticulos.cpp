@@ -3,7 +3,6 @@
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/ReportedStep.h"
 #include "controls/widgets/AutoText.h"
-#include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -60,30 +59,14 @@ frmOpenArticulos::~frmOpenArticulos() = default;
 
 void frmOpenArticulos::buildWindow()
 {
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("TabStrip1"));
-    m_tabs->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
-    m_tabs->addTab(buildDetailsTab(), QStringLiteral("Detalles"));
-    m_tabs->addTab(buildClassificationTab(), QStringLiteral("Clasificacion"));
-    m_tabs->addTab(buildStockTab(), QStringLiteral("Existencias"));
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
-
-    m_save = new QPushButton(QStringLiteral("Guardar"));
-    m_save->setObjectName(QStringLiteral("Command1"));
-    auto* close = new QPushButton(QStringLiteral("Cerrar"));
-    close->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {m_save, close})
-        button->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { closeEditor(); }); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
-    setMinimumWidth(twips(8000));
+    auto* strip = new QTabWidget;
+    strip->setObjectName(QStringLiteral("TabStrip1"));
+    strip->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
+    strip->addTab(buildDetailsTab(), QStringLiteral("Detalles"));
+    strip->addTab(buildClassificationTab(), QStringLiteral("Clasificacion"));
+    strip->addTab(buildStockTab(), QStringLiteral("Existencias"));
+    connect(strip, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
+    placeTabs(strip, 8000);
 }
 
 QWidget* frmOpenArticulos::buildGeneralTab()
@@ -91,7 +74,8 @@ QWidget* frmOpenArticulos::buildGeneralTab()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("frameTAB1"));
     m_codigo = makeAutoText(QStringLiteral("txtCodigoArticulo"), CodeSize);
-    connect(m_codigo, &AutoText::valid, this, &frmOpenArticulos::codeLeft);
+    setCodeField({m_codigo, CodeSize, u"Debe ingresar el codigo del articulo"_qs,
+                  [this](const QString& code) { return articulos().Find(code); }});
     m_nombre = makeCombo(QStringLiteral("txtNombre"), true);
     m_nombre->lineEdit()->setMaxLength(50);
     enableTypeAhead(*m_nombre);
@@ -185,22 +169,12 @@ QWidget* frmOpenArticulos::buildDetailsTab()
     commission->setObjectName(QStringLiteral("Frame3"));
     m_forComision = makeOptions(commission, {u"Option1"_qs, u"Option2"_qs}, {u"Porcentaje"_qs, u"Valor"_qs});
     m_porComision = makeAutoText(QStringLiteral("txtPorComision"), 0);
-    auto* up = new QPushButton(QStringLiteral("+"));
-    up->setObjectName(QStringLiteral("UpDown1_Up"));
-    auto* down = new QPushButton(QStringLiteral("-"));
-    down->setObjectName(QStringLiteral("UpDown1_Down"));
-    for (auto [button, step] : {std::pair{up, 1}, std::pair{down, -1}}) {
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, step] {
-            // A percentage stays between 0 and 100; an amount only above 0.
-            const bool percentage = !m_forComision[1]->isChecked();
-            stepNumber(*m_porComision, step, percentage ? std::optional<int>(100) : std::nullopt);
-            markDirty();
-        });
-    }
     auto* commissionForm = new QFormLayout(commission);
     commissionForm->addRow(QStringLiteral("Forma de Cálculo Comisión:"), inRow({m_forComision[0], m_forComision[1]}));
-    commissionForm->addRow(QStringLiteral("Porcentaje Comisión:"), inRow({m_porComision, up, down}));
+    // A percentage stays between 0 and 100; an amount only above 0.
+    commissionForm->addRow(QStringLiteral("Porcentaje Comisión:"), withSpinner(*m_porComision, [this] {
+                               return m_forComision[1]->isChecked() ? std::nullopt : std::optional<int>(100);
+                           }));
 
     auto* accounts = new QGroupBox(QStringLiteral("Contabilidad"));
     accounts->setObjectName(QStringLiteral("Frame1"));
@@ -213,11 +187,7 @@ QWidget* frmOpenArticulos::buildDetailsTab()
         checkLedgerAccountOnLeave(*field, *name, [this]() -> clsCollCuenta& { return chartOf(*m_documents); });
         accountForm->addRow(QStringLiteral("Cuenta #%1:").arg(i + 1), inRow({field, name}));
     }
-    // Leaving the last account goes on to "Guardar".
-    connect(m_cuentas[2]->editBox(), &QLineEdit::editingFinished, this, [this] {
-        if (m_save->isVisible() && !m_cuentas[2]->editBox()->hasFocus())
-            m_save->setFocus();
-    });
+    focusSaveAfter(*m_cuentas[2]);
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(costs, 0, 0);
@@ -253,10 +223,7 @@ QWidget* frmOpenArticulos::buildStockTab()
     m_existencia->setEnabled(false);
     m_exiMinima = makeAutoText(QStringLiteral("txtExiMinima"), 0, u"###,###,##0.00"_qs);
     m_exiMaxima = makeAutoText(QStringLiteral("txtExiMaxima"), 0, u"###,###,##0.00"_qs);
-    connect(m_exiMaxima->editBox(), &QLineEdit::editingFinished, this, [this] {
-        if (m_save->isVisible() && !m_exiMaxima->editBox()->hasFocus())
-            m_save->setFocus();
-    });
+    focusSaveAfter(*m_exiMaxima);
     m_stock = new QTreeWidget;
     m_stock->setObjectName(QStringLiteral("ListView1"));
     m_stock->setRootIsDecorated(false);
@@ -277,7 +244,7 @@ QWidget* frmOpenArticulos::buildStockTab()
 
 void frmOpenArticulos::selectTab(int index)
 {
-    m_tabs->setCurrentIndex(index);
+    tabs()->setCurrentIndex(index);
     QWidget* focus = nullptr;
     switch (index) {
     case 0: focus = m_codigo; break;
@@ -320,7 +287,7 @@ void frmOpenArticulos::Add()
 {
     if (!prepare(QStringLiteral("Add")))
         return;
-    m_mode = Adding;
+    setMode(Adding);
     m_codigo->setEnabled(true);
     m_articulo = std::make_shared<clsArticulo>();
     FillCombos();
@@ -339,7 +306,7 @@ void frmOpenArticulos::Edit(const ArticuloPtr& articulo)
         return;
     m_articulo = articulo;
     FillCombos();
-    m_mode = Editing;
+    setMode(Editing);
     m_codigo->setEnabled(false);
     if (m_documents->yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
         FillNameList();
@@ -463,43 +430,6 @@ void frmOpenArticulos::showEan13()
     m_ean13->setText(drawable ? digits : QString());
 }
 
-bool frmOpenArticulos::codeAccepted()
-{
-    const QString code = alignedCode(m_codigo->text(), CodeSize);
-    m_codigo->setText(code);
-    if (m_mode != Adding)
-        return true;
-    if (code.trimmed().isEmpty()) {
-        prompter()->message(QStringLiteral("Debe ingresar el codigo del articulo"), QString(),
-                            Prompter::Icon::Warning);
-    } else if (articulos().Find(code)) {
-        prompter()->message(QStringLiteral("CODIGO YA FUE INGRESADO"), QString(), Prompter::Icon::Warning);
-        m_codigo->setText(QString());
-    } else {
-        return true;
-    }
-    m_tabs->setCurrentIndex(0);
-    m_codigo->setFocus();
-    return false;
-}
-
-void frmOpenArticulos::codeLeft(bool& cancel)
-{
-    runGuarded(WindowName, [&] {
-        m_codigo->setText(alignedCode(m_codigo->text(), CodeSize));
-        if (m_mode != Adding)
-            return;
-        if (m_codigo->text().trimmed().isEmpty()) {
-            // Nothing typed yet: the window closes; with changes the user is asked first.
-            cancel = isDirty();
-            if (!cancel)
-                hideWindow();
-            return;
-        }
-        cancel = !codeAccepted();
-    });
-}
-
 bool frmOpenArticulos::readNumbers()
 {
     Numbers& n = m_numbers;
@@ -570,12 +500,12 @@ void frmOpenArticulos::ReadItem(clsArticulo& articulo, const Chosen& chosen)
 
 bool frmOpenArticulos::save()
 {
-    if (m_mode != Adding && m_mode != Editing)
+    if (mode() != Adding && mode() != Editing)
         return false;
     if (m_nombre->currentText().trimmed().isEmpty()) {
         prompter()->message(QStringLiteral("Debe ingresar la descripción del artículo"), QString(),
                             Prompter::Icon::Warning);
-        m_tabs->setCurrentIndex(0);
+        tabs()->setCurrentIndex(0);
         m_nombre->setFocus();
         return false;
     }
@@ -584,7 +514,7 @@ bool frmOpenArticulos::save()
     // New lines, brands and groups are stored with it, or not at all.
     const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
         ReadItem(*m_articulo, ResolveComboTexts(extended));
-        if (m_mode == Adding)
+        if (mode() == Adding)
             articulos().add(m_articulo);
         else
             articulos().Update(m_articulo);

@@ -24,8 +24,6 @@ class clsTransacciones;
 class frmOpenArticulos : public CatalogEditor {
     Q_OBJECT
 public:
-    enum Mode { Loaded = 0, Adding = 1, Editing = 2 };
-
     explicit frmOpenArticulos(QWidget* parent = nullptr);
     ~frmOpenArticulos() override;
 
@@ -39,7 +37,6 @@ public:
     // Switches on the article-type option of `tipo` (1 finished product, 2 raw material, 3 service).
     void selectType(int tipo);
 
-    Mode mode() const { return m_mode; }
     const ArticuloPtr& article() const { return m_articulo; }
 
 protected:
@@ -59,8 +56,6 @@ private:
     void ShowItem(const clsArticulo& articulo);
     void ShowStockByWarehouse(const clsArticulo& articulo);
     void showEan13();
-    bool codeAccepted();
-    void codeLeft(bool& cancel);
     bool readNumbers();
     // The line, brand and group the lists stand for, typed names stored as new items.
     struct Chosen {
@@ -75,7 +70,6 @@ private:
 
     clsTransacciones* m_documents = nullptr;
     ArticuloPtr m_articulo;
-    Mode m_mode = Loaded;
     // The numbers typed, read before the article is written.
     struct Numbers {
         Currency costoEstimado;
@@ -85,7 +79,6 @@ private:
         Currency porComision;
     } m_numbers;
 
-    QTabWidget* m_tabs = nullptr;
     AutoText* m_codigo = nullptr;
     QComboBox* m_nombre = nullptr;
     AutoText* m_modelo = nullptr;
@@ -114,7 +107,6 @@ private:
     AutoText* m_exiMinima = nullptr;
     AutoText* m_exiMaxima = nullptr;
     QTreeWidget* m_stock = nullptr;
-    QPushButton* m_save = nullptr;
 };
 
 }  // namespace nv

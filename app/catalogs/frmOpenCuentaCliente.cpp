@@ -4,7 +4,6 @@
 #include "app/catalogs/frmOpenSucursales.h"
 #include "app/shell/ReportedStep.h"
 #include "controls/widgets/AutoText.h"
-#include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -47,30 +46,13 @@ frmOpenCuentaCliente::~frmOpenCuentaCliente() = default;
 
 void frmOpenCuentaCliente::buildWindow()
 {
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("TabStrip1"));
-    m_tabs->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
-    m_tabs->addTab(buildConditionsTab(), QStringLiteral("Condiciones"));
-    m_tabs->addTab(buildBranchesTab(), QStringLiteral("Sucursales"));
-    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
-
-    m_save = new QPushButton(QStringLiteral("Guardar"));
-    m_save->setObjectName(QStringLiteral("Command1"));
-    auto* close = new QPushButton(QStringLiteral("Cerrar"));
-    close->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {m_save, close})
-        button->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { closeEditor(); }); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
-    setMinimumWidth(twips(7176));
+    auto* strip = new QTabWidget;
+    strip->setObjectName(QStringLiteral("TabStrip1"));
+    strip->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
+    strip->addTab(buildConditionsTab(), QStringLiteral("Condiciones"));
+    strip->addTab(buildBranchesTab(), QStringLiteral("Sucursales"));
+    connect(strip, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
+    placeTabs(strip, 7176);
 }
 
 QWidget* frmOpenCuentaCliente::buildGeneralTab()
@@ -93,7 +75,8 @@ QWidget* frmOpenCuentaCliente::buildGeneralTab()
     m_zonas = makeCombo(QStringLiteral("cmbZonas"), true);
     m_zonas->lineEdit()->setMaxLength(25);
     enableTypeAhead(*m_zonas);
-    connect(m_cuenta, &AutoText::valid, this, &frmOpenCuentaCliente::codeLeft);
+    setCodeField({m_cuenta, CodeSize, u"Debe ingresar el codigo de la cuenta"_qs,
+                  [this](const QString& code) { return cuentas().Find(code); }});
 
     auto* form = new QFormLayout(page);
     form->addRow(QStringLiteral("Cuenta:"), inRow({m_cuenta, m_nombre}));
@@ -122,17 +105,6 @@ QWidget* frmOpenCuentaCliente::buildConditionsTab()
     for (int i = 1; i <= 5; ++i)
         m_listaPrecios->addItem(QStringLiteral("Lista #%1").arg(i));
     m_descuentoBox = makeAutoText(QStringLiteral("txtDescuento"), 0);
-    auto* up = new QPushButton(QStringLiteral("+"));
-    up->setObjectName(QStringLiteral("UpDown1_Up"));
-    auto* down = new QPushButton(QStringLiteral("-"));
-    down->setObjectName(QStringLiteral("UpDown1_Down"));
-    for (auto [button, step] : {std::pair{up, 1}, std::pair{down, -1}}) {
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, step] {
-            stepNumber(*m_descuentoBox, step, 100);
-            markDirty();
-        });
-    }
     m_vendedores = makeCombo(QStringLiteral("cmbVendedores"), false);
     m_tazaCero = new QCheckBox(QStringLiteral("Taza cero"));
     m_tazaCero->setObjectName(QStringLiteral("chkTazaCero"));
@@ -185,15 +157,12 @@ QWidget* frmOpenCuentaCliente::buildConditionsTab()
         ledgerForm->addRow(captions[i], inRow({field, name}));
     }
     // Leaving "Cta. Proveedor #1:" goes on to "Guardar".
-    connect(m_ledger[2]->editBox(), &QLineEdit::editingFinished, this, [this] {
-        if (m_save->isVisible() && !m_ledger[2]->hasFocus() && !m_ledger[2]->editBox()->hasFocus())
-            m_save->setFocus();
-    });
+    focusSaveAfter(*m_ledger[2]);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Tipo de Cuenta:"), m_tipos);
     form->addRow(QStringLiteral("Lista de Precios:"), m_listaPrecios);
-    form->addRow(QStringLiteral("Descuento: (%)"), inRow({m_descuentoBox, up, down}));
+    form->addRow(QStringLiteral("Descuento: (%)"), withSpinner(*m_descuentoBox, [] { return std::optional<int>(100); }));
     form->addRow(QStringLiteral("Vendedor:"), m_vendedores);
     form->addRow(inRow({m_tazaCero, m_exento}));
     auto* layout = new QGridLayout(page);
@@ -232,7 +201,7 @@ QWidget* frmOpenCuentaCliente::buildBranchesTab()
 
 void frmOpenCuentaCliente::selectTab(int index)
 {
-    m_tabs->setCurrentIndex(index);
+    tabs()->setCurrentIndex(index);
     QWidget* focus = index == 0 ? static_cast<QWidget*>(m_cuenta)
                      : index == 1 ? static_cast<QWidget*>(m_tipos)
                                   : findChild<QPushButton*>(QStringLiteral("Command3"));
@@ -252,18 +221,18 @@ void frmOpenCuentaCliente::setMainCatalog(clsTransacciones& documents)
     m_documents = &documents;
 }
 
-void frmOpenCuentaCliente::prepare(Mode mode)
+void frmOpenCuentaCliente::prepare(Mode opening)
 {
-    m_mode = mode;
+    setMode(opening);
     FillCombos();
-    if (mode == Adding)
+    if (opening == Adding)
         DefaultItem();
     ShowItem(*m_account);
     markClean();
     showEditor();
     selectTab(0);
-    m_cuenta->setEnabled(mode == Adding);
-    (mode == Adding ? static_cast<QWidget*>(m_cuenta) : static_cast<QWidget*>(m_nombre))->setFocus();
+    m_cuenta->setEnabled(opening == Adding);
+    (opening == Adding ? static_cast<QWidget*>(m_cuenta) : static_cast<QWidget*>(m_nombre))->setFocus();
 }
 
 void frmOpenCuentaCliente::Add()
@@ -391,7 +360,7 @@ void frmOpenCuentaCliente::branchCommand(int command)
     m_branchEditor->setBranches(m_account->Sucursales());
     if (command == 0) {
         // A branch belongs to the account's code, which must be there first.
-        if (m_mode == Adding && !codeAccepted())
+        if (mode() == Adding && !codeAccepted())
             return;
         if (m_branchEditor->Add(m_cuenta->text())) {
             markDirty();
@@ -416,43 +385,6 @@ void frmOpenCuentaCliente::branchCommand(int command)
         markDirty();
         ShowBranches();
     }
-}
-
-bool frmOpenCuentaCliente::codeAccepted()
-{
-    const QString code = alignedCode(m_cuenta->text(), CodeSize);
-    m_cuenta->setText(code);
-    if (m_mode != Adding)
-        return true;
-    if (code.trimmed().isEmpty()) {
-        prompter()->message(QStringLiteral("Debe ingresar el codigo de la cuenta"), QString(),
-                            Prompter::Icon::Warning);
-    } else if (cuentas().Find(code)) {
-        prompter()->message(QStringLiteral("CODIGO YA FUE INGRESADO"), QString(), Prompter::Icon::Warning);
-        m_cuenta->setText(QString());
-    } else {
-        return true;
-    }
-    m_tabs->setCurrentIndex(0);
-    m_cuenta->setFocus();
-    return false;
-}
-
-void frmOpenCuentaCliente::codeLeft(bool& cancel)
-{
-    runGuarded(WindowName, [&] {
-        m_cuenta->setText(alignedCode(m_cuenta->text(), CodeSize));
-        if (m_mode != Adding)
-            return;
-        if (m_cuenta->text().trimmed().isEmpty()) {
-            // Nothing typed yet: the window closes; with changes the user is asked first.
-            cancel = isDirty();
-            if (!cancel)
-                hideWindow();
-            return;
-        }
-        cancel = !codeAccepted();
-    });
 }
 
 frmOpenCuentaCliente::Chosen frmOpenCuentaCliente::ResolveComboTexts(QList<QComboBox*>& extended)
@@ -514,7 +446,7 @@ void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account, const Chosen& cho
 
 bool frmOpenCuentaCliente::save()
 {
-    if (m_mode != Adding && m_mode != Editing)
+    if (mode() != Adding && mode() != Editing)
         return false;
     if (m_nombre->text().trimmed().isEmpty()) {
         prompter()->message(QStringLiteral("Debe ingresar el nombre de la cuenta"), QString(),
@@ -526,7 +458,7 @@ bool frmOpenCuentaCliente::save()
     // New zones and account types are stored with it, or not at all.
     const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
         ReadItem(*m_account, ResolveComboTexts(extended));
-        if (m_mode == Adding)
+        if (mode() == Adding)
             cuentas().add(m_account);
         else
             cuentas().Update(m_account);

@@ -29,8 +29,6 @@ class clsZonas;
 class frmOpenCuentaCliente : public CatalogEditor {
     Q_OBJECT
 public:
-    enum Mode { Loaded = 0, Adding = 1, Editing = 2 };
-
     explicit frmOpenCuentaCliente(QWidget* parent = nullptr);
     ~frmOpenCuentaCliente() override;
 
@@ -42,7 +40,6 @@ public:
     void Edit(const CuentaClientePtr& account);
     void Remove(const CuentaClientePtr& account);
 
-    Mode mode() const { return m_mode; }
     const CuentaClientePtr& account() const { return m_account; }
     // The code box: a document editor that adds the account it was typed in writes the code there.
     AutoText* txtCuenta() const { return m_cuenta; }
@@ -58,7 +55,7 @@ private:
     QWidget* buildConditionsTab();
     QWidget* buildBranchesTab();
     void selectTab(int index);
-    void prepare(Mode mode);
+    void prepare(Mode opening);
     void FillCombos();
     void DefaultItem();
     void ShowItem(const clsCuentaCliente& account);
@@ -72,20 +69,16 @@ private:
     Chosen ResolveComboTexts(QList<QComboBox*>& extended);
     void ReadItem(clsCuentaCliente& account, const Chosen& chosen);
     bool readAmounts();
-    bool codeAccepted();
-    void codeLeft(bool& cancel);
     void branchCommand(int command);
     clsCuentaClientes& cuentas() const;
 
     clsTransacciones* m_documents = nullptr;
     CuentaClientePtr m_account;
-    Mode m_mode = Loaded;
     std::shared_ptr<BranchEditor> m_branchEditor;
     Currency m_limiteCliente;
     Currency m_limiteProveedor;
     Currency m_descuento;
 
-    QTabWidget* m_tabs = nullptr;
     AutoText* m_cuenta = nullptr;
     AutoText* m_nombre = nullptr;
     AutoText* m_nombreComercial = nullptr;
@@ -115,7 +108,6 @@ private:
     QList<AutoText*> m_ledger;
     QList<QLineEdit*> m_ledgerNames;
     QTreeWidget* m_branches = nullptr;
-    QPushButton* m_save = nullptr;
 };
 
 }  // namespace nv
