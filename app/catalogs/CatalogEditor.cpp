@@ -33,9 +33,13 @@ void CatalogEditor::showEditor()
                 action->setEnabled(false);
 }
 
-void CatalogEditor::placeTabs(QTabWidget* tabs, int widthTwips)
+void CatalogEditor::placeTabs(const QList<std::pair<QWidget*, QString>>& pages, int widthTwips)
 {
-    m_tabs = tabs;
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("TabStrip1"));
+    for (const auto& [page, caption] : pages)
+        m_tabs->addTab(page, caption);
+    connect(m_tabs, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
     m_save = new QPushButton(QStringLiteral("Guardar"));
     m_save->setObjectName(QStringLiteral("Command1"));
     auto* close = new QPushButton(QStringLiteral("Cerrar"));
@@ -49,7 +53,7 @@ void CatalogEditor::placeTabs(QTabWidget* tabs, int widthTwips)
     buttons->addWidget(m_save);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(m_tabs);
     layout->addLayout(buttons);
     setMinimumWidth(twips(widthTwips));
 }

@@ -42,8 +42,12 @@ protected:
     };
 
     void setMode(Mode mode) { m_mode = mode; }
-    // Lays out `tabs` above "Guardar" (Command1) and "Cerrar" (Command2), at least `widthTwips` wide.
-    void placeTabs(QTabWidget* tabs, int widthTwips);
+    // Lays out the tab strip TabStrip1 of `pages` (each with its caption)
+    // above "Guardar" (Command1) and "Cerrar" (Command2), at least
+    // `widthTwips` wide; a click on a tab runs selectTab.
+    void placeTabs(const QList<std::pair<QWidget*, QString>>& pages, int widthTwips);
+    // Brings the tab's page to the front and focuses its first field.
+    virtual void selectTab(int index) = 0;
     QTabWidget* tabs() const { return m_tabs; }
     QPushButton* saveButton() const { return m_save; }
     // Leaving `field` goes on to "Guardar" when it is shown.

@@ -59,14 +59,11 @@ frmOpenArticulos::~frmOpenArticulos() = default;
 
 void frmOpenArticulos::buildWindow()
 {
-    auto* strip = new QTabWidget;
-    strip->setObjectName(QStringLiteral("TabStrip1"));
-    strip->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
-    strip->addTab(buildDetailsTab(), QStringLiteral("Detalles"));
-    strip->addTab(buildClassificationTab(), QStringLiteral("Clasificacion"));
-    strip->addTab(buildStockTab(), QStringLiteral("Existencias"));
-    connect(strip, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
-    placeTabs(strip, 8000);
+    placeTabs({{buildGeneralTab(), u"Datos Generales"_qs},
+               {buildDetailsTab(), u"Detalles"_qs},
+               {buildClassificationTab(), u"Clasificacion"_qs},
+               {buildStockTab(), u"Existencias"_qs}},
+              8000);
 }
 
 QWidget* frmOpenArticulos::buildGeneralTab()

@@ -48,7 +48,7 @@ private:
     QWidget* buildDetailsTab();
     QWidget* buildClassificationTab();
     QWidget* buildStockTab();
-    void selectTab(int index);
+    void selectTab(int index) override;
     bool prepare(const QString& right);
     void FillCombos();
     void SetNewDefaults(clsArticulo& articulo);

@@ -46,13 +46,10 @@ frmOpenCuentaCliente::~frmOpenCuentaCliente() = default;
 
 void frmOpenCuentaCliente::buildWindow()
 {
-    auto* strip = new QTabWidget;
-    strip->setObjectName(QStringLiteral("TabStrip1"));
-    strip->addTab(buildGeneralTab(), QStringLiteral("Datos Generales"));
-    strip->addTab(buildConditionsTab(), QStringLiteral("Condiciones"));
-    strip->addTab(buildBranchesTab(), QStringLiteral("Sucursales"));
-    connect(strip, &QTabWidget::tabBarClicked, this, [this](int index) { selectTab(index); });
-    placeTabs(strip, 7176);
+    placeTabs({{buildGeneralTab(), u"Datos Generales"_qs},
+               {buildConditionsTab(), u"Condiciones"_qs},
+               {buildBranchesTab(), u"Sucursales"_qs}},
+              7176);
 }
 
 QWidget* frmOpenCuentaCliente::buildGeneralTab()

@@ -54,7 +54,7 @@ private:
     QWidget* buildGeneralTab();
     QWidget* buildConditionsTab();
     QWidget* buildBranchesTab();
-    void selectTab(int index);
+    void selectTab(int index) override;
     void prepare(Mode opening);
     void FillCombos();
     void DefaultItem();
