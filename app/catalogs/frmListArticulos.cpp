@@ -1,13 +1,9 @@
 #include "app/catalogs/frmListArticulos.h"
 
-#include "app/catalogs/ListWindowSupport.h"
-#include "app/catalogs/frmOpenArticulos.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/PatternFormat.h"
-#include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/stock/clsLineas.h"
 
 #include <QSignalBlocker>
@@ -62,10 +58,9 @@ void addTab(QTabBar* strip, const QString& key, const QString& caption)
 
 }  // namespace
 
-frmListArticulos::frmListArticulos(QWidget* parent)
-    : BrowserWindow(parent), m_editor(new frmOpenArticulos), m_typeStrip(new QTabBar), m_subStrip(new QTabBar)
+frmListArticulos::frmListArticulos()
+    : MasterListWindow(WindowName, ClipboardType), m_typeStrip(new QTabBar), m_subStrip(new QTabBar)
 {
-    setObjectName(WindowName);
     m_typeStrip->setObjectName(QStringLiteral("TabStrip1"));
     m_typeStrip->setShape(QTabBar::RoundedWest);
     addTab(m_typeStrip, u"tabPT"_qs, u"Producto Terminado"_qs);
@@ -82,18 +77,7 @@ frmListArticulos::frmListArticulos(QWidget* parent)
     });
     setStrips(nullptr, m_subStrip);
     setStrips(m_typeStrip, nullptr);
-    setButtons({{u"Command1"_qs, u"Adicionar"_qs, [this] { Add(); }},
-                {u"Command2"_qs, u"Abrir"_qs, [this] { Edit(); }},
-                {u"Command3"_qs, u"Eliminar"_qs, [this] { Remove(); }},
-                {u"Command4"_qs, u"Cerrar"_qs, [this] { hideWindow(); }}});
     setMinimumTwips(7575, 5000);
-}
-
-frmListArticulos::~frmListArticulos()
-{
-    // The list's editor goes with it.
-    if (m_editor)
-        m_editor->disposeLater();
 }
 
 frmListArticulos::SubMode frmListArticulos::subMode()
@@ -101,27 +85,6 @@ frmListArticulos::SubMode frmListArticulos::subMode()
     const auto& company = basMainSystem().gEmpresa;
     const qint16 option = company ? company->Attrib(13) : -1;
     return option == 0 ? SubMode::Lines : option == 1 ? SubMode::Stock : SubMode::Designed;
-}
-
-frmOpenArticulos& frmListArticulos::editor() const
-{
-    return *m_editor;
-}
-
-void frmListArticulos::bind(clsTransacciones& documents)
-{
-    if (m_catalog)
-        disconnect(m_catalog, nullptr, this, nullptr);
-    m_catalog = &documents.Articulos();
-    m_editor->setMainCatalog(documents);
-    connect(m_catalog, &clsArticulos::NewItem, this,
-            [this](const ArticuloPtr& articulo) { guarded([&] { articleAdded(articulo); }); });
-    connect(m_catalog, &clsArticulos::ChangeItem, this,
-            [this](const ArticuloPtr& articulo) { guarded([&] { articleChanged(articulo); }); });
-    connect(m_catalog, &clsArticulos::RemoveItem, this, [this](const ArticuloPtr& articulo) {
-        if (articulo)
-            rows().removeRow(rowKey(articulo->CodigoArticulo()));
-    });
 }
 
 void frmListArticulos::buildSubStrip()
@@ -226,10 +189,8 @@ bool frmListArticulos::fitsTabs(const clsArticulo& articulo) const
            && (key == AllKey || key.mid(1, 2) == linea);
 }
 
-void frmListArticulos::articleAdded(const ArticuloPtr& articulo)
+void frmListArticulos::itemAdded(const ArticuloPtr& articulo)
 {
-    if (!articulo)
-        return;
     switch (subMode()) {
     case SubMode::Lines:
         if (!fitsTabs(*articulo))
@@ -246,10 +207,8 @@ void frmListArticulos::articleAdded(const ArticuloPtr& articulo)
                              articulo->ExiMinima()));
 }
 
-void frmListArticulos::articleChanged(const ArticuloPtr& articulo)
+void frmListArticulos::itemChanged(const ArticuloPtr& articulo)
 {
-    if (!articulo)
-        return;
     const QString codigo = articulo->CodigoArticulo();
     if (subMode() == SubMode::Lines && subKey() != AllKey && !fitsTabs(*articulo))
         return;
@@ -260,42 +219,11 @@ void frmListArticulos::articleChanged(const ArticuloPtr& articulo)
                              articulo->ExiMinima()));
 }
 
-ArticuloPtr frmListArticulos::selectedArticle() const
-{
-    const QString key = selectedKey();
-    return key.isEmpty() || !m_catalog ? nullptr : m_catalog->Item(recordKey(key));
-}
-
 void frmListArticulos::Add()
 {
     m_editor->Add();
     if (m_editor->isShown())
         m_editor->selectType(m_typeStrip->currentIndex() + 1);
-}
-
-void frmListArticulos::Edit()
-{
-    if (const ArticuloPtr articulo = selectedArticle())
-        m_editor->Edit(articulo);
-}
-
-void frmListArticulos::Remove()
-{
-    if (const ArticuloPtr articulo = selectedArticle())
-        m_editor->Remove(articulo);
-}
-
-void frmListArticulos::Copy()
-{
-    copyToClipboard(ClipboardType, selectedKeys(),
-                    [this](const QString& key) -> std::shared_ptr<void> { return m_catalog->Item(recordKey(key)); });
-}
-
-void frmListArticulos::Paste()
-{
-    pasteFromClipboard(ClipboardType, WindowName, [this](const std::shared_ptr<void>& object) {
-        m_catalog->Paste(std::static_pointer_cast<clsArticulo>(object));
-    });
 }
 
 void frmListArticulos::Filter()
@@ -315,25 +243,6 @@ void frmListArticulos::Totalizar()
     }
     showTotals({{2, u"Registros Totalizados: "_qs, formatByPattern(count.toString(), u"#,##0"_qs)},
                 {4, u"Existencia Total.....: "_qs, formatByPattern(stock.toString(), u"#,##0.00"_qs)}});
-}
-
-void frmListArticulos::yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno)
-{
-    if (!anno)
-        return;
-    clsTransacciones& documents = clsTransacciones::of(*anno);
-    // The editor's work belongs to the year it was opened in: offered for saving, then put away.
-    if (m_editor->isShown()) {
-        m_editor->settleUnsaved();
-        m_editor->hideWindow();
-    }
-    bind(documents);
-    FillList();
-}
-
-bool frmListArticulos::mayClose()
-{
-    return m_editor->settleUnsaved();
 }
 
 }  // namespace nv

@@ -1,12 +1,8 @@
 #include "app/catalogs/frmListCuentaClientes.h"
 
-#include "app/catalogs/ListWindowSupport.h"
-#include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/PatternFormat.h"
-#include "datalayer/company/clsAnno.h"
-#include "datalayer/documents/clsTransacciones.h"
 #include "runtime/NvError.h"
 
 namespace nv {
@@ -56,43 +52,9 @@ BrowserRow accountRow(const QString& cuenta, const QString& nombre, const QStrin
 
 }  // namespace
 
-frmListCuentaClientes::frmListCuentaClientes(QWidget* parent)
-    : BrowserWindow(parent), m_editor(new frmOpenCuentaCliente)
+frmListCuentaClientes::frmListCuentaClientes() : MasterListWindow(WindowName, ClipboardType)
 {
-    setObjectName(WindowName);
-    setButtons({{u"Command1"_qs, u"Adicionar"_qs, [this] { Add(); }},
-                {u"Command2"_qs, u"Abrir"_qs, [this] { Edit(); }},
-                {u"Command3"_qs, u"Eliminar"_qs, [this] { Remove(); }},
-                {u"Command4"_qs, u"Cerrar"_qs, [this] { hideWindow(); }}});
     setMinimumTwips(7236, 5000);
-}
-
-frmListCuentaClientes::~frmListCuentaClientes()
-{
-    // The list's editor goes with it.
-    if (m_editor)
-        m_editor->disposeLater();
-}
-
-frmOpenCuentaCliente& frmListCuentaClientes::editor() const
-{
-    return *m_editor;
-}
-
-void frmListCuentaClientes::bind(clsTransacciones& documents)
-{
-    if (m_catalog)
-        disconnect(m_catalog, nullptr, this, nullptr);
-    m_catalog = &documents.Cuentas();
-    m_editor->setMainCatalog(documents);
-    connect(m_catalog, &clsCuentaClientes::NewItem, this,
-            [this](const CuentaClientePtr& account) { guarded([&] { putRow(account, false); }); });
-    connect(m_catalog, &clsCuentaClientes::ChangeItem, this,
-            [this](const CuentaClientePtr& account) { guarded([&] { putRow(account, true); }); });
-    connect(m_catalog, &clsCuentaClientes::RemoveItem, this, [this](const CuentaClientePtr& account) {
-        if (account)
-            rows().removeRow(rowKey(account->Cuenta()));
-    });
 }
 
 void frmListCuentaClientes::ListCatalog(clsTransacciones& documents)
@@ -121,50 +83,26 @@ void frmListCuentaClientes::FillList(const ListFilter& filter)
     rows().setRows(std::move(listed));
 }
 
-void frmListCuentaClientes::putRow(const CuentaClientePtr& account, bool onlyListed)
+void frmListCuentaClientes::putRow(const clsCuentaCliente& account)
 {
-    if (!account)
-        return;
-    // A changed account that the list does not show (a filtered fill) stays out.
-    if (onlyListed && rows().rowOf(rowKey(account->Cuenta())) < 0)
-        return;
-    rows().putRow(accountRow(account->Cuenta(), account->Nombre(), account->NRC()));
+    rows().putRow(accountRow(account.Cuenta(), account.Nombre(), account.NRC()));
 }
 
-CuentaClientePtr frmListCuentaClientes::selectedAccount() const
+void frmListCuentaClientes::itemAdded(const CuentaClientePtr& account)
 {
-    const QString key = selectedKey();
-    return key.isEmpty() || !m_catalog ? nullptr : m_catalog->Item(recordKey(key));
+    putRow(*account);
+}
+
+void frmListCuentaClientes::itemChanged(const CuentaClientePtr& account)
+{
+    // A changed account that the list does not show (a filtered fill) stays out.
+    if (rows().rowOf(rowKey(account->Cuenta())) >= 0)
+        putRow(*account);
 }
 
 void frmListCuentaClientes::Add()
 {
     m_editor->Add();
-}
-
-void frmListCuentaClientes::Edit()
-{
-    if (const CuentaClientePtr account = selectedAccount())
-        m_editor->Edit(account);
-}
-
-void frmListCuentaClientes::Remove()
-{
-    if (const CuentaClientePtr account = selectedAccount())
-        m_editor->Remove(account);
-}
-
-void frmListCuentaClientes::Copy()
-{
-    copyToClipboard(ClipboardType, selectedKeys(),
-                    [this](const QString& key) -> std::shared_ptr<void> { return m_catalog->Item(recordKey(key)); });
-}
-
-void frmListCuentaClientes::Paste()
-{
-    pasteFromClipboard(ClipboardType, WindowName, [this](const std::shared_ptr<void>& object) {
-        m_catalog->Paste(std::static_pointer_cast<clsCuentaCliente>(object));
-    });
 }
 
 void frmListCuentaClientes::Filter()
@@ -188,25 +126,6 @@ void frmListCuentaClientes::Totalizar()
     showTotals({{2, u"Registros Totalizados: "_qs, formatByPattern(count.toString(), u"#,##0"_qs)},
                 {4, u"Total Saldo Clientes"_qs, formatByPattern(clientes.toString(), u"#,##0.00"_qs)},
                 {5, u"Total Saldo Proveed."_qs, formatByPattern(proveedores.toString(), u"#,##0.00"_qs)}});
-}
-
-void frmListCuentaClientes::yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno)
-{
-    if (!anno)
-        return;
-    clsTransacciones& documents = clsTransacciones::of(*anno);
-    // The editor's work belongs to the year it was opened in: offered for saving, then put away.
-    if (m_editor->isShown()) {
-        m_editor->settleUnsaved();
-        m_editor->hideWindow();
-    }
-    bind(documents);
-    FillList();
-}
-
-bool frmListCuentaClientes::mayClose()
-{
-    return m_editor->settleUnsaved();
 }
 
 }  // namespace nv
