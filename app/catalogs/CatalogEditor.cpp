@@ -2,11 +2,13 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/ReportedStep.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
+#include "runtime/NvError.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,6 +33,37 @@ void CatalogEditor::showEditor()
         for (const QString& item : {QStringLiteral("mnuEditBorrar"), QStringLiteral("mnuEditCopiar")})
             if (QAction* action = main->menuItem(item))
                 action->setEnabled(false);
+}
+
+clsTransacciones& CatalogEditor::documents() const
+{
+    if (!m_documents)
+        throw NvError::runtime(rt::ObjectNotSet, objectName());
+    return *m_documents;
+}
+
+bool CatalogEditor::mayOpen(const QString& right)
+{
+    documents();
+    if (!settleUnsaved())
+        return false;
+    if (!checkRight(right, documents())) {
+        hideWindow();
+        return false;
+    }
+    return true;
+}
+
+void CatalogEditor::removeAfterQuestion(const QString& question, const QString& title,
+                                        const std::function<void()>& remove)
+{
+    if (!checkRight(QStringLiteral("Del"), documents())) {
+        hideWindow();
+        return;
+    }
+    if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+        == Prompter::Answer::Ok)
+        runReported(objectName(), remove);
 }
 
 void CatalogEditor::placeTabs(const QList<std::pair<QWidget*, QString>>& pages, int widthTwips)

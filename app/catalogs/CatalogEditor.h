@@ -12,6 +12,7 @@ class QTabWidget;
 namespace nv {
 
 class AutoText;
+class clsTransacciones;
 
 // The article and account editors on the editor frame: a tab strip above
 // "Guardar" and "Cerrar", shown as a child window of the main window without
@@ -27,6 +28,8 @@ public:
 
     explicit CatalogEditor(QWidget* parent = nullptr);
 
+    // The year's document collection, whose masters the editor uses; set before Add, Edit or Remove.
+    void setMainCatalog(clsTransacciones& documents) { m_documents = &documents; }
     Mode mode() const { return m_mode; }
     // Shown in the main window (when there is one), centred and in front.
     void showEditor();
@@ -42,6 +45,14 @@ protected:
     };
 
     void setMode(Mode mode) { m_mode = mode; }
+    // Raises 91 before setMainCatalog.
+    clsTransacciones& documents() const;
+    // Add and Edit may open the window: its unsaved work is settled and the
+    // user holds `right` ("Add", "Edit"); a refused right hides the window.
+    bool mayOpen(const QString& right);
+    // Remove: the delete right (refused: the window hides), then `question`
+    // answered OK; `remove` runs under the error service.
+    void removeAfterQuestion(const QString& question, const QString& title, const std::function<void()>& remove);
     // Lays out the tab strip TabStrip1 of `pages` (each with its caption)
     // above "Guardar" (Command1) and "Cerrar" (Command2), at least
     // `widthTwips` wide; a click on a tab runs selectTab.
@@ -68,6 +79,7 @@ protected:
 private:
     void codeLeft(bool& cancel);
 
+    clsTransacciones* m_documents = nullptr;
     Mode m_mode = Loaded;
     CodeField m_code;
     QTabWidget* m_tabs = nullptr;

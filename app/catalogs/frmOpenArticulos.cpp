@@ -181,7 +181,7 @@ QWidget* frmOpenArticulos::buildDetailsTab()
         QLineEdit* name = makeNameBox(QStringLiteral("txtNombreCuenta%1").arg(i + 1));
         m_cuentas[size_t(i)] = field;
         m_nombresCuenta[size_t(i)] = name;
-        checkLedgerAccountOnLeave(*field, *name, [this]() -> clsCollCuenta& { return chartOf(*m_documents); });
+        checkLedgerAccountOnLeave(*field, *name, [this]() -> clsCollCuenta& { return chartOf(documents()); });
         accountForm->addRow(QStringLiteral("Cuenta #%1:").arg(i + 1), inRow({field, name}));
     }
     focusSaveAfter(*m_cuentas[2]);
@@ -256,25 +256,13 @@ void frmOpenArticulos::selectTab(int index)
 
 clsArticulos& frmOpenArticulos::articulos() const
 {
-    if (!m_documents)
-        throw NvError::runtime(rt::ObjectNotSet, WindowName);
-    return m_documents->Articulos();
-}
-
-void frmOpenArticulos::setMainCatalog(clsTransacciones& documents)
-{
-    m_documents = &documents;
+    return documents().Articulos();
 }
 
 bool frmOpenArticulos::prepare(const QString& right)
 {
-    articulos();
-    if (!settleUnsaved())
+    if (!mayOpen(right))
         return false;
-    if (!checkRight(right, *m_documents)) {
-        hideWindow();
-        return false;
-    }
     for (AutoText* price : m_precios)
         price->setMask(GeneralNumber);
     return true;
@@ -290,7 +278,7 @@ void frmOpenArticulos::Add()
     FillCombos();
     SetNewDefaults(*m_articulo);
     ShowItem(*m_articulo);
-    if (m_documents->yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
+    if (documents().yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
         FillNameList();
     markClean();
     showEditor();
@@ -305,7 +293,7 @@ void frmOpenArticulos::Edit(const ArticuloPtr& articulo)
     FillCombos();
     setMode(Editing);
     m_codigo->setEnabled(false);
-    if (m_documents->yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
+    if (documents().yearContext().companySetting(u"MaestroArticulos"_qs, u"AutoSenseNombre"_qs, u"0"_qs).toInt() != 0)
         FillNameList();
     ShowItem(*m_articulo);
     markClean();
@@ -318,16 +306,8 @@ void frmOpenArticulos::Remove(const ArticuloPtr& articulo)
 {
     if (!articulo)
         return;
-    articulos();
-    if (!checkRight(QStringLiteral("Del"), *m_documents)) {
-        hideWindow();
-        return;
-    }
-    if (prompter()->message(QStringLiteral("Desea eliminar este articulo"), QStringLiteral("Eliminar Articulo"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
-        != Prompter::Answer::Ok)
-        return;
-    runReported(WindowName, [&] { articulos().Remove(articulo->CodigoArticulo()); });
+    removeAfterQuestion(u"Desea eliminar este articulo"_qs, u"Eliminar Articulo"_qs,
+                        [&] { articulos().Remove(articulo->CodigoArticulo()); });
 }
 
 void frmOpenArticulos::selectType(int tipo)
@@ -384,7 +364,7 @@ void frmOpenArticulos::ShowItem(const clsArticulo& articulo)
     m_fechaUltVen->setText(dateText(articulo.FechaUltVen()));
     m_valorUltCom->setText(numberText(articulo.ValorUltCom()));
     m_valorUltVen->setText(numberText(articulo.ValorUltVen()));
-    clsCollCuenta& chart = chartOf(*m_documents);
+    clsCollCuenta& chart = chartOf(documents());
     const std::array<QString, 3> cuentas{articulo.Cuenta1(), articulo.Cuenta2(), articulo.Cuenta3()};
     for (size_t i = 0; i < cuentas.size(); ++i) {
         m_cuentas[i]->setText(cuentas[i]);
@@ -509,7 +489,7 @@ bool frmOpenArticulos::save()
     if (!codeAccepted() || !readNumbers())
         return false;
     // New lines, brands and groups are stored with it, or not at all.
-    const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
+    const bool written = writeWithNewEntries(WindowName, documents().yearContext(), [&](QList<QComboBox*>& extended) {
         ReadItem(*m_articulo, ResolveComboTexts(extended));
         if (mode() == Adding)
             articulos().add(m_articulo);

@@ -27,9 +27,6 @@ public:
     explicit frmOpenArticulos(QWidget* parent = nullptr);
     ~frmOpenArticulos() override;
 
-    // The year's document collection, whose articles, lines, groups and
-    // brands the editor uses; set before Add, Edit or Remove.
-    void setMainCatalog(clsTransacciones& documents);
     void Add();
     // Edits the caller's article itself.
     void Edit(const ArticuloPtr& articulo);
@@ -68,7 +65,6 @@ private:
     void ReadItem(clsArticulo& articulo, const Chosen& chosen);
     clsArticulos& articulos() const;
 
-    clsTransacciones* m_documents = nullptr;
     ArticuloPtr m_articulo;
     // The numbers typed, read before the article is written.
     struct Numbers {

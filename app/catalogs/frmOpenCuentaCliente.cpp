@@ -150,7 +150,7 @@ QWidget* frmOpenCuentaCliente::buildConditionsTab()
         QLineEdit* name = makeNameBox(fields[i].second);
         m_ledger.append(field);
         m_ledgerNames.append(name);
-        checkLedgerAccountOnLeave(*field, *name, [this]() -> clsCollCuenta& { return chartOf(*m_documents); });
+        checkLedgerAccountOnLeave(*field, *name, [this]() -> clsCollCuenta& { return chartOf(documents()); });
         ledgerForm->addRow(captions[i], inRow({field, name}));
     }
     // Leaving "Cta. Proveedor #1:" goes on to "Guardar".
@@ -208,14 +208,7 @@ void frmOpenCuentaCliente::selectTab(int index)
 
 clsCuentaClientes& frmOpenCuentaCliente::cuentas() const
 {
-    if (!m_documents)
-        throw NvError::runtime(rt::ObjectNotSet, WindowName);
-    return m_documents->Cuentas();
-}
-
-void frmOpenCuentaCliente::setMainCatalog(clsTransacciones& documents)
-{
-    m_documents = &documents;
+    return documents().Cuentas();
 }
 
 void frmOpenCuentaCliente::prepare(Mode opening)
@@ -234,27 +227,16 @@ void frmOpenCuentaCliente::prepare(Mode opening)
 
 void frmOpenCuentaCliente::Add()
 {
-    cuentas();
-    if (!settleUnsaved())
-        return;
-    if (!checkRight(QStringLiteral("Add"), *m_documents)) {
-        hideWindow();
-        return;
-    }
-    prepare(Adding);
+    if (mayOpen(QStringLiteral("Add")))
+        prepare(Adding);
 }
 
 void frmOpenCuentaCliente::Edit(const CuentaClientePtr& account)
 {
     if (!account)
         return;
-    cuentas();
-    if (!settleUnsaved())
+    if (!mayOpen(QStringLiteral("Edit")))
         return;
-    if (!checkRight(QStringLiteral("Edit"), *m_documents)) {
-        hideWindow();
-        return;
-    }
     m_account = account;
     prepare(Editing);
 }
@@ -263,29 +245,21 @@ void frmOpenCuentaCliente::Remove(const CuentaClientePtr& account)
 {
     if (!account)
         return;
-    cuentas();
-    if (!checkRight(QStringLiteral("Del"), *m_documents)) {
-        hideWindow();
-        return;
-    }
-    if (prompter()->message(QStringLiteral("Desea eliminar esta cuenta"), QStringLiteral("Eliminar cuenta"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
-        != Prompter::Answer::Ok)
-        return;
-    runReported(WindowName, [&] { cuentas().Remove(account->Cuenta()); });
+    removeAfterQuestion(u"Desea eliminar esta cuenta"_qs, u"Eliminar cuenta"_qs,
+                        [&] { cuentas().Remove(account->Cuenta()); });
 }
 
 void frmOpenCuentaCliente::FillCombos()
 {
     fillListOf(m_tipos, cuentas().TipoCuentaClientes());
-    fillListOf(m_vendedores, m_documents->Vendedores());
+    fillListOf(m_vendedores, documents().Vendedores());
     fillListOf(m_zonas, cuentas().Zonas());
 }
 
 void frmOpenCuentaCliente::DefaultItem()
 {
     m_account = std::make_shared<clsCuentaCliente>();
-    clsVendedores& vendedores = m_documents->Vendedores();
+    clsVendedores& vendedores = documents().Vendedores();
     if (vendedores.Count() > 0)
         m_account->setVendedor(vendedores.Item(1));
     if (cuentas().TipoCuentaClientes().Count() > 0)
@@ -309,7 +283,7 @@ void frmOpenCuentaCliente::ShowItem(const clsCuentaCliente& account)
     m_departamento->setText(account.Departamento().trimmed());
     m_tazaCero->setChecked(account.TazaCero());
     m_exento->setChecked(account.Exento());
-    clsCollCuenta& chart = chartOf(*m_documents);
+    clsCollCuenta& chart = chartOf(documents());
     const QStringList codes{account.CuentaCliente(), account.CuentaCliente2(), account.CuentaProveedor(),
                             account.CuentaProveedor2()};
     for (int i = 0; i < codes.size(); ++i) {
@@ -353,7 +327,7 @@ void frmOpenCuentaCliente::branchCommand(int command)
         return;
     if (!m_branchEditor)
         m_branchEditor = std::make_shared<frmOpenSucursales>(
-            [this](const QString& action) { return checkRight(action, *m_documents); }, this);
+            [this](const QString& action) { return checkRight(action, documents()); }, this);
     m_branchEditor->setBranches(m_account->Sucursales());
     if (command == 0) {
         // A branch belongs to the account's code, which must be there first.
@@ -432,7 +406,7 @@ void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account, const Chosen& cho
         account.setListaPrecios(qint16(m_listaPrecios->currentIndex() + 1));
     // A list without a chosen entry keeps the account's salesperson, type or zone.
     if (m_vendedores->currentIndex() >= 0)
-        account.setVendedor(m_documents->Vendedores().Item(m_vendedores->currentIndex() + 1));
+        account.setVendedor(documents().Vendedores().Item(m_vendedores->currentIndex() + 1));
     if (chosen.tipo)
         account.setTipoCuenta(chosen.tipo);
     if (chosen.zona)
@@ -453,7 +427,7 @@ bool frmOpenCuentaCliente::save()
     if (!codeAccepted() || !readAmounts())
         return false;
     // New zones and account types are stored with it, or not at all.
-    const bool written = writeWithNewEntries(WindowName, m_documents->yearContext(), [&](QList<QComboBox*>& extended) {
+    const bool written = writeWithNewEntries(WindowName, documents().yearContext(), [&](QList<QComboBox*>& extended) {
         ReadItem(*m_account, ResolveComboTexts(extended));
         if (mode() == Adding)
             cuentas().add(m_account);

@@ -32,9 +32,6 @@ public:
     explicit frmOpenCuentaCliente(QWidget* parent = nullptr);
     ~frmOpenCuentaCliente() override;
 
-    // The year's document collection, whose accounts, account types, zones
-    // and salespeople the editor uses; set before Add, Edit or Remove.
-    void setMainCatalog(clsTransacciones& documents);
     void Add();
     // Edits the caller's account itself.
     void Edit(const CuentaClientePtr& account);
@@ -72,7 +69,6 @@ private:
     void branchCommand(int command);
     clsCuentaClientes& cuentas() const;
 
-    clsTransacciones* m_documents = nullptr;
     CuentaClientePtr m_account;
     std::shared_ptr<BranchEditor> m_branchEditor;
     Currency m_limiteCliente;
