@@ -25,7 +25,7 @@ namespace nv {
 
 BrowserWindow::BrowserWindow(QWidget* parent)
     : QWidget(parent),
-      m_rows(new BrowserRows(this)),
+      m_rows(new ListRowsModel(this)),
       m_proxy(new QSortFilterProxyModel(this)),
       m_view(new QTreeView(this)),
       m_grid(new QGridLayout(this)),
@@ -71,12 +71,12 @@ BrowserWindow::BrowserWindow(QWidget* parent)
 
 BrowserWindow::~BrowserWindow() = default;
 
-void BrowserWindow::setColumns(const QList<BrowserColumn>& columns)
+void BrowserWindow::setColumns(const QList<LayoutColumn>& columns)
 {
     m_rows->setColumns(columns);
     const int width = m_view->width();
     for (int i = 0; i < columns.size(); ++i)
-        m_view->setColumnWidth(i, int(columns[i].widthShare * width));
+        m_view->setColumnWidth(i, columns[i].widthPercent * width / 100);
 }
 
 void BrowserWindow::setButtons(const QList<Button>& buttons)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/browsers/BrowserRows.h"
 #include "app/shell/ListWindow.h"
+#include "controls/lists/ListRowsModel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,10 +42,10 @@ public:
     ~BrowserWindow() override;
 
     QTreeView* listView() const { return m_view; }
-    BrowserRows& rows() const { return *m_rows; }
+    ListRowsModel& rows() const { return *m_rows; }
 
-    // Columns with their shares of the list's present width; the rows are cleared.
-    void setColumns(const QList<BrowserColumn>& columns);
+    // Columns with their percents of the list's present width; the rows are cleared.
+    void setColumns(const QList<LayoutColumn>& columns);
     // The buttons of the right column, top to bottom.
     void setButtons(const QList<Button>& buttons);
     QPushButton* button(const QString& name) const;
@@ -89,7 +89,7 @@ private:
     void sortByColumn(int column);
     void popUpContextMenu(const QPoint& global);
 
-    BrowserRows* m_rows;
+    ListRowsModel* m_rows;
     QSortFilterProxyModel* m_proxy;
     QTreeView* m_view;
     QGridLayout* m_grid;

@@ -15,10 +15,10 @@ namespace {
 
 const QString Source = QStringLiteral("frmdlgFilter");
 
-ListFilter::Operator operatorAt(int position, frmdlgFilter::FieldKind kind)
+ListFilter::Operator operatorAt(int position, browsers::frmdlgFilter::FieldKind kind)
 {
     switch (position) {
-    case 0: return kind == frmdlgFilter::Text ? ListFilter::Like : ListFilter::Equal;
+    case 0: return kind == browsers::frmdlgFilter::Text ? ListFilter::Like : ListFilter::Equal;
     case 1: return ListFilter::Less;
     case 2: return ListFilter::LessOrEqual;
     case 3: return ListFilter::Greater;
@@ -53,10 +53,10 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
             filter.whereExpression(field.expression, op, value);
     };
     switch (field.kind) {
-    case frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
-    case frmdlgFilter::Number: compare(numberValue(typed, field)); return;
-    case frmdlgFilter::Marked: compare(Value(qint64(1))); return;
-    case frmdlgFilter::Text:
+    case browsers::frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
+    case browsers::frmdlgFilter::Number: compare(numberValue(typed, field)); return;
+    case browsers::frmdlgFilter::Marked: compare(Value(qint64(1))); return;
+    case browsers::frmdlgFilter::Text:
         if (op != ListFilter::Like)
             compare(Value(typed));
         else if (equality == TextEquality::Contains)
@@ -69,7 +69,7 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
 
 }  // namespace
 
-void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields)
+void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>& fields)
 {
     for (int index = 0; index < 2; ++index) {
         QComboBox* list = dialog.tab(index).field;
@@ -84,11 +84,11 @@ void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields)
     dialog.tab(0).firstOperator->setCurrentIndex(0);
 }
 
-ListFilter filterOfChoices(const frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
 {
     ListFilter filter;
     for (int index = 0; index < 2; ++index) {
-        const frmdlgFilter::Tab& tab = dialog.tab(index);
+        const browsers::frmdlgFilter::Tab& tab = dialog.tab(index);
         const int position = tab.field->currentIndex();
         if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
             continue;

@@ -15,7 +15,7 @@ namespace nv {
 struct FilterField {
     QString caption;
     QString column;
-    frmdlgFilter::FieldKind kind = frmdlgFilter::Text;
+    browsers::frmdlgFilter::FieldKind kind = browsers::frmdlgFilter::Text;
     QString expression;     // used instead of the column when set
     bool currency = false;  // an amount: the typed number is compared exactly
 };
@@ -26,7 +26,7 @@ enum class TextEquality { Contains, BeginsWith };
 // Offers `fields` in both field lists of the dialog, selects the first field
 // and "Igual" on "Filtro 1" and nothing on "Filtro 2"; the rest of the dialog
 // keeps what the user left in it.
-void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields);
+void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>& fields);
 
 // The condition of the user's choices in the dialog: the conditions of
 // "Filtro 1", then those of "Filtro 2" when a field is chosen there, all to
@@ -34,6 +34,6 @@ void offerFilterFields(frmdlgFilter& dialog, const QList<FilterField>& fields);
 // compares with LIKE in the form `equality` gives it; on a number or a date it
 // is equality. A condition without an operator, or a number that does not
 // read as one, raises the invalid-argument error naming it.
-ListFilter filterOfChoices(const frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality);
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality);
 
 }  // namespace nv

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace nv {
+namespace nv::browsers {
 
 const QStringList frmdlgFilter::Operators{QStringLiteral("Igual"),       QStringLiteral("Menor"),
                                           QStringLiteral("Menor Igual"), QStringLiteral("Mayor"),
@@ -190,4 +190,4 @@ void frmdlgFilter::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-}  // namespace nv
+}  // namespace nv::browsers

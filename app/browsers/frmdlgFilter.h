@@ -11,9 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace nv {
+namespace nv::browsers {
 
-// The program's filter dialog "Aplicar Filtro", shared by every list window:
+// The program's filter dialog "Aplicar Filtro", shared by every list window
+// (the control library's own filter dialog of the same name is another one):
 // two tabs, "Filtro 1" and "Filtro 2", each with a field list, a first
 // condition and an optional second one (operator and a value box, or a date
 // picker for a date field). Its buttons only hide it, so what the user typed
@@ -63,4 +64,4 @@ private:
     std::array<Tab, 2> m_tabs{};
 };
 
-}  // namespace nv
+}  // namespace nv::browsers

@@ -13,7 +13,7 @@ namespace nv {
 
 std::optional<ListFilter> askListFilter(const QList<FilterField>& fields, const QString& window)
 {
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, fields);
     if (dialog.showModal() != 1)
         return std::nullopt;

@@ -84,7 +84,7 @@ protected:
                          [this](const ItemPtr& item) { guarded([&] { if (item) itemChanged(item); }); });
         QObject::connect(m_catalog, &Catalog::RemoveItem, this, [this](const ItemPtr& item) {
             if (item)
-                rows().removeRow(rowKey(codeOf(*item)));
+                rows().removeRowOf(rowKey(codeOf(*item)));
         });
     }
 

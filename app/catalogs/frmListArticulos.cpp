@@ -19,7 +19,7 @@ const QString DesignedKey = QStringLiteral("tabTodo");
 
 const QList<FilterField>& articleFields()
 {
-    using K = frmdlgFilter::FieldKind;
+    using K = browsers::frmdlgFilter::FieldKind;
     static const QList<FilterField> fields{
         {u"Codigo Articulo"_qs, u"CodigoArticulo"_qs, K::Text, {}, false},
         {u"Descripcion"_qs, u"Nombre"_qs, K::Text, {}, false},
@@ -113,9 +113,9 @@ void frmListArticulos::ListCatalog(clsTransacciones& documents)
     setWindowTitle(QStringLiteral("Catalogo de Articulos"));
     resizeTwips(7575, 5000);
     buildSubStrip();
-    setColumns({{u"Codigo"_qs, 0.2, Qt::AlignLeft},
-                {u"Descripcion"_qs, 0.63, Qt::AlignLeft},
-                {u"Existencia"_qs, 0.12, Qt::AlignRight}});
+    setColumns({{u"CodigoArticulo"_qs, u"Codigo"_qs, 20, 0},
+                {u"Nombre"_qs, u"Descripcion"_qs, 63, 0},
+                {u"Existencia"_qs, u"Existencia"_qs, 12, 1}});
     {
         // One fill, from the first type tab.
         const QSignalBlocker quiet(m_typeStrip);
@@ -151,13 +151,13 @@ ListFilter frmListArticulos::tabFilter() const
     return filter;
 }
 
-BrowserRow frmListArticulos::articleRow(const QString& codigo, const QString& nombre, Currency existencia,
+ListRow frmListArticulos::articleRow(const QString& codigo, const QString& nombre, Currency existencia,
                                         Currency minima) const
 {
     // The mark follows the stock as shown, to two decimals.
     const QString shownText = existencia.toString(2);
     const Currency shown = Currency::parse(shownText).value_or(existencia);
-    BrowserRow row{rowKey(codigo), {codigo, nombre.trimmed(), formatByPattern(shownText, u"#,##0.00"_qs)}, false,
+    ListRow row{rowKey(codigo), {codigo, nombre.trimmed(), formatByPattern(shownText, u"#,##0.00"_qs)}, false,
                    shown < Currency()};
     row.blue = !row.red && shown <= minima;
     return row;
@@ -167,12 +167,12 @@ void frmListArticulos::FillList(const ListFilter& userFilter)
 {
     if (!m_catalog)
         return;
-    rows().clear();
+    rows().setRows({});
     ListFilter filter = tabFilter();
     filter.andAlso(userFilter);
     const std::vector<ArticleListRow> articles = m_catalog->ListRows(filter);
     FillProgress progress(int(articles.size()));
-    std::vector<BrowserRow> listed;
+    std::vector<ListRow> listed;
     listed.reserve(articles.size());
     for (const ArticleListRow& article : articles) {
         listed.push_back(articleRow(article.codigo, article.nombre, article.existencia, article.exiMinima));

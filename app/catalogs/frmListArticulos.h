@@ -47,7 +47,7 @@ private:
     void buildSubStrip();
     // The conditions of the selected tabs.
     ListFilter tabFilter() const;
-    BrowserRow articleRow(const QString& codigo, const QString& nombre, Currency existencia, Currency minima) const;
+    ListRow articleRow(const QString& codigo, const QString& nombre, Currency existencia, Currency minima) const;
     bool fitsTabs(const clsArticulo& articulo) const;
     QString subKey() const;
 

@@ -14,7 +14,7 @@ const QString WindowName = QStringLiteral("frmListCuentaClientes");
 // The fields the user may filter the accounts on, in the dialog's order.
 const QList<FilterField>& accountFields()
 {
-    using K = frmdlgFilter::FieldKind;
+    using K = browsers::frmdlgFilter::FieldKind;
     static const QList<FilterField> fields{
         {u"Cuenta cliente"_qs, u"Cuenta"_qs, K::Text, {}, false},
         {u"Nombre cliente"_qs, u"Nombre"_qs, K::Text, {}, false},
@@ -45,7 +45,7 @@ const QList<FilterField>& accountFields()
     return fields;
 }
 
-BrowserRow accountRow(const QString& cuenta, const QString& nombre, const QString& nrc)
+ListRow accountRow(const QString& cuenta, const QString& nombre, const QString& nrc)
 {
     return {BrowserWindow::rowKey(cuenta), {nombre.trimmed(), cuenta, nrc}, false, false};
 }
@@ -62,19 +62,17 @@ void frmListCuentaClientes::ListCatalog(clsTransacciones& documents)
     bind(documents);
     setWindowTitle(QStringLiteral("Catalogo de Clientes y proveedores"));
     resizeTwips(7236, 5000);
-    setColumns({{u"Nombre"_qs, 0.63, Qt::AlignLeft},
-                {u"Codigo"_qs, 0.15, Qt::AlignLeft},
-                {u"Registro"_qs, 0.15, Qt::AlignRight}});
+    setColumns({{u"Nombre"_qs, u"Nombre"_qs, 63, 0}, {u"Cuenta"_qs, u"Codigo"_qs, 15, 0}, {u"NRC"_qs, u"Registro"_qs, 15, 1}});
     FillList();
     showIn(basMainSystem().gMainWindow);
 }
 
 void frmListCuentaClientes::FillList(const ListFilter& filter)
 {
-    rows().clear();
+    rows().setRows({});
     const std::vector<AccountListRow> accounts = m_catalog->ListRows(filter);
     FillProgress progress(int(accounts.size()));
-    std::vector<BrowserRow> listed;
+    std::vector<ListRow> listed;
     listed.reserve(accounts.size());
     for (const AccountListRow& account : accounts) {
         listed.push_back(accountRow(account.cuenta, account.nombre, account.nrc));

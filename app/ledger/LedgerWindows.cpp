@@ -2,9 +2,11 @@
 
 #include "app/ledger/frmListCuentaContable.h"
 #include "app/ledger/frmListPartidaContable.h"
+#include "app/shell/CommandGate.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
+#include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "datalayer/company/clsAnno.h"
@@ -40,6 +42,16 @@ clsEmpresa& companyOf(const clsPartidas& journal)
 std::shared_ptr<clsUser> userOf(const clsPartidas& journal)
 {
     return companyOf(journal).User();
+}
+
+bool editorMayOpen(EditorFrame& editor, const QString& right, const clsPartidas& journal)
+{
+    if (!editor.settleUnsaved())
+        return false;
+    if (CheckRight(right, userOf(journal)))
+        return true;
+    editor.hideWindow();
+    return false;
 }
 
 namespace {

@@ -28,12 +28,12 @@ constexpr qint16 AccountClip = 99;
 const QList<FilterField>& accountFilterFields()
 {
     static const QList<FilterField> fields{
-        {QStringLiteral("Tipo Cuenta"), QStringLiteral("TipoCuenta"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Tipo Movimiento"), QStringLiteral("TipoMovimiento"), frmdlgFilter::Number, {}, false},
-        {QStringLiteral("Codigo Cuenta"), QStringLiteral("CodigoCuenta"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Nombre Cuenta"), QStringLiteral("NombreCuenta"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Usuario"), QStringLiteral("User"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Fecha Edicion"), QStringLiteral("DateEdit"), frmdlgFilter::Date, {}, false},
+        {QStringLiteral("Tipo Cuenta"), QStringLiteral("TipoCuenta"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Tipo Movimiento"), QStringLiteral("TipoMovimiento"), browsers::frmdlgFilter::Number, {}, false},
+        {QStringLiteral("Codigo Cuenta"), QStringLiteral("CodigoCuenta"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Nombre Cuenta"), QStringLiteral("NombreCuenta"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Usuario"), QStringLiteral("User"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Fecha Edicion"), QStringLiteral("DateEdit"), browsers::frmdlgFilter::Date, {}, false},
     };
     return fields;
 }
@@ -62,9 +62,7 @@ void frmListCuentaContable::ListCatalog(clsPartidas* journal)
     setWindowTitle(QStringLiteral("Catalogo de cuentas"));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7236, 5000);
-    setColumns({{QStringLiteral("Cuenta"), 0.20, Qt::AlignLeft},
-                {QStringLiteral("Nombre"), 0.63, Qt::AlignLeft},
-                {QStringLiteral("Tipo"), 0.12, Qt::AlignLeft}});
+    setColumns({{{}, QStringLiteral("Cuenta"), 20, 0}, {{}, QStringLiteral("Nombre"), 63, 0}, {{}, QStringLiteral("Tipo"), 12, 0}});
     FillList();
 }
 
@@ -79,7 +77,7 @@ void frmListCuentaContable::bind(clsPartidas* journal)
     connect(m_chart, &clsCollCuenta::ChangeItem, this,
             [this](const std::shared_ptr<clsItemCuenta>& account) { putAccount(account, true); });
     connect(m_chart, &clsCollCuenta::RemoveItem, this,
-            [this](const QString& code) { rows().removeRow(rowKey(accountCode(code))); });
+            [this](const QString& code) { rows().removeRowOf(rowKey(accountCode(code))); });
     if (!m_editor) {
         m_editor = new frmOpenCuenta;
         if (const frmMainSystem* main = basMainSystem().gMainWindow)
@@ -88,7 +86,7 @@ void frmListCuentaContable::bind(clsPartidas* journal)
     m_editor->setMainCatalog(journal);
 }
 
-BrowserRow frmListCuentaContable::rowOf(const QString& code, const QString& name, const QString& typeCode,
+ListRow frmListCuentaContable::rowOf(const QString& code, const QString& name, const QString& typeCode,
                                         bool title) const
 {
     const auto type = m_chart->TipoCuenta().Item(typeCode);
@@ -99,7 +97,7 @@ void frmListCuentaContable::FillList()
 {
     const QList<AccountListRow> accounts = accountListRows(*m_chart);
     FillProgress progress(int(accounts.size()));
-    std::vector<BrowserRow> shown;
+    std::vector<ListRow> shown;
     shown.reserve(size_t(accounts.size()));
     for (const AccountListRow& account : accounts) {
         shown.push_back(rowOf(account.code, account.name, account.typeCode, account.kind == 1));
@@ -157,7 +155,7 @@ void frmListCuentaContable::Copy()
 
 void frmListCuentaContable::Filter()
 {
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, accountFilterFields());
     if (dialog.showModal() != 1)
         return;

@@ -42,7 +42,7 @@ protected:
 
 private:
     void bind(clsPartidas* journal);
-    BrowserRow rowOf(const QString& code, const QString& name, const QString& typeCode, bool title) const;
+    ListRow rowOf(const QString& code, const QString& name, const QString& typeCode, bool title) const;
     void putAccount(const std::shared_ptr<clsItemCuenta>& account, bool onlyListed);
     std::shared_ptr<clsItemCuenta> selectedAccount() const;
 

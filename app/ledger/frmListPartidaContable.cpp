@@ -38,18 +38,18 @@ const QStringList MonthNames{QStringLiteral("Enero"),      QStringLiteral("Febre
 const QList<FilterField>& entryFilterFields()
 {
     static const QList<FilterField> fields{
-        {QStringLiteral("Tipo"), QStringLiteral("Tipo"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Partida"), {}, frmdlgFilter::Number, QStringLiteral("CAST(Partida AS REAL)"), false},
-        {QStringLiteral("Fecha"), QStringLiteral("Fecha"), frmdlgFilter::Date, {}, false},
-        {QStringLiteral("Concepto"), QStringLiteral("Congra"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Valor"), QStringLiteral("Cargos"), frmdlgFilter::Number, {}, true},
-        {QStringLiteral("Usuario"), QStringLiteral("User"), frmdlgFilter::Text, {}, false},
-        {QStringLiteral("Fecha Edicion"), QStringLiteral("DateEdit"), frmdlgFilter::Date, {}, false},
+        {QStringLiteral("Tipo"), QStringLiteral("Tipo"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Partida"), {}, browsers::frmdlgFilter::Number, QStringLiteral("CAST(Partida AS REAL)"), false},
+        {QStringLiteral("Fecha"), QStringLiteral("Fecha"), browsers::frmdlgFilter::Date, {}, false},
+        {QStringLiteral("Concepto"), QStringLiteral("Congra"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Valor"), QStringLiteral("Cargos"), browsers::frmdlgFilter::Number, {}, true},
+        {QStringLiteral("Usuario"), QStringLiteral("User"), browsers::frmdlgFilter::Text, {}, false},
+        {QStringLiteral("Fecha Edicion"), QStringLiteral("DateEdit"), browsers::frmdlgFilter::Date, {}, false},
     };
     return fields;
 }
 
-BrowserRow entryRow(const QString& control, const QString& typeName, const QString& number, const QDate& fecha,
+ListRow entryRow(const QString& control, const QString& typeName, const QString& number, const QDate& fecha,
                     const QString& congra, Currency shown, bool balanced)
 {
     return {BrowserWindow::rowKey(control), {typeName, number, shortDate(fecha), congra, amountText(shown)}, false,
@@ -102,11 +102,11 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
     setWindowTitle(QStringLiteral("Partidas contables"));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7850, 5000);
-    setColumns({{QStringLiteral("Tipo"), 0.10, Qt::AlignLeft},
-                {QStringLiteral("Partida"), 0.12, Qt::AlignLeft},
-                {QStringLiteral("Fecha"), 0.16, Qt::AlignLeft},
-                {QStringLiteral("Concepto"), 0.42, Qt::AlignLeft},
-                {QStringLiteral("Valor"), 0.15, Qt::AlignRight}});
+    setColumns({{{}, QStringLiteral("Tipo"), 10, 0},
+                {{}, QStringLiteral("Partida"), 12, 0},
+                {{}, QStringLiteral("Fecha"), 16, 0},
+                {{}, QStringLiteral("Concepto"), 42, 0},
+                {{}, QStringLiteral("Valor"), 15, 1}});
     buildTypeTabs();
     const QString stored =
         SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
@@ -136,7 +136,7 @@ void frmListPartidaContable::bind(clsPartidas* journal)
     });
     connect(m_journal, &clsPartidas::ChangeItem, this, &frmListPartidaContable::entryChanged);
     connect(m_journal, &clsPartidas::RemoveItem, this,
-            [this](const std::shared_ptr<clsPartida>& entry) { rows().removeRow(rowKey(entry->CONTROL())); });
+            [this](const std::shared_ptr<clsPartida>& entry) { rows().removeRowOf(rowKey(entry->CONTROL())); });
     if (!m_editor) {
         m_editor = new frmOpenPartida;
         if (const frmMainSystem* main = basMainSystem().gMainWindow)
@@ -187,10 +187,10 @@ void frmListPartidaContable::FillList()
         condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(m_type));
     // A filter governs one fill, also when the fill fails.
     m_pendingFilter = {};
-    rows().clear();
+    rows().setRows({});
     const QList<EntryListRow> entries = entryListRows(*m_journal, condition);
     FillProgress progress(int(entries.size()) + 1, false);
-    std::vector<BrowserRow> shown;
+    std::vector<ListRow> shown;
     shown.reserve(size_t(entries.size()));
     for (const EntryListRow& entry : entries) {
         shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra, entry.abonos,
@@ -230,7 +230,7 @@ void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& ent
     if (shows(*entry))
         putEntry(entry);
     else
-        rows().removeRow(key);
+        rows().removeRowOf(key);
 }
 
 std::shared_ptr<clsPartida> frmListPartidaContable::selectedEntry() const
@@ -304,7 +304,7 @@ void frmListPartidaContable::Paste()
 
 void frmListPartidaContable::Filter()
 {
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, entryFilterFields());
     const bool accepted = dialog.showModal() == 1;
     m_pendingFilter = {};

@@ -1,7 +1,6 @@
 #include "app/ledger/frmOpenCuenta.h"
 
 #include "app/ledger/LedgerWindows.h"
-#include "app/shell/CommandGate.h"
 #include "app/shell/basContabilidad.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/UiErrors.h"
@@ -176,13 +175,8 @@ bool frmOpenCuenta::readItem(clsItemCuenta& account) const
 
 void frmOpenCuenta::Add()
 {
-    // A new opening replaces what the window shows: unsaved work is settled first.
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Add"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Add"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     m_mode = 1;
     m_current = std::make_shared<clsItemCuenta>();
     showCentred();
@@ -208,12 +202,8 @@ void frmOpenCuenta::Add()
 
 void frmOpenCuenta::Edit(const AccountPtr& account)
 {
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Edit"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     m_current = account;
     fillAccountTypes();
     m_mode = 2;
@@ -227,10 +217,8 @@ void frmOpenCuenta::Edit(const AccountPtr& account)
 
 void frmOpenCuenta::Remove(const AccountPtr& account)
 {
-    if (!CheckRight(QStringLiteral("Del"), userOf(*m_journal))) {
-        hideWindow();
+    if (!editorMayOpen(*this, QStringLiteral("Del"), *m_journal))
         return;
-    }
     if (prompter()->message(QStringLiteral("Desea eliminar esta cuenta"), QStringLiteral("Eliminar cuenta"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;

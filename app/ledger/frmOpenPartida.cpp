@@ -2,7 +2,6 @@
 
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenCuenta.h"
-#include "app/shell/CommandGate.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/LookupLists.h"
@@ -22,6 +21,7 @@
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/prompts/Prompter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace nv {
 
@@ -49,26 +50,6 @@ constexpr int ConceptWidth = 100;
 
 // The colón and the dollar: Ctrl+D and Ctrl+Y convert an amount between them.
 constexpr qint64 ExchangeRateHundredths = 875;
-
-// A date box whose check runs before the focus leaves it.
-class CheckedDateEdit : public QDateEdit, public DepartureCheck {
-public:
-    explicit CheckedDateEdit(QWidget* parent) : QDateEdit(parent) {}
-    std::function<bool()> check;
-    bool allowDeparture() override
-    {
-        if (!check || m_checking)
-            return true;
-        m_checking = true;
-        bool allowed = false;
-        runGuarded(Procedure, [&] { allowed = check(); });
-        m_checking = false;
-        return allowed;
-    }
-
-private:
-    bool m_checking = false;
-};
 
 // The general concept: at most 100 characters, and Enter never breaks its line.
 class ConceptBox : public QPlainTextEdit {
@@ -138,7 +119,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_fecha->setCalendarPopup(true);
-    static_cast<CheckedDateEdit*>(m_fecha)->check = [this] { return dateDeparture(); };
+    static_cast<CheckedDateEdit*>(m_fecha)->setDepartureCheck([this] { return dateDeparture(); });
     m_partida->setObjectName(QStringLiteral("txtPartida"));
     m_partida->setMaxLength(EntryNumberWidth);
     static_cast<CheckedLineEdit*>(m_partida)->setDepartureCheck([this] { return numberDeparture(); });
@@ -339,13 +320,8 @@ void frmOpenPartida::setEditable(bool editable)
 
 void frmOpenPartida::Add(const QString& xControl)
 {
-    // A new opening replaces what the window shows: unsaved work is settled first.
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Add"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Add"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     m_current = std::make_shared<clsPartida>();
     setEditable(true);
@@ -368,12 +344,8 @@ void frmOpenPartida::Add(const QString& xControl)
 
 void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 {
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Edit"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     m_concentrated = false;
     setEditable(true);
@@ -396,12 +368,8 @@ void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
 
 void frmOpenPartida::EditAsLink(const EntryPtr& xPartida, qint16 iOpenAs)
 {
-    if (!settleUnsaved())
+    if (!editorMayOpen(*this, QStringLiteral("Edit"), *m_journal))
         return;
-    if (!CheckRight(QStringLiteral("Edit"), userOf(*m_journal))) {
-        hideWindow();
-        return;
-    }
     const Loading loading(*this);
     setEditable(true);
     m_readOnly = false;
@@ -429,10 +397,8 @@ void frmOpenPartida::endOpening(bool focusDate)
 
 bool frmOpenPartida::Remove(const EntryPtr& xPartida)
 {
-    if (!CheckRight(QStringLiteral("Del"), userOf(*m_journal))) {
-        hideWindow();
+    if (!editorMayOpen(*this, QStringLiteral("Del"), *m_journal))
         return false;
-    }
     const clsTransacciones& documents = clsTransacciones::of(m_journal->Anno());
     bool linked = documentExists(documents, xPartida->CONTROL());
     if (!linked && xPartida->Partida().trimmed().startsWith(u'C') && xPartida->Detalle()) {
@@ -453,8 +419,11 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
 
 void frmOpenPartida::selectType(const QString& code)
 {
-    const int found = m_tipo->findData(code);
-    m_tipo->setCurrentIndex(found >= 0 ? found : 0);
+    {
+        const QSignalBlocker quiet(m_tipo);
+        const int found = m_tipo->findData(code);
+        m_tipo->setCurrentIndex(found >= 0 ? found : 0);
+    }
     // Choosing the type the list already showed proposes its number all the same.
     if (isShown())
         typeChosen();
@@ -636,8 +605,12 @@ void frmOpenPartida::accountCellValid(qint16 row, bool& cancel)
         m_accountEditor->hideWindow();
     if (!m_grid->ColEnabled(AccountCol))
         return;
-    if (m_grid->textmatrix(row, AccountCol).trimmed() == QStringLiteral("0"))
+    if (m_grid->textmatrix(row, AccountCol).trimmed() == QStringLiteral("0")) {
         m_grid->setTextmatrix(row, AccountCol, lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this));
+        // The list took the focus: the line goes on from its account cell.
+        QApplication::setActiveWindow(window());
+        m_grid->editor(AccountCol)->setFocus();
+    }
     const QString typed = m_grid->textmatrix(row, AccountCol);
     if (typed.trimmed().isEmpty()) {
         for (qint16 col : {ConceptCol, DebitCol, CreditCol})
@@ -726,11 +699,17 @@ void frmOpenPartida::typeChosen()
     const bool withCheque = code != QStringLiteral("1") && code != QStringLiteral("3");
     m_cheque->setEnabled(withCheque);
     m_cuentaCheque->setEnabled(withCheque);
-    const QString number = entryNumber(m_partida->text());
-    if (m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
-    }
+    refuseTakenNumber(entryNumber(m_partida->text()));
+}
+
+bool frmOpenPartida::refuseTakenNumber(const QString& number)
+{
+    const QString code = selectedTypeCode();
+    if (!m_journal->Find(code, number) || code + number == m_current->Tipo() + m_current->Partida())
+        return false;
+    tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
+    m_partida->setText(newNumber());
+    return true;
 }
 
 bool frmOpenPartida::numberDeparture()
@@ -743,12 +722,8 @@ bool frmOpenPartida::numberDeparture()
         number = newNumber();
     }
     m_partida->setText(number);
-    const QString code = selectedTypeCode();
-    if (m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
+    if (refuseTakenNumber(number))
         return false;
-    }
     ShowBalance();
     return true;
 }
@@ -813,13 +788,9 @@ bool frmOpenPartida::save()
     }
     if (!linesPostToAccounts())
         return false;
-    const QString code = selectedTypeCode();
-    const QString number = entryNumber(m_partida->text());
-    if (!m_concentrated && m_journal->Find(code, number) && code + number != m_current->Tipo() + m_current->Partida()) {
-        tell(QStringLiteral("Documento ya existe"), Prompter::Icon::Warning);
-        m_partida->setText(newNumber());
+    // Nothing reserves a proposed number: another workstation may have taken it meanwhile.
+    if (!m_concentrated && refuseTakenNumber(entryNumber(m_partida->text())))
         return false;
-    }
     readItem();
     bool stored = false;
     if (m_mode == 1)

@@ -84,6 +84,9 @@ private:
     void setEditable(bool editable);
     void typeChosen();
     bool numberDeparture();
+    // True (after "Documento ya existe", with the next number proposed) when
+    // another entry of the chosen type holds `number`.
+    bool refuseTakenNumber(const QString& number);
     bool dateDeparture();
 
     // Amounts of the grid: exact as the entry held them while the cell shows

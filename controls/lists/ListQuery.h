@@ -15,10 +15,15 @@ namespace db {
 class Connection;
 }
 
-// One row of a record list: the value of its key field and its cells' texts.
+// One row of a list: the value of its key field and its cells' texts; bold
+// for a summary record, red for a record that needs the user's eye, blue for
+// one to watch (an article at or below its minimum stock).
 struct ListRow {
     QString key;
     QStringList cells;
+    bool bold = false;
+    bool red = false;
+    bool blue = false;
 };
 
 // The reads of a record list: a fill and one row by key. Each runs one

@@ -1,5 +1,8 @@
 #include "controls/lists/ListRowsModel.h"
 
+#include <QBrush>
+#include <QFont>
+
 namespace nv {
 
 namespace {
@@ -48,7 +51,7 @@ bool ListRowsModel::updateRow(const ListRow& row)
     const int at = rowOf(row.key);
     if (at < 0)
         return false;
-    m_rows[size_t(at)].cells = row.cells;
+    m_rows[size_t(at)] = row;
     emit dataChanged(index(at, 0), index(at, std::max(0, columnCount() - 1)));
     return true;
 }
@@ -91,6 +94,16 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
         return cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(m_columns[index.column()].alignment));
+    const ListRow& shown = row(index.row());
+    if (role == Qt::FontRole && shown.bold) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    if (role == Qt::ForegroundRole && shown.red)
+        return QBrush(Qt::red);
+    if (role == Qt::ForegroundRole && shown.blue)
+        return QBrush(Qt::blue);
     return {};
 }
 

@@ -19,13 +19,14 @@ public:
     void setRows(std::vector<ListRow> rows);
     // Adds the row at the end, or rewrites it in place when its key is listed.
     void putRow(ListRow row);
-    // Rewrites the cells of a listed row; false when the key is not listed.
+    // Rewrites a listed row; false when the key is not listed.
     bool updateRow(const ListRow& row);
     // False when the key is not listed.
     bool removeRowOf(const QString& key);
 
     int rowOf(const QString& key) const { return m_rowOfKey.value(key, -1); }
     const QString& keyAt(int row) const { return m_rows[size_t(row)].key; }
+    const ListRow& row(int position) const { return m_rows[size_t(position)]; }
     QString cell(int row, int column) const { return m_rows[size_t(row)].cells.value(column); }
 
     int rowCount(const QModelIndex& parent = {}) const override;

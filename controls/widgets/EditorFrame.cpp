@@ -32,15 +32,13 @@ bool plainKey(const QKeyEvent* event)
 
 }  // namespace
 
-bool CheckedLineEdit::allowDeparture()
+bool FieldCheck::allows(const QString& field)
 {
-    // A check that shows a message must not run again for the focus change the message causes.
     if (!m_check || m_checking)
         return true;
     m_checking = true;
-    // A check that fails keeps the focus; its failure goes to the error service.
     bool allowed = false;
-    runGuarded(objectName(), [&] { allowed = m_check(); });
+    runGuarded(field, [&] { allowed = m_check(); });
     m_checking = false;
     return allowed;
 }

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/ValidationGate.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -11,21 +12,46 @@ class QMdiSubWindow;
 
 namespace nv {
 
-// A one-line text box with a check that runs before the focus leaves it (the
-// validation gate asks it): a refusal keeps the focus in the box.
-class CheckedLineEdit : public QLineEdit, public DepartureCheck {
-    Q_OBJECT
+// The check of a field that may refuse to be left: it runs once per
+// departure (not again for the focus change its own message causes), and a
+// check that fails keeps the focus, its failure going to the error service.
+class FieldCheck {
 public:
-    // True when the focus may leave the box.
+    // True when the focus may leave the field.
     using Check = std::function<bool()>;
 
-    explicit CheckedLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
-    void setDepartureCheck(Check check) { m_check = std::move(check); }
-    bool allowDeparture() override;
+    void set(Check check) { m_check = std::move(check); }
+    bool allows(const QString& field);
 
 private:
     Check m_check;
     bool m_checking = false;
+};
+
+// A one-line text box with a check that runs before the focus leaves it.
+class CheckedLineEdit : public QLineEdit, public DepartureCheck {
+    Q_OBJECT
+public:
+    using Check = FieldCheck::Check;
+
+    explicit CheckedLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    void setDepartureCheck(FieldCheck::Check check) { m_check.set(std::move(check)); }
+    bool allowDeparture() override { return m_check.allows(objectName()); }
+
+private:
+    FieldCheck m_check;
+};
+
+// A date box with a check that runs before the focus leaves it.
+class CheckedDateEdit : public QDateEdit, public DepartureCheck {
+    Q_OBJECT
+public:
+    explicit CheckedDateEdit(QWidget* parent = nullptr) : QDateEdit(parent) {}
+    void setDepartureCheck(FieldCheck::Check check) { m_check.set(std::move(check)); }
+    bool allowDeparture() override { return m_check.allows(objectName()); }
+
+private:
+    FieldCheck m_check;
 };
 
 // The base of the editor windows: a child window of the main window's MDI area

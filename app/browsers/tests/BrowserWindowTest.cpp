@@ -20,7 +20,7 @@ class RecordingList : public BrowserWindow {
 public:
     RecordingList()
     {
-        setColumns({{QStringLiteral("Codigo"), 0.3}, {QStringLiteral("Nombre"), 0.6}});
+        setColumns({{{}, QStringLiteral("Codigo"), 30, 0}, {{}, QStringLiteral("Nombre"), 60, 0}});
         setButtons({{QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                     {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     }
@@ -54,8 +54,8 @@ TEST(BrowserWindow, RowsFollowTheirKeysWithoutARefill)
                          {QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}, true}});
     list.rows().putRow({QStringLiteral("i3"), {QStringLiteral("3"), QStringLiteral("Clientes")}, false, true});
     list.rows().putRow({QStringLiteral("i2"), {QStringLiteral("2"), QStringLiteral("Bancos locales")}});
-    EXPECT_FALSE(list.rows().removeRow(QStringLiteral("i9")));
-    EXPECT_TRUE(list.rows().removeRow(QStringLiteral("i1")));
+    EXPECT_FALSE(list.rows().removeRowOf(QStringLiteral("i9")));
+    EXPECT_TRUE(list.rows().removeRowOf(QStringLiteral("i1")));
     QTreeView& view = *list.listView();
     EXPECT_EQ(shownColumn(view, 1), (QStringList{QStringLiteral("Bancos locales"), QStringLiteral("Clientes")}));
     EXPECT_EQ(list.rows().rowOf(QStringLiteral("i3")), 1);

@@ -16,11 +16,11 @@ namespace nv {
 namespace {
 
 const QList<FilterField> Fields{
-    {QStringLiteral("Tipo"), QStringLiteral("Tipo"), frmdlgFilter::Text, {}, false},
-    {QStringLiteral("Partida"), QString(), frmdlgFilter::Number, QStringLiteral("CAST(Partida AS REAL)"), false},
-    {QStringLiteral("Fecha"), QStringLiteral("Fecha"), frmdlgFilter::Date, {}, false},
-    {QStringLiteral("Concepto"), QStringLiteral("Congra"), frmdlgFilter::Text, {}, false},
-    {QStringLiteral("Valor"), QStringLiteral("Cargos"), frmdlgFilter::Number, {}, true},
+    {QStringLiteral("Tipo"), QStringLiteral("Tipo"), browsers::frmdlgFilter::Text, {}, false},
+    {QStringLiteral("Partida"), QString(), browsers::frmdlgFilter::Number, QStringLiteral("CAST(Partida AS REAL)"), false},
+    {QStringLiteral("Fecha"), QStringLiteral("Fecha"), browsers::frmdlgFilter::Date, {}, false},
+    {QStringLiteral("Concepto"), QStringLiteral("Congra"), browsers::frmdlgFilter::Text, {}, false},
+    {QStringLiteral("Valor"), QStringLiteral("Cargos"), browsers::frmdlgFilter::Number, {}, true},
 };
 
 // The user's choices on one tab.
@@ -39,9 +39,9 @@ struct TabChoice {
     QString secondText;
 };
 
-void choose(frmdlgFilter& dialog, int index, const TabChoice& choice)
+void choose(browsers::frmdlgFilter& dialog, int index, const TabChoice& choice)
 {
-    const frmdlgFilter::Tab& tab = dialog.tab(index);
+    const browsers::frmdlgFilter::Tab& tab = dialog.tab(index);
     tab.field->setCurrentIndex(choice.field);
     tab.firstOperator->setCurrentIndex(choice.firstOperator);
     tab.firstText->setText(choice.firstText);
@@ -54,7 +54,7 @@ using C = ListFilter::Condition;
 
 TEST(FilterDialog, ChoicesBecomeConditionsWithBoundValues)
 {
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, Fields);
     struct Case {
         TabChoice first;
@@ -102,7 +102,7 @@ TEST(FilterDialog, ChoicesBecomeConditionsWithBoundValues)
 
 TEST(FilterDialog, AConditionWithoutOperatorOrNumberIsRefused)
 {
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, Fields);
     for (const TabChoice& bad : {TabChoice{4, 3, QStringLiteral("12a")}, TabChoice{4, 3, QString()},
                                  TabChoice{3, 0, QStringLiteral("x"), true, -1}}) {
@@ -115,7 +115,7 @@ TEST(FilterDialog, AConditionWithoutOperatorOrNumberIsRefused)
 TEST(FilterDialog, KeepsTheUsersValuesAndSetsUpDateFields)
 {
     workingPeriod().setWorkingMonth(3);
-    frmdlgFilter& dialog = frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
     offerFilterFields(dialog, Fields);
     EXPECT_EQ(dialog.tab(0).field->currentIndex(), 0);
     EXPECT_EQ(dialog.tab(1).field->currentIndex(), -1);
@@ -129,7 +129,7 @@ TEST(FilterDialog, KeepsTheUsersValuesAndSetsUpDateFields)
     EXPECT_TRUE(dialog.isHidden());
     QTimer::singleShot(0, [&] { dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); });
     EXPECT_EQ(dialog.showModal(), 0);
-    EXPECT_EQ(&frmdlgFilter::shared(), &dialog);
+    EXPECT_EQ(&browsers::frmdlgFilter::shared(), &dialog);
     EXPECT_EQ(dialog.tab(0).firstText->text(), QStringLiteral("pago"));
 
     dialog.tab(0).field->setCurrentIndex(2);

@@ -2,6 +2,8 @@
 #include "app/ledger/frmOpenPartida.h"
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "controls/grid/Grid.h"
+#include "app/shell/WorkingPeriod.h"
+#include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
 
@@ -13,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace nv {
 namespace {
@@ -100,7 +104,7 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Detalles WHERE Abonos IN (6000500, 4000500)")), 2);
     // The general concept took the first line's concept; the list follows the new entry.
     ASSERT_EQ(list->rows().rowCount(), 1);
-    const BrowserRow& row = list->rows().row(0);
+    const ListRow& row = list->rows().row(0);
     EXPECT_EQ(row.cells.value(3), QStringLiteral("Venta de contado"));
     EXPECT_EQ(row.cells.value(4), QStringLiteral("1,000.10"));
     EXPECT_FALSE(row.red);
@@ -167,6 +171,22 @@ TEST_F(JournalEditor, ATitleAccountOrAnUnknownOneKeepsTheCell)
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Cuenta no existe, desea crearla?")});
     EXPECT_EQ(editor->grid()->Col(), 1);
     EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("No existe"));
+
+    // "0" opens the chart's pick list; the picked account goes on as if typed.
+    editor->grid()->editor(1)->clear();
+    type(QStringLiteral("0"));
+    QString caption;
+    onNextModal([&](QWidget& dialog) {
+        caption = dialog.windowTitle();
+        auto* rows = dialog.findChild<QTreeWidget*>();
+        rows->setCurrentItem(rows->topLevelItem(2));
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    key(Qt::Key_Return);
+    EXPECT_EQ(caption, QStringLiteral("Catalogo de cuentas"));
+    EXPECT_EQ(editor->grid()->textmatrix(1, 1).trimmed(), QStringLiteral("110"));
+    EXPECT_EQ(editor->grid()->Col(), 2);
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Caja"));
 }
 
 TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
@@ -202,6 +222,45 @@ TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
     EXPECT_FALSE(control<QLineEdit>("txtCheque")->isEnabled());
     control<QComboBox>("cmbTipo")->setCurrentIndex(1);
     EXPECT_TRUE(control<QLineEdit>("txtCheque")->isEnabled());
+}
+
+TEST_F(JournalEditor, ADailyConcentratedEntryOpensReadOnlyUntilUnlocked)
+{
+    auto entry = std::make_shared<clsPartida>();
+    entry->setTipo(QStringLiteral("3"));
+    entry->setPartida(QStringLiteral("C0101"));
+    entry->setFecha(workingPeriod().workingDate());
+    entry->setCongra(QStringLiteral("Ventas del dia"));
+    entry->setCargos(*Currency::parse(u"25"));
+    entry->setAbonos(*Currency::parse(u"25"));
+    auto lines = std::make_shared<clsDetPartidas>();
+    for (const char* account : {"110", "111"}) {
+        auto line = std::make_shared<clsDetPartida>();
+        line->setCodigoCuenta(QString::fromLatin1(account));
+        (lines->Count() == 0 ? line->setCargos(entry->Cargos()) : line->setAbonos(entry->Abonos()));
+        lines->add(line);
+    }
+    entry->setDetalle(lines);
+    ASSERT_NE(journal().add(entry), nullptr);
+    list->FillList();
+    ASSERT_EQ(list->rows().rowCount(), 1);
+
+    list->selectKey(list->rows().row(0).key);
+    list->Edit();
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION [Solo Lectura]"));
+    EXPECT_FALSE(control<QDateEdit>("txtFecha")->isEnabled());
+    EXPECT_FALSE(editor->grid()->ColEnabled(1));
+    // Saving changes nothing while it is locked; Ctrl+F8 unlocks it.
+    editor->grid()->setFocus();
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isShown());
+    key(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_TRUE(control<QDateEdit>("txtFecha")->isEnabled());
+    EXPECT_TRUE(editor->grid()->ColEnabled(1));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
@@ -216,6 +217,32 @@ TEST_F(LedgerLists, TheChartListFiltersOnceAndFollowsItsAccounts)
     });
     list->Totalizar();
     EXPECT_EQ(shown.value(0), QStringLiteral("5"));
+}
+
+class LedgerYears : public LedgerLists {
+protected:
+    void SetUp() override
+    {
+        olderYears = {QDate::currentDate().year() - 1};
+        LedgerLists::SetUp();
+    }
+};
+
+TEST_F(LedgerYears, OnlyAShownListFollowsAChangeOfYear)
+{
+    auto* chartList = openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas");
+    auto* journalList = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_TRUE(chartList && journalList);
+    addEntry(QStringLiteral("1"), workingPeriod().workingDate(), QStringLiteral("de este anno"), "7");
+    ASSERT_EQ(journalList->rows().rowCount(), 1);
+    journalList->hideWindow();
+
+    const auto& tavex = window->Tavex();
+    tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(QDate::currentDate().year() - 1));
+    EXPECT_EQ(chartList->rows().rowCount(), 0);
+    EXPECT_EQ(journalList->rows().rowCount(), 1);
+    EXPECT_EQ(openFromMenu<frmListPartidaContable>("mnuMovPartidasContables"), journalList);
+    EXPECT_EQ(journalList->rows().rowCount(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
-#include "platform/db/Connection.h"
 #include "security/SecurityTypes.h"
 
 #include <QApplication>
@@ -27,7 +26,7 @@ void LedgerWindowsTest::SetUp()
     window->show();
     QApplication::setActiveWindow(window.get());
     env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword);
-    window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
+    window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), olderYears));
     registerLedgerWindows();
     ASSERT_NE(basMainSystem().gAnno, nullptr);
     // A new year has no account types; the bookkeeper's first one.

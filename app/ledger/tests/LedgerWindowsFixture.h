@@ -40,6 +40,8 @@ protected:
 
     ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
+    // Working years the company holds before the current one.
+    QList<int> olderYears;
 };
 
 }  // namespace test
