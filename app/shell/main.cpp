@@ -1,3 +1,4 @@
+#include "app/catalogs/CatalogTargets.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/shell/ProgramLook.h"
 #include "app/shell/ProgramServices.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 
     if (!nv::installProgramServices())
         return 1;
+    nv::registerCatalogTargets();
     nv::registerLedgerWindows();
 
     // Qt has taken its own options out of the arguments by now.

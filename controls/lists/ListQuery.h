@@ -16,12 +16,14 @@ class Connection;
 }
 
 // One row of a list: the value of its key field and its cells' texts; bold
-// for a summary record, red for a record that needs the user's eye.
+// for a summary record, red for a record that needs the user's eye, blue for
+// one to watch (an article at or below its minimum stock).
 struct ListRow {
     QString key;
     QStringList cells;
     bool bold = false;
     bool red = false;
+    bool blue = false;
 };
 
 // The reads of a record list: a fill and one row by key. Each runs one

@@ -102,6 +102,8 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::ForegroundRole && shown.red)
         return QBrush(Qt::red);
+    if (role == Qt::ForegroundRole && shown.blue)
+        return QBrush(Qt::blue);
     return {};
 }
 

@@ -157,6 +157,11 @@ void clsTransacciones::openRows()
 void clsTransacciones::Refresh()
 {
     m_rows->requery();
+    if (m_connected) {
+        m_vendedores->Refresh();
+        m_cuentas->Refresh();
+        m_articulos->Refresh();
+    }
 }
 
 int clsTransacciones::Count() const

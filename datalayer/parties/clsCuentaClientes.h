@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 namespace nv {
 
@@ -25,6 +26,13 @@ class Recordset;
 // branches, and leaves Status SONormal, SONotRight after a refusal, or
 // SOProcessCancel after a failure, which is reported and raised again.
 // Events follow the outermost commit.
+// One row of the account list.
+struct AccountListRow {
+    QString cuenta;
+    QString nombre;
+    QString nrc;
+};
+
 class clsCuentaClientes : public QObject, public DataParent {
     Q_OBJECT
 public:
@@ -69,6 +77,8 @@ public:
     void Refresh();
     // Cuenta, Nombre and NRC of the accounts that meet the condition, by code.
     db::Recordset GetRecordSet(const ListFilter& xfilter = {});
+    // The same rows, read at once.
+    std::vector<AccountListRow> ListRows(const ListFilter& xfilter = {});
     // The code for a new branch of the account: its greatest stored code plus one, "001" for the first.
     QString getCorrelatSucursal(const QString& xcta);
     // Switched off: raises 99999.

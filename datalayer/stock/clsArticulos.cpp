@@ -480,6 +480,34 @@ std::unique_ptr<db::Recordset> clsArticulos::GetRecordSet(const ListFilter& xfil
     return rows;
 }
 
+const QString clsArticulos::StockTotal = QStringLiteral("StockTotal");
+
+std::vector<ArticleListRow> clsArticulos::ListRows(const ListFilter& xfilter)
+{
+    // The stock of every article summed once, not one query per article.
+    QString sql = QStringLiteral(
+        "SELECT CodigoArticulo, Nombre, ExistenciaMinima, StockTotal FROM (SELECT a.*, "
+        "coalesce(s.StockTotal, 0) AS StockTotal FROM Articulos AS a LEFT JOIN (SELECT CodigoArticulo AS "
+        "StockArticulo, sum(Existencia) AS StockTotal FROM ControlBodegas GROUP BY CodigoArticulo) AS s ON "
+        "s.StockArticulo = a.CodigoArticulo)");
+    if (!xfilter.isEmpty()) {
+        QStringList columns = db::Catalogue(connection()).fieldNames(u"Articulos"_qs);
+        columns.append(StockTotal);
+        sql += QStringLiteral(" WHERE ") + xfilter.sql(columns);
+    }
+    db::Command select(connection(), sql + QStringLiteral(" ORDER BY CodigoArticulo"));
+    xfilter.bind(select);
+    db::Recordset rows;
+    rows.openStatic(select);
+    std::vector<ArticleListRow> list;
+    list.reserve(size_t(std::max<qint64>(0, rows.recordCount())));
+    for (; !rows.eof(); rows.moveNext())
+        list.push_back({rows.field(0).textOr(), rows.field(1).textOr(),
+                        rows.field(2).isNull() ? Currency() : rows.field(2).toCurrency(),
+                        Currency::fromRaw(rows.field(3).toInt64())});
+    return list;
+}
+
 Currency clsArticulos::GetExistenciaTotal(const QString& codigo)
 {
     db::Recordset rows;

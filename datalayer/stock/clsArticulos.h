@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <memory>
+#include <vector>
 
 namespace nv {
 
@@ -31,6 +32,14 @@ class Recordset;
 // one is open). Events and the values an update sets on an article follow
 // the outermost commit: a rollback raises nothing and gives the article its
 // earlier values back.
+// One row of the article list: code, name, minimum stock and the stock over all warehouses.
+struct ArticleListRow {
+    QString codigo;
+    QString nombre;
+    Currency exiMinima;
+    Currency existencia;
+};
+
 class clsArticulos : public QObject, public DataParent {
     Q_OBJECT
 public:
@@ -79,6 +88,11 @@ public:
     // Stock in all warehouses, or in one; 0 without rows. Read on the year's
     // connection, so a caller's open transaction sees its own moves.
     Currency GetExistenciaTotal(const QString& codigo);
+    // The article list in one read, ordered by code: the articles that meet the
+    // filter, with their stock over all warehouses. Conditions name columns of
+    // Articulos, or StockTotal for that stock.
+    std::vector<ArticleListRow> ListRows(const ListFilter& xfilter = {});
+    static const QString StockTotal;
     Currency GetExistenciaBodega(const QString& codigo, const QString& bodega);
 
     // For posting, inside its transaction: store the last entry, the last sale

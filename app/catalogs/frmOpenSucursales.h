@@ -1,0 +1,55 @@
+#pragma once
+
+#include "datalayer/parties/clsCuentaSucursales.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace nv {
+
+// What the account editor asks of the branch editor: add, change and mark
+// for deletion one branch of the account's branch list in memory (written
+// with the account when it is saved).
+class BranchEditor {
+public:
+    virtual ~BranchEditor() = default;
+    // The branch list worked on (iCatalog).
+    virtual void setBranches(std::shared_ptr<clsCuentaSucursales> branches) = 0;
+    // A new branch of `cuenta`, added to the list; none when refused or cancelled.
+    virtual SucursalPtr Add(const QString& cuenta) = 0;
+    // The branch of the list with the same code, changed when saved; none when refused.
+    virtual SucursalPtr Edit(const SucursalPtr& branch) = 0;
+    // Marks the branch for deletion after the user's confirmation.
+    virtual bool Remove(const SucursalPtr& branch) = 0;
+};
+
+// The branch editor "Sucursal": a modal dialog with the branch's code (read
+// only), "Nombre:" and "Ubicación:".
+class frmOpenSucursales : public QDialog, public BranchEditor {
+    Q_OBJECT
+public:
+    // `checkRight` asks the logged-in user's right ("Add", "Edit", "Del").
+    explicit frmOpenSucursales(std::function<bool(const QString& action)> checkRight, QWidget* parent = nullptr);
+
+    void setBranches(std::shared_ptr<clsCuentaSucursales> branches) override { m_branches = std::move(branches); }
+    SucursalPtr Add(const QString& cuenta) override;
+    SucursalPtr Edit(const SucursalPtr& branch) override;
+    bool Remove(const SucursalPtr& branch) override;
+
+private:
+    // Shows the branch; true when "Guardar" wrote the typed texts into it.
+    bool editModally(clsSucursal& branch);
+    void saveClicked();
+
+    std::function<bool(const QString&)> m_checkRight;
+    std::shared_ptr<clsCuentaSucursales> m_branches;
+    QLineEdit* m_code;
+    QLineEdit* m_name;
+    QLineEdit* m_place;
+};
+
+}  // namespace nv

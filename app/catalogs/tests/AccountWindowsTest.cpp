@@ -1,0 +1,260 @@
+#include "app/browsers/frmdlgEstadisticas.h"
+#include "app/browsers/frmdlgFilter.h"
+#include "app/catalogs/frmListCuentaClientes.h"
+#include "app/catalogs/frmOpenCuentaCliente.h"
+#include "app/catalogs/frmOpenSucursales.h"
+#include "app/catalogs/tests/CatalogsFixture.h"
+#include "controls/widgets/AutoText.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace nv::test {
+namespace {
+
+using Answer = Prompter::Answer;
+
+// Adds one branch named "Tienda" without showing a dialog.
+class FakeBranchEditor : public BranchEditor {
+public:
+    void setBranches(std::shared_ptr<clsCuentaSucursales> branches) override { m_branches = std::move(branches); }
+    SucursalPtr Add(const QString& cuenta) override
+    {
+        auto branch = std::make_shared<clsSucursal>();
+        branch->setCuenta(cuenta);
+        branch->setSubCuenta(m_branches->getCorrelat());
+        branch->setNombre(QStringLiteral("Tienda"));
+        return m_branches->add(branch);
+    }
+    SucursalPtr Edit(const SucursalPtr& branch) override { return branch; }
+    bool Remove(const SucursalPtr& branch) override { return m_branches->Remove(branch->SubCuenta()) > 0; }
+
+private:
+    std::shared_ptr<clsCuentaSucursales> m_branches;
+};
+
+class AccountWindows : public CatalogsTest {
+protected:
+    AccountWindows() { m_editor.setMainCatalog(documents()); }
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        return m_editor.findChild<T*>(name);
+    }
+    AutoText* box(const QString& name) const { return control<AutoText>(name); }
+    void click(const QString& button) const { control<QPushButton>(button)->click(); }
+    // Adds an account with the code and name typed and the zone text given.
+    void typeNewAccount(const QString& code, const QString& name, const QString& zone)
+    {
+        m_editor.Add();
+        box(u"txtCuenta"_qs)->setText(code);
+        ASSERT_TRUE(box(u"txtCuenta"_qs)->allowDeparture());
+        box(u"txtNombre"_qs)->setText(name);
+        auto* zones = control<QComboBox>(u"cmbZonas"_qs);
+        zones->setCurrentIndex(-1);
+        zones->setEditText(zone);
+    }
+    qint64 zonesNamed(const QString& name) const
+    {
+        return number(u"SELECT count(*) FROM Zonas WHERE Nombre = '"_qs + name + u"'"_qs);
+    }
+
+    frmOpenCuentaCliente m_editor;
+};
+
+TEST_F(AccountWindows, TheCodeIsRightAlignedAndAnExistingOneIsRefused)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+        bool accepted;
+    };
+    const QList<Case> cases{{u"  77 "_qs, u"        77"_qs, true},
+                            {u"12345678901"_qs, u"1234567890"_qs, true},
+                            {u"100"_qs, QString(), false}};
+    m_editor.Add();
+    ASSERT_TRUE(m_editor.isShown());
+    for (const Case& c : cases) {
+        if (!c.accepted)
+            m_prompter->thenAnswer(Answer::Ok);
+        box(u"txtCuenta"_qs)->setText(c.typed);
+        EXPECT_EQ(box(u"txtCuenta"_qs)->allowDeparture(), c.accepted) << c.typed.toStdString();
+        EXPECT_EQ(box(u"txtCuenta"_qs)->text(), c.shown);
+    }
+    EXPECT_EQ(messages(), QStringList{u"CODIGO YA FUE INGRESADO"_qs});
+}
+
+TEST_F(AccountWindows, ATypedZoneIsCreatedOnceAndOnlyWithTheAccount)
+{
+    typeNewAccount(u"300"_qs, QString(), u"Norte"_qs);
+    m_prompter->thenAnswer(Answer::Ok);
+    click(u"Command1"_qs);
+    EXPECT_EQ(messages(), QStringList{u"Debe ingresar el nombre de la cuenta"_qs});
+    EXPECT_EQ(zonesNamed(u"Norte"_qs), 0) << "a refused save creates no zone";
+    EXPECT_TRUE(m_editor.isShown());
+
+    box(u"txtNombre"_qs)->setText(u"Gamma"_qs);
+    click(u"Command1"_qs);
+    EXPECT_FALSE(m_editor.isShown());
+    EXPECT_EQ(zonesNamed(u"Norte"_qs), 1);
+    EXPECT_EQ(text(u"SELECT z.Nombre FROM Cuentas c JOIN Zonas z ON z.Zona = c.Zona WHERE c.Cuenta = '       300'"_qs),
+              u"Norte");
+    EXPECT_EQ(text(u"SELECT Vendedor FROM Cuentas WHERE Cuenta = '       300'"_qs), u"01") << "the first salesperson";
+}
+
+TEST_F(AccountWindows, AFailedWriteKeepsTheEditorOpenAndRollsTheNewZoneBack)
+{
+    m_editor.Edit(documents().Cuentas().Item(u"       100"_qs));
+    sql(u"DELETE FROM Cuentas WHERE Cuenta = '       100'"_qs);
+    auto* zones = control<QComboBox>(u"cmbZonas"_qs);
+    zones->setCurrentIndex(-1);
+    zones->setEditText(u"Sur"_qs);
+    click(u"Command1"_qs);  // the error service answers "leave"
+    EXPECT_TRUE(m_editor.isShown());
+    EXPECT_EQ(zonesNamed(u"Sur"_qs), 0);
+    EXPECT_EQ(documents().Cuentas().Zonas().Count(), 2);
+    EXPECT_EQ(zones->count(), 2) << "the rolled-back zone leaves the list";
+    EXPECT_EQ(zones->currentText(), u"Sur") << "what the user typed stays";
+    ASSERT_FALSE(m_reporter->reports().isEmpty());
+    EXPECT_EQ(m_reporter->reports().last().description, u"El registro no existe en la base de datos");
+}
+
+TEST_F(AccountWindows, LedgerAccountFieldsTakeCodesOfTheChartOnly)
+{
+    struct Case {
+        QString typed;
+        bool accepted;
+        QString name;
+    };
+    const QList<Case> cases{{u"1101"_qs, true, u"Caja"_qs}, {u"9999"_qs, false, QString()}, {QString(), true, QString()}};
+    m_editor.Add();
+    for (const Case& c : cases) {
+        if (!c.accepted)
+            m_prompter->thenAnswer(Answer::Ok);
+        box(u"txtCuentaProveedor2"_qs)->setText(c.typed);
+        EXPECT_EQ(box(u"txtCuentaProveedor2"_qs)->allowDeparture(), c.accepted) << c.typed.toStdString();
+        EXPECT_EQ(control<QLineEdit>(u"txtNombreProveedor2"_qs)->text(), c.name);
+        if (!c.accepted) {
+            EXPECT_TRUE(box(u"txtCuentaProveedor2"_qs)->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(messages(), QStringList{u"La cuenta no existe"_qs});
+}
+
+TEST_F(AccountWindows, BranchesAreStoredWithTheAccountUnderItsCode)
+{
+    m_editor.setBranchEditor(std::make_shared<FakeBranchEditor>());
+    typeNewAccount(u"55"_qs, u"Delta"_qs, u"Centro"_qs);
+    click(u"Command3"_qs);
+    EXPECT_EQ(control<QTreeWidget>(u"ListView1"_qs)->topLevelItemCount(), 1);
+    EXPECT_EQ(number(u"SELECT count(*) FROM Sucursales"_qs), 0) << "nothing is written before Guardar";
+    click(u"Command1"_qs);
+    EXPECT_EQ(text(u"SELECT Cuenta || '-' || SubCuenta || '-' || trim(Nombre) FROM Sucursales"_qs),
+              u"        55-001-Tienda");
+}
+
+class AccountList : public CatalogsTest {
+protected:
+    AccountList() { m_list.ListCatalog(documents()); }
+
+    QStringList codes() const
+    {
+        QStringList listed;
+        const QAbstractItemModel* model = m_list.listView()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << model->index(row, 1).data().toString().trimmed();
+        return listed;
+    }
+    void selectAll() const { m_list.listView()->selectAll(); }
+    // Filters on "Nombre cliente" with the operator and value given.
+    void filterByName(int op, const QString& value)
+    {
+        onModal([op, value](QWidget& dialog) {
+            dialog.findChild<QComboBox*>(u"Filtro1"_qs)->setCurrentIndex(1);
+            dialog.findChild<QComboBox*>(u"Condicion1"_qs)->setCurrentIndex(op);
+            dialog.findChild<QCheckBox*>(u"Check2"_qs)->setChecked(false);
+            dialog.findChild<QLineEdit*>(u"Text1"_qs)->setText(value);
+            dialog.findChild<QPushButton*>(u"OKButton"_qs)->click();
+        });
+        m_list.Filter();
+    }
+
+    frmListCuentaClientes m_list;
+};
+
+TEST_F(AccountList, RowsFollowTheCollectionsEvents)
+{
+    EXPECT_EQ(codes(), (QStringList{u"100"_qs, u"200"_qs}));
+    auto account = std::make_shared<clsCuentaCliente>();
+    account->setCuenta(u"       150"_qs);
+    account->setNombre(u"Omega"_qs);
+    documents().Cuentas().add(account);
+    EXPECT_EQ(codes(), (QStringList{u"100"_qs, u"200"_qs, u"150"_qs}));
+
+    m_list.selectKey(u"i       150"_qs);
+    m_prompter->thenAnswer(Answer::Cancel);
+    m_list.Remove();
+    EXPECT_EQ(codes().size(), 3);
+    m_prompter->thenAnswer(Answer::Ok);
+    m_list.Remove();
+    EXPECT_EQ(codes(), (QStringList{u"100"_qs, u"200"_qs}));
+    EXPECT_EQ(number(u"SELECT count(*) FROM Cuentas"_qs), 2);
+}
+
+TEST_F(AccountList, FilterValuesAreBoundAndMatchedLiterally)
+{
+    struct Case {
+        int op;
+        QString value;
+        QStringList listed;
+    };
+    const QList<Case> cases{{0, u"lf"_qs, {u"100"_qs}},
+                            {0, u"' OR '1'='1"_qs, {}},
+                            {0, u"x'); DROP TABLE Cuentas; --"_qs, {}},
+                            {3, u"Alfa"_qs, {u"200"_qs}}};
+    for (const Case& c : cases) {
+        filterByName(c.op, c.value);
+        EXPECT_EQ(codes(), c.listed) << c.value.toStdString();
+    }
+    EXPECT_EQ(number(u"SELECT count(*) FROM Cuentas"_qs), 2);
+    EXPECT_TRUE(m_reporter->reports().isEmpty());
+}
+
+TEST_F(AccountList, CopyPasteAndTotalsWorkOnTheSelectedRows)
+{
+    selectAll();
+    QStringList totals;
+    onModal([&totals](QWidget& box) {
+        for (const char* label : {"Label2", "Label22", "Label4", "Label24", "Label5", "Label25"})
+            totals << box.findChild<QLabel*>(QString::fromLatin1(label))->text();
+        box.close();
+    });
+    m_list.Totalizar();
+    EXPECT_EQ(totals, (QStringList{u"Registros Totalizados: "_qs, u"2"_qs, u"Total Saldo Clientes"_qs, u"150.50"_qs,
+                                   u"Total Saldo Proveed."_qs, u"20.00"_qs}));
+
+    m_list.Copy();
+    AppClipboard& clipboard = *basMainSystem().gClipboard;
+    ASSERT_EQ(clipboard.Count(), 2);
+    EXPECT_EQ(clipboard.item(1).type, frmListCuentaClientes::ClipboardType);
+    clipboard.Append(AppClipboard::MakeItem(10, std::make_shared<int>(0)));
+    sql(u"DELETE FROM Cuentas WHERE Cuenta = '       100'"_qs);
+    // The data layer logs the duplicate, then the list reports it: "next" to both.
+    m_reporter->thenAnswer(ErrorReporter::Next).thenAnswer(ErrorReporter::Next);
+    m_prompter->thenAnswer(Answer::Ok);
+    m_list.Paste();
+    EXPECT_EQ(messages(), QStringList{u"No puede pegarlo en este lugar"_qs});
+    EXPECT_EQ(number(u"SELECT count(*) FROM Cuentas"_qs), 2) << "Alfa back, Beta refused as a duplicate";
+    EXPECT_TRUE(codes().contains(u"100"_qs));
+    EXPECT_EQ(clipboard.Count(), 3) << "pasting leaves the clipboard as it was";
+}
+
+}  // namespace
+}  // namespace nv::test

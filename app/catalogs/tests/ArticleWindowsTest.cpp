@@ -1,0 +1,222 @@
+#include "app/catalogs/CatalogTargets.h"
+#include "app/catalogs/frmListArticulos.h"
+#include "app/catalogs/frmListCuentaClientes.h"
+#include "app/catalogs/frmOpenArticulos.h"
+#include "app/catalogs/tests/CatalogsFixture.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/Targets.h"
+#include "controls/widgets/AutoText.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QBrush>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeView>
+
+namespace nv::test {
+namespace {
+
+using Answer = Prompter::Answer;
+
+// Articles of the fixture's year: code, type, line, minimum and stock in ten-thousandths.
+class ArticleWindows : public CatalogsTest {
+protected:
+    ArticleWindows()
+    {
+        sql(u"INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, Linea, Marca, Grupo, ExistenciaMinima, CostoPromedio)"
+            " VALUES ('             A', 'Arandela', 1, '00', '00', '00', 0, 5.0),"
+            "        ('             B', 'Broca', 1, '00', '00', '00', 100000, 0),"
+            "        ('             C', 'Clavo', 1, '00', '00', '00', 50000, 0),"
+            "        ('             D', 'Diesel', 2, '00', '00', '00', 0, 0),"
+            "        ('             E', 'Escuadra', 1, '01', '00', '00', 0, 0);"
+            "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia)"
+            " VALUES ('             A', '01', -10000), ('             B', '01', 60040), ('             B', '02', 40000),"
+            "        ('             C', '01', 200000);"_qs);
+        m_editor.setMainCatalog(documents());
+    }
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        return m_editor.findChild<T*>(name);
+    }
+    AutoText* box(const QString& name) const { return control<AutoText>(name); }
+    void click(const QString& button) const { control<QPushButton>(button)->click(); }
+
+    frmOpenArticulos m_editor;
+};
+
+TEST_F(ArticleWindows, ANewArticleGetsItsCodeCheckedAndItsTypedGroupOnlyWithTheSave)
+{
+    m_editor.Add();
+    ASSERT_TRUE(m_editor.isShown());
+    m_prompter->thenAnswer(Answer::Ok);
+    box(u"txtCodigoArticulo"_qs)->setText(u"A"_qs);
+    EXPECT_FALSE(box(u"txtCodigoArticulo"_qs)->allowDeparture());
+    EXPECT_EQ(box(u"txtCodigoArticulo"_qs)->text(), QString());
+    box(u"txtCodigoArticulo"_qs)->setText(u" x1 "_qs);
+    EXPECT_TRUE(box(u"txtCodigoArticulo"_qs)->allowDeparture());
+    EXPECT_EQ(box(u"txtCodigoArticulo"_qs)->text(), QString(12, u' ') + u"x1"_qs);
+
+    m_prompter->thenAnswer(Answer::Ok);
+    click(u"Command1"_qs);
+    EXPECT_EQ(messages(), (QStringList{u"CODIGO YA FUE INGRESADO"_qs, u"Debe ingresar la descripción del artículo"_qs}));
+    EXPECT_EQ(number(u"SELECT count(*) FROM Grupos"_qs), 0) << "a refused save creates no group";
+
+    control<QComboBox>(u"txtNombre"_qs)->setEditText(u"Tuerca"_qs);
+    click(u"Command1"_qs);
+    EXPECT_FALSE(m_editor.isShown());
+    EXPECT_EQ(text(u"SELECT g.Grupo || ' ' || g.Nombre FROM Articulos a JOIN Grupos g ON g.Grupo = a.Grupo"
+                   " WHERE a.CodigoArticulo = '            x1'"_qs),
+              u"01 Ninguna");
+    EXPECT_EQ(number(u"SELECT count(*) FROM ControlBodegas WHERE CodigoArticulo = '            x1'"_qs), 2);
+    EXPECT_EQ(text(u"SELECT Linea FROM Articulos WHERE CodigoArticulo = '            x1'"_qs), u"00");
+}
+
+TEST_F(ArticleWindows, SavingKeepsTheAverageCostAndLastMovementsPostedMeanwhile)
+{
+    m_editor.Edit(documents().Articulos().Item(u"             A"_qs));
+    EXPECT_FALSE(box(u"txtCodigoArticulo"_qs)->isEnabled());
+    // A purchase posted after the article was opened.
+    sql(u"UPDATE Articulos SET CostoPromedio = 12.5, ValorUltCompra = 13.0, FechaUltCompra = '2026-03-04'"
+        " WHERE CodigoArticulo = '             A'"_qs);
+    box(u"txtPrecio1"_qs)->setText(u"9.5"_qs);
+    click(u"Command1"_qs);
+    EXPECT_FALSE(m_editor.isShown());
+    EXPECT_EQ(text(u"SELECT CostoPromedio || ' ' || ValorUltCompra || ' ' || FechaUltCompra || ' ' || Precio1"
+                   " FROM Articulos WHERE CodigoArticulo = '             A'"_qs),
+              u"12.5 13.0 2026-03-04 9.5");
+}
+
+TEST_F(ArticleWindows, AnUnofferedTypeLeavesNoOptionOnAndIsKept)
+{
+    sql(u"UPDATE Articulos SET Tipo = 4 WHERE CodigoArticulo = '             E'"_qs);
+    m_editor.Edit(documents().Articulos().Item(u"             D"_qs));
+    EXPECT_TRUE(control<QAbstractButton>(u"Option4"_qs)->isChecked());
+    m_editor.Edit(documents().Articulos().Item(u"             E"_qs));
+    for (const char* option : {"Option3", "Option4", "Option5"})
+        EXPECT_FALSE(control<QAbstractButton>(QString::fromLatin1(option))->isChecked()) << option;
+    click(u"Command1"_qs);
+    EXPECT_EQ(number(u"SELECT Tipo FROM Articulos WHERE CodigoArticulo = '             E'"_qs), 4);
+}
+
+TEST_F(ArticleWindows, TheBarCodeShowsItsEan13Digits)
+{
+    struct Case {
+        QString barcode;
+        QString shown;
+    };
+    const QList<Case> cases{{u"978020137962"_qs, u"9780201379624"_qs},
+                            {u"9780201379621"_qs, u"9780201379624"_qs},
+                            {u"97802013796"_qs, QString()},
+                            {u"97802013796A"_qs, QString()}};
+    m_editor.Add();
+    auto* barcode = control<QLineEdit>(u"txtCodigoBarra"_qs);
+    for (const Case& c : cases) {
+        barcode->setText(c.barcode);
+        emit barcode->editingFinished();
+        EXPECT_EQ(control<QLineEdit>(u"txtEAN13"_qs)->text(), c.shown) << c.barcode.toStdString();
+    }
+}
+
+class ArticleList : public ArticleWindows {
+protected:
+    ArticleList() { m_list.ListCatalog(documents()); }
+
+    // Each row as "code stock colour".
+    QStringList shown() const
+    {
+        QStringList rows;
+        const QAbstractItemModel* model = m_list.listView()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QVariant brush = model->index(row, 0).data(Qt::ForegroundRole);
+            const QString colour = !brush.isValid()                                   ? u"text"_qs
+                                   : brush.value<QBrush>().color() == QColor(Qt::red) ? u"red"_qs
+                                                                                      : u"blue"_qs;
+            rows << model->index(row, 0).data().toString().trimmed() + u' ' + model->index(row, 2).data().toString()
+                        + u' ' + colour;
+        }
+        return rows;
+    }
+
+    frmListArticulos m_list;
+};
+
+TEST_F(ArticleList, RowsShowTheStockOfTheSelectedTabsMarkedByColour)
+{
+    QStringList captions;
+    for (int i = 0; i < m_list.subStrip()->count(); ++i)
+        captions << m_list.subStrip()->tabText(i);
+    EXPECT_EQ(captions, (QStringList{u"Ninguna"_qs, u"Ferreteria"_qs, u"Todas"_qs}));
+    EXPECT_EQ(shown(), (QStringList{u"A -1.00 red"_qs, u"B 10.00 blue"_qs, u"C 20.00 text"_qs}));
+
+    m_list.subStrip()->setCurrentIndex(2);
+    EXPECT_EQ(shown().size(), 4) << "every line of type 1";
+    m_list.typeStrip()->setCurrentIndex(1);
+    EXPECT_EQ(shown(), QStringList{u"D 0.00 blue"_qs});
+}
+
+TEST_F(ArticleList, TheFilterMatchesTheShownStockAndTypedTextLiterally)
+{
+    struct Case {
+        int field;
+        int op;
+        QString value;
+        QStringList codes;
+    };
+    const QList<Case> cases{{15, 1, u"0"_qs, {u"A"_qs}},
+                            {1, 0, u"ro"_qs, {u"B"_qs}},
+                            {1, 0, u"' OR 1=1 --"_qs, {}}};
+    for (const Case& c : cases) {
+        onModal([c](QWidget& dialog) {
+            dialog.findChild<QComboBox*>(u"Filtro1"_qs)->setCurrentIndex(c.field);
+            dialog.findChild<QComboBox*>(u"Condicion1"_qs)->setCurrentIndex(c.op);
+            dialog.findChild<QCheckBox*>(u"Check2"_qs)->setChecked(false);
+            dialog.findChild<QLineEdit*>(u"Text1"_qs)->setText(c.value);
+            dialog.findChild<QPushButton*>(u"OKButton"_qs)->click();
+        });
+        m_list.Filter();
+        QStringList codes;
+        for (const QString& row : shown())
+            codes << row.section(u' ', 0, 0);
+        EXPECT_EQ(codes, c.codes) << c.value.toStdString();
+    }
+    EXPECT_TRUE(m_reporter->reports().isEmpty());
+}
+
+TEST_F(ArticleList, AddingAndRemovingInTheEditorReachTheList)
+{
+    m_list.typeStrip()->setCurrentIndex(1);
+    m_list.Add();
+    ASSERT_TRUE(m_list.editor().isShown());
+    EXPECT_TRUE(m_list.editor().findChild<QAbstractButton*>(u"Option4"_qs)->isChecked()) << "the tab's type";
+    m_list.editor().findChild<AutoText*>(u"txtCodigoArticulo"_qs)->setText(u"F"_qs);
+    m_list.editor().findChild<QComboBox*>(u"txtNombre"_qs)->setEditText(u"Fertilizante"_qs);
+    m_list.editor().findChild<QPushButton*>(u"Command1"_qs)->click();
+    EXPECT_EQ(shown(), (QStringList{u"D 0.00 blue"_qs, u"F 0.00 blue"_qs}));
+
+    m_list.selectKey(u"i             D"_qs);
+    m_prompter->thenAnswer(Answer::Ok);
+    m_list.Remove();
+    EXPECT_EQ(shown(), QStringList{u"F 0.00 blue"_qs});
+}
+
+TEST_F(ArticleList, TheMenusReachBothLists)
+{
+    registerCatalogTargets();
+    for (const QString& name : {target::ListArticulos, target::ListCuentaClientes})
+        targetRegistry().run(name, {});
+    ASSERT_NE(openArticleList(), nullptr);
+    ASSERT_NE(openAccountList(), nullptr);
+    EXPECT_TRUE(openArticleList()->isShown());
+    EXPECT_EQ(openAccountList()->listView()->model()->rowCount(), 2);
+    delete openArticleList();
+    delete openAccountList();
+}
+
+}  // namespace
+}  // namespace nv::test
