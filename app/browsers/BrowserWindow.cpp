@@ -81,12 +81,12 @@ void BrowserWindow::setColumns(const QList<LayoutColumn>& columns)
 
 void BrowserWindow::setButtons(const QList<Button>& buttons)
 {
-    for (const Button& spec : buttons) {
-        auto* button = new QPushButton(spec.caption, this);
-        button->setObjectName(spec.name);
+    for (const Button& wanted : buttons) {
+        auto* button = new QPushButton(wanted.caption, this);
+        button->setObjectName(wanted.name);
         button->setAutoDefault(false);
         button->setFixedSize(twips(1320), twips(630));
-        connect(button, &QPushButton::clicked, this, [this, action = spec.action] { guarded(action); });
+        connect(button, &QPushButton::clicked, this, [this, action = wanted.action] { guarded(action); });
         m_buttons->insertWidget(m_buttons->count() - 1, button);
         m_buttonList << button;
     }
