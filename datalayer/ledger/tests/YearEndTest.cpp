@@ -33,7 +33,8 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        s_next->close();
+        if (s_next)
+            s_next->close();
         s_next.reset();
     }
     void SetUp() override
