@@ -4,24 +4,48 @@
 #include "platform/db/Connection.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
+
+#include <algorithm>
 
 namespace nv {
 
 namespace {
 
-// The highest number handed out per year file in this process.
-QHash<QString, qint64>& handedOut()
+// The highest number handed out per year file in this process; workstations
+// simulated on threads share it, so it is read and written under its lock.
+struct HandedOut {
+    QMutex lock;
+    QHash<QString, qint64> highest;
+};
+
+HandedOut& handedOut()
 {
-    static QHash<QString, qint64> highest;
-    return highest;
+    static HandedOut numbers;
+    return numbers;
+}
+
+qint64 highestHandedOut(const QString& path)
+{
+    HandedOut& numbers = handedOut();
+    QMutexLocker locker(&numbers.lock);
+    return numbers.highest.value(path);
+}
+
+void noteHandedOut(const QString& path, qint64 number)
+{
+    HandedOut& numbers = handedOut();
+    QMutexLocker locker(&numbers.lock);
+    qint64& highest = numbers.highest[path];
+    highest = std::max(highest, number);
 }
 
 }  // namespace
 
 qint64 takeControlNumber(db::Connection& year)
 {
-    qint64& highest = handedOut()[year.path()];
+    const qint64 highest = highestHandedOut(year.path());
     db::Command append(year, QStringLiteral("INSERT INTO control DEFAULT VALUES"));
     append.execute();
     qint64 number = append.lastInsertId();
@@ -35,7 +59,7 @@ qint64 takeControlNumber(db::Connection& year)
             .bind(QStringLiteral("number"), Value(number))
             .execute();
     }
-    highest = number;
+    noteHandedOut(year.path(), number);
     return number;
 }
 

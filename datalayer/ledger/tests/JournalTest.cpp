@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
 #include "security/clsUser.h"
+#include "testsupport/YearFixture.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -449,28 +450,35 @@ TEST_F(JournalTest, FilterAndTheListFollowKnownColumnsAndBoundValues)
 TEST_F(JournalTest, TwoWorkstationsWritingAtOnceNeverShareANumberOrAKey)
 {
     constexpr int PerWorkstation = 15;
-    StandInYear other(year());
-    db::OpenOptions options;
-    options.key = TestInstallation::DatabasePassword;
-    options.lockWait = db::LockWait::yearFile();
-    other.connection = db::Connection::open(yearConnection().path(), options);
-    const auto first = connectedJournal(year());
-    const auto second = connectedJournal(other);
+    const QString path = yearConnection().path();
+    const std::shared_ptr<clsUser> user = year().loggedUser();
 
-    // One workstation saves entries whose number its editor proposed before saving, the other pastes copies.
-    const auto post = [](clsPartidas* journal, int month, bool paste) {
-        for (int i = 0; i < PerWorkstation; ++i) {
-            const PartidaPtr e = entry(day(month, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
-            qint16 type = 1;
-            e->setPartida(journal->GetNewItem(type));
-            if (paste)
-                journal->Paste(e);
-            else
-                journal->add(e);
+    // Each workstation has its own connection and keeps to its own thread: one
+    // saves entries whose number its editor proposed before saving, the other
+    // pastes copies.
+    const auto workstation = [&](int month, bool paste) {
+        FakeYear station;
+        db::OpenOptions options;
+        options.key = TestInstallation::DatabasePassword;
+        options.lockWait = db::LockWait::yearFile();
+        station.connection = db::Connection::open(path, options);
+        station.user = user;
+        {
+            const auto journal = connectedJournal(station);
+            for (int i = 0; i < PerWorkstation; ++i) {
+                const PartidaPtr e = entry(day(month, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
+                qint16 type = 1;
+                e->setPartida(journal->GetNewItem(type));
+                if (paste)
+                    journal->Paste(e);
+                else
+                    journal->add(e);
+            }
         }
+        station.connection->close();
     };
-    std::thread a(post, first.get(), 9, false);
-    std::thread b(post, second.get(), 10, true);
+    std::thread a(workstation, 9, false);
+    std::thread b(workstation, 10, true);
     a.join();
     b.join();
 
@@ -479,7 +487,6 @@ TEST_F(JournalTest, TwoWorkstationsWritingAtOnceNeverShareANumberOrAKey)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT CONTROL) FROM Partidas")), 2 * PerWorkstation);
     EXPECT_EQ(text(QStringLiteral("SELECT MAX(Val(Partida)) FROM Partidas")), QString::number(2 * PerWorkstation));
     EXPECT_EQ(lines(), 4 * PerWorkstation);
-    other.connection->close();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "datalayer/company/clsAnno.h"
 #include "platform/db/Connection.h"
 #include "platform/prompts/ScriptedPrompter.h"
+#include "security/clsUser.h"
+#include "testsupport/YearFixture.h"
 
 #include <atomic>
 #include <thread>
@@ -108,13 +110,15 @@ TEST_F(BalanceTest, ACallersRollbackLeavesTheStoredAndTheHeldBalanceAsTheyWere)
 }
 
 // One workstation posting `moves` movements of `each` to account C001, each in a transaction of its own.
-void postFromAnotherWorkstation(clsAnno& year, const QString& path, int moves, const char16_t* each,
-                                TransactionEnum kind, std::atomic<int>& failures)
+void postFromAnotherWorkstation(const std::shared_ptr<clsUser>& user, const QString& path, int moves,
+                                const char16_t* each, TransactionEnum kind, std::atomic<int>& failures)
 {
     try {
+        // Its own connection and nothing of the working year's, which another thread uses.
         const std::shared_ptr<db::Connection> own = inspect(path);
-        StandInYear seen(year);
+        FakeYear seen;
         seen.connection = own;
+        seen.user = user;
         clsVendedores vendedores;
         clsCuentaClientes cuentas;
         if (!vendedores.connect(seen) || !cuentas.connect(seen, &vendedores))
@@ -134,9 +138,9 @@ TEST_F(BalanceTest, TwoWorkstationsMovingOneBalanceAtOnceAddUpExactly)
 {
     const QString path = yearConnection().path();
     std::atomic<int> failures = 0;
-    std::thread first(postFromAnotherWorkstation, std::ref(year()), path, 150, u"12.3457",
+    std::thread first(postFromAnotherWorkstation, year().loggedUser(), path, 150, u"12.3457",
                       TransactionEnum::TranCargoCliente, std::ref(failures));
-    std::thread second(postFromAnotherWorkstation, std::ref(year()), path, 150, u"0.0001",
+    std::thread second(postFromAnotherWorkstation, year().loggedUser(), path, 150, u"0.0001",
                        TransactionEnum::TranAbonoCliente, std::ref(failures));
     first.join();
     second.join();
