@@ -384,7 +384,8 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
                 line->setID_DETARTICULO(id);
             });
             line->setBookmark(Value(rows.bookmark()));
-            line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
+            // The line's autonumber is its row id: no need to read the row back.
+            line->setID_DETARTICULO(static_cast<qint32>(rows.bookmark()));
 
             if (type.AppInventario() && article.UseSerial() == SerialRanges)
                 writeRanges(*line, mode);
