@@ -53,6 +53,19 @@ protected:
         store->add(estilo);
     }
 
+    // No documents; type L1 "Factura" posts through template 10 (cash into
+    // sales), type L2 "Pedido" does not post. The year's document collection.
+    clsTransacciones& cashTypesPostingTo10()
+    {
+        exec(u"DELETE FROM Transaccion; DELETE FROM TipoTransaccion WHERE Codigo IN ('L1', 'L2');"
+             "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppContabilidad, Contab1, DefFlujoEfectivo)"
+             " VALUES ('L1', 'Factura', 2, 1, 1, '10', '  '), ('L2', 'Pedido', 2, 1, 0, '10', '  ')"_qs);
+        setTemplate({{u"1101", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
+        clsTransacciones& documents = clsTransacciones::of(year());
+        documents.TipoTransacciones().Refresh();
+        return documents;
+    }
+
     static TransaccionPtr invoice()
     {
         auto document = std::make_shared<clsTransaccion>();
@@ -127,12 +140,7 @@ TEST_F(DocumentLinkTest, AnEvaluationFailureSavesTheDocumentWithoutEntryAndAJour
 
 TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts)
 {
-    exec(u"DELETE FROM Transaccion; DELETE FROM TipoTransaccion WHERE Codigo IN ('L1', 'L2');"
-         "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppContabilidad, Contab1, DefFlujoEfectivo)"
-         " VALUES ('L1', 'Factura', 2, 1, 1, '10', '  '), ('L2', 'Pedido', 2, 1, 0, '10', '  ')"_qs);
-    setTemplate({{u"1101", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
-    clsTransacciones& documents = clsTransacciones::of(year());
-    documents.TipoTransacciones().Refresh();
+    clsTransacciones& documents = cashTypesPostingTo10();
     const struct {
         const char16_t* type;
         int day;
@@ -165,12 +173,7 @@ TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts
 
 TEST_F(DocumentLinkTest, DocumentsSavedAndRemovedThroughTheCollectionCarryTheirEntry)
 {
-    exec(u"DELETE FROM Transaccion; DELETE FROM TipoTransaccion WHERE Codigo = 'L1';"
-         "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppContabilidad, Contab1, DefFlujoEfectivo)"
-         " VALUES ('L1', 'Factura', 2, 1, 1, '10', '  ')"_qs);
-    setTemplate({{u"1101", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
-    clsTransacciones& documents = clsTransacciones::of(year());
-    documents.TipoTransacciones().Refresh();
+    clsTransacciones& documents = cashTypesPostingTo10();
     auto document = std::make_shared<clsTransaccion>();
     document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
     document->setCONTROL(documents.GetCorrel());
