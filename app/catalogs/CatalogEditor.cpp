@@ -4,6 +4,7 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/ReportedStep.h"
 #include "app/shell/frmMainSystem.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
@@ -119,6 +120,15 @@ void CatalogEditor::setCodeField(CodeField field)
 {
     m_code = std::move(field);
     connect(m_code.box, &AutoText::valid, this, &CatalogEditor::codeLeft);
+}
+
+bool CatalogEditor::storeRecord(const std::function<void(QList<QComboBox*>& extended)>& store)
+{
+    if (!writeWithNewEntries(objectName(), documents().yearContext(), store))
+        return false;
+    markClean();
+    hideWindow();
+    return true;
 }
 
 bool CatalogEditor::codeAccepted()

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 
@@ -72,6 +73,11 @@ protected:
     void setCodeField(CodeField field);
     // The same check when saving, where a blank code is refused too.
     bool codeAccepted();
+    // The last step of a save: `store` reads the window into the record
+    // (recording the lists given a new entry in `extended`) and adds or updates
+    // it, all in one transaction; once committed the window is clean and hides.
+    // False when nothing was stored.
+    bool storeRecord(const std::function<void(QList<QComboBox*>& extended)>& store);
 
     bool ownsEnterAndEsc(QWidget* focus) const override;
     void keyPressEvent(QKeyEvent* event) override;

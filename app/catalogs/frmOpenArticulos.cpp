@@ -489,18 +489,13 @@ bool frmOpenArticulos::save()
     if (!codeAccepted() || !readNumbers())
         return false;
     // New lines, brands and groups are stored with it, or not at all.
-    const bool written = writeWithNewEntries(WindowName, documents().yearContext(), [&](QList<QComboBox*>& extended) {
+    return storeRecord([&](QList<QComboBox*>& extended) {
         ReadItem(*m_articulo, ResolveComboTexts(extended));
         if (mode() == Adding)
             articulos().add(m_articulo);
         else
             articulos().Update(m_articulo);
     });
-    if (!written)
-        return false;
-    markClean();
-    hideWindow();
-    return true;
 }
 
 }  // namespace nv

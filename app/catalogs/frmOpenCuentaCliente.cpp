@@ -427,18 +427,13 @@ bool frmOpenCuentaCliente::save()
     if (!codeAccepted() || !readAmounts())
         return false;
     // New zones and account types are stored with it, or not at all.
-    const bool written = writeWithNewEntries(WindowName, documents().yearContext(), [&](QList<QComboBox*>& extended) {
+    return storeRecord([&](QList<QComboBox*>& extended) {
         ReadItem(*m_account, ResolveComboTexts(extended));
         if (mode() == Adding)
             cuentas().add(m_account);
         else
             cuentas().Update(m_account);
     });
-    if (!written)
-        return false;
-    markClean();
-    hideWindow();
-    return true;
 }
 
 }  // namespace nv
