@@ -50,14 +50,23 @@ QtTextMeasurer::QtTextMeasurer()
     m_reference.setDotsPerMeterY(qRound(DotsPerMeterAt1440));
 }
 
+const QFontMetricsF& QtTextMeasurer::metrics(const StdFont& font) const
+{
+    if (!m_font || *m_font != font) {
+        m_metrics.emplace(qtFont(font), &m_reference);
+        m_font = font;
+    }
+    return *m_metrics;
+}
+
 double QtTextMeasurer::width(const StdFont& font, const QString& text) const
 {
-    return QFontMetricsF(qtFont(font), &m_reference).horizontalAdvance(text);
+    return metrics(font).horizontalAdvance(text);
 }
 
 double QtTextMeasurer::height(const StdFont& font, const QString&) const
 {
-    return QFontMetricsF(qtFont(font), &m_reference).height();
+    return metrics(font).height();
 }
 
 PainterSurface::PainterSurface(QPainter& painter, qint32 leftMargin, qint32 topMargin)

@@ -4,6 +4,7 @@
 #include "printing/preview/TextMeasurer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <optional>
@@ -24,7 +25,12 @@ public:
     double height(const StdFont& font, const QString& text) const override;
 
 private:
+    const QFontMetricsF& metrics(const StdFont& font) const;
+
     QImage m_reference;
+    // The metrics of the last font asked for: texts come in runs of one font.
+    mutable std::optional<StdFont> m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
 };
 
 // Draws on a painter whose device has its own resolution: twips convert at
