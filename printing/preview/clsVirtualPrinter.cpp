@@ -264,6 +264,13 @@ void clsVirtualPrinter::computeGeometry()
     m_bodyHeight = checked(qint64(m_pageHeight) - m_topMargin - m_bottomMargin);
 }
 
+void clsVirtualPrinter::prepareOutput()
+{
+    if (!m_font)
+        m_font = m_defaultFont;
+    computeGeometry();
+}
+
 PagePlan clsVirtualPrinter::paginate() const
 {
     return PagePlan::paginate(m_items, m_bodyHeight, m_minTop);
@@ -316,7 +323,7 @@ void clsVirtualPrinter::SendToPrinterA1(const QList<clsVirtualPrinter*>& models,
     runReported(procedure("SendToPrinterA1"), [&] {
         std::vector<JobWriter::Part> parts;
         for (clsVirtualPrinter* model : models) {
-            model->computeGeometry();
+            model->prepareOutput();
             PagePlan plan = model->paginate();
             model->m_pageCount = plan.pageCount();
             parts.push_back({model, std::move(plan)});
@@ -347,7 +354,7 @@ void clsVirtualPrinter::printPlanned(const PrintTarget& target, bool positional)
         // prints in the printer's own orientation.
         if (positional && !knownOrientation(m_orientation))
             throw NvError(10001, QStringLiteral("Printer Error"), name);
-        computeGeometry();
+        prepareOutput();
         if (m_items.empty())
             return;
         std::unique_ptr<PrintJob> job = m_services.backend->begin(*chosen, pageSetup());
@@ -378,9 +385,7 @@ void clsVirtualPrinter::PreviewA()
 void clsVirtualPrinter::preview(bool paginatedFirstPage)
 {
     runReported(paginatedFirstPage ? procedure("PreviewA") : procedure("Preview"), [&] {
-        if (!m_font)
-            m_font = m_defaultFont;
-        computeGeometry();
+        prepareOutput();
         PreviewSession session(*this, paginatedFirstPage);
         m_services.previewHost->show(session);
     });

@@ -120,6 +120,9 @@ private:
     class JobWriter;
 
     qint32 alignOffset(const QString& text, const StdFont& font, qint32 size, qint16 alignment) const;
+    // Every output starts here: the base font falls back to the default one
+    // and the page geometry follows the page properties.
+    void prepareOutput();
     PageSetup pageSetup() const;
     void startMargins();
     void preview(bool paginatedFirstPage);

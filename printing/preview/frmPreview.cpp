@@ -128,7 +128,7 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
     m_viewport->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_viewport->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
     m_viewport->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll1"));
-    // Arrow keys scroll the page while a navigation button has the focus.
+    // Tab reaches the page, whose arrow keys then scroll it.
     m_viewport->setFocusPolicy(Qt::StrongFocus);
 
     auto* navigation = new QFrame;

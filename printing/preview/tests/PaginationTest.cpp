@@ -11,19 +11,19 @@ namespace {
 
 constexpr qint32 H = 14400;
 
-struct Spec {
+struct Shape {
     char kind;  // 'T' text 240 high, 'B' text 20000 high, 'R' rule
     qint32 x;
 };
 
-std::vector<ItemRef> itemsOf(const QList<Spec>& specs)
+std::vector<ItemRef> itemsOf(const QList<Shape>& shapes)
 {
     std::vector<ItemRef> items;
-    for (const Spec& spec : specs) {
+    for (const Shape& shape : shapes) {
         auto item = std::make_shared<clsVirtualPrinterItem>();
-        item->X = spec.x;
-        item->TypeLine = spec.kind == 'R' ? 1 : 0;
-        item->TextHeight = spec.kind == 'T' ? 240 : spec.kind == 'B' ? 20000 : 0;
+        item->X = shape.x;
+        item->TypeLine = shape.kind == 'R' ? 1 : 0;
+        item->TextHeight = shape.kind == 'T' ? 240 : shape.kind == 'B' ? 20000 : 0;
         item->text = QStringLiteral("t%1").arg(items.size());
         items.push_back(item);
     }
@@ -39,18 +39,18 @@ QStringList placesOf(const PagePlan& plan)
     return places;
 }
 
-qint32 minTopOf(const QList<Spec>& specs)
+qint32 minTopOf(const QList<Shape>& shapes)
 {
     std::optional<qint32> top;
-    for (const Spec& spec : specs)
-        if (spec.kind != 'R' && (!top || spec.x < *top))
-            top = spec.x;
+    for (const Shape& shape : shapes)
+        if (shape.kind != 'R' && (!top || shape.x < *top))
+            top = shape.x;
     return top.value_or(0);
 }
 
 struct PlanCase {
     const char* name;
-    QList<Spec> items;
+    QList<Shape> items;
     QStringList places;
     qint32 pages;
 };

@@ -62,7 +62,9 @@ TEST_F(Printing, PaginatedPagesAreDrawnFromTheMarginsAndEnded)
 {
     installPrinters();
     auto printer = twoPageModel();
+    printer->setFont(nullptr);
     printer->SendToPrinterA1();
+    EXPECT_EQ(printer->Font(), printer->defaultFont());
     ASSERT_EQ(jobCount(), 1u);
     EXPECT_EQ(backend->pagesOf(0),
               (QStringList{"T 1000,720 uno", "R 0,960 5000x20", "--", "T 1000,720 dos"}));
