@@ -75,8 +75,7 @@ frmListArticulos::frmListArticulos()
         if (isShown())
             guarded([this] { FillList(); });
     });
-    setStrips(nullptr, m_subStrip);
-    setStrips(m_typeStrip, nullptr);
+    setStrips(nullptr, m_subStrip, m_typeStrip);
     setMinimumTwips(7575, 5000);
 }
 
@@ -228,7 +227,7 @@ void frmListArticulos::Add()
 
 void frmListArticulos::Filter()
 {
-    if (const std::optional<ListFilter> filter = askListFilter(articleFields(), WindowName))
+    if (const std::optional<ListFilter> filter = askListFilter(this, articleFields(), WindowName))
         FillList(*filter);
 }
 
