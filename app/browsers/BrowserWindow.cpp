@@ -81,7 +81,7 @@ void BrowserWindow::setStrips(QWidget* above, QWidget* below, QWidget* beside)
     if (below)
         m_grid->addWidget(below, 2, 1);
     if (beside)
-        m_grid->addWidget(beside, 1, 0);
+        m_grid->addWidget(beside, 1, 0, Qt::AlignTop);
 }
 
 void BrowserWindow::setMinimumTwips(int width, int height)

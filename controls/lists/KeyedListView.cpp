@@ -39,9 +39,10 @@ void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
 void KeyedListView::applyColumnWidths()
 {
     // Before the view is laid out its width means nothing; the show and resize events come back here.
+    // A column is never narrower than its caption.
     const int width = viewport()->width();
     for (int i = 0; i < m_percents.size(); ++i)
-        header()->resizeSection(i, std::max(0, int(qint64(width) * m_percents[i] / 100)));
+        header()->resizeSection(i, std::max(header()->sectionSizeHint(i), int(qint64(width) * m_percents[i] / 100)));
 }
 
 void KeyedListView::showEvent(QShowEvent* event)
