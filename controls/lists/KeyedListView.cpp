@@ -39,10 +39,23 @@ void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
 void KeyedListView::applyColumnWidths()
 {
     // Before the view is laid out its width means nothing; the show and resize events come back here.
-    // A column is never narrower than its caption.
+    // A column is never narrower than its caption; what that adds comes off the widest column.
     const int width = viewport()->width();
-    for (int i = 0; i < m_percents.size(); ++i)
-        header()->resizeSection(i, std::max(header()->sectionSizeHint(i), int(qint64(width) * m_percents[i] / 100)));
+    QList<int> widths;
+    int total = 0;
+    for (int i = 0; i < m_percents.size(); ++i) {
+        widths << std::max(header()->sectionSizeHint(i), int(qint64(width) * m_percents[i] / 100));
+        total += widths.back();
+    }
+    int planned = 0;
+    for (const qint32 percent : m_percents)
+        planned += int(qint64(width) * percent / 100);
+    if (const auto widest = std::max_element(widths.begin(), widths.end()); widest != widths.end()) {
+        const int index = int(widest - widths.begin());
+        *widest = std::max(header()->sectionSizeHint(index), *widest - std::max(0, total - std::max(planned, width)));
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        header()->resizeSection(i, widths[i]);
 }
 
 void KeyedListView::showEvent(QShowEvent* event)

@@ -101,6 +101,10 @@ TEST(BrowserWindow, ColumnsTakeTheirPercentOfTheShownWidthOnEveryResize)
         EXPECT_EQ(view.columnWidth(0), inner * 30 / 100) << width;
         EXPECT_EQ(view.columnWidth(1), inner * 60 / 100) << width;
     }
+    // A column too narrow for its caption is widened, at the cost of the widest.
+    list.setColumns({{{}, QStringLiteral("Descripcion"), 97, 0}, {{}, QStringLiteral("Existencia"), 2, 1}});
+    EXPECT_GE(view.columnWidth(1), view.header()->sectionSizeHint(1));
+    EXPECT_LE(view.columnWidth(0) + view.columnWidth(1), view.viewport()->width());
 }
 
 TEST(BrowserWindow, EnterOpensTheRowAndEscHidesTheWindow)
