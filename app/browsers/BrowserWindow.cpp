@@ -91,7 +91,8 @@ void BrowserWindow::setMinimumTwips(int width, int height)
 
 void BrowserWindow::resizeTwips(int width, int height)
 {
-    const QSize wanted = QSize(twips(width), twips(height)).expandedTo(minimumSize());
+    // Never below what the layout needs, so that no tab strip is cut.
+    const QSize wanted = QSize(twips(width), twips(height)).expandedTo(minimumSize()).expandedTo(minimumSizeHint());
     if (!m_sub) {
         resize(wanted);
         return;

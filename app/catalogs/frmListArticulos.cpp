@@ -63,6 +63,8 @@ frmListArticulos::frmListArticulos()
 {
     m_typeStrip->setObjectName(QStringLiteral("TabStrip1"));
     m_typeStrip->setShape(QTabBar::RoundedWest);
+    // Every type tab stays whole: the window grows rather than scroll them.
+    m_typeStrip->setUsesScrollButtons(false);
     addTab(m_typeStrip, u"tabPT"_qs, u"Producto Terminado"_qs);
     addTab(m_typeStrip, u"tabMP"_qs, u"Materia Prima"_qs);
     addTab(m_typeStrip, u"tabServicios"_qs, u"Servicios"_qs);

@@ -172,6 +172,10 @@ TEST_F(ArticleList, TheTypeTabsRunDownTheLeftOfTheListAndTheOtherTabsBelowIt)
     EXPECT_LE(types.top(), list.top() + types.width());
     EXPECT_GE(others.top(), list.bottom());
     EXPECT_GE(list.width(), m_list.width() / 2);
+    // Opened again, the window keeps every type tab whole.
+    m_list.ListCatalog(documents());
+    QApplication::processEvents();
+    EXPECT_GE(m_list.typeStrip()->height(), m_list.typeStrip()->sizeHint().height());
 }
 
 TEST_F(ArticleList, TheFilterMatchesTheShownStockAndTypedTextLiterally)
