@@ -196,8 +196,10 @@ void frmListPartidaContable::FillList()
     for (QString& key : keys)
         key = rowKey(key);
     // The list keeps the keys; the rows shown are read by key as they come into view.
-    rows().setKeys(keys, [journal = m_journal, condition](const QStringList& wanted, bool consecutive) {
-        return entryRows(*journal, condition, wanted, consecutive);
+    rows().setKeys(keys, [journal = QPointer<clsPartidas>(m_journal), condition](const QStringList& wanted,
+                                                                                 bool consecutive) {
+        // A journal gone with its year has no rows to give.
+        return journal ? entryRows(*journal, condition, wanted, consecutive) : std::vector<ListRow>();
     });
 }
 
