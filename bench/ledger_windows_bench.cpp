@@ -1,8 +1,10 @@
 // Opening the ledger lists over an encrypted company: the chart of accounts
-// with 2,000 accounts and the journal of a month with 10,000 entries (goal:
-// under 300 ms each). Each figure is printed beside bare SQLite reading the
-// same rows from the same file in the same run, and their ratio.
-//     ledger_windows_bench [accounts] [entries]
+// with 2,000 accounts, and the journal list on one month of a year of 100,000
+// entries (goals: under 300 ms and within 3x of bare; resident memory with it
+// open under 100 MB); then one account's balance of a month read through the
+// chart (goal: within 2x of bare). Each figure is printed beside bare SQLite
+// doing the same work on the same file in the same run, and their ratio.
+//     ledger_windows_bench [accounts] [entries] [entries in the month]
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmListCuentaContable.h"
 #include "app/ledger/frmListPartidaContable.h"
@@ -11,6 +13,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
@@ -23,34 +26,47 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 using namespace nv;
+using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
 constexpr int Month = 3;
 
-[[noreturn]] void fail(const char* what, sqlite3* db = nullptr)
-{
-    std::fprintf(stderr, "ledger_windows_bench: %s %s\n", what, db ? sqlite3_errmsg(db) : "");
-    std::exit(1);
-}
-
-void run(db::Connection& year, const QString& sql, qint64 count)
+void run(db::Connection& year, const QString& sql, qint64 count, qint64 inMonth = -1)
 {
     db::Command command(year, sql);
     command.bind(QStringLiteral("count"), Value(count));
     command.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), Month, 1)));
+    if (inMonth >= 0) {
+        command.bind(QStringLiteral("inMonth"), Value(inMonth));
+        command.bind(QStringLiteral("month"), Value(qint64(Month)));
+    }
     command.execute();
 }
 
-// Accounts "1" and "11" as titles, then posting accounts 11001...; entries of
-// two lines, all in the month, numbered 1...
-void fillYear(db::Connection& year, qint64 accounts, qint64 entries)
+// The program's resident memory in MB.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Accounts "1" and "11" as titles, then posting accounts 11001..., each with
+// its twelve balance rows; entries of two lines numbered 1..., the first
+// `inMonth` of them in the month, the others spread over the other months.
+void fillYear(db::Connection& year, qint64 accounts, qint64 entries, qint64 inMonth)
 {
     db::Transaction tx(year);
     run(year, QStringLiteral("INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) SELECT '01', 'Activo', 1 "
@@ -62,11 +78,19 @@ void fillYear(db::Connection& year, qint64 accounts, qint64 entries)
             "'Cuenta ' || i, '01', CASE WHEN i <= 2 THEN 1 ELSE 2 END FROM n WHERE :first IS NOT NULL"),
         accounts);
     run(year, QStringLiteral(
+            "WITH RECURSIVE m(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM m WHERE k < 12) "
+            "INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) "
+            "SELECT k, CodigoCuenta, 10000 * k, 20000, 10000, 10000 * k + 10000 FROM Catalogo, m "
+            "WHERE :count IS NOT NULL AND :first IS NOT NULL"), 0);
+    // Entries beyond the month's share go to the other months in turn, on a day every month has.
+    run(year, QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
             "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) "
-            "SELECT printf('W%19d', i), printf('%8d', i), '1', date(:first, '+' || (i % 28) || ' days'), "
+            "SELECT printf('W%19d', i), printf('%8d', i), '1', "
+            "CASE WHEN i <= :inMonth THEN date(:first, '+' || (i % 28) || ' days') "
+            "ELSE date(:first, 'start of year', '+' || ((:month + i % 11) % 12) || ' months', '+' || (i % 28) || ' days') END, "
             "1234500, 1234500, 'Partida ' || i, 'SUP', :first FROM n"),
-        entries);
+        entries, inMonth);
     tx.commit();
 }
 
@@ -101,7 +125,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const qint64 accounts = argc > 1 ? std::atoll(argv[1]) : 2000;
-    const qint64 entries = argc > 2 ? std::atoll(argv[2]) : 10000;
+    const qint64 entries = argc > 2 ? std::atoll(argv[2]) : 100000;
+    const qint64 inMonth = std::min(entries, argc > 3 ? std::atoll(argv[3]) : entries / 12);
 
     test::ShellEnvironment env;
     basMainSystem().gModules.on = ModuleSwitches::All;
@@ -116,12 +141,13 @@ int main(int argc, char** argv)
     registerLedgerWindows();
     clsPartidas& journal = clsPartidas::of(*basMainSystem().gAnno);
     db::Connection& year = *journal.catalogo().Connection();
-    fillYear(year, accounts, entries);
+    fillYear(year, accounts, entries, inMonth);
     journal.Refresh();
     workingPeriod().setWorkingMonth(Month);
     sqlite3* db = year.nativeHandle();
 
-    std::printf("ledger_windows_bench: %lld accounts, %lld entries in one month\n", accounts, entries);
+    std::printf("ledger_windows_bench: %lld accounts, %lld entries in the year, %lld of them in the month\n", accounts,
+                entries, inMonth);
     frmListCuentaContable chart;
     double project = bestOf(3, [&] { chart.ListCatalog(&journal); });
     qint64 read = 0;
@@ -133,14 +159,48 @@ int main(int argc, char** argv)
         fail("the chart list does not show every account");
     printFigure("open the chart-of-accounts list", project, bare);
 
-    frmListPartidaContable list;
-    project = bestOf(3, [&] { list.ListCatalog(&journal); });
+    // Bare first, so that the memory it leaves is the baseline of the list's.
     const QByteArray monthQuery =
         QStringLiteral("SELECT * FROM SQLPartidas AS p WHERE Month(Fecha) = %1 ORDER BY p.Control").arg(Month).toUtf8();
     bare = bestOf(3, [&] { read = bareRead(db, monthQuery.constData()); });
+    const double bareMemory = residentMb();
+    frmListPartidaContable list;
+    project = bestOf(3, [&] { list.ListCatalog(&journal); });
     if (list.rows().rowCount() != read)
         fail("the journal list does not show every entry of the month");
+    // The window is painted, so the rows in view are read.
+    list.listView()->grab();
+    if (list.rows().cell(0, 1).isEmpty())
+        fail("the journal list shows no entry number");
     printFigure("open the journal list on a month", project, bare);
+    const double projectMemory = residentMb();
+    std::printf("  %-46s project %10.1f MB   bare %10.1f MB   ratio %6.2f x\n", "resident memory with the list open",
+                projectMemory, bareMemory, projectMemory / bareMemory);
+
+    // One account's balance of the month, for every posting account in turn.
+    QStringList codes;
+    for (qint64 i = 3; i <= accounts; ++i)
+        codes << QStringLiteral("11%1").arg(i, 3, 10, QLatin1Char('0'));
+    clsCollCuenta& accountsChart = journal.catalogo();
+    Currency total;
+    project = bestOf(3, [&] {
+                  for (const QString& code : codes)
+                      total += accountsChart.Saldos(Month, code);
+              }) / double(codes.size());
+    qint64 bareTotal = 0;
+    bare = bestOf(3, [&] {
+               bench::BareStatement select(db, "SELECT SaldoActual FROM Saldos WHERE CodigoCuenta = ? AND Mes = ?");
+               for (const QString& code : codes) {
+                   select.text(1, code.leftJustified(12)).integer(2, Month);
+                   if (sqlite3_step(select.handle()) == SQLITE_ROW)
+                       bareTotal += sqlite3_column_int64(select.handle(), 0);
+                   sqlite3_reset(select.handle());
+               }
+           }) / double(codes.size());
+    if (total.raw() != bareTotal)
+        fail("the balances read differ from bare SQLite's");
+    printFigure("one account's balance of a month", project, bare);
+
     for (EditorFrame* editor : window.findChildren<EditorFrame*>())
         editor->markClean();
     window.close();

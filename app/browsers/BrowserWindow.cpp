@@ -8,16 +8,13 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStatusBar>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,38 +22,19 @@ namespace nv {
 
 BrowserWindow::BrowserWindow(QWidget* parent)
     : QWidget(parent),
-      m_rows(new ListRowsModel(this)),
-      m_proxy(new QSortFilterProxyModel(this)),
-      m_view(new QTreeView(this)),
+      m_view(new KeyedListView(this)),
       m_grid(new QGridLayout(this)),
       m_buttons(new QVBoxLayout)
 {
-    m_proxy->setSourceModel(m_rows);
-    m_proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
-    m_proxy->setSortLocaleAware(true);
-    m_view->setObjectName(QStringLiteral("ListView1"));
-    m_view->setModel(m_proxy);
-    m_view->setRootIsDecorated(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_view->header()->setSectionsClickable(true);
-    m_view->header()->setStretchLastSection(false);
-    m_view->viewport()->installEventFilter(this);
-    connect(m_view->header(), &QHeaderView::sectionClicked, this, &BrowserWindow::sortByColumn);
-    connect(m_view, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!index.isValid())
-            return;
-        selectKey(m_rows->row(m_proxy->mapToSource(index).row()).key);
-        guarded([this] { Edit(); });
-    });
+    connect(m_view, &KeyedListView::rowOpened, this, [this] { guarded([this] { Edit(); }); });
+    connect(m_view, &KeyedListView::contextReleased, this, &BrowserWindow::popUpContextMenu);
 
     m_grid->setContentsMargins(4, 4, 4, 4);
-    m_grid->addWidget(m_view, 1, 0);
-    m_grid->addLayout(m_buttons, 0, 1, 3, 1);
+    m_grid->addWidget(m_view, 1, 1);
+    m_grid->addLayout(m_buttons, 0, 2, 3, 1);
+    m_grid->setRowStretch(1, 1);
+    m_grid->setColumnStretch(1, 1);
     m_buttons->addStretch();
 
     if (const auto& tavex = basMainSystem().gNorvanta) {
@@ -73,10 +51,7 @@ BrowserWindow::~BrowserWindow() = default;
 
 void BrowserWindow::setColumns(const QList<LayoutColumn>& columns)
 {
-    m_rows->setColumns(columns);
-    const int width = m_view->width();
-    for (int i = 0; i < columns.size(); ++i)
-        m_view->setColumnWidth(i, columns[i].widthPercent * width / 100);
+    m_view->setColumns(columns);
 }
 
 void BrowserWindow::setButtons(const QList<Button>& buttons)
@@ -99,12 +74,14 @@ QPushButton* BrowserWindow::button(const QString& name) const
     return found == m_buttonList.end() ? nullptr : *found;
 }
 
-void BrowserWindow::setStrips(QWidget* above, QWidget* below)
+void BrowserWindow::setStrips(QWidget* above, QWidget* below, QWidget* beside)
 {
     if (above)
-        m_grid->addWidget(above, 0, 0);
+        m_grid->addWidget(above, 0, 1);
     if (below)
-        m_grid->addWidget(below, 2, 0);
+        m_grid->addWidget(below, 2, 1);
+    if (beside)
+        m_grid->addWidget(beside, 1, 0, Qt::AlignTop);
 }
 
 void BrowserWindow::setMinimumTwips(int width, int height)
@@ -114,38 +91,31 @@ void BrowserWindow::setMinimumTwips(int width, int height)
 
 void BrowserWindow::resizeTwips(int width, int height)
 {
-    QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub) : this;
-    frame->resize(twips(width), twips(height));
+    // Never below what the layout needs, so that no tab strip is cut.
+    const QSize wanted = QSize(twips(width), twips(height)).expandedTo(minimumSize()).expandedTo(minimumSizeHint());
+    if (!m_sub) {
+        resize(wanted);
+        return;
+    }
+    // A maximised or minimised window keeps its state; the size is the window's own, the frame comes on top.
+    if (m_sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
+    m_sub->resize(m_sub->size() - size() + wanted);
 }
 
 QStringList BrowserWindow::selectedKeys() const
 {
-    QModelIndexList selected = m_view->selectionModel()->selectedRows();
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QStringList keys;
-    for (const QModelIndex& index : selected)
-        keys << m_rows->row(m_proxy->mapToSource(index).row()).key;
-    return keys;
+    return m_view->selectedKeys();
 }
 
 QString BrowserWindow::selectedKey() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (current.isValid() && m_view->selectionModel()->isRowSelected(current.row(), {}))
-        return m_rows->row(m_proxy->mapToSource(current).row()).key;
-    const QStringList keys = selectedKeys();
-    return keys.isEmpty() ? QString() : keys.front();
+    return m_view->selectedKey();
 }
 
 void BrowserWindow::selectKey(const QString& key)
 {
-    const int at = m_rows->rowOf(key);
-    if (at < 0)
-        return;
-    const QModelIndex index = m_proxy->mapFromSource(m_rows->index(at, 0));
-    m_view->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->selectKey(key);
 }
 
 void BrowserWindow::showIn(frmMainSystem* main)
@@ -186,24 +156,15 @@ void BrowserWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-bool BrowserWindow::eventFilter(QObject* watched, QEvent* event)
+void BrowserWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton)
-            popUpContextMenu(mouse->globalPosition().toPoint());
+    // Esc does what "Cerrar" does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hideWindow();
+        event->accept();
+        return;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void BrowserWindow::sortByColumn(int column)
-{
-    // One order for the whole list: every click flips it, whichever column.
-    m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_proxy->setDynamicSortFilter(true);
-    m_proxy->sort(column, m_order);
-    m_view->header()->setSortIndicatorShown(true);
-    m_view->header()->setSortIndicator(column, m_order);
+    QWidget::keyPressEvent(event);
 }
 
 void BrowserWindow::popUpContextMenu(const QPoint& global)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/ListWindow.h"
-#include "controls/lists/ListRowsModel.h"
+#include "controls/lists/KeyedListView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,8 +11,6 @@
 class QGridLayout;
 class QMdiSubWindow;
 class QPushButton;
-class QSortFilterProxyModel;
-class QTreeView;
 class QVBoxLayout;
 
 namespace nv {
@@ -26,9 +24,9 @@ class frmMainSystem;
 // a column of buttons at the right. Rows are keyed, so each record's row
 // follows the data events without filling the list again. A click on a column
 // header sorts by that column, flipping one order for the whole list; a double
-// click opens the row (Edit); releasing the right button over the list pops up
-// the main window's ContextualBrowser. "Cerrar" hides the window; the close
-// box closes it. While shown, the window follows the current company and year.
+// click or Enter opens the row (Edit); releasing the right button over the list
+// pops up the main window's ContextualBrowser. "Cerrar" and Esc hide the
+// window; the close box closes it. While shown, the window follows the current company and year.
 class BrowserWindow : public QWidget, public ListWindow {
     Q_OBJECT
 public:
@@ -41,19 +39,19 @@ public:
     explicit BrowserWindow(QWidget* parent = nullptr);
     ~BrowserWindow() override;
 
-    QTreeView* listView() const { return m_view; }
-    ListRowsModel& rows() const { return *m_rows; }
+    KeyedListView* listView() const { return m_view; }
+    ListRowsModel& rows() const { return m_view->rows(); }
 
     // Columns with their percents of the list's present width; the rows are cleared.
     void setColumns(const QList<LayoutColumn>& columns);
     // The buttons of the right column, top to bottom.
     void setButtons(const QList<Button>& buttons);
     QPushButton* button(const QString& name) const;
-    // Widgets placed above and below the list (tab strips).
-    void setStrips(QWidget* above, QWidget* below);
+    // Widgets placed above, below and at the left of the list (tab strips).
+    void setStrips(QWidget* above, QWidget* below, QWidget* beside = nullptr);
     // The smallest size of the window, in twips.
     void setMinimumTwips(int width, int height);
-    // Sets the window's size in twips.
+    // Sets the window's size in twips, not below its smallest; a maximised or minimised window keeps its state.
     void resizeTwips(int width, int height);
 
     // The keys of the selected rows, in the list's order.
@@ -83,20 +81,16 @@ protected:
     void guarded(const std::function<void()>& action) const;
 
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void sortByColumn(int column);
     void popUpContextMenu(const QPoint& global);
 
-    ListRowsModel* m_rows;
-    QSortFilterProxyModel* m_proxy;
-    QTreeView* m_view;
+    KeyedListView* m_view;
     QGridLayout* m_grid;
     QVBoxLayout* m_buttons;
     QList<QPushButton*> m_buttonList;
     QPointer<QMdiSubWindow> m_sub;
-    Qt::SortOrder m_order = Qt::DescendingOrder;
 };
 
 // The main window's progress bar and first status panel while a list fills:

@@ -1,8 +1,6 @@
 #include "app/browsers/frmdlgFilter.h"
 
-#include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
-#include "app/shell/frmMainSystem.h"
 #include "controls/widgets/UiErrors.h"
 
 #include <QCheckBox>
@@ -32,12 +30,12 @@ QString nameOf(const char* base, int number)
 
 }  // namespace
 
-frmdlgFilter& frmdlgFilter::shared()
+frmdlgFilter& frmdlgFilter::of(QWidget* window)
 {
-    static QPointer<frmdlgFilter> dialog;
-    if (!dialog)
-        dialog = new frmdlgFilter(basMainSystem().gMainWindow);
-    return *dialog;
+    const QString name = QStringLiteral("frmdlgFilter");
+    if (auto* own = window->findChild<frmdlgFilter*>(name, Qt::FindDirectChildrenOnly))
+        return *own;
+    return *new frmdlgFilter(window);
 }
 
 frmdlgFilter::frmdlgFilter(QWidget* parent) : QDialog(parent), m_tabStrip(new QTabWidget(this))
@@ -173,6 +171,11 @@ void frmdlgFilter::arrange(int index)
 int frmdlgFilter::showModal()
 {
     choice = 0;
+    m_tabStrip->setCurrentIndex(0);
+    const Tab& first = m_tabs[0];
+    QWidget* value = first.firstDate->isVisibleTo(this) ? static_cast<QWidget*>(first.firstDate)
+                                                        : static_cast<QWidget*>(first.firstText);
+    value->setFocus(Qt::OtherFocusReason);
     exec();
     return choice;
 }

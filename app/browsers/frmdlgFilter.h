@@ -13,12 +13,12 @@ class QTabWidget;
 
 namespace nv::browsers {
 
-// The program's filter dialog "Aplicar Filtro", shared by every list window
-// (the control library's own filter dialog of the same name is another one):
-// two tabs, "Filtro 1" and "Filtro 2", each with a field list, a first
-// condition and an optional second one (operator and a value box, or a date
-// picker for a date field). Its buttons only hide it, so what the user typed
-// is still there at the next use, also from another list window.
+// The program's filter dialog "Aplicar Filtro" of the list windows (the
+// control library's own filter dialog of the same name is another one): two
+// tabs, "Filtro 1" and "Filtro 2", each with a field list, a first condition
+// and an optional second one (operator and a value box, or a date picker for a
+// date field). Each list window has its own: its buttons only hide it, so what
+// the user typed is there at the window's next use, never in another window's.
 class frmdlgFilter : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +27,8 @@ public:
     // The operators, in the order of the operator lists.
     static const QStringList Operators;
 
-    // The one dialog, made on first use and kept until the main window closes.
-    static frmdlgFilter& shared();
+    // The dialog of a list window, made on its first use and kept with the window.
+    static frmdlgFilter& of(QWidget* window);
 
     // One tab's controls: 0 "Filtro 1", 1 "Filtro 2".
     struct Tab {
@@ -47,7 +47,7 @@ public:
     // 1 after "Aceptar", 0 after "Cerrar".
     int choice = 0;
 
-    // Shows the dialog modally; answers `choice`.
+    // Shows the dialog modally on "Filtro 1" with the focus on its first value; answers `choice`.
     int showModal();
 
 protected:

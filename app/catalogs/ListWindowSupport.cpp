@@ -11,9 +11,9 @@
 
 namespace nv {
 
-std::optional<ListFilter> askListFilter(const QList<FilterField>& fields, const QString& window)
+std::optional<ListFilter> askListFilter(QWidget* list, const QList<FilterField>& fields, const QString& window)
 {
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(list);
     offerFilterFields(dialog, fields);
     if (dialog.showModal() != 1)
         return std::nullopt;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace nv {
 
 class AppClipboard;
@@ -15,11 +17,11 @@ class frmMainSystem;
 
 // What the article and account lists share.
 
-// The condition the user builds in the shared filter dialog over `fields`;
+// The condition the user builds in the filter dialog of the window `list` over `fields`;
 // none after "Cerrar" or when a condition cannot be written (reported as
 // `window`: the list keeps its rows). "Igual" on a text field finds the value
 // anywhere when the first operator of "Filtro 1" is "Igual", else at the start.
-std::optional<ListFilter> askListFilter(const QList<FilterField>& fields, const QString& window);
+std::optional<ListFilter> askListFilter(QWidget* list, const QList<FilterField>& fields, const QString& window);
 
 // Copies the objects of `keys` (those `item` still finds) onto the program's
 // clipboard under `type`, replacing what it held.

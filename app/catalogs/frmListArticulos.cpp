@@ -63,6 +63,8 @@ frmListArticulos::frmListArticulos()
 {
     m_typeStrip->setObjectName(QStringLiteral("TabStrip1"));
     m_typeStrip->setShape(QTabBar::RoundedWest);
+    // Every type tab stays whole: the window grows rather than scroll them.
+    m_typeStrip->setUsesScrollButtons(false);
     addTab(m_typeStrip, u"tabPT"_qs, u"Producto Terminado"_qs);
     addTab(m_typeStrip, u"tabMP"_qs, u"Materia Prima"_qs);
     addTab(m_typeStrip, u"tabServicios"_qs, u"Servicios"_qs);
@@ -75,8 +77,7 @@ frmListArticulos::frmListArticulos()
         if (isShown())
             guarded([this] { FillList(); });
     });
-    setStrips(nullptr, m_subStrip);
-    setStrips(m_typeStrip, nullptr);
+    setStrips(nullptr, m_subStrip, m_typeStrip);
     setMinimumTwips(7575, 5000);
 }
 
@@ -228,7 +229,7 @@ void frmListArticulos::Add()
 
 void frmListArticulos::Filter()
 {
-    if (const std::optional<ListFilter> filter = askListFilter(articleFields(), WindowName))
+    if (const std::optional<ListFilter> filter = askListFilter(this, articleFields(), WindowName))
         FillList(*filter);
 }
 

@@ -105,7 +105,7 @@ void frmListCuentaClientes::Add()
 
 void frmListCuentaClientes::Filter()
 {
-    if (const std::optional<ListFilter> filter = askListFilter(accountFields(), WindowName))
+    if (const std::optional<ListFilter> filter = askListFilter(this, accountFields(), WindowName))
         FillList(*filter);
 }
 

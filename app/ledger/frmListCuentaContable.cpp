@@ -155,7 +155,7 @@ void frmListCuentaContable::Copy()
 
 void frmListCuentaContable::Filter()
 {
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(this);
     offerFilterFields(dialog, accountFilterFields());
     if (dialog.showModal() != 1)
         return;

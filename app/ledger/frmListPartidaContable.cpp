@@ -19,6 +19,7 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -100,8 +101,6 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
 {
     bind(journal);
     setWindowTitle(QStringLiteral("Partidas contables"));
-    showIn(basMainSystem().gMainWindow);
-    resizeTwips(7850, 5000);
     setColumns({{{}, QStringLiteral("Tipo"), 10, 0},
                 {{}, QStringLiteral("Partida"), 12, 0},
                 {{}, QStringLiteral("Fecha"), 16, 0},
@@ -110,19 +109,18 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
     buildTypeTabs();
     const QString stored =
         SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
+    // Both tabs are chosen before the one fill of the opening.
+    const QSignalBlocker quietTypes(m_types);
+    const QSignalBlocker quietMonths(m_months);
     for (int tab = 0; tab < m_types->count(); ++tab) {
-        if (m_types->tabData(tab).toString() == stored) {
-            const QSignalBlocker quiet(m_types);
+        if (m_types->tabData(tab).toString() == stored)
             m_types->setCurrentIndex(tab);
-        }
     }
-    typeChosen();
-    const int month = workingPeriod().workingDate().month();
-    {
-        const QSignalBlocker quiet(m_months);
-        m_months->setCurrentIndex(month - 1);
-    }
+    m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
+    readTypeTab();
     monthChosen();
+    showIn(basMainSystem().gMainWindow);
+    resizeTwips(7850, 5000);
 }
 
 void frmListPartidaContable::bind(clsPartidas* journal)
@@ -167,10 +165,15 @@ void frmListPartidaContable::monthChosen()
         workingPeriod().setWorkingMonth(m_month);
 }
 
-void frmListPartidaContable::typeChosen()
+void frmListPartidaContable::readTypeTab()
 {
     const QString key = m_types->tabData(m_types->currentIndex()).toString();
     m_type = key == AllTypes ? QString() : recordKey(key);
+}
+
+void frmListPartidaContable::typeChosen()
+{
+    readTypeTab();
     if (isShown())
         FillList();
 }
@@ -188,16 +191,43 @@ void frmListPartidaContable::FillList()
     // A filter governs one fill, also when the fill fails.
     m_pendingFilter = {};
     rows().setRows({});
-    const QList<EntryListRow> entries = entryListRows(*m_journal, condition);
-    FillProgress progress(int(entries.size()) + 1, false);
+    FillProgress progress(0, false);
+    QStringList keys = entryListKeys(*m_journal, condition);
+    for (QString& key : keys)
+        key = rowKey(key);
+    // The list keeps the keys; the rows shown are read by key as they come into view.
+    rows().setKeys(keys, [journal = QPointer<clsPartidas>(m_journal), condition](const QStringList& wanted,
+                                                                                 bool consecutive) {
+        // A journal gone with its year has no rows to give.
+        return journal ? entryRows(*journal, condition, wanted, consecutive) : std::vector<ListRow>();
+    });
+}
+
+std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journal, const ListFilter& condition,
+                                                       const QStringList& keys, bool consecutive)
+{
     std::vector<ListRow> shown;
-    shown.reserve(size_t(entries.size()));
-    for (const EntryListRow& entry : entries) {
-        shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra, entry.abonos,
-                                 entry.cargos == entry.abonos));
-        progress.step();
+    const auto add = [&](const QList<EntryListRow>& entries) {
+        for (const EntryListRow& entry : entries)
+            shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
+                                     entry.abonos, entry.cargos == entry.abonos));
+    };
+    if (consecutive && keys.size() > 1) {
+        ListFilter stretch = condition;
+        stretch.where(QStringLiteral("Control"), ListFilter::GreaterOrEqual, Value(recordKey(keys.front())))
+            .where(QStringLiteral("Control"), ListFilter::LessOrEqual, Value(recordKey(keys.back())));
+        add(entryListRows(journal, stretch));
     }
-    rows().setRows(std::move(shown));
+    // A row the stretch does not give (added by an event, or no stretch) is read alone.
+    QSet<QString> found;
+    for (const ListRow& row : shown)
+        found.insert(row.key);
+    for (const QString& key : keys) {
+        if (!found.contains(key))
+            add(entryListRows(journal, ListFilter().where(QStringLiteral("Control"), ListFilter::Equal,
+                                                          Value(recordKey(key)))));
+    }
+    return shown;
 }
 
 bool frmListPartidaContable::shows(const clsPartida& entry) const
@@ -304,7 +334,7 @@ void frmListPartidaContable::Paste()
 
 void frmListPartidaContable::Filter()
 {
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(this);
     offerFilterFields(dialog, entryFilterFields());
     const bool accepted = dialog.showModal() == 1;
     m_pendingFilter = {};

@@ -52,7 +52,11 @@ private:
     void bind(clsPartidas* journal);
     void buildTypeTabs();
     void monthChosen();
+    void readTypeTab();
     void typeChosen();
+    // The rows of `keys` meeting `condition`, or read alone when the condition lost them.
+    static std::vector<ListRow> entryRows(const clsPartidas& journal, const ListFilter& condition,
+                                          const QStringList& keys, bool consecutive);
     bool shows(const clsPartida& entry) const;
     void putEntry(const std::shared_ptr<clsPartida>& entry);
     void entryChanged(const std::shared_ptr<clsPartida>& entry);

@@ -1,11 +1,22 @@
 #include "controls/lists/ListRowsModel.h"
 
+#include "platform/db/Catalogue.h"
+
 #include <QBrush>
 #include <QFont>
+
+#include <algorithm>
+#include <exception>
 
 namespace nv {
 
 namespace {
+
+// The window of rows read as keys: pages of rows read at once, a few pages kept.
+constexpr int PageRows = 128;
+constexpr size_t HeldPages = 8;
+// Rows read at once while a sort wants every row.
+constexpr size_t SortBatch = 2000;
 
 Qt::Alignment alignmentOf(qint16 code)
 {
@@ -23,7 +34,12 @@ void ListRowsModel::setColumns(const QList<LayoutColumn>& columns)
     beginResetModel();
     m_columns = columns;
     m_rows.clear();
+    m_held.clear();
     m_rowOfKey.clear();
+    m_readKeys.clear();
+    m_reader = nullptr;
+    m_heldPages.clear();
+    m_sortColumn = -1;
     endResetModel();
 }
 
@@ -31,18 +47,140 @@ void ListRowsModel::setRows(std::vector<ListRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_held.assign(m_rows.size(), true);
+    m_readKeys.clear();
+    m_reader = nullptr;
+    m_heldPages.clear();
+    m_keyOrder = true;
+    if (m_sortColumn >= 0) {
+        m_keyOrder = false;
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const ListRow& a, const ListRow& b) { return before(a, b); });
+    }
     reindex();
     endResetModel();
+}
+
+void ListRowsModel::setKeys(const QStringList& keys, RowReader reader)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.resize(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        m_rows[size_t(i)].key = keys[i];
+    m_held.assign(m_rows.size(), false);
+    m_readKeys = keys;
+    m_reader = std::move(reader);
+    m_heldPages.clear();
+    m_keyOrder = true;
+    reindex();
+    endResetModel();
+    // A sorted list stays sorted through later fills.
+    if (m_sortColumn >= 0)
+        sort(m_sortColumn, m_sortOrder);
+}
+
+const ListRow& ListRowsModel::row(int position) const
+{
+    hold(position);
+    return m_rows[size_t(position)];
+}
+
+int ListRowsModel::heldRows() const
+{
+    return int(std::count(m_held.begin(), m_held.end(), true));
+}
+
+void ListRowsModel::hold(int position) const
+{
+    if (m_held[size_t(position)])
+        return;
+    const int first = position / PageRows * PageRows;
+    const int last = std::min(first + PageRows, int(m_rows.size()));
+    std::vector<int> wanted;
+    for (int at = first; at < last; ++at)
+        if (!m_held[size_t(at)])
+            wanted.push_back(at);
+    read(wanted, m_keyOrder);
+    m_heldPages.push_back(first / PageRows);
+    forgetOldest();
+}
+
+void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) const
+{
+    QStringList keys;
+    keys.reserve(qsizetype(positions.size()));
+    for (const int at : positions)
+        keys << m_rows[size_t(at)].key;
+    std::vector<ListRow> found;
+    try {
+        found = m_reader(keys, consecutive);
+    } catch (const std::exception& error) {
+        // Rows are read while the list paints: a failed read shows them empty rather than break the paint.
+        qWarning("ListRowsModel: %s", error.what());
+    }
+    QHash<QString, ListRow*> byKey;
+    for (ListRow& row : found)
+        byKey.insert(row.key, &row);
+    for (const int at : positions) {
+        ListRow& target = m_rows[size_t(at)];
+        if (ListRow* source = byKey.value(target.key)) {
+            target.cells = std::move(source->cells);
+            target.bold = source->bold;
+            target.red = source->red;
+            target.blue = source->blue;
+        }
+        m_held[size_t(at)] = true;
+    }
+}
+
+void ListRowsModel::holdAll() const
+{
+    // Batches follow the order the keys were read in, so that each is one stretch for the reader.
+    std::vector<int> wanted;
+    const auto flush = [&](bool consecutive) {
+        if (!wanted.empty())
+            read(wanted, consecutive);
+        wanted.clear();
+    };
+    for (const QString& key : m_readKeys) {
+        if (const int at = rowOf(key); at >= 0 && !m_held[size_t(at)])
+            wanted.push_back(at);
+        if (wanted.size() == SortBatch)
+            flush(true);
+    }
+    flush(true);
+    for (size_t at = 0; at < m_rows.size(); ++at) {
+        if (!m_held[at])
+            wanted.push_back(int(at));
+        if (wanted.size() == SortBatch)
+            flush(false);
+    }
+    flush(false);
+}
+
+void ListRowsModel::forgetOldest() const
+{
+    while (m_heldPages.size() > HeldPages) {
+        const int first = m_heldPages.front() * PageRows;
+        m_heldPages.pop_front();
+        const int last = std::min(first + PageRows, int(m_rows.size()));
+        for (int at = first; at < last; ++at) {
+            m_rows[size_t(at)].cells = QStringList();
+            m_held[size_t(at)] = false;
+        }
+    }
 }
 
 void ListRowsModel::putRow(ListRow row)
 {
     if (updateRow(row))
         return;
-    const int at = int(m_rows.size());
+    const int at = m_sortColumn >= 0 ? sortedPlace(row, -1) : int(m_rows.size());
     beginInsertRows({}, at, at);
-    m_rowOfKey.insert(row.key, at);
-    m_rows.push_back(std::move(row));
+    m_rows.insert(m_rows.begin() + at, std::move(row));
+    m_held.insert(m_held.begin() + at, true);
+    reindex();
     endInsertRows();
 }
 
@@ -52,7 +190,10 @@ bool ListRowsModel::updateRow(const ListRow& row)
     if (at < 0)
         return false;
     m_rows[size_t(at)] = row;
+    m_held[size_t(at)] = true;
     emit dataChanged(index(at, 0), index(at, std::max(0, columnCount() - 1)));
+    if (m_sortColumn >= 0)
+        placeSorted(at);
     return true;
 }
 
@@ -63,6 +204,7 @@ bool ListRowsModel::removeRowOf(const QString& key)
         return false;
     beginRemoveRows({}, at, at);
     m_rows.erase(m_rows.begin() + at);
+    m_held.erase(m_held.begin() + at);
     reindex();
     endRemoveRows();
     return true;
@@ -74,6 +216,74 @@ void ListRowsModel::reindex()
     m_rowOfKey.reserve(qsizetype(m_rows.size()));
     for (size_t i = 0; i < m_rows.size(); ++i)
         m_rowOfKey.insert(m_rows[i].key, int(i));
+}
+
+bool ListRowsModel::before(const ListRow& a, const ListRow& b) const
+{
+    const int compared = db::compareText(a.cells.value(m_sortColumn), b.cells.value(m_sortColumn));
+    return m_sortOrder == Qt::AscendingOrder ? compared < 0 : compared > 0;
+}
+
+int ListRowsModel::sortedPlace(const ListRow& row, int skip) const
+{
+    // After the rows it does not sort before: equal texts keep their arrival order.
+    int low = 0;
+    int high = int(m_rows.size()) - (skip >= 0 ? 1 : 0);
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const int position = skip >= 0 && middle >= skip ? middle + 1 : middle;
+        if (before(row, this->row(position)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+void ListRowsModel::placeSorted(int at)
+{
+    // A copy: reading other rows for the comparisons may let this row's cells go.
+    const ListRow moving = m_rows[size_t(at)];
+    const int place = sortedPlace(moving, at);
+    if (place == at)
+        return;
+    beginMoveRows({}, at, at, {}, place > at ? place + 1 : place);
+    m_rows.erase(m_rows.begin() + at);
+    m_held.erase(m_held.begin() + at);
+    m_rows.insert(m_rows.begin() + place, moving);
+    m_held.insert(m_held.begin() + place, true);
+    reindex();
+    endMoveRows();
+}
+
+void ListRowsModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    if (m_reader)
+        holdAll();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    QStringList persistentKeys;
+    for (const QModelIndex& index : persistent)
+        persistentKeys << m_rows[size_t(index.row())].key;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [this](const ListRow& a, const ListRow& b) { return before(a, b); });
+    m_keyOrder = false;
+    reindex();
+    if (m_reader) {
+        for (ListRow& row : m_rows)
+            row.cells = QStringList();
+        m_held.assign(m_rows.size(), false);
+        m_heldPages.clear();
+    }
+    QModelIndexList moved;
+    for (qsizetype i = 0; i < persistent.size(); ++i)
+        moved << index(rowOf(persistentKeys[i]), persistent[i].column());
+    changePersistentIndexList(persistent, moved);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int ListRowsModel::rowCount(const QModelIndex& parent) const
@@ -90,11 +300,13 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
-        return cell(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignmentOf(m_columns[index.column()].alignment));
+    if (role != Qt::DisplayRole && role != Qt::FontRole && role != Qt::ForegroundRole)
+        return {};
     const ListRow& shown = row(index.row());
+    if (role == Qt::DisplayRole)
+        return shown.cells.value(index.column());
     if (role == Qt::FontRole && shown.bold) {
         QFont font;
         font.setBold(true);

@@ -5,19 +5,31 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <deque>
+#include <functional>
+
 namespace nv {
 
-// The rows a record list shows, keyed by their key value; the list owns them
-// and reads them only through ListQuery.
+// The rows a list shows, keyed by their key value. Rows are either handed
+// over whole (setRows), or as keys alone (setKeys) whose cells a reader gives
+// when a row is first wanted: then only a window of rows keeps its cells, so
+// a list of a hundred thousand rows holds little more than its keys. A sorted
+// list keeps its order: a row added or rewritten takes its sorted place.
 class ListRowsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The rows of `keys` that still exist, in any order. `consecutive` says the
+    // keys are neighbours in the order the keys were read, so the reader may
+    // read the stretch between the first and the last at once.
+    using RowReader = std::function<std::vector<ListRow>(const QStringList& keys, bool consecutive)>;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     void setColumns(const QList<LayoutColumn>& columns);
     void setRows(std::vector<ListRow> rows);
-    // Adds the row at the end, or rewrites it in place when its key is listed.
+    void setKeys(const QStringList& keys, RowReader reader);
+    // Adds the row (at its sorted place, else at the end), or rewrites it in place when its key is listed.
     void putRow(ListRow row);
     // Rewrites a listed row; false when the key is not listed.
     bool updateRow(const ListRow& row);
@@ -26,20 +38,40 @@ public:
 
     int rowOf(const QString& key) const { return m_rowOfKey.value(key, -1); }
     const QString& keyAt(int row) const { return m_rows[size_t(row)].key; }
-    const ListRow& row(int position) const { return m_rows[size_t(position)]; }
-    QString cell(int row, int column) const { return m_rows[size_t(row)].cells.value(column); }
+    const ListRow& row(int position) const;
+    QString cell(int row, int column) const { return this->row(row).cells.value(column); }
+    // Rows whose cells are held (all of them unless the rows came as keys).
+    int heldRows() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Sorts by the shown texts in the program's text order; stable. The list stays sorted.
+    void sort(int column, Qt::SortOrder order) override;
 
 private:
     void reindex();
+    bool before(const ListRow& a, const ListRow& b) const;
+    // The place of `row` among the rows but the one at `skip` (-1: all of them).
+    int sortedPlace(const ListRow& row, int skip) const;
+    void placeSorted(int at);
+    // Reads the cells of the rows around `position` when they are not held.
+    void hold(int position) const;
+    void read(const std::vector<int>& positions, bool consecutive) const;
+    void holdAll() const;
+    void forgetOldest() const;
 
     QList<LayoutColumn> m_columns;
-    std::vector<ListRow> m_rows;
+    mutable std::vector<ListRow> m_rows;
+    mutable std::vector<bool> m_held;
     QHash<QString, int> m_rowOfKey;
+    RowReader m_reader;
+    QStringList m_readKeys;
+    mutable std::deque<int> m_heldPages;
+    bool m_keyOrder = true;  // rows still stand in the order their keys were read
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 }  // namespace nv

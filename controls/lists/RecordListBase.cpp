@@ -12,11 +12,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSortFilterProxyModel>
-#include <QTreeView>
 
 #include <limits>
 
@@ -38,18 +35,6 @@ QLabel* linkLabel(const QString& name, const QString& caption, QWidget* parent)
     return label;
 }
 
-// The list's own sort: the shown texts in the program's text order.
-class TextSortModel : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        return db::compareText(left.data().toString(), right.data().toString()) < 0;
-    }
-};
-
 void tell(const QString& text)
 {
     prompter()->message(text, QString(), Prompter::Icon::None, Prompter::Buttons::Ok);
@@ -59,25 +44,12 @@ void tell(const QString& text)
 
 RecordListBase::RecordListBase(QWidget* parent)
     : QWidget(parent),
-      m_model(new ListRowsModel(this)),
-      m_proxy(new TextSortModel(this)),
-      m_view(new QTreeView(this)),
+      m_view(new KeyedListView(this)),
       m_menu(new ctlMenu(this)),
       m_grid(new QGridLayout(this)),
       m_strip(new QWidget(this))
 {
-    m_proxy->setSourceModel(m_model);
-    m_view->setObjectName(QStringLiteral("ListView1"));
-    m_view->setModel(m_proxy);
-    m_view->setRootIsDecorated(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_view->header()->setSectionsMovable(false);
-    m_view->header()->setSectionsClickable(true);
-    m_view->header()->setStretchLastSection(false);
-    m_view->viewport()->installEventFilter(this);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_menu->setObjectName(QStringLiteral("ctlMenu1"));
 
     m_strip->setObjectName(QStringLiteral("Picture1"));
@@ -101,12 +73,12 @@ RecordListBase::RecordListBase(QWidget* parent)
 
     connect(m_menu, &ctlMenu::cmdClick, this,
             [this](const QString& key) { guarded([this, key] { buttonCommand(key); }); });
-    connect(m_view, &QTreeView::clicked, this, [this](const QModelIndex& index) { m_selectedKey = keyAt(index); });
-    connect(m_view, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-        m_selectedKey = keyAt(index);
+    connect(m_view, &KeyedListView::rowClicked, this, [this](const QString& key) { m_selectedKey = key; });
+    connect(m_view, &KeyedListView::rowOpened, this, [this](const QString& key) {
+        m_selectedKey = key;
         guarded([this] { rowDoubleClicked(); });
     });
-    connect(m_view->header(), &QHeaderView::sectionClicked, this, &RecordListBase::sortByColumn);
+    connect(m_view, &KeyedListView::contextReleased, this, [this] { guarded([this] { contextReleased(); }); });
 }
 
 RecordListBase::~RecordListBase() = default;
@@ -143,27 +115,8 @@ bool RecordListBase::LoadLayout()
         m_layoutLoaded = false;
     }
     setLineLimit(m_layout.lineLimit);
-    m_model->setColumns(m_layout.columns);
-    m_widthsPending = true;
-    if (isVisible())
-        applyColumnWidths();
+    m_view->setColumns(m_layout.columns);
     return m_layoutLoaded;
-}
-
-void RecordListBase::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_widthsPending)
-        applyColumnWidths();
-}
-
-void RecordListBase::applyColumnWidths()
-{
-    // Widths are percentages of the list's width when the layout is first shown.
-    const int width = m_view->viewport()->width();
-    for (int i = 0; i < m_layout.columns.size(); ++i)
-        m_view->header()->resizeSection(i, int(double(width) * m_layout.columns[i].widthPercent / 100.0));
-    m_widthsPending = false;
 }
 
 void RecordListBase::setLineLimit(qint32 limit)
@@ -194,7 +147,7 @@ void RecordListBase::FillRows()
     ListFilter conditions = tabConditions();
     conditions.andAlso(m_appliedFilter);
     // The query runs before the list is emptied: a failed fill keeps the rows.
-    m_model->setRows(ListQuery(*m_connection, m_layout).fill(conditions, m_lineLimit));
+    m_view->rows().setRows(ListQuery(*m_connection, m_layout).fill(conditions, m_lineLimit));
 }
 
 qint16 RecordListBase::lrAddListItem(const QString& pItem)
@@ -203,7 +156,7 @@ qint16 RecordListBase::lrAddListItem(const QString& pItem)
         if (!readable())
             return;
         if (std::optional<ListRow> row = ListQuery(*m_connection, m_layout).row(pItem))
-            m_model->putRow(std::move(*row));
+            m_view->rows().putRow(std::move(*row));
     });
     return 0;
 }
@@ -211,17 +164,17 @@ qint16 RecordListBase::lrAddListItem(const QString& pItem)
 qint16 RecordListBase::lrUpdateListItem(const QString& pItem)
 {
     guarded([&] {
-        if (!readable() || m_model->rowOf(pItem) < 0)
+        if (!readable() || m_view->rows().rowOf(pItem) < 0)
             return;
         if (const std::optional<ListRow> row = ListQuery(*m_connection, m_layout).row(pItem))
-            m_model->updateRow(*row);
+            m_view->rows().updateRow(*row);
     });
     return 0;
 }
 
 qint16 RecordListBase::lrDelListItem(const QString& pItem)
 {
-    m_model->removeRowOf(pItem);
+    m_view->rows().removeRowOf(pItem);
     return 0;
 }
 
@@ -239,22 +192,6 @@ bool RecordListBase::HideButton(qint16 pIndex)
     button.Visible = false;
     m_menu->ConfigureButton(pIndex, &button);
     return false;
-}
-
-QString RecordListBase::keyAt(const QModelIndex& proxyIndex) const
-{
-    const QModelIndex source = m_proxy->mapToSource(proxyIndex);
-    return source.isValid() ? m_model->keyAt(source.row()) : QString();
-}
-
-void RecordListBase::sortByColumn(int column)
-{
-    // Every click flips the one order, whichever column was clicked before.
-    m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    m_proxy->setDynamicSortFilter(true);
-    m_proxy->sort(column, m_sortOrder);
-    m_view->header()->setSortIndicatorShown(true);
-    m_view->header()->setSortIndicator(column, m_sortOrder);
 }
 
 void RecordListBase::changeLineLimit()
@@ -299,9 +236,7 @@ bool RecordListBase::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == m_view->viewport() && mouse->button() == Qt::RightButton)
-        guarded([this] { contextReleased(); });
-    else if (watched == m_lineLimitLabel && mouse->button() == Qt::LeftButton)
+    if (watched == m_lineLimitLabel && mouse->button() == Qt::LeftButton)
         guarded([this] { changeLineLimit(); });
     else if (watched == m_filterLabel && mouse->button() == Qt::LeftButton)
         guarded([this] { openFilter(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/lists/ListLayout.h"
-#include "controls/lists/ListRowsModel.h"
+#include "controls/lists/KeyedListView.h"
 #include "platform/db/ListFilter.h"
 
 #include <QWidget>
@@ -10,8 +10,6 @@
 
 class QGridLayout;
 class QLabel;
-class QSortFilterProxyModel;
-class QTreeView;
 
 namespace nv {
 
@@ -59,8 +57,8 @@ public:
 
     qint32 lineLimit() const { return m_lineLimit; }
     const ListFilter& appliedFilter() const { return m_appliedFilter; }
-    const ListRowsModel& rows() const { return *m_model; }
-    QTreeView* listView() const { return m_view; }
+    const ListRowsModel& rows() const { return m_view->rows(); }
+    KeyedListView* listView() const { return m_view; }
     ctlMenu* menu() const { return m_menu; }
 
 protected:
@@ -86,30 +84,22 @@ protected:
     ListLayout m_layout;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The checks before a read: false when it must not run (after the message, if any).
     bool readable() const;
     void setLineLimit(qint32 limit);
-    void applyColumnWidths();
-    void sortByColumn(int column);
     void changeLineLimit();
     void openFilter();
-    QString keyAt(const QModelIndex& proxyIndex) const;
 
     QString m_dataSource;
     QString m_configFileName;
     bool m_layoutLoaded = false;
-    bool m_widthsPending = false;
     qint32 m_lineLimit = ListLayout::DefaultLineLimit;
     ListFilter m_appliedFilter;
     QString m_selectedKey;
-    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
 
-    ListRowsModel* m_model;
-    QSortFilterProxyModel* m_proxy;
-    QTreeView* m_view;
+    KeyedListView* m_view;
     ctlMenu* m_menu;
     QGridLayout* m_grid;
     QWidget* m_strip;

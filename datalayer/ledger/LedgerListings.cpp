@@ -4,6 +4,7 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -46,6 +47,23 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
                        storedAmount(rows.field(QStringLiteral("Abonos")))});
     }
     return result;
+}
+
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
+{
+    db::Connection& connection = *journal.catalogo().Connection();
+    QString sql = QStringLiteral("SELECT p.Control FROM SQLPartidas AS p");
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(QStringLiteral("SQLPartidas")));
+    db::Command select(connection, sql + QStringLiteral(" ORDER BY p.Control"));
+    filter.bind(select);
+    db::Recordset rows;
+    rows.openStatic(select);
+    QStringList keys;
+    keys.reserve(qsizetype(rows.recordCount()));
+    for (; !rows.eof(); rows.moveNext())
+        keys << rows.field(0).textOr();
+    return keys;
 }
 
 bool hasSubAccounts(const clsCollCuenta& chart, const QString& code)

@@ -39,6 +39,9 @@ struct EntryListRow {
 };
 // The entries meeting `filter`, by key.
 QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter);
+// The keys of the entries meeting `filter`, in the same order: what a list of
+// a large month keeps, reading the rows it shows by key.
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter);
 
 // True when some account's code is longer than `code` (trailing blanks
 // aside) and begins with it: the account has sub-accounts.

@@ -71,14 +71,54 @@ TEST(BrowserWindow, EveryHeaderClickFlipsTheOneOrderAndNewRowsTakeTheirPlace)
                          {QStringLiteral("ia"), {QStringLiteral("a"), QStringLiteral("3")}},
                          {QStringLiteral("ic"), {QStringLiteral("c"), QStringLiteral("1")}}});
     QHeaderView* header = list.listView()->header();
-    emit header->sectionClicked(1);
-    EXPECT_EQ(shownColumn(*list.listView(), 1), (QStringList{"1", "2", "3"}));
+    // The list starts ascending: the first click sorts descending.
     emit header->sectionClicked(1);
     EXPECT_EQ(shownColumn(*list.listView(), 1), (QStringList{"3", "2", "1"}));
+    emit header->sectionClicked(1);
+    EXPECT_EQ(shownColumn(*list.listView(), 1), (QStringList{"1", "2", "3"}));
     emit header->sectionClicked(0);
-    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"c", "b", "a"}));
     list.rows().putRow({QStringLiteral("iab"), {QStringLiteral("ab"), QStringLiteral("4")}});
-    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"a", "ab", "b", "c"}));
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"c", "b", "ab", "a"}));
+    // A rewritten row moves to its sorted place; a new fill stays sorted.
+    list.rows().putRow({QStringLiteral("ic"), {QStringLiteral("aa"), QStringLiteral("1")}});
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"b", "ab", "aa", "a"}));
+    EXPECT_EQ(list.rows().rowOf(QStringLiteral("ic")), 2);
+    list.rows().setRows({{QStringLiteral("ix"), {QStringLiteral("x")}}, {QStringLiteral("iy"), {QStringLiteral("y")}}});
+    EXPECT_EQ(shownColumn(*list.listView(), 0), (QStringList{"y", "x"}));
+}
+
+TEST(BrowserWindow, ColumnsTakeTheirPercentOfTheShownWidthOnEveryResize)
+{
+    RecordingList list;
+    QTreeView& view = *list.listView();
+    for (const int width : {500, 900, 640}) {
+        list.resize(width, 300);
+        list.show();
+        QApplication::processEvents();
+        const int inner = view.viewport()->width();
+        EXPECT_GT(inner, width / 2) << width;
+        EXPECT_EQ(view.columnWidth(0), inner * 30 / 100) << width;
+        EXPECT_EQ(view.columnWidth(1), inner * 60 / 100) << width;
+    }
+    // A column too narrow for its caption is widened, at the cost of the widest.
+    list.setColumns({{{}, QStringLiteral("Descripcion"), 97, 0}, {{}, QStringLiteral("Existencia"), 2, 1}});
+    EXPECT_GE(view.columnWidth(1), view.header()->sectionSizeHint(1));
+    EXPECT_LE(view.columnWidth(0) + view.columnWidth(1), view.viewport()->width());
+}
+
+TEST(BrowserWindow, EnterOpensTheRowAndEscHidesTheWindow)
+{
+    RecordingList list;
+    list.show();
+    list.rows().setRows({{QStringLiteral("i1"), {QStringLiteral("1")}}, {QStringLiteral("i2"), {QStringLiteral("2")}}});
+    QTreeView& view = *list.listView();
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(1, 0));
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(list.edited, QStringList{QStringLiteral("i2")});
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(list.isShown());
 }
 
 TEST(BrowserWindow, SelectionIsReadInTheListsOrderAndButtonsAct)

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ using C = ListFilter::Condition;
 
 TEST(FilterDialog, ChoicesBecomeConditionsWithBoundValues)
 {
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    QWidget window;
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(&window);
     offerFilterFields(dialog, Fields);
     struct Case {
         TabChoice first;
@@ -102,7 +104,8 @@ TEST(FilterDialog, ChoicesBecomeConditionsWithBoundValues)
 
 TEST(FilterDialog, AConditionWithoutOperatorOrNumberIsRefused)
 {
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    QWidget window;
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(&window);
     offerFilterFields(dialog, Fields);
     for (const TabChoice& bad : {TabChoice{4, 3, QStringLiteral("12a")}, TabChoice{4, 3, QString()},
                                  TabChoice{3, 0, QStringLiteral("x"), true, -1}}) {
@@ -115,7 +118,8 @@ TEST(FilterDialog, AConditionWithoutOperatorOrNumberIsRefused)
 TEST(FilterDialog, KeepsTheUsersValuesAndSetsUpDateFields)
 {
     workingPeriod().setWorkingMonth(3);
-    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::shared();
+    QWidget window;
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(&window);
     offerFilterFields(dialog, Fields);
     EXPECT_EQ(dialog.tab(0).field->currentIndex(), 0);
     EXPECT_EQ(dialog.tab(1).field->currentIndex(), -1);
@@ -129,7 +133,7 @@ TEST(FilterDialog, KeepsTheUsersValuesAndSetsUpDateFields)
     EXPECT_TRUE(dialog.isHidden());
     QTimer::singleShot(0, [&] { dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); });
     EXPECT_EQ(dialog.showModal(), 0);
-    EXPECT_EQ(&browsers::frmdlgFilter::shared(), &dialog);
+    EXPECT_EQ(&browsers::frmdlgFilter::of(&window), &dialog);
     EXPECT_EQ(dialog.tab(0).firstText->text(), QStringLiteral("pago"));
 
     dialog.tab(0).field->setCurrentIndex(2);
@@ -139,6 +143,34 @@ TEST(FilterDialog, KeepsTheUsersValuesAndSetsUpDateFields)
     EXPECT_EQ(dialog.tab(0).firstDate->date(), workingPeriod().workingDate());
     dialog.tab(0).second->setChecked(false);
     EXPECT_FALSE(dialog.tab(0).secondDate->isEnabled());
+}
+
+TEST(FilterDialog, OpensFreshForEachWindowWithTheFocusOnTheValue)
+{
+    QWidget journal;
+    QWidget accounts;
+    browsers::frmdlgFilter& first = browsers::frmdlgFilter::of(&journal);
+    offerFilterFields(first, Fields);
+    first.tab(0).firstText->setText(QStringLiteral("pago"));
+    browsers::frmdlgFilter& second = browsers::frmdlgFilter::of(&accounts);
+    ASSERT_NE(&first, &second);
+    offerFilterFields(second, Fields);
+    EXPECT_EQ(second.tab(0).firstText->text(), QString());
+
+    // Shown on "Filtro 2" last time, or on a date field: the focus still goes to the first value.
+    for (const int field : {0, 2}) {
+        second.findChild<QTabWidget*>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+        second.tab(0).field->setCurrentIndex(field);
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, [&] {
+            focused = second.focusWidget();
+            second.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+        });
+        second.showModal();
+        QWidget* value = field == 2 ? static_cast<QWidget*>(second.tab(0).firstDate)
+                                    : static_cast<QWidget*>(second.tab(0).firstText);
+        EXPECT_EQ(focused, value) << field;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,6 +159,23 @@ TEST_F(ArticleList, RowsShowTheStockOfTheSelectedTabsMarkedByColour)
     EXPECT_EQ(shown().size(), 4) << "every line of type 1";
     m_list.typeStrip()->setCurrentIndex(1);
     EXPECT_EQ(shown(), QStringList{u"D 0.00 blue"_qs});
+}
+
+TEST_F(ArticleList, TheTypeTabsRunDownTheLeftOfTheListAndTheOtherTabsBelowIt)
+{
+    m_list.show();
+    QApplication::processEvents();
+    const QRect list = m_list.listView()->geometry();
+    const QRect types = m_list.typeStrip()->geometry();
+    const QRect others = m_list.subStrip()->geometry();
+    EXPECT_LE(types.right(), list.left());
+    EXPECT_LE(types.top(), list.top() + types.width());
+    EXPECT_GE(others.top(), list.bottom());
+    EXPECT_GE(list.width(), m_list.width() / 2);
+    // Opened again, the window keeps every type tab whole.
+    m_list.ListCatalog(documents());
+    QApplication::processEvents();
+    EXPECT_GE(m_list.typeStrip()->height(), m_list.typeStrip()->sizeHint().height());
 }
 
 TEST_F(ArticleList, TheFilterMatchesTheShownStockAndTypedTextLiterally)

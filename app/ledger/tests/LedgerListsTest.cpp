@@ -85,6 +85,33 @@ protected:
     int year = 0;
 };
 
+TEST_F(LedgerLists, OpeningAgainKeepsTheWindowWholeAndAMaximisedOneMaximised)
+{
+    for (const char* item : {"mnuCatCatalogoCuentas", "mnuMovPartidasContables"}) {
+        auto* list = openFromMenu<BrowserWindow>(item);
+        ASSERT_NE(list, nullptr) << item;
+        auto* frame = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+        ASSERT_NE(frame, nullptr) << item;
+        const QSize first = list->size();
+        EXPECT_GE(first.width(), list->minimumWidth()) << item;
+        // The columns share the list's real width.
+        const QTreeView& view = *list->listView();
+        int columns = 0;
+        for (int column = 0; column < view.model()->columnCount(); ++column)
+            columns += view.columnWidth(column);
+        EXPECT_GE(columns, view.viewport()->width() * 9 / 10) << item;
+
+        openFromMenu<BrowserWindow>(item);
+        EXPECT_EQ(list->size(), first) << item;
+        frame->showMaximized();
+        const QSize whole = list->size();
+        openFromMenu<BrowserWindow>(item);
+        EXPECT_TRUE(frame->isMaximized()) << item;
+        EXPECT_EQ(list->size(), whole) << item;
+        frame->showNormal();
+    }
+}
+
 TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
 {
     auto* chartList = openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas");

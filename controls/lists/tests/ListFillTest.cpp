@@ -153,12 +153,13 @@ TEST_F(ListFillTest, EveryColumnClickFlipsTheSortOrder)
     list.Showme();
     EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"A2"_qs, u"B1"_qs, u"B2"_qs, u"C'1"_qs}));
     QHeaderView* header = list.listView()->header();
-    emit header->sectionClicked(1);  // Nombre, ascending: Alfa, Beta, Ñandú, O'Neil, x'...
-    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"B1"_qs, u"B2"_qs, u"A2"_qs, u"C'1"_qs}));
-    emit header->sectionClicked(1);
+    // The list starts ascending, so the first click sorts descending.
+    emit header->sectionClicked(1);  // Nombre, descending: x'..., O'Neil, Ñandú, Beta, Alfa
     EXPECT_EQ(shownKeys(list), (QStringList{u"C'1"_qs, u"A2"_qs, u"B2"_qs, u"B1"_qs, u"A1"_qs}));
+    emit header->sectionClicked(1);
+    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"B1"_qs, u"B2"_qs, u"A2"_qs, u"C'1"_qs}));
     emit header->sectionClicked(0);
-    EXPECT_EQ(shownKeys(list), (QStringList{u"A1"_qs, u"A2"_qs, u"B1"_qs, u"B2"_qs, u"C'1"_qs}));
+    EXPECT_EQ(shownKeys(list), (QStringList{u"C'1"_qs, u"B2"_qs, u"B1"_qs, u"A2"_qs, u"A1"_qs}));
 }
 
 TEST_F(ListFillTest, RowReportsRefreshOneRowByKeyWithoutARefill)
@@ -273,6 +274,10 @@ TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
     ASSERT_EQ(open.size(), 2);
     EXPECT_EQ(open[1][0].toString(), u"B2"_qs);
     EXPECT_EQ(list.lrSelectedKey(), u"B2"_qs);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(open.size(), 3);
+    EXPECT_EQ(open[2][0].toString(), u"A2"_qs);
 
     list.resize(600, 400);
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(5, 5));

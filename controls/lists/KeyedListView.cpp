@@ -1,0 +1,143 @@
+#include "controls/lists/KeyedListView.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace nv {
+
+KeyedListView::KeyedListView(QWidget* parent) : QTreeView(parent), m_rows(new ListRowsModel(this))
+{
+    setObjectName(QStringLiteral("ListView1"));
+    setModel(m_rows);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, &KeyedListView::sortByHeader);
+    connect(this, &QTreeView::doubleClicked, this, &KeyedListView::open);
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { emit rowClicked(keyAt(index)); });
+}
+
+void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
+{
+    m_rows->setColumns(columns);
+    m_percents.clear();
+    for (const LayoutColumn& column : columns)
+        m_percents << column.widthPercent;
+    applyColumnWidths();
+}
+
+void KeyedListView::applyColumnWidths()
+{
+    // Before the view is laid out its width means nothing; the show and resize events come back here.
+    // A column is never narrower than its caption; what that adds comes off the widest column.
+    const int width = viewport()->width();
+    QList<int> widths;
+    int total = 0;
+    for (int i = 0; i < m_percents.size(); ++i) {
+        widths << std::max(header()->sectionSizeHint(i), int(qint64(width) * m_percents[i] / 100));
+        total += widths.back();
+    }
+    int planned = 0;
+    for (const qint32 percent : m_percents)
+        planned += int(qint64(width) * percent / 100);
+    if (const auto widest = std::max_element(widths.begin(), widths.end()); widest != widths.end()) {
+        const int index = int(widest - widths.begin());
+        *widest = std::max(header()->sectionSizeHint(index), *widest - std::max(0, total - std::max(planned, width)));
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        header()->resizeSection(i, widths[i]);
+}
+
+void KeyedListView::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    applyColumnWidths();
+}
+
+void KeyedListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    applyColumnWidths();
+}
+
+void KeyedListView::sortByHeader(int column)
+{
+    // The order flips first and is then used: from the initial ascending, the first click sorts descending.
+    m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_rows->sort(column, m_order);
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(column, m_order);
+}
+
+QString KeyedListView::keyAt(const QModelIndex& index) const
+{
+    return index.isValid() && index.row() < m_rows->rowCount() ? m_rows->keyAt(index.row()) : QString();
+}
+
+QStringList KeyedListView::selectedKeys() const
+{
+    QModelIndexList selected = selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList keys;
+    for (const QModelIndex& index : selected)
+        keys << keyAt(index);
+    return keys;
+}
+
+QString KeyedListView::selectedKey() const
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
+        return keyAt(current);
+    const QStringList keys = selectedKeys();
+    return keys.isEmpty() ? QString() : keys.front();
+}
+
+void KeyedListView::selectKey(const QString& key)
+{
+    const int at = m_rows->rowOf(key);
+    if (at < 0)
+        return;
+    selectionModel()->setCurrentIndex(m_rows->index(at, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void KeyedListView::open(const QModelIndex& index)
+{
+    const QString key = keyAt(index);
+    if (key.isEmpty())
+        return;
+    selectKey(key);
+    emit rowOpened(key);
+}
+
+void KeyedListView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        open(currentIndex());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void KeyedListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        emit contextReleased(event->globalPosition().toPoint());
+}
+
+}  // namespace nv

@@ -1,0 +1,69 @@
+#include "controls/lists/ListRowsModel.h"
+
+#include <QBrush>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// Three thousand keys whose rows a reader gives on demand; "k0005" no longer exists.
+class RowsByKey : public testing::Test {
+protected:
+    RowsByKey()
+    {
+        for (int i = 0; i < 3000; ++i)
+            keys << QStringLiteral("k%1").arg(i, 4, 10, QLatin1Char('0'));
+        rows.setColumns({{{}, QStringLiteral("Codigo"), 50, 0}, {{}, QStringLiteral("Valor"), 50, 1}});
+        rows.setKeys(keys, [this](const QStringList& wanted, bool consecutive) {
+            reads << consecutive;
+            std::vector<ListRow> found;
+            for (const QString& key : wanted) {
+                const int number = key.mid(1).toInt();
+                if (number != 5)
+                    found.push_back({key, {key.mid(1), QString::number(2999 - number)}, false, number == 3});
+            }
+            return found;
+        });
+    }
+
+    QStringList keys;
+    QList<bool> reads;
+    ListRowsModel rows;
+};
+
+TEST_F(RowsByKey, OnlyAWindowOfRowsKeepsItsCells)
+{
+    EXPECT_EQ(rows.rowCount(), 3000);
+    EXPECT_EQ(rows.heldRows(), 0);
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QStringLiteral("0003"));
+    EXPECT_EQ(rows.index(3, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(rows.cell(5, 1), QString()) << "a row gone shows empty";
+    EXPECT_EQ(reads, QList<bool>{true}) << "one read for the page, as one stretch";
+    for (int row = 0; row < 3000; row += 50)
+        EXPECT_EQ(rows.cell(row, 0).toInt(), row);
+    EXPECT_LE(rows.heldRows(), 1500);
+    EXPECT_EQ(rows.rowOf(QStringLiteral("k2700")), 2700);
+}
+
+TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
+{
+    rows.sort(1, Qt::AscendingOrder);
+    // By the shown text: the empty row first, then "0", "1", "10", "100", ...
+    EXPECT_EQ(rows.keyAt(0), QStringLiteral("k0005"));
+    EXPECT_EQ(rows.keyAt(1), QStringLiteral("k2999"));
+    EXPECT_EQ(rows.keyAt(3), QStringLiteral("k2989"));
+    EXPECT_EQ(rows.heldRows(), 0);
+    reads.clear();
+    EXPECT_EQ(rows.cell(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(reads, QList<bool>{false}) << "sorted rows are no stretch";
+
+    rows.putRow({QStringLiteral("k9000"), {QStringLiteral("9000"), QStringLiteral("0")}});
+    EXPECT_EQ(rows.rowOf(QStringLiteral("k9000")), 2) << "after the equal text it found";
+    EXPECT_TRUE(rows.removeRowOf(QStringLiteral("k2999")));
+    EXPECT_EQ(rows.keyAt(1), QStringLiteral("k9000"));
+    EXPECT_EQ(rows.rowCount(), 3000);
+}
+
+}  // namespace
+}  // namespace nv
