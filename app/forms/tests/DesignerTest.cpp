@@ -2,6 +2,7 @@
 #include "app/forms/clsDEFDesignForms.h"
 #include "app/forms/frmDesignTool.h"
 #include "app/forms/frmdlgPropertiesRC.h"
+#include "app/shell/clsNorvanta.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "library/clsParameters.h"
 #include "platform/errors/RecordingErrorReporter.h"
@@ -244,6 +245,21 @@ TEST_F(DesignerTest, CustomPagesTakeTypedMillimetresFromTheMinimumUp)
         m_prompts->thenAnswer(Prompter::Answer::No);
         window.reject();
     }));
+}
+
+TEST_F(DesignerTest, TheProgramOffersTheDocumentValueNamesByKind)
+{
+    const clsNorvanta norvanta(m_installation.paths());
+    const auto& values = norvanta.ItemsDocument();
+    ASSERT_NE(values, nullptr);
+    const std::pair<const char*, qint16> expected[] = {{"NombreCliente", 3}, {"TotalGeneral", 3}, {"Pagina", 3},
+                                                       {"Cantidad", 2},      {"DescripRefConcep", 2},
+                                                       {"Pas_VentaGravada", 5}, {"Vie_VentaGravada", 4}};
+    for (const auto& [name, kind] : expected) {
+        const auto entry = values->Item(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->ParType(), kind) << name;
+    }
 }
 
 TEST_F(DesignerTest, NothingOpensWithoutANameOrValueNames)
