@@ -76,10 +76,6 @@ CtrlDesingTool::CtrlDesingTool(QWidget* parent) : QWidget(parent)
     setObjectName(CanvasName);
     setMouseTracking(true);  // a press reads the last hover point
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, Qt::white);
-    setPalette(page);
 }
 
 CtrlDesingTool::~CtrlDesingTool() = default;
@@ -200,6 +196,7 @@ void CtrlDesingTool::showPointer(int hovered)
 void CtrlDesingTool::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);  // the paper
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     for (int number = 1; number <= m_model.highestItem(); ++number) {
