@@ -53,7 +53,7 @@ CanvasModel::CanvasModel()
 
 void CanvasModel::setPageSize(qint32 size)
 {
-    const PageSetup before = m_page;
+    const LayoutPage before = m_page;
     m_page.size = size;
     ApplyPageSize(m_page);
     m_modified = m_modified || !(m_page == before);
@@ -61,7 +61,7 @@ void CanvasModel::setPageSize(qint32 size)
 
 void CanvasModel::setPageOrientation(qint32 orientation)
 {
-    const PageSetup before = m_page;
+    const LayoutPage before = m_page;
     m_page.orientation = orientation;
     ApplyPageSize(m_page);
     m_modified = m_modified || !(m_page == before);

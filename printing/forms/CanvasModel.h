@@ -58,7 +58,7 @@ public:
     // Placing is armed for kinds 1 to 6.
     bool placing() const { return m_status >= 1 && m_status <= 6; }
 
-    const PageSetup& page() const { return m_page; }
+    const LayoutPage& page() const { return m_page; }
     void setPageSize(qint32 size);
     void setPageOrientation(qint32 orientation);
     // Accepted only on a custom page and from the minimum side up.
@@ -119,7 +119,7 @@ private:
     QPointF m_pressPoint;
     QPoint m_hoverPoint;
     QPoint m_clickPoint;
-    PageSetup m_page;
+    LayoutPage m_page;
     bool m_modified = false;
 };
 

@@ -36,7 +36,7 @@ struct LayoutRow {
     double height = 0;
     ItemFont font;
     bool cangrow = false;
-    PageSetup page;
+    LayoutPage page;
 
     bool operator==(const LayoutRow&) const = default;
 };

@@ -17,7 +17,7 @@ qint32 SnapToGrid(qint32 coordinate)
     return static_cast<qint32>(roundHalfEven(static_cast<double>(coordinate) / GridStep)) * GridStep;
 }
 
-void ApplyPageSize(PageSetup& page)
+void ApplyPageSize(LayoutPage& page)
 {
     // 21.6 cm wide; 27.9 cm (letter) or 35.6 cm (legal) long, at 567 twips per centimetre.
     constexpr qint32 shortSide = 12247;

@@ -11,13 +11,13 @@ enum PageSizeCode : qint32 { PageLetter = 1, PageLegal = 2, PageCustom = 3 };
 enum PageOrientationCode : qint32 { PagePortrait = 1, PageLandscape = 2 };
 
 // The page settings every row of a layout carries, in twips.
-struct PageSetup {
+struct LayoutPage {
     qint32 size = PageLetter;
     qint32 width = 12247;
     qint32 height = 15819;
     qint32 orientation = PagePortrait;
 
-    bool operator==(const PageSetup&) const = default;
+    bool operator==(const LayoutPage&) const = default;
 };
 
 // Placed items lie on a 120-twip grid.
@@ -31,7 +31,7 @@ qint32 SnapToGrid(qint32 coordinate);
 
 // Letter and legal pages take their size for the orientation; a custom page,
 // or an orientation other than portrait or landscape, keeps its size.
-void ApplyPageSize(PageSetup& page);
+void ApplyPageSize(LayoutPage& page);
 
 // A page side as the designer shows it: whole millimetres after rounding to two decimals.
 qint32 shownMillimetres(qint32 twips);

@@ -162,7 +162,7 @@ TEST_F(DesignerTest, ItemsArePlacedMovedSizedEditedDeletedStoredAndReopened)
     EXPECT_EQ(rows[0].valueobj, u"Descripcion");
     EXPECT_EQ(rows[0].linetype, KindDetail);
     EXPECT_TRUE(rows[0].cangrow);
-    EXPECT_EQ(rows[0].page, (PageSetup{PageLegal, 12247, 20185, PagePortrait}));
+    EXPECT_EQ(rows[0].page, (LayoutPage{PageLegal, 12247, 20185, PagePortrait}));
 
     ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
         EXPECT_EQ(window.canvas().model().rows(), rows);

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(CanvasModelTest, AFreshCanvasPlacesNothingUntilAKindIsArmed)
 {
-    EXPECT_EQ(m_canvas.page(), (PageSetup{PageLetter, 12247, 15819, PagePortrait}));
+    EXPECT_EQ(m_canvas.page(), (LayoutPage{PageLetter, 12247, 15819, PagePortrait}));
     EXPECT_EQ(m_canvas.currentItem(), 0);
     for (const qint16 status : {qint16(0), qint16(7), qint16(-1)}) {
         m_canvas.setStatus(status);
@@ -223,7 +223,7 @@ TEST_F(CanvasModelTest, CustomPageSidesAreAcceptedOnlyOnACustomPage)
     m_canvas.setPageOrientation(PageLandscape);
     EXPECT_EQ(m_canvas.page().width, 5671);
     m_canvas.setPageSize(PageLegal);
-    EXPECT_EQ(m_canvas.page(), (PageSetup{PageLegal, 20185, 12247, PageLandscape}));
+    EXPECT_EQ(m_canvas.page(), (LayoutPage{PageLegal, 20185, 12247, PageLandscape}));
 }
 
 TEST_F(CanvasModelTest, LoadedRowsAddItemsAndTheirPageAndLeaveTheCurrentItem)

@@ -16,7 +16,7 @@ TEST(PageRulesTest, CoordinatesSnapToTheGridHalfToEven)
 TEST(PageRulesTest, LetterAndLegalTakeTheirSizeForTheOrientation)
 {
     struct Case {
-        PageSetup before;
+        LayoutPage before;
         qint32 width, height;
     };
     const Case cases[] = {
@@ -29,7 +29,7 @@ TEST(PageRulesTest, LetterAndLegalTakeTheirSizeForTheOrientation)
         {{0, 7000, 8000, PagePortrait}, 7000, 8000},
     };
     for (const Case& c : cases) {
-        PageSetup page = c.before;
+        LayoutPage page = c.before;
         ApplyPageSize(page);
         EXPECT_EQ(page.width, c.width) << c.before.size << "/" << c.before.orientation;
         EXPECT_EQ(page.height, c.height) << c.before.size << "/" << c.before.orientation;
