@@ -70,6 +70,8 @@ private:
     // The detail line of a detail row; a page's first detail row takes the next line.
     qint32 detailLine(const LayoutRow& row);
     qint32 annexLine(const LayoutRow& row);
+    // Texts, header values and annex values, which print alike on every page; false for other kinds.
+    bool placeFixedKind(const LayoutRow& row);
     bool growthFits(qint32 documentLines) const;
     qint32 growLines(const LayoutRow& row, qint32 line) const;
     void composeSinglePage(qint32 documentLines);
@@ -132,6 +134,24 @@ qint32 Composer::annexLine(const LayoutRow& row)
     return m_annexLine;
 }
 
+bool Composer::placeFixedKind(const LayoutRow& row)
+{
+    switch (row.linetype) {
+    case KindText: place(row, row.valueobj, 0, 0); return true;
+    case KindHeader:
+        if (const ParameterRef entry = entryOf(m_values.headers, row.valueobj))
+            placeValue(row, entry);
+        return true;
+    case KindAnnex: {
+        const qint32 line = annexLine(row);
+        if (const ParameterRef entry = entryOf(m_values.annexes, row.valueobj + QString::number(line)))
+            placeValue(row, entry);
+        return true;
+    }
+    default: return false;
+    }
+}
+
 // The lines a growing value of `row` needs on document line `line` (1 when it does not grow).
 qint32 Composer::growLines(const LayoutRow& row, qint32 line) const
 {
@@ -165,18 +185,9 @@ void Composer::composeSinglePage(qint32 documentLines)
     newPage();
     for (size_t index = 0; index < m_rows.size(); ++index) {
         const LayoutRow& row = m_rows[index];
+        if (placeFixedKind(row))
+            continue;
         switch (row.linetype) {
-        case KindText: place(row, row.valueobj, 0, 0); break;
-        case KindHeader:
-            if (const ParameterRef entry = entryOf(m_values.headers, row.valueobj))
-                placeValue(row, entry);
-            break;
-        case KindAnnex: {
-            const qint32 line = annexLine(row);
-            if (const ParameterRef entry = entryOf(m_values.annexes, row.valueobj + QString::number(line)))
-                placeValue(row, entry);
-            break;
-        }
         case KindDetail: {
             const qint32 line = detailLine(row);
             const ParameterRef entry = entryOf(m_values.details, row.valueobj + QString::number(line));
@@ -231,18 +242,9 @@ void Composer::composeMultiPage(qint32 documentLines, double limit)
         for (const LayoutRow& row : m_rows) {
             if (page < pages && row.top > limit)
                 break;
+            if (placeFixedKind(row))
+                continue;
             switch (row.linetype) {
-            case KindText: place(row, row.valueobj, 0, 0); break;
-            case KindHeader:
-                if (const ParameterRef entry = m_values.headers->Item(row.valueobj))
-                    placeValue(row, entry);
-                break;
-            case KindAnnex: {
-                const qint32 line = annexLine(row);
-                if (const ParameterRef entry = entryOf(m_values.annexes, row.valueobj + QString::number(line)))
-                    placeValue(row, entry);
-                break;
-            }
             case KindDetail: {
                 const qint32 line = detailLine(row);
                 const ParameterRef entry = m_values.details->Item(row.valueobj + QString::number(line));
