@@ -136,9 +136,14 @@ void CtrlDesingTool::OpenReport(std::shared_ptr<db::Connection> database, const 
     refresh();
 }
 
+bool CtrlDesingTool::canSave() const
+{
+    return m_database && !m_layoutName.trimmed().isEmpty();
+}
+
 bool CtrlDesingTool::Save()
 {
-    if (!m_database || m_layoutName.trimmed().isEmpty())
+    if (!canSave())
         return false;
     const UserRights rights = m_rights ? m_rights() : UserRights{};
     const StepOutcome outcome =

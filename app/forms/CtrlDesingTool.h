@@ -50,6 +50,8 @@ public:
     const QString& layoutName() const { return m_layoutName; }
     // Where the rights of the logged-in user are read when storing.
     void setRights(std::function<UserRights()> rights) { m_rights = std::move(rights); }
+    // Whether a layout is open that Save can store.
+    bool canSave() const;
     // Replaces the stored rows; false when nothing was stored (no layout open, or a refusal).
     bool Save();
     // Places an item of `kind` at the last click point.

@@ -292,7 +292,8 @@ bool frmDesignTool::save()
 
 void frmDesignTool::reject()
 {
-    if (m_canvas->model().modified()) {
+    // A canvas without a layout (a name of blanks) has nowhere to store its items.
+    if (m_canvas->model().modified() && m_canvas->canSave()) {
         switch (prompter()->message(QStringLiteral("¿Desea guardar los cambios?"), windowTitle(),
                                     Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
         case Prompter::Answer::Yes:

@@ -262,6 +262,20 @@ TEST_F(DesignerTest, TheProgramOffersTheDocumentValueNamesByKind)
     }
 }
 
+TEST_F(DesignerTest, ANameOfBlanksOpensACanvasThatStoresNothing)
+{
+    m_forms.setdfDesignForm(QStringLiteral("  "));
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        EXPECT_EQ(window.canvas().layoutName(), u"SinNombre");
+        window.findChild<QAction*>(QStringLiteral("btnText"))->trigger();
+        clickAt(window.canvas(), px(1000, 1000));
+        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // nothing to ask about
+    }));
+    EXPECT_TRUE(m_prompts->asked().isEmpty());
+    EXPECT_TRUE(test::column(m_company.path(), QStringLiteral("SELECT \"Report\" FROM frmReport")).isEmpty());
+}
+
 TEST_F(DesignerTest, NothingOpensWithoutANameOrValueNames)
 {
     m_forms.setdfDesignForm(QString());
