@@ -1,4 +1,4 @@
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 
 #include "runtime/NvError.h"
 #include "platform/errors/ErrorReporter.h"

@@ -1,0 +1,389 @@
+#include "printing/preview/clsVirtualPrinter.h"
+
+#include "platform/errors/ReportedStep.h"
+#include "runtime/NvError.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace nv {
+
+namespace {
+
+const QString Source = QStringLiteral("clsVirtualPrinter");
+
+QString procedure(const char* name)
+{
+    return Source + QLatin1Char('.') + QLatin1String(name);
+}
+
+qint32 checked(qint64 value)
+{
+    if (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        throw NvError::runtime(rt::Overflow);
+    return qint32(value);
+}
+
+// The run time's Trim: spaces only.
+QString trimSpaces(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool knownOrientation(qint32 orientation)
+{
+    return orientation == VPOrientationPortrait || orientation == VPOrientationLandscape;
+}
+
+}  // namespace
+
+// The page requests of one shown preview. The first page of `Preview` follows
+// the strip; later requests follow the paginated table once the model is in
+// paginated mode.
+class clsVirtualPrinter::PreviewSession : public PreviewPages {
+public:
+    PreviewSession(clsVirtualPrinter& printer, bool paginatedFirstPage)
+        : m_printer(printer),
+          m_paginatedPlan(printer.paginate()),
+          m_positionalPlan(printer.positionalPlan()),
+          m_paginatedFirstPage(paginatedFirstPage)
+    {
+        const PagePlan& counted = printer.m_paginated == 2 ? m_paginatedPlan : m_positionalPlan;
+        printer.m_pageCount = std::max<qint32>(1, counted.pageCount());
+        printer.m_currentPage = 1;
+    }
+
+    qint32 pageCount() const override { return m_printer.m_pageCount; }
+    qint32 currentPage() const override { return m_printer.m_currentPage; }
+    qint32 pageWidth() const override { return m_printer.m_pageWidth; }
+    qint32 pageHeight() const override { return m_printer.m_pageHeight; }
+    qint32 leftMargin() const override { return m_printer.m_leftMargin; }
+    qint32 topMargin() const override { return m_printer.m_topMargin; }
+
+    bool loadPage(qint32 code) override
+    {
+        qint32& current = m_printer.m_currentPage;
+        const qint32 count = m_printer.m_pageCount;
+        switch (code) {
+        case 0: current = 1; break;
+        case 1:
+            if (current <= 1)
+                return false;
+            --current;
+            break;
+        case 2:
+            if (current >= count)
+                return false;
+            ++current;
+            break;
+        case 3: current = count; break;
+        default: return false;
+        }
+        m_requested = true;
+        return true;
+    }
+
+    void drawCurrentPage(PageSurface& surface) const override
+    {
+        const bool paginated = m_requested ? m_printer.m_paginated == 2 : m_paginatedFirstPage;
+        (paginated ? m_paginatedPlan : m_positionalPlan).drawPage(m_printer.m_currentPage, m_printer.m_items, surface);
+    }
+
+    void sendPrint(const PrintTarget& target) override
+    {
+        if (m_printer.m_paginated == 2)
+            m_printer.SendToPrinterA(target);
+        else
+            m_printer.SendToPrinter(target);
+    }
+
+private:
+    clsVirtualPrinter& m_printer;
+    PagePlan m_paginatedPlan;
+    PagePlan m_positionalPlan;
+    bool m_paginatedFirstPage;
+    bool m_requested = false;
+};
+
+// Writes planned page models as one job: composed first, then sent whole; a
+// failure abandons the job.
+class clsVirtualPrinter::JobWriter {
+public:
+    struct Part {
+        const clsVirtualPrinter* model;
+        PagePlan plan;
+    };
+
+    static void write(PrinterBackend& backend, const PrintTarget& target, const std::vector<Part>& parts)
+    {
+        std::unique_ptr<PrintJob> job;
+        for (const Part& part : parts) {
+            const PageSetup setup = part.model->pageSetup();
+            for (qint32 page = 1; page <= part.plan.pageCount(); ++page) {
+                if (job)
+                    job->newPage(setup);
+                else
+                    job = backend.begin(target, setup);
+                part.plan.drawPage(page, part.model->m_items, job->surface());
+            }
+        }
+        if (job)
+            job->end();
+    }
+};
+
+clsVirtualPrinter::clsVirtualPrinter()
+    : clsVirtualPrinter(PrintServices::standard())
+{
+}
+
+clsVirtualPrinter::clsVirtualPrinter(PrintServices services)
+    : m_services(std::move(services)), m_defaultFont(std::make_shared<StdFont>()), m_font(m_defaultFont)
+{
+    runReported(procedure("Class_Initialize"), [this] { startMargins(); });
+}
+
+clsVirtualPrinter::~clsVirtualPrinter() = default;
+
+void clsVirtualPrinter::startMargins()
+{
+    const QString printer = m_services.backend->currentPrinter();
+    if (printer.isEmpty())
+        return;
+    if (const std::optional<PrinterMargins> margins = m_services.backend->printerMargins(printer)) {
+        m_leftMargin = margins->left;
+        m_topMargin = margins->top;
+        m_bottomMargin = margins->bottom;
+    }
+}
+
+void clsVirtualPrinter::setHeightRow(qint32 value)
+{
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        throw NvError::runtime(rt::Overflow, procedure("HeightRow"));
+    m_heightRow = qint16(value);
+}
+
+void clsVirtualPrinter::add(ItemRef item)
+{
+    runReported(procedure("add"), [&] {
+        if (!item)
+            throw NvError::runtime(rt::ObjectNotSet);
+        m_items.push_back(item);
+        if (m_firstItem) {
+            m_minTop = item->X;
+            m_firstItem = false;
+        }
+        if (item->X < m_minTop)
+            m_minTop = item->X;
+    });
+}
+
+ItemRef clsVirtualPrinter::Display(const QString& text, qint32 X, qint32 Y, FontRef font, qint32 Size,
+                                   qint16 Alignment)
+{
+    ItemRef result;
+    const StepOutcome outcome = runReported(procedure("Display"), [&] {
+        auto item = std::make_shared<clsVirtualPrinterItem>();
+        item->TypeLine = 0;
+        item->X = X;
+        item->Y = Y;
+        const QString trimmed = trimSpaces(text);
+        const qsizetype n = trimmed.size();
+        if (n > std::numeric_limits<qint16>::max())
+            throw NvError::runtime(rt::Overflow);
+        // Measured in the font the text is drawn in.
+        const StdFont& measuring = font ? *font : *m_defaultFont;
+        const qint32 w = checked(qint64(roundHalfEven(m_services.measurer->width(measuring, trimmed))));
+        item->TextWidth = w;
+        item->TextHeight = checked(qint64(roundHalfEven(m_services.measurer->height(measuring, text))));
+        QString kept = text;
+        if (Size > 0 && w > Size) {
+            const double k = wholeFloor(double(n) * (1.0 - double(qint64(w) - Size) / double(w)));
+            kept = text.left(qsizetype(k));
+        }
+        item->text = kept;
+        if (Alignment > 0 && Size > 0)
+            item->Y = checked(qint64(Y) + alignOffset(kept, measuring, Size, Alignment));
+        if (font)
+            *item->Font = *font;
+        else
+            item->Font = m_defaultFont;
+        result = item;
+    });
+    if (!outcome.ran() || !result)
+        return {};
+    add(result);
+    return result;
+}
+
+qint32 clsVirtualPrinter::alignOffset(const QString& text, const StdFont& font, qint32 size, qint16 alignment) const
+{
+    const qint64 w2 = qint64(roundHalfEven(m_services.measurer->width(font, text)));
+    switch (alignment) {
+    case 4: return checked(qint64(wholeFloor(double(size - w2) / 2.0)));
+    case 7: return checked(size - w2);
+    default: return 0;
+    }
+}
+
+ItemRef clsVirtualPrinter::DrawLine(qint32 X, qint32 Y, qint32 cols, qint16 Pen)
+{
+    auto item = std::make_shared<clsVirtualPrinterItem>();
+    item->TypeLine = 1;
+    item->X = X;
+    item->Y = Y;
+    item->LineCols = cols;
+    item->LinePen = Pen;
+    // Rules go straight into the items: they never set the content top.
+    m_items.push_back(item);
+    return item;
+}
+
+void clsVirtualPrinter::Clear()
+{
+    m_items.clear();
+}
+
+void clsVirtualPrinter::computeGeometry()
+{
+    qint32 longSide = m_height;
+    if (m_pageSize == VPLetterSize)
+        longSide = twip::LetterLong;
+    else if (m_pageSize == VPOfficeSize)
+        longSide = twip::OfficeLong;
+    const bool portrait = m_orientation == VPOrientationPortrait;
+    m_pageHeight = portrait ? longSide : twip::ShortSide;
+    m_pageWidth = portrait ? twip::ShortSide : longSide;
+    m_bodyHeight = checked(qint64(m_pageHeight) - m_topMargin - m_bottomMargin);
+}
+
+PagePlan clsVirtualPrinter::paginate() const
+{
+    return PagePlan::paginate(m_items, m_bodyHeight, m_minTop);
+}
+
+PagePlan clsVirtualPrinter::positionalPlan() const
+{
+    return PagePlan::positional(m_items, m_bodyHeight, m_minTop);
+}
+
+PageSetup clsVirtualPrinter::pageSetup() const
+{
+    return {knownOrientation(m_orientation) ? m_orientation : 0, m_pageWidth, m_pageHeight, m_leftMargin,
+            m_topMargin};
+}
+
+std::optional<PrintTarget> clsVirtualPrinter::resolve(const PrintTarget& target) const
+{
+    if (target.isFile())
+        return target;
+    const QStringList printers = m_services.backend->printers();
+    if (printers.isEmpty())
+        return std::nullopt;
+    PrintTarget chosen = target;
+    const QString current = m_services.backend->currentPrinter();
+    if (chosen.printerName.isEmpty() || !printers.contains(chosen.printerName, Qt::CaseSensitive))
+        chosen.printerName = current;
+    return chosen;
+}
+
+void clsVirtualPrinter::SendToPrinterA1(const QString& pPrinterName)
+{
+    SendToPrinterA1(QList<clsVirtualPrinter*>{this}, pPrinterName);
+}
+
+void clsVirtualPrinter::SendToPrinterA1(const QList<clsVirtualPrinter*>& models, const QString& pPrinterName)
+{
+    for (clsVirtualPrinter* model : models)
+        model->m_paginated = 2;
+    if (models.isEmpty())
+        return;
+    clsVirtualPrinter& first = *models.first();
+    const std::optional<PrintTarget> target = first.resolve(PrintTarget{pPrinterName, {}, 1});
+    if (!target)
+        return;
+    for (clsVirtualPrinter* model : models) {
+        if (!knownOrientation(model->m_orientation))
+            throw NvError(10001, QStringLiteral("Printer Error"), procedure("SendToPrinterA1"));
+    }
+    runReported(procedure("SendToPrinterA1"), [&] {
+        std::vector<JobWriter::Part> parts;
+        for (clsVirtualPrinter* model : models) {
+            model->computeGeometry();
+            PagePlan plan = model->paginate();
+            model->m_pageCount = plan.pageCount();
+            parts.push_back({model, std::move(plan)});
+        }
+        JobWriter::write(*first.m_services.backend, *target, parts);
+    });
+}
+
+void clsVirtualPrinter::SendToPrinterA(const PrintTarget& target)
+{
+    m_paginated = 2;
+    printPlanned(target, false);
+}
+
+void clsVirtualPrinter::SendToPrinter(const PrintTarget& target)
+{
+    printPlanned(target, true);
+}
+
+void clsVirtualPrinter::printPlanned(const PrintTarget& target, bool positional)
+{
+    const QString name = positional ? procedure("SendToPrinter") : procedure("SendToPrinterA");
+    const std::optional<PrintTarget> chosen = resolve(target);
+    if (!chosen)
+        return;
+    runReported(name, [&] {
+        // A refused orientation: the strip printer reports it, the paginated one
+        // prints in the printer's own orientation.
+        if (positional && !knownOrientation(m_orientation))
+            throw NvError(10001, QStringLiteral("Printer Error"), name);
+        computeGeometry();
+        if (m_items.empty())
+            return;
+        std::unique_ptr<PrintJob> job = m_services.backend->begin(*chosen, pageSetup());
+        if (positional)
+            m_bodyHeight = checked(qint64(roundHalfEven(job->reportedPageHeight())) - m_topMargin - m_bottomMargin);
+        const PagePlan plan = positional ? positionalPlan() : paginate();
+        m_pageCount = plan.pageCount();
+        for (qint32 page = 1; page <= plan.pageCount(); ++page) {
+            if (page > 1)
+                job->newPage(pageSetup());
+            plan.drawPage(page, m_items, job->surface());
+        }
+        job->end();
+    });
+}
+
+void clsVirtualPrinter::Preview()
+{
+    preview(false);
+}
+
+void clsVirtualPrinter::PreviewA()
+{
+    m_paginated = 2;
+    preview(true);
+}
+
+void clsVirtualPrinter::preview(bool paginatedFirstPage)
+{
+    runReported(paginatedFirstPage ? procedure("PreviewA") : procedure("Preview"), [&] {
+        if (!m_font)
+            m_font = m_defaultFont;
+        computeGeometry();
+        PreviewSession session(*this, paginatedFirstPage);
+        m_services.previewHost->show(session);
+    });
+}
+
+}  // namespace nv

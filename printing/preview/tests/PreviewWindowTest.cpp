@@ -1,0 +1,194 @@
+#include "printing/preview/QtPainting.h"
+#include "printing/preview/QtPrinterBackend.h"
+#include "printing/preview/frmPreview.h"
+#include "printing/preview/tests/PdfProbe.h"
+#include "printing/preview/tests/PreviewFixture.h"
+
+#include "testsupport/QtPrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace nv::test {
+namespace {
+
+class PreviewWindow : public PreviewFixture {
+protected:
+    // Three pages: texts at the top of each page's body.
+    std::unique_ptr<clsVirtualPrinter> threePages() const
+    {
+        auto printer = letterPrinter();
+        for (qint32 page = 0; page < 3; ++page)
+            printer->Display(QStringLiteral("Pagina %1").arg(page + 1), 720 + page * 14400, 0);
+        return printer;
+    }
+
+    static void click(frmPreview& window, const char* button)
+    {
+        auto* found = window.findChild<QToolButton*>(QString::fromLatin1(button));
+        ASSERT_NE(found, nullptr) << button;
+        QTest::mouseClick(found, Qt::LeftButton);
+    }
+    static QString pageBox(frmPreview& window)
+    {
+        return window.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+    }
+};
+
+TEST_F(PreviewWindow, NavigatesThePages)
+{
+    auto printer = threePages();
+    struct Step {
+        const char* button;
+        QString shown;
+    };
+    const QList<Step> steps{{"cmdPrev", "1"}, {"cmdNext", "2"}, {"cmdNext", "3"}, {"cmdNext", "3"},
+                            {"cmdPrior", "1"}, {"cmdLast", "3"}, {"cmdPrev", "2"}};
+    host->script = [&](PreviewPages& pages) {
+        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        window.show();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Vista Previa"));
+        EXPECT_EQ(pageBox(window), QStringLiteral("1"));
+        EXPECT_EQ(pages.pageCount(), 3);
+        QList<QImage> shown{window.pagePicture().toImage()};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.button);
+            click(window, step.button);
+            EXPECT_EQ(pageBox(window), step.shown);
+            shown << window.pagePicture().toImage();
+        }
+        // Each page looks different; the same page looks the same.
+        EXPECT_NE(shown[0], shown[2]);
+        EXPECT_NE(shown[2], shown[3]);
+        EXPECT_EQ(shown[0], shown[1]);
+        EXPECT_EQ(shown[3], shown[6]);
+        // The page is shown at its real size and the bars span it.
+        auto* picture = window.findChild<QLabel*>(QStringLiteral("Picture2"));
+        EXPECT_EQ(picture->width(), qRound(12240 * window.logicalDpiX() / 1440.0));
+        auto* bar = window.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->maximum() + bar->pageStep(), picture->height());
+    };
+    printer->PreviewA();
+    EXPECT_EQ(host->shown, 1);
+    EXPECT_EQ(printer->currentPage(), 2);
+}
+
+TEST_F(PreviewWindow, OnePageModelAndEmptyModel)
+{
+    auto printer = letterPrinter();
+    printer->Display(QStringLiteral("sola"), 720, 0);
+    host->script = [&](PreviewPages& pages) {
+        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        for (const char* button : {"cmdLast", "cmdNext", "cmdPrior", "cmdPrev"}) {
+            click(window, button);
+            EXPECT_EQ(pageBox(window), QStringLiteral("1"));
+        }
+        EXPECT_EQ(pages.pageCount(), 1);
+    };
+    printer->Preview();
+    auto empty = letterPrinter();
+    host->script = [&](PreviewPages& pages) { EXPECT_EQ(pages.pageCount(), 1); };
+    empty->Preview();
+    EXPECT_EQ(host->shown, 2);
+}
+
+TEST_F(PreviewWindow, StripFirstPageThenPaginatedRequests)
+{
+    auto printer = letterPrinter();
+    printer->DrawLine(0, 0, 3000, 20);
+    printer->Display(QStringLiteral("texto"), 720, 0);
+    QStringList drawn;
+    host->script = [&](PreviewPages& pages) {
+        RecordingSurface first;
+        pages.drawCurrentPage(first);
+        pages.loadPage(0);
+        RecordingSurface again;
+        pages.drawCurrentPage(again);
+        drawn << first.ops.join(QLatin1Char('|')) << again.ops.join(QLatin1Char('|'));
+    };
+    printer->Preview();
+    printer->PreviewA();
+    printer->Preview();
+    EXPECT_EQ(drawn, (QStringList{"R 0,0 3000x20|T 0,720 texto", "R 0,0 3000x20|T 0,720 texto",
+                                  "R 0,720 3000x20|T 0,1440 texto", "R 0,720 3000x20|T 0,1440 texto",
+                                  "R 0,0 3000x20|T 0,720 texto", "R 0,720 3000x20|T 0,1440 texto"}));
+}
+
+TEST_F(PreviewWindow, PrintsTheWholeModelToTheChosenFile)
+{
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vista.pdf"));
+    auto shownHost = std::make_shared<ScriptedPreviewHost>();
+    clsVirtualPrinter printer({std::make_shared<QtTextMeasurer>(), std::make_shared<QtPrinterBackend>(), shownHost});
+    printer.setPageSize(VPLetterSize);
+    printer.setOrientation(VPOrientationPortrait);
+    for (qint32 page = 0; page < 3; ++page)
+        printer.Display(QStringLiteral("Pagina%1").arg(page + 1), 720 + page * 14400, 0);
+    int asked = 0;
+    shownHost->script = [&](PreviewPages& pages) {
+        frmPreview window(pages, [&](QWidget*) -> std::optional<PrintTarget> {
+            ++asked;
+            return PrintTarget{{}, file, 1};
+        });
+        click(window, "cmdNext");
+        const QImage before = window.pagePicture().toImage();
+        window.findChild<QAction*>(QStringLiteral("btnPrint"))->trigger();
+        EXPECT_EQ(pageBox(window), QStringLiteral("2"));
+        EXPECT_EQ(window.pagePicture().toImage(), before);
+    };
+    printer.PreviewA();
+    EXPECT_EQ(asked, 1);
+    const PdfContent pdf = readPdf(file);
+    ASSERT_TRUE(pdf.read);
+    EXPECT_EQ(pdf.pages.size(), 3);
+    ASSERT_NE(pdf.word(QStringLiteral("Pagina3")), nullptr);
+    EXPECT_EQ(pdf.word(QStringLiteral("Pagina3"))->page, 3);
+}
+
+TEST_F(PreviewWindow, CancelledPrintDialogPrintsNothing)
+{
+    installPrinters();
+    auto printer = threePages();
+    host->script = [&](PreviewPages& pages) {
+        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        auto* print = window.findChild<QAction*>(QStringLiteral("btnPrint"));
+        EXPECT_EQ(print->toolTip(), QStringLiteral("Imprimir reporte"));
+        print->trigger();
+    };
+    printer->PreviewA();
+    EXPECT_TRUE(backend->jobs->empty());
+    EXPECT_TRUE(reporter->reports().isEmpty());
+}
+
+TEST_F(PreviewWindow, ModalWindowKeepsItsMinimumSizeAndClosesWithEscape)
+{
+    PrintServices program{measurer, backend, std::make_shared<DialogPreviewHost>()};
+    clsVirtualPrinter shown(program);
+    shown.Display(QStringLiteral("uno"), 720, 0);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<frmPreview*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->resize(50, 50);
+        EXPECT_GE(window->width(), window->minimumWidth());
+        EXPECT_EQ(window->minimumSize(), QSize(218, 218));
+        QTest::keyClick(window, Qt::Key_Escape);
+        closed = true;
+    });
+    shown.Preview();
+    EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace nv::test
