@@ -1,7 +1,7 @@
 #include "app/forms/CtrlDesingTool.h"
 
 #include "app/forms/frmdlgPropertiesRC.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "printing/forms/LayoutStore.h"
 #include "security/SecurityTypes.h"
 

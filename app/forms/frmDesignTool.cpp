@@ -1,7 +1,7 @@
 #include "app/forms/frmDesignTool.h"
 
 #include "app/forms/CtrlDesingTool.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "controls/widgets/Twips.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/forms/PageRules.h"

@@ -1,6 +1,6 @@
 #include "app/forms/frmdlgPropertiesRC.h"
 
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 
 #include <QCheckBox>
 #include <QComboBox>

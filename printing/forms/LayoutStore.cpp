@@ -118,7 +118,7 @@ void LayoutStore::replace(const QString& name, const std::vector<LayoutRow>& row
                 insert.bind(QStringLiteral("height"), db::FieldType::Single, row.height);
                 insert.bind(QStringLiteral("font"), db::FieldType::Text, row.font.name, 50);
                 // A font object keeps four decimals of its size.
-                insert.bind(QStringLiteral("size"), db::FieldType::Double, std::nearbyint(row.font.size * 10000.0) / 10000.0);
+                insert.bind(QStringLiteral("size"), db::FieldType::Double, roundHalfEven(row.font.size * 10000.0) / 10000.0);
                 insert.bind(QStringLiteral("bold"), db::FieldType::Boolean, row.font.bold);
                 insert.bind(QStringLiteral("italic"), db::FieldType::Boolean, row.font.italic);
                 insert.bind(QStringLiteral("grow"), db::FieldType::Boolean, row.cangrow);

@@ -7,11 +7,6 @@
 
 namespace nv::forms {
 
-double roundHalfEven(double value)
-{
-    return std::nearbyint(value);  // the default floating-point mode rounds half to even
-}
-
 qint32 SnapToGrid(qint32 coordinate)
 {
     return static_cast<qint32>(roundHalfEven(static_cast<double>(coordinate) / GridStep)) * GridStep;
@@ -35,7 +30,7 @@ void ApplyPageSize(LayoutPage& page)
 
 qint32 shownMillimetres(qint32 twips)
 {
-    const double twoDecimals = std::nearbyint(twips / TwipsPerMillimetre * 100.0) / 100.0;
+    const double twoDecimals = roundHalfEven(twips / TwipsPerMillimetre * 100.0) / 100.0;
     return static_cast<qint32>(std::floor(twoDecimals));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/preview/VirtualPrinterTypes.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -38,8 +40,5 @@ qint32 shownMillimetres(qint32 twips);
 // Typed millimetres as whole twips (half to even); none when the text is not a number
 // or the result does not fit 32 bits.
 std::optional<qint32> typedMillimetresToTwips(const QString& text);
-
-// Half to even, as the run time converts.
-double roundHalfEven(double value);
 
 }  // namespace nv::forms
