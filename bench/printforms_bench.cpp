@@ -5,6 +5,7 @@
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 #include "library/clsParameters.h"
+#include "platform/db/Connection.h"
 #include "printing/forms/LayoutStore.h"
 #include "printing/forms/clsDEFPrintForms.h"
 #include "printing/preview/QtPrinterBackend.h"
