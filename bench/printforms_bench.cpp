@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "printing/forms/LayoutStore.h"
 #include "printing/forms/clsDEFPrintForms.h"
-#include "printing/preview/QtPrinterBackend.h"
+#include "printing/forms/tests/FormTestSupport.h"
 
 #include <QApplication>
 #include <QHash>
@@ -51,44 +51,16 @@ std::vector<forms::LayoutRow> layout()
     return rows;
 }
 
-std::shared_ptr<clsParameters> bagOf(const QList<std::tuple<QString, QString, qint16>>& entries)
+std::vector<std::tuple<QString, QString, qint16>> detailEntries()
 {
-    auto bag = std::make_shared<clsParameters>();
-    for (const auto& [name, value, type] : entries) {
-        auto entry = std::make_shared<clsParameter>();
-        entry->setParName(name);
-        entry->setValue(Value(value));
-        entry->setParType(type);
-        bag->add(entry);
-    }
-    return bag;
-}
-
-QList<std::tuple<QString, QString, qint16>> detailEntries()
-{
-    QList<std::tuple<QString, QString, qint16>> entries{{QStringLiteral("Rows"), QString::number(Lines), 1}};
+    std::vector<std::tuple<QString, QString, qint16>> entries{{QStringLiteral("Rows"), QString::number(Lines), 1}};
     for (int line = 1; line <= Lines; ++line) {
-        entries.append({QStringLiteral("Cantidad%1").arg(line), QString::number(line % 7 + 1), 2});
-        entries.append({QStringLiteral("Descripcion%1").arg(line), QStringLiteral("Articulo numero %1").arg(line), 1});
-        entries.append({QStringLiteral("VentaGravada%1").arg(line), QStringLiteral("1,%1.50").arg(line % 1000, 3, 10, QChar(u'0')), 2});
+        entries.push_back({QStringLiteral("Cantidad%1").arg(line), QString::number(line % 7 + 1), 2});
+        entries.push_back({QStringLiteral("Descripcion%1").arg(line), QStringLiteral("Articulo numero %1").arg(line), 1});
+        entries.push_back({QStringLiteral("VentaGravada%1").arg(line), QStringLiteral("1,%1.50").arg(line % 1000, 3, 10, QChar(u'0')), 2});
     }
     return entries;
 }
-
-class PdfFileBackend : public PrinterBackend {
-public:
-    explicit PdfFileBackend(QString file) : m_file(std::move(file)) {}
-    QStringList printers() const override { return {QStringLiteral("PDF")}; }
-    QString currentPrinter() const override { return QStringLiteral("PDF"); }
-    std::optional<PrinterMargins> printerMargins(const QString&) const override { return PrinterMargins{0, 0, 0}; }
-    std::unique_ptr<PrintJob> begin(const PrintTarget&, const PageSetup& firstPage) override
-    {
-        return QtPrinterBackend().begin(PrintTarget{QString(), m_file}, firstPage);
-    }
-
-private:
-    QString m_file;
-};
 
 struct BareRow {
     int kind;
@@ -165,13 +137,13 @@ int main(int argc, char** argv)
     const QString projectFile = bench.disk.filePath(QStringLiteral("proyecto.pdf"));
     const QString bareFile = bench.disk.filePath(QStringLiteral("bare.pdf"));
     const PrintServices standard = PrintServices::standard();
-    const PrintServices services{standard.measurer, std::make_shared<PdfFileBackend>(projectFile), nullptr};
+    const PrintServices services{standard.measurer, std::make_shared<forms::test::PdfFileBackend>(projectFile), nullptr};
     std::printf("Document printer: %d lines on %d detail rows, to PDF\n", Lines, DetailRows);
     double project = 1e300;
     double bare = 1e300;
     // The editors build the bags before printing.
-    const auto detailBag = bagOf(details);
-    const auto headerBag = bagOf({{QStringLiteral("NombreCliente"), QStringLiteral("Cliente de prueba"), 1},
+    const auto detailBag = forms::test::bag(details);
+    const auto headerBag = forms::test::bag({{QStringLiteral("NombreCliente"), QStringLiteral("Cliente de prueba"), 1},
                                   {QStringLiteral("Pagina"), QStringLiteral("1/1"), 1},
                                   {QStringLiteral("TotalGeneral"), QStringLiteral("123,456.78"), 2}});
     for (int run = 0; run < 5; ++run) {

@@ -4,7 +4,7 @@
 #include "library/clsParameters.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "printing/forms/LayoutStore.h"
-#include "printing/preview/QtPrinterBackend.h"
+#include "printing/forms/tests/FormTestSupport.h"
 #include "printing/preview/tests/PdfProbe.h"
 #include "printing/preview/tests/PrintRecorders.h"
 #include "testsupport/DataFixtures.h"
@@ -14,6 +14,8 @@
 
 namespace nv::forms {
 namespace {
+
+using test::bag;
 
 LayoutRow item(qint32 kind, const QString& value, double top, double left, double width = 1500)
 {
@@ -28,19 +30,6 @@ LayoutRow item(qint32 kind, const QString& value, double top, double left, doubl
     return row;
 }
 
-std::shared_ptr<clsParameters> bag(const std::vector<std::tuple<QString, QString, qint16>>& entries)
-{
-    auto values = std::make_shared<clsParameters>();
-    for (const auto& [name, value, type] : entries) {
-        auto entry = std::make_shared<clsParameter>();
-        entry->setParName(name);
-        entry->setValue(Value(value));
-        entry->setParType(type);
-        values->add(entry);
-    }
-    return values;
-}
-
 // An invoice of two detail rows, its page number and a carried total.
 std::vector<LayoutRow> invoiceLayout()
 {
@@ -50,22 +39,6 @@ std::vector<LayoutRow> invoiceLayout()
             item(KindDetail, QStringLiteral("Descripcion"), 1440, 1000), item(KindDetail, QStringLiteral("Venta"), 1440, 6000),
             item(KindCarried, QStringLiteral("Pas_Venta"), 2000, 6000)};
 }
-
-// Jobs on a file: PDF through Qt's own writer, whatever printer is asked for.
-class PdfFileBackend : public PrinterBackend {
-public:
-    explicit PdfFileBackend(QString file) : m_file(std::move(file)) {}
-    QStringList printers() const override { return {QStringLiteral("PDF")}; }
-    QString currentPrinter() const override { return QStringLiteral("PDF"); }
-    std::optional<PrinterMargins> printerMargins(const QString&) const override { return PrinterMargins{0, 0, 0}; }
-    std::unique_ptr<PrintJob> begin(const PrintTarget&, const PageSetup& firstPage) override
-    {
-        return QtPrinterBackend().begin(PrintTarget{QString(), m_file}, firstPage);
-    }
-
-private:
-    QString m_file;
-};
 
 class DocumentPrinterTest : public ::testing::Test {
 protected:
@@ -84,14 +57,14 @@ protected:
         forms.setListEncabezados(m_headers);
         return forms;
     }
-    PrintServices recorded() const { return {std::make_shared<test::FakeMeasurer>(), m_backend, nullptr}; }
+    PrintServices recorded() const { return {std::make_shared<nv::test::FakeMeasurer>(), m_backend, nullptr}; }
 
     std::shared_ptr<clsParameters> m_headers = bag({{QStringLiteral("Pagina"), QStringLiteral("1/1"), 1}});
-    std::shared_ptr<test::RecordingBackend> m_backend = std::make_shared<test::RecordingBackend>();
+    std::shared_ptr<nv::test::RecordingBackend> m_backend = std::make_shared<nv::test::RecordingBackend>();
     std::shared_ptr<RecordingErrorReporter> m_reports = std::make_shared<RecordingErrorReporter>();
     ErrorReporterScope m_reporterScope{m_reports};
-    test::TestInstallation m_installation;
-    test::TestCompany m_company{m_installation};
+    nv::test::TestInstallation m_installation;
+    nv::test::TestCompany m_company{m_installation};
 };
 
 TEST_F(DocumentPrinterTest, ADocumentOfSeveralPagesGoesAsOneJob)
@@ -106,7 +79,7 @@ TEST_F(DocumentPrinterTest, ADocumentOfSeveralPagesGoesAsOneJob)
                                {QStringLiteral("Venta3"), QStringLiteral("1.00"), 2}}));
     forms.PrintForm();
     ASSERT_EQ(m_backend->jobs->size(), 1u);
-    const test::RecordedJob& job = m_backend->jobs->front();
+    const nv::test::RecordedJob& job = m_backend->jobs->front();
     EXPECT_TRUE(job.ended);
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].setup.pageWidth, 12240);
@@ -142,23 +115,23 @@ TEST_F(DocumentPrinterTest, NothingIsSentWithoutALayoutOrWhenAValueDoesNotRead)
 
 TEST_F(DocumentPrinterTest, ADocumentPrintsToPdf)
 {
-    if (!test::pdfToolsPresent())
+    if (!nv::test::pdfToolsPresent())
         GTEST_SKIP() << "pdftotext is not installed";
-    QTemporaryDir folder(test::temporaryTemplate());
+    QTemporaryDir folder(nv::test::temporaryTemplate());
     const QString file = folder.filePath(QStringLiteral("factura.pdf"));
     const PrintServices standard = PrintServices::standard();
-    clsDEFPrintForms forms = printer({standard.measurer, std::make_shared<PdfFileBackend>(file), nullptr});
+    clsDEFPrintForms forms = printer({standard.measurer, std::make_shared<test::PdfFileBackend>(file), nullptr});
     forms.setListDetalles(bag({{QStringLiteral("Rows"), QStringLiteral("3"), 1},
                                {QStringLiteral("Descripcion1"), QStringLiteral("Tornillos"), 1},
                                {QStringLiteral("Venta1"), QStringLiteral("1,100.00"), 2},
                                {QStringLiteral("Descripcion3"), QStringLiteral("Tuercas"), 1},
                                {QStringLiteral("Venta3"), QStringLiteral("2.00"), 2}}));
     forms.PrintForm();
-    const test::PdfContent pdf = test::readPdf(file);
+    const nv::test::PdfContent pdf = nv::test::readPdf(file);
     ASSERT_TRUE(pdf.read);
     ASSERT_EQ(pdf.pages.size(), 2);
     EXPECT_NEAR(pdf.pages[0].width(), 612, 1);
-    const test::PdfWord* carried = pdf.word(QStringLiteral("1,100.00"));
+    const nv::test::PdfWord* carried = pdf.word(QStringLiteral("1,100.00"));
     ASSERT_NE(carried, nullptr);
     EXPECT_EQ(carried->page, 1);
     EXPECT_NEAR(carried->left * 20, 6000, 1500);

@@ -1,4 +1,5 @@
 #include "printing/forms/FormComposer.h"
+#include "printing/forms/tests/FormTestSupport.h"
 
 #include "library/clsParameters.h"
 #include "runtime/NvError.h"
@@ -8,6 +9,8 @@
 
 namespace nv::forms {
 namespace {
+
+using test::bag;
 
 // 100 twips a character.
 double fakeWidth(const ItemFont&, const QString& text)
@@ -28,19 +31,6 @@ LayoutRow item(qint32 kind, const QString& value, double top, double left, doubl
     row.cangrow = grow;
     row.page = {PageLetter, 12247, 15819, PagePortrait};
     return row;
-}
-
-std::shared_ptr<clsParameters> bag(const std::vector<std::tuple<QString, QString, qint16>>& entries)
-{
-    auto values = std::make_shared<clsParameters>();
-    for (const auto& [name, value, type] : entries) {
-        auto entry = std::make_shared<clsParameter>();
-        entry->setParName(name);
-        entry->setValue(Value(value));
-        entry->setParType(type);
-        values->add(entry);
-    }
-    return values;
 }
 
 // Detail lines 1..count of `name`, text `prefix`<line> or the given amounts.
@@ -232,15 +222,15 @@ TEST(FormComposerTest, MissingOrUnreadableValuesComposeNothing)
 {
     const std::vector<LayoutRow> rows{item(KindDetail, QStringLiteral("Venta"), 1000, 100),
                                       item(KindCarried, QStringLiteral("Pas_Venta"), 2000, 100)};
-    EXPECT_EQ(test::errorOf([&] { composeForm(rows, {nullptr, nullptr, bag({})}, Measure); }).number(),
+    EXPECT_EQ(nv::test::errorOf([&] { composeForm(rows, {nullptr, nullptr, bag({})}, Measure); }).number(),
               rt::ObjectNotSet);
-    EXPECT_EQ(test::errorOf([&] { composeForm(rows, {bag({}), nullptr, bag({})}, Measure); }).number(),
+    EXPECT_EQ(nv::test::errorOf([&] { composeForm(rows, {bag({}), nullptr, bag({})}, Measure); }).number(),
               rt::InvalidArgument);
     const auto values = bag({{QStringLiteral("Rows"), QStringLiteral("2"), 1},
                              {QStringLiteral("Venta1"), QStringLiteral("diez"), 2}});
-    EXPECT_EQ(test::errorOf([&] { composeForm(rows, {values, nullptr, bag({})}, Measure); }).number(),
+    EXPECT_EQ(nv::test::errorOf([&] { composeForm(rows, {values, nullptr, bag({})}, Measure); }).number(),
               rt::TypeMismatch);
-    EXPECT_EQ(test::errorOf([&] { composeForm(rows, {details(2, QStringLiteral("Venta")), nullptr, nullptr}, Measure); })
+    EXPECT_EQ(nv::test::errorOf([&] { composeForm(rows, {details(2, QStringLiteral("Venta")), nullptr, nullptr}, Measure); })
                   .number(),
               rt::ObjectNotSet);  // several pages need the header values
     EXPECT_TRUE(composeForm({}, {}, Measure).pages.empty());
