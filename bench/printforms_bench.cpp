@@ -27,14 +27,7 @@ std::vector<forms::LayoutRow> layout()
 {
     std::vector<forms::LayoutRow> rows;
     auto add = [&](qint32 kind, const QString& value, double top, double left, double width) {
-        forms::LayoutRow row;
-        row.linetype = kind;
-        row.valueobj = value;
-        row.top = top;
-        row.left = left;
-        row.width = width;
-        row.height = 285;
-        rows.push_back(row);
+        rows.push_back(forms::test::layoutItem(kind, value, top, left, width));
     };
     add(forms::KindText, QStringLiteral("FACTURA"), 300, 1000, 2000);
     add(forms::KindHeader, QStringLiteral("NombreCliente"), 700, 1000, 5000);

@@ -17,17 +17,9 @@ namespace {
 
 using test::bag;
 
-LayoutRow item(qint32 kind, const QString& value, double top, double left, double width = 1500)
+LayoutRow item(qint32 kind, const QString& value, double top, double left)
 {
-    LayoutRow row;
-    row.linetype = kind;
-    row.valueobj = value;
-    row.top = top;
-    row.left = left;
-    row.width = width;
-    row.height = 285;
-    row.page = {PageLetter, 12247, 15819, PagePortrait};
-    return row;
+    return test::layoutItem(kind, value, top, left, 1500);
 }
 
 // An invoice of two detail rows, its page number and a carried total.

@@ -22,15 +22,7 @@ const TextWidth Measure = fakeWidth;
 
 LayoutRow item(qint32 kind, const QString& value, double top, double left, double width = 1000, bool grow = false)
 {
-    LayoutRow row;
-    row.linetype = kind;
-    row.valueobj = value;
-    row.top = top;
-    row.left = left;
-    row.width = width;
-    row.cangrow = grow;
-    row.page = {PageLetter, 12247, 15819, PagePortrait};
-    return row;
+    return test::layoutItem(kind, value, top, left, width, grow);
 }
 
 // Detail lines 1..count of `name`, text `prefix`<line> or the given amounts.

@@ -3,6 +3,7 @@
 // What the print-form tests and benchmark share: value bags and PDF jobs.
 
 #include "library/clsParameters.h"
+#include "printing/forms/LayoutRow.h"
 #include "printing/preview/QtPrinterBackend.h"
 
 #include <memory>
@@ -10,6 +11,21 @@
 #include <vector>
 
 namespace nv::forms::test {
+
+// An item of a portrait letter layout, 285 twips high.
+inline LayoutRow layoutItem(qint32 kind, const QString& value, double top, double left, double width, bool grow = false)
+{
+    LayoutRow row;
+    row.linetype = kind;
+    row.valueobj = value;
+    row.top = top;
+    row.left = left;
+    row.width = width;
+    row.height = 285;
+    row.cangrow = grow;
+    row.page = {PageLetter, 12247, 15819, PagePortrait};
+    return row;
+}
 
 // A bag of (name, value, ParType) entries, in order.
 inline std::shared_ptr<clsParameters> bag(const std::vector<std::tuple<QString, QString, qint16>>& entries)
