@@ -151,6 +151,8 @@ QString columnDefinition(const FieldDef& field)
     const bool isText = field.type == int(FieldType::Text) || field.type == int(FieldType::Memo);
     if (isText)
         column += QLatin1Char(' ') + textCollationClause();
+    if (field.attributes & FieldDef::Required)
+        column += QStringLiteral(" NOT NULL");
     if (const QString value = defaultClause(field); !value.isEmpty())
         column += QStringLiteral(" DEFAULT ") + value;
     if (field.type == int(FieldType::Text) && field.size > 0)  // the name tells a length error from others

@@ -14,6 +14,7 @@ class Connection;
 // A field as the schema file describes it.
 struct FieldDef {
     static constexpr int AutoIncrement = 16;  // attribute
+    static constexpr int Required = 4096;     // attribute: the column refuses Null
 
     QString name;
     int type = 10;  // FieldType number; 19..21 are stored as REAL

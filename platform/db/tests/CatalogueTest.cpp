@@ -75,6 +75,23 @@ TEST_F(CatalogueTest, DefaultsFollowTheFieldTypes)
     EXPECT_LE(qAbs(u.field(QStringLiteral("Alta")).toDateTime().secsTo(QDateTime::currentDateTime())), 60);
 }
 
+TEST_F(CatalogueTest, RequiredFieldsTakeTheirDefaultAndRefuseNull)
+{
+    const TableDef layout{QStringLiteral("Formas"),
+                          {{QStringLiteral("Nombre"), int(FieldType::Text), 10, FieldDef::Required, QStringLiteral("Space(0)")},
+                           {QStringLiteral("Alto"), int(FieldType::Single), 0, FieldDef::Required, QStringLiteral("0")}},
+                          {}};
+    Catalogue(*m_db).createTable(layout);
+    exec(*m_db, QStringLiteral("INSERT INTO Formas DEFAULT VALUES"));
+    Recordset rs = query(*m_db, QStringLiteral("SELECT * FROM Formas"));
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), QString());
+    EXPECT_FALSE(rs.field(QStringLiteral("Nombre")).isNull());
+    EXPECT_EQ(rs.field(QStringLiteral("Alto")).toDouble(), 0.0);
+    for (const char* insert : {"INSERT INTO Formas (Nombre) VALUES (NULL)", "INSERT INTO Formas (Alto) VALUES (NULL)"})
+        EXPECT_EQ(errorOf([&] { exec(*m_db, QString::fromLatin1(insert)); }).number(), dberr::IntegrityViolation)
+            << insert;
+}
+
 TEST_F(CatalogueTest, IndexesKeepTheirRulesAndTheirNamesPerTable)
 {
     Catalogue catalogue(*m_db);

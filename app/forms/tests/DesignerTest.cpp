@@ -1,0 +1,300 @@
+#include "app/forms/CtrlDesingTool.h"
+#include "app/forms/clsDEFDesignForms.h"
+#include "app/forms/frmDesignTool.h"
+#include "app/forms/frmdlgPropertiesRC.h"
+#include "app/shell/clsNorvanta.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "library/clsParameters.h"
+#include "platform/errors/RecordingErrorReporter.h"
+#include "platform/prompts/ScriptedPrompter.h"
+#include "printing/forms/LayoutStore.h"
+#include "testsupport/DataFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace nv::forms {
+namespace {
+
+// Canvas pixels for page twips.
+QPoint px(double x, double y)
+{
+    return QPoint(qRound(x / CtrlDesingTool::TwipsPerPixel), qRound(y / CtrlDesingTool::TwipsPerPixel));
+}
+
+std::shared_ptr<clsParameters> valueList()
+{
+    auto values = std::make_shared<clsParameters>();
+    for (const auto& [name, kind] : std::initializer_list<std::pair<const char*, qint16>>{
+             {"Cantidad", 2}, {"Descripcion", 2}, {"NombreCliente", 3}, {"Pas_VentaGravada", 5}}) {
+        auto entry = std::make_shared<clsParameter>();
+        entry->setParName(QString::fromLatin1(name));
+        entry->setParType(kind);
+        values->add(entry);
+    }
+    return values;
+}
+
+class DesignerTest : public ::testing::Test {
+protected:
+    DesignerTest()
+    {
+        m_company.storeRights({true, true, true});
+        m_forms.setdfCompany(m_company.companyPtr());
+        m_forms.setdfDesignForm(QStringLiteral("01"));
+        m_forms.setdfListValues(valueList());
+    }
+
+    // Opens the designer and runs `drive` on it once it is shown; `drive` closes it.
+    bool openAndDrive(const std::function<void(frmDesignTool&)>& drive)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmDesignTool*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            shown = true;
+            drive(*window);
+            if (window->isVisible()) {
+                ADD_FAILURE() << "the designer stayed open";
+                window->done(0);
+            }
+        });
+        m_forms.OpenForm();
+        return shown;
+    }
+
+    static void clickAt(CtrlDesingTool& canvas, QPoint at)
+    {
+        QTest::mouseMove(&canvas, at);
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, at);
+    }
+
+    static void dragFrom(CtrlDesingTool& canvas, QPoint from, QPoint to)
+    {
+        QTest::mouseMove(&canvas, from);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&canvas, to);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    }
+
+    std::vector<LayoutRow> stored() const { return LayoutStore(m_company.company().Database()).load(QStringLiteral("01")); }
+
+    std::shared_ptr<ScriptedPrompter> m_prompts = std::make_shared<ScriptedPrompter>();
+    PrompterScope m_prompterScope{m_prompts};
+    std::shared_ptr<RecordingErrorReporter> m_reports = std::make_shared<RecordingErrorReporter>();
+    ErrorReporterScope m_reporterScope{m_reports};
+    test::TestInstallation m_installation;
+    test::TestCompany m_company{m_installation};
+    clsDEFDesignForms m_forms;
+};
+
+TEST_F(DesignerTest, ItemsArePlacedMovedSizedEditedDeletedStoredAndReopened)
+{
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        CtrlDesingTool& canvas = window.canvas();
+        EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(), u"Carta");
+        EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), u"Vertical");
+        auto* width = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
+        auto* height = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+        EXPECT_EQ(width->text(), u"216");
+        EXPECT_EQ(height->text(), u"278");
+        EXPECT_FALSE(width->isEnabled());
+
+        window.findChild<QAction*>(QStringLiteral("btnFormula"))->trigger();
+        EXPECT_EQ(canvas.Status(), 2);
+        clickAt(canvas, px(1005, 495));
+        ASSERT_EQ(canvas.model().highestItem(), 1);
+        EXPECT_EQ(canvas.model().item(1).left, 960);
+        EXPECT_EQ(canvas.model().item(1).top, 480);
+        EXPECT_EQ(canvas.model().item(1).value, u"Cantidad");
+        EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("Text1"))->text().startsWith(u"Pos "));
+
+        dragFrom(canvas, px(960 + 600, 480 + 150), px(960 + 720, 480 + 150));  // 120 twips right
+        EXPECT_EQ(canvas.model().item(1).left, 1080);
+        EXPECT_EQ(canvas.model().item(1).top, 480);
+        dragFrom(canvas, px(1080 + 1430, 480 + 150), px(1080 + 2010, 480 + 150));  // the right strip
+        EXPECT_NEAR(canvas.model().item(1).width, 2010, CtrlDesingTool::TwipsPerPixel);
+
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmdlgPropertiesRC*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* names = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            EXPECT_EQ(names->count(), 2);
+            EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("chkCangrow"))->isHidden());
+            names->setEditText(QStringLiteral("Descripcion"));
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkCangrow"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        });
+        QTest::mouseDClick(&canvas, Qt::LeftButton, {}, px(1080 + 300, 480 + 150));
+        EXPECT_EQ(canvas.model().item(1).value, u"Descripcion");
+        EXPECT_TRUE(canvas.model().growFlag(1));
+
+        window.findChild<QAction*>(QStringLiteral("btnVariable"))->trigger();
+        clickAt(canvas, px(3000, 3000));
+        window.findChild<QAction*>(QStringLiteral("btnVariable"))->trigger();  // released again
+        EXPECT_EQ(canvas.Status(), 0);
+        ASSERT_EQ(canvas.model().highestItem(), 2);
+        EXPECT_EQ(canvas.model().item(2).value, u"NombreCliente");
+        clickAt(canvas, px(3000 + 300, 3000 + 150));
+        QTest::keyClick(&canvas, Qt::Key_Delete);
+        EXPECT_FALSE(canvas.model().item(2).visible);
+
+        auto* sizes = window.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        sizes->setCurrentIndex(1);
+        emit sizes->activated(1);
+        EXPECT_EQ(height->text(), u"356");
+        EXPECT_EQ(canvas.PageHeight(), 20185);
+
+        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // nothing left to ask about
+    }));
+    EXPECT_TRUE(m_prompts->asked().isEmpty());
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].valueobj, u"Descripcion");
+    EXPECT_EQ(rows[0].linetype, KindDetail);
+    EXPECT_TRUE(rows[0].cangrow);
+    EXPECT_EQ(rows[0].page, (LayoutPage{PageLegal, 12247, 20185, PagePortrait}));
+
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        EXPECT_EQ(window.canvas().model().rows(), rows);
+        EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(), u"Oficio");
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), u"356");
+        window.reject();
+    }));
+    EXPECT_TRUE(m_reports->reports().isEmpty());
+}
+
+TEST_F(DesignerTest, ClosingAsksAboutChangesNotStored)
+{
+    m_prompts->thenAnswer(Prompter::Answer::Cancel).thenAnswer(Prompter::Answer::No);
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        window.findChild<QAction*>(QStringLiteral("btnText"))->trigger();
+        clickAt(window.canvas(), px(1000, 1000));
+        window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        EXPECT_TRUE(window.isVisible());  // cancelled
+        window.reject();                   // the close box: discarded
+    }));
+    EXPECT_EQ(m_prompts->asked().size(), 2);
+    EXPECT_TRUE(stored().empty());
+
+    m_prompts->thenAnswer(Prompter::Answer::Yes);
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        window.findChild<QAction*>(QStringLiteral("btnText"))->trigger();
+        clickAt(window.canvas(), px(1000, 1000));
+        window.reject();
+    }));
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(DesignerTest, StoringWithoutTheRightKeepsTheWindowAndTheRows)
+{
+    m_company.storeRights({false, true, true});
+    m_prompts->thenAnswer(Prompter::Answer::No);
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        window.findChild<QAction*>(QStringLiteral("btnText"))->trigger();
+        clickAt(window.canvas(), px(1000, 1000));
+        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        EXPECT_TRUE(window.canvas().model().modified());
+        window.reject();
+    }));
+    ASSERT_EQ(m_reports->reports().size(), 1);
+    EXPECT_EQ(m_reports->reports().front().number, qint32(0x80040208));
+    EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(DesignerTest, CustomPagesTakeTypedMillimetresFromTheMinimumUp)
+{
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        CtrlDesingTool& canvas = window.canvas();
+        auto* sizes = window.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        auto* width = window.findChild<QLineEdit*>(QStringLiteral("Text3"));
+        sizes->setCurrentIndex(2);
+        emit sizes->activated(2);
+        EXPECT_TRUE(width->isEnabled());
+        EXPECT_EQ(canvas.PageWidth(), 12247);
+        struct Case {
+            const char* typed;
+            qint32 width;
+        };
+        for (const Case& c : {Case{"100", 12247}, Case{"101", 5727}, Case{"250", 14175}}) {
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, QString::fromLatin1(c.typed));
+            QTest::keyClick(width, Qt::Key_Return);  // Enter moves on and the box is taken
+            EXPECT_FALSE(width->hasFocus()) << c.typed;
+            EXPECT_EQ(canvas.PageWidth(), c.width) << c.typed;
+        }
+        auto* orientation = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        orientation->setCurrentIndex(1);
+        emit orientation->activated(1);
+        EXPECT_EQ(canvas.PageWidth(), 14175);  // a custom page is not turned
+        EXPECT_EQ(canvas.PageOrientation(), 2);
+        sizes->setCurrentIndex(0);
+        emit sizes->activated(0);
+        EXPECT_EQ(canvas.PageWidth(), 15819);
+        EXPECT_FALSE(width->isEnabled());
+        m_prompts->thenAnswer(Prompter::Answer::No);
+        window.reject();
+    }));
+}
+
+TEST_F(DesignerTest, TheProgramOffersTheDocumentValueNamesByKind)
+{
+    const clsNorvanta norvanta(m_installation.paths());
+    const auto& values = norvanta.ItemsDocument();
+    ASSERT_NE(values, nullptr);
+    const std::pair<const char*, qint16> expected[] = {{"NombreCliente", 3}, {"TotalGeneral", 3}, {"Pagina", 3},
+                                                       {"Cantidad", 2},      {"DescripRefConcep", 2},
+                                                       {"Pas_VentaGravada", 5}, {"Vie_VentaGravada", 4}};
+    for (const auto& [name, kind] : expected) {
+        const auto entry = values->Item(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->ParType(), kind) << name;
+    }
+}
+
+TEST_F(DesignerTest, ANameOfBlanksOpensACanvasThatStoresNothing)
+{
+    m_forms.setdfDesignForm(QStringLiteral("  "));
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        EXPECT_EQ(window.canvas().layoutName(), u"SinNombre");
+        window.findChild<QAction*>(QStringLiteral("btnText"))->trigger();
+        clickAt(window.canvas(), px(1000, 1000));
+        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // nothing to ask about
+    }));
+    EXPECT_TRUE(m_prompts->asked().isEmpty());
+    EXPECT_TRUE(test::column(m_company.path(), QStringLiteral("SELECT \"Report\" FROM frmReport")).isEmpty());
+}
+
+TEST_F(DesignerTest, NothingOpensWithoutANameOrValueNames)
+{
+    m_forms.setdfDesignForm(QString());
+    EXPECT_FALSE(openAndDrive([](frmDesignTool& window) { window.reject(); }));
+    clsDEFDesignForms bare;
+    bare.setdfCompany(m_company.companyPtr());
+    bare.setdfDesignForm(QStringLiteral("01"));
+    EXPECT_EQ(bare.dfListValues()->Count(), 0);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    bare.OpenForm();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+}  // namespace
+}  // namespace nv::forms

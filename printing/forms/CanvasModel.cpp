@@ -1,0 +1,326 @@
+#include "printing/forms/CanvasModel.h"
+
+#include "library/clsParameters.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nv::forms {
+
+namespace {
+
+// The strips along an item's edges that size it instead of moving it.
+constexpr double EdgeStrip = 25.0;
+
+// A position rounded to whole twips; none when it does not fit `limit`.
+std::optional<QPoint> rounded(QPointF position, double limit)
+{
+    const double x = roundHalfEven(position.x());
+    const double y = roundHalfEven(position.y());
+    if (std::abs(x) > limit || std::abs(y) > limit)
+        return std::nullopt;
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+constexpr double Short = std::numeric_limits<qint16>::max();
+constexpr double Long = std::numeric_limits<qint32>::max();
+
+}  // namespace
+
+std::optional<unsigned> kindColour(qint32 kind)
+{
+    switch (kind) {
+    case KindText: return 0x000000u;
+    case KindDetail: return 0x0000FFu;
+    case KindHeader: return 0xFF0000u;
+    case KindBrought: return 0x00FF00u;
+    case KindCarried: return 0xFFFF00u;
+    case KindAnnex: return 0xFF80FFu;
+    default: return std::nullopt;
+    }
+}
+
+CanvasModel::CanvasModel()
+{
+    Item templateItem;
+    templateItem.kind = QStringLiteral("1");
+    templateItem.left = 1215;
+    templateItem.top = 1095;
+    templateItem.width = 1440;
+    templateItem.height = 285;
+    m_items.push_back(templateItem);
+}
+
+void CanvasModel::setPageSize(qint32 size)
+{
+    const LayoutPage before = m_page;
+    m_page.size = size;
+    ApplyPageSize(m_page);
+    m_modified = m_modified || !(m_page == before);
+}
+
+void CanvasModel::setPageOrientation(qint32 orientation)
+{
+    const LayoutPage before = m_page;
+    m_page.orientation = orientation;
+    ApplyPageSize(m_page);
+    m_modified = m_modified || !(m_page == before);
+}
+
+bool CanvasModel::setPageWidth(qint32 width)
+{
+    if (width < MinimumCustomSide || m_page.size < PageCustom)
+        return false;
+    m_modified = m_modified || width != m_page.width;
+    m_page.width = width;
+    return true;
+}
+
+bool CanvasModel::setPageHeight(qint32 height)
+{
+    if (height < MinimumCustomSide || m_page.size < PageCustom)
+        return false;
+    m_modified = m_modified || height != m_page.height;
+    m_page.height = height;
+    return true;
+}
+
+bool CanvasModel::growFlag(int number) const
+{
+    return number >= 1 && static_cast<size_t>(number) <= m_growFlags.size() &&
+           m_growFlags[static_cast<size_t>(number - 1)];
+}
+
+int CanvasModel::createItem()
+{
+    const int number = highestItem() + 1;
+    if (number > MaxItem)
+        return NoItem;
+    Item created = m_items.front();  // the template's look
+    created.visible = true;
+    m_items.push_back(created);
+    m_growFlags.resize(static_cast<size_t>(number), false);
+    return number;
+}
+
+qint32 CanvasModel::kindNumber(const QString& kind)
+{
+    bool ok = false;
+    const qint32 number = kind.trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+QStringList CanvasModel::namesFor(qint32 kind) const
+{
+    QStringList names;
+    if (!m_values)
+        return names;
+    for (const ParameterRef& entry : *m_values) {
+        if (entry && entry->ParType() == kind)
+            names << entry->ParName();
+    }
+    return names;
+}
+
+void CanvasModel::load(const LayoutRow& row)
+{
+    const int number = createItem();
+    if (number == NoItem)
+        return;
+    Item& loaded = m_items[static_cast<size_t>(number)];
+    loaded.top = row.top;
+    loaded.left = row.left;
+    loaded.width = row.width;
+    loaded.height = row.height;
+    loaded.font = row.font;
+    loaded.kind = QString::number(row.linetype);
+    loaded.value = row.valueobj;
+    m_growFlags[static_cast<size_t>(number - 1)] = row.cangrow;
+    m_page = row.page;
+}
+
+std::vector<LayoutRow> CanvasModel::rows() const
+{
+    std::vector<LayoutRow> stored;
+    for (int number = 1; number <= highestItem(); ++number) {
+        const Item& shown = item(number);
+        if (!shown.visible)
+            continue;
+        LayoutRow row;
+        row.linetype = kindNumber(shown.kind);
+        row.valueobj = shown.value;
+        row.top = shown.top;
+        row.left = shown.left;
+        row.width = shown.width;
+        row.height = shown.height;
+        row.font = shown.font;
+        row.cangrow = growFlag(number);
+        row.page = m_page;
+        stored.push_back(std::move(row));
+    }
+    return stored;
+}
+
+bool CanvasModel::addObject(qint16 kind)
+{
+    if (m_current == NoItem)
+        return false;
+    const Item model = item(m_current);
+    QString value = model.value;
+    if (value.isEmpty() || kindNumber(model.kind) != kind) {
+        const QStringList names = namesFor(kind);
+        value = names.isEmpty() ? QString() : names.front();
+    }
+    const int number = createItem();
+    if (number == NoItem)
+        return false;
+    Item& placed = m_items[static_cast<size_t>(number)];
+    placed.top = SnapToGrid(m_clickPoint.y());
+    placed.left = SnapToGrid(m_clickPoint.x());
+    placed.width = model.width;
+    placed.height = model.height;
+    placed.font = model.font;
+    placed.kind = QString::number(kind);
+    placed.value = value;
+    m_current = number;
+    m_modified = true;
+    return true;
+}
+
+void CanvasModel::pressEmpty(QPointF position)
+{
+    if (const auto point = rounded(position, Short))
+        m_clickPoint = *point;
+}
+
+void CanvasModel::releaseEmpty(QPointF position)
+{
+    pressEmpty(position);
+}
+
+bool CanvasModel::clickEmpty()
+{
+    return placing() && addObject(m_status);
+}
+
+void CanvasModel::select(int number)
+{
+    if (m_current != NoItem)
+        m_items[static_cast<size_t>(m_current)].background = Background::Window;
+    m_current = number;
+    m_items[static_cast<size_t>(number)].background = Background::Selected;
+}
+
+QPointF CanvasModel::hoverItem(int number, QPointF within)
+{
+    Item& hovered = m_items.at(static_cast<size_t>(number));
+    const QPointF onPage(hovered.left + within.x(), hovered.top + within.y());
+    if (const auto point = rounded(within, Short))
+        m_hoverPoint = *point;
+    switch (m_drag) {
+    case Drag::Move:
+        hovered.pointer = Pointer::Move;
+        hovered.left += within.x() - m_pressPoint.x();
+        hovered.top += within.y() - m_pressPoint.y();
+        m_modified = true;
+        break;
+    case Drag::Width:
+        if (within.x() >= 0) {  // a negative width is refused
+            hovered.width = within.x();
+            m_modified = true;
+        }
+        break;
+    case Drag::Height:
+        if (within.y() >= 0) {
+            hovered.height = within.y();
+            m_modified = true;
+        }
+        break;
+    case Drag::None: break;
+    }
+    return onPage;
+}
+
+void CanvasModel::pressItem(int number, QPointF within)
+{
+    if (const auto point = rounded(within, Long))
+        m_pressPoint = *point;
+    select(number);
+    Item& pressed = m_items[static_cast<size_t>(number)];
+    const double px = m_hoverPoint.x();
+    const double py = m_hoverPoint.y();
+    const auto w = static_cast<float>(pressed.width);
+    const auto h = static_cast<float>(pressed.height);
+    if (px > 1 && py > EdgeStrip && px < w - EdgeStrip && py < h - 1) {
+        m_drag = Drag::Move;
+        pressed.pointer = Pointer::Move;
+    } else {
+        m_drag = Drag::None;
+        pressed.pointer = Pointer::Arrow;
+    }
+    if (px >= w - EdgeStrip) {
+        m_drag = Drag::Width;
+        pressed.pointer = Pointer::SizeWidth;
+    }
+    if (py >= h - EdgeStrip) {
+        m_drag = Drag::Height;
+        pressed.pointer = Pointer::SizeHeight;
+    }
+}
+
+void CanvasModel::releaseItem(int number, QPointF within)
+{
+    select(number);
+    Item& released = m_items[static_cast<size_t>(number)];
+    if (m_drag == Drag::Move) {
+        const double left = roundHalfEven(released.left + within.x() - m_pressPoint.x());
+        const double top = roundHalfEven(released.top + within.y() - m_pressPoint.y());
+        if (std::abs(left) <= Long && std::abs(top) <= Long) {
+            released.left = SnapToGrid(static_cast<qint32>(left));
+            released.top = SnapToGrid(static_cast<qint32>(top));
+        }
+        m_modified = true;
+    }
+    released.pointer = Pointer::Arrow;
+    m_drag = Drag::None;
+}
+
+bool CanvasModel::deleteCurrent()
+{
+    if (m_current == NoItem || m_current <= 0)
+        return false;
+    m_items[static_cast<size_t>(m_current)].visible = false;
+    m_current = NoItem;
+    m_modified = true;
+    return true;
+}
+
+CanvasModel::Properties CanvasModel::properties(int number) const
+{
+    const Item& shown = item(number);
+    Properties properties;
+    properties.names = namesFor(kindNumber(shown.kind));
+    properties.value = shown.value;
+    properties.font = shown.font;
+    properties.showsGrow = shown.kind == QStringLiteral("2");
+    properties.grow = growFlag(number);
+    return properties;
+}
+
+void CanvasModel::setFont(int number, const ItemFont& font)
+{
+    Item& changed = m_items.at(static_cast<size_t>(number));
+    m_modified = m_modified || !(changed.font == font);
+    changed.font = font;
+}
+
+void CanvasModel::applyProperties(int number, const QString& value, bool grow)
+{
+    Item& changed = m_items.at(static_cast<size_t>(number));
+    m_modified = m_modified || changed.value != value || growFlag(number) != grow;
+    changed.value = value;
+    if (number >= 1)
+        m_growFlags[static_cast<size_t>(number - 1)] = grow;
+}
+
+}  // namespace nv::forms

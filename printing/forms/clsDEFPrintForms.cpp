@@ -1,0 +1,78 @@
+#include "printing/forms/clsDEFPrintForms.h"
+
+#include "platform/errors/ReportedStep.h"
+#include "printing/forms/FormComposer.h"
+#include "printing/forms/LayoutStore.h"
+
+#include <QList>
+
+namespace nv::forms {
+
+namespace {
+
+const QString Source = QStringLiteral("clsDEFPrintForms");
+
+StdFont stdFont(const ItemFont& font)
+{
+    StdFont made;
+    made.Name = font.name;
+    made.Size = font.size;
+    made.Bold = font.bold;
+    made.Italic = font.italic;
+    made.Weight = font.bold ? 700 : 400;
+    return made;
+}
+
+qint32 twipsOf(double value)
+{
+    return static_cast<qint32>(roundHalfEven(value));
+}
+
+}  // namespace
+
+clsDEFPrintForms::clsDEFPrintForms() : clsDEFPrintForms(PrintServices::standard()) {}
+
+clsDEFPrintForms::clsDEFPrintForms(PrintServices services) : m_services(std::move(services)) {}
+
+clsDEFPrintForms::~clsDEFPrintForms() = default;
+
+void clsDEFPrintForms::PrintForm()
+{
+    if (!m_database)
+        return;
+    std::vector<LayoutRow> rows;
+    if (runReported(Source, [&] { rows = LayoutStore(m_database).loadByPosition(m_designForm); }).failed() ||
+        rows.empty())
+        return;
+
+    const auto measurer = m_services.measurer;
+    const TextWidth measure = [measurer](const ItemFont& font, const QString& text) {
+        return measurer->width(stdFont(font), text);
+    };
+    ComposedForm form;
+    // A value that does not read stops the document before anything is sent.
+    if (runReported(Source, [&] { form = composeForm(rows, {m_details, m_annexes, m_headers}, measure); }).failed())
+        return;
+
+    // One page model per page, sent together as one job.
+    std::vector<std::unique_ptr<clsVirtualPrinter>> pages;
+    QList<clsVirtualPrinter*> job;
+    for (const ComposedPage& composed : form.pages) {
+        auto page = std::make_unique<clsVirtualPrinter>(m_services);
+        page->setOrientation(form.landscape ? VPOrientationLandscape : VPOrientationPortrait);
+        page->setScaleMode(VPScaleTwips);
+        page->setPageSize(VPUserSize);
+        page->setHeight(form.landscape ? form.pageWidth : form.pageHeight);
+        page->setTopMargin(0);
+        page->setLeftMargin(0);
+        page->setBottomMargin(0);
+        for (const PlacedText& text : composed.texts)
+            page->Display(text.text, twipsOf(text.top), twipsOf(text.left), std::make_shared<StdFont>(stdFont(text.font)),
+                          text.size, text.alignment);
+        job.append(page.get());
+        pages.push_back(std::move(page));
+    }
+    runReported(Source, [&] { clsVirtualPrinter::SendToPrinterA1(job, QString()); });
+}
+
+}  // namespace nv::forms
