@@ -253,6 +253,82 @@ TEST_F(DocumentsTest, RemovingAReceiptGivesThePaidDocumentItsBalanceBack)
     EXPECT_EQ(customer(), u"0/0");
 }
 
+TEST_F(DocumentsTest, ApplicationsAreRewrittenRemovedAndAddedOnUpdateAndAnnouncedAfterTheCommit)
+{
+    const auto sale = document(Sale, u"       1"_qs);
+    m_documents.add(sale);
+    const auto applied = [&](const auto& application) { return application->Valor().toString(); };
+    QStringList events;
+    QObject::connect(&m_documents, &clsTransacciones::NewDetDocumento, [&](const auto& a) { events << u"New "_qs + applied(a); });
+    QObject::connect(&m_documents, &clsTransacciones::ChangeDetDocumento,
+                     [&](const auto& a) { events << u"Change "_qs + applied(a); });
+    QObject::connect(&m_documents, &clsTransacciones::RemoveDetDocumento,
+                     [&](const auto& a) { events << u"Remove "_qs + applied(a); });
+    const auto apply = [&](clsTransaccion& receipt, qint64 amount) {
+        auto application = std::make_shared<clsDetDocumento>();
+        application->setNumero(m_documents.GetHeader(sale->CONTROL()));
+        application->setValor(Currency::fromInt(amount));
+        receipt.TransaccionDocumentos()->add(application);
+    };
+    const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
+    receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
+    apply(*receipt, 10);
+    apply(*receipt, 20);
+    m_documents.add(receipt);
+    EXPECT_EQ(events, (QStringList{u"New 10"_qs, u"New 20"_qs}));
+
+    events.clear();
+    const auto loaded = m_documents.Item(receipt->CONTROL());
+    ASSERT_EQ(loaded->TransaccionDocumentos()->Count(), 2);
+    loaded->TransaccionDocumentos()->Remove(2);
+    apply(*loaded, 30);
+    EXPECT_TRUE(m_documents.Update(loaded));
+    EXPECT_EQ(events, (QStringList{u"Change 10"_qs, u"Remove 20"_qs, u"New 30"_qs}));
+    EXPECT_EQ(text(u"SELECT group_concat(ValorTotal / 10000) FROM (SELECT ValorTotal FROM DetDocumentos ORDER BY 1)"_qs),
+              u"10,30");
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(73));
+}
+
+TEST_F(DocumentsTest, AnApplicationWithoutItsPaidDocumentCancelsTheWrite)
+{
+    const auto sale = document(Sale, u"       1"_qs);
+    m_documents.add(sale);
+    const auto unpaid = [] { return std::make_shared<clsDetDocumento>(); };
+    const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
+    receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
+    receipt->TransaccionDocumentos()->add(unpaid());
+
+    const struct {
+        const char* mode;
+        std::function<void()> write;
+        qint64 storedApplications;  // what stays stored after the failure
+    } writes[] = {
+        {"add", [&] { m_documents.add(receipt); }, 0},
+        {"update",
+         [&] {
+             receipt->TransaccionDocumentos()->Item(1)->setNumero(m_documents.GetHeader(sale->CONTROL()));
+             receipt->TransaccionDocumentos()->Item(1)->setValor(Currency::fromInt(5));
+             m_documents.add(receipt);
+             const auto loaded = m_documents.Item(receipt->CONTROL());
+             loaded->TransaccionDocumentos()->add(unpaid());
+             m_documents.Update(loaded);
+         },
+         1},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.mode);
+        const qsizetype reported = reports().size();
+        const NvError error = errorOf(w.write);
+        EXPECT_EQ(error.number(), rt::ObjectNotSet);
+        EXPECT_TRUE(error.source().contains(u".clsTransacciones.WriteDetArticulos."_qs)) << error.source();
+        EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+        ASSERT_GT(reports().size(), reported);
+        EXPECT_EQ(reports().at(reported).procedure, u"clsTransacciones.WriteDetArticulos");
+        EXPECT_EQ(rows(u"DetDocumentos"_qs), w.storedApplications) << "nothing of the failed write stays";
+    }
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(108)) << "only the stored receipt counts";
+}
+
 TEST_F(DocumentsTest, RemoveAndVoidTakeTheirChecksFromTheStoredDocument)
 {
     const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
