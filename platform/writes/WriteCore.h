@@ -40,12 +40,15 @@ using FailureReport = std::function<void(const NvError& error, const QString& so
 
 // The write sequence every collection shares: the status a write leaves, its
 // refusals, its transaction and failure handling, and its effects after the
-// commit. Refusals leave SONotRight and are raised without a report; any
-// other failure inside run() is reported, leaves SOProcessCancel and is
-// raised again (with the write's source unless `Raise::AsRaised`).
+// commit. Refusals leave SONotRight and are raised without a report; one
+// raised while the write was under way leaves SOProcessCancel. Any other
+// failure inside run() is reported, leaves SOProcessCancel and is raised
+// again as `Raise` says.
 class WriteCore {
 public:
-    enum class Raise { UnderSource, AsRaised };
+    // Under the write's source; as it was raised; or with "." and the write's
+    // source added to the source it came with.
+    enum class Raise { UnderSource, AsRaised, Extended };
 
     WriteCore(StatusObjectEnum& status, QString source, FailureReport report = {}, Raise raise = Raise::UnderSource);
     // For a collection that keeps no status of its own.
@@ -60,6 +63,9 @@ public:
     // `code` raised without a report and without touching the status (a
     // rule of the write refused it); inside run() it passes the handler.
     [[noreturn]] void reject(const DataErrorCode& code, const QString& detail = {}) const;
+    // The write is given up (the thing it writes is gone): `code` raised
+    // without a report, status SOProcessCancel.
+    [[noreturn]] void abandon(const DataErrorCode& code, const QString& detail = {});
 
     template <class Work>
     auto run(Work&& work)
@@ -67,6 +73,9 @@ public:
         try {
             return work();
         } catch (const WriteRefusal& refusal) {
+            // Its transaction was rolled back.
+            if (m_status == StatusObjectEnum::SOBeginTrans || m_status == StatusObjectEnum::SOProcessing)
+                m_status = StatusObjectEnum::SOProcessCancel;
             throw refusal.error;
         } catch (const NvError& error) {
             fail(error);

@@ -8,6 +8,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
+#include "platform/db/Connection.h"
 #include "security/clsUser.h"
 
 namespace nv::test {
@@ -320,7 +321,7 @@ TEST_F(DocumentsTest, AnApplicationWithoutItsPaidDocumentCancelsTheWrite)
         const qsizetype reported = reports().size();
         const NvError error = errorOf(w.write);
         EXPECT_EQ(error.number(), rt::ObjectNotSet);
-        EXPECT_TRUE(error.source().contains(u".clsTransacciones.WriteDetArticulos."_qs)) << error.source();
+        EXPECT_TRUE(error.source().contains(u".clsTransacciones.WriteDetArticulos."_qs)) << error.source().toStdString();
         EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
         ASSERT_GT(reports().size(), reported);
         EXPECT_EQ(reports().at(reported).procedure, u"clsTransacciones.WriteDetArticulos");
@@ -391,7 +392,22 @@ TEST_F(DocumentsTest, RenumberingChangesOnlyTheNumber)
     EXPECT_EQ(taken.number(), dataerr::RecordRelated);
     EXPECT_EQ(taken.source(), u"clsTransacciones.TransaccionCambiarNumero\r\nNumero de documento ya existe");
 
-    EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"9"_qs));
+    const QString changed = u"Change:"_qs + first->CONTROL().trimmed();
+    m_events.clear();
+    {
+        // Inside a caller's transaction the change is announced only once it commits.
+        db::Transaction outer(*m_year.connection);
+        EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"8"_qs));
+        EXPECT_TRUE(m_events.isEmpty());
+    }
+    EXPECT_TRUE(m_events.isEmpty()) << "nor after a rollback";
+    {
+        db::Transaction outer(*m_year.connection);
+        EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"9"_qs));
+        EXPECT_TRUE(m_events.isEmpty());
+        outer.commit();
+    }
+    EXPECT_EQ(m_events, QStringList{changed});
     EXPECT_EQ(text(u"SELECT Numero FROM Transaccion WHERE CONTROL = '"_qs + first->CONTROL() + u"'"_qs), u"9");
     EXPECT_EQ(text(u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '01'"_qs), u"       2");
     EXPECT_EQ(first->Numero(), u"       1");

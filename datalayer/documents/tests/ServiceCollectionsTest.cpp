@@ -209,7 +209,7 @@ TEST_F(ServicesTest, TypeCodesAreProposedUpToFifty)
         exec(u"DELETE FROM TipoTM"_qs);
         if (*c.stored)
             exec(u"INSERT INTO TipoTM (Codigotm) VALUES (%1)"_qs.arg(QString::fromUtf16(c.stored)));
-        EXPECT_EQ(bundles.TipoTms().getCorrelat(), QString::fromUtf16(c.proposed)) << QString::fromUtf16(c.stored);
+        EXPECT_EQ(bundles.TipoTms().getCorrelat(), QString::fromUtf16(c.proposed)) << QString::fromUtf16(c.stored).toStdString();
     }
     exec(u"INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('49', 'Ultimo')"_qs);
     EXPECT_EQ(m_documents.TipoTransacciones().getCorrelat(), u"50");
