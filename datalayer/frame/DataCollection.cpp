@@ -1,5 +1,7 @@
 #include "datalayer/frame/DataCollection.h"
 
+#include "datalayer/frame/ConnectOnce.h"
+
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
@@ -127,26 +129,14 @@ std::shared_ptr<clsUser> DataCollection::loggedUser()
 
 bool DataCollection::connect(DataParent& parent)
 {
-    if (m_connected)
-        return true;
-    try {
-        m_parent = &parent;
-        m_connection = parent.yearContext().yearConnection();
+    return connectOnce({m_parent, m_connection, m_connected, m_status}, parent, source(u"connect"), [this] {
         connection();
-        if (connectChildren()) {
-            openMain();
-            loadList();
-            m_connected = true;
-            return true;
-        }
-    } catch (const NvError& e) {
-        report(e, source(u"connect"));
-    }
-    // A child that failed has reported its own error.
-    m_connection.reset();
-    m_parent = nullptr;
-    m_status = StatusObjectEnum::SOProcessCancel;
-    return false;
+        if (!connectChildren())
+            return false;
+        openMain();
+        loadList();
+        return true;
+    });
 }
 
 void DataCollection::check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item,
