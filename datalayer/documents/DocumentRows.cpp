@@ -96,15 +96,12 @@ void cancelPending(db::Recordset& rows)
 template <class Work>
 void writeRows(const QString& source, db::Recordset& rows, Work&& work)
 {
+    WriteCore write(source, {}, WriteCore::Raise::Extended);
     try {
-        work();
-    } catch (const WriteRefusal& refusal) {
+        write.run(std::forward<Work>(work));
+    } catch (const NvError&) {
         cancelPending(rows);
-        throw refusal.error;
-    } catch (const NvError& e) {
-        errorReporter()->report(e, source, true);
-        cancelPending(rows);
-        throw withMethodSource(e, source);
+        throw;
     }
 }
 

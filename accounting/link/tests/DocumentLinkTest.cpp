@@ -66,6 +66,18 @@ protected:
         return documents;
     }
 
+    // An unsaved document of type L1 numbered 5 on 5 March for 100.
+    static TransaccionPtr newInvoice(clsTransacciones& documents)
+    {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
+        document->setCONTROL(documents.GetCorrel());
+        document->setNumero(u"       5"_qs);
+        document->setFecha(day(3, 5));
+        document->setValorBruto(amount(u"100"));
+        return document;
+    }
+
     static TransaccionPtr invoice()
     {
         auto document = std::make_shared<clsTransaccion>();
@@ -174,12 +186,7 @@ TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts
 TEST_F(DocumentLinkTest, DocumentsSavedAndRemovedThroughTheCollectionCarryTheirEntry)
 {
     clsTransacciones& documents = cashTypesPostingTo10();
-    auto document = std::make_shared<clsTransaccion>();
-    document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
-    document->setCONTROL(documents.GetCorrel());
-    document->setNumero(u"       5"_qs);
-    document->setFecha(day(3, 5));
-    document->setValorBruto(amount(u"100"));
+    auto document = newInvoice(documents);
     ASSERT_EQ(documents.add(document), document);
     EXPECT_EQ(text(u"SELECT group_concat(trim(CodigoCuenta) || ':' || Cargos || ':' || Abonos, ' ') FROM "
                    u"(SELECT * FROM Detalles WHERE Control = '"_qs + document->CONTROL() + u"' ORDER BY rowid)"_qs),
@@ -219,12 +226,7 @@ TEST_F(DocumentLinkTest, AChangedDocumentThatGetsNoEntryLosesItsFormerOneWithThe
         SCOPED_TRACE(c.change);
         clsTransacciones& documents = cashTypesPostingTo10();
         exec(u"DELETE FROM Detalles; DELETE FROM Partidas"_qs);
-        auto document = std::make_shared<clsTransaccion>();
-        document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
-        document->setCONTROL(documents.GetCorrel());
-        document->setNumero(u"       5"_qs);
-        document->setFecha(day(3, 5));
-        document->setValorBruto(amount(u"100"));
+        const auto document = newInvoice(documents);
         ASSERT_EQ(documents.add(document), document);
         ASSERT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 1);
 
