@@ -184,7 +184,7 @@ void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePat
 TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.add");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&] {
         const DocumentFacts facts = factsOf(*xItem);
         DocumentChecks checks(yearContext(), path);
@@ -224,7 +224,7 @@ TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem)
 bool clsTransacciones::Update(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.Update");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&] {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
@@ -281,7 +281,7 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
 bool clsTransacciones::ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega)
 {
     const QString procedure = QStringLiteral("clsTransacciones.traslado");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     refuseUnlessShortcutTransfer(*xItem, path);
     if (!pBodega)
         return false;
@@ -299,7 +299,7 @@ bool clsTransacciones::ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const st
 bool clsTransacciones::REMOVE_TRASLADO_BODEGA(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.traslado");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     refuseUnlessShortcutTransfer(*xItem, path);
     return path.run([&] {
         path.transact(*m_connection, [&] {

@@ -72,7 +72,7 @@ void clsTransacciones::refuseLoneTransferIn(const StoredDocument& doc, WritePath
 qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.remove");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&]() -> qint16 {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
@@ -143,7 +143,7 @@ void clsTransacciones::voidHeader(const QString& control)
 qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.Anular");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&]() -> qint16 {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
@@ -188,7 +188,7 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
 bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero)
 {
     const QString procedure = QStringLiteral("clsTransacciones.TransaccionCambiarNumero");
-    WritePath path(m_status, procedure, WriteCore::Raise::Extended);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&] {
         const QString control = pItem->CONTROL();
         const auto before = stored(control, procedure);

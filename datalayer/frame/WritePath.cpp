@@ -19,8 +19,8 @@ const clsUser& userOf(const YearContext& year)
 
 }  // namespace
 
-WritePath::WritePath(StatusObjectEnum& status, QString source, Raise raise)
-    : WriteCore(status, std::move(source), {}, raise)
+WritePath::WritePath(StatusObjectEnum& status, QString source, Raise raise, RefusalInside refusalInside)
+    : WriteCore(status, std::move(source), {}, raise, refusalInside)
 {
 }
 

@@ -33,11 +33,13 @@ void settleAfterCommit(db::Connection& connection, const QString& source, WriteE
         connection.afterCommit(guarded(std::move(effects.announce)));
 }
 
-WriteCore::WriteCore(StatusObjectEnum& status, QString source, FailureReport report, Raise raise)
+WriteCore::WriteCore(StatusObjectEnum& status, QString source, FailureReport report, Raise raise,
+                     RefusalInside refusalInside)
     : m_status(status),
       m_source(std::move(source)),
       m_report(report ? std::move(report) : toErrorService()),
-      m_raise(raise)
+      m_raise(raise),
+      m_refusalInside(refusalInside)
 {
     m_status = StatusObjectEnum::SONormal;
 }

@@ -40,17 +40,20 @@ using FailureReport = std::function<void(const NvError& error, const QString& so
 
 // The write sequence every collection shares: the status a write leaves, its
 // refusals, its transaction and failure handling, and its effects after the
-// commit. Refusals leave SONotRight and are raised without a report; one
-// raised while the write was under way leaves SOProcessCancel. Any other
-// failure inside run() is reported, leaves SOProcessCancel and is raised
-// again as `Raise` says.
+// commit. Refusals leave SONotRight and are raised without a report; any
+// other failure inside run() is reported, leaves SOProcessCancel and is
+// raised again as `Raise` says.
 class WriteCore {
 public:
     // Under the write's source; as it was raised; or with "." and the write's
     // source added to the source it came with.
     enum class Raise { UnderSource, AsRaised, Extended };
+    // What a refusal raised inside the write's transaction leaves: the status
+    // it had, or SOProcessCancel (the write was rolled back).
+    enum class RefusalInside { KeepsStatus, Cancels };
 
-    WriteCore(StatusObjectEnum& status, QString source, FailureReport report = {}, Raise raise = Raise::UnderSource);
+    WriteCore(StatusObjectEnum& status, QString source, FailureReport report = {}, Raise raise = Raise::UnderSource,
+              RefusalInside refusalInside = RefusalInside::KeepsStatus);
     // For a collection that keeps no status of its own.
     explicit WriteCore(QString source, FailureReport report = {}, Raise raise = Raise::UnderSource);
     WriteCore(const WriteCore&) = delete;
@@ -73,8 +76,8 @@ public:
         try {
             return work();
         } catch (const WriteRefusal& refusal) {
-            // Its transaction was rolled back.
-            if (m_status == StatusObjectEnum::SOBeginTrans || m_status == StatusObjectEnum::SOProcessing)
+            if (m_refusalInside == RefusalInside::Cancels &&
+                (m_status == StatusObjectEnum::SOBeginTrans || m_status == StatusObjectEnum::SOProcessing))
                 m_status = StatusObjectEnum::SOProcessCancel;
             throw refusal.error;
         } catch (const NvError& error) {
@@ -142,6 +145,7 @@ private:
     QString m_source;
     FailureReport m_report;
     Raise m_raise;
+    RefusalInside m_refusalInside;
 };
 
 }  // namespace nv

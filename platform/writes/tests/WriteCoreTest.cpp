@@ -56,27 +56,29 @@ TEST(WriteCoreTest, RefusalsAndRejectionsPassWithoutAReport)
 
 TEST(WriteCoreTest, ARefusalOnceTheWriteBeganCancelsIt)
 {
+    using Inside = WriteCore::RefusalInside;
     struct Case {
         const char* refusal;
+        Inside inside;
         std::function<void(WriteCore&, StatusObjectEnum&)> raise;
         StatusObjectEnum status;
     };
+    const auto rejectedInside = [](WriteCore& w, StatusObjectEnum& status) {
+        status = StatusObjectEnum::SOProcessing;  // as transact() leaves it
+        w.reject(dataerr::RecordRelated);
+    };
     const Case cases[] = {
-        {"rejected before", [](WriteCore& w, StatusObjectEnum&) { w.reject(dataerr::RecordRelated); },
+        {"rejected before", Inside::Cancels, [](WriteCore& w, StatusObjectEnum&) { w.reject(dataerr::RecordRelated); },
          StatusObjectEnum::SONormal},
-        {"rejected inside its transaction",
-         [](WriteCore& w, StatusObjectEnum& status) {
-             status = StatusObjectEnum::SOProcessing;  // as transact() leaves it
-             w.reject(dataerr::RecordRelated);
-         },
-         StatusObjectEnum::SOProcessCancel},
-        {"abandoned", [](WriteCore& w, StatusObjectEnum&) { w.abandon(dataerr::RecordNotFound); },
+        {"rejected inside, cancelling", Inside::Cancels, rejectedInside, StatusObjectEnum::SOProcessCancel},
+        {"rejected inside, keeping", Inside::KeepsStatus, rejectedInside, StatusObjectEnum::SOProcessing},
+        {"abandoned", Inside::KeepsStatus, [](WriteCore& w, StatusObjectEnum&) { w.abandon(dataerr::RecordNotFound); },
          StatusObjectEnum::SOProcessCancel},
     };
     for (const Case& c : cases) {
         Reported reported;
         StatusObjectEnum status = StatusObjectEnum::SONormal;
-        WriteCore write(status, Source, reported.report());
+        WriteCore write(status, Source, reported.report(), WriteCore::Raise::UnderSource, c.inside);
         const NvError error = test::errorOf([&] { write.run([&] { c.raise(write, status); }); });
         EXPECT_EQ(error.source(), Source) << c.refusal;
         EXPECT_EQ(status, c.status) << c.refusal;
