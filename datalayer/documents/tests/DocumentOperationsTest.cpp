@@ -294,7 +294,11 @@ TEST_F(DocumentsTest, AnApplicationWithoutItsPaidDocumentCancelsTheWrite)
 {
     const auto sale = document(Sale, u"       1"_qs);
     m_documents.add(sale);
-    const auto unpaid = [] { return std::make_shared<clsDetDocumento>(); };
+    const auto unpaid = [] {
+        auto application = std::make_shared<clsDetDocumento>();
+        application->setNumero(nullptr);
+        return application;
+    };
     const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
     receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
     receipt->TransaccionDocumentos()->add(unpaid());
