@@ -237,7 +237,7 @@ TEST_F(DocumentLinkTest, AChangedDocumentThatGetsNoEntryLosesItsFormerOneWithThe
         for (int i = 0; i < c.messages; ++i)
             m_prompter->thenAnswer(Prompter::Answer::Ok);
         EXPECT_TRUE(documents.Update(changed));
-        EXPECT_EQ(text(u"SELECT ValorBruto FROM Transaccion"_qs), u"2500000");
+        EXPECT_EQ(text(u"SELECT ValorBruto FROM Transaccion"_qs), u"250");
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0) << "no entry with the former figures";
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM Detalles"_qs), 0);
         EXPECT_EQ(m_prompter->asked().size() - told, c.messages);
