@@ -1,5 +1,6 @@
 #include "library/ExactDecimal.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/NvError.h"
 
 #include <QString>
@@ -14,67 +15,33 @@ namespace {
 constexpr int kMaxDigits = 18;
 // Beyond this many places every double is already exact, or rounds to zero.
 constexpr int kMaxPlaces = 400;
-constexpr int kMaxExponent = 10000;
 
 }  // namespace
 
 std::optional<ExactDecimal> ExactDecimal::parse(QStringView text)
 {
-    text = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    qint64 digits = 0;
-    int kept = 0;
-    int exponent = 0;
-    int firstDropped = -1;
-    bool droppedNonZero = false;
-    bool anyDigit = false;
-    bool inFraction = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            anyDigit = true;
-            const int d = c.unicode() - u'0';
-            if (kept < kMaxDigits) {
-                if (inFraction)
-                    --exponent;
-                if (digits == 0 && d == 0)
-                    continue;  // a leading zero is not a significant digit
-                digits = digits * 10 + d;
-                ++kept;
-            } else {
-                if (!inFraction)
-                    ++exponent;
-                if (firstDropped < 0)
-                    firstDropped = d;
-                else
-                    droppedNonZero = droppedNonZero || d != 0;
-            }
-        } else if (c == u'.' && !inFraction) {
-            inFraction = true;
-        } else if (c == u',' && !inFraction) {
-            continue;
-        } else if ((c == u'e' || c == u'E') && anyDigit) {
-            bool ok = false;
-            const int e = text.mid(i + 1).toInt(&ok);
-            if (!ok)
-                return std::nullopt;
-            exponent += std::clamp(e, -kMaxExponent, kMaxExponent);
-            break;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit)
+    const std::optional<DecimalText> read = readDecimal(text);
+    if (!read)
         return std::nullopt;
+    const QString all = read->integer + read->fraction;
+    qsizetype first = 0;  // a leading zero is not a significant digit
+    while (first < all.size() && all[first] == u'0')
+        ++first;
+    const qsizetype kept = std::min<qsizetype>(all.size() - first, kMaxDigits);
+    qint64 digits = 0;
+    for (qsizetype k = first; k < first + kept; ++k)
+        digits = digits * 10 + (all[k].unicode() - u'0');
+    const qsizetype dropped = all.size() - first - kept;
     // Digits beyond the eighteenth round half to even, as the run time's decimals do.
-    if (firstDropped > 5 || (firstDropped == 5 && (droppedNonZero || digits % 2 != 0)))
-        ++digits;
-    return ExactDecimal(negative ? -digits : digits, exponent);
+    if (dropped > 0) {
+        const int firstDropped = all[first + kept].unicode() - u'0';
+        const bool beyond =
+            std::any_of(all.begin() + first + kept + 1, all.end(), [](QChar c) { return c != u'0'; });
+        if (firstDropped > 5 || (firstDropped == 5 && (beyond || digits % 2 != 0)))
+            ++digits;
+    }
+    const int exponent = static_cast<int>(dropped - read->fraction.size());
+    return ExactDecimal(read->negative ? -digits : digits, exponent);
 }
 
 ExactDecimal ExactDecimal::fromDouble(double value)

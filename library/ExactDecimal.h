@@ -16,8 +16,7 @@ class ExactDecimal {
 public:
     constexpr ExactDecimal() noexcept = default;
 
-    // "." decimal, "," grouping before the point, sign, exponent, surrounding
-    // blanks. None when the whole text is not one number.
+    // The text as readDecimal reads it. None when the whole text is not one number.
     static std::optional<ExactDecimal> parse(QStringView text);
     // The double as it reads with 15 significant digits; a value that is not
     // finite raises overflow (6).

@@ -1,7 +1,9 @@
 #include "runtime/Currency.h"
 
+#include "runtime/DecimalText.h"
 #include "runtime/NvError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,69 +77,32 @@ Currency Currency::fromDouble(double value)
 
 std::optional<Currency> Currency::parse(QStringView text)
 {
-    text = text.trimmed();
-    if (text.isEmpty())
+    const std::optional<DecimalText> read = readDecimal(text);
+    if (!read)
         return std::nullopt;
-    qsizetype i = 0;
-    bool negative = false;
-    if (text[i] == u'-' || text[i] == u'+') {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    Int128 digits = 0;
-    int decimals = 0;
-    bool inFraction = false;
-    bool anyDigit = false;
-    int exponent = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isDigit()) {
-            anyDigit = true;
-            if (digits > (kMax * 100))
-                return std::nullopt;
-            digits = digits * 10 + c.digitValue();
-            if (inFraction)
-                ++decimals;
-        } else if (c == u'.' && !inFraction) {
-            inFraction = true;
-        } else if (c == u',' && !inFraction) {
-            continue;
-        } else if ((c == u'e' || c == u'E') && anyDigit) {
-            bool ok = false;
-            exponent = text.mid(i + 1).toInt(&ok);
-            if (!ok)
-                return std::nullopt;
-            break;
-        } else {
+    const auto digit = [](QChar c) { return c.unicode() - u'0'; };
+    // Whole units first: past the range they need not be read further.
+    Int128 raw = 0;
+    for (const QChar c : read->integer) {
+        raw = raw * 10 + digit(c);
+        if (raw * Scale > kMax + 1)
             return std::nullopt;
-        }
     }
-    if (!anyDigit)
-        return std::nullopt;
-    if (negative)
-        digits = -digits;
-    int shift = 4 - decimals + exponent;  // power of ten to multiply digits by
-    try {
-        if (shift >= 0) {
-            if (shift > 30)
-                return std::nullopt;
-            Int128 v = digits;
-            for (int k = 0; k < shift; ++k) {
-                v *= 10;
-                if (v > kMax || v < kMin)
-                    return std::nullopt;
-            }
-            return Currency(checked(v));
-        }
-        if (-shift > 36)
-            return Currency();
-        Int128 div = 1;
-        for (int k = 0; k < -shift; ++k)
-            div *= 10;
-        return Currency(divideRounded(digits, div, Rounding::HalfEven));
-    } catch (const NvError&) {
-        return std::nullopt;
+    const QString& fraction = read->fraction;
+    for (qsizetype k = 0; k < 4; ++k)
+        raw = raw * 10 + (k < fraction.size() ? digit(fraction[k]) : 0);
+    // More than four decimals round half to even.
+    if (fraction.size() > 4) {
+        const int first = digit(fraction[4]);
+        const bool beyond = std::any_of(fraction.begin() + 5, fraction.end(), [](QChar c) { return c != u'0'; });
+        if (first > 5 || (first == 5 && (beyond || raw % 2 != 0)))
+            ++raw;
     }
+    if (read->negative)
+        raw = -raw;
+    if (raw > kMax || raw < kMin)
+        return std::nullopt;
+    return Currency(static_cast<qint64>(raw));
 }
 
 QString Currency::toString() const

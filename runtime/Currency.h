@@ -24,8 +24,8 @@ public:
     static Currency fromInt(qint64 units);
     // Rounds to four decimals half to even, as the run time's conversion does.
     static Currency fromDouble(double value);
-    // Reads "-1,234.5678" ("." decimal, "," grouping, surrounding blanks allowed);
-    // more than four decimals round half to even. None when the text is no number.
+    // Reads "-1,234.5678" as readDecimal reads decimal text; more than four
+    // decimals round half to even. None when the text is no number or out of range.
     static std::optional<Currency> parse(QStringView text);
     static Currency max() noexcept { return Currency(std::numeric_limits<qint64>::max()); }
     static Currency min() noexcept { return Currency(std::numeric_limits<qint64>::min()); }

@@ -200,16 +200,22 @@ void JournalPosting::tell(const QString& text) const
 }
 
 JournalPosting::PartidaPtr JournalPosting::post(const LinkDocument& document, Numbering numbering,
-                                                const QString& failureFirst)
+                                                const QString& failureFirst, Former former)
 {
     const auto estilo = templateOf(document);
-    if (!estilo)
+    if (!estilo) {
+        if (former == Former::Replace)
+            removeEntries(document.control);
         return nullptr;
+    }
     const Existing existing = existingOf(document);
     const PartidaPtr entry = prepare(document, existing, numbering);
     try {
         build(document, *estilo, *entry);
     } catch (const NvError& error) {
+        // An entry with the document's former figures would disagree with it.
+        if (former == Former::Replace)
+            removeEntries(document.control);
         tell(failureText(failureFirst, error, document, *entry));
         return entry;
     }
@@ -220,13 +226,13 @@ JournalPosting::PartidaPtr JournalPosting::post(const LinkDocument& document, Nu
 JournalPosting::PartidaPtr JournalPosting::AddGPartida(const LinkDocument& document)
 {
     return post(document, Numbering::Link,
-                QStringLiteral("No se adiciono la partida ya que ocurrio el siguiente error: "));
+                QStringLiteral("No se adiciono la partida ya que ocurrio el siguiente error: "), Former::None);
 }
 
 JournalPosting::PartidaPtr JournalPosting::UpdateGPartida(const LinkDocument& document)
 {
     return post(document, Numbering::Link,
-                QStringLiteral("No se Actualizo la partida ya que ocurrio el siguiente error: "));
+                QStringLiteral("No se Actualizo la partida ya que ocurrio el siguiente error: "), Former::Replace);
 }
 
 void JournalPosting::removeEntries(const QString& control)

@@ -69,6 +69,8 @@ public:
     PartidaPtr AddGPartida(const LinkDocument& document);
     // As AddGPartida for a changed document; a stored entry keeps its number
     // and type, and its message begins "No se Actualizo la partida ...".
+    // When the document no longer gets an entry (its type stopped posting or
+    // the build fails), its former entry and shares are removed.
     PartidaPtr UpdateGPartida(const LinkDocument& document);
     // Removes every entry and share the document has. Refusals are raised.
     void removeEntries(const QString& control);
@@ -81,9 +83,11 @@ public:
 
 private:
     enum class Numbering { Link, Batch };
+    // What becomes of a document's former entry when it gets none: a new document has none.
+    enum class Former { None, Replace };
     struct Existing;
 
-    PartidaPtr post(const LinkDocument& document, Numbering numbering, const QString& failureText);
+    PartidaPtr post(const LinkDocument& document, Numbering numbering, const QString& failureText, Former former);
     // The document's stored entry or concentrated shares.
     Existing existingOf(const LinkDocument& document);
     PartidaPtr prepare(const LinkDocument& document, const Existing& existing, Numbering numbering);

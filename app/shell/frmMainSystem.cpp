@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -46,18 +47,6 @@ namespace {
 
 const QString Procedure = QStringLiteral("frmMainSystem");
 const QString RecentItem = QStringLiteral("mnuArcListArc");
-
-// Sets a flag for the length of a scope, and clears it on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 std::shared_ptr<clsItemTavex> entryOf(const clsNorvanta& norvanta, qint16 id)
 {
@@ -387,7 +376,7 @@ void frmMainSystem::onBussinesOpened()
         qint16 id = 0;
         QString year;
         {
-            const FlagScope opening(m_opening);
+            const QScopedValueRollback<bool> opening(m_opening, true);
             LoadCombos();
             const auto& opened = *(m_tavex->end() - 1);
             m_comboEmpresas->setCurrentIndex(m_comboEmpresas->count() - 1);
@@ -403,7 +392,7 @@ void frmMainSystem::onBussinesOpened()
 void frmMainSystem::onBussinesClosed()
 {
     runReported(Procedure, [&] {
-        const FlagScope closing(m_closing);
+        const QScopedValueRollback<bool> closing(m_closing, true);
         LoadCombos();
         closeChildWindows();
         if (m_tavex->Count() == 0) {

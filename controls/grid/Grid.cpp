@@ -46,30 +46,6 @@ void ignoringFailures(const std::function<void()>& step)
     throw NvError::runtime(rt::SubscriptOutOfRange, griderrors::GridModule);
 }
 
-// Raises several guard flags for a scope.
-class Guards {
-public:
-    Guards(std::initializer_list<bool*> flags)
-    {
-        for (bool* flag : flags) {
-            if (!*flag) {
-                *flag = true;
-                m_raised.push_back(flag);
-            }
-        }
-    }
-    ~Guards()
-    {
-        for (bool* flag : m_raised)
-            *flag = false;
-    }
-    Guards(const Guards&) = delete;
-    Guards& operator=(const Guards&) = delete;
-
-private:
-    std::vector<bool*> m_raised;
-};
-
 }  // namespace
 
 Grid::Grid(QWidget* parent)
@@ -108,7 +84,7 @@ Grid::Grid(QWidget* parent)
     m_row = 1;
     m_col = 1;
     {
-        const Guards guards{&settingGridCol};
+        const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
         setInnerCell(1, 1);
     }
     m_hasFocus = true;
@@ -205,7 +181,8 @@ void Grid::UnloadColumnEditors(int first, int last)
             continue;
         GridEditor* edit = m_editors[static_cast<size_t>(position) - 1];
         m_editors.erase(m_editors.begin() + position - 1);
-        const Guards guards{&skipEditorLostFocus, &skipEditorValidate};
+        const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+        const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
         delete edit;
     }
 }
@@ -312,7 +289,8 @@ void Grid::ApplyStoredLayout()
     trapped([&] { m_model->setGridRows(m_rowCount); });
     m_col = static_cast<qint16>(std::max(1, innerColumn()));
     m_row = static_cast<qint16>(std::clamp<int>(m_row, 1, std::max(1, m_model->gridRows() - 1)));
-    const Guards guards{&settingGridCol, &loadingRow};
+    const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
+    const QScopedValueRollback<bool> loadingRowGuard(loadingRow, true);
     setInnerCell(m_row, m_col);
     LoadRowIntoEditors();
     placeEditors();
@@ -351,7 +329,7 @@ int Grid::lowestRowTop() const
 
 void Grid::scrollOneRow(int step)
 {
-    const Guards guards{&refreshingGrid};
+    const QScopedValueRollback<bool> refreshingGridGuard(refreshingGrid, true);
     QScrollBar* bar = m_view->verticalScrollBar();
     bar->setValue(bar->value() + step);
 }
@@ -407,7 +385,7 @@ void Grid::Refresh()
 
 void Grid::LoadRowIntoEditors()
 {
-    const Guards guards{&loadingRow};
+    const QScopedValueRollback<bool> loadingRowGuard(loadingRow, true);
     for (GridEditor* edit : m_editors)
         edit->setText(m_model->cell(m_row, edit->column()));
 }
@@ -415,7 +393,7 @@ void Grid::LoadRowIntoEditors()
 void Grid::ScrollRow(qint16 count)
 {
     trapped([&] {
-        const Guards guards{&inGridCellEnter};
+        const QScopedValueRollback<bool> inGridCellEnterGuard(inGridCellEnter, true);
         for (int n = 0; n < count; ++n) {
             if (innerRow() >= m_model->gridRows() - 1)
                 return;
@@ -430,14 +408,14 @@ void Grid::ScrollRow(qint16 count)
 bool Grid::raiseValidCell(qint16& row, qint16& col)
 {
     bool cancel = false;
-    const Guards guards{&raisingValidCell};
+    const QScopedValueRollback<bool> raisingValidCellGuard(raisingValidCell, true);
     emit ValidCell(row, col, cancel);
     return cancel;
 }
 
 void Grid::raiseLostFocusCell(qint16& row, qint16& col)
 {
-    const Guards guards{&raisingLostFocusCell};
+    const QScopedValueRollback<bool> raisingLostFocusCellGuard(raisingLostFocusCell, true);
     emit LostFocusCell(row, col);
 }
 
@@ -461,7 +439,10 @@ void Grid::SetFocusCell(qint16 Row, qint16 Col)
     if (!raisingLostFocusCell)
         raiseLostFocusCell(m_row, m_col);
     {
-        const Guards guards{&settingGridCol, &skipEditorGotFocus, &skipEditorLostFocus, &skipEditorValidate};
+        const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
+        const QScopedValueRollback<bool> skipEditorGotFocusGuard(skipEditorGotFocus, true);
+        const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+        const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
         if (Row > m_rowCount - 1 || Row >= m_model->gridRows()) {
             griderrors::SendTabKey(this);
             yieldToEventLoop();
@@ -472,7 +453,7 @@ void Grid::SetFocusCell(qint16 Row, qint16 Col)
         setInnerCell(Row, Col);
         const int top = rowTop(Row);
         if (top < 0 || top > lowestRowTop()) {
-            const Guards scrolling{&refreshingGrid};
+            const QScopedValueRollback<bool> scrolling(refreshingGrid, true);
             showRowAtTop(Row);
         }
         yieldToEventLoop();
@@ -481,7 +462,7 @@ void Grid::SetFocusCell(qint16 Row, qint16 Col)
             yieldToEventLoop();
         }
         {
-            const Guards refreshing{&refreshingGrid};
+            const QScopedValueRollback<bool> refreshing(refreshingGrid, true);
             RefreshGrid();
         }
         LoadRowIntoEditors();
@@ -496,7 +477,7 @@ void Grid::SetFocusCol(qint16 index)
         if (!edit->isEnabled() || edit->isHidden())
             return;
         edit->setFocus(Qt::OtherFocusReason);
-        const Guards guards{&inGridCellEnter};
+        const QScopedValueRollback<bool> inGridCellEnterGuard(inGridCellEnter, true);
         setInnerCell(innerRow(), index);
     });
 }
@@ -504,7 +485,7 @@ void Grid::SetFocusCol(qint16 index)
 void Grid::MoveNextCell(qint16 index)
 {
     trapped([&] {
-        const Guards moving{&settingGridCol};
+        const QScopedValueRollback<bool> moving(settingGridCol, true);
         int targetRow = m_row;
         int target = 0;
         for (int c = m_col + 1; c < m_columnCount && !target; ++c) {
@@ -542,7 +523,7 @@ void Grid::MoveNextCell(qint16 index)
             return;
         if (m_model->cell(m_row, m_col).trimmed().isEmpty() && m_col == firstEditableColumn()) {
             {
-                const Guards leaving{&raisingLostFocusCell};
+                const QScopedValueRollback<bool> leaving(raisingLostFocusCell, true);
                 emit KeyExit(m_row, m_col);
             }
             yieldToEventLoop();
@@ -553,7 +534,7 @@ void Grid::MoveNextCell(qint16 index)
         yieldToEventLoop();
         setInnerCell(targetRow, target);
         {
-            const Guards refreshing{&refreshingGrid};
+            const QScopedValueRollback<bool> refreshing(refreshingGrid, true);
             RefreshGrid();
         }
         LoadRowIntoEditors();
@@ -662,7 +643,10 @@ void Grid::editorTextChanged(GridEditor* edit)
 
 void Grid::moveToNextCell(GridEditor* edit)
 {
-    const Guards guards{&settingGridCol, &skipEditorGotFocus, &skipEditorLostFocus, &skipEditorValidate};
+    const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
+    const QScopedValueRollback<bool> skipEditorGotFocusGuard(skipEditorGotFocus, true);
+    const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+    const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
     MoveNextCell(static_cast<qint16>(edit->column()));
 }
 
@@ -681,10 +665,13 @@ void Grid::moveRow(GridEditor* edit, int target)
     if (!unchanged() || !m_hasFocus)
         return;
     {
-        const Guards guards{&skipEditorGotFocus, &skipEditorLostFocus, &skipEditorValidate, &settingGridCol};
+        const QScopedValueRollback<bool> skipEditorGotFocusGuard(skipEditorGotFocus, true);
+        const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+        const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
+        const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
         setInnerCell(target, edit->column());
         {
-            const Guards refreshing{&refreshingGrid};
+            const QScopedValueRollback<bool> refreshing(refreshingGrid, true);
             RefreshGrid();
         }
         LoadRowIntoEditors();
@@ -702,7 +689,7 @@ void Grid::editorFocusIn(GridEditor* edit)
         if (skipEditorGotFocus)
             return;
         {
-            const Guards guards{&settingGridCol};
+            const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
             setInnerCell(std::max(1, innerRow()), edit->column());
         }
         raiseGotFocusCell();
@@ -716,7 +703,7 @@ bool Grid::editorValidate(GridEditor* edit)
     qint16 editorCol = static_cast<qint16>(edit->column());
     const bool cancel = raiseValidCell(m_row, editorCol);
     if (cancel && m_row == row && m_col == col && m_hasFocus) {
-        const Guards guards{&settingGridCol};
+        const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
         setInnerCell(m_row, m_col);
     }
     return !cancel;
@@ -744,7 +731,9 @@ void Grid::editorFocusOut(GridEditor* edit, QWidget* next)
     ignoringFailures([&] {
         if (!skipEditorValidate && !departureValidated && !raisingValidCell && !editorValidate(edit)) {
             QTimer::singleShot(0, edit, [this, edit] {
-                const Guards guards{&skipEditorValidate, &skipEditorLostFocus, &skipEditorGotFocus};
+                const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
+                const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+                const QScopedValueRollback<bool> skipEditorGotFocusGuard(skipEditorGotFocus, true);
                 edit->setFocus(Qt::OtherFocusReason);
             });
             return;
@@ -777,7 +766,7 @@ void Grid::focusInEvent(QFocusEvent* event)
         if (!isEditable(m_col) && firstEditableColumn() > 0)
             m_col = static_cast<qint16>(firstEditableColumn());
         {
-            const Guards guards{&settingGridCol};
+            const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
             setInnerCell(m_row, m_col);
         }
         if (isEditable(m_col))
@@ -803,10 +792,10 @@ void Grid::gridCellEntered()
     if (inGridCellEnter)
         return;
     trapped([&] {
-        const Guards entering{&inGridCellEnter};
+        const QScopedValueRollback<bool> entering(inGridCellEnter, true);
         const int col = innerColumn();
         const auto backToCurrent = [&] {
-            const Guards guards{&settingGridCol};
+            const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
             const qint16 row = m_row;
             const qint16 current = m_col;
             setInnerCell(row, current);
@@ -823,7 +812,9 @@ void Grid::gridCellEntered()
                 editorAt(m_col)->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const Guards guards{&skipEditorGotFocus, &skipEditorLostFocus, &skipEditorValidate};
+        const QScopedValueRollback<bool> skipEditorGotFocusGuard(skipEditorGotFocus, true);
+        const QScopedValueRollback<bool> skipEditorLostFocusGuard(skipEditorLostFocus, true);
+        const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
         const qint16 row = m_row;
         const qint16 current = m_col;
         raiseLostFocusCell(m_row, m_col);
@@ -832,7 +823,7 @@ void Grid::gridCellEntered()
         m_row = static_cast<qint16>(innerRow());
         m_col = static_cast<qint16>(col);
         {
-            const Guards refreshing{&refreshingGrid};
+            const QScopedValueRollback<bool> refreshing(refreshingGrid, true);
             RefreshGrid();
         }
         LoadRowIntoEditors();
@@ -849,7 +840,7 @@ void Grid::gridScrolled()
     if (inGridScroll || refreshingGrid)
         return;
     {
-        const Guards guards{&inGridScroll};
+        const QScopedValueRollback<bool> inGridScrollGuard(inGridScroll, true);
         placeEditors();
     }
     trapped([&] { emit Scroll(); });
@@ -911,12 +902,12 @@ void Grid::setRow(qint16 Row)
         if (Row < 1 || Row > m_rowCount - 1 || Row >= m_model->gridRows())
             throw NvError(30009, QStringLiteral("Valor de fila o columna no válido"), griderrors::GridModule);
         {
-            const Guards guards{&settingGridCol};
+            const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
             setInnerCell(Row, std::max<int>(1, m_col));
         }
         m_row = Row;
         {
-            const Guards scrolling{&inGridScroll};
+            const QScopedValueRollback<bool> scrolling(inGridScroll, true);
             showRowAtTop(Row);
         }
         LoadRowIntoEditors();

@@ -1,26 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include "runtime/DecimalText.h"
 
-#include <optional>
+#include <QString>
 
 namespace nv {
-
-// A number read exactly from its text, digit by digit, so that no binary
-// fraction creeps into an amount on its way to the screen.
-struct DecimalText {
-    bool negative = false;
-    QString integer;   // digits before the point, no leading zeros ("" for 0)
-    QString fraction;  // digits after the point, as read
-
-    bool isZero() const;
-};
-
-// Reads "-1,234.5", "+7", ".50", "1.5E-05" with "." as decimal point and ","
-// grouping, surrounding blanks allowed, whatever the machine's locale.
-// None when the text is no number.
-std::optional<DecimalText> readDecimal(QStringView text);
 
 // `value` rounded to `decimals` fraction digits, halves away from zero.
 DecimalText roundDecimal(DecimalText value, int decimals);

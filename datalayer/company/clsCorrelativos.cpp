@@ -8,6 +8,7 @@
 #include "platform/errors/DataErrors.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/LockRetry.h"
+#include "platform/writes/WriteCore.h"
 
 namespace nv {
 
@@ -102,27 +103,27 @@ QString clsCorrelativos::GetCorrelativo(const QString& pCodigo)
 
 bool clsCorrelativos::UpdateCorrelativo(const QString& key, const QString& number)
 {
-    m_status = StatusObjectEnum::SOProcessing;
-    try {
+    // Lock conflicts were reported before the retry question.
+    const FailureReport reportUnlessLock = [](const NvError& e, const QString& source) {
+        if (!isLockNumber(e))
+            errorReporter()->report(e, source, true);
+    };
+    WriteCore write(m_status, UpdateSource, reportUnlessLock, WriteCore::Raise::Extended);
+    write.run([&] {
         if (!m_connection)
             throw NvError::runtime(rt::ObjectNotSet);
-        runAskingOnLockOutsideTransaction(m_connection->transactionLevel() > 0, [&] { store(key, number); },
-                                          UpdateSource, LockNumbers::ConflictOrMultipleStep);
-    } catch (const NvError& e) {
-        // Lock conflicts were reported before the question.
-        if (!isLockNumber(e))
-            errorReporter()->report(e, UpdateSource, true);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw withMethodSource(e, UpdateSource);
-    }
+        runAskingOnLockOutsideTransaction(
+            m_connection->transactionLevel() > 0,
+            [&] { write.transact(*m_connection, [&] { store(key, number); }); }, UpdateSource,
+            LockNumbers::ConflictOrMultipleStep);
+    });
     m_status = StatusObjectEnum::SONormal;
     return true;
 }
 
+// Read and written as one step, inside the transaction of UpdateCorrelativo.
 void clsCorrelativos::store(const QString& key, const QString& number)
 {
-    // A savepoint inside the document's transaction: read and write as one step.
-    db::Transaction tx(*m_connection);
     db::Recordset row;
     row.openKeyset(counterRow(*m_connection, key));
     try {
@@ -141,8 +142,6 @@ void clsCorrelativos::store(const QString& key, const QString& number)
             row.cancelUpdate();
         throw;
     }
-    row.close();
-    tx.commit();
 }
 
 }  // namespace nv

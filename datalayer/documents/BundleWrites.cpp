@@ -125,10 +125,8 @@ void clsTMTransacciones::writeHeader(const clsTMTransaccion& bundle, WritePath& 
         .bind(QStringLiteral("date"), db::FieldType::Date, Value(QDate::currentDate()));
     if (!isNew)
         write.bind(QStringLiteral("id"), Value(id));
-    if (write.execute() != 1) {
-        m_status = StatusObjectEnum::SOProcessCancel;
-        path.reject(dataerr::RecordNotFound);
-    }
+    if (write.execute() != 1)
+        path.abandon(dataerr::RecordNotFound);
     if (isNew)
         id = static_cast<qint32>(write.lastInsertId());
 }
@@ -191,10 +189,8 @@ bool clsTMTransacciones::Update(const TMTransaccionPtr& pItem)
                     if (executed(db::Command(connection(), QStringLiteral("DELETE FROM DetTMTransaccion WHERE ID = :id "
                                                                           "AND ID_TM = :tm"))
                                      .bind(QStringLiteral("id"), Value(entry->ID()))
-                                     .bind(QStringLiteral("tm"), Value(pItem->ID()))) != 1) {
-                        m_status = StatusObjectEnum::SOProcessCancel;
-                        path.reject(dataerr::RecordNotFound);
-                    }
+                                     .bind(QStringLiteral("tm"), Value(pItem->ID()))) != 1)
+                        path.abandon(dataerr::RecordNotFound);
                     if (entry->CONTROL())
                         documents().Remove(entry->CONTROL());
                 } else if (entry->ID() != 0 && entry->CONTROL()) {
@@ -227,10 +223,8 @@ qint16 clsTMTransacciones::Remove(const TMTransaccionPtr& pItem)
             executed(db::Command(connection(), QStringLiteral("DELETE FROM DetTMTransaccion WHERE ID_TM = :id"))
                          .bind(QStringLiteral("id"), Value(pItem->ID())));
             if (executed(db::Command(connection(), QStringLiteral("DELETE FROM TMTransaccion WHERE ID = :id"))
-                             .bind(QStringLiteral("id"), Value(pItem->ID()))) != 1) {
-                m_status = StatusObjectEnum::SOProcessCancel;
-                path.reject(dataerr::RecordNotFound);
-            }
+                             .bind(QStringLiteral("id"), Value(pItem->ID()))) != 1)
+                path.abandon(dataerr::RecordNotFound);
         });
         m_status = StatusObjectEnum::SONormal;
         return 1;

@@ -29,7 +29,6 @@ const QString ReadSource = QStringLiteral("clsTransacciones.readrecord");
 const QString ItemSource = QStringLiteral("clsTransacciones.item");
 const QString HeaderSource = QStringLiteral("clsTransacciones.WriteRecord");
 const QString LinesSource = QStringLiteral("clsTransacciones.WriteDetArticulos");
-const QString ApplicationsSource = QStringLiteral("clsTransacciones.WriteDetDocumentos");
 
 const QString SerialsMissing = QStringLiteral("lista de series no fue proporcionada. ");
 const QString RangesMissing = QStringLiteral("lista de series no fue proporcionada correctamente. ");
@@ -97,15 +96,12 @@ void cancelPending(db::Recordset& rows)
 template <class Work>
 void writeRows(const QString& source, db::Recordset& rows, Work&& work)
 {
+    WriteCore write(source, {}, WriteCore::Raise::Extended);
     try {
-        work();
-    } catch (const WriteRefusal& refusal) {
+        write.run(std::forward<Work>(work));
+    } catch (const NvError&) {
         cancelPending(rows);
-        throw refusal.error;
-    } catch (const NvError& e) {
-        errorReporter()->report(e, source, true);
-        cancelPending(rows);
-        throw withMethodSource(e, source);
+        throw;
     }
 }
 
@@ -512,7 +508,8 @@ void clsTransacciones::writeRanges(clsDetArticulo& line, WriteMode mode)
 void clsTransacciones::writeApplications(clsTransaccion& document, WriteMode mode)
 {
     db::Recordset rows;
-    writeRows(ApplicationsSource, rows, [&] {
+    // The applications' failures carry the article-line writer's name.
+    writeRows(LinesSource, rows, [&] {
         rows = documentRows(connection(), QStringLiteral("DetDocumentos"), document.CONTROL());
         for (const DetDocumentoPtr& application : docxml::required(document.TransaccionDocumentos())) {
             const qint64 bookmark = mode == WriteMode::Update ? storedRow(application->Bookmark()) : 0;
@@ -524,9 +521,9 @@ void clsTransacciones::writeApplications(clsTransaccion& document, WriteMode mod
                     continue;
                 }
             } else {
-                // Removed before it was ever stored: nothing to write.
+                // Without the paid document there is no key to store.
                 if (application->isRemoved())
-                    continue;
+                    throw NvError::runtime(rt::ObjectNotSet);
                 rows.addNew();
             }
             rows.setField(QStringLiteral("CONTROL"), Value(document.CONTROL()));

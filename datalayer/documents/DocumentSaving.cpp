@@ -6,7 +6,6 @@
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/documents/DocumentChecks.h"
 #include "datalayer/documents/DocumentJournalLink.h"
-#include "datalayer/documents/DocumentOperation.h"
 #include "datalayer/documents/DocumentPosting.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/documents/clsDetArticulos.h"
@@ -185,8 +184,8 @@ void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePat
 TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.add");
-    WritePath path(m_status, procedure);
-    return runDocumentOperation(m_status, procedure, [&] {
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
+    return path.run([&] {
         const DocumentFacts facts = factsOf(*xItem);
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(facts.fecha);
@@ -225,8 +224,8 @@ TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem)
 bool clsTransacciones::Update(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.Update");
-    WritePath path(m_status, procedure);
-    return runDocumentOperation(m_status, procedure, [&] {
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
+    return path.run([&] {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
         if (!before)
@@ -282,11 +281,11 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
 bool clsTransacciones::ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega)
 {
     const QString procedure = QStringLiteral("clsTransacciones.traslado");
-    WritePath path(m_status, procedure);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     refuseUnlessShortcutTransfer(*xItem, path);
     if (!pBodega)
         return false;
-    return runDocumentOperation(m_status, procedure, [&] {
+    return path.run([&] {
         path.transact(*m_connection, [&] {
             add(xItem);
             xItem->setCodigo(TipoTransacciones().Item(TransferIn));
@@ -300,9 +299,9 @@ bool clsTransacciones::ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const st
 bool clsTransacciones::REMOVE_TRASLADO_BODEGA(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.traslado");
-    WritePath path(m_status, procedure);
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     refuseUnlessShortcutTransfer(*xItem, path);
-    return runDocumentOperation(m_status, procedure, [&] {
+    return path.run([&] {
         path.transact(*m_connection, [&] {
             if (Remove(xItem) < 1)
                 path.reject(dataerr::RemoveFailed);

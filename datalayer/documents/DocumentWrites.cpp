@@ -4,7 +4,6 @@
 
 #include "datalayer/documents/DocumentChecks.h"
 #include "datalayer/documents/DocumentJournalLink.h"
-#include "datalayer/documents/DocumentOperation.h"
 #include "datalayer/documents/DocumentPosting.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/frame/WritePath.h"
@@ -73,8 +72,8 @@ void clsTransacciones::refuseLoneTransferIn(const StoredDocument& doc, WritePath
 qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.remove");
-    WritePath path(m_status, procedure);
-    return runDocumentOperation(m_status, procedure, [&]() -> qint16 {
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
+    return path.run([&]() -> qint16 {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
         if (!before)
@@ -144,14 +143,12 @@ void clsTransacciones::voidHeader(const QString& control)
 qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.Anular");
-    WritePath path(m_status, procedure);
-    return runDocumentOperation(m_status, procedure, [&]() -> qint16 {
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
+    return path.run([&]() -> qint16 {
         const QString control = xItem->CONTROL();
         const auto before = stored(control, procedure);
-        if (!before) {
-            m_status = StatusObjectEnum::SOProcessCancel;
-            path.reject(dataerr::RecordNotFound);
-        }
+        if (!before)
+            path.abandon(dataerr::RecordNotFound);
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(before->fecha);
         checks.month(before->fecha);
@@ -191,8 +188,8 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
 bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero)
 {
     const QString procedure = QStringLiteral("clsTransacciones.TransaccionCambiarNumero");
-    WritePath path(m_status, procedure);
-    return runDocumentOperation(m_status, procedure, [&] {
+    WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
+    return path.run([&] {
         const QString control = pItem->CONTROL();
         const auto before = stored(control, procedure);
         if (!before)
@@ -206,7 +203,8 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
         // The halves of a transfer are found by their common number.
         if (before->codigo == TransferOut || before->codigo == TransferIn)
             path.reject(dataerr::TransfersNotEditable);
-        path.transact(*m_connection, [&] {
+        WriteEffects effects{this, [this, pItem] { Q_EMIT ChangeItem(pItem); }, {}};
+        path.transact(*m_connection, effects, [&] {
             if (MidFind(before->codigo, pNuevoNumero))
                 throw WriteRefusal{NvError(dataerr::RecordRelated, QString::fromUtf16(dataerr::RecordRelated.text),
                                            procedure + QStringLiteral("\r\nNumero de documento ya existe"))};
@@ -219,7 +217,6 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
                 link->documentChanged(yearContext(), *GetHeader(control));
         });
         m_status = StatusObjectEnum::SONormal;
-        Q_EMIT ChangeItem(pItem);
         return true;
     });
 }
@@ -230,7 +227,10 @@ bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const Q
     const QString source = QStringLiteral("clsTransacciones");
     const QString& procedure = source;
     WritePath path(m_status, source);
-    try {
+    // The caller reports a failure; it goes on with this member's name added.
+    WriteCore correction(m_status, QStringLiteral("CorregirSerieTransaccion"), [](const NvError&, const QString&) {},
+                         WriteCore::Raise::Extended);
+    return correction.run([&] {
         const auto doc = stored(pCONTROL, procedure);
         if (!doc)
             path.reject(dataerr::RecordNotFound, QStringLiteral("no existe el id de la transaccion numero ") +
@@ -274,13 +274,7 @@ bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const Q
         });
         m_status = StatusObjectEnum::SONormal;
         return true;
-    } catch (const WriteRefusal& refusal) {
-        throw refusal.error;
-    } catch (const NvError& error) {
-        // The caller reports it.
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw withMethodSource(error, QStringLiteral("CorregirSerieTransaccion"));
-    }
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/frame/KeyedCatalog.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -11,18 +12,14 @@ namespace nv {
 
 namespace {
 
-const CollectionTraits TipotmsTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsTipoTm");
-    s.table = QStringLiteral("TipoTM");
-    s.keyColumn = QStringLiteral("Codigotm");
-    s.addChecks = {WriteCheck::Right};
-    s.changeChecks = {WriteCheck::Right};
-    s.dependants = {{QStringLiteral("TMTransaccion"), QStringLiteral("Codigotm")}};
-    s.codes = {2, 50};
-    s.raisesEvents = false;
-    return s;
-}();
+// No role requests: the right alone.
+const CollectionTraits TipotmsTraits =
+    CatalogPolicy(QStringLiteral("clsTipoTm"), QStringLiteral("TipoTM"), QStringLiteral("Codigotm"), QString())
+        .inUseBy(QStringLiteral("TMTransaccion"), QStringLiteral("Codigotm"))
+        .codes({2, 50})
+        .writeChecks({WriteCheck::Right}, {WriteCheck::Right})
+        .withoutEvents()
+        .traits();
 
 const QString NoType = QStringLiteral("  ");
 

@@ -1,6 +1,7 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 
 #include "datalayer/cash/clsFlujos.h"
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/XmlNode.h"
 #include "library/clsLibraryString.h"
@@ -12,19 +13,13 @@ namespace nv {
 
 namespace {
 
-const CollectionTraits TipoTransaccionesTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsTipoTransacciones");
-    s.table = QStringLiteral("TipoTransaccion");
-    s.keyColumn = QStringLiteral("Codigo");
-    s.role = QStringLiteral("TipoTransacciones");
-    s.dependants = {{QStringLiteral("Transaccion"), QStringLiteral("Codigo")}};
-    s.codes = {2, 50};
-    s.updateInTransaction = true;
-    s.removeInTransaction = true;
-    s.keyChangeable = false;
-    return s;
-}();
+const CollectionTraits TipoTransaccionesTraits =
+    CatalogPolicy(QStringLiteral("clsTipoTransacciones"), QStringLiteral("TipoTransaccion"), QStringLiteral("Codigo"),
+                  QStringLiteral("TipoTransacciones"))
+        .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("Codigo"))
+        .codes({2, 50})
+        .fixedCodes()
+        .traits();
 
 const QString NoConcept = QStringLiteral("  ");
 constexpr int NumberWidth = 8;

@@ -1,5 +1,7 @@
 #include "datalayer/frame/DataCollection.h"
 
+#include "datalayer/frame/ConnectOnce.h"
+
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
@@ -42,17 +44,20 @@ QSet<QString> foldedCodes(const QStringList& codes)
     return taken;
 }
 
-// The highest numeric code plus one, or, when that is taken or out of range,
-// the first free one; empty when none is free.
+// The highest numeric code counted plus one, or, when that is taken or out of
+// range, the first free one; empty when none is free.
 QString proposedNumber(const CodeRule& rule, const QStringList& codes)
 {
-    int last = 1;
+    int widest = 1;
     for (int i = 0; i < rule.width; ++i)
-        last *= 10;
-    last = rule.limit > 0 ? std::min(rule.limit, last) - 1 : last - 1;
+        widest *= 10;
+    --widest;
+    // With a limit, only the codes below it count, and the limit itself is the last proposal.
+    const int counted = rule.limit > 0 ? std::min(rule.limit - 1, widest) : widest;
+    const int last = rule.limit > 0 ? std::min(rule.limit, widest) : widest;
     int highest = 0;
     for (const QString& code : codes)
-        if (const std::optional<int> n = numericCode(code); n && *n <= last)
+        if (const std::optional<int> n = numericCode(code); n && *n <= counted)
             highest = std::max(highest, *n);
     const QSet<QString> taken = foldedCodes(codes);
     const auto codeOf = [&rule](int n) {
@@ -124,26 +129,14 @@ std::shared_ptr<clsUser> DataCollection::loggedUser()
 
 bool DataCollection::connect(DataParent& parent)
 {
-    if (m_connected)
-        return true;
-    try {
-        m_parent = &parent;
-        m_connection = parent.yearContext().yearConnection();
+    return connectOnce({m_parent, m_connection, m_connected, m_status}, parent, source(u"connect"), [this] {
         connection();
-        if (connectChildren()) {
-            openMain();
-            loadList();
-            m_connected = true;
-            return true;
-        }
-    } catch (const NvError& e) {
-        report(e, source(u"connect"));
-    }
-    // A child that failed has reported its own error.
-    m_connection.reset();
-    m_parent = nullptr;
-    m_status = StatusObjectEnum::SOProcessCancel;
-    return false;
+        if (!connectChildren())
+            return false;
+        openMain();
+        loadList();
+        return true;
+    });
 }
 
 void DataCollection::check(RoleAction action, const QList<WriteCheck>& checks, const DataItem* item,

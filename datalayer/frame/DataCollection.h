@@ -57,8 +57,9 @@ public:
 };
 
 // How getCorrelat proposes a code: numeric codes of `width` digits from 1,
-// below `limit` when it is not 0 (document types keep 50 and above for
-// built-ins); or the catalog's own `sequence` when it has one.
+// counted below `limit` and proposed up to it when it is not 0 (the higher
+// codes of document and bundle types belong to built-ins); or the catalog's
+// own `sequence` when it has one.
 struct CodeRule {
     int width = 2;
     int limit = 0;

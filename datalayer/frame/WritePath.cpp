@@ -19,7 +19,10 @@ const clsUser& userOf(const YearContext& year)
 
 }  // namespace
 
-WritePath::WritePath(StatusObjectEnum& status, QString source) : WriteCore(status, std::move(source)) {}
+WritePath::WritePath(StatusObjectEnum& status, QString source, Raise raise, RefusalInside refusalInside)
+    : WriteCore(status, std::move(source), {}, raise, refusalInside)
+{
+}
 
 void WritePath::checkMonth(const YearContext& year, const QDate& date)
 {

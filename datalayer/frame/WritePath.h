@@ -21,7 +21,8 @@ class Recordset;
 // of a year (read-only months, the logged-in user's rights, role requests).
 class WritePath : public WriteCore {
 public:
-    WritePath(StatusObjectEnum& status, QString source);
+    WritePath(StatusObjectEnum& status, QString source, Raise raise = Raise::UnderSource,
+              RefusalInside refusalInside = RefusalInside::KeepsStatus);
 
     // The month of `date` is read-only: 0x80040210.
     void checkMonth(const YearContext& year, const QDate& date);

@@ -1,23 +1,17 @@
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 
 namespace nv {
 
 namespace {
 
-const CollectionTraits TiposTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsCollTipoCuenta");
-    s.table = QStringLiteral("Tipos");
-    s.keyColumn = QStringLiteral("TipoCuenta");
-    s.role = QStringLiteral("TipoCuentas");
-    s.updateInTransaction = true;
-    // The in-use test and the delete in one transaction: no account can take the type in between.
-    s.removeInTransaction = true;
-    s.dependants = {{QStringLiteral("Catalogo"), QStringLiteral("TipoCuenta")}};
-    return s;
-}();
+// The in-use test and the delete in one transaction: no account can take the type in between.
+const CollectionTraits TiposTraits = CatalogPolicy(QStringLiteral("clsCollTipoCuenta"), QStringLiteral("Tipos"),
+                                                   QStringLiteral("TipoCuenta"), QStringLiteral("TipoCuentas"))
+                                         .inUseBy(QStringLiteral("Catalogo"), QStringLiteral("TipoCuenta"))
+                                         .traits();
 
 }  // namespace
 

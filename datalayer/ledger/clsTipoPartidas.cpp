@@ -1,5 +1,6 @@
 #include "datalayer/ledger/clsTipoPartidas.h"
 
+#include "datalayer/frame/KeyedCatalog.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
@@ -9,14 +10,10 @@ namespace nv {
 
 namespace {
 
-const CollectionTraits TipoPartidasTraits = [] {
-    CollectionTraits s;
-    s.className = QStringLiteral("clsTipoPartidas");
-    s.table = QStringLiteral("TipoPartida");
-    s.keyColumn = QStringLiteral("Tipo");
-    s.raisesEvents = false;
-    return s;
-}();
+const CollectionTraits TipoPartidasTraits =
+    CatalogPolicy(QStringLiteral("clsTipoPartidas"), QStringLiteral("TipoPartida"), QStringLiteral("Tipo"), QString())
+        .withoutEvents()
+        .traits();
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 
+#include "datalayer/frame/ConnectOnce.h"
 #include "datalayer/frame/WritePath.h"
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
@@ -94,30 +95,23 @@ clsZonas& clsCuentaClientes::Zonas() const
 
 bool clsCuentaClientes::connect(DataParent& parent, clsVendedores* vendedores)
 {
-    if (m_connected)
-        return true;
-    try {
-        m_parent = &parent;
-        m_connection = parent.yearContext().yearConnection();
-        connection();
-        m_tipos = std::make_unique<clsTipoCuentaClientes>();
-        m_zonas = std::make_unique<clsZonas>();
-        if (vendedores && m_tipos->connect(*this) && m_zonas->connect(*this)) {
+    return connectOnce(
+        {m_parent, m_connection, m_connected, m_status}, parent, source("connect"),
+        [this, vendedores] {
+            connection();
+            m_tipos = std::make_unique<clsTipoCuentaClientes>();
+            m_zonas = std::make_unique<clsZonas>();
+            if (!(vendedores && m_tipos->connect(*this) && m_zonas->connect(*this)))
+                return false;
             m_vendedores = vendedores;
             Count();
-            m_connected = true;
             return true;
-        }
-    } catch (const NvError& e) {
-        errorReporter()->report(e, source("connect"), true);
-    }
-    m_tipos.reset();
-    m_zonas.reset();
-    m_connection.reset();
-    m_parent = nullptr;
-    m_vendedores = nullptr;
-    m_status = StatusObjectEnum::SOProcessCancel;
-    return false;
+        },
+        [this] {
+            m_tipos.reset();
+            m_zonas.reset();
+            m_vendedores = nullptr;
+        });
 }
 
 CuentaClientePtr clsCuentaClientes::add(const CuentaClientePtr& xItem)

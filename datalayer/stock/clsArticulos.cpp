@@ -1,5 +1,6 @@
 #include "datalayer/stock/clsArticulos.h"
 
+#include "datalayer/frame/ConnectOnce.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/WriteRights.h"
@@ -130,35 +131,20 @@ clsSeries& clsArticulos::Series() const
 
 bool clsArticulos::connect(DataParent& parent)
 {
-    if (m_connected)
-        return true;
-    try {
-        m_parent = &parent;
-        m_connection = parent.yearContext().yearConnection();
-        connection();
-        m_catalogs = std::make_unique<Catalogs>();
-        Catalogs& c = *m_catalogs;
-        // A catalog that cannot connect has reported its own error.
-        if (c.lineas.connect(*this) && c.grupos.connect(*this) && c.marcas.connect(*this)
-            && c.bodegas.connect(*this) && c.series.connect(*this)) {
+    return connectOnce(
+        {m_parent, m_connection, m_connected, m_status}, parent, source(u"connect"),
+        [this] {
+            connection();
+            m_catalogs = std::make_unique<Catalogs>();
+            Catalogs& c = *m_catalogs;
+            if (!(c.lineas.connect(*this) && c.grupos.connect(*this) && c.marcas.connect(*this)
+                  && c.bodegas.connect(*this) && c.series.connect(*this)))
+                return false;
             QObject::connect(&c.bodegas, &clsBodegas::ChangeExistencia, this, &clsArticulos::ChangeExistencia);
             openMain();
-            m_connected = true;
             return true;
-        }
-    } catch (const NvError& e) {
-        report(e, source(u"connect"));
-    }
-    release();
-    m_status = StatusObjectEnum::SOProcessCancel;
-    return false;
-}
-
-void clsArticulos::release()
-{
-    m_catalogs.reset();
-    m_connection.reset();
-    m_parent = nullptr;
+        },
+        [this] { m_catalogs.reset(); });
 }
 
 void clsArticulos::openMain()

@@ -115,7 +115,6 @@ private:
     struct Catalogs;
 
     db::Connection& connection() const;
-    void release();
     void openMain();
     void check(RoleAction action, const QString& src);
     [[noreturn]] void raiseFailure(const NvError& error, const QString& src);

@@ -165,34 +165,33 @@ SeriePtr clsSeries::add(const SeriePtr& xItem)
     requireRight(RoleAction::Add, src, dataerr::NoAppendRight);
     if (!xItem || !xItem->CodigoArticulo() || xItem->CodigoArticulo()->CodigoArticulo().trimmed().isEmpty())
         throw incompatible(u"el articulo no existe", src);
-    qint64 id = 0;
-    try {
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        db::Command insert(connection(),
-                           u"INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega, Remark1, Remark2, Remark3, "
-                           u"Remark4, Remark5, Attrib1, Attrib2, Attrib3) VALUES (:articulo, :serie, :existe, "
-                           u":bodega, :r1, :r2, :r3, :r4, :r5, :a1, :a2, :a3)"_qs);
-        insert.bind(u"articulo"_qs, db::FieldType::Text, Value(xItem->CodigoArticulo()->CodigoArticulo()), 14)
-            .bind(u"serie"_qs, db::FieldType::Text, Value(xItem->Serie()), 25)
-            .bind(u"existe"_qs, db::FieldType::Integer, Value(int(xItem->Existe())))
-            .bind(u"bodega"_qs, db::FieldType::Text, Value(xItem->Bodega()), 2);
-        for (int i = 1; i <= 5; ++i)
-            insert.bind(QStringLiteral("r%1").arg(i), db::FieldType::Text, Value(xItem->Remark(i)), 50);
-        for (int i = 1; i <= 3; ++i)
-            insert.bind(QStringLiteral("a%1").arg(i), db::FieldType::Integer, Value(int(xItem->Attrib(i))));
-        insert.execute();
-        id = insert.lastInsertId();
-        tx.commit();
-    } catch (const NvError& e) {
-        errorReporter()->report(e, src, true);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + src);
-    }
+    WritePath path(m_status, src, WriteCore::Raise::Extended);
+    WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
+                         [xItem, id = xItem->ID_SERIE(), bookmark = xItem->Bookmark()] {
+                             xItem->setID_SERIE(id);
+                             xItem->setBookmark(bookmark);
+                         }};
+    path.run([&] {
+        path.transact(connection(), effects, [&] {
+            db::Command insert(connection(),
+                               u"INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega, Remark1, Remark2, Remark3, "
+                               u"Remark4, Remark5, Attrib1, Attrib2, Attrib3) VALUES (:articulo, :serie, :existe, "
+                               u":bodega, :r1, :r2, :r3, :r4, :r5, :a1, :a2, :a3)"_qs);
+            insert.bind(u"articulo"_qs, db::FieldType::Text, Value(xItem->CodigoArticulo()->CodigoArticulo()), 14)
+                .bind(u"serie"_qs, db::FieldType::Text, Value(xItem->Serie()), 25)
+                .bind(u"existe"_qs, db::FieldType::Integer, Value(int(xItem->Existe())))
+                .bind(u"bodega"_qs, db::FieldType::Text, Value(xItem->Bodega()), 2);
+            for (int i = 1; i <= 5; ++i)
+                insert.bind(QStringLiteral("r%1").arg(i), db::FieldType::Text, Value(xItem->Remark(i)), 50);
+            for (int i = 1; i <= 3; ++i)
+                insert.bind(QStringLiteral("a%1").arg(i), db::FieldType::Integer, Value(int(xItem->Attrib(i))));
+            insert.execute();
+            const qint64 id = insert.lastInsertId();
+            xItem->setID_SERIE(static_cast<qint32>(id));
+            xItem->setBookmark(Value(id));
+        });
+    });
     m_status = StatusObjectEnum::SONormal;
-    xItem->setID_SERIE(static_cast<qint32>(id));
-    xItem->setBookmark(Value(id));
-    whenCommitted([this, xItem] { Q_EMIT NewItem(xItem); });
     return xItem;
 }
 
@@ -213,27 +212,23 @@ bool clsSeries::add_range(const ArticuloPtr& pCodigoArticulo, double pSerieInici
         if (!rows.eof())
             throw incompatible(u"ya existe una serie con existencia en el rango seleccionado", src);
     }
-    try {
-        db::Transaction tx(connection());
-        m_status = StatusObjectEnum::SOProcessing;
-        const double first = std::nearbyint(pSerieInicial);  // half to even in the default rounding mode
-        if (pSerieFinal > std::numeric_limits<qint32>::max() || first < std::numeric_limits<qint32>::min())
-            throw NvError::runtime(rt::Overflow);
-        // A number already stored for the article is passed over, as the unique index would refuse it.
-        db::Command insert(connection(), u"INSERT INTO Series (CodigoArticulo, Serie) SELECT :articulo, :serie "
-                                         u"WHERE NOT EXISTS (SELECT 1 FROM Series WHERE CodigoArticulo = :articulo "
-                                         u"AND Serie = :serie)"_qs);
-        for (qint64 n = static_cast<qint64>(first); n <= pSerieFinal; ++n) {
-            insert.bind(u"articulo"_qs, Value(pCodigoArticulo->CodigoArticulo()))
-                .bind(u"serie"_qs, Value(QString::number(n)));
-            insert.execute();
-        }
-        tx.commit();
-    } catch (const NvError& e) {
-        errorReporter()->report(e, src, true);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + src);
-    }
+    WritePath path(m_status, src, WriteCore::Raise::Extended);
+    path.run([&] {
+        path.transact(connection(), [&] {
+            const double first = std::nearbyint(pSerieInicial);  // half to even in the default rounding mode
+            if (pSerieFinal > std::numeric_limits<qint32>::max() || first < std::numeric_limits<qint32>::min())
+                throw NvError::runtime(rt::Overflow);
+            // A number already stored for the article is passed over, as the unique index would refuse it.
+            db::Command insert(connection(), u"INSERT INTO Series (CodigoArticulo, Serie) SELECT :articulo, :serie "
+                                             u"WHERE NOT EXISTS (SELECT 1 FROM Series WHERE CodigoArticulo = :articulo "
+                                             u"AND Serie = :serie)"_qs);
+            for (qint64 n = static_cast<qint64>(first); n <= pSerieFinal; ++n) {
+                insert.bind(u"articulo"_qs, Value(pCodigoArticulo->CodigoArticulo()))
+                    .bind(u"serie"_qs, Value(QString::number(n)));
+                insert.execute();
+            }
+        });
+    });
     m_status = StatusObjectEnum::SONormal;
     return true;
 }
@@ -277,8 +272,8 @@ bool clsSeries::rewrite(const SeriePtr& item, bool withSerie, const QString& src
                   u"Attrib1 = :a1, Attrib2 = :a2, Attrib3 = :a3"_qs;
     if (withSerie)
         sql += u", Serie = :serie"_qs;
-    qint64 changed = 0;
-    try {
+    WritePath path(m_status, src, WriteCore::Raise::Extended);
+    const qint64 changed = path.run([&] {
         if (!item)
             throw NvError::runtime(rt::ObjectNotSet);
         db::Command update(connection(), sql + u" WHERE ID_SERIE = :id"_qs);
@@ -289,12 +284,8 @@ bool clsSeries::rewrite(const SeriePtr& item, bool withSerie, const QString& src
         if (withSerie)
             update.bind(u"serie"_qs, db::FieldType::Text, Value(item->Serie()), 25);
         update.bind(u"id"_qs, Value(int(item->ID_SERIE())));
-        changed = update.execute();
-    } catch (const NvError& e) {
-        errorReporter()->report(e, src, true);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + src);
-    }
+        return update.execute();
+    });
     if (changed == 0)
         throw dataError(dataerr::RecordNotFound, src);
     return true;
@@ -362,30 +353,33 @@ qint16 clsSeries::RemoveRange(const ArticuloPtr& articulo, qint32 pSerieInicial,
     requireRight(RoleAction::Remove, src, dataerr::NoDeleteRight);
     if (!articulo)
         throw NvError::runtime(rt::ObjectNotSet, src);
-    db::Transaction tx(connection());
-    // A range a document line holds names the serials by number only.
-    const QString wholeNumber = QStringLiteral("(CASE WHEN substr(trim(%1), 1, 1) IN ('-', '+') THEN substr(trim(%1), 2) "
-                                               "ELSE trim(%1) END) NOT GLOB '*[^0-9]*' AND trim(%1) NOT IN ('', '-', '+')");
-    db::Command lineRanges(
-        connection(),
-        u"SELECT 1 FROM DetRangoSeries r JOIN DetArticulos d ON d.ID_DETARTICULO = r.ID_DETARTICULO "
-        u"WHERE d.CodigoArticulo = :articulo AND "_qs
-            + wholeNumber.arg(u"r.SerieInicial"_qs) + u" AND "_qs + wholeNumber.arg(u"r.SerieFinal"_qs)
-            + u" AND CAST(trim(r.SerieInicial) AS INTEGER) <= :last AND CAST(trim(r.SerieFinal) AS INTEGER) >= :first "
-              u"LIMIT 1"_qs);
-    db::Recordset held;
-    held.openStatic(bindRange(lineRanges, articulo, pSerieInicial, pSerieFinal));
-    if (!RangeIsEmpty(articulo, pSerieInicial, pSerieFinal) || !held.eof())
+    WritePath path(m_status, src, WriteCore::Raise::Extended);
+    bool related = false;
+    path.run([&] {
+        path.transact(connection(), [&] {
+            // A range a document line holds names the serials by number only.
+            const QString wholeNumber = QStringLiteral("(CASE WHEN substr(trim(%1), 1, 1) IN ('-', '+') THEN substr(trim(%1), 2) "
+                                                       "ELSE trim(%1) END) NOT GLOB '*[^0-9]*' AND trim(%1) NOT IN ('', '-', '+')");
+            db::Command lineRanges(
+                connection(),
+                u"SELECT 1 FROM DetRangoSeries r JOIN DetArticulos d ON d.ID_DETARTICULO = r.ID_DETARTICULO "
+                u"WHERE d.CodigoArticulo = :articulo AND "_qs
+                    + wholeNumber.arg(u"r.SerieInicial"_qs) + u" AND "_qs + wholeNumber.arg(u"r.SerieFinal"_qs)
+                    + u" AND CAST(trim(r.SerieInicial) AS INTEGER) <= :last AND CAST(trim(r.SerieFinal) AS INTEGER) >= :first "
+                      u"LIMIT 1"_qs);
+            db::Recordset held;
+            held.openStatic(bindRange(lineRanges, articulo, pSerieInicial, pSerieFinal));
+            // Checked inside the transaction, so nobody lists a serial of the range in between.
+            related = !RangeIsEmpty(articulo, pSerieInicial, pSerieFinal) || !held.eof();
+            if (related)
+                return;
+            db::Command remove(connection(), u"DELETE FROM Series WHERE "_qs + InRange);
+            bindRange(remove, articulo, pSerieInicial, pSerieFinal).execute();
+        });
+    });
+    m_status = StatusObjectEnum::SONormal;
+    if (related)
         throw dataError(dataerr::RecordRelated, src);
-    try {
-        db::Command remove(connection(), u"DELETE FROM Series WHERE "_qs + InRange);
-        bindRange(remove, articulo, pSerieInicial, pSerieFinal).execute();
-        tx.commit();
-    } catch (const NvError& e) {
-        errorReporter()->report(e, src, true);
-        m_status = StatusObjectEnum::SOProcessCancel;
-        throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + src);
-    }
     return 1;
 }
 

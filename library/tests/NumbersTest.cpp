@@ -107,7 +107,7 @@ TEST(RoundArith, RoundsAwayFromZeroOrToEvenInDecimal)
 TEST(RoundArith, RefusesWhatIsNoNumber)
 {
     for (const Value& notANumber : {Value(QStringLiteral("abc")), Value(QStringLiteral("")), Value::null(),
-                                    Value(QDate(2008, 1, 1)), Value::missing()})
+                                    Value(QDate(2008, 1, 1)), Value::missing(), Value(QStringLiteral(",5"))})
         EXPECT_EQ(errorOf([&] { clsLibraryString::RoundArith(notANumber, 2); }), nv::rt::InvalidArgument);
     EXPECT_EQ(errorOf([] { clsLibraryString::RoundArith(Value(1e30), 2); }), nv::rt::Overflow);
 }

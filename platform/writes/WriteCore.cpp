@@ -33,11 +33,13 @@ void settleAfterCommit(db::Connection& connection, const QString& source, WriteE
         connection.afterCommit(guarded(std::move(effects.announce)));
 }
 
-WriteCore::WriteCore(StatusObjectEnum& status, QString source, FailureReport report, Raise raise)
+WriteCore::WriteCore(StatusObjectEnum& status, QString source, FailureReport report, Raise raise,
+                     RefusalInside refusalInside)
     : m_status(status),
       m_source(std::move(source)),
       m_report(report ? std::move(report) : toErrorService()),
-      m_raise(raise)
+      m_raise(raise),
+      m_refusalInside(refusalInside)
 {
     m_status = StatusObjectEnum::SONormal;
 }
@@ -58,6 +60,12 @@ void WriteCore::reject(const DataErrorCode& code, const QString& detail) const
     throw WriteRefusal{dataError(code, m_source, detail)};
 }
 
+void WriteCore::abandon(const DataErrorCode& code, const QString& detail)
+{
+    m_status = StatusObjectEnum::SOProcessCancel;
+    throw WriteRefusal{dataError(code, m_source, detail)};
+}
+
 void WriteCore::cancel(const NvError& error)
 {
     m_report(error, m_source);
@@ -67,8 +75,11 @@ void WriteCore::cancel(const NvError& error)
 void WriteCore::fail(const NvError& error)
 {
     cancel(error);
-    if (m_raise == Raise::AsRaised)
-        throw;  // called from the handler: the error as it was raised
+    switch (m_raise) {
+    case Raise::AsRaised: throw;  // called from the handler: the error as it was raised
+    case Raise::Extended: throw withMethodSource(error, m_source);
+    case Raise::UnderSource: break;
+    }
     throw NvError(error.number(), error.description(), m_source);
 }
 

@@ -42,12 +42,18 @@ using FailureReport = std::function<void(const NvError& error, const QString& so
 // refusals, its transaction and failure handling, and its effects after the
 // commit. Refusals leave SONotRight and are raised without a report; any
 // other failure inside run() is reported, leaves SOProcessCancel and is
-// raised again (with the write's source unless `Raise::AsRaised`).
+// raised again as `Raise` says.
 class WriteCore {
 public:
-    enum class Raise { UnderSource, AsRaised };
+    // Under the write's source; as it was raised; or with "." and the write's
+    // source added to the source it came with.
+    enum class Raise { UnderSource, AsRaised, Extended };
+    // What a refusal raised inside the write's transaction leaves: the status
+    // it had, or SOProcessCancel (the write was rolled back).
+    enum class RefusalInside { KeepsStatus, Cancels };
 
-    WriteCore(StatusObjectEnum& status, QString source, FailureReport report = {}, Raise raise = Raise::UnderSource);
+    WriteCore(StatusObjectEnum& status, QString source, FailureReport report = {}, Raise raise = Raise::UnderSource,
+              RefusalInside refusalInside = RefusalInside::KeepsStatus);
     // For a collection that keeps no status of its own.
     explicit WriteCore(QString source, FailureReport report = {}, Raise raise = Raise::UnderSource);
     WriteCore(const WriteCore&) = delete;
@@ -60,6 +66,9 @@ public:
     // `code` raised without a report and without touching the status (a
     // rule of the write refused it); inside run() it passes the handler.
     [[noreturn]] void reject(const DataErrorCode& code, const QString& detail = {}) const;
+    // The write is given up (the thing it writes is gone): `code` raised
+    // without a report, status SOProcessCancel.
+    [[noreturn]] void abandon(const DataErrorCode& code, const QString& detail = {});
 
     template <class Work>
     auto run(Work&& work)
@@ -67,6 +76,9 @@ public:
         try {
             return work();
         } catch (const WriteRefusal& refusal) {
+            if (m_refusalInside == RefusalInside::Cancels &&
+                (m_status == StatusObjectEnum::SOBeginTrans || m_status == StatusObjectEnum::SOProcessing))
+                m_status = StatusObjectEnum::SOProcessCancel;
             throw refusal.error;
         } catch (const NvError& error) {
             fail(error);
@@ -133,6 +145,7 @@ private:
     QString m_source;
     FailureReport m_report;
     Raise m_raise;
+    RefusalInside m_refusalInside;
 };
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "runtime/Currency.h"
+#include "runtime/DecimalText.h"
 #include "runtime/NvError.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,23 @@ TEST(Currency, ParsesAndPrints)
     EXPECT_FALSE(Currency::parse(u"abc"));
     EXPECT_FALSE(Currency::parse(u""));
     EXPECT_FALSE(Currency::parse(u"99999999999999999999"));
+}
+
+TEST(Currency, ReadsAmountsWithTheOneDecimalReader)
+{
+    struct Case { const char16_t* text; bool number; };
+    const Case cases[] = {
+        {u"1,234.5", true}, {u"+.5", true}, {u"2.5E-3", true}, {u",5", false},
+        {u"\u0661\u0662", false}, {u"1e999", false}, {u"1e", false}, {u"1.2.3", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(nv::readDecimal(text).has_value(), c.number) << text.toStdString();
+        EXPECT_EQ(Currency::parse(text).has_value(), c.number) << text.toStdString();
+    }
+    EXPECT_EQ(Currency::parse(u"-922337203685477.5808"), Currency::min());
+    EXPECT_FALSE(Currency::parse(u"922337203685477.58075"));
+    EXPECT_EQ(Currency::parse(u"0.100000000000000000000000000001"), Currency::fromRaw(1000));
 }
 
 TEST(Currency, RoundsByTheNamedRule)

@@ -66,6 +66,18 @@ protected:
         return documents;
     }
 
+    // An unsaved document of type L1 numbered 5 on 5 March for 100.
+    static TransaccionPtr newInvoice(clsTransacciones& documents)
+    {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
+        document->setCONTROL(documents.GetCorrel());
+        document->setNumero(u"       5"_qs);
+        document->setFecha(day(3, 5));
+        document->setValorBruto(amount(u"100"));
+        return document;
+    }
+
     static TransaccionPtr invoice()
     {
         auto document = std::make_shared<clsTransaccion>();
@@ -174,12 +186,7 @@ TEST_F(DocumentLinkTest, TheBatchPostsTheStoredDocumentsOfTheRangeWhoseTypePosts
 TEST_F(DocumentLinkTest, DocumentsSavedAndRemovedThroughTheCollectionCarryTheirEntry)
 {
     clsTransacciones& documents = cashTypesPostingTo10();
-    auto document = std::make_shared<clsTransaccion>();
-    document->setCodigo(documents.TipoTransacciones().Item(u"L1"_qs));
-    document->setCONTROL(documents.GetCorrel());
-    document->setNumero(u"       5"_qs);
-    document->setFecha(day(3, 5));
-    document->setValorBruto(amount(u"100"));
+    auto document = newInvoice(documents);
     ASSERT_EQ(documents.add(document), document);
     EXPECT_EQ(text(u"SELECT group_concat(trim(CodigoCuenta) || ':' || Cargos || ':' || Abonos, ' ') FROM "
                    u"(SELECT * FROM Detalles WHERE Control = '"_qs + document->CONTROL() + u"' ORDER BY rowid)"_qs),
@@ -197,6 +204,44 @@ TEST_F(DocumentLinkTest, DocumentsSavedAndRemovedThroughTheCollectionCarryTheirE
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Transaccion"_qs), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0);
     EXPECT_EQ(m_prompter->asked().size(), 1);
+}
+
+TEST_F(DocumentLinkTest, AChangedDocumentThatGetsNoEntryLosesItsFormerOneWithTheChange)
+{
+    const struct {
+        const char* change;
+        std::function<void(clsTransacciones&, clsTransaccion&)> apply;
+        int messages;
+    } changes[] = {
+        {"the template fails",
+         [this](clsTransacciones&, clsTransaccion&) {
+             setTemplate({{u"9999", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}});
+         },
+         1},
+        {"the type stops posting",
+         [](clsTransacciones& documents, clsTransaccion& d) { d.setCodigo(documents.TipoTransacciones().Item(u"L2"_qs)); },
+         0},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        clsTransacciones& documents = cashTypesPostingTo10();
+        exec(u"DELETE FROM Detalles; DELETE FROM Partidas"_qs);
+        const auto document = newInvoice(documents);
+        ASSERT_EQ(documents.add(document), document);
+        ASSERT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 1);
+
+        const auto changed = documents.Item(document->CONTROL());
+        changed->setValorBruto(amount(u"250"));
+        c.apply(documents, *changed);
+        const qsizetype told = m_prompter->asked().size();
+        for (int i = 0; i < c.messages; ++i)
+            m_prompter->thenAnswer(Prompter::Answer::Ok);
+        EXPECT_TRUE(documents.Update(changed));
+        EXPECT_EQ(text(u"SELECT ValorBruto FROM Transaccion"_qs), u"250");
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0) << "no entry with the former figures";
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Detalles"_qs), 0);
+        EXPECT_EQ(m_prompter->asked().size() - told, c.messages);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
+#include "platform/db/Connection.h"
 #include "security/clsUser.h"
 
 namespace nv::test {
@@ -253,6 +254,86 @@ TEST_F(DocumentsTest, RemovingAReceiptGivesThePaidDocumentItsBalanceBack)
     EXPECT_EQ(customer(), u"0/0");
 }
 
+TEST_F(DocumentsTest, ApplicationsAreRewrittenRemovedAndAddedOnUpdateAndAnnouncedAfterTheCommit)
+{
+    const auto sale = document(Sale, u"       1"_qs);
+    m_documents.add(sale);
+    const auto applied = [&](const auto& application) { return application->Valor().toString(); };
+    QStringList events;
+    QObject::connect(&m_documents, &clsTransacciones::NewDetDocumento, [&](const auto& a) { events << u"New "_qs + applied(a); });
+    QObject::connect(&m_documents, &clsTransacciones::ChangeDetDocumento,
+                     [&](const auto& a) { events << u"Change "_qs + applied(a); });
+    QObject::connect(&m_documents, &clsTransacciones::RemoveDetDocumento,
+                     [&](const auto& a) { events << u"Remove "_qs + applied(a); });
+    const auto apply = [&](clsTransaccion& receipt, qint64 amount) {
+        auto application = std::make_shared<clsDetDocumento>();
+        application->setNumero(m_documents.GetHeader(sale->CONTROL()));
+        application->setValor(Currency::fromInt(amount));
+        receipt.TransaccionDocumentos()->add(application);
+    };
+    const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
+    receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
+    apply(*receipt, 10);
+    apply(*receipt, 20);
+    m_documents.add(receipt);
+    EXPECT_EQ(events, (QStringList{u"New 10"_qs, u"New 20"_qs}));
+
+    events.clear();
+    const auto loaded = m_documents.Item(receipt->CONTROL());
+    ASSERT_EQ(loaded->TransaccionDocumentos()->Count(), 2);
+    loaded->TransaccionDocumentos()->Remove(2);
+    apply(*loaded, 30);
+    EXPECT_TRUE(m_documents.Update(loaded));
+    EXPECT_EQ(events, (QStringList{u"Change 10"_qs, u"Remove 20"_qs, u"New 30"_qs}));
+    EXPECT_EQ(text(u"SELECT group_concat(ValorTotal / 10000) FROM (SELECT ValorTotal FROM DetDocumentos ORDER BY 1)"_qs),
+              u"10,30");
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(73));
+}
+
+TEST_F(DocumentsTest, AnApplicationWithoutItsPaidDocumentCancelsTheWrite)
+{
+    const auto sale = document(Sale, u"       1"_qs);
+    m_documents.add(sale);
+    const auto unpaid = [] {
+        auto application = std::make_shared<clsDetDocumento>();
+        application->setNumero(nullptr);
+        return application;
+    };
+    const auto receipt = document(u"05"_qs, u"       1"_qs, {}, u"01"_qs);
+    receipt->setCodigoFlujo(m_documents.Flujos().Item(u"IN"_qs));
+    receipt->TransaccionDocumentos()->add(unpaid());
+
+    const struct {
+        const char* mode;
+        std::function<void()> write;
+        qint64 storedApplications;  // what stays stored after the failure
+    } writes[] = {
+        {"add", [&] { m_documents.add(receipt); }, 0},
+        {"update",
+         [&] {
+             receipt->TransaccionDocumentos()->Item(1)->setNumero(m_documents.GetHeader(sale->CONTROL()));
+             receipt->TransaccionDocumentos()->Item(1)->setValor(Currency::fromInt(5));
+             m_documents.add(receipt);
+             const auto loaded = m_documents.Item(receipt->CONTROL());
+             loaded->TransaccionDocumentos()->add(unpaid());
+             m_documents.Update(loaded);
+         },
+         1},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.mode);
+        const qsizetype reported = reports().size();
+        const NvError error = errorOf(w.write);
+        EXPECT_EQ(error.number(), rt::ObjectNotSet);
+        EXPECT_TRUE(error.source().contains(u".clsTransacciones.WriteDetArticulos."_qs)) << error.source().toStdString();
+        EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SOProcessCancel);
+        ASSERT_GT(reports().size(), reported);
+        EXPECT_EQ(reports().at(reported).procedure, u"clsTransacciones.WriteDetArticulos");
+        EXPECT_EQ(rows(u"DetDocumentos"_qs), w.storedApplications) << "nothing of the failed write stays";
+    }
+    EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(108)) << "only the stored receipt counts";
+}
+
 TEST_F(DocumentsTest, RemoveAndVoidTakeTheirChecksFromTheStoredDocument)
 {
     const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});
@@ -315,7 +396,22 @@ TEST_F(DocumentsTest, RenumberingChangesOnlyTheNumber)
     EXPECT_EQ(taken.number(), dataerr::RecordRelated);
     EXPECT_EQ(taken.source(), u"clsTransacciones.TransaccionCambiarNumero\r\nNumero de documento ya existe");
 
-    EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"9"_qs));
+    const QString changed = u"Change:"_qs + first->CONTROL().trimmed();
+    m_events.clear();
+    {
+        // Inside a caller's transaction the change is announced only once it commits.
+        db::Transaction outer(*m_year.connection);
+        EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"8"_qs));
+        EXPECT_TRUE(m_events.isEmpty());
+    }
+    EXPECT_TRUE(m_events.isEmpty()) << "nor after a rollback";
+    {
+        db::Transaction outer(*m_year.connection);
+        EXPECT_TRUE(m_documents.TransaccionCambiarNumero(first, u"9"_qs));
+        EXPECT_TRUE(m_events.isEmpty());
+        outer.commit();
+    }
+    EXPECT_EQ(m_events, QStringList{changed});
     EXPECT_EQ(text(u"SELECT Numero FROM Transaccion WHERE CONTROL = '"_qs + first->CONTROL() + u"'"_qs), u"9");
     EXPECT_EQ(text(u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '01'"_qs), u"       2");
     EXPECT_EQ(first->Numero(), u"       1");

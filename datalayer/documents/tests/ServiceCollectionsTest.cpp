@@ -191,6 +191,30 @@ TEST_F(ServicesTest, BundleTypeCodesStayBelowFiftyAndAUsedTypeStays)
     EXPECT_EQ(tms.getCorrelat(), u"04");
 }
 
+TEST_F(ServicesTest, TypeCodesAreProposedUpToFifty)
+{
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTMTransacciones bundles;
+    ASSERT_TRUE(bundles.connect(m_year));
+    const struct {
+        const char16_t* stored;
+        const char16_t* proposed;
+    } cases[] = {
+        {u"", u"01"},
+        {u"'49'", u"50"},
+        {u"'07'), ('50'), ('62'", u"08"},
+        {u"'01'), ('49'), ('50'", u"02"},  // "50" is taken: the first free code
+    };
+    for (const auto& c : cases) {
+        exec(u"DELETE FROM TipoTM"_qs);
+        if (*c.stored)
+            exec(u"INSERT INTO TipoTM (Codigotm) VALUES (%1)"_qs.arg(QString::fromUtf16(c.stored)));
+        EXPECT_EQ(bundles.TipoTms().getCorrelat(), QString::fromUtf16(c.proposed)) << QString::fromUtf16(c.stored).toStdString();
+    }
+    exec(u"INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('49', 'Ultimo')"_qs);
+    EXPECT_EQ(m_documents.TipoTransacciones().getCorrelat(), u"50");
+}
+
 TEST_F(ServicesTest, TheBundleCollectionReportsItsOwnFailedConnect)
 {
     exec(u"DROP TABLE TMTransaccion"_qs);

@@ -71,6 +71,27 @@ TEST_F(SeriesTest, AddAndTheFinders)
     EXPECT_EQ(e.source(), u"clsSeries.add");
 }
 
+TEST_F(SeriesTest, AnAddedSerialFollowsTheCallersTransaction)
+{
+    QStringList added;
+    QObject::connect(&series(), &clsSeries::NewItem, [&](const SeriePtr& s) { added << s->Serie(); });
+    for (const bool commit : {false, true}) {
+        auto s = std::make_shared<clsSerie>();
+        s->setCodigoArticulo(m_article);
+        s->setSerie(commit ? u"KEPT"_qs : u"GONE"_qs);
+        {
+            db::Transaction caller(conn());
+            series().add(s);
+            EXPECT_TRUE(added.isEmpty()) << "nothing is announced before the outermost commit";
+            if (commit)
+                caller.commit();
+        }
+        EXPECT_EQ(s->ID_SERIE() > 0, commit) << "a rolled-back add leaves the serial without its row id";
+    }
+    EXPECT_EQ(added, QStringList{u"KEPT"_qs});
+    EXPECT_EQ(text(u"SELECT group_concat(Serie) FROM Series"_qs), u"KEPT");
+}
+
 TEST_F(SeriesTest, EditorsSavesLeavePresenceWarehouseAndArticleToTheMovements)
 {
     const SeriePtr s = addSerial(u"SN-1"_qs);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace nv {
 namespace {
 
@@ -23,7 +25,8 @@ TEST(WriteCoreTest, AFailureIsReportedOnceCancelsAndIsRaisedUnderTheChosenSource
 {
     const NvError raised(91, QStringLiteral("Variable de objeto no establecida"), QStringLiteral("Connection"));
     for (const auto& [raise, source] : {std::pair{WriteCore::Raise::UnderSource, Source},
-                                        std::pair{WriteCore::Raise::AsRaised, QStringLiteral("Connection")}}) {
+                                        std::pair{WriteCore::Raise::AsRaised, QStringLiteral("Connection")},
+                                        std::pair{WriteCore::Raise::Extended, QStringLiteral("Connection.") + Source}}) {
         Reported reported;
         StatusObjectEnum status = StatusObjectEnum::SOProcessing;
         WriteCore write(status, Source, reported.report(), raise);
@@ -49,6 +52,38 @@ TEST(WriteCoreTest, RefusalsAndRejectionsPassWithoutAReport)
     EXPECT_EQ(error.source(), Source);
     EXPECT_EQ(status, StatusObjectEnum::SONotRight);
     EXPECT_TRUE(reported.sources.isEmpty());
+}
+
+TEST(WriteCoreTest, ARefusalOnceTheWriteBeganCancelsIt)
+{
+    using Inside = WriteCore::RefusalInside;
+    struct Case {
+        const char* refusal;
+        Inside inside;
+        std::function<void(WriteCore&, StatusObjectEnum&)> raise;
+        StatusObjectEnum status;
+    };
+    const auto rejectedInside = [](WriteCore& w, StatusObjectEnum& status) {
+        status = StatusObjectEnum::SOProcessing;  // as transact() leaves it
+        w.reject(dataerr::RecordRelated);
+    };
+    const Case cases[] = {
+        {"rejected before", Inside::Cancels, [](WriteCore& w, StatusObjectEnum&) { w.reject(dataerr::RecordRelated); },
+         StatusObjectEnum::SONormal},
+        {"rejected inside, cancelling", Inside::Cancels, rejectedInside, StatusObjectEnum::SOProcessCancel},
+        {"rejected inside, keeping", Inside::KeepsStatus, rejectedInside, StatusObjectEnum::SOProcessing},
+        {"abandoned", Inside::KeepsStatus, [](WriteCore& w, StatusObjectEnum&) { w.abandon(dataerr::RecordNotFound); },
+         StatusObjectEnum::SOProcessCancel},
+    };
+    for (const Case& c : cases) {
+        Reported reported;
+        StatusObjectEnum status = StatusObjectEnum::SONormal;
+        WriteCore write(status, Source, reported.report(), WriteCore::Raise::UnderSource, c.inside);
+        const NvError error = test::errorOf([&] { write.run([&] { c.raise(write, status); }); });
+        EXPECT_EQ(error.source(), Source) << c.refusal;
+        EXPECT_EQ(status, c.status) << c.refusal;
+        EXPECT_TRUE(reported.sources.isEmpty()) << c.refusal;
+    }
 }
 
 TEST(WriteCoreTest, AnObjectNotFoundIsReportedAndRaisedAsNotFound)

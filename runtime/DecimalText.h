@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace nv {
+
+// A number read exactly from its text, digit by digit, so that no binary
+// fraction creeps into an amount on its way in or out.
+struct DecimalText {
+    bool negative = false;
+    QString integer;   // digits before the point, no leading zeros ("" for 0)
+    QString fraction;  // digits after the point, as read
+
+    bool isZero() const;
+};
+
+// The one reader of decimal text: "-1,234.5", "+7", ".50", "1.5E-05", with
+// "." as decimal point and "," grouping after the first digit, surrounding
+// blanks allowed, whatever the machine's locale; ASCII digits only; an
+// exponent moves the point at most 400 places. None when the whole text is
+// not one number.
+std::optional<DecimalText> readDecimal(QStringView text);
+
+}  // namespace nv
