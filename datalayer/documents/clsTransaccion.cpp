@@ -111,8 +111,11 @@ qint16 clsTransaccion::LoadXML(XmlNode* pXML)
 {
     return xmlform::reported(pXML, QStringLiteral("clsTransaccion.LoadXML"), [this](XmlNode& xml) {
         xml.EnterNode(QStringLiteral("clsTransaccion"));
+        // A form of something else would leave an empty document to be stored.
         if (xml.NodeName() != QStringLiteral("clsTransaccion"))
-            return;
+            throw NvError(rt::InvalidArgument,
+                          QStringLiteral("El formulario XML no es un documento (elemento \"%1\")")
+                              .arg(xml.node().toDocument().documentElement().tagName()));
         m_numeroFin = xml.ReadValue(QStringLiteral("NumeroFin"));
         assignField(m_fechaLibro, Value(xml.ReadValue(QStringLiteral("FechaLibro"))));
         assignField(m_saldo, Value(xml.ReadValue(QStringLiteral("Saldo"))));
