@@ -122,8 +122,9 @@ TEST_F(Maintenance, ARepairKilledAtAnyStepLeavesTheFileWholeOldOrRepaired)
         EXPECT_EQ(keptCopies(year), step.repaired ? 1 : 0);
         EXPECT_EQ(files().filter(QRegularExpression(QStringLiteral("nvwork|nvswap"))), QStringList());
 
-        for (const QString& kept : QDir(m_installation.dataDir()).entryList({QFileInfo(year).fileName() + u'_' + u'*'}))
-            datafiles::removeDataFile(m_installation.dataFile(kept));
+        const QStringList kept = QDir(m_installation.dataDir()).entryList({QFileInfo(year).fileName() + u"_*"_qs});
+        for (const QString& copy : kept)
+            datafiles::removeDataFile(m_installation.dataFile(copy));
         datafiles::removeDataFile(year);
         ASSERT_TRUE(QFile::copy(pristine, year));
     }
