@@ -53,7 +53,10 @@ void repair(const QString& path, const QString& password)
         file->close();
         datafiles::reachStep(QStringLiteral("repair.exported"));
         {
+            // The export copies an index's pages as they are when it can: each
+            // index is built again from its table's rows.
             const auto copy = datafiles::openHeldDataFile(rebuilt, password);
+            copy->executeScript(QStringLiteral("REINDEX"));
             const bool sound = db::integrityCheck(*copy);
             copy->close();
             if (!sound)

@@ -41,13 +41,27 @@ QString accountCode(const clsTransaccion& doc)
     return doc.Cuenta() ? doc.Cuenta()->Cuenta() : QString();
 }
 
+// The least amount has no opposite: turned to the other side of an entry or
+// taken back, it would overflow.
+void refuseOneSided(const Currency& amount)
+{
+    if (amount == Currency::min())
+        throw NvError::runtime(rt::Overflow);
+}
+
 // A line's price and cost are kept as doubles but are money: one that is not a
-// number, is infinite or lies outside the range of amounts is refused (error 6).
+// number, is infinite or lies outside the range of amounts is refused (error 6),
+// as is any amount without an opposite.
 void refuseAmountsThatAreNotMoney(const clsTransaccion& doc)
 {
+    for (const Currency& amount : {doc.ValorBruto(), doc.ValorDescuento(), doc.ValorExento(), doc.ValorImpuesto(),
+                                   doc.ValorPercepcion(), doc.ValorAjeno()})
+        refuseOneSided(amount);
     for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
-        Currency::fromDouble(line->PrecioVenta());
-        Currency::fromDouble(line->PrecioCosto());
+        refuseOneSided(Currency::fromDouble(line->PrecioVenta()));
+        refuseOneSided(Currency::fromDouble(line->PrecioCosto()));
+        refuseOneSided(line->Cantidad());
+        refuseOneSided(line->Descuento());
     }
 }
 

@@ -82,6 +82,13 @@ void exportTo(Connection& connection, const QString& targetPath, const QString& 
         throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(target),
                       QStringLiteral("exportTo"));
     try {
+        // An attached file is opened with the flags of the main one, which never
+        // creates: the copy is made first, as an empty database with the key.
+        OpenOptions create;
+        create.key = key;
+        create.create = true;
+        create.presenceLock = false;
+        Connection::open(target, create)->close();
         Attachment attachment(connection, target, ExportAlias, key);
         detail::Statement exporter(connection, QStringLiteral("SELECT sqlcipher_export(:alias)"),
                                    QStringLiteral("exportTo"));

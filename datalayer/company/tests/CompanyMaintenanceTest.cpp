@@ -87,13 +87,16 @@ TEST_F(Maintenance, ACompanyWithADamagedYearOpensAgainAfterItsRepairWithAllItsRo
     EXPECT_EQ(m_company->RepairEmpresa(m_path), 1);
     EXPECT_TRUE(sound(yearPath(ThisYear)));
     EXPECT_EQ(articles(), 50);
-    EXPECT_EQ(keptCopies(yearPath(ThisYear)), 2);  // the damaged file, then the repaired one before compaction
+    // The damaged file, then the repaired one before its compaction.
+    EXPECT_EQ(files().filter(QRegularExpression(QStringLiteral("_%1_[0-9]{14}").arg(ThisYear))).size(), 2);
 
     const auto opened = clsEmpresa::create(m_installation.paths());
     ASSERT_NE(opened->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword), nullptr);
     opened->CloseEmpresa();
-    EXPECT_EQ(test::column(yearPath(ThisYear), QStringLiteral("SELECT count(*) FROM Articulos WHERE Marca = '07'")),
-              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(test::column(yearPath(ThisYear), QStringLiteral("SELECT (SELECT count(*) FROM Articulos WHERE Marca = "
+                                                              "'7') || '/' || (SELECT count(*) FROM Articulos WHERE "
+                                                              "Linea = '3')")),
+              QStringList{QStringLiteral("1/7")});
 }
 
 TEST_F(Maintenance, ARepairKilledAtAnyStepLeavesTheFileWholeOldOrRepaired)

@@ -84,6 +84,11 @@ TEST_F(DocumentsTest, AStockOrBalanceThatWouldLeaveTheRangeOfAmountsIsRefused)
     const NvError total = errorOf([&] { m_documents.add(sale); });
     EXPECT_EQ(total.number(), rt::Overflow) << total.what();
 
+    // The least tax has no opposite: its entry could not carry it.
+    const auto taxed = document(Sale, u"       1"_qs);
+    taxed->setValorImpuesto(Currency::min());
+    EXPECT_EQ(errorOf([&] { m_documents.add(taxed); }).number(), rt::Overflow);
+
     EXPECT_EQ(rows(u"Transaccion"_qs), 0);
     EXPECT_EQ(figures(), before);
     EXPECT_EQ(text(u"SELECT count(*) FROM ControlBodegas WHERE typeof(Existencia) <> 'integer'"_qs), u"0");
