@@ -170,6 +170,11 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
     auto efectivo = doc.CuentaEfectivo();
     takeStored(Efectivos(), efectivo, efectivo ? efectivo->Efectivo() : QString(), QStringLiteral("cuenta de efectivo"),
                path);
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        auto lineBodega = line->Bodega();
+        takeStored(Bodegas(), lineBodega, codeOf(lineBodega), QStringLiteral("bodega"), path);
+        line->setBodega(std::move(lineBodega));
+    }
     doc.setCodigo(std::move(type));
     doc.setBodega(std::move(bodega));
     doc.setEnlaceBodega(std::move(enlace));

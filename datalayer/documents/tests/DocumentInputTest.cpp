@@ -1,4 +1,5 @@
 #include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
@@ -15,19 +16,36 @@ const QString Purchase = u"03"_qs;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// A document read back from its own XML form, as a paste or an import makes it.
-TransaccionPtr throughForm(const clsTransaccion& doc, const std::function<void(QString&)>& edit = {})
+// A document as a paste or an import reads it from an XML form: a credit sale
+// of 3 A1 at 20 in warehouse 01, every master named by its code alone.
+TransaccionPtr fromForm(const QString& control, const std::function<void(clsTransaccion&)>& edit = {})
 {
-    XmlNode out;
-    doc.SaveXML(&out);
-    QString text = out.NodeXml();
+    clsTransaccion form;
+    form.setCONTROL(control);
+    form.Codigo()->setCodigo(Sale);
+    form.setNumero(u"       5"_qs);
+    form.setFecha(QDate(2024, 3, 5));
+    form.Cuenta()->setCuenta(u"C1        "_qs);
+    form.FormaPago()->setFormaPago(u"30"_qs);
+    form.Bodega()->setBodega(u"01"_qs);
+    form.setValorBruto(Currency::fromInt(100));
+    form.setValorImpuesto(Currency::fromInt(13));
+    auto line = std::make_shared<clsDetArticulo>();
+    line->CodigoArticulo()->setCodigoArticulo(u"A1"_qs);
+    line->Bodega()->setBodega(u"01"_qs);
+    line->setCantidad(Currency::fromInt(3));
+    line->setPrecioVenta(20);
+    line->setNaturaleza(2);
+    form.TransaccionArticulos()->add(line);
     if (edit)
-        edit(text);
+        edit(form);
+    XmlNode out;
+    form.SaveXML(&out);
     XmlNode in;
-    in.SetNodeXml(text);
-    auto copy = std::make_shared<clsTransaccion>();
-    copy->LoadXML(&in);
-    return copy;
+    in.SetNodeXml(out.NodeXml());
+    auto read = std::make_shared<clsTransaccion>();
+    read->LoadXML(&in);
+    return read;
 }
 
 struct BadAmount {
@@ -61,9 +79,8 @@ TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
         bad.spoil(*changed->TransaccionArticulos()->Item(1));
         EXPECT_EQ(errorOf([&] { m_documents.Update(changed); }).number(), rt::Overflow);
 
-        const auto pasted = throughForm(*document(Sale, u"       3"_qs, {u"A1:1:0:20"_qs}));
-        pasted->setCONTROL(m_documents.GetCorrel());
-        bad.spoil(*pasted->TransaccionArticulos()->Item(1));
+        const auto pasted =
+            fromForm(m_documents.GetCorrel(), [&](clsTransaccion& form) { bad.spoil(*form.TransaccionArticulos()->Item(1)); });
         EXPECT_EQ(errorOf([&] { m_documents.Paste(pasted); }).number(), rt::Overflow);
 
         EXPECT_EQ(rows(u"Transaccion"_qs), 1);
@@ -75,7 +92,7 @@ TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
 TEST_F(DocumentsTest, AStockOrBalanceThatWouldLeaveTheRangeOfAmountsIsRefused)
 {
     const QString before = figures();
-    const auto purchase = document(Purchase, u"       1"_qs, {u"A1:900000000000000:0:0"_qs});
+    const auto purchase = document(Purchase, u"       1"_qs, {u"A1:922337203685477.5807:0:0"_qs});
     const NvError stock = errorOf([&] { m_documents.add(purchase); });
     EXPECT_EQ(stock.number(), rt::Overflow) << stock.what();
 
@@ -115,13 +132,14 @@ TEST_F(DocumentsTest, AFormNamingAMasterThatDoesNotExistIsRefusedWhole)
         {u"type", [](clsTransaccion& doc) { doc.Codigo()->setCodigo(u"77"_qs); }, u"77"},
         {u"warehouse", [](clsTransaccion& doc) { doc.Bodega()->setBodega(u"99"_qs); }, u"99"},
         {u"destination warehouse", [](clsTransaccion& doc) { doc.EnlaceBodega()->setBodega(u"98"_qs); }, u"98"},
+        {u"line warehouse", [](clsTransaccion& doc) { doc.TransaccionArticulos()->Item(1)->Bodega()->setBodega(u"96"_qs); },
+         u"96"},
         {u"cash account", [](clsTransaccion& doc) { doc.CuentaEfectivo()->setEfectivo(u"97"_qs); }, u"97"},
     };
     const QString before = figures();
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-        const auto pasted = throughForm(*document(Sale, u"       1"_qs, {u"A1:1:0:20"_qs}));
-        c.edit(*pasted);
+        const auto pasted = fromForm(m_documents.GetCorrel(), c.edit);
         const NvError error = errorOf([&] { m_documents.Paste(pasted); });
         EXPECT_EQ(error.number(), dataerr::RecordNotFound);
         EXPECT_TRUE(error.description().contains(QString::fromUtf16(c.named))) << error.what();
@@ -132,11 +150,12 @@ TEST_F(DocumentsTest, AFormNamingAMasterThatDoesNotExistIsRefusedWhole)
 
 TEST_F(DocumentsTest, TheStoredTypeDecidesHowAPastedDocumentPosts)
 {
-    const auto pasted = throughForm(*document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs}));
     // The form says the type neither posts to receivables nor moves stock.
-    pasted->Codigo()->setAppcxc(false);
-    pasted->Codigo()->setAppInventario(false);
-    pasted->Codigo()->setNaturaleza(1);
+    const auto pasted = fromForm(m_documents.GetCorrel(), [](clsTransaccion& form) {
+        form.Codigo()->setAppcxc(false);
+        form.Codigo()->setAppInventario(false);
+        form.Codigo()->setNaturaleza(1);
+    });
     ASSERT_EQ(m_documents.Paste(pasted), pasted);
     EXPECT_EQ(pasted->Codigo(), m_documents.TipoTransacciones().Item(Sale));
     EXPECT_EQ(customer(), u"1130000/0");
