@@ -47,6 +47,7 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
 
 qint16 clsEmpresa::RepairDB(const QString& xFileName)
 {
+    m_repairFailure.clear();
     if (xFileName.trimmed().isEmpty())
         return Failed;
     try {
@@ -56,7 +57,8 @@ qint16 clsEmpresa::RepairDB(const QString& xFileName)
         filerepair::repair(xFileName, databasePassword());
         return Done;
     } catch (const NvError& error) {
-        // The answer says only that it failed: the log names the file and why.
+        // The answer says only that it failed: the log and RepairFailure name the file and why.
+        m_repairFailure = error.description();
         errorReporter()->report(error, QStringLiteral("clsEmpresa.RepairDB"), true);
         return Failed;
     }
