@@ -79,8 +79,9 @@ TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
         bad.spoil(*changed->TransaccionArticulos()->Item(1));
         EXPECT_EQ(errorOf([&] { m_documents.Update(changed); }).number(), rt::Overflow);
 
-        const auto pasted =
-            fromForm(m_documents.GetCorrel(), [&](clsTransaccion& form) { bad.spoil(*form.TransaccionArticulos()->Item(1)); });
+        const auto pasted = fromForm(m_documents.GetCorrel(), [&](clsTransaccion& form) {
+            bad.spoil(*form.TransaccionArticulos()->Item(1));
+        });
         EXPECT_EQ(errorOf([&] { m_documents.Paste(pasted); }).number(), rt::Overflow);
 
         EXPECT_EQ(rows(u"Transaccion"_qs), 1);
@@ -132,8 +133,8 @@ TEST_F(DocumentsTest, AFormNamingAMasterThatDoesNotExistIsRefusedWhole)
         {u"type", [](clsTransaccion& doc) { doc.Codigo()->setCodigo(u"77"_qs); }, u"77"},
         {u"warehouse", [](clsTransaccion& doc) { doc.Bodega()->setBodega(u"99"_qs); }, u"99"},
         {u"destination warehouse", [](clsTransaccion& doc) { doc.EnlaceBodega()->setBodega(u"98"_qs); }, u"98"},
-        {u"line warehouse", [](clsTransaccion& doc) { doc.TransaccionArticulos()->Item(1)->Bodega()->setBodega(u"96"_qs); },
-         u"96"},
+        {u"line warehouse",
+         [](clsTransaccion& doc) { doc.TransaccionArticulos()->Item(1)->Bodega()->setBodega(u"96"_qs); }, u"96"},
         {u"cash account", [](clsTransaccion& doc) { doc.CuentaEfectivo()->setEfectivo(u"97"_qs); }, u"97"},
     };
     const QString before = figures();
