@@ -36,6 +36,9 @@ public:
     QSet<QDate> closedDays;
     QList<YearCollection*> collections;
     QHash<QString, QString> settings;  // "Section/Property" -> value
+    int year = 0;  // the working year's number; 0 for none
+
+    int workingYear() const override { return year; }
 
     std::shared_ptr<db::Connection> yearConnection() const override { return connection; }
     std::shared_ptr<clsUser> loggedUser() const override { return user; }

@@ -239,11 +239,15 @@ void CompanyFiles::RepairCompanyFile()
     if (path.isEmpty())
         return;
     qint16 result = 0;
+    QString failure;
     {
         const WaitPointer pointer(m_owner);
         const WaitWindow wait(QStringLiteral("Waiting"), QStringLiteral("Reparando la base de datos..."));
-        const StepOutcome repaired =
-            runReported(RouterProcedure, [&] { result = clsEmpresa::create()->RepairEmpresa(path); });
+        const StepOutcome repaired = runReported(RouterProcedure, [&] {
+            const auto company = clsEmpresa::create();
+            result = company->RepairEmpresa(path);
+            failure = company->RepairFailure();
+        });
         if (repaired.end == StepOutcome::Leave)
             return;
     }
@@ -259,8 +263,10 @@ void CompanyFiles::RepairCompanyFile()
         break;
     case 1: prompter()->message(QStringLiteral("Proceso finalizado"), QString(), Prompter::Icon::Information); break;
     default:
-        prompter()->message(QStringLiteral("No se ha podido tener acceso a la base de datos"), QString(),
-                            Prompter::Icon::Critical);
+        // The cause names the file that could not be read.
+        prompter()->message(QStringLiteral("No se ha podido tener acceso a la base de datos") +
+                                (failure.isEmpty() ? QString() : QStringLiteral("\r\n") + failure),
+                            QString(), Prompter::Icon::Critical);
     }
 }
 

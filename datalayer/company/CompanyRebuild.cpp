@@ -1,6 +1,7 @@
 #include "datalayer/company/CompanyRebuild.h"
 
 #include "datalayer/company/CompanyFile.h"
+#include "datalayer/company/FileRepair.h"
 #include "datalayer/company/StoredQueries.h"
 #include "datalayer/company/YearFileBuilder.h"
 #include "runtime/NvError.h"
@@ -82,19 +83,28 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
 
 QString CompanyRebuild::journalPath(const QString& companyFile)
 {
-    return companyFile + QStringLiteral(".nvswap");
+    return filerepair::swapJournal(companyFile);
 }
 
 void CompanyRebuild::recover(const QString& companyFile)
 {
     const QString journal = journalPath(companyFile);
-    if (!QFileInfo::exists(companyFile) && !QFileInfo::exists(journal))
+    const QStringList repairedYears = filerepair::journaledYearFiles(companyFile);
+    if (!QFileInfo::exists(journal) && repairedYears.isEmpty() && !datafiles::hasWorkFiles(companyFile))
         return;
-    // While another workstation has the file open, nothing was left half-done.
+    // Only then is the file taken alone (a look that took it would turn away
+    // another workstation opening it at the same moment); while another
+    // workstation has the file open, nothing was left half-done.
     files::PresenceLock alone;
     if (!alone.tryLock(companyFile, files::PresenceLock::Mode::Exclusive))
         return;
     datafiles::FileSwap::finish(journal);
+    // A repair of a year file killed during its swap.
+    for (const QString& year : repairedYears) {
+        files::PresenceLock yearAlone;
+        if (yearAlone.tryLock(year, files::PresenceLock::Mode::Exclusive))
+            filerepair::recover(year);
+    }
     datafiles::removeStaleWorkFiles(companyFile);
     datafiles::removeStaleYearWorkFiles(companyFile);
 }

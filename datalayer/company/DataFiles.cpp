@@ -82,27 +82,46 @@ void removeDataFile(const QString& path)
 
 namespace {
 
-// Deletes the work files beside `path` whose target's name matches `targetPattern`.
-void removeWorkFiles(const QString& path, const QString& targetPattern)
+// The work files beside `path` whose target's name matches `targetPattern`.
+QStringList workFiles(const QString& path, const QString& targetPattern)
 {
     const QRegularExpression work(QStringLiteral("^(%1)\\.nvwork[0-9]+$").arg(targetPattern));
     const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList found;
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
         if (work.match(name).hasMatch())
-            removeDataFile(folder.filePath(name));
+            found << folder.filePath(name);
+    return found;
+}
+
+QStringList ownWorkFiles(const QString& path)
+{
+    return workFiles(path, QRegularExpression::escape(QFileInfo(path).fileName()));
+}
+
+QStringList yearWorkFiles(const QString& companyFile)
+{
+    const QString yearPrefix = QFileInfo(yearFilePath(companyFile, {})).fileName();
+    return workFiles(companyFile, QRegularExpression::escape(yearPrefix) + QStringLiteral("[0-9]{4}"));
 }
 
 }  // namespace
 
 void removeStaleWorkFiles(const QString& path)
 {
-    removeWorkFiles(path, QRegularExpression::escape(QFileInfo(path).fileName()));
+    for (const QString& file : ownWorkFiles(path))
+        removeDataFile(file);
 }
 
 void removeStaleYearWorkFiles(const QString& companyFile)
 {
-    const QString yearPrefix = QFileInfo(yearFilePath(companyFile, {})).fileName();
-    removeWorkFiles(companyFile, QRegularExpression::escape(yearPrefix) + QStringLiteral("[0-9]{4}"));
+    for (const QString& file : yearWorkFiles(companyFile))
+        removeDataFile(file);
+}
+
+bool hasWorkFiles(const QString& companyFile)
+{
+    return !ownWorkFiles(companyFile).isEmpty() || !yearWorkFiles(companyFile).isEmpty();
 }
 
 std::shared_ptr<db::Connection> createDataFile(const QString& path, const QString& password)

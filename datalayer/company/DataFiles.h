@@ -37,6 +37,8 @@ void removeStaleWorkFiles(const QString& path);
 // The same for every year file of the company file; the caller holds the
 // company file's exclusive presence lock (no year is then being made).
 void removeStaleYearWorkFiles(const QString& companyFile);
+// Work files of the company file or of one of its year files stand beside it.
+bool hasWorkFiles(const QString& companyFile);
 
 // The steps of the operations that change several files: a test sets a hook
 // that may end the process at a step, to prove that the next open finishes or

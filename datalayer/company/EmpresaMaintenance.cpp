@@ -3,8 +3,10 @@
 
 #include "datalayer/company/CompanyFile.h"
 #include "datalayer/company/DataFiles.h"
+#include "datalayer/company/FileRepair.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
+#include "platform/errors/ErrorReporter.h"
 #include "platform/files/PresenceLock.h"
 
 #include <QFile>
@@ -45,30 +47,19 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
 
 qint16 clsEmpresa::RepairDB(const QString& xFileName)
 {
+    m_repairFailure.clear();
     if (xFileName.trimmed().isEmpty())
         return Failed;
     try {
         files::PresenceLock alone;
         if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
             return Failed;
-        const QString password = databasePassword();
-        const auto file = datafiles::openHeldDataFile(xFileName, password);
-        if (db::integrityCheck(*file)) {
-            file->close();
-            return Done;
-        }
-        // A damaged file is rebuilt from what can be read; the damaged one is kept beside it.
-        datafiles::MadeFiles made;
-        const QString rebuilt = datafiles::freeWorkPath(xFileName);
-        made.add(rebuilt);
-        db::exportTo(*file, rebuilt, password);
-        file->close();
-        datafiles::FileSwap swap;
-        swap.add(xFileName, rebuilt, datafiles::freeBackupPath(xFileName, datafiles::backupStamp()));
-        swap.run();
-        made.keep();
+        filerepair::repair(xFileName, databasePassword());
         return Done;
-    } catch (const NvError&) {
+    } catch (const NvError& error) {
+        // The answer says only that it failed: the log and RepairFailure name the file and why.
+        m_repairFailure = error.description();
+        errorReporter()->report(error, QStringLiteral("clsEmpresa.RepairDB"), true);
         return Failed;
     }
 }

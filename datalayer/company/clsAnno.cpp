@@ -78,6 +78,8 @@ std::shared_ptr<clsUser> clsAnno::loggedUser() const
 
 UserRights clsAnno::loggedRights() const
 {
+    if (writingAsSystem())
+        return {true, true, true};
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
     return company ? company->StoredRights() : UserRights{};
 }
@@ -95,6 +97,8 @@ bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, cons
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
     if (!company)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsAnno.roleRefused"));
+    if (writingAsSystem())
+        return false;
     bool refused = true;
     switch (action) {
     case KeyedRoleAction::Add:

@@ -122,6 +122,8 @@ public:
     qint16 RepairEmpresa(const QString& xEmpresa);
     // 1 repaired, -1 empty name or the repair failed.
     qint16 RepairDB(const QString& xFileName);
+    // Why the last RepairDB failed, naming its file; empty after one that did not.
+    const QString& RepairFailure() const { return m_repairFailure; }
     // 1 compacted (the old file kept as path + "_" + stamp), -1 otherwise.
     qint16 CompactDB(const QString& xFileName);
     bool GlobalPropertySet(const QString& pSection, const QString& pProperty, const QString& pValue);
@@ -205,6 +207,7 @@ private:
     std::shared_ptr<clsUser> m_user;
     std::shared_ptr<db::Connection> m_connection;
     std::unique_ptr<CompanyRebuild> m_pendingRebuild;
+    QString m_repairFailure;
 };
 
 }  // namespace nv

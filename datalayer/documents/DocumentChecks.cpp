@@ -38,6 +38,11 @@ void DocumentChecks::month(const QDate& date)
     m_path.checkMonth(m_year, date);
 }
 
+void DocumentChecks::year(const QDate& date)
+{
+    m_path.checkYear(m_year, date);
+}
+
 void DocumentChecks::right(RoleAction needed, const DataErrorCode& refusal)
 {
     loggedUserCode(m_year);  // without a logged-in user the write fails as a run-time error

@@ -39,6 +39,8 @@ public:
     void dailyClose(const QDate& date, bool ruleOn);
     // The month of the date is read-only: 0x80040210.
     void month(const QDate& date);
+    // The date lies outside the working year, as a posted entry's would: 0x80040210.
+    void year(const QDate& date);
     // The logged-in user lacks the right `needed`: `refusal`.
     void right(RoleAction needed, const DataErrorCode& refusal);
     // The company's role request for "Transacciones", keyed by the document's type and codes.

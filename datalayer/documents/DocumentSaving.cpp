@@ -40,6 +40,43 @@ QString accountCode(const clsTransaccion& doc)
     return doc.Cuenta() ? doc.Cuenta()->Cuenta() : QString();
 }
 
+// The least amount has no opposite: turned to the other side of an entry or
+// taken back, it would overflow.
+void refuseOneSided(const Currency& amount)
+{
+    if (amount == Currency::min())
+        throw NvError::runtime(rt::Overflow);
+}
+
+// A line's price and cost are kept as doubles but are money: one that is not a
+// number, is infinite or lies outside the range of amounts is refused (error 6),
+// as is any amount without an opposite.
+void refuseAmountsThatAreNotMoney(const clsTransaccion& doc)
+{
+    for (const Currency& amount : {doc.ValorBruto(), doc.ValorDescuento(), doc.ValorExento(), doc.ValorImpuesto(),
+                                   doc.ValorPercepcion(), doc.ValorAjeno()})
+        refuseOneSided(amount);
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        refuseOneSided(Currency::fromDouble(line->PrecioVenta()));
+        refuseOneSided(Currency::fromDouble(line->PrecioCosto()));
+        refuseOneSided(line->Cantidad());
+        refuseOneSided(line->Descuento());
+    }
+}
+
+// Puts in `master` the stored row of the master it names by its code (a blank
+// code names none and is left alone); a code no row has refuses the document, naming it.
+template <class Collection, class Master>
+void takeStored(Collection& masters, std::shared_ptr<Master>& master, const QString& code, const QString& what,
+                const WritePath& path)
+{
+    if (!master || code.trimmed().isEmpty())
+        return;
+    master = masters.Item(code);
+    if (!master)
+        path.reject(dataerr::RecordNotFound, QStringLiteral(": %1 \"%2\"").arg(what, code));
+}
+
 DocumentFacts factsOf(const clsTransaccion& doc)
 {
     return {doc.Fecha(),
@@ -119,6 +156,30 @@ TransaccionPtr transferInCopy(const clsTransaccion& source, const QString& contr
 
 }  // namespace
 
+void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& path)
+{
+    // The stored type decides how the document posts (a pasted or imported
+    // form gives only its code), and its warehouses and cash account must exist.
+    auto type = doc.Codigo();
+    takeStored(TipoTransacciones(), type, typeCode(doc), QStringLiteral("tipo de documento"), path);
+    auto bodega = doc.Bodega();
+    takeStored(Bodegas(), bodega, codeOf(bodega), QStringLiteral("bodega"), path);
+    auto enlace = doc.EnlaceBodega();
+    takeStored(Bodegas(), enlace, codeOf(enlace), QStringLiteral("bodega"), path);
+    auto efectivo = doc.CuentaEfectivo();
+    takeStored(Efectivos(), efectivo, efectivo ? efectivo->Efectivo() : QString(), QStringLiteral("cuenta de efectivo"),
+               path);
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        auto lineBodega = line->Bodega();
+        takeStored(Bodegas(), lineBodega, codeOf(lineBodega), QStringLiteral("bodega"), path);
+        line->setBodega(std::move(lineBodega));
+    }
+    doc.setCodigo(std::move(type));
+    doc.setBodega(std::move(bodega));
+    doc.setEnlaceBodega(std::move(enlace));
+    doc.setCuentaEfectivo(std::move(efectivo));
+}
+
 void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
 {
     if (Find(codigo, doc.Numero(), accountCode(doc)))
@@ -186,11 +247,14 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
     const QString procedure = QStringLiteral("clsTransacciones.add");
     WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&] {
+        refuseAmountsThatAreNotMoney(*xItem);
+        takeStoredMasters(*xItem, path);
         const DocumentFacts facts = factsOf(*xItem);
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(facts.fecha);
         checks.dailyClose(facts.fecha, SecBindDayLock());
         checks.month(facts.fecha);
+        checks.year(facts.fecha);
         checks.right(RoleAction::Add, dataerr::NoAppendRight);
         checks.role(KeyedRoleAction::Add, facts, dataerr::NoAppendRight);
 
@@ -230,6 +294,8 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
         const auto before = stored(control, procedure);
         if (!before)
             path.reject(dataerr::RecordNotFound);
+        refuseAmountsThatAreNotMoney(*xItem);
+        takeStoredMasters(*xItem, path);
         const DocumentFacts facts = factsOf(*xItem);
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(before->fecha);
@@ -237,6 +303,7 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
         checks.dailyClose(facts.fecha, SecBindDayLock());
         checks.month(before->fecha);
         checks.month(facts.fecha);
+        checks.year(facts.fecha);
         checks.right(RoleAction::Update, dataerr::NoEditRight);
         checks.role(KeyedRoleAction::Update, before->facts(), dataerr::NoEditRight);
         checks.role(KeyedRoleAction::Update, facts, dataerr::NoEditRight);

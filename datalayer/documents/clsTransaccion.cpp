@@ -12,6 +12,7 @@
 #include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"
 
+#include <QDomDocument>
 #include <limits>
 
 namespace nv {
@@ -111,8 +112,13 @@ qint16 clsTransaccion::LoadXML(XmlNode* pXML)
 {
     return xmlform::reported(pXML, QStringLiteral("clsTransaccion.LoadXML"), [this](XmlNode& xml) {
         xml.EnterNode(QStringLiteral("clsTransaccion"));
-        if (xml.NodeName() != QStringLiteral("clsTransaccion"))
-            return;
+        // A form of something else would leave an empty document to be stored.
+        if (xml.NodeName() != QStringLiteral("clsTransaccion")) {
+            QDomDocument form;
+            form.setContent(xml.NodeXml());
+            throw NvError(rt::InvalidArgument, QStringLiteral("El formulario XML no es un documento (elemento \"%1\")")
+                                                   .arg(form.documentElement().tagName()));
+        }
         m_numeroFin = xml.ReadValue(QStringLiteral("NumeroFin"));
         assignField(m_fechaLibro, Value(xml.ReadValue(QStringLiteral("FechaLibro"))));
         assignField(m_saldo, Value(xml.ReadValue(QStringLiteral("Saldo"))));

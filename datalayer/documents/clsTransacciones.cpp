@@ -289,7 +289,14 @@ std::shared_ptr<clsFormaPago> clsTransacciones::GetFormaPago(const QString& pCON
 
 void clsTransacciones::prepareForWork()
 {
-    ensureBuiltInTypes(yearContext());
+    // Built-in rows are the system's: a failure to put them in place (another
+    // workstation installing them at the same moment) never stops the open.
+    try {
+        const SystemWrites system(yearContext());
+        ensureBuiltInTypes(yearContext());
+    } catch (const NvError& error) {
+        errorReporter()->report(error, QStringLiteral("clsTransacciones.prepareForWork"), true);
+    }
 }
 
 clsTipoTransacciones& clsTransacciones::TipoTransacciones() const

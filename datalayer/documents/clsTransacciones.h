@@ -216,6 +216,8 @@ private:
     void voidHeader(const QString& control);
     void ensureVoidAccount();
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
+    // Gives the document the stored rows of its type, warehouses and cash account.
+    void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
     // Writes a new document's rows, posts them and builds its journal entry.
     void storeNew(clsTransaccion& doc, WritePath& path, const QString& source);
     void postStored(clsTransaccion& doc, const QString& source);

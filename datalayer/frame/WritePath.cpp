@@ -30,6 +30,15 @@ void WritePath::checkMonth(const YearContext& year, const QDate& date)
         refuse(dataerr::ReadOnlyPeriod);
 }
 
+void WritePath::checkYear(const YearContext& year, const QDate& date)
+{
+    const int number = year.workingYear();
+    if (number > 0 && date.year() != number)
+        refuse(dataerr::DateOutsideYear, QStringLiteral(" (fecha: %1, año de trabajo: %2)")
+                                             .arg(date.toString(QStringLiteral("dd/MM/yyyy")))
+                                             .arg(number));
+}
+
 void WritePath::checkRight(const YearContext& year, RoleAction action)
 {
     userOf(year);  // without a logged-in user the write fails as before

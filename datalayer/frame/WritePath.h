@@ -26,6 +26,8 @@ public:
 
     // The month of `date` is read-only: 0x80040210.
     void checkMonth(const YearContext& year, const QDate& date);
+    // The date lies in another year than the working year's: 0x80040210 with the dates.
+    void checkYear(const YearContext& year, const QDate& date);
     // The logged-in user lacks the right for `action`: 0x80040208, 0x80040209 or 0x8004020A.
     void checkRight(const YearContext& year, RoleAction action);
     // The company's role request for `role` refuses `action`: the same errors.

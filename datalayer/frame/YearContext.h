@@ -83,6 +83,8 @@ public:
         }
         return roleRefused(RoleAction::Update, role);
     }
+    // The year's number; 0 when it has none (then no date is outside it).
+    virtual int workingYear() const { return 0; }
     // The month (1..12) is read-only; other months never are.
     virtual bool monthReadOnly(int month) const = 0;
     // The day is a closed day of the year (its clsLockDates answers IsLock).
@@ -98,6 +100,27 @@ public:
         Q_UNUSED(property);
         return defaultValue;
     }
+
+    // The year writes its own built-in rows (see SystemWrites).
+    bool writingAsSystem() const { return m_systemWrites > 0; }
+
+private:
+    friend class SystemWrites;
+    mutable int m_systemWrites = 0;
+};
+
+// While one lives, the year's writes are the system's own (the built-in rows
+// it installs when it opens): they need neither the logged-in user's rights
+// nor a role, so a user who may only read can still open the company.
+class SystemWrites {
+public:
+    explicit SystemWrites(const YearContext& year) : m_year(year) { ++m_year.m_systemWrites; }
+    ~SystemWrites() { --m_year.m_systemWrites; }
+    SystemWrites(const SystemWrites&) = delete;
+    SystemWrites& operator=(const SystemWrites&) = delete;
+
+private:
+    const YearContext& m_year;
 };
 
 // The year's collection of class T; none when the year holds none.

@@ -18,10 +18,14 @@ QString withoutTrailingBlanks(const QString& text)
 
 QString accountCode(const QString& code)
 {
-    const QString bare = withoutTrailingBlanks(code);
-    if (bare.size() > AccountCodeWidth)
+    if (!fitsAccountCode(code))
         throw NvError::runtime(rt::InvalidArgument);
-    return bare.leftJustified(AccountCodeWidth, QLatin1Char(' '));
+    return withoutTrailingBlanks(code).leftJustified(AccountCodeWidth, QLatin1Char(' '));
+}
+
+bool fitsAccountCode(const QString& text)
+{
+    return withoutTrailingBlanks(text).size() <= AccountCodeWidth;
 }
 
 QString accountPattern(const QString& text)

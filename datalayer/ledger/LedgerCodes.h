@@ -20,6 +20,8 @@ QString accountCode(const QString& code);
 // A LIKE pattern over stored codes: the text filled with blanks and cut to 12
 // characters, so its blank tail must meet the code's blank tail.
 QString accountPattern(const QString& text);
+// The text, without its trailing blanks, is no longer than an account code.
+bool fitsAccountCode(const QString& text);
 // An entry number as stored: trimmed and right-aligned to 8 characters; a
 // longer number raises the invalid-argument error (5).
 QString entryNumber(const QString& number);

@@ -75,11 +75,6 @@ inline const QString Role = QStringLiteral("Partidas");
 // Year-end entries are written under journal type 3 ("Diario").
 inline const QString YearEndType = QStringLiteral("3");
 
-// An entry dated outside the working year.
-inline constexpr DataErrorCode DateOutsideYear{dataerr::component(0x210),
-                                               u"La fecha de la partida no pertenece al año de trabajo",
-                                               DetailJoin::Direct};
-
 // The details of 0x8004021C: after the header check, after the lines of an
 // entry or of a posted document, and after a saved share of a concentrated entry.
 QString headerText(const clsPartida& entry);

@@ -258,6 +258,9 @@ qint16 clsCollCuenta::Remove(const QString& xItem)
 
 clsCollCuenta::ItemPtr clsCollCuenta::Item(const QString& xItem)
 {
+    // A text longer than any code names no account: an answer, not a failure to log.
+    if (!fitsAccountCode(xItem))
+        return nullptr;
     try {
         db::Command select(connection(), QStringLiteral("SELECT * FROM Catalogo WHERE CodigoCuenta = :code"));
         select.bind(QStringLiteral("code"), Value(accountCode(xItem)));

@@ -212,10 +212,7 @@ void clsPartidas::checkMonths(WritePath& write, std::initializer_list<QDate> dat
 
 void clsPartidas::checkYear(WritePath& write, const QDate& date) const
 {
-    const auto* year = dynamic_cast<const clsAnno*>(m_year);
-    if (year && year->Year() > 0 && date.year() != year->Year())
-        write.refuse(journal::DateOutsideYear,
-                     QStringLiteral(" (fecha: %1, año de trabajo: %2)").arg(shortDate(date)).arg(year->Year()));
+    write.checkYear(*m_year, date);
 }
 
 // Reading entries.

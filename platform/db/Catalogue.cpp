@@ -155,6 +155,13 @@ QString columnDefinition(const FieldDef& field)
         column += QStringLiteral(" NOT NULL");
     if (const QString value = defaultClause(field); !value.isEmpty())
         column += QStringLiteral(" DEFAULT ") + value;
+    else if (field.type == int(FieldType::Currency))
+        column += QStringLiteral(" DEFAULT 0");
+    // An amount is always a whole number of ten-thousandths: an overflowed sum
+    // (which SQLite turns into a REAL) or a Null never stays in the file.
+    if (field.type == int(FieldType::Currency))
+        column += QStringLiteral(" CONSTRAINT %1 CHECK (typeof(%2) = 'integer')")
+                      .arg(quoteIdentifier(QStringLiteral("nvamt_") + field.name), name);
     if (field.type == int(FieldType::Text) && field.size > 0)  // the name tells a length error from others
         column += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
                       .arg(quoteIdentifier(QStringLiteral("nvlen_") + field.name), name)

@@ -289,7 +289,8 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
                                      "perdió su contenido")
                           .arg(p->path),
                       OpenSource);
-    if (options.presenceLock && !memory && !p->presence.tryLock(p->path, files::PresenceLock::Mode::Shared))
+    if (options.presenceLock && !memory &&
+        !p->presence.lock(p->path, files::PresenceLock::Mode::Shared, p->wait.totalMs()))
         throw NvError(dberr::LockConflict,
                       QStringLiteral("El archivo %1 está siendo usado en forma exclusiva por otra estación").arg(p->path),
                       OpenSource);

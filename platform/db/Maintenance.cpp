@@ -39,15 +39,20 @@ private:
     QString m_alias;
 };
 
-QStringList columnsOf(Connection& connection, const QString& schema, const QString& table)
+// The columns of a table; with `amounts`, also those declared as Currency.
+QStringList columnsOf(Connection& connection, const QString& schema, const QString& table,
+                      QStringList* amounts = nullptr)
 {
     detail::Statement info(connection,
                            QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoteIdentifier(schema),
                                                                            quoteIdentifier(table)),
                            QStringLiteral("copyTables"));
     QStringList names;
-    while (info.step())
+    while (info.step()) {
         names << info.columnText(1);
+        if (amounts && info.columnText(2).compare(QLatin1String("CURRENCY"), Qt::CaseInsensitive) == 0)
+            *amounts << info.columnText(1);
+    }
     return names;
 }
 
@@ -77,6 +82,13 @@ void exportTo(Connection& connection, const QString& targetPath, const QString& 
         throw NvError(dberr::CommandFailed, QStringLiteral("Ya existe el archivo %1").arg(target),
                       QStringLiteral("exportTo"));
     try {
+        // An attached file is opened with the flags of the main one, which never
+        // creates: the copy is made first, as an empty database with the key.
+        OpenOptions create;
+        create.key = key;
+        create.create = true;
+        create.presenceLock = false;
+        Connection::open(target, create)->close();
         Attachment attachment(connection, target, ExportAlias, key);
         detail::Statement exporter(connection, QStringLiteral("SELECT sqlcipher_export(:alias)"),
                                    QStringLiteral("exportTo"));
@@ -108,8 +120,10 @@ void copyTables(Connection& target, const QString& sourcePath, const QString& so
         if (Catalogue::isInternalTable(table) || !catalogue.tableExists(table))
             continue;
         const QStringList columns = columnsOf(target, SourceAlias, table);
-        const QStringList targetColumns = columnsOf(target, QStringLiteral("main"), table);
+        QStringList amounts;
+        const QStringList targetColumns = columnsOf(target, QStringLiteral("main"), table, &amounts);
         QStringList quoted;
+        QStringList read;
         for (const QString& column : columns) {
             if (!targetColumns.contains(column, Qt::CaseInsensitive))
                 throw NvError(dberr::CommandFailed,
@@ -117,11 +131,15 @@ void copyTables(Connection& target, const QString& sourcePath, const QString& so
                                   .arg(column, table),
                               source);
             quoted << quoteIdentifier(column);
+            // An amount an older file kept as a REAL or a Null comes over as the whole number it holds.
+            read << (amounts.contains(column, Qt::CaseInsensitive)
+                         ? QStringLiteral("coalesce(CAST(%1 AS INTEGER), 0)").arg(quoteIdentifier(column))
+                         : quoteIdentifier(column));
         }
-        const QString list = quoted.join(QStringLiteral(", "));
         detail::Statement(target,
-                          QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1")
-                              .arg(quoteIdentifier(table), list, quoteIdentifier(SourceAlias)),
+                          QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1")
+                              .arg(quoteIdentifier(table), quoted.join(QStringLiteral(", ")),
+                                   read.join(QStringLiteral(", ")), quoteIdentifier(SourceAlias)),
                           source)
             .run();
     }

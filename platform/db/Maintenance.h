@@ -20,7 +20,8 @@ void exportTo(Connection& connection, const QString& targetPath, const QString& 
 // Copies the rows of every ordinary table of the source file that the target
 // also has (name without regard to case), in the source's table order, matching
 // columns by name: the target's extra columns take their defaults; a source
-// column the target lacks raises dberr::CommandFailed. One transaction: all
+// column the target lacks raises dberr::CommandFailed. A Currency column of the
+// target takes a REAL as its whole number and a Null as 0. One transaction: all
 // tables or none. Not inside a transaction of the target.
 void copyTables(Connection& target, const QString& sourcePath, const QString& sourceKey);
 

@@ -43,7 +43,8 @@ struct OpenOptions {
     bool create = false;
     bool readOnly = false;
     // Hold the shared presence lock (`<file>.nvlock`) while the connection is open;
-    // the open fails with a lock conflict while another holds it exclusively.
+    // while another holds it exclusively the open waits as long as a write
+    // would, then fails with a lock conflict.
     bool presenceLock = true;
     LockWait lockWait = LockWait::companyFile();
 };

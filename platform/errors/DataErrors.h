@@ -40,6 +40,8 @@ inline constexpr DataErrorCode RecordRelated{component(0x20d), u"El registro est
 inline constexpr DataErrorCode RecordNotFound{component(0x20e), u"El registro no existe en la base de datos"};
 inline constexpr DataErrorCode IncompatibleNature{component(0x20f), u"la naturaleza del registro no es compatible"};
 inline constexpr DataErrorCode ReadOnlyPeriod{component(0x210), u"El periodo es solo de lectura"};
+inline constexpr DataErrorCode DateOutsideYear{component(0x210), u"La fecha de la partida no pertenece al año de trabajo",
+                                               DetailJoin::Direct};
 inline constexpr DataErrorCode InternalError{component(0x212), u"Ocurrio un error interno"};
 inline constexpr DataErrorCode TableAccess{component(0x215), u"Error al intentar accesar a la tabla",
                                            DetailJoin::Direct};

@@ -3,7 +3,11 @@
 #include "platform/files/SidecarByte.h"
 #include "runtime/NvError.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,6 +73,22 @@ bool PresenceLock::tryLock(const QString& databasePath, Mode mode)
         return false;
     }
     m_mode = mode;
+    return true;
+}
+
+bool PresenceLock::lock(const QString& databasePath, Mode mode, int waitMs)
+{
+    constexpr int MinPollMs = 2;
+    constexpr int MaxPollMs = 10;
+    QElapsedTimer waited;
+    waited.start();
+    while (!tryLock(databasePath, mode)) {
+        const qint64 left = waitMs - waited.elapsed();
+        if (left <= 0)
+            return false;
+        const qint64 slice = QRandomGenerator::global()->bounded(MinPollMs, MaxPollMs + 1);
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(left, 1, slice)));
+    }
     return true;
 }
 

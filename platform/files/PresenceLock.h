@@ -23,6 +23,11 @@ public:
     // sidecar when needed; false when another holds a conflicting lock. Raises
     // dberr::CommandFailed when the sidecar cannot be created.
     bool tryLock(const QString& databasePath, Mode mode);
+    // As tryLock, but while another holds a conflicting lock it waits, in
+    // short sleeps of random length, for at most `waitMs`: a holder that lets
+    // go soon (one that only looks whether something is left to finish) never
+    // turns an open away; a real exclusive holder does once the time is up.
+    bool lock(const QString& databasePath, Mode mode, int waitMs);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
     Mode mode() const { return m_mode; }

@@ -175,10 +175,17 @@ TEST_F(CommandRouting, RepairTellsTheResultOfTheChosenFile)
         .thenChoose(garbage);
     for (int i = 0; i < 4; ++i)
         router.RouteCommand(QStringLiteral("Reparar"));
-    EXPECT_EQ(env.prompter->texts(),
+    ASSERT_EQ(env.prompter->texts().size(), 3);
+    EXPECT_EQ(env.prompter->texts().mid(0, 2),
               (QStringList{QStringLiteral("El archivo no existe, verifique la ruta del archivo"),
-                           QStringLiteral("Proceso finalizado"),
-                           QStringLiteral("No se ha podido tener acceso a la base de datos")}));
+                           QStringLiteral("Proceso finalizado")}));
+    // The file that could not be read is named, and stays as it was.
+    EXPECT_TRUE(env.prompter->texts().at(2).startsWith(
+        QStringLiteral("No se ha podido tener acceso a la base de datos\r\n")));
+    EXPECT_TRUE(env.prompter->texts().at(2).contains(garbage)) << env.prompter->texts().at(2).toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(4096, 'x'));
+    file.close();
     EXPECT_EQ(env.prompter->messages().at(1).icon, Prompter::Icon::Information);
     EXPECT_EQ(env.prompter->messages().at(2).icon, Prompter::Icon::Critical);
 

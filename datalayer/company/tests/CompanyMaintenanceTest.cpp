@@ -1,7 +1,10 @@
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/tests/KillAt.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
+#include "platform/errors/RecordingErrorReporter.h"
 #include "platform/files/PresenceLock.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -9,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -36,10 +40,118 @@ protected:
                                                      QDir::Files).size());
     }
 
+    // Fifty articles, then one index of their table pointed at another's pages:
+    // the integrity check fails while every row can still be read.
+    void damageYear() const
+    {
+        const auto year = test::inspect(yearPath(ThisYear));
+        for (int i = 0; i < 50; ++i)
+            year->executeScript(QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, Linea, Marca) "
+                                               "VALUES ('A%1', 'Uno', 1, '%2', '%3')")
+                                    .arg(i)
+                                    .arg(i % 7)
+                                    .arg(49 - i));
+        const QStringList indexes = test::column(
+            yearPath(ThisYear), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                               "tbl_name = 'Articulos' AND sql IS NOT NULL ORDER BY name"));
+        ASSERT_GE(indexes.size(), 2);
+        year->executeScript(QStringLiteral("PRAGMA writable_schema = ON;"
+                                           "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master "
+                                           "WHERE name = '%1') WHERE name = '%2';"
+                                           "PRAGMA writable_schema = OFF")
+                                .arg(indexes.at(0), indexes.at(1)));
+        year->close();
+        ASSERT_FALSE(sound(yearPath(ThisYear)));
+    }
+    static bool sound(const QString& path) { return db::integrityCheck(*test::inspect(path)); }
+    int articles() const
+    {
+        return static_cast<int>(test::rowCount(*test::inspect(yearPath(ThisYear)), QStringLiteral("Articulos")));
+    }
+    // The files beside the company file, presence-lock sidecars aside.
+    QStringList files() const
+    {
+        return QDir(m_installation.dataDir())
+            .entryList(QDir::Files, QDir::Name)
+            .filter(QRegularExpression(QStringLiteral("^(?!.*\\.nvlock$)")));
+    }
+
     TestInstallation m_installation;
     QString m_path;
     std::shared_ptr<clsEmpresa> m_company;
 };
+
+TEST_F(Maintenance, ACompanyWithADamagedYearOpensAgainAfterItsRepairWithAllItsRows)
+{
+    damageYear();
+    EXPECT_EQ(m_company->RepairEmpresa(m_path), 1);
+    EXPECT_TRUE(sound(yearPath(ThisYear)));
+    EXPECT_EQ(articles(), 50);
+    // The damaged file, then the repaired one before its compaction.
+    EXPECT_EQ(files().filter(QRegularExpression(QStringLiteral("_%1_[0-9]{14}").arg(ThisYear))).size(), 2);
+
+    const auto opened = clsEmpresa::create(m_installation.paths());
+    ASSERT_NE(opened->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword), nullptr);
+    opened->CloseEmpresa();
+    EXPECT_EQ(test::column(yearPath(ThisYear), QStringLiteral("SELECT (SELECT count(*) FROM Articulos WHERE Marca = "
+                                                              "'7') || '/' || (SELECT count(*) FROM Articulos WHERE "
+                                                              "Linea = '3')")),
+              QStringList{QStringLiteral("1/7")});
+}
+
+TEST_F(Maintenance, ARepairKilledAtAnyStepLeavesTheFileWholeOldOrRepaired)
+{
+    damageYear();
+    struct Step {
+        const char* name;
+        int occurrence;
+        bool repaired;
+    };
+    const Step steps[] = {{"repair.exported", 1, false}, {"swap.renamed", 1, true}, {"swap.renamed", 2, true}};
+    const QString year = yearPath(ThisYear);
+    const QString pristine = m_installation.dataFile(QStringLiteral("pristine"));
+    ASSERT_TRUE(QFile::copy(year, pristine));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name + std::to_string(step.occurrence));
+        ASSERT_TRUE(test::killedAt(QString::fromLatin1(step.name), step.occurrence,
+                                   [&] { clsEmpresa::create(m_installation.paths())->RepairDB(year); }));
+        // The next open finishes or undoes what was begun.
+        const auto opened = clsEmpresa::create(m_installation.paths());
+        ASSERT_NE(opened->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword),
+                  nullptr);
+        opened->CloseEmpresa();
+        EXPECT_EQ(sound(year), step.repaired);
+        EXPECT_EQ(articles(), 50);
+        EXPECT_EQ(keptCopies(year), step.repaired ? 1 : 0);
+        EXPECT_EQ(files().filter(QRegularExpression(QStringLiteral("nvwork|nvswap"))), QStringList());
+
+        const QStringList kept = QDir(m_installation.dataDir()).entryList({QFileInfo(year).fileName() + u"_*"_qs});
+        for (const QString& copy : kept)
+            datafiles::removeDataFile(m_installation.dataFile(copy));
+        datafiles::removeDataFile(year);
+        ASSERT_TRUE(QFile::copy(pristine, year));
+    }
+}
+
+TEST_F(Maintenance, AFileThatCannotBeReadIsNamedAndLeftAsItIs)
+{
+    const auto reporter = std::make_shared<RecordingErrorReporter>();
+    const ErrorReporterScope scope(reporter);
+    const QString garbage = m_installation.dataFile(QStringLiteral("basura.nv1"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    const QStringList before = files();
+
+    EXPECT_EQ(m_company->RepairDB(garbage), -1);
+    EXPECT_EQ(files(), before);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(8192, 'x'));
+    ASSERT_FALSE(reporter->reports().isEmpty());
+    EXPECT_TRUE(reporter->reports().last().description.contains(garbage))
+        << reporter->reports().last().description.toStdString();
+}
 
 TEST_F(Maintenance, RepairingAMissingOrBusyCompanyFileTouchesNothing)
 {

@@ -6,6 +6,7 @@
 #include "platform/files/PresenceLock.h"
 #include "platform/db/QueryStore.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QCryptographicHash>
@@ -131,6 +132,31 @@ TEST_F(CompanyUpgrade, RebuildsEveryFileKeepingItsRowsAndTheOldFiles)
     // The versions now agree: the next open rebuilds nothing.
     ASSERT_NE(openAndClose(), nullptr);
     EXPECT_EQ(dataFiles(), files);
+}
+
+TEST_F(CompanyUpgrade, AmountsAnOlderFileKeptAsRealsOrNullsComeOverAsWholeNumbersAndStaySo)
+{
+    // As a file of an earlier version could hold them: an overflowed stock and a Null.
+    test::inspect(m_yearPath)->executeScript(
+        QStringLiteral("PRAGMA ignore_check_constraints = ON;"
+                       "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo) VALUES ('A2', 'Dos', 1);"
+                       "UPDATE Articulos SET Existencia = 9.3e18 WHERE CodigoArticulo = 'A1';"
+                       "UPDATE Articulos SET Existencia = NULL WHERE CodigoArticulo = 'A2'"));
+    raiseSchemaVersion();
+    ASSERT_NE(openAndClose(), nullptr);
+    const auto year = test::inspect(m_yearPath);
+    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT group_concat(typeof(Existencia) || ':' || Existencia) FROM "
+                                                 "(SELECT Existencia FROM Articulos ORDER BY CodigoArticulo)"))
+                  .toString(),
+              QStringLiteral("integer:9223372036854775807,integer:0"));
+    // A sum that leaves the range of amounts is refused with the overflow error, and nothing changes.
+    for (const QString& sql : {QStringLiteral("UPDATE Articulos SET Existencia = Existencia + 1"),
+                               QStringLiteral("UPDATE Articulos SET Existencia = 1.5"),
+                               QStringLiteral("UPDATE Articulos SET Existencia = NULL")}) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(test::errorOf([&] { year->executeScript(sql); }).number(), rt::Overflow);
+    }
+    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT sum(Existencia = 0) FROM Articulos")).toInt64(), 1);
 }
 
 TEST_F(CompanyUpgrade, AnUpgradeKilledAtAnyStepIsFinishedOrUndoneByTheNextOpen)

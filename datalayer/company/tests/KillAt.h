@@ -10,4 +10,8 @@ namespace nv::test {
 // datafiles::reachStep). True when the child ended there.
 bool killedAt(const QString& step, int occurrence, const std::function<void()>& operation);
 
+// Runs `operation` in `count` child processes, as on as many workstations,
+// released together once all are started. True when every one answered true.
+bool allSucceedTogether(int count, const std::function<bool()>& operation);
+
 }  // namespace nv::test

@@ -64,6 +64,24 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTM")), 2);
 }
 
+TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)
+{
+    onCompany(QStringLiteral("UPDATE Users SET RightAppend = 0, RightEdit = 0, RightDelete = 0"));
+    onYear(QStringLiteral("DELETE FROM TipoTransaccion;"
+                          "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('02', 'CREDITO FISCAL')"));
+    const auto company = open();
+    ASSERT_NE(company, nullptr);
+    company->CloseEmpresa();
+    const auto year = test::inspect(yearPath());
+    EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTransaccion")), 7);
+    EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT group_concat(Codigotm) FROM TipoTM")).toString(),
+              QStringLiteral("01"));
+    // The user's rights are as they were: only the system's own rows were written.
+    EXPECT_EQ(test::scalar(*test::inspect(m_path), QStringLiteral("SELECT RightAppend + RightEdit FROM Users"))
+                  .toInt32(),
+              0);
+}
+
 // The year tables of the program's schema file are the ones the year's collections work on.
 TEST_F(CompanyOpening, TheYearsCountersAndClosedDaysWorkOnTheSchemasTables)
 {

@@ -235,9 +235,10 @@ TEST(DocumentModelTest, ReadingWithoutItsNodeChangesNothing)
     EXPECT_EQ(header.SaveXML(nullptr), 0);
     EXPECT_EQ(header.LoadXML(nullptr), 0);
 
+    // A form of another element is no document: it is refused, naming its element.
     XmlNode other;
     other.SetNodeXml(u"<Otro><Numero>9</Numero><clsDetArticulos><clsDetArticulo/></clsDetArticulos></Otro>"_qs);
-    header.LoadXML(&other);
+    EXPECT_TRUE(errorOf([&] { header.LoadXML(&other); }).description().contains(u"Otro"));
     EXPECT_EQ(header.Numero(), u"1");
 
     other.EnterNode(u"Otro"_qs);

@@ -46,6 +46,7 @@ TEST_F(DocumentsTest, EachCheckRefusesTheAdditionBeforeAnythingIsWritten)
         {u"closed day", [&] { m_year.closedDays = {day}; }, dataerr::DateClosed},
         {u"daily close", [&] { m_year.settings[u"Security/SecBindDayLock"_qs] = u"1"_qs; }, dataerr::DailyCloseMissing},
         {u"read-only month", [&] { m_year.readOnlyMonths[3] = true; }, dataerr::ReadOnlyPeriod},
+        {u"another working year", [&] { m_year.year = 2025; }, dataerr::DateOutsideYear},
         {u"append right", [&] { m_year.user->setRightAppend(false); }, dataerr::NoAppendRight},
         {u"role", [&] { m_year.refusedRoles = {u"Add:Transacciones:01"_qs}; }, dataerr::NoAppendRight},
     };
@@ -65,6 +66,7 @@ TEST_F(DocumentsTest, EachCheckRefusesTheAdditionBeforeAnythingIsWritten)
         m_year.settings = saved.settings;
         m_year.readOnlyMonths = saved.readOnlyMonths;
         m_year.refusedRoles = saved.refusedRoles;
+        m_year.year = saved.year;
         m_year.user->setRightAppend(true);
     }
     EXPECT_TRUE(m_year.roleRequests.contains(u"Add:Transacciones:01:Bodega=01,Efectivo="_qs))
@@ -211,6 +213,8 @@ TEST_F(DocumentsTest, UpdateChecksTheStoredVersionAsWellAsTheNewOne)
         {u"stored month read-only", [&] { m_year.readOnlyMonths[3] = true; }, dataerr::ReadOnlyPeriod},
         {u"edit right", [&] { m_year.user->setRightEdit(false); }, dataerr::NoEditRight},
         {u"stored warehouse role", [&] { m_year.refusedRoles = {u"Update:Transacciones"_qs}; }, dataerr::NoEditRight},
+        {u"new date in another year", [&] { loaded->setFecha(QDate(2025, 4, 2)); m_year.year = 2024; },
+         dataerr::DateOutsideYear},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
@@ -221,6 +225,8 @@ TEST_F(DocumentsTest, UpdateChecksTheStoredVersionAsWellAsTheNewOne)
         m_year.readOnlyMonths = {};
         m_year.refusedRoles.clear();
         m_year.user->setRightEdit(true);
+        m_year.year = 0;
+        loaded->setFecha(QDate(2024, 4, 2));
     }
     EXPECT_EQ(text(u"SELECT Fecha || '' FROM Transaccion"_qs), u"2024-03-05");
 }

@@ -273,6 +273,21 @@ TEST_F(ChartTest, ReadsFindFilterAndListAccounts)
     EXPECT_EQ(chart().Count(), 16);
 }
 
+TEST_F(ChartTest, SearchesWithTextsNoCodeCanHoldFindNothingAndSayNothing)
+{
+    const QString nul(1, QChar(0));
+    for (const QString& text : {QStringLiteral("11") + nul + QStringLiteral("01"), nul, QStringLiteral("1101000000000"),
+                                QStringLiteral("1101") + nul.repeated(20)}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(chart().Item(text));
+        EXPECT_FALSE(chart().Find(text));
+        chart().Filter(ListFilter().where(QStringLiteral("NombreCuenta"), ListFilter::Like, Value(text)));
+        EXPECT_EQ(chart().Count(), 0);
+        chart().Filter({});
+    }
+    EXPECT_TRUE(reports().isEmpty()) << reports().first().description.toStdString();
+}
+
 TEST(LedgerItems, AccountPropertiesKeepTheirStoredForm)
 {
     clsItemCuenta a;

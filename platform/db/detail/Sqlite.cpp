@@ -3,12 +3,17 @@
 #include "platform/db/Connection.h"
 #include "platform/db/detail/ValueCodec.h"
 
+#include <cmath>
+
 namespace nv::db::detail {
 
 namespace {
 
 // Text(n) columns carry a check named with this prefix (see Catalogue).
 constexpr QLatin1StringView LengthCheckPrefix("nvlen_");
+// Currency columns carry a check of their stored type named with this prefix:
+// a sum that left the range of integers arrives as a REAL.
+constexpr QLatin1StringView AmountCheckPrefix("nvamt_");
 
 QString describe(qint32 number)
 {
@@ -30,6 +35,8 @@ QString describe(qint32 number)
 
 NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString& source)
 {
+    if ((resultCode & 0xff) == SQLITE_CONSTRAINT && sqliteMessage.contains(AmountCheckPrefix))
+        return NvError::runtime(rt::Overflow, source);
     qint32 number = dberr::CommandFailed;
     switch (resultCode & 0xff) {
     case SQLITE_BUSY:
@@ -188,6 +195,9 @@ void Statement::bindValue(int index, const Value& value, bool asBlob)
         bindInt64(index, value.toInt64());
         break;
     case Value::Type::Double:
+        // SQLite would store NaN as Null and keep an infinity: neither is a number to keep.
+        if (!std::isfinite(value.toDouble()))
+            throw NvError::runtime(rt::Overflow, m_source);
         sqlite3_bind_double(m_statement, index, value.toDouble());
         break;
     case Value::Type::Currency:
