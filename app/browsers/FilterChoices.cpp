@@ -46,12 +46,13 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
                   TextEquality equality)
 {
     const ListFilter::Operator op = operatorAt(position, field.kind);
-    const auto compare = [&](const Value& value) {
+    const auto compareBy = [&](ListFilter::Operator by, const Value& value) {
         if (field.expression.isEmpty())
-            filter.where(field.column, op, value);
+            filter.where(field.column, by, value);
         else
-            filter.whereExpression(field.expression, op, value);
+            filter.whereExpression(field.expression, by, value);
     };
+    const auto compare = [&](const Value& value) { compareBy(op, value); };
     switch (field.kind) {
     case browsers::frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
     case browsers::frmdlgFilter::Number: compare(numberValue(typed, field)); return;
@@ -59,6 +60,8 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
     case browsers::frmdlgFilter::Text:
         if (op != ListFilter::Like)
             compare(Value(typed));
+        else if (equality == TextEquality::Exact)
+            compareBy(ListFilter::Equal, Value(typed));
         else if (equality == TextEquality::Contains)
             compare(Value(QStringLiteral("%") + typed + QStringLiteral("%")));
         else
@@ -98,6 +101,33 @@ ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<Fil
         if (tab.second->isChecked() && tab.second->isEnabled())
             addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
                          tab.secondDate->date(), equality);
+    }
+    return filter;
+}
+
+std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                             const std::function<bool(const std::function<void()>& build)>& step)
+{
+    ListFilter filter;
+    for (int index = 0; index < 2; ++index) {
+        const browsers::frmdlgFilter::Tab& tab = dialog.tab(index);
+        const int position = tab.field->currentIndex();
+        if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
+            continue;
+        const FilterField& field = fields[position];
+        const TextEquality equality =
+            tab.firstOperator->currentIndex() == 0 ? TextEquality::Contains : TextEquality::Exact;
+        if (!step([&] {
+                addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(),
+                             tab.firstDate->date(), equality);
+            }))
+            return std::nullopt;
+        if (tab.second->isChecked() && tab.second->isEnabled()
+            && !step([&] {
+                   addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
+                                tab.secondDate->date(), equality);
+               }))
+            return std::nullopt;
     }
     return filter;
 }

@@ -228,7 +228,7 @@ void frmListArticulos::Add()
 
 void frmListArticulos::Filter()
 {
-    if (const std::optional<ListFilter> filter = askListFilter(articleFields(), WindowName))
+    if (const std::optional<ListFilter> filter = askListFilterByField(articleFields(), WindowName))
         FillList(*filter);
 }
 
