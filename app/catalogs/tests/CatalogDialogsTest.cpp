@@ -462,11 +462,8 @@ TEST_F(CatalogDialogs, DocumentTypeRulesFollowClicksInTheirCascade)
             for (const QString& name : c.clicks)
                 child<QCheckBox>(dialog, name)->click();
             EXPECT_EQ(statesOf(dialog, watched), c.states) << c.clicks.join(u' ').toStdString();
+            m_prompter->thenAnswer(Answer::No);
             child<QPushButton>(dialog, u"Command2"_qs)->click();
-            if (dialog.isVisible()) {
-                m_prompter->thenAnswer(Answer::No);
-                child<QPushButton>(dialog, u"Command2"_qs)->click();
-            }
         });
         types.Add();
     }
