@@ -192,8 +192,30 @@ void CatalogDialog::reportMissingItem()
     runReported(objectName(), [this] { throw dataError(dataerr::RecordNotFound, objectName()); });
 }
 
+void CatalogDialog::placeButtonsLast()
+{
+    // The frame makes its buttons before the dialog's own fields: Tab reaches them last.
+    QList<QWidget*> buttons;
+    for (int i = 0; i < m_buttons->count(); ++i)
+        if (auto* button = qobject_cast<QPushButton*>(m_buttons->itemAt(i)->widget()))
+            buttons.append(button);
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (!buttons.contains(w) && isAncestorOf(w) && w->focusPolicy() & Qt::TabFocus)
+            last = w;
+    for (QWidget* button : buttons) {
+        if (last)
+            setTabOrder(last, button);
+        last = button;
+    }
+}
+
 void CatalogDialog::showModally()
 {
+    if (!m_buttonsPlaced) {
+        placeButtonsLast();
+        m_buttonsPlaced = true;
+    }
     trackChanges();
     markClean();
     m_unloaded = false;

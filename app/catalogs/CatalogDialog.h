@@ -112,6 +112,7 @@ protected:
 
 private:
     void showModally();
+    void placeButtonsLast();
     void restoreItem();
     void reportMissingItem();
 
@@ -120,6 +121,7 @@ private:
     DataItemPtr m_item;
     DataItemPtr m_snapshot;
     bool m_unloaded = false;
+    bool m_buttonsPlaced = false;
     AutoText* m_code;
     AutoText* m_name;
     QFormLayout* m_rows;
