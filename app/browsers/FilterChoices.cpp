@@ -87,26 +87,13 @@ void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>&
     dialog.tab(0).firstOperator->setCurrentIndex(0);
 }
 
-ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
-{
-    ListFilter filter;
-    for (int index = 0; index < 2; ++index) {
-        const browsers::frmdlgFilter::Tab& tab = dialog.tab(index);
-        const int position = tab.field->currentIndex();
-        if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
-            continue;
-        const FilterField& field = fields[position];
-        addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(), tab.firstDate->date(),
-                     equality);
-        if (tab.second->isChecked() && tab.second->isEnabled())
-            addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
-                         tab.secondDate->date(), equality);
-    }
-    return filter;
-}
+namespace {
 
-std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
-                                             const std::function<bool(const std::function<void()>& build)>& step)
+// Adds the conditions of both tabs, each through `step` (false gives up the
+// filter), "Igual" on text in the form `equality` gives for the tab.
+std::optional<ListFilter> buildConditions(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                          const std::function<TextEquality(const browsers::frmdlgFilter::Tab&)>& equality,
+                                          const std::function<bool(const std::function<void()>& build)>& step)
 {
     ListFilter filter;
     for (int index = 0; index < 2; ++index) {
@@ -115,21 +102,43 @@ std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialo
         if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
             continue;
         const FilterField& field = fields[position];
-        const TextEquality equality =
-            tab.firstOperator->currentIndex() == 0 ? TextEquality::Contains : TextEquality::Exact;
+        const TextEquality form = equality(tab);
         if (!step([&] {
                 addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(),
-                             tab.firstDate->date(), equality);
+                             tab.firstDate->date(), form);
             }))
             return std::nullopt;
         if (tab.second->isChecked() && tab.second->isEnabled()
             && !step([&] {
                    addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
-                                tab.secondDate->date(), equality);
+                                tab.secondDate->date(), form);
                }))
             return std::nullopt;
     }
     return filter;
+}
+
+}  // namespace
+
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+{
+    return *buildConditions(
+        dialog, fields, [equality](const browsers::frmdlgFilter::Tab&) { return equality; },
+        [](const std::function<void()>& build) {
+            build();
+            return true;
+        });
+}
+
+std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                             const std::function<bool(const std::function<void()>& build)>& step)
+{
+    return buildConditions(
+        dialog, fields,
+        [](const browsers::frmdlgFilter::Tab& tab) {
+            return tab.firstOperator->currentIndex() == 0 ? TextEquality::Contains : TextEquality::Exact;
+        },
+        step);
 }
 
 }  // namespace nv

@@ -135,12 +135,7 @@ void CatalogDialog::Add()
     });
     if (!proposed.ran())
         return;
-    {
-        Loading loading(*this);
-        showItem();
-        beforeShowing();
-    }
-    showModally();
+    showEntry();
 }
 
 void CatalogDialog::Edit(const DataItemPtr& item)
@@ -158,6 +153,11 @@ void CatalogDialog::Edit(const DataItemPtr& item)
     m_item = item;
     m_snapshot = copyOf(*item);
     prepare();
+    showEntry();
+}
+
+void CatalogDialog::showEntry()
+{
     {
         Loading loading(*this);
         showItem();

@@ -111,6 +111,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Shows the entry in the controls, then the window, until it is hidden.
+    void showEntry();
     void showModally();
     void placeButtonsLast();
     void restoreItem();
