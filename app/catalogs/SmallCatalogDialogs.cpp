@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -131,7 +132,10 @@ frmOpenFormaPagos::frmOpenFormaPagos(QWidget* parent)
     auto* label = new QLabel(QStringLiteral("No. Dias:"));
     label->setBuddy(m_days);
     QWidget* row = inRow({m_days, up, down});
-    row->layout()->setSpacing(0);
+    // The spinner stays beside the days box.
+    auto* rowLayout = static_cast<QHBoxLayout*>(row->layout());
+    rowLayout->setSpacing(0);
+    rowLayout->addStretch();
     frameRows()->addRow(label, row);
 }
 
