@@ -46,12 +46,13 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
                   TextEquality equality)
 {
     const ListFilter::Operator op = operatorAt(position, field.kind);
-    const auto compare = [&](const Value& value) {
+    const auto compareBy = [&](ListFilter::Operator by, const Value& value) {
         if (field.expression.isEmpty())
-            filter.where(field.column, op, value);
+            filter.where(field.column, by, value);
         else
-            filter.whereExpression(field.expression, op, value);
+            filter.whereExpression(field.expression, by, value);
     };
+    const auto compare = [&](const Value& value) { compareBy(op, value); };
     switch (field.kind) {
     case browsers::frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
     case browsers::frmdlgFilter::Number: compare(numberValue(typed, field)); return;
@@ -59,6 +60,8 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
     case browsers::frmdlgFilter::Text:
         if (op != ListFilter::Like)
             compare(Value(typed));
+        else if (equality == TextEquality::Exact)
+            compareBy(ListFilter::Equal, Value(typed));
         else if (equality == TextEquality::Contains)
             compare(Value(QStringLiteral("%") + typed + QStringLiteral("%")));
         else
@@ -84,7 +87,13 @@ void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>&
     dialog.tab(0).firstOperator->setCurrentIndex(0);
 }
 
-ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+namespace {
+
+// Adds the conditions of both tabs, each through `step` (false gives up the
+// filter), "Igual" on text in the form `equality` gives for the tab.
+std::optional<ListFilter> buildConditions(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                          const std::function<TextEquality(const browsers::frmdlgFilter::Tab&)>& equality,
+                                          const std::function<bool(const std::function<void()>& build)>& step)
 {
     ListFilter filter;
     for (int index = 0; index < 2; ++index) {
@@ -93,13 +102,43 @@ ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<Fil
         if (position < 0 || position >= fields.size() || tab.field->currentText().trimmed().isEmpty())
             continue;
         const FilterField& field = fields[position];
-        addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(), tab.firstDate->date(),
-                     equality);
-        if (tab.second->isChecked() && tab.second->isEnabled())
-            addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
-                         tab.secondDate->date(), equality);
+        const TextEquality form = equality(tab);
+        if (!step([&] {
+                addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(),
+                             tab.firstDate->date(), form);
+            }))
+            return std::nullopt;
+        if (tab.second->isChecked() && tab.second->isEnabled()
+            && !step([&] {
+                   addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
+                                tab.secondDate->date(), form);
+               }))
+            return std::nullopt;
     }
     return filter;
+}
+
+}  // namespace
+
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+{
+    return *buildConditions(
+        dialog, fields, [equality](const browsers::frmdlgFilter::Tab&) { return equality; },
+        [](const std::function<void()>& build) {
+            build();
+            return true;
+        });
+}
+
+std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                             const std::function<bool(const std::function<void()>& build)>& step)
+{
+    return buildConditions(
+        dialog, fields,
+        [](const browsers::frmdlgFilter::Tab& tab) {
+            return tab.firstOperator->currentIndex() == 0 ? TextEquality::Contains : TextEquality::Exact;
+        },
+        step);
 }
 
 }  // namespace nv

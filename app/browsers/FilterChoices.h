@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace nv {
 
@@ -20,8 +22,8 @@ struct FilterField {
     bool currency = false;  // an amount: the typed number is compared exactly
 };
 
-// What "Igual" means for a text field: the value anywhere in the text, or at its start.
-enum class TextEquality { Contains, BeginsWith };
+// What "Igual" means for a text field: the value anywhere in the text, at its start, or the whole text.
+enum class TextEquality { Contains, BeginsWith, Exact };
 
 // Offers `fields` in both field lists of the dialog, selects the first field
 // and "Igual" on "Filtro 1" and nothing on "Filtro 2"; the rest of the dialog
@@ -35,5 +37,13 @@ void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>&
 // is equality. A condition without an operator, or a number that does not
 // read as one, raises the invalid-argument error naming it.
 ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality);
+
+// The same condition built one condition at a time, each through `step`,
+// which runs the building and answers false to give up the whole filter (a
+// condition that fails and is passed over is left out). "Igual" on a text
+// field follows the first operator of its own field: after "Igual" the value
+// anywhere, after another the whole text. None when `step` gave up.
+std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
+                                             const std::function<bool(const std::function<void()>& build)>& step);
 
 }  // namespace nv

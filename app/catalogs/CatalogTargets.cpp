@@ -2,6 +2,8 @@
 
 #include "app/catalogs/frmListArticulos.h"
 #include "app/catalogs/frmListCuentaClientes.h"
+#include "app/catalogs/frmOpenTablas.h"
+#include "app/shell/frmMainSystem.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
@@ -18,6 +20,7 @@ namespace {
 
 QPointer<frmListArticulos> articleList;
 QPointer<frmListCuentaClientes> accountList;
+QPointer<frmOpenTablas> optionTables;
 
 // The current year's documents; none while no company is open.
 clsTransacciones* currentDocuments()
@@ -55,6 +58,14 @@ void registerCatalogTargets()
     TargetRegistry& targets = targetRegistry();
     targets.add(target::ListArticulos, [](const TargetCall&) { openList(articleList); });
     targets.add(target::ListCuentaClientes, [](const TargetCall&) { openList(accountList); });
+    targets.add(target::OpenTablas, [](const TargetCall& call) {
+        const auto& anno = basMainSystem().gAnno;
+        if (!anno)
+            return;
+        if (!optionTables)
+            optionTables = new frmOpenTablas(call.mainWindow);
+        optionTables->OpenOptions(*anno);
+    });
 
     LookupLists& lists = lookupLists();
     lists.registerSource(QStringLiteral("Cuentas"), [](const QString&) {

@@ -25,6 +25,17 @@ std::optional<ListFilter> askListFilter(QWidget* list, const QList<FilterField>&
     return built.ran() ? filter : std::nullopt;
 }
 
+std::optional<ListFilter> askListFilterByField(QWidget* list, const QList<FilterField>& fields, const QString& window)
+{
+    browsers::frmdlgFilter& dialog = browsers::frmdlgFilter::of(list);
+    offerFilterFields(dialog, fields);
+    if (dialog.showModal() != 1)
+        return std::nullopt;
+    return filterOfEachChoice(dialog, fields, [&window](const std::function<void()>& build) {
+        return runReported(window, build).end != StepOutcome::Leave;
+    });
+}
+
 void copyToClipboard(qint16 type, const QStringList& keys,
                      const std::function<std::shared_ptr<void>(const QString& key)>& item)
 {

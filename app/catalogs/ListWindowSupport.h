@@ -22,6 +22,11 @@ class frmMainSystem;
 // `window`: the list keeps its rows). "Igual" on a text field finds the value
 // anywhere when the first operator of "Filtro 1" is "Igual", else at the start.
 std::optional<ListFilter> askListFilter(QWidget* list, const QList<FilterField>& fields, const QString& window);
+// The article list's form of it: "Igual" on a text field follows the first
+// operator of its own field (after "Igual" the value anywhere, after another
+// the whole text), and a condition that cannot be written is reported alone:
+// passed over, it is left out and the others still hold.
+std::optional<ListFilter> askListFilterByField(QWidget* list, const QList<FilterField>& fields, const QString& window);
 
 // Copies the objects of `keys` (those `item` still finds) onto the program's
 // clipboard under `type`, replacing what it held.

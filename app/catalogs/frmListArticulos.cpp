@@ -229,7 +229,7 @@ void frmListArticulos::Add()
 
 void frmListArticulos::Filter()
 {
-    if (const std::optional<ListFilter> filter = askListFilter(this, articleFields(), WindowName))
+    if (const std::optional<ListFilter> filter = askListFilterByField(this, articleFields(), WindowName))
         FillList(*filter);
 }
 

@@ -21,11 +21,14 @@ QString counterColumn(int xNumero)
 }
 
 // A counter stored as a member of the item's array, bound by its column name.
+// Only a new row takes it: documents advance the stored counters, and a save
+// of the account must never put one back.
 FieldBinding counterBinding(int xNumero)
 {
     FieldBinding binding;
     binding.name = counterColumn(xNumero);
     binding.column = binding.name;
+    binding.addOnly = true;
     binding.get = [xNumero](const DataItem& item) {
         return Value(static_cast<const clsEfectivo&>(item).Correlativo(xNumero));
     };

@@ -106,6 +106,12 @@ void clsTipoTransacciones::afterRead(DataItem& item, const db::Recordset& row)
         static_cast<clsTipoTransaccion&>(item).setDefFlujoEfectivo(m_flujos.Item(code));
 }
 
+void clsTipoTransacciones::checkRemoval(const DataItem& item, const QString& src) const
+{
+    if (static_cast<const clsTipoTransaccion&>(item).ReadOnly())
+        throw dataError(BuiltInType, src);
+}
+
 QString clsTipoTransacciones::Correlativo(const QString& xItem)
 {
     const QString source = QStringLiteral("clsTipoTransacciones.Correlativo");

@@ -4,6 +4,9 @@
 
 namespace nv {
 
+// Built-in document types cannot be removed.
+inline constexpr DataErrorCode BuiltInType{dataerr::component(0x226), u"Este registro no puede eliminarse"};
+
 class clsFlujo;
 class clsFlujos;
 
@@ -145,6 +148,8 @@ public:
 
 protected:
     void afterRead(DataItem& item, const db::Recordset& row) override;
+    // A built-in (ReadOnly) type stays: 0x80040226.
+    void checkRemoval(const DataItem& item, const QString& src) const override;
 
 private:
     clsFlujos& m_flujos;

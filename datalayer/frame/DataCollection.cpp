@@ -200,7 +200,7 @@ DataItemPtr DataCollection::store(const DataItemPtr& item, bool proposeCode)
             if (m_items.contains(item->keyText()))
                 throw NvError::runtime(rt::DuplicateKey, src);
             m_main->addNew();
-            writeRecord(*item);
+            writeRecord(*item, true);
             m_main->update();
             const qint64 bookmark = m_main->bookmark();
             addRelatedRows(*item);
@@ -270,7 +270,7 @@ bool DataCollection::Update(const QString& xItem)
         m_status = StatusObjectEnum::SOProcessing;
         try {
             m_main->setBookmark(item->Bookmark().toInt64());
-            writeRecord(*item);
+            writeRecord(*item, false);
             m_main->update();
         } catch (const NvError&) {
             if (m_main->isOpen() && m_main->editMode() != db::EditMode::None)
@@ -310,6 +310,8 @@ qint16 DataCollection::Remove(const QString& xItem)
     m_status = StatusObjectEnum::SONormal;
     const DataItemPtr* cached = m_items.tryFind(xItem);
     check(RoleAction::Remove, m_traits.changeChecks, cached ? cached->get() : nullptr, src);
+    if (cached)
+        checkRemoval(**cached, src);
     bool related = false;
     try {
         std::optional<db::Transaction> tx;
@@ -478,6 +480,8 @@ void DataCollection::checkValues(const DataItem&, const QString&) const {}
 
 void DataCollection::addRelatedRows(const DataItem&) {}
 
+void DataCollection::checkRemoval(const DataItem&, const QString&) const {}
+
 void DataCollection::removeRelatedRows(const QString&) {}
 
 void DataCollection::readRecord(DataItem& item)
@@ -499,11 +503,11 @@ void DataCollection::readRecord(DataItem& item)
     afterRead(item, *m_main);
 }
 
-void DataCollection::writeRecord(const DataItem& item)
+void DataCollection::writeRecord(const DataItem& item, bool adding)
 {
     const ItemSchema& schema = item.schema();
     for (const FieldBinding& f : schema.fields())
-        if (f.written)
+        if (f.written && (adding || !f.addOnly))
             m_main->setField(f.column, f.get(item));
     if (schema.audit()) {
         m_main->setField(QStringLiteral("User"), Value(loggedUser()->User()));

@@ -163,6 +163,8 @@ protected:
     virtual void checkValues(const DataItem& item, const QString& src) const;
     // Rows of other tables that belong with a new row, written in add's transaction.
     virtual void addRelatedRows(const DataItem& item);
+    // Refuses, before Remove deletes anything, an item that must stay (raises the refusal).
+    virtual void checkRemoval(const DataItem& item, const QString& src) const;
     // Rows of other tables that go with a removed row, deleted in Remove's transaction.
     virtual void removeRelatedRows(const QString& code);
 
@@ -192,7 +194,7 @@ private:
     void openMain();
     void loadList();
     void readRecord(DataItem& item);
-    void writeRecord(const DataItem& item);
+    void writeRecord(const DataItem& item, bool adding);
     DataItemPtr reread(const DataItemPtr& item);
     QString source(const char16_t* method) const;
     QString source(const char16_t* method, const char16_t* fallback) const;

@@ -31,6 +31,7 @@ struct FieldBinding {
     std::function<void(DataItem&, const Value&)> set;  // none for a Reference
     bool inXml = true;  // false: stored in the table only
     bool written = true;  // false: read from the table, never written by the item's collection
+    bool addOnly = false;  // true: written when the row is added, never by Update
     // Receives the value of a row when reading a row differs from set (a setter's rules apply); none: set.
     std::function<void(DataItem&, const Value&)> fromRow{};
 };

@@ -206,6 +206,59 @@ TEST_F(ArticleList, TheFilterMatchesTheShownStockAndTypedTextLiterally)
     EXPECT_TRUE(m_reporter->reports().isEmpty());
 }
 
+TEST_F(ArticleList, EqualOnTextFollowsTheFirstOperatorOfItsOwnField)
+{
+    // Operators: 0 "Igual", 3 "Mayor", 5 "Diferente", 1 "Menor"; -1 leaves the condition out.
+    struct Condition {
+        int field;
+        int op1;
+        QString text1;
+        int op2;
+        QString text2;
+    };
+    struct Case {
+        Condition first;
+        Condition second;
+        qint16 answer;
+        QStringList codes;
+    };
+    const Condition none{-1, -1, {}, -1, {}};
+    const QList<Case> cases{
+        {{1, 0, u"a"_qs, 0, u"av"_qs}, none, 0, {u"C"_qs}},
+        {{1, 3, u"B"_qs, 0, u"Clavo"_qs}, none, 0, {u"C"_qs}},
+        {{1, 3, u"B"_qs, 0, u"Cla"_qs}, none, 0, {}},
+        {{1, 3, u"A"_qs, -1, {}}, {1, 0, u"lav"_qs, -1, {}}, 0, {u"C"_qs}},
+        {{1, 5, u"Broca"_qs, -1, {}}, {1, 3, u"A"_qs, 0, u"Clavo"_qs}, 0, {u"C"_qs}},
+        // A condition that cannot be written, passed over: the others still hold.
+        {{15, 1, u"abc"_qs, -1, {}}, {1, 0, u"ro"_qs, -1, {}}, 1, {u"B"_qs}},
+    };
+    const auto set = [](QWidget& dialog, int tab, const Condition& c) {
+        const QString n1 = QString::number(tab * 2 + 1);
+        const QString n2 = QString::number(tab * 2 + 2);
+        dialog.findChild<QComboBox*>(u"Filtro"_qs + QString::number(tab + 1))->setCurrentIndex(c.field);
+        dialog.findChild<QComboBox*>(u"Condicion"_qs + n1)->setCurrentIndex(c.op1);
+        dialog.findChild<QLineEdit*>(u"Text"_qs + n1)->setText(c.text1);
+        dialog.findChild<QCheckBox*>(u"Check"_qs + n2)->setChecked(c.op2 >= 0);
+        dialog.findChild<QComboBox*>(u"Condicion"_qs + n2)->setCurrentIndex(c.op2);
+        dialog.findChild<QLineEdit*>(u"Text"_qs + n2)->setText(c.text2);
+    };
+    for (const Case& c : cases) {
+        if (c.answer)
+            m_reporter->thenAnswer(c.answer);
+        onModal([&](QWidget& dialog) {
+            set(dialog, 0, c.first);
+            set(dialog, 1, c.second);
+            dialog.findChild<QPushButton*>(u"OKButton"_qs)->click();
+        });
+        m_list.Filter();
+        QStringList codes;
+        for (const QString& row : shown())
+            codes << row.section(u' ', 0, 0);
+        EXPECT_EQ(codes, c.codes) << c.first.text1.toStdString() << " " << c.first.text2.toStdString();
+    }
+    EXPECT_EQ(m_reporter->reports().size(), 1);
+}
+
 TEST_F(ArticleList, AddingAndRemovingInTheEditorReachTheList)
 {
     m_list.typeStrip()->setCurrentIndex(1);

@@ -96,6 +96,22 @@ TEST_F(CashTest, TheAccountCounterIsTheNumericGreatestPlusOne)
     EXPECT_EQ(efectivos().getCorrelat(), u"03");
 }
 
+TEST_F(CashTest, OnlyANewAccountStoresItsCounters)
+{
+    auto caja = account(u"01"_qs, 1);
+    for (int n = 0; n < 10; ++n)
+        caja->setCorrelativo(n, u"0"_qs);
+    efectivos().add(caja);
+    EXPECT_EQ(text(u"SELECT Correlativo0 || Correlativo9 FROM Efectivos"_qs), u"00");
+
+    // Documents advanced the counter meanwhile; saving the account must not put it back.
+    exec(u"UPDATE Efectivos SET Correlativo0 = '41'"_qs);
+    caja->setNombre(u"Caja chica"_qs);
+    caja->setCorrelativo(0, u"0"_qs);
+    efectivos().Update(u"01"_qs);
+    EXPECT_EQ(text(u"SELECT Correlativo0 || ' ' || Nombre FROM Efectivos"_qs), u"41 Caja chica");
+}
+
 TEST_F(CashTest, ABalanceMovementChangesTheItemsOwnRowInsideTheCallersTransaction)
 {
     auto caja = efectivos().add(account(u"01"_qs, 1));

@@ -143,6 +143,20 @@ TEST_F(ServicesTest, DocumentTypesAreAddedAndUpdatedUnderRightsAndRoles)
     EXPECT_EQ(types.getCorrelat(), u"01");
 }
 
+TEST_F(ServicesTest, ABuiltInTypeIsNeverRemoved)
+{
+    ASSERT_TRUE(m_documents.connect(m_year));
+    clsTipoTransacciones& types = m_documents.TipoTransacciones();
+    const NvError refused = errorOf([&] { types.Remove(u"70"_qs); });
+    EXPECT_EQ(refused.number(), static_cast<qint32>(0x80040226));
+    EXPECT_EQ(refused.description(), u"Este registro no puede eliminarse");
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM TipoTransaccion WHERE Codigo = '70'"_qs), 1);
+
+    exec(u"UPDATE TipoTransaccion SET ReadOnly = 0 WHERE Codigo = '70'"_qs);
+    types.Refresh();
+    EXPECT_EQ(types.Remove(u"70"_qs), 1) << "a type of the user's own goes";
+}
+
 TEST_F(ServicesTest, MultiDocumentTypesNeedTheRightAloneAndRaiseNoEvents)
 {
     ASSERT_TRUE(m_documents.connect(m_year));

@@ -1,0 +1,207 @@
+#include "app/catalogs/LedgerCatalogDialogs.h"
+
+#include "app/catalogs/CatalogFields.h"
+#include "app/shell/TargetRegistry.h"
+#include "platform/prompts/Prompter.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+CatalogDialog::Look lookOf(const char16_t* form, const char16_t* caption,
+                           CatalogDialog::Rights rights = CatalogDialog::Rights::EveryCall)
+{
+    CatalogDialog::Look look;
+    look.formName = QString::fromUtf16(form);
+    look.caption = QString::fromUtf16(caption);
+    look.rights = rights;
+    return look;
+}
+
+// Option buttons one above the other in a borderless container.
+QWidget* stacked(const QList<QAbstractButton*>& buttons)
+{
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QAbstractButton* button : buttons)
+        layout->addWidget(button);
+    return holder;
+}
+
+// Selects the option of `value` (from 1); another value leaves the choice as it is.
+void showOption(const QList<QAbstractButton*>& options, int value)
+{
+    if (value >= 1 && value <= options.size())
+        checkOption(options, value - 1);
+}
+
+}  // namespace
+
+frmOpenVendedores::frmOpenVendedores(QWidget* parent)
+    : LedgerCatalogDialog(lookOf(u"frmOpenVendedores", u"Vendedores"),
+                          {&clsVendedor::Vendedor, &clsVendedor::setVendedor, &clsVendedor::Nombre,
+                           &clsVendedor::setNombre},
+                          true, parent)
+{
+    addSection(accounts());
+}
+
+void frmOpenVendedores::prepare()
+{
+    LedgerCatalogDialog::prepare();
+    // A stored salesperson's code is never typed over.
+    codeBox()->setEnabled(false);
+}
+
+void frmOpenVendedores::newCode()
+{
+    LedgerCatalogDialog::newCode();
+    // From "99" on the proposal may be typed over (character-code order).
+    codeBox()->setEnabled(QString::compare(item().Vendedor(), QStringLiteral("99"), Qt::CaseSensitive) >= 0);
+}
+
+bool frmOpenVendedores::typedValuesAccepted()
+{
+    if (mode() != Adding || !codeBox()->isEnabled() || !codeBox()->text().trimmed().isEmpty())
+        return true;
+    prompter()->message(QStringLiteral("Debe ingresar el codigo del vendedor"), QString(), Prompter::Icon::Warning);
+    codeBox()->setFocus();
+    return false;
+}
+
+frmOpenEfectivos::frmOpenEfectivos(QWidget* parent)
+    : LedgerCatalogDialog(lookOf(u"frmOpenEfectivos", u"CUENTA EFECTIVO"),
+                          {&clsEfectivo::Efectivo, &clsEfectivo::setEfectivo, &clsEfectivo::Nombre,
+                           &clsEfectivo::setNombre},
+                          false, parent)
+{
+    m_number = makeAutoText(QStringLiteral("txtCuenta"), 15);
+    m_number->setFixedWidth(fontMetrics().horizontalAdvance(QString(15, u'9')) + 12);
+    m_balance = new QLineEdit;
+    m_balance->setObjectName(QStringLiteral("txtSaldo"));
+    m_balance->setEnabled(false);
+    m_balance->setAlignment(Qt::AlignRight);
+    m_balance->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-999,999,999.99")) + 12);
+    auto* numberLabel = new QLabel(QStringLiteral("Cuenta:"));
+    numberLabel->setBuddy(m_number);
+    auto* balanceLabel = new QLabel(QStringLiteral("Saldo:"));
+    balanceLabel->setBuddy(m_balance);
+    frameRows()->addRow(numberLabel, inRow({m_number, balanceLabel, m_balance}));
+    addSection(accounts());
+
+    m_kind = makeOptions(this, {QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option3")},
+                         {QStringLiteral("Efectivo"), QStringLiteral("Banco"), QStringLiteral("Tarjeta Credito")});
+    // Credit cards are shown, never chosen here.
+    m_kind[2]->setEnabled(false);
+    setBottomLeft(stacked(m_kind));
+    QPushButton* form = addButton(QStringLiteral("cmdFormulario"), QStringLiteral("Formulario"));
+    connect(form, &QPushButton::clicked, this, [] {
+        // The print-form designer is not part of the program yet.
+        prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information);
+    });
+}
+
+void frmOpenEfectivos::newCode()
+{
+    LedgerCatalogDialog::newCode();
+    clsEfectivo& account = item();
+    for (int n = 0; n < 10; ++n)
+        account.setCorrelativo(n, QStringLiteral("0"));
+    account.setCuenta1(QString());
+    account.setCuenta2(QString());
+    account.setCuenta3(QString());
+    account.setTipo(1);
+}
+
+void frmOpenEfectivos::showItem()
+{
+    LedgerCatalogDialog::showItem();
+    m_number->setText(item().Cuenta());
+    m_balance->setText(amountText(item().Saldo()));
+    showOption(m_kind, item().Tipo());
+}
+
+void frmOpenEfectivos::readItem()
+{
+    LedgerCatalogDialog::readItem();
+    item().setCuenta(m_number->text());
+    if (const std::optional<int> kind = checkedOption(m_kind))
+        item().setTipo(qint16(*kind + 1));
+}
+
+frmOPenBodegas::frmOPenBodegas(QWidget* parent)
+    : LedgerCatalogDialog(lookOf(u"frmOPenBodegas", u"BODEGAS"),
+                          {&clsBodega::Bodega, &clsBodega::setBodega, &clsBodega::Nombre, &clsBodega::setNombre}, true,
+                          parent)
+{
+    m_place = makeAutoText(QStringLiteral("txtUbicacion"), 25);
+    m_place->setMinimumWidth(nameBox()->minimumWidth() + fontMetrics().horizontalAdvance(QStringLiteral("nnnn")));
+    auto* label = new QLabel(QStringLiteral("Ubicación:"));
+    label->setBuddy(m_place);
+    frameRows()->addRow(label, m_place);
+    addSection(accounts());
+}
+
+void frmOPenBodegas::showItem()
+{
+    LedgerCatalogDialog::showItem();
+    m_place->setText(item().Ubicacion());
+}
+
+void frmOPenBodegas::readItem()
+{
+    LedgerCatalogDialog::readItem();
+    item().setUbicacion(m_place->text());
+}
+
+frmOpenLineas::frmOpenLineas(QWidget* parent)
+    : LedgerCatalogDialog(lookOf(u"frmOpenLineas", u"Linea de Articulo"),
+                          {&clsLinea::Linea, &clsLinea::setLinea, &clsLinea::Nombre, &clsLinea::setNombre}, true,
+                          parent)
+{
+    addSection(accounts());
+}
+
+frmOpenFlujos::frmOpenFlujos(QWidget* parent)
+    : LedgerCatalogDialog(lookOf(u"frmOpenFlujos", u"TIPO MOVIMIENTO FLUJO EFECTIVO", Rights::RemoveOnly),
+                          {&clsFlujo::Flujo, &clsFlujo::setFlujo, &clsFlujo::Nombre, &clsFlujo::setNombre}, true,
+                          parent)
+{
+    addSection(accounts());
+    m_direction = makeOptions(this, {QStringLiteral("Option1"), QStringLiteral("Option2")},
+                              {QStringLiteral("Ingreso"), QStringLiteral("Egreso")});
+    m_direction[0]->setChecked(true);
+    m_link = new QCheckBox(QStringLiteral("Enlazar"));
+    m_link->setObjectName(QStringLiteral("Check1"));
+    auto* options = new QGroupBox(QStringLiteral("Opciones"));
+    auto* layout = new QHBoxLayout(options);
+    layout->addWidget(stacked(m_direction));
+    layout->addWidget(m_link, 0, Qt::AlignTop);
+    setBottomLeft(options);
+}
+
+void frmOpenFlujos::showItem()
+{
+    LedgerCatalogDialog::showItem();
+    m_link->setChecked(item().Enlace() != 0);
+    showOption(m_direction, item().TipoMovimiento());
+}
+
+void frmOpenFlujos::readItem()
+{
+    LedgerCatalogDialog::readItem();
+    item().setEnlace(m_link->isChecked() ? 1 : 0);
+    if (const std::optional<int> direction = checkedOption(m_direction))
+        item().setTipoMovimiento(qint16(*direction + 1));
+}
+
+}  // namespace nv

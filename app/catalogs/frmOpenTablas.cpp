@@ -1,0 +1,248 @@
+#include "app/catalogs/frmOpenTablas.h"
+
+#include "app/catalogs/LedgerCatalogDialogs.h"
+#include "app/catalogs/SmallCatalogDialogs.h"
+#include "app/catalogs/frmOpenTipoTransacciones.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
+#include "controls/widgets/Twips.h"
+#include "controls/widgets/UiErrors.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsArticulos.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace nv {
+
+// One tab: its caption, the key the buttons dispatch by, the rows of its
+// table and its dialog (made on first use), given the table before each call.
+struct frmOpenTablas::Table {
+    QString caption;
+    QString key;
+    std::function<QList<std::pair<QString, QString>>()> rows;
+    std::function<CatalogDialog&()> dialog;
+};
+
+namespace {
+
+template <class Coll, class Code, class Name>
+std::function<QList<std::pair<QString, QString>>()> rowsOf(const QPointer<Coll>& table, Code code, Name name)
+{
+    return [&table, code, name] {
+        QList<std::pair<QString, QString>> rows;
+        if (table)
+            for (const auto& entry : *table)
+                rows.append({(entry.get()->*code)(), (entry.get()->*name)()});
+        return rows;
+    };
+}
+
+template <class Dialog, class Coll>
+std::function<CatalogDialog&()> dialogOf(QWidget* owner, const QPointer<Coll>& table,
+                                          std::function<void(Dialog&)> alsoGive = {})
+{
+    auto made = std::make_shared<QPointer<Dialog>>();
+    return [owner, &table, made, alsoGive]() -> CatalogDialog& {
+        if (!*made)
+            *made = new Dialog(owner);
+        Dialog& dialog = **made;
+        if (!table)
+            throw NvError::runtime(rt::ObjectNotSet, owner->objectName());
+        dialog.setCollection(*table);
+        if (alsoGive)
+            alsoGive(dialog);
+        return dialog;
+    };
+}
+
+}  // namespace
+
+frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOpenTablas"));
+    setWindowTitle(QStringLiteral("OPCIONES "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    m_tables = {
+        {QStringLiteral("Transacciones"), QStringLiteral("Transacciones"),
+         rowsOf(oTipotransacciones, &clsTipoTransaccion::Codigo, &clsTipoTransaccion::Nombre),
+         dialogOf<frmOpenTipoTransacciones>(this, oTipotransacciones,
+                                            std::function<void(frmOpenTipoTransacciones&)>(
+                                                [this](frmOpenTipoTransacciones& d) { d.setEstilos(oEstilos); }))},
+        {QStringLiteral("Efectivos"), QStringLiteral("Efectivos"),
+         rowsOf(oEfectivos, &clsEfectivo::Efectivo, &clsEfectivo::Nombre),
+         dialogOf<frmOpenEfectivos>(this, oEfectivos)},
+        {QStringLiteral("Vendedores"), QStringLiteral("Vendedores"),
+         rowsOf(oVendedores, &clsVendedor::Vendedor, &clsVendedor::Nombre),
+         dialogOf<frmOpenVendedores>(this, oVendedores)},
+        {QStringLiteral("Bodegas"), QStringLiteral("Bodegas"), rowsOf(oBodegas, &clsBodega::Bodega, &clsBodega::Nombre),
+         dialogOf<frmOPenBodegas>(this, oBodegas)},
+        {QStringLiteral("Forma Pago"), QStringLiteral("FormaPagos"),
+         rowsOf(oFormaPagos, &clsFormaPago::FormaPago, &clsFormaPago::Nombre),
+         dialogOf<frmOpenFormaPagos>(this, oFormaPagos)},
+        {QStringLiteral("Flujos"), QStringLiteral("Flujos"), rowsOf(oFlujos, &clsFlujo::Flujo, &clsFlujo::Nombre),
+         dialogOf<frmOpenFlujos>(this, oFlujos)},
+        {QStringLiteral("Zonas"), QStringLiteral("Zonas"), rowsOf(oZonas, &clsZona::Zona, &clsZona::Nombre),
+         dialogOf<frmOpenZonas>(this, oZonas)},
+        {QStringLiteral("Marcas"), QStringLiteral("Marcas"), rowsOf(oMarcas, &clsMarca::Marca, &clsMarca::Nombre),
+         dialogOf<frmOpenMarcas>(this, oMarcas)},
+        {QStringLiteral("Grupos"), QStringLiteral("Grupos"), rowsOf(oGrupos, &clsGrupo::Grupo, &clsGrupo::Nombre),
+         dialogOf<frmOpenGrupos>(this, oGrupos)},
+        {QStringLiteral("Lineas"), QStringLiteral("Lineas"), rowsOf(oLineas, &clsLinea::Linea, &clsLinea::Nombre),
+         dialogOf<frmOpenLineas>(this, oLineas)},
+        {QStringLiteral("Tipo Clientes"), QStringLiteral("TipoCtaClientes"),
+         rowsOf(oTipoCtaClientes, &clsTipoCuentaCliente::TipoCuenta, &clsTipoCuentaCliente::Nombre),
+         dialogOf<frmOpenTipoCtaClientes>(this, oTipoCtaClientes)},
+        {QStringLiteral("Tipos Cuentas"), QStringLiteral("Tipos"),
+         rowsOf(oTipos, &clsItemTipoCuenta::TipoCuenta, &clsItemTipoCuenta::Descripcion),
+         dialogOf<frmOpenTipos>(this, oTipos)},
+    };
+
+    m_tabs = new QTabBar;
+    m_tabs->setObjectName(QStringLiteral("TabStrip1"));
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(true);
+    for (const Table& table : m_tables)
+        m_tabs->setTabData(m_tabs->addTab(table.caption), table.key);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this] { runGuarded(objectName(), [this] { fillList(); }); });
+
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descripcion")});
+    m_list->setRootIsDecorated(false);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setColumnWidth(0, twips(1000));
+    m_list->setColumnWidth(1, twips(5250));
+    m_list->setMinimumSize(twips(6330), twips(2865));
+
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_list);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(m_tabs);
+    left->addWidget(frame);
+
+    auto* buttons = new QVBoxLayout;
+    const QList<std::pair<QString, QString>> captions{{QStringLiteral("Command1"), QStringLiteral("Adicionar")},
+                                                      {QStringLiteral("Command2"), QStringLiteral("Editar")},
+                                                      {QStringLiteral("Command3"), QStringLiteral("Eliminar")},
+                                                      {QStringLiteral("Command4"), QStringLiteral("Cerrar")}};
+    QList<QPushButton*> made;
+    for (const auto& [name, caption] : captions) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setMinimumSize(twips(1368), twips(640));
+        buttons->addWidget(button);
+        made.append(button);
+    }
+    buttons->addStretch();
+    connect(made[0], &QPushButton::clicked, this,
+            [this] { withDialog([](CatalogDialog& dialog) { dialog.addEntry(); }); });
+    connect(made[1], &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> code = selectedCode())
+            withDialog([&code](CatalogDialog& dialog) { dialog.editEntry(*code); });
+    });
+    connect(made[2], &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> code = selectedCode())
+            withDialog([&code](CatalogDialog& dialog) { dialog.removeEntry(*code); });
+    });
+    connect(made[3], &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+}
+
+frmOpenTablas::~frmOpenTablas() = default;
+
+void frmOpenTablas::OpenOptions(clsAnno& xAnno)
+{
+    clsTransacciones& documents = clsTransacciones::of(xAnno);
+    oEfectivos = &documents.Efectivos();
+    oVendedores = &documents.Vendedores();
+    oBodegas = &documents.Articulos().Bodegas();
+    oFormaPagos = &documents.FormaPagos();
+    oTipotransacciones = &documents.TipoTransacciones();
+    oFlujos = &documents.Flujos();
+    oZonas = &documents.Cuentas().Zonas();
+    oMarcas = &documents.Articulos().Marcas();
+    oGrupos = &documents.Articulos().Grupos();
+    oLineas = &documents.Articulos().Lineas();
+    oTipoCtaClientes = &documents.Cuentas().TipoCuentaClientes();
+    oTipos = &clsPartidas::of(xAnno).catalogo().TipoCuenta();
+    const auto& application = basMainSystem().gNorvanta;
+    oEstilos = application ? application->CURRENT_ENLACE_CONTABLE() : nullptr;
+    if (!m_list->topLevelItemCount())
+        fillList();
+    QPointer<frmOpenTablas> self(this);
+    exec();
+    if (self && m_closedByBox)
+        deleteLater();
+}
+
+void frmOpenTablas::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the window; "Cerrar" only hides it.
+    m_closedByBox = true;
+    QDialog::closeEvent(event);
+}
+
+const frmOpenTablas::Table* frmOpenTablas::selectedTable() const
+{
+    const QString key = m_tabs->tabData(m_tabs->currentIndex()).toString();
+    for (const Table& table : m_tables)
+        if (table.key == key)
+            return &table;
+    return nullptr;
+}
+
+std::optional<QString> frmOpenTablas::selectedCode() const
+{
+    const QTreeWidgetItem* row = m_list->currentItem();
+    if (!row || !row->isSelected())
+        return std::nullopt;
+    const QString key = row->data(0, Qt::UserRole).toString();
+    if (key.trimmed().isEmpty())
+        return std::nullopt;
+    return key.mid(1);
+}
+
+void frmOpenTablas::fillList()
+{
+    m_list->clear();
+    const Table* table = selectedTable();
+    if (!table)
+        return;
+    for (const auto& [code, name] : table->rows()) {
+        auto* row = new QTreeWidgetItem(m_list, {code, name});
+        row->setData(0, Qt::UserRole, QStringLiteral("C") + code);
+    }
+}
+
+void frmOpenTablas::withDialog(const std::function<void(CatalogDialog& dialog)>& call)
+{
+    runGuarded(objectName(), [&] {
+        if (const Table* table = selectedTable())
+            call(table->dialog());
+    });
+    runGuarded(objectName(), [this] { fillList(); });
+}
+
+}  // namespace nv

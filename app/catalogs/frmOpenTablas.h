@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTabBar;
+class QTreeWidget;
+
+namespace nv {
+
+class CatalogDialog;
+class clsAnno;
+class clsBodegas;
+class clsCollTipoCuenta;
+class clsEfectivos;
+class clsEstilos;
+class clsFlujos;
+class clsFormaPagos;
+class clsGrupos;
+class clsLineas;
+class clsMarcas;
+class clsTipoCuentaClientes;
+class clsTipoTransacciones;
+class clsVendedores;
+class clsZonas;
+
+// "OPCIONES ": the twelve small tables of a working year, one per tab, listed
+// by code and name. "Adicionar", "Editar" and "Eliminar" hand the selected
+// table's entry to its catalog dialog, which checks, asks and writes; the
+// list is filled again after every call, whatever the dialog did.
+// "Cerrar" (and Esc) hide the window, which keeps its tab and rows for the
+// next call; the close box ends it with its dialogs.
+class frmOpenTablas : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmOpenTablas(QWidget* parent = nullptr);
+    ~frmOpenTablas() override;
+
+    // Takes the year's tables (and the company's posting templates) and shows
+    // the window modally; returns when the user leaves it.
+    void OpenOptions(clsAnno& xAnno);
+
+    // The tables of the year given last, by the names the window knows them.
+    QPointer<clsEfectivos> oEfectivos;
+    QPointer<clsVendedores> oVendedores;
+    QPointer<clsBodegas> oBodegas;
+    QPointer<clsFormaPagos> oFormaPagos;
+    QPointer<clsTipoTransacciones> oTipotransacciones;
+    QPointer<clsFlujos> oFlujos;
+    QPointer<clsZonas> oZonas;
+    QPointer<clsMarcas> oMarcas;
+    QPointer<clsGrupos> oGrupos;
+    QPointer<clsLineas> oLineas;
+    QPointer<clsTipoCuentaClientes> oTipoCtaClientes;
+    QPointer<clsCollTipoCuenta> oTipos;
+    std::shared_ptr<clsEstilos> oEstilos;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Table;
+
+    const Table* selectedTable() const;
+    // The code of the selected row; none without a selected row.
+    std::optional<QString> selectedCode() const;
+    void fillList();
+    // Runs `call` on the selected table's dialog, then fills the list again.
+    void withDialog(const std::function<void(CatalogDialog& dialog)>& call);
+
+    QList<Table> m_tables;
+    QTabBar* m_tabs;
+    QTreeWidget* m_list;
+    bool m_closedByBox = false;
+};
+
+}  // namespace nv
