@@ -1,7 +1,7 @@
 #include "app/catalogs/LedgerCatalogDialogs.h"
 
 #include "app/catalogs/CatalogFields.h"
-#include "app/shell/TargetRegistry.h"
+#include "app/catalogs/PrintFormDesign.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -104,10 +104,9 @@ frmOpenEfectivos::frmOpenEfectivos(QWidget* parent)
     m_kind[2]->setEnabled(false);
     setBottomLeft(stacked(m_kind));
     QPushButton* form = addButton(QStringLiteral("cmdFormulario"), QStringLiteral("Formulario"));
-    connect(form, &QPushButton::clicked, this, [] {
-        // The print-form designer is not part of the program yet.
-        prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information);
-    });
+    // The code the item holds, so a new account's form can be drawn before it is saved.
+    connect(form, &QPushButton::clicked, this,
+            [this] { designPrintForm(this, collection().yearContext(), QStringLiteral("00") + item().Efectivo()); });
 }
 
 void frmOpenEfectivos::newCode()

@@ -3,8 +3,8 @@
 #include "accounting/link/clsEstilos.h"
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/LedgerAccountFields.h"
+#include "app/catalogs/PrintFormDesign.h"
 #include "app/shell/ReportedStep.h"
-#include "app/shell/TargetRegistry.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -143,10 +143,8 @@ frmOpenTipoTransacciones::frmOpenTipoTransacciones(QWidget* parent)
     addSection(columns);
 
     QPushButton* form = addButton(QStringLiteral("Command3"), QStringLiteral("Formulario"));
-    connect(form, &QPushButton::clicked, this, [] {
-        // The print-form designer is not part of the program yet.
-        prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information);
-    });
+    connect(form, &QPushButton::clicked, this,
+            [this] { designPrintForm(this, collection().yearContext(), item().Codigo()); });
 
     // The state of a loaded dialog.
     m_nature[0]->setChecked(true);

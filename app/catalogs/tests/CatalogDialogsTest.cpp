@@ -7,6 +7,10 @@
 #include "app/catalogs/frmOpenTablas.h"
 #include "app/catalogs/frmOpenTipoTransacciones.h"
 #include "app/catalogs/tests/CatalogsFixture.h"
+#include "app/forms/CtrlDesingTool.h"
+#include "app/forms/frmDesignTool.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/CommandGate.h"
 #include "controls/widgets/AutoText.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -14,14 +18,17 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
+#include "library/clsParameters.h"
 #include "security/clsUser.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace nv::test {
@@ -72,6 +79,28 @@ protected:
         user->setRightAppend(action != u"Add");
         user->setRightEdit(action != u"Edit");
         user->setRightDelete(action != u"Del");
+    }
+    // The layout on which "Formulario" opens the print-form designer, which
+    // is then closed; empty when no designer opens.
+    static QString designedLayout(QPushButton& formButton)
+    {
+        auto program = std::make_shared<clsNorvanta>();
+        auto values = std::make_shared<clsParameters>();
+        auto value = std::make_shared<clsParameter>();
+        value->setParName(QStringLiteral("NombreCliente"));
+        value->setParType(3);
+        values->add(value);
+        program->setItemsDocument(values);
+        const QScopedValueRollback<std::shared_ptr<clsNorvanta>> installed(basMainSystem().gNorvanta, program);
+        QString layout;
+        QTimer::singleShot(0, [&layout] {
+            if (auto* designer = qobject_cast<forms::frmDesignTool*>(QApplication::activeModalWidget())) {
+                layout = designer->canvas().layoutName();
+                designer->done(0);
+            }
+        });
+        formButton.click();
+        return layout;
     }
     // Ends a dialog a step left open, so that a failing case cannot hang the run.
     void ensureClosed(QWidget& dialog) const
@@ -406,7 +435,7 @@ TEST_F(CatalogDialogs, OptionsKeepTheirChoiceUntilTheCloseBoxEndsTheDialog)
     EXPECT_TRUE(concepts.isNull()) << "the close box ends the dialog";
 }
 
-TEST_F(CatalogDialogs, ACashAccountShowsItsBalanceAndLeavesItsCountersAndDesignerAlone)
+TEST_F(CatalogDialogs, ACashAccountShowsItsBalanceOpensItsFormAndLeavesItsCountersAlone)
 {
     sql(u"INSERT INTO Efectivos (Efectivo, Nombre, Tipo, Saldo, Correlativo0, Cuenta1)"
         " VALUES ('05', 'Tarjeta', 3, 12345000, '17', '1101        ')"_qs);
@@ -419,13 +448,11 @@ TEST_F(CatalogDialogs, ACashAccountShowsItsBalanceAndLeavesItsCountersAndDesigne
         EXPECT_EQ(child<QLineEdit>(dialog, u"txtNombreCuenta1"_qs)->text(), u"Caja");
         EXPECT_TRUE(child<QRadioButton>(dialog, u"Option3"_qs)->isChecked());
         EXPECT_FALSE(child<QRadioButton>(dialog, u"Option3"_qs)->isEnabled());
-        m_prompter->thenAnswer(Answer::Ok);
-        child<QPushButton>(dialog, u"cmdFormulario"_qs)->click();
+        EXPECT_EQ(designedLayout(*child<QPushButton>(dialog, u"cmdFormulario"_qs)), u"0005");
         sql(u"UPDATE Efectivos SET Correlativo0 = '18'"_qs);
         child<QPushButton>(dialog, u"Command1"_qs)->click();
     });
     accounts.Edit(table.Item(u"05"_qs));
-    EXPECT_EQ(messages(), QStringList{u"Opción no disponible todavía"_qs});
     EXPECT_EQ(text(u"SELECT Tipo || ' ' || Correlativo0 FROM Efectivos WHERE Efectivo = '05'"_qs), u"3 18");
     EXPECT_EQ(text(u"SELECT Saldo FROM Efectivos WHERE Efectivo = '05'"_qs), u"1234.5");
 }
@@ -503,7 +530,7 @@ TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemov
                                     u"txtDefMaxLin"_qs, u"chkImpCompraExcl"_qs})
             EXPECT_FALSE(child<QWidget>(dialog, name)->isEnabled()) << name.toStdString();
         EXPECT_TRUE(child<QWidget>(dialog, u"chkContabilidad"_qs)->isEnabled());
-        EXPECT_TRUE(child<QWidget>(dialog, u"Command3"_qs)->isEnabled());
+        EXPECT_EQ(designedLayout(*child<QPushButton>(dialog, u"Command3"_qs)), u"61");
         child<QPushButton>(dialog, u"Command2"_qs)->click();
     });
     types.Edit(table.Item(builtIn->Codigo()));
