@@ -241,7 +241,7 @@ void frmOpenPartida::buildGrid()
     for (qint16 col = 0; col < 5; ++col) {
         const Column& c = columns[col];
         m_grid->setColHeader(col, QString::fromUtf16(c.header));
-        m_grid->setColWidth(col, twips(c.width));
+        m_grid->setColWidth(col, c.width);
         m_grid->setMaxLength(col, c.length);
         // Codes and concepts are kept as typed.
         m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
@@ -806,18 +806,27 @@ bool frmOpenPartida::save()
 
 bool frmOpenPartida::ownsEnterAndEsc(QWidget* focus) const
 {
-    // Enter and Esc in the lines belong to the grid.
-    return focus != m_grid && !m_grid->isAncestorOf(focus);
+    // Enter in the lines belongs to the grid (Esc, which the grid leaves alone, is the window's key there).
+    return !inGrid(focus);
+}
+
+bool frmOpenPartida::inGrid(const QWidget* focus) const
+{
+    return focus == m_grid || m_grid->isAncestorOf(focus);
 }
 
 bool frmOpenPartida::isWindowKey(const QKeyEvent* event) const
 {
-    return isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
+    const bool escInGrid = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+                           && inGrid(QApplication::focusWidget());
+    return escInGrid || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
 }
 
 void frmOpenPartida::windowKey(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F8) {
+    if (event->key() == Qt::Key_Escape) {
+        closeEditor();
+    } else if (event->key() == Qt::Key_F8) {
         setEditable(true);
         m_readOnly = false;
     } else {

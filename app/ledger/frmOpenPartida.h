@@ -71,6 +71,7 @@ protected:
 
 private:
     void buildGrid();
+    bool inGrid(const QWidget* focus) const;
     void connectGrid();
     void loadEntryTypes();
     QString selectedTypeCode() const;

@@ -4,7 +4,9 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -12,6 +14,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -28,6 +33,42 @@ bool isEnter(const QKeyEvent* event)
 bool plainKey(const QKeyEvent* event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Ctrl with a letter in a box that takes text (select all, copy, paste, undo):
+// the box's own, never a menu command of the main window.
+bool isTextBoxKey(const QWidget* focus, const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier || event->key() < Qt::Key_A || event->key() > Qt::Key_Z)
+        return false;
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus)
+           || qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
+// The buttons of `button`'s option group: its button group, else the
+// auto-exclusive radio buttons beside it.
+QList<QAbstractButton*> optionGroupOf(QRadioButton* button)
+{
+    if (QButtonGroup* group = button->group())
+        return group->buttons();
+    QList<QAbstractButton*> buttons;
+    if (!button->autoExclusive() || !button->parentWidget())
+        return {button};
+    for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (sibling->autoExclusive() && !sibling->group())
+            buttons.append(sibling);
+    return buttons;
+}
+
+// Tab and Enter reach an option group at its checked button, and the arrow
+// keys move the check (Qt moves it only from the checked button): the other
+// buttons take the focus only from the mouse.
+void keepFocusOnChecked(const QList<QAbstractButton*>& buttons)
+{
+    const bool anyChecked = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(!anyChecked || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace
@@ -77,6 +118,11 @@ void EditorFrame::showCentred()
         frame->move(std::max(0, (inner.width() - frame->width()) / 2),
                     std::max(0, (inner.height() - frame->height()) / 2));
     }
+    if (m_sub && m_sub->mdiArea()) {
+        QMdiSubWindow* active = m_sub->mdiArea()->activeSubWindow();
+        if (active != m_sub)
+            m_cameFrom = active;
+    }
     frame->show();
     show();
     frame->raise();
@@ -92,12 +138,36 @@ bool EditorFrame::isShown() const
 void EditorFrame::hideWindow()
 {
     const bool wasShown = isShown();
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     if (m_sub)
         m_sub->hide();
     else
         hide();
+    if (wasShown && m_sub)
+        returnToCaller(hadFocus);
     if (wasShown)
         emit hidden();
+}
+
+// A hidden child window leaves the area without an active window (and the
+// toolbar without its target): the window it was opened from takes over.
+void EditorFrame::returnToCaller(bool takeFocus)
+{
+    QMdiArea* area = m_sub->mdiArea();
+    if (!area)
+        return;
+    QMdiSubWindow* next = m_cameFrom && m_cameFrom->isVisible() ? m_cameFrom.data() : nullptr;
+    if (!next) {
+        const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = shown.crbegin(); it != shown.crend() && !next; ++it)
+            if (*it != m_sub && (*it)->isVisible())
+                next = *it;
+    }
+    if (!next)
+        return;
+    area->setActiveSubWindow(next);
+    if (takeFocus && next->widget() && !next->isAncestorOf(QApplication::focusWidget()))
+        next->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorFrame::disposeLater()
@@ -164,6 +234,10 @@ void EditorFrame::trackChanges()
             connect(date, &QDateTimeEdit::dateTimeChanged, this, mark);
         else if (auto* button = qobject_cast<QAbstractButton*>(child); button && button->isCheckable())
             connect(button, &QAbstractButton::clicked, this, mark);
+        if (auto* option = qobject_cast<QRadioButton*>(child)) {
+            connect(option, &QAbstractButton::toggled, this, [option] { keepFocusOnChecked(optionGroupOf(option)); });
+            keepFocusOnChecked(optionGroupOf(option));
+        }
     }
 }
 
@@ -232,8 +306,8 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
     const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key)
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
-        // The window's keys win over the main window's menu shortcuts.
-        if (saveKey || enterOrEsc || isWindowKey(key)) {
+        // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.
+        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key)) {
             event->accept();
             return true;
         }
