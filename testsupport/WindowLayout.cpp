@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +33,9 @@ namespace {
 constexpr int Tolerance = 1;
 // How far from its input a caption may stand.
 constexpr int CaptionReach = 160;
+// A child window's borders, and its title bar with them.
+constexpr int MaxFrameWidth = 24;
+constexpr int MaxFrameHeight = 60;
 
 QString nameOf(const QWidget* widget)
 {
@@ -294,10 +298,9 @@ private:
 QStringList layoutFaults(QWidget& window, QSize area)
 {
     QStringList faults;
-    QWidget* frame = window.parentWidget() && window.parentWidget()->isWindow() && !window.isWindow()
-                         ? window.parentWidget()
-                         : &window;
-    const QSize size = frame->isWindow() && frame == &window ? window.frameGeometry().size() : frame->size();
+    auto* child = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    QWidget* frame = child ? static_cast<QWidget*>(child) : &window;
+    const QSize size = child ? child->size() : window.frameGeometry().size();
     if (size.width() > area.width() || size.height() > area.height())
         faults << QStringLiteral("%1: is %2x%3, larger than the main window's %4x%5")
                       .arg(nameOf(&window))
@@ -305,6 +308,17 @@ QStringList layoutFaults(QWidget& window, QSize area)
                       .arg(size.height())
                       .arg(area.width())
                       .arg(area.height());
+    // A child window's frame fits its window: no empty band beside or under it.
+    if (frame != &window) {
+        const QSize spare = frame->size() - window.size();
+        if (spare.width() > MaxFrameWidth || spare.height() > MaxFrameHeight)
+            faults << QStringLiteral("%1: its frame of %2x%3 leaves an empty band around its %4x%5")
+                          .arg(nameOf(&window))
+                          .arg(frame->width())
+                          .arg(frame->height())
+                          .arg(window.width())
+                          .arg(window.height());
+    }
     Checker checker(window, faults);
     checker.checkTree(window);
     checker.checkOtherTabs();
@@ -315,7 +329,8 @@ bool saveScreenshot(QWidget& window, const QString& folder, const QString& name)
 {
     if (!QDir().mkpath(folder))
         return false;
-    QWidget* frame = window.parentWidget() && !window.isWindow() ? window.parentWidget() : &window;
+    auto* child = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    QWidget* frame = child ? static_cast<QWidget*>(child) : &window;
     return frame->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

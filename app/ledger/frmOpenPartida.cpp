@@ -388,6 +388,8 @@ void frmOpenPartida::EditAsLink(const EntryPtr& xPartida, qint16 iOpenAs)
 
 void frmOpenPartida::endOpening(bool focusDate)
 {
+    // The name of an account of the entry shown before is no part of this one.
+    m_nombreCuenta->clear();
     markClean();
     showCentred();
     m_grid->SetFocusCell(1, 1);
@@ -691,6 +693,22 @@ void frmOpenPartida::keyDownCell(qint16 row, qint16 col, qint16& keyCode, qint16
     SumTotals();
 }
 
+// The chart's pick list; the account picked while a line's account is typed
+// goes into that cell, and the focus returns where the user was.
+void frmOpenPartida::pickAccount()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool accountCell = inGrid(focus) && m_grid->Col() == AccountCol && !m_readOnly;
+    const qint16 row = m_grid->Row();
+    const QString picked = lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this);
+    if (accountCell && !picked.isEmpty())
+        m_grid->setTextmatrix(row, AccountCol, picked);
+    if (focus && isAncestorOf(focus)) {
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void frmOpenPartida::typeChosen()
 {
     const QString code = selectedTypeCode();
@@ -830,7 +848,7 @@ void frmOpenPartida::windowKey(QKeyEvent* event)
         setEditable(true);
         m_readOnly = false;
     } else {
-        lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this);
+        pickAccount();
     }
 }
 

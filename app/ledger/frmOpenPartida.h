@@ -72,6 +72,7 @@ protected:
 private:
     void buildGrid();
     bool inGrid(const QWidget* focus) const;
+    void pickAccount();
     void connectGrid();
     void loadEntryTypes();
     QString selectedTypeCode() const;

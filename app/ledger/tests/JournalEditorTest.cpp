@@ -176,6 +176,59 @@ TEST_F(JournalEditor, AfterARefusedSaveOnClosingAClickedCellTakesTheTyping)
     EXPECT_EQ(editor->grid()->textmatrix(1, 2), QStringLiteral("Cobro"));
 }
 
+TEST_F(JournalEditor, AnAccountPickedFromTheListGoesIntoTheLine)
+{
+    list->Add();
+    enterTheLines();
+    onNextModal([](QWidget& dialog) {
+        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
+                rows->setCurrentItem(rows->topLevelItem(i));
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    key(Qt::Key_F2, Qt::ControlModifier);
+    QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(2));
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Bancos"));
+    type(QStringLiteral("Deposito"));
+    EXPECT_EQ(editor->grid()->textmatrix(1, 2), QStringLiteral("Deposito"));
+    // Ctrl+A is the cell's own (select all), never the main window's "Abrir empresa".
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(env.prompter->fileDialogs().isEmpty());
+    EXPECT_EQ(editor->grid()->editor(2)->selectedText(), QStringLiteral("Deposito"));
+    EXPECT_TRUE(editor->isShown());
+}
+
+// A new entry starts without the account name of the last one; a date of
+// another year is refused with the reason.
+TEST_F(JournalEditor, ANewEntryStartsCleanAndAnotherYearsDateIsExplained)
+{
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
+    ASSERT_EQ(text("txtNombreCuenta"), QStringLiteral("Caja"));
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(editor->isShown());
+    list->Add();
+    EXPECT_EQ(text("txtNombreCuenta"), QString());
+
+    env.prompter->clear();
+    auto* date = control<QDateEdit>("txtFecha");
+    const QDate before = date->date();
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    date->setCurrentSectionIndex(0);
+    date->selectAll();
+    type(QStringLiteral("0101") + QString::number(before.year() - 1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("La fecha no corresponde al periodo")});
+    EXPECT_EQ(date->date().year(), before.year());
+}
+
 TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
 {
     list->Add();
