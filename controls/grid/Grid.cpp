@@ -842,8 +842,11 @@ void Grid::gridCellEntered()
         const Guards guards{&skipEditorGotFocus, &skipEditorLostFocus, &skipEditorValidate};
         const qint16 row = m_row;
         const qint16 current = m_col;
+        // A click on a cell while the focus is elsewhere in the window (a button) also enters it;
+        // only a host that takes the focus away while the cell is left stops the move.
+        const bool hadFocus = m_hasFocus;
         raiseLostFocusCell(m_row, m_col);
-        if (m_row != row || m_col != current || !m_hasFocus)
+        if (m_row != row || m_col != current || (hadFocus && !m_hasFocus))
             return;
         m_row = static_cast<qint16>(innerRow());
         m_col = static_cast<qint16>(col);

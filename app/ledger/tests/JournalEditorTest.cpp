@@ -160,7 +160,8 @@ TEST_F(JournalEditor, AfterARefusedSaveOnClosingAClickedCellTakesTheTyping)
     enterTheLines();
     typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
     env.prompter->thenAnswer(Prompter::Answer::Yes);
-    control<QPushButton>("Command2")->click();
+    // A click on "Cerrar" takes the focus out of the lines first.
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     ASSERT_TRUE(editor->isShown());
     EXPECT_EQ(env.prompter->texts(),
               (QStringList{QStringLiteral("¿Desea guardar los cambios?"), QStringLiteral("La partida no cuadra...")}));
