@@ -3,6 +3,7 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/UiErrors.h"
 
 #include <QCheckBox>
@@ -92,10 +93,8 @@ QWidget* frmdlgFilter::buildTab(int index)
         return list;
     };
     const auto makeDate = [&](int number) {
-        auto* picker = new QDateEdit(page);
+        auto* picker = new DateBox(page);
         picker->setObjectName(nameOf("DTPicker", number));
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        picker->setCalendarPopup(true);
         picker->hide();
         return picker;
     };
