@@ -271,8 +271,10 @@ private:
     {
         for (const QWidget* other : m_window.findChildren<QWidget*>()) {
             // A list to choose from (an operator before its value) shares the caption of its row.
+            // A box that only shows its text (a locked code) stands between as much as one that takes it.
             const auto* chooser = qobject_cast<const QComboBox*>(other);
-            if (!other->isVisibleTo(&m_window) || !isInput(other) || isComposite(other->parentWidget()) ||
+            const bool typedInto = isInput(other) || qobject_cast<const QLineEdit*>(other);
+            if (!other->isVisibleTo(&m_window) || !typedInto || isComposite(other->parentWidget()) ||
                 (chooser && !chooser->isEditable()))
                 continue;
             const QRect r = inWindow(*other);

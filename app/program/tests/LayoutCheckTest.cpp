@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -156,16 +157,25 @@ protected:
             popup->close();
             return;
         }
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || handling)
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || handling.contains(modal))
             return;
-        handling = true;
+        handling.append(modal);
+        const QString name = modal->objectName();
         visit(*modal, QStringLiteral("a modal window"));
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        // The windows a modal window opens from its buttons (one level deep) are checked too.
+        if (handling.size() == 1) {
+            // A timer's slot does not run again inside itself: a second one watches the nested windows.
+            QTimer nestedWatch;
+            QObject::connect(&nestedWatch, &QTimer::timeout, [this] { catchModal(); });
+            nestedWatch.start(5);
+            pressButtons(*modal, name);
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
             dialog->reject();
-        else
+        else if (modal)
             modal->close();
-        handling = false;
+        handling.removeAll(modal);
     }
 
     static void closeWindow(QWidget& window)
@@ -229,7 +239,7 @@ protected:
     PrompterScope refusingScope{refusing};
     std::unique_ptr<frmMainSystem> main;
     QTimer modalWatch;
-    bool handling = false;
+    QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
     QSet<QString> checked;
     QStringList faults;
 };
