@@ -135,6 +135,11 @@ TEST_F(AccountEditor, TheKindOfMovementIsChosenWithTheArrowKeys)
     key(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option1"));
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+    // Enter leaves the group from its checked button, never resting on the other one.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(control<QWidget>("txtConcepto")->isAncestorOf(QApplication::focusWidget()));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option1"));
     key(Qt::Key_Right);
     EXPECT_TRUE(control<QRadioButton>("Option2")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option2"));
