@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -14,9 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-
-#include <algorithm>
 
 namespace nv {
 
@@ -44,31 +40,6 @@ bool isTextBoxKey(const QWidget* focus, const QKeyEvent* event)
         return false;
     return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus)
            || qobject_cast<const QAbstractSpinBox*>(focus);
-}
-
-// The buttons of `button`'s option group: its button group, else the
-// auto-exclusive radio buttons beside it.
-QList<QAbstractButton*> optionGroupOf(QRadioButton* button)
-{
-    if (QButtonGroup* group = button->group())
-        return group->buttons();
-    QList<QAbstractButton*> buttons;
-    if (!button->autoExclusive() || !button->parentWidget())
-        return {button};
-    for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (sibling->autoExclusive() && !sibling->group())
-            buttons.append(sibling);
-    return buttons;
-}
-
-// Tab and Enter reach an option group at its checked button, and the arrow
-// keys move the check (Qt moves it only from the checked button): the other
-// buttons take the focus only from the mouse.
-void keepFocusOnChecked(const QList<QAbstractButton*>& buttons)
-{
-    const bool anyChecked = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isChecked(); });
-    for (QAbstractButton* button : buttons)
-        button->setFocusPolicy(!anyChecked || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace
@@ -237,10 +208,6 @@ void EditorFrame::trackChanges()
             connect(date, &QDateTimeEdit::dateTimeChanged, this, mark);
         else if (auto* button = qobject_cast<QAbstractButton*>(child); button && button->isCheckable())
             connect(button, &QAbstractButton::clicked, this, mark);
-        if (auto* option = qobject_cast<QRadioButton*>(child)) {
-            connect(option, &QAbstractButton::toggled, this, [option] { keepFocusOnChecked(optionGroupOf(option)); });
-            keepFocusOnChecked(optionGroupOf(option));
-        }
     }
 }
 
