@@ -44,6 +44,29 @@ NvError NvError::fromCurrentException(const QString& source)
     }
 }
 
+namespace {
+// Separates the system's description from the engine's text; no typed text holds it.
+constexpr QChar EngineMark(0x1F);
+}  // namespace
+
+QString NvError::withEngineText(const QString& description, const QString& engineText)
+{
+    if (engineText.isEmpty())
+        return description;
+    return shownText(description) + EngineMark + engineText;
+}
+
+QString NvError::shownText(const QString& description)
+{
+    return description.section(EngineMark, 0, 0);
+}
+
+QString NvError::loggedText(const QString& description)
+{
+    QString logged = description;
+    return logged.replace(EngineMark, QStringLiteral(": "));
+}
+
 void NvError::setSource(QString source)
 {
     m_source = std::move(source);

@@ -47,6 +47,13 @@ public:
     // catch block only. Any other exception becomes InternalError of `source`.
     static NvError fromCurrentException(const QString& source);
 
+    // A description that carries the database engine's own text after the
+    // system's: the log keeps it, users never see it.
+    static QString withEngineText(const QString& description, const QString& engineText);
+    // The description as users see it, and as the log writes it.
+    static QString shownText(const QString& description);
+    static QString loggedText(const QString& description);
+
     qint32 number() const noexcept { return m_number; }
     const QString& description() const noexcept { return m_description; }
     const QString& source() const noexcept { return m_source; }

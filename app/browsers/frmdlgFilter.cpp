@@ -1,6 +1,7 @@
 #include "app/browsers/frmdlgFilter.h"
 
 #include "app/shell/WorkingPeriod.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/UiErrors.h"
 
 #include <QCheckBox>
@@ -90,10 +91,8 @@ QWidget* frmdlgFilter::buildTab(int index)
         return list;
     };
     const auto makeDate = [&](int number) {
-        auto* picker = new QDateEdit(page);
+        auto* picker = new DateBox(page);
         picker->setObjectName(nameOf("DTPicker", number));
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        picker->setCalendarPopup(true);
         picker->hide();
         return picker;
     };

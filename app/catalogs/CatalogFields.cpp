@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace nv {
@@ -116,7 +117,11 @@ std::optional<int> resolveCatalogList(const CatalogList& list, QList<QComboBox*>
         chosen = false;
     }
     if (!chosen) {
-        const int found = comboIndexOfItem(combo, text);
+        // Names compare as the stored catalog compares them: "herramientas" is "Herramientas".
+        int found = -1;
+        for (int i = 0; i < combo.count() && found < 0; ++i)
+            if (combo.itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+                found = i;
         if (found >= 0) {
             combo.setCurrentIndex(found);
         } else {
@@ -264,6 +269,29 @@ QList<QAbstractButton*> makeOptions(QWidget* owner, const QStringList& names, co
         buttons.append(button);
     }
     return buttons;
+}
+
+void fitToCharacters(QWidget& box, int characters)
+{
+    // A digit is the widest character codes are typed with; the frame and margins come on top.
+    const int text = box.fontMetrics().horizontalAdvance(QString(characters, u'0'));
+    box.setMinimumWidth(text + 16);
+}
+
+QWidget* codeAndName(QWidget* code, int codeCharacters, QWidget* name, int nameCharacters)
+{
+    fitToCharacters(*code, codeCharacters);
+    code->setMaximumWidth(code->minimumWidth());
+    fitToCharacters(*name, nameCharacters);
+    auto* caption = new QLabel(QStringLiteral("Nombre:"));
+    caption->setBuddy(name);
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(code);
+    layout->addWidget(caption);
+    layout->addWidget(name, 1);
+    return holder;
 }
 
 QWidget* inRow(const QList<QWidget*>& widgets)

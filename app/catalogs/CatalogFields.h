@@ -122,5 +122,10 @@ QLineEdit* makeNameBox(const QString& name);
 QList<QAbstractButton*> makeOptions(QWidget* owner, const QStringList& names, const QStringList& captions);
 // The widgets side by side.
 QWidget* inRow(const QList<QWidget*>& widgets);
+// At least as wide as `characters` characters of its font.
+void fitToCharacters(QWidget& box, int characters);
+// A record's code box, as wide as its code, and beside it its name box under
+// the caption "Nombre:", taking the rest of the row.
+QWidget* codeAndName(QWidget* code, int codeCharacters, QWidget* name, int nameCharacters);
 
 }  // namespace nv

@@ -34,7 +34,8 @@ namespace {
 
 const QString WindowName = QStringLiteral("frmOpenArticulos");
 constexpr int CodeSize = 14;
-const QString GeneralNumber = QStringLiteral("General Number");
+// Prices and the commission show two decimals at least, four at most (8.50, 1,234.5678).
+const QString AmountFormat = QStringLiteral("###,###,##0.00##");
 
 QString numberText(double value)
 {
@@ -102,7 +103,7 @@ QWidget* frmOpenArticulos::buildGeneralTab()
     auto* identity = new QGroupBox;
     identity->setObjectName(QStringLiteral("FrameB2"));
     auto* form = new QFormLayout(identity);
-    form->addRow(QStringLiteral("Código:"), inRow({m_codigo, m_nombre}));
+    form->addRow(QStringLiteral("Código:"), codeAndName(m_codigo, CodeSize, m_nombre, 30));
     form->addRow(QStringLiteral("Modelo:"), m_modelo);
     form->addRow(QStringLiteral("Marca:"), m_marcas);
     form->addRow(QStringLiteral("Ubicación:"), m_ubicacion);
@@ -165,7 +166,7 @@ QWidget* frmOpenArticulos::buildDetailsTab()
     auto* commission = new QGroupBox(QStringLiteral("Comisión"));
     commission->setObjectName(QStringLiteral("Frame3"));
     m_forComision = makeOptions(commission, {u"Option1"_qs, u"Option2"_qs}, {u"Porcentaje"_qs, u"Valor"_qs});
-    m_porComision = makeAutoText(QStringLiteral("txtPorComision"), 0);
+    m_porComision = makeAutoText(QStringLiteral("txtPorComision"), 0, AmountFormat);
     auto* commissionForm = new QFormLayout(commission);
     commissionForm->addRow(QStringLiteral("Forma de Cálculo Comisión:"), inRow({m_forComision[0], m_forComision[1]}));
     // A percentage stays between 0 and 100; an amount only above 0.
@@ -264,7 +265,7 @@ bool frmOpenArticulos::prepare(const QString& right)
     if (!mayOpen(right))
         return false;
     for (AutoText* price : m_precios)
-        price->setMask(GeneralNumber);
+        price->setMask(AmountFormat);
     return true;
 }
 

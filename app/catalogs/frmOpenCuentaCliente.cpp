@@ -4,6 +4,7 @@
 #include "app/catalogs/frmOpenSucursales.h"
 #include "app/shell/ReportedStep.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -62,7 +63,8 @@ QWidget* frmOpenCuentaCliente::buildGeneralTab()
     m_nombreComercial = makeAutoText(QStringLiteral("txtNombreComercial"), 50);
     m_contacto = makeAutoText(QStringLiteral("txtContacto"), 25);
     m_giro = makeAutoText(QStringLiteral("txtGiro"), 25);
-    m_nit = makeAutoText(QStringLiteral("txtNIT"), 17, QStringLiteral("####-######-###-#"));
+    // The mask shows 14 digits with their dashes; the column keeps the 14 digits.
+    m_nit = makeAutoText(QStringLiteral("txtNIT"), 14, QStringLiteral("####-######-###-#"));
     m_nrc = makeAutoText(QStringLiteral("txtNRC"), 8, QStringLiteral("######-#"));
     m_direccion = makeAutoText(QStringLiteral("txtDireccion"), 50);
     m_municipio = makeAutoText(QStringLiteral("txtMunicipio"), 25);
@@ -76,7 +78,7 @@ QWidget* frmOpenCuentaCliente::buildGeneralTab()
                   [this](const QString& code) { return cuentas().Find(code); }});
 
     auto* form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Cuenta:"), inRow({m_cuenta, m_nombre}));
+    form->addRow(QStringLiteral("Cuenta:"), codeAndName(m_cuenta, CodeSize, m_nombre, 30));
     form->addRow(QStringLiteral("Nombre Comercial:"), m_nombreComercial);
     form->addRow(QStringLiteral("Contacto:"), m_contacto);
     form->addRow(QStringLiteral("Giro:"), m_giro);
@@ -180,6 +182,7 @@ QWidget* frmOpenCuentaCliente::buildBranchesTab()
     m_branches->setObjectName(QStringLiteral("ListView1"));
     m_branches->setRootIsDecorated(false);
     m_branches->setHeaderLabels({QStringLiteral("Nombre Sucursal"), QStringLiteral("Ubicación")});
+    m_branches->setColumnWidth(0, twips(3000));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_branches);
     auto* buttons = new QHBoxLayout;

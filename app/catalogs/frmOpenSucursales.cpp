@@ -4,7 +4,9 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,25 @@ frmOpenSucursales::frmOpenSucursales(std::function<bool(const QString& action)> 
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { saveClicked(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_save = save;
+}
+
+// Enter moves on to the next control, Ctrl+G saves (as "Guardar"), Esc closes.
+void frmOpenSucursales::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (QApplication::focusWidget() == m_save)
+            m_save->click();
+        else
+            focusNextChild();
+        return;
+    }
+    if (event->key() == Qt::Key_G && modifiers == Qt::ControlModifier) {
+        m_save->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmOpenSucursales::saveClicked()

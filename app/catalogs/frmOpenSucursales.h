@@ -40,6 +40,9 @@ public:
     SucursalPtr Edit(const SucursalPtr& branch) override;
     bool Remove(const SucursalPtr& branch) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Shows the branch; true when "Guardar" wrote the typed texts into it.
     bool editModally(clsSucursal& branch);
@@ -50,6 +53,7 @@ private:
     QLineEdit* m_code;
     QLineEdit* m_name;
     QLineEdit* m_place;
+    QPushButton* m_save = nullptr;
 };
 
 }  // namespace nv

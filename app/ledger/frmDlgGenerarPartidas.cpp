@@ -1,6 +1,7 @@
 #include "app/ledger/frmDlgGenerarPartidas.h"
 
 #include "accounting/link/JournalLink.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "library/clsLibraryString.h"
@@ -29,10 +30,8 @@ const QString WindowName = QStringLiteral("frmDlgGenerarPartidas");
 
 QDateEdit* datePicker(const QString& name, QWidget* parent)
 {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new DateBox(parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
     return picker;
 }
 
@@ -57,11 +56,13 @@ frmDlgGenerarPartidas::frmDlgGenerarPartidas(Run run, QWidget* parent)
     auto* info = new QPlainTextEdit(this);
     info->setObjectName(QStringLiteral("Text1"));
     info->setReadOnly(true);
-    info->setPlainText(QStringLiteral("Este proceso genera las partidas contables de las transacciones que aplican a \n"
-                                      "contabilidad y tiene definido formato de partida, no genera nuevamente las \n"
+    // The box wraps the explanation at its own width and is as high as the wrapped text.
+    info->setPlainText(QStringLiteral("Este proceso genera las partidas contables de las transacciones que aplican a "
+                                      "contabilidad y tiene definido formato de partida, no genera nuevamente las "
                                       "partidas ya existentes."));
     info->setStyleSheet(QStringLiteral("color: red; background-color: palette(tooltip-base);"));
-    info->setFixedHeight(twips(900));
+    info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_info = info;
 
     auto* range = new QGroupBox(QStringLiteral("Rango Fecha"), this);
     auto* rangeLayout = new QHBoxLayout(range);
@@ -101,6 +102,7 @@ frmDlgGenerarPartidas::frmDlgGenerarPartidas(Run run, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(m_details, 1);
     setFixedWidth(twips(7470));
+    fitExplanation();
 
     connect(m_ok, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { start(); }); });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -118,6 +120,16 @@ void frmDlgGenerarPartidas::GUIGeneratePartidas(const QDate& currentDate)
     resize(twips(7470), twips(3510));
     exec();
     QCoreApplication::processEvents();
+}
+
+void frmDlgGenerarPartidas::fitExplanation()
+{
+    const QMargins outer = layout()->contentsMargins();
+    const int margins = 2 * (m_info->frameWidth() + int(m_info->document()->documentMargin())) + 2;
+    const int textWidth = std::max(1, width() - outer.left() - outer.right() - margins);
+    const QRect text = m_info->fontMetrics().boundingRect(QRect(0, 0, textWidth, 0), Qt::TextWordWrap,
+                                                          m_info->toPlainText());
+    m_info->setFixedHeight(text.height() + margins + m_info->fontMetrics().lineSpacing() / 2);
 }
 
 void frmDlgGenerarPartidas::AddItemLog(const QString& text)
@@ -168,10 +180,13 @@ void frmDlgGenerarPartidas::start()
     } catch (...) {
         QApplication::restoreOverrideCursor();
         m_running = false;
+        m_progress->hide();
         throw;
     }
     QApplication::restoreOverrideCursor();
     m_running = false;
+    // A run with nothing to do never reached the bar's end: it would stay busy.
+    m_progress->hide();
     prompter()->message(QStringLiteral("Proceso finalizado, verifique el resultado"), QString(),
                         Prompter::Icon::Information);
 }

@@ -41,6 +41,7 @@ protected:
 
 private:
     void start();
+    void fitExplanation();
 
     Run m_run;
     bool m_running = false;
@@ -52,6 +53,7 @@ private:
     QWidget* m_details;
     QPlainTextEdit* m_log;
     QProgressBar* m_progress;
+    QPlainTextEdit* m_info = nullptr;
 };
 
 }  // namespace nv

@@ -233,7 +233,12 @@ bool frmOpenCuenta::IsChild(const QString& code) const
 
 bool frmOpenCuenta::codeDeparture()
 {
-    if (m_mode != 1 || !isShown() || m_codigo->text() == m_acceptedCode)
+    if (m_mode != 1 || !isShown())
+        return true;
+    // A blank code ends the adding, also when the box was blank from the start.
+    if (m_codigo->text().trimmed().isEmpty())
+        return closeEditor();
+    if (m_codigo->text() == m_acceptedCode)
         return true;
     switch (checkCode()) {
     case CodeVerdict::Blank: return closeEditor();

@@ -86,11 +86,14 @@ frmOpenEstilos::frmOpenEstilos(QWidget* parent)
     m_txtConcepto->setObjectName(QStringLiteral("txtConcepto"));
     m_txtConcepto->setMaxLength(100);
     auto* header = new QGridLayout(m_frame);
+    auto* nameLabel = new QLabel(QStringLiteral("Nombre:"), m_frame);
+    nameLabel->setBuddy(m_txtNombre);
     header->addWidget(code, 0, 0);
     header->addWidget(m_txtEstilo, 0, 1);
-    header->addWidget(m_txtNombre, 0, 2);
+    header->addWidget(nameLabel, 0, 2);
+    header->addWidget(m_txtNombre, 0, 3);
     header->addWidget(conceptLabel, 1, 0);
-    header->addWidget(m_txtConcepto, 1, 1, 1, 2);
+    header->addWidget(m_txtConcepto, 1, 1, 1, 3);
 
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setBgColumnCount(ColumnCount);

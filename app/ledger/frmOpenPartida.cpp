@@ -241,7 +241,7 @@ void frmOpenPartida::buildGrid()
     for (qint16 col = 0; col < 5; ++col) {
         const Column& c = columns[col];
         m_grid->setColHeader(col, QString::fromUtf16(c.header));
-        m_grid->setColWidth(col, twips(c.width));
+        m_grid->setColWidth(col, c.width);
         m_grid->setMaxLength(col, c.length);
         // Codes and concepts are kept as typed.
         m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
@@ -388,6 +388,8 @@ void frmOpenPartida::EditAsLink(const EntryPtr& xPartida, qint16 iOpenAs)
 
 void frmOpenPartida::endOpening(bool focusDate)
 {
+    // The name of an account of the entry shown before is no part of this one.
+    m_nombreCuenta->clear();
     markClean();
     showCentred();
     m_grid->SetFocusCell(1, 1);
@@ -691,6 +693,22 @@ void frmOpenPartida::keyDownCell(qint16 row, qint16 col, qint16& keyCode, qint16
     SumTotals();
 }
 
+// The chart's pick list; the account picked while a line's account is typed
+// goes into that cell, and the focus returns where the user was.
+void frmOpenPartida::pickAccount()
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool accountCell = inGrid(focus) && m_grid->Col() == AccountCol && !m_readOnly;
+    const qint16 row = m_grid->Row();
+    const QString picked = lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this);
+    if (accountCell && !picked.isEmpty())
+        m_grid->setTextmatrix(row, AccountCol, picked);
+    if (focus && isAncestorOf(focus)) {
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void frmOpenPartida::typeChosen()
 {
     const QString code = selectedTypeCode();
@@ -806,22 +824,31 @@ bool frmOpenPartida::save()
 
 bool frmOpenPartida::ownsEnterAndEsc(QWidget* focus) const
 {
-    // Enter and Esc in the lines belong to the grid.
-    return focus != m_grid && !m_grid->isAncestorOf(focus);
+    // Enter in the lines belongs to the grid (Esc, which the grid leaves alone, is the window's key there).
+    return !inGrid(focus);
+}
+
+bool frmOpenPartida::inGrid(const QWidget* focus) const
+{
+    return focus == m_grid || m_grid->isAncestorOf(focus);
 }
 
 bool frmOpenPartida::isWindowKey(const QKeyEvent* event) const
 {
-    return isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
+    const bool escInGrid = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+                           && inGrid(QApplication::focusWidget());
+    return escInGrid || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
 }
 
 void frmOpenPartida::windowKey(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F8) {
+    if (event->key() == Qt::Key_Escape) {
+        closeEditor();
+    } else if (event->key() == Qt::Key_F8) {
         setEditable(true);
         m_readOnly = false;
     } else {
-        lookupLists().showLookupList(QStringLiteral("Catalogo"), {}, this);
+        pickAccount();
     }
 }
 

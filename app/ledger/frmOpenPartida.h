@@ -71,6 +71,8 @@ protected:
 
 private:
     void buildGrid();
+    bool inGrid(const QWidget* focus) const;
+    void pickAccount();
     void connectGrid();
     void loadEntryTypes();
     QString selectedTypeCode() const;

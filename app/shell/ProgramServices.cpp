@@ -29,7 +29,7 @@ bool installProgramServices()
         // Made on the first start, so that the first company can be created.
         (void)InstallationSecrets::loadOrCreate(installPaths());
     } catch (const NvError& error) {
-        prompter()->message(error.description(), QStringLiteral("Norvanta"), Prompter::Icon::Critical);
+        prompter()->message(NvError::shownText(error.description()), QStringLiteral("Norvanta"), Prompter::Icon::Critical);
         return false;
     }
     return true;

@@ -14,6 +14,13 @@ void TargetRegistry::add(const QString& name, Target target)
         m_targets.remove(name);
 }
 
+QStringList TargetRegistry::names() const
+{
+    QStringList names = m_targets.keys();
+    names.sort();
+    return names;
+}
+
 void TargetRegistry::run(const QString& name, const TargetCall& call) const
 {
     const auto found = m_targets.constFind(name);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace nv {
@@ -26,6 +27,8 @@ public:
     // Registers or replaces; an empty target withdraws the name.
     void add(const QString& name, Target target);
     bool contains(const QString& name) const { return m_targets.contains(name); }
+    // The registered names, sorted.
+    QStringList names() const;
     // Runs the target of `name`, or shows the placeholder. The target's
     // failures reach the caller.
     void run(const QString& name, const TargetCall& call) const;

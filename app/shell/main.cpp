@@ -1,5 +1,4 @@
-#include "app/catalogs/CatalogTargets.h"
-#include "app/ledger/LedgerWindows.h"
+#include "app/program/ProgramWindows.h"
 #include "app/shell/ProgramLook.h"
 #include "app/shell/ProgramServices.h"
 #include "app/shell/Startup.h"
@@ -20,8 +19,7 @@ int main(int argc, char** argv)
 
     if (!nv::installProgramServices())
         return 1;
-    nv::registerCatalogTargets();
-    nv::registerLedgerWindows();
+    nv::registerProgramWindows();
 
     // Qt has taken its own options out of the arguments by now.
     QStringList arguments;

@@ -129,6 +129,22 @@ QLineEdit* Grid::editor(qint16 index) const
     return m_editors[static_cast<size_t>(index) - 1];
 }
 
+// The fixed first column has no editor: its settings are only kept.
+void Grid::withEditor(qint16 index, const std::function<void(GridEditor&)>& apply)
+{
+    if (index == 0)
+        return;
+    GridEditor* edit = editorAt(index);
+    if (apply)
+        apply(*edit);
+}
+
+void Grid::applyColours(qint16 index)
+{
+    const GridColumn& attributes = column(index);
+    withEditor(index, [&](GridEditor& e) { e.setColours(attributes.ColBackcolor, attributes.ColforeColor); });
+}
+
 bool Grid::isEditable(int col) const
 {
     const QLineEdit* edit = editor(static_cast<qint16>(col));
@@ -817,8 +833,11 @@ void Grid::gridCellEntered()
         const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
         const qint16 row = m_row;
         const qint16 current = m_col;
+        // A click on a cell while the focus is elsewhere in the window (a button) also enters it;
+        // only a host that takes the focus away while the cell is left stops the move.
+        const bool hadFocus = m_hasFocus;
         raiseLostFocusCell(m_row, m_col);
-        if (m_row != row || m_col != current || !m_hasFocus)
+        if (m_row != row || m_col != current || (hadFocus && !m_hasFocus))
             return;
         m_row = static_cast<qint16>(innerRow());
         m_col = static_cast<qint16>(col);
@@ -981,7 +1000,7 @@ qint32 Grid::MaxLength(qint16 index) const { return readColumn(index, &GridColum
 void Grid::setMaxLength(qint16 index, qint32 value)
 {
     writeColumn(index, &GridColumn::MaxLength, value, QStringLiteral("MaxLength"),
-                [this, index, value] { editorAt(index)->setLimit(value); });
+                [this, index, value] { withEditor(index, [value](GridEditor& e) { e.setLimit(value); }); });
 }
 qint16 Grid::Style(qint16 index) const { return readColumn(index, &GridColumn::Style); }
 void Grid::setStyle(qint16 index, qint16 value) { writeColumn(index, &GridColumn::Style, value, QStringLiteral("Style")); }
@@ -1012,16 +1031,12 @@ void Grid::setColInputMask(qint16 index, const QString& value)
 qint32 Grid::ColBackcolor(qint16 index) const { return readColumn(index, &GridColumn::ColBackcolor); }
 void Grid::setColBackcolor(qint16 index, qint32 value)
 {
-    writeColumn(index, &GridColumn::ColBackcolor, value, QStringLiteral("ColBackcolor"), [this, index] {
-        editorAt(index)->setColours(m_columns[static_cast<size_t>(index)].ColBackcolor, m_columns[static_cast<size_t>(index)].ColforeColor);
-    });
+    writeColumn(index, &GridColumn::ColBackcolor, value, QStringLiteral("ColBackcolor"), [this, index] { applyColours(index); });
 }
 qint32 Grid::ColforeColor(qint16 index) const { return readColumn(index, &GridColumn::ColforeColor); }
 void Grid::setColforeColor(qint16 index, qint32 value)
 {
-    writeColumn(index, &GridColumn::ColforeColor, value, QStringLiteral("ColforeColor"), [this, index] {
-        editorAt(index)->setColours(m_columns[static_cast<size_t>(index)].ColBackcolor, m_columns[static_cast<size_t>(index)].ColforeColor);
-    });
+    writeColumn(index, &GridColumn::ColforeColor, value, QStringLiteral("ColforeColor"), [this, index] { applyColours(index); });
 }
 qint32 Grid::colWidth(qint16 index) const { return readColumn(index, &GridColumn::colWidth); }
 void Grid::setColWidth(qint16 index, qint32 value)
@@ -1032,8 +1047,9 @@ void Grid::setColWidth(qint16 index, qint32 value)
     }
     const auto width = static_cast<qint16>(value);
     writeColumn(index, &GridColumn::colWidth, width, QStringLiteral("colWidth"), [this, index, width] {
-        editorAt(index);
-        ApplyColumnWidth(index, width);
+        if (index >= m_model->gridColumns())
+            outOfRange();
+        ApplyColumnWidth(index, column(index).ColVisible ? width : qint16(0));
     });
 }
 QString Grid::ColType(qint16 index) const { return QString::number(readColumn(index, &GridColumn::ColType)); }
@@ -1068,13 +1084,13 @@ bool Grid::ColEnabled(qint16 index) const { return readColumn(index, &GridColumn
 void Grid::setColEnabled(qint16 index, bool value)
 {
     writeColumn(index, &GridColumn::ColEnabled, value, QStringLiteral("ColEnabled"),
-                [this, index, value] { editorAt(index)->setEnabled(value); });
+                [this, index, value] { withEditor(index, [value](GridEditor& e) { e.setEnabled(value); }); });
 }
 bool Grid::ColVisible(qint16 index) const { return readColumn(index, &GridColumn::ColVisible); }
 void Grid::setColVisible(qint16 index, bool value)
 {
     writeColumn(index, &GridColumn::ColVisible, value, QStringLiteral("ColVisible"), [this, index, value] {
-        editorAt(index)->setVisible(value);
+        withEditor(index, [value](GridEditor& e) { e.setVisible(value); });
         placeEditors();
     });
     if (!value && index >= 0 && static_cast<size_t>(index) < m_columns.size())
@@ -1088,7 +1104,7 @@ qint16 Grid::ColFont(qint16 index) const { return readColumn(index, &GridColumn:
 void Grid::setColFont(qint16 index, qint16 value)
 {
     // The number is kept and saved; every editor shows the grid's font.
-    writeColumn(index, &GridColumn::ColFont, value, QStringLiteral("ColFont"), [this, index] { editorAt(index); });
+    writeColumn(index, &GridColumn::ColFont, value, QStringLiteral("ColFont"), [this, index] { withEditor(index, {}); });
 }
 
 }  // namespace nv

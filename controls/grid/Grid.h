@@ -163,6 +163,8 @@ private:
     GridColumn& column(qint16 index);
     const GridColumn& column(qint16 index) const;
     GridEditor* editorAt(qint16 index) const;
+    void withEditor(qint16 index, const std::function<void(GridEditor&)>& apply);
+    void applyColours(qint16 index);
     bool isEditable(int col) const;
     int firstEditableColumn() const;
 

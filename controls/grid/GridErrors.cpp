@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QScopedValueRollback>
 #include <QWidget>
@@ -34,6 +36,8 @@ void writeErrorLog(const QString& path, const QString& line)
     const QScopedValueRollback<bool> writing(writingLog, true);
     const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
     trap(LogWriterModule, [&] {
+        // The state folder of a new installation does not exist until something is logged.
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
             throw NvError(FileWriteFailed, QStringLiteral("No se puede escribir en el archivo %1").arg(path),
@@ -46,7 +50,7 @@ void writeErrorLog(const QString& path, const QString& line)
 QString logFile()
 {
     if (configuredLogFile().isEmpty())
-        return InstallPaths::standard().stateFile(LogFileName);
+        return installPaths().stateFile(LogFileName);
     return configuredLogFile();
 }
 
@@ -69,7 +73,7 @@ QString logLine(const NvError& error, const QString& module)
     const QDateTime now = QDateTime::currentDateTime();
     return QStringLiteral("Error-") + now.toString(QStringLiteral("dd/MM/yyyy")) +
            now.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("Code:") + QString::number(error.number()) +
-           QStringLiteral("| Name:") + describe(error) + QStringLiteral("| Program:") + module +
+           QStringLiteral("| Name:") + NvError::loggedText(describe(error)) + QStringLiteral("| Program:") + module +
            QStringLiteral("| Source:") + error.source();
 }
 

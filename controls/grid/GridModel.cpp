@@ -49,10 +49,12 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns)
         return {};
+    // Captions are padded with blanks to place them; the header centres them instead,
+    // so that a right-aligned column does not push its caption out of sight.
     if (role == Qt::DisplayRole)
-        return m_header[section];
+        return m_header[section].trimmed();
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(m_alignment[section]);
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
 }
 

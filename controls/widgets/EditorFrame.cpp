@@ -4,6 +4,7 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +29,17 @@ bool isEnter(const QKeyEvent* event)
 bool plainKey(const QKeyEvent* event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Ctrl with a letter in a box that takes text (select all, copy, paste, undo):
+// the box's own, never a menu command of the main window.
+bool isTextBoxKey(const QWidget* focus, const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier || event->key() < Qt::Key_A || event->key() > Qt::Key_Z)
+        return false;
+    return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus)
+           || qobject_cast<const QAbstractSpinBox*>(focus);
 }
 
 }  // namespace
@@ -73,9 +85,17 @@ void EditorFrame::showCentred()
     QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub) : this;
     if (m_sub && m_sub->mdiArea()) {
         m_sub->adjustSize();
+        // The child window sizes itself by the layout's wish; a window of fixed size would sit in an empty band.
+        if (minimumSize() == maximumSize())
+            m_sub->resize(m_sub->sizeHint() - sizeHint() + maximumSize());
         const QSize inner = m_sub->mdiArea()->viewport()->size();
         frame->move(std::max(0, (inner.width() - frame->width()) / 2),
                     std::max(0, (inner.height() - frame->height()) / 2));
+    }
+    if (m_sub && m_sub->mdiArea()) {
+        QMdiSubWindow* active = m_sub->mdiArea()->activeSubWindow();
+        if (active != m_sub)
+            m_cameFrom = active;
     }
     frame->show();
     show();
@@ -92,12 +112,36 @@ bool EditorFrame::isShown() const
 void EditorFrame::hideWindow()
 {
     const bool wasShown = isShown();
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     if (m_sub)
         m_sub->hide();
     else
         hide();
+    if (wasShown && m_sub)
+        returnToCaller(hadFocus);
     if (wasShown)
         emit hidden();
+}
+
+// A hidden child window leaves the area without an active window (and the
+// toolbar without its target): the window it was opened from takes over.
+void EditorFrame::returnToCaller(bool takeFocus)
+{
+    QMdiArea* area = m_sub->mdiArea();
+    if (!area)
+        return;
+    QMdiSubWindow* next = m_cameFrom && m_cameFrom->isVisible() ? m_cameFrom.data() : nullptr;
+    if (!next) {
+        const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = shown.crbegin(); it != shown.crend() && !next; ++it)
+            if (*it != m_sub && (*it)->isVisible())
+                next = *it;
+    }
+    if (!next)
+        return;
+    area->setActiveSubWindow(next);
+    if (takeFocus && next->widget() && !next->isAncestorOf(QApplication::focusWidget()))
+        next->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorFrame::disposeLater()
@@ -232,8 +276,8 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
     const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key)
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
-        // The window's keys win over the main window's menu shortcuts.
-        if (saveKey || enterOrEsc || isWindowKey(key)) {
+        // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.
+        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key)) {
             event->accept();
             return true;
         }

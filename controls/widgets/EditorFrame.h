@@ -1,9 +1,11 @@
 #pragma once
 
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/ValidationGate.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -43,10 +45,10 @@ private:
 };
 
 // A date box with a check that runs before the focus leaves it.
-class CheckedDateEdit : public QDateEdit, public DepartureCheck {
+class CheckedDateEdit : public DateBox, public DepartureCheck {
     Q_OBJECT
 public:
-    explicit CheckedDateEdit(QWidget* parent = nullptr) : QDateEdit(parent) {}
+    explicit CheckedDateEdit(QWidget* parent = nullptr) : DateBox(parent) {}
     void setDepartureCheck(FieldCheck::Check check) { m_check.set(std::move(check)); }
     bool allowDeparture() override { return m_check.allows(objectName()); }
 
@@ -135,8 +137,10 @@ private:
     bool belongsHere(QObject* object) const;
     bool focusedFieldAllowsDeparture() const;
     void moveToNextControl();
+    void returnToCaller(bool takeFocus);
 
     QMdiSubWindow* m_sub = nullptr;
+    QPointer<QMdiSubWindow> m_cameFrom;
     bool m_dirty = false;
     bool m_loading = false;
 };

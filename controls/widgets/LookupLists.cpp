@@ -63,7 +63,7 @@ QString LookupLists::showLookupList(const QString& kind, const QString& account,
     try {
         rows = (*source)(account);
     } catch (const NvError& error) {
-        tell(error.description(), Prompter::Icon::Critical);
+        tell(NvError::shownText(error.description()), Prompter::Icon::Critical);
         return {};
     }
 
@@ -83,6 +83,13 @@ QString LookupLists::showLookupList(const QString& kind, const QString& account,
     dialog.exec();
     QCoreApplication::processEvents();
     return dialog.xClient();
+}
+
+QStringList LookupLists::kinds() const
+{
+    QStringList kinds = m_sources.keys();
+    kinds.sort();
+    return kinds;
 }
 
 void LookupLists::tell(const QString& text, Prompter::Icon icon) const

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     // returns "" at once. A kind without a source yet, or rows that cannot be
     // read, are told to the user and return "".
     QString showLookupList(const QString& kind, const QString& account = {}, QWidget* parent = nullptr) const;
+    // The kinds with a source, sorted.
+    QStringList kinds() const;
 
 private:
     void tell(const QString& text, Prompter::Icon icon) const;

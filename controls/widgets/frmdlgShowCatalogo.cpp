@@ -20,6 +20,7 @@ constexpr int KeyRole = Qt::UserRole;
 frmdlgShowCatalogo::frmdlgShowCatalogo(QWidget* parent)
     : QDialog(parent), m_list(new QTreeWidget(this))
 {
+    setObjectName(QStringLiteral("frmdlgShowCatalogo"));
     setWindowTitle(QStringLiteral("Catalogo"));
     m_list->setObjectName(QStringLiteral("ListView1"));
     m_list->setRootIsDecorated(false);
@@ -44,6 +45,8 @@ frmdlgShowCatalogo::frmdlgShowCatalogo(QWidget* parent)
     layout->addWidget(buttons);
     resize(440, 360);
 
+    connect(m_list, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { m_xClient = item->data(0, KeyRole).toString().mid(1); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &frmdlgShowCatalogo::pick);
     connect(buttons, &QDialogButtonBox::accepted, this, &frmdlgShowCatalogo::pick);
     connect(buttons, &QDialogButtonBox::rejected, this, &frmdlgShowCatalogo::reject);
@@ -64,8 +67,17 @@ void frmdlgShowCatalogo::addRow(const QString& key, const QString& text, const Q
 
 void frmdlgShowCatalogo::reject()
 {
-    m_xClient.clear();
+    if (!m_closingByBox)
+        m_xClient.clear();
     QDialog::reject();
+}
+
+// The close box keeps the row the user clicked last.
+void frmdlgShowCatalogo::closeEvent(QCloseEvent* event)
+{
+    m_closingByBox = true;
+    QDialog::closeEvent(event);
+    m_closingByBox = false;
 }
 
 void frmdlgShowCatalogo::showEvent(QShowEvent* event)

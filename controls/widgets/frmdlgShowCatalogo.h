@@ -8,9 +8,10 @@ class QTreeWidget;
 namespace nv {
 
 // The pick list: a modal two-column list from which the user picks one row.
-// Enter, a double click or "Aceptar" pick the selected row; Esc, "Cancelar" or
-// the close box pick nothing. The picked row's code (its key without the
-// first character) is left in xClient. The dialog does not know what it lists.
+// A click on a row picks it; Enter, a double click or "Aceptar" pick the
+// selected row and close; Esc or "Cancelar" pick nothing; the close box keeps
+// the row clicked last. The picked row's code (its key without the first
+// character) is left in xClient. The dialog does not know what it lists.
 class frmdlgShowCatalogo : public QDialog {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void pick();
@@ -43,6 +45,7 @@ private:
 
     QTreeWidget* m_list;
     bool m_sorted = false;
+    bool m_closingByBox = false;
     QString m_xClient;
 };
 

@@ -310,8 +310,8 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     int rc = sqlite3_open_v2(QFile::encodeName(p->path).constData(), &p->db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const NvError error(dberr::CommandFailed,
-                            QStringLiteral("No se pudo abrir el archivo %1: %2")
-                                .arg(p->path, QString::fromUtf8(p->db ? sqlite3_errmsg(p->db) : "")),
+                            NvError::withEngineText(QStringLiteral("No se pudo abrir el archivo %1").arg(p->path),
+                                                    QString::fromUtf8(p->db ? sqlite3_errmsg(p->db) : "")),
                             OpenSource);
         discard();
         throw error;

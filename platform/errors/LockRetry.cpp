@@ -29,7 +29,7 @@ void runAskingOnLock(const std::function<void()>& statement, const QString& proc
                 throw;
             errorReporter()->report(error, procedure, true);
             // The user decides each time; a person who keeps answering Yes is waiting on purpose.
-            if (!prompter()->askYesNo(error.description() + QStringLiteral("\r\nDesea intentar nuevamente?"),
+            if (!prompter()->askYesNo(NvError::shownText(error.description()) + QStringLiteral("\r\nDesea intentar nuevamente?"),
                                       QStringLiteral("Descripcion del error")))
                 throw;
         }

@@ -16,6 +16,13 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
+// Procedures named after our classes carry no namespace for the reader.
+QString procedureName(const QString& procedure)
+{
+    const qsizetype end = procedure.lastIndexOf(QStringLiteral("::"));
+    return end < 0 ? procedure : procedure.mid(end + 2);
+}
+
 QString oneLine(QString text)
 {
     return text.replace(crlf, QStringLiteral(" / ")).replace(u'\n', QStringLiteral(" / ")).replace(u'\r', u' ');
@@ -31,11 +38,11 @@ ProgramErrorReporter::ProgramErrorReporter(const InstallPaths& paths, int maxRet
 qint16 ProgramErrorReporter::reportError(qint32 number, const QString& description, const QString& source,
                                          const QString& procedure, bool fromDataLayer)
 {
-    log(number, description, source, procedure, fromDataLayer);
+    log(number, NvError::loggedText(description), source, procedureName(procedure), fromDataLayer);
     if (fromDataLayer)
         return Leave;
     try {
-        return ask(number, description, source, procedure);
+        return ask(number, NvError::shownText(description), source, procedureName(procedure));
     } catch (const NvError&) {
         return Leave;  // no prompter: the report is logged, and a report never fails
     }

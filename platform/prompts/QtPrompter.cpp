@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +17,46 @@ using Answer = Prompter::Answer;
 using Buttons = Prompter::Buttons;
 
 const char* const answerProperty = "nvAnswer";
+
+// Qt's Spanish translation leaves the kind of a folder ("Folder") and the
+// dates of the file list in English: the dialog shows them through this.
+class SpanishFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        // Read from the disk: the model fills its own details later, on another thread.
+        const QFileInfo file(files->filePath(mapToSource(index)));
+        switch (index.column()) {
+        case TypeColumn:
+            if (file.isDir())
+                return QStringLiteral("Carpeta");
+            break;
+        case DateColumn:
+            return file.lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList Headers = {QStringLiteral("Nombre"), QStringLiteral("Tamaño"),
+                                            QStringLiteral("Tipo"), QStringLiteral("Fecha de modificación")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Headers.size())
+            return Headers.at(section);
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+private:
+    static constexpr int TypeColumn = 2;
+    static constexpr int DateColumn = 3;
+};
 
 QList<Answer> answersFor(Buttons buttons)
 {
@@ -193,6 +235,7 @@ std::optional<QString> QtPrompter::runFileDialog(const FileDialog& dialog, bool 
     fileDialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     fileDialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     fileDialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    fileDialog.setProxyModel(new SpanishFileList(&fileDialog));
     const QString filter = toQtFileFilter(dialog.filter);
     if (!filter.isEmpty()) {
         fileDialog.setNameFilter(filter);

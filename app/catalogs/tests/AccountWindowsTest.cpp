@@ -1,10 +1,12 @@
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/browsers/frmdlgFilter.h"
 #include "app/catalogs/frmListCuentaClientes.h"
+#include "app/catalogs/frmOpenArticulos.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/catalogs/frmOpenSucursales.h"
 #include "app/catalogs/tests/CatalogsFixture.h"
 #include "controls/widgets/AutoText.h"
+#include "library/IniFile.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -158,6 +161,93 @@ TEST_F(AccountWindows, BranchesAreStoredWithTheAccountUnderItsCode)
     click(u"Command1"_qs);
     EXPECT_EQ(text(u"SELECT Cuenta || '-' || SubCuenta || '-' || trim(Nombre) FROM Sucursales"_qs),
               u"        55-001-Tienda");
+}
+
+TEST_F(AccountWindows, TheBranchEditorMovesOnWithEnterAndSavesWithCtrlG)
+{
+    typeNewAccount(u"56"_qs, u"Eco"_qs, u"Centro"_qs);
+    QString focusAfterEnter;
+    onModal([&](QWidget& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(u"txtNombre"_qs);
+        QTest::keyClicks(name, QStringLiteral("Tienda"));
+        QTest::keyClick(name, Qt::Key_Return);
+        focusAfterEnter = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(u"txtUbicacion"_qs), QStringLiteral("Norte"));
+        QTest::keyClick(dialog.findChild<QLineEdit*>(u"txtUbicacion"_qs), Qt::Key_G, Qt::ControlModifier);
+    });
+    click(u"Command3"_qs);
+    EXPECT_EQ(focusAfterEnter, u"txtUbicacion"_qs);
+    const auto* branches = control<QTreeWidget>(u"ListView1"_qs);
+    ASSERT_EQ(branches->topLevelItemCount(), 1);
+    EXPECT_EQ(branches->topLevelItem(0)->text(0).trimmed(), u"Tienda"_qs);
+    EXPECT_EQ(branches->topLevelItem(0)->text(1).trimmed(), u"Norte"_qs);
+}
+
+// The width of a text column in the schema; 0 when the field is not there.
+int columnWidth(const QString& schema, const QString& table, const QString& field)
+{
+    const int fields = IniFile::readString(schema, table, u"Fieldcount"_qs, u"0"_qs).toInt();
+    for (int i = 1; i <= fields; ++i) {
+        const QStringList parts = IniFile::readString(schema, table, u"Field"_qs + QString::number(i), {}).split(u',');
+        if (parts.size() > 2 && parts[0] == field)
+            return parts[2].toInt();
+    }
+    return 0;
+}
+
+int typingLimit(const QWidget* box)
+{
+    if (const auto* masked = qobject_cast<const AutoText*>(box))
+        return masked->maxLength();
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->maxLength();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->lineEdit() ? combo->lineEdit()->maxLength() : 0;
+    return 0;
+}
+
+// A box takes no more characters than its column keeps.
+TEST_F(AccountWindows, EveryBoxStopsTakingCharactersAtItsColumnsWidth)
+{
+    frmOpenArticulos articles;
+    const struct {
+        const QWidget* editor;
+        const char* box;
+        const char* table;
+        const char* field;
+    } cases[] = {
+        {&m_editor, "txtCuenta", "Cuentas", "Cuenta"},
+        {&m_editor, "txtNombre", "Cuentas", "Nombre"},
+        {&m_editor, "txtNombreComercial", "Cuentas", "NombreComercial"},
+        {&m_editor, "txtContacto", "Cuentas", "Contacto"},
+        {&m_editor, "txtGiro", "Cuentas", "Giro"},
+        {&m_editor, "txtNIT", "Cuentas", "Nit"},
+        {&m_editor, "txtNRC", "Cuentas", "NRC"},
+        {&m_editor, "txtDireccion", "Cuentas", "Direccion"},
+        {&m_editor, "txtMunicipio", "Cuentas", "Municipio"},
+        {&m_editor, "txtDepartamento", "Cuentas", "Departamento"},
+        {&m_editor, "txtTelefono1", "Cuentas", "Telefono1"},
+        {&m_editor, "txtTelefono2", "Cuentas", "Telefono2"},
+        {&m_editor, "cmbZonas", "Zonas", "Nombre"},
+        {&articles, "txtCodigoArticulo", "Articulos", "CodigoArticulo"},
+        {&articles, "txtNombre", "Articulos", "Nombre"},
+        {&articles, "txtModelo", "Articulos", "Modelo"},
+        {&articles, "txtUbicacion", "Articulos", "Ubicacion"},
+        {&articles, "txtCodigoBarra", "Articulos", "CodigoBarra"},
+        {&articles, "txtPLU", "Articulos", "PLU"},
+        {&articles, "cmbLineas", "Lineas", "Nombre"},
+        {&articles, "cmbMarcas", "Marcas", "Nombre"},
+        {&articles, "cmbGrupos", "Grupos", "Nombre"},
+        {&articles, "txtCuenta1", "Articulos", "Cuenta1"},
+    };
+    for (const auto& c : cases) {
+        const auto* box = c.editor->findChild<QWidget*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        const int width = columnWidth(m_installation.schemaFile(), QString::fromLatin1(c.table), QString::fromLatin1(c.field));
+        ASSERT_GT(width, 0) << c.table << "." << c.field;
+        const int limit = typingLimit(box);
+        EXPECT_TRUE(limit > 0 && limit <= width) << c.box << " takes " << limit << ", " << c.field << " keeps " << width;
+    }
 }
 
 class AccountList : public CatalogsTest {

@@ -13,6 +13,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -76,6 +77,71 @@ TEST_F(ArticleWindows, ANewArticleGetsItsCodeCheckedAndItsTypedGroupOnlyWithTheS
               u"01 Ninguna");
     EXPECT_EQ(number(u"SELECT count(*) FROM ControlBodegas WHERE CodigoArticulo = '            x1'"_qs), 2);
     EXPECT_EQ(text(u"SELECT Linea FROM Articulos WHERE CodigoArticulo = '            x1'"_qs), u"00");
+}
+
+TEST_F(ArticleWindows, ATypedNameInAnotherCaseTakesTheExistingLine)
+{
+    const struct {
+        const char* code;
+        const char* typed;
+        const char* line;
+    } cases[] = {{"n1", "ferreteria", "01"}, {"n2", "FERRETERIA", "01"}, {"n3", "Ferretería", "02"}};
+    for (const auto& c : cases) {
+        m_editor.Add();
+        box(u"txtCodigoArticulo"_qs)->setText(QString::fromLatin1(c.code));
+        ASSERT_TRUE(box(u"txtCodigoArticulo"_qs)->allowDeparture());
+        control<QComboBox>(u"txtNombre"_qs)->setEditText(u"Tuerca"_qs);
+        auto* lines = control<QComboBox>(u"cmbLineas"_qs);
+        lines->setCurrentIndex(-1);
+        lines->setEditText(QString::fromUtf8(c.typed));
+        click(u"Command1"_qs);
+        EXPECT_FALSE(m_editor.isShown()) << c.typed;
+        EXPECT_EQ(text(u"SELECT Linea FROM Articulos WHERE trim(CodigoArticulo) = '"_qs + QString::fromLatin1(c.code)
+                       + u"'"_qs),
+                  QString::fromLatin1(c.line))
+            << c.typed;
+    }
+    // Only the accented name, another word, became a line of its own.
+    EXPECT_EQ(number(u"SELECT count(*) FROM Lineas"_qs), 3);
+}
+
+TEST_F(ArticleWindows, TheNameHasItsCaptionAndRoomForItsText)
+{
+    m_editor.Add();
+    auto* name = control<QComboBox>(u"txtNombre"_qs);
+    const auto labels = m_editor.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [name](const QLabel* label) {
+        return label->buddy() == name && label->text() == u"Nombre:"_qs;
+    }));
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(QString(30, u'0')));
+    const QWidget* code = box(u"txtCodigoArticulo"_qs);
+    EXPECT_GE(code->width(), code->fontMetrics().horizontalAdvance(QString(14, u'0')));
+}
+
+TEST_F(ArticleWindows, AmountsShowTheirFormatTypedAndReopened)
+{
+    m_editor.Add();
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"txtPrecio1", "8.5", "8.50"},         {"txtPrecio2", "1234.5", "1,234.50"},
+        {"txtPrecio3", "0.1234", "0.1234"},   {"txtPorComision", "8.5", "8.50"},
+        {"txtCostoEstimado", "2", "2.0000"},  {"txtExiMinima", "1500", "1,500.00"},
+    };
+    for (const auto& c : cases) {
+        box(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(box(QString::fromLatin1(c.box))->editBox()->text(), QString::fromLatin1(c.shown)) << c.box;
+    }
+    box(u"txtCodigoArticulo"_qs)->setText(u"P1"_qs);
+    ASSERT_TRUE(box(u"txtCodigoArticulo"_qs)->allowDeparture());
+    control<QComboBox>(u"txtNombre"_qs)->setEditText(u"Pintura"_qs);
+    click(u"Command1"_qs);
+    ASSERT_FALSE(m_editor.isShown());
+    m_editor.Edit(documents().Articulos().Item(u"            P1"_qs));
+    for (const auto& c : cases)
+        EXPECT_EQ(box(QString::fromLatin1(c.box))->editBox()->text(), QString::fromLatin1(c.shown)) << "reopened " << c.box;
 }
 
 TEST_F(ArticleWindows, SavingKeepsTheAverageCostAndLastMovementsPostedMeanwhile)

@@ -107,6 +107,54 @@ TEST_F(AccountEditor, CodesFollowTheAccountFormatAndTheChart)
     EXPECT_FALSE(list->rows().row(2).bold);
 }
 
+TEST_F(AccountEditor, LeavingABlankCodeWhileAddingHidesTheWindow)
+{
+    for (const bool proposed : {false, true}) {
+        list->Add();
+        if (proposed)  // the code of the last account stored is proposed: the user wipes it
+            control<QLineEdit>("txtCuenta")->clear();
+        ASSERT_TRUE(control<QLineEdit>("txtCuenta")->text().trimmed().isEmpty());
+        key(Qt::Key_Return);
+        EXPECT_FALSE(editor->isShown()) << proposed;
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo")), proposed ? 1 : 0);
+        if (!proposed)
+            addByKeyboard(QStringLiteral("1"), QStringLiteral("Activo"), false);
+    }
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+}
+
+// Enter reaches the kind at its checked button, the arrows move the check, and Enter leaves the group.
+TEST_F(AccountEditor, TheKindOfMovementIsChosenWithTheArrowKeys)
+{
+    list->Add();
+    type(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Caja general"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmbTipoCuenta"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option1"));
+    EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
+    // Enter leaves the group from its checked button, never resting on the other one.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(control<QWidget>("txtConcepto")->isAncestorOf(QApplication::focusWidget()));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option1"));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(control<QRadioButton>("Option2")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option2"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(control<QWidget>("txtConcepto")->isAncestorOf(QApplication::focusWidget()));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control<QRadioButton>("Option2"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo WHERE trim(CodigoCuenta) = '1' AND TipoMovimiento = 2")),
+              1);
+    ASSERT_NE(window->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), list);
+}
+
 TEST_F(AccountEditor, APostingAccountWithSubAccountsMustBeATitle)
 {
     addAccount(QStringLiteral("1"), QStringLiteral("Activo"), 1);

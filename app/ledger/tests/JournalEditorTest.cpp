@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -99,6 +100,10 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
 
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(editor->isShown());
+    // The list the editor came from is active again, with the focus.
+    ASSERT_NE(window->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(window->mdiArea()->activeSubWindow()->widget(), list);
+    EXPECT_TRUE(list->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == list);
     EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 10001000 AND Abonos = 10001000")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Detalles WHERE Abonos IN (6000500, 4000500)")), 2);
@@ -108,6 +113,30 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_EQ(row.cells.value(3), QStringLiteral("Venta de contado"));
     EXPECT_EQ(row.cells.value(4), QStringLiteral("1,000.10"));
     EXPECT_FALSE(row.red);
+}
+
+// The editor's widths are given in twips and converted once; its hidden first
+// column is configured like the others without a report.
+TEST_F(JournalEditor, TheLineColumnsOpenAtTheirWidthsWithoutReports)
+{
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    list->Add();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    const struct {
+        qint16 col;
+        int twipsWidth;
+    } columns[] = {{0, 0}, {1, 1200}, {2, 4000}, {3, 1200}, {4, 1200}};
+    const QTableView* view = editor->grid()->innerGrid();
+    for (const auto& c : columns) {
+        EXPECT_EQ(editor->grid()->colWidth(c.col), c.twipsWidth) << c.col;
+        EXPECT_EQ(view->columnWidth(c.col), (c.twipsWidth + 7) / 15) << c.col;
+        // The caption shows whole, without the blanks that placed it.
+        const QString caption = view->model()->headerData(c.col, Qt::Horizontal).toString();
+        EXPECT_EQ(caption, editor->grid()->ColHeader(c.col).trimmed());
+        if (c.col > 0)
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(caption), view->columnWidth(c.col)) << c.col;
+    }
 }
 
 TEST_F(JournalEditor, AnUnbalancedEntryIsNeverSaved)
@@ -122,6 +151,83 @@ TEST_F(JournalEditor, AnUnbalancedEntryIsNeverSaved)
     EXPECT_TRUE(editor->isShown());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
     EXPECT_EQ(list->rows().rowCount(), 0);
+}
+
+// "Cerrar", "Sí" to saving, and the save refused: the lines go on as before.
+TEST_F(JournalEditor, AfterARefusedSaveOnClosingAClickedCellTakesTheTyping)
+{
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    // A click on "Cerrar" takes the focus out of the lines first.
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(),
+              (QStringList{QStringLiteral("¿Desea guardar los cambios?"), QStringLiteral("La partida no cuadra...")}));
+
+    QTableView* view = editor->grid()->innerGrid();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 2)).center());
+    EXPECT_EQ(editor->grid()->Row(), 3);
+    EXPECT_EQ(editor->grid()->Col(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(2));
+    EXPECT_EQ(editor->grid()->editor(2)->y(), view->rowViewportPosition(2));
+    type(QStringLiteral("Nota"));
+    EXPECT_EQ(editor->grid()->textmatrix(3, 2), QStringLiteral("Nota"));
+    EXPECT_EQ(editor->grid()->textmatrix(1, 2), QStringLiteral("Cobro"));
+}
+
+TEST_F(JournalEditor, AnAccountPickedFromTheListGoesIntoTheLine)
+{
+    list->Add();
+    enterTheLines();
+    onNextModal([](QWidget& dialog) {
+        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
+                rows->setCurrentItem(rows->topLevelItem(i));
+        QTest::keyClick(rows, Qt::Key_Return);
+    });
+    key(Qt::Key_F2, Qt::ControlModifier);
+    QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(2));
+    EXPECT_EQ(text("txtNombreCuenta"), QStringLiteral("Bancos"));
+    type(QStringLiteral("Deposito"));
+    EXPECT_EQ(editor->grid()->textmatrix(1, 2), QStringLiteral("Deposito"));
+    // Ctrl+A is the cell's own (select all), never the main window's "Abrir empresa".
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(env.prompter->fileDialogs().isEmpty());
+    EXPECT_EQ(editor->grid()->editor(2)->selectedText(), QStringLiteral("Deposito"));
+    EXPECT_TRUE(editor->isShown());
+}
+
+// A new entry starts without the account name of the last one; a date of
+// another year is refused with the reason.
+TEST_F(JournalEditor, ANewEntryStartsCleanAndAnotherYearsDateIsExplained)
+{
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
+    ASSERT_EQ(text("txtNombreCuenta"), QStringLiteral("Caja"));
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(editor->isShown());
+    list->Add();
+    EXPECT_EQ(text("txtNombreCuenta"), QString());
+
+    env.prompter->clear();
+    auto* date = control<QDateEdit>("txtFecha");
+    const QDate before = date->date();
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    date->setCurrentSectionIndex(0);
+    date->selectAll();
+    type(QStringLiteral("0101") + QString::number(before.year() - 1));
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("La fecha no corresponde al periodo")});
+    EXPECT_EQ(date->date().year(), before.year());
 }
 
 TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)

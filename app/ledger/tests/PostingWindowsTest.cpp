@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -258,6 +260,22 @@ TEST_F(PostingWindowsTest, TheBatchDialogProposesTheMonthAndLogsOneRun)
     dialog.GUIGeneratePartidas(QDate(2024, 2, 15));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(m_prompter->asked().first().text, u"Proceso finalizado, verifique el resultado"_qs);
+}
+
+TEST_F(PostingWindowsTest, TheBatchDialogShowsItsWholeExplanationAndNoBusyBarWhenDone)
+{
+    // A period without documents: the bar never gets a step.
+    frmDlgGenerarPartidas dialog([](const QDate&, const QDate&, const BatchProgress& progress) { progress.start(0); });
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    whenShown([](QWidget& shown) {
+        const auto& info = child<QPlainTextEdit>(shown, u"Text1");
+        EXPECT_LE(info.document()->size().height() * info.fontMetrics().lineSpacing(), info.viewport()->height())
+            << "lines: " << info.document()->size().height();
+        child<QPushButton>(shown, u"OKButton").click();
+        EXPECT_TRUE(child<QProgressBar>(shown, u"ProgressBar1").isHidden());
+        child<QPushButton>(shown, u"CancelButton").click();
+    });
+    dialog.GUIGeneratePartidas(QDate(2024, 2, 15));
 }
 
 }  // namespace

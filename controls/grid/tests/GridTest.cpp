@@ -2,6 +2,7 @@
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/PropertyBag.h"
 #include "platform/errors/RecordingErrorReporter.h"
+#include "platform/install/InstallPaths.h"
 #include "runtime/NvError.h"
 
 #include <QApplication>
@@ -408,11 +409,35 @@ TEST_F(GridTest, ColumnPropertiesApplyToTheTableAndEditors)
     EXPECT_EQ(grid->textmatrix(0, 2), QStringLiteral("Cantidad"));
     EXPECT_EQ(view->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cantidad"));
 
-    const int reportsBefore = static_cast<int>(recorder.reports().size());
-    grid->setColBackcolor(0, 0x00FF00);
-    EXPECT_EQ(grid->ColBackcolor(0), 0x00FF00);
-    EXPECT_EQ(recorder.reports().size(), reportsBefore + 1);  // no editor 0
     setErrorReporter(previous);
+}
+
+// The fixed first column has no editor; windows still configure it like the others.
+TEST_F(GridTest, TheFirstColumnTakesEverySettingWithoutAReport)
+{
+    RecordingErrorReporter recorder;
+    const ErrorReporterScope scope(std::shared_ptr<ErrorReporter>(&recorder, [](ErrorReporter*) {}));
+    const std::vector<std::pair<const char*, std::function<void()>>> settings = {
+        {"ColBackcolor", [&] { grid->setColBackcolor(0, 0x00FF00); }},
+        {"ColforeColor", [&] { grid->setColforeColor(0, 0x0000FF); }},
+        {"colWidth", [&] { grid->setColWidth(0, 600); }},
+        {"MaxLength", [&] { grid->setMaxLength(0, 4); }},
+        {"ColEnabled", [&] { grid->setColEnabled(0, false); }},
+        {"ColVisible", [&] { grid->setColVisible(0, false); }},
+        {"ColFont", [&] { grid->setColFont(0, 2); }},
+        {"ColAling", [&] { grid->setColAling(0, 1); }},
+        {"ColHeader", [&] { grid->setColHeader(0, QStringLiteral("#")); }},
+    };
+    for (const auto& [name, set] : settings) {
+        set();
+        EXPECT_TRUE(recorder.reports().isEmpty()) << name;
+    }
+    EXPECT_EQ(grid->ColBackcolor(0), 0x00FF00);
+    EXPECT_EQ(grid->colWidth(0), 600);
+    EXPECT_EQ(grid->innerGrid()->columnWidth(0), 0);  // hidden stays hidden whatever its width
+    // A column past the table is still an error.
+    grid->setColBackcolor(40, 0);
+    EXPECT_EQ(recorder.reports().size(), 1);
 }
 
 TEST_F(GridTest, CountsRebuildColumnsAndRows)
@@ -718,6 +743,20 @@ TEST(GridErrorsTest, FailuresAreReportedAndLoggedWithTheirAnswers)
     EXPECT_EQ(module, QString());
     EXPECT_TRUE(QFile::exists(path));
     griderrors::setLogFile({});
+}
+
+TEST(GridErrorsTest, TheLogGoesToTheInstallationsStateFolderWhichIsCreated)
+{
+    QTemporaryDir dir;
+    const InstallPaths before = installPaths();
+    setInstallPaths(InstallPaths(dir.path(), dir.path(), dir.filePath(QStringLiteral("state/new"))));
+    RecordingErrorReporter recorder;
+    const ErrorReporterScope scope(std::shared_ptr<ErrorReporter>(&recorder, [](ErrorReporter*) {}));
+    QString module = griderrors::GridModule;
+    griderrors::HandleError(NvError(9, QStringLiteral("x")), module);
+    setInstallPaths(before);
+    EXPECT_EQ(recorder.reports().size(), 1);  // no second report about the log
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("state/new/Celdoran.log"))));
 }
 
 TEST(GridErrorsTest, AnUnwritableLogIsReportedOnceAndTheFirstAnswerStands)

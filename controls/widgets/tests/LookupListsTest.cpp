@@ -62,7 +62,7 @@ QStringList shownRows(frmdlgShowCatalogo& dialog)
     return rows;
 }
 
-enum class Leave { Enter, DoubleClickSecond, OkButton, Esc, CancelButton, CloseBox };
+enum class Leave { Enter, DoubleClickSecond, OkButton, Esc, CancelButton, CloseBox, ClickSecondThenCloseBox, ClickSecondThenEsc };
 
 void leave(frmdlgShowCatalogo& dialog, Leave how)
 {
@@ -88,6 +88,14 @@ void leave(frmdlgShowCatalogo& dialog, Leave how)
         break;
     case Leave::CloseBox:
         dialog.close();
+        break;
+    case Leave::ClickSecondThenCloseBox:
+    case Leave::ClickSecondThenEsc:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        if (how == Leave::ClickSecondThenEsc)
+            QTest::keyClick(list, Qt::Key_Escape);
+        else
+            dialog.close();
         break;
     }
 }
@@ -145,6 +153,8 @@ TEST_F(PickListTest, EveryWayOutGivesThePickedCodeOrNothing)
         {Leave::Esc, QString(), QDialog::Rejected},
         {Leave::CancelButton, QString(), QDialog::Rejected},
         {Leave::CloseBox, QString(), QDialog::Rejected},
+        {Leave::ClickSecondThenCloseBox, QStringLiteral("N-2"), QDialog::Rejected},
+        {Leave::ClickSecondThenEsc, QString(), QDialog::Rejected},
     };
     for (const auto& [how, code, result] : cases) {
         frmdlgShowCatalogo picker;

@@ -55,10 +55,7 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
     default:
         break;
     }
-    QString description = describe(number);
-    if (!sqliteMessage.isEmpty())
-        description += QStringLiteral(": ") + sqliteMessage;
-    return NvError(number, description, source);
+    return NvError(number, NvError::withEngineText(describe(number), sqliteMessage), source);
 }
 
 namespace {
@@ -74,8 +71,10 @@ NvError errorOn(sqlite3* db, int resultCode, const QString& sqliteMessage, const
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         if (const char* file = sqlite3_db_filename(db, "main"); file && *file)
-            error.setDescription(QStringLiteral("%1 (archivo %2; puede estar dañado o incompleto)")
-                                     .arg(error.description(), QString::fromUtf8(file)));
+            error.setDescription(NvError::withEngineText(
+                QStringLiteral("%1 (archivo %2; puede estar dañado o incompleto)")
+                    .arg(NvError::shownText(error.description()), QString::fromUtf8(file)),
+                sqliteMessage));
         break;
     default:
         break;

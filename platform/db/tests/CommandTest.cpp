@@ -110,7 +110,12 @@ TEST_F(CommandTest, EngineErrorsAreClassifiedAndNeverAsLockConflicts)
         EXPECT_EQ(error.number(), c.number) << c.sql.toStdString();
         EXPECT_FALSE(isLockConflict(error));
         EXPECT_FALSE(error.description().isEmpty());
+        // SQLite's English goes to the log only.
+        EXPECT_FALSE(NvError::shownText(error.description()).contains(QStringLiteral("UNIQUE"))) << c.sql.toStdString();
+        EXPECT_FALSE(NvError::shownText(error.description()).contains(QStringLiteral("syntax")));
     }
+    const NvError duplicate = errorOf([&] { Command(*m_db, QStringLiteral("INSERT INTO Users (\"User\") VALUES ('ana')")).execute(); });
+    EXPECT_TRUE(NvError::loggedText(duplicate.description()).contains(QStringLiteral("UNIQUE constraint failed")));
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(ProgramErrorReporterTest, OtherReportsAreShownAndTheAnswerChosen)
     EXPECT_EQ(logLines().size(), 3);
 }
 
+TEST_F(ProgramErrorReporterTest, UsersSeeTheSystemsTextsAndTheLogKeepsTheEnginesText)
+{
+    nv::ProgramErrorReporter reporter(paths());
+    m_prompter->thenAnswer(Answer::Abort);
+    const nv::NvError error(nv::dberr::IntegrityViolation,
+                            nv::NvError::withEngineText(QStringLiteral("La operación viola una regla de integridad"),
+                                                        QStringLiteral("UNIQUE constraint failed: Articulos.Nombre")),
+                            QStringLiteral("clsArticulos.add"));
+    reporter.report(error, QStringLiteral("nv::frmOpenArticulos"), false);
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    const QString shown = m_prompter->asked().constFirst().text;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("La operación viola una regla de integridad\r\n"))) << shown.toStdString();
+    for (const char* hidden : {"UNIQUE", "nv::", "\x1f"})
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(hidden))) << hidden;
+    EXPECT_TRUE(shown.contains(QStringLiteral("Procedimiento: frmOpenArticulos")));
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("regla de integridad: UNIQUE constraint failed: Articulos.Nombre")));
+}
+
 TEST_F(ProgramErrorReporterTest, RetriesOfTheSameErrorAreBounded)
 {
     nv::ProgramErrorReporter reporter(paths(), 2);

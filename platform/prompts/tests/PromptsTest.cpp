@@ -5,7 +5,10 @@
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
+#include <QAbstractProxyModel>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -255,4 +258,44 @@ TEST(QtPrompter, FileDialogsAreQtOwnWithTheConvertedFilter)
 
     onModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(prompter.openFile(open), std::nullopt);
+}
+
+TEST(QtPrompter, TheFileListSpeaksSpanish)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Datos")));
+    const QString company = dir.filePath(QStringLiteral("Mi.nv1"));
+    {
+        QFile file(company);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 5), QTime(9, 30)), QFileDevice::FileModificationTime));
+    }
+    nv::QtPrompter prompter;
+    QStringList folderRow;
+    QStringList fileRow;
+    QStringList headers;
+    onModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QAbstractProxyModel* list = dialog->proxyModel();
+        ASSERT_NE(list, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(list->sourceModel());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex folder = list->mapFromSource(files->index(dir.filePath(QStringLiteral("Datos"))));
+        const QModelIndex file = list->mapFromSource(files->index(company));
+        for (int column = 0; column < 4; ++column) {
+            headers << list->headerData(column, Qt::Horizontal).toString();
+            folderRow << list->index(folder.row(), column, folder.parent()).data().toString();
+            fileRow << list->index(file.row(), column, file.parent()).data().toString();
+        }
+        dialog->reject();
+    });
+    prompter.openFile({QStringLiteral("Abrir"), dir.path(), {}, {}, 1});
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Nombre"), QStringLiteral("Tamaño"), QStringLiteral("Tipo"),
+                                    QStringLiteral("Fecha de modificación")}));
+    EXPECT_EQ(folderRow.value(0), QStringLiteral("Datos"));
+    EXPECT_EQ(folderRow.value(2), QStringLiteral("Carpeta"));
+    EXPECT_EQ(fileRow.value(0), QStringLiteral("Mi.nv1"));
+    EXPECT_EQ(fileRow.value(3), QStringLiteral("05/12/2026 09:30"));
 }

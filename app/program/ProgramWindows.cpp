@@ -1,0 +1,14 @@
+#include "app/program/ProgramWindows.h"
+
+#include "app/catalogs/CatalogTargets.h"
+#include "app/ledger/LedgerWindows.h"
+
+namespace nv {
+
+void registerProgramWindows()
+{
+    registerCatalogTargets();
+    registerLedgerWindows();
+}
+
+}  // namespace nv

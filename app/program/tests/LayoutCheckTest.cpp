@@ -1,0 +1,276 @@
+// Opens every window the program can reach, as it registers them at start,
+// on a 1366x768 main window, checks that a person can read and use each one,
+// and saves a picture of each to the build's screens/ folder.
+#include "app/program/ProgramWindows.h"
+#include "app/shell/ListWindow.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/CompanyFiles.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "controls/widgets/EditorFrame.h"
+#include "controls/widgets/LookupLists.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsCollTipoCuenta.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "security/SecurityTypes.h"
+#include "testsupport/WindowLayout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+const QSize Screen(1366, 768);
+
+// Answers every question with the choice that changes nothing.
+class RefusingPrompter : public Prompter {
+public:
+    Answer message(const QString&, const QString&, Icon, Buttons buttons) override
+    {
+        switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::YesNo: return Answer::No;
+        case Buttons::AbortRetryIgnore: return Answer::Abort;
+        default: return Answer::Cancel;
+        }
+    }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&, bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> openFile(const FileDialog&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialog&) override { return std::nullopt; }
+};
+
+class LayoutCheck : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All;
+        main = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(main->load());
+        main->applyModuleMenus();
+        main->resize(Screen);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        // As the program does: the windows are registered before a company opens.
+        registerProgramWindows();
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        main->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        // The first account type, without which the chart's editor does not open.
+        auto type = std::make_shared<clsItemTipoCuenta>();
+        type->setTipoCuenta(QStringLiteral("01"));
+        type->setDescripcion(QStringLiteral("Activo"));
+        type->setNaturaleza(1);
+        ASSERT_NE(clsPartidas::of(*basMainSystem().gAnno).catalogo().TipoCuenta().add(type), nullptr);
+        // Modal windows run their own loop: they are checked and closed from inside it.
+        QObject::connect(&modalWatch, &QTimer::timeout, [this] { catchModal(); });
+        modalWatch.start(5);
+    }
+
+    void TearDown() override
+    {
+        modalWatch.stop();
+        for (EditorFrame* editor : main->findChildren<EditorFrame*>())
+            editor->markClean();
+        main->close();
+    }
+
+    // The shown windows: child windows of the main window and windows of their own.
+    QList<QWidget*> shownWindows() const
+    {
+        QList<QWidget*> windows;
+        for (QMdiSubWindow* child : main->mdiArea()->subWindowList())
+            if (child->isVisible() && child->widget())
+                windows << child->widget();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != main.get() && !(top->windowType() == Qt::Popup) &&
+                !qobject_cast<QMdiSubWindow*>(top))
+                windows << top;
+        return windows;
+    }
+
+    static void settle()
+    {
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+
+    // Runs `action` and returns the windows it opened (checked already).
+    QList<QWidget*> opening(const QString& how, const std::function<void()>& action)
+    {
+        const QList<QWidget*> before = shownWindows();
+        runCaught(how, action);
+        settle();
+        QList<QWidget*> opened;
+        for (QWidget* window : shownWindows())
+            if (!before.contains(window)) {
+                visit(*window, how);
+                opened << window;
+            }
+        return opened;
+    }
+
+    void runCaught(const QString& how, const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << how.toStdString() << ": " << error.what();
+        }
+    }
+
+    void visit(QWidget& window, const QString& how)
+    {
+        QString name = window.objectName();
+        if (name.isEmpty())
+            name = QString::fromLatin1(window.metaObject()->className());
+        if (checked.contains(name))
+            return;
+        checked.insert(name);
+        settle();
+        const bool child = qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
+        const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
+        for (const QString& fault : test::layoutFaults(window, area))
+            faults << fault + QStringLiteral("   [opened by ") + how + u']';
+        EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
+    }
+
+    void catchModal()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || handling.contains(modal))
+            return;
+        handling.append(modal);
+        const QString name = modal->objectName();
+        visit(*modal, QStringLiteral("a modal window"));
+        // The windows a modal window opens from its buttons (one level deep) are checked too.
+        if (handling.size() == 1) {
+            // A timer's slot does not run again inside itself: a second one watches the nested windows.
+            QTimer nestedWatch;
+            QObject::connect(&nestedWatch, &QTimer::timeout, [this] { catchModal(); });
+            nestedWatch.start(5);
+            pressButtons(*modal, name);
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+            dialog->reject();
+        else if (modal)
+            modal->close();
+        handling.removeAll(modal);
+    }
+
+    static void closeWindow(QWidget& window)
+    {
+        if (auto* editor = qobject_cast<EditorFrame*>(&window)) {
+            editor->markClean();
+            editor->hideWindow();
+        } else if (auto* child = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+            child->close();
+        } else {
+            window.close();
+        }
+        settle();
+    }
+
+    // The windows a window opens from its own buttons, on every tab; they are closed again.
+    void pressButtons(QWidget& window, const QString& name)
+    {
+        const auto pressAll = [&](QWidget& within) {
+            for (QPushButton* button : within.findChildren<QPushButton*>()) {
+                if (!window.isVisible())
+                    return;
+                if (!button->isVisibleTo(&window) || !button->isEnabled() || button->window() != window.window())
+                    continue;
+                for (QWidget* opened :
+                     opening(name + QStringLiteral(" > ") + button->text(), [button] { button->click(); }))
+                    closeWindow(*opened);
+            }
+        };
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count() && window.isVisible(); ++i) {
+                tabs->setCurrentIndex(i);
+                settle();
+                pressAll(*tabs->widget(i));
+            }
+        }
+        pressAll(window);
+    }
+
+    // A list window's commands that open windows: new record, filter, totals, print.
+    void exploreList(ListWindow& list, const QString& name)
+    {
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"Add", [&] { list.Add(); }},
+            {"Filter", [&] { list.Filter(); }},
+            {"Totalizar", [&] { list.Totalizar(); }},
+            {"PrintDocument", [&] { list.PrintDocument(); }},
+        };
+        for (const auto& [command, run] : commands) {
+            const QString how = name + QStringLiteral(" > ") + QString::fromLatin1(command);
+            for (QWidget* opened : opening(how, run)) {
+                if (opened->isVisible())
+                    pressButtons(*opened, how);
+                closeWindow(*opened);
+            }
+        }
+    }
+
+    test::ShellEnvironment env;
+    std::shared_ptr<RefusingPrompter> refusing = std::make_shared<RefusingPrompter>();
+    PrompterScope refusingScope{refusing};
+    std::unique_ptr<frmMainSystem> main;
+    QTimer modalWatch;
+    QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
+    QSet<QString> checked;
+    QStringList faults;
+};
+
+TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
+{
+    // Pictures of windows that no longer open must not linger.
+    QDir(QStringLiteral(NV_SCREENS_DIR)).removeRecursively();
+    const QStringList targets = targetRegistry().names();
+    ASSERT_FALSE(targets.isEmpty());
+    for (const QString& target : targets) {
+        // Creating a company would leave this one.
+        if (target.contains(QStringLiteral("CreateCompany")))
+            continue;
+        TargetCall call;
+        call.name = target;
+        call.mainWindow = main.get();
+        for (QWidget* opened : opening(target, [&] { targetRegistry().run(target, call); })) {
+            if (auto* list = dynamic_cast<ListWindow*>(opened))
+                exploreList(*list, target);
+            else if (opened->isVisible())
+                pressButtons(*opened, target);
+            closeWindow(*opened);
+        }
+    }
+    for (const QString& kind : lookupLists().kinds())
+        opening(kind, [&] { lookupLists().showLookupList(kind, QString(), main.get()); });
+
+    EXPECT_GE(checked.size(), 6) << QStringList(checked.values()).join(u' ').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace nv {
+
+// The date box of the windows ("dd/MM/yyyy", with its calendar). Digits typed
+// from the start of the box make a whole date: the eight digits of day, month
+// and year (separators may be typed or not) give exactly that date, whatever
+// the box showed before, and digits that make no date are refused with
+// "La fecha no es válida", the box keeping its date. Typing into the month or
+// the year alone, the arrows and the calendar work as in any date box.
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+    static const QString InvalidDateText;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool typing() const { return m_typed >= 0; }
+    void showTyped();
+    // Ends a typed date: true when it was whole and a date.
+    bool finishTyping();
+
+    int m_typed = -1;  // digits typed of the date being typed, -1 while none is typed
+    QString m_digits;
+};
+
+}  // namespace nv
