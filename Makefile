@@ -17,7 +17,7 @@ run: build
 	@$(BUILD_DIR)/bin/norvanta
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure --repeat until-pass:2 -j $(JOBS)
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -1,3 +1,5 @@
+include(GoogleTest)
+
 set(NV_PCH_HEADERS <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant>
     <QtCore/QDateTime> <QtCore/QList> <QtCore/QHash> <memory> <optional> <string>
     <vector> <functional>)
@@ -24,16 +26,55 @@ function(nv_module target)
   nv_warnings(${target})
 endfunction()
 
-# nv_tests(<name> SOURCES ... DEPENDS ...): one GoogleTest program registered with CTest.
+# nv_tests(<name> SOURCES ... DEPENDS ... [SERIAL] [TIMEOUT <seconds>]): one
+# GoogleTest program; CTest runs each of its cases as a test of its own, named
+# <name>.<Suite>.<Case>. The cases are listed when ctest starts (not at build
+# time, so that linking stays fast). SERIAL runs every case of the program alone.
+set(NV_TEST_TIMEOUT 300 CACHE STRING "Seconds a test case may run before CTest stops it")
 function(nv_tests name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPENDS} nv_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} PRIVATE ${NV_PCH_HEADERS} <gtest/gtest.h>)
   nv_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT ${NV_TEST_TIMEOUT})
+  endif()
+  set_target_properties(${name} PROPERTIES NV_TEST_PROGRAM TRUE NV_TEST_TIMEOUT ${T_TIMEOUT})
+  if(T_SERIAL)
+    nv_serial_tests(${name})
+  endif()
+  # Registered at the end of the folder, so that nv_serial_tests() may follow.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _nv_register_tests ${name})")
+endfunction()
+
+# nv_serial_tests(<program> [CASES <pattern>...]): the cases that contend for a
+# file lock or for the processor, run while no other test runs. Patterns are
+# GoogleTest filters of "Suite.Case" ("*" and "?" match); no CASES: the whole program.
+function(nv_serial_tests program)
+  cmake_parse_arguments(S "" "" "CASES" ${ARGN})
+  if(S_CASES)
+    set_property(TARGET ${program} APPEND PROPERTY NV_SERIAL_CASES ${S_CASES})
+  else()
+    set_property(TARGET ${program} PROPERTY NV_SERIAL_CASES "*")
+  endif()
+endfunction()
+
+function(_nv_register_tests name)
+  get_target_property(timeout ${name} NV_TEST_TIMEOUT)
+  get_target_property(serial ${name} NV_SERIAL_CASES)
+  set(common TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  set(properties TIMEOUT ${timeout} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT serial)
+    gtest_discover_tests(${name} ${common} PROPERTIES ${properties})
+    return()
+  endif()
+  list(JOIN serial ":" patterns)
+  if(NOT patterns STREQUAL "*")
+    gtest_discover_tests(${name} ${common} TEST_FILTER "-${patterns}" PROPERTIES ${properties})
+  endif()
+  gtest_discover_tests(${name} ${common} TEST_FILTER "${patterns}" PROPERTIES ${properties} RUN_SERIAL TRUE)
 endfunction()
 
 # nv_query_file(OUTPUT <file> [TARGET <name>] SOURCES <file.sql>...): builds a
