@@ -246,6 +246,14 @@ std::shared_ptr<db::Connection> inspect(const QString& path)
     return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);
 }
 
+std::shared_ptr<db::Connection> openYearAsWorkstation(const QString& path)
+{
+    db::OpenOptions options;
+    options.key = TestInstallation::DatabasePassword;
+    options.lockWait = db::LockWait::yearFile();
+    return db::Connection::open(path, options);
+}
+
 QStringList column(const QString& path, const QString& sql)
 {
     const auto file = inspect(path);

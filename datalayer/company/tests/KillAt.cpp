@@ -2,6 +2,7 @@
 
 #include "datalayer/company/DataFiles.h"
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@ namespace nv::test {
 namespace {
 
 constexpr int KilledAtStep = 77;
+// A child that hangs is ended by the alarm, so the parent's wait always returns.
+constexpr unsigned ChildSeconds = 120;
 
 }  // namespace
 
@@ -17,6 +20,7 @@ bool killedAt(const QString& step, int occurrence, const std::function<void()>& 
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(ChildSeconds);
         int reached = 0;
         datafiles::setStepHook([&](const QString& name) {
             if (name == step && ++reached == occurrence)
@@ -29,8 +33,14 @@ bool killedAt(const QString& step, int occurrence, const std::function<void()>& 
         }
         ::_exit(0);
     }
+    if (child < 0)
+        return false;
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
+    pid_t waited = -1;
+    do
+        waited = ::waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == KilledAtStep;
 }
