@@ -156,6 +156,12 @@ foreach(file IN LISTS files)
     if(NOT theirs)
       continue()
     endif()
+    list(REMOVE_DUPLICATES theirs)
+    # Test programs and benchmarks may share a test's helper that has no source of its own.
+    string(REGEX REPLACE "\\.h$" ".cpp" beside "${header}")
+    if(header MATCHES "/tests/" AND NOT DEFINED OWN_${beside} AND (file MATCHES "/tests/" OR file MATCHES "^bench/"))
+      continue()
+    endif()
     # A source must reach the header from every target that compiles it; a
     # header from any target it belongs to.
     set(missed "")
