@@ -17,13 +17,16 @@
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <stdexcept>
 
 namespace nv::test {
@@ -50,22 +53,61 @@ QString temporaryTemplate()
 
 namespace {
 
-// Company files made once in this process, copied for every test that asks for the same one.
+// Company files made once, copied for every test that asks for the same one.
+// They are kept beside the test program (CTest runs every test in a process of
+// its own), for this build of the program and this day only; a template is
+// made in a folder of its own and renamed into place whole, so that a process
+// sees either none or a complete one.
 class CompanyTemplates {
 public:
-    // The files of a company made with this schema file, initial password and file name, when made before.
-    QString find(const QByteArray& key) const { return m_made.value(key); }
-    QString add(const QByteArray& key, const QString& fileName)
+    using Make = std::function<void(const QString& path)>;
+
+    QString made(const QByteArray& key, const QString& fileName, const Make& make)
     {
-        const QString folder = m_root.filePath(QString::number(m_made.size()));
-        require(QDir().mkpath(folder), "cannot make a template folder");
-        const QString path = folder + u'/' + fileName;
-        m_made.insert(key, path);
+        QString path = m_made.value(key);
+        if (path.isEmpty()) {
+            path = kept(key, fileName, make);
+            m_made.insert(key, path);
+        }
         return path;
     }
 
 private:
-    QTemporaryDir m_root{temporaryTemplate()};
+    QString kept(const QByteArray& key, const QString& fileName, const Make& make)
+    {
+        const QString folder = programFolder();
+        const QString final = folder + u'/' + QString::fromLatin1(key.toHex());
+        if (QFileInfo::exists(final + u'/' + fileName))
+            return final + u'/' + fileName;
+        QTemporaryDir staging(folder + QStringLiteral("/making-XXXXXX"));
+        require(staging.isValid(), "cannot make a template folder");
+        make(staging.filePath(fileName));
+        if (QDir().rename(staging.path(), final))
+            staging.setAutoRemove(false);
+        require(QFileInfo::exists(final + u'/' + fileName), "cannot keep a template company");
+        return final + u'/' + fileName;
+    }
+
+    // <program folder>/templates/<program>-<build and day>; folders of earlier
+    // builds of the same program are removed.
+    static QString programFolder()
+    {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        QCryptographicHash build(QCryptographicHash::Sha1);
+        build.addData(program.absoluteFilePath().toUtf8());
+        build.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+        build.addData(QByteArray::number(program.size()));
+        build.addData(QDate::currentDate().toString(Qt::ISODate).toUtf8());
+        const QString prefix = program.fileName() + u'-';
+        const QString name = prefix + QString::fromLatin1(build.result().toHex().left(16));
+        QDir root(program.absolutePath() + QStringLiteral("/templates"));
+        require(root.mkpath(name), "cannot make the template folder");
+        for (const QString& earlier : root.entryList({prefix + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot))
+            if (earlier != name)
+                QDir(root.filePath(earlier)).removeRecursively();
+        return root.filePath(name);
+    }
+
     QHash<QByteArray, QString> m_made;
 };
 
@@ -200,16 +242,13 @@ TestCompany::~TestCompany()
 void TestCompany::createFile(const InstallPaths& paths, const QString& path)
 {
     const QString fileName = QFileInfo(path).fileName();
-    const QByteArray key = templateKey(paths, fileName);
-    QString made = templates().find(key);
-    if (made.isEmpty()) {
-        made = templates().add(key, fileName);
+    const QString made = templates().made(templateKey(paths, fileName), fileName, [&](const QString& at) {
         const auto item = clsEmpresa::create(paths);
-        item->setFileName(made);
+        item->setFileName(at);
         item->setYears(0);
         item->setNombre(QStringLiteral("Empresa de prueba"));
         item->Create(item);
-    }
+    });
     copyCompanyFiles(made, path);
 }
 
@@ -244,6 +283,14 @@ void TestCompany::storeRights(const UserRights& rights) const
 std::shared_ptr<db::Connection> inspect(const QString& path)
 {
     return datafiles::openHeldDataFile(path, TestInstallation::DatabasePassword);
+}
+
+std::shared_ptr<db::Connection> openYearAsWorkstation(const QString& path)
+{
+    db::OpenOptions options;
+    options.key = TestInstallation::DatabasePassword;
+    options.lockWait = db::LockWait::yearFile();
+    return db::Connection::open(path, options);
 }
 
 QStringList column(const QString& path, const QString& sql)

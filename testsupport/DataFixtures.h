@@ -93,6 +93,9 @@ QString temporaryTemplate();
 // a handle of its own that holds no presence lock (it never stops an upgrade or
 // a compaction). Close it before the file is renamed or deleted.
 std::shared_ptr<db::Connection> inspect(const QString& path);
+// A year file opened as another workstation opens it: a connection of its own
+// that waits for a writer as long as the program waits on a year file.
+std::shared_ptr<db::Connection> openYearAsWorkstation(const QString& path);
 // The first column of the first row of a query without parameters.
 Value scalar(db::Connection& connection, const QString& sql);
 // The first column of every row of a query without parameters on the file

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ namespace nv::test {
 namespace {
 
 constexpr int KilledAtStep = 77;
+// A child that hangs is ended by the alarm, so the parent's wait always returns.
+constexpr unsigned ChildSeconds = 120;
 
 }  // namespace
 
@@ -19,6 +22,7 @@ bool killedAt(const QString& step, int occurrence, const std::function<void()>& 
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(ChildSeconds);
         int reached = 0;
         datafiles::setStepHook([&](const QString& name) {
             if (name == step && ++reached == occurrence)
@@ -31,8 +35,14 @@ bool killedAt(const QString& step, int occurrence, const std::function<void()>& 
         }
         ::_exit(0);
     }
+    if (child < 0)
+        return false;
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
+    pid_t waited = -1;
+    do
+        waited = ::waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == KilledAtStep;
 }

@@ -17,7 +17,7 @@ void sellFromAnotherWorkstation(const QString& path, const std::shared_ptr<clsUs
 {
     try {
         FakeYear year;
-        year.connection = inspect(path);
+        year.connection = openYearAsWorkstation(path);
         year.user = user;
         clsTransacciones documents;
         year.collections = {&documents};
@@ -36,7 +36,8 @@ void sellFromAnotherWorkstation(const QString& path, const std::shared_ptr<clsUs
                 }
             }
         }
-    } catch (const NvError&) {
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "workstation: " << error.what();
         ++failures;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <QSignalSpy>
+#include <atomic>
 #include <thread>
 
 namespace nv::test {
@@ -455,33 +456,37 @@ TEST_F(JournalTest, TwoWorkstationsWritingAtOnceNeverShareANumberOrAKey)
 
     // Each workstation has its own connection and keeps to its own thread: one
     // saves entries whose number its editor proposed before saving, the other
-    // pastes copies.
+    // pastes copies. A failure is counted, never thrown out of the thread.
+    std::atomic<int> failures = 0;
     const auto workstation = [&](int month, bool paste) {
-        FakeYear station;
-        db::OpenOptions options;
-        options.key = TestInstallation::DatabasePassword;
-        options.lockWait = db::LockWait::yearFile();
-        station.connection = db::Connection::open(path, options);
-        station.user = user;
-        {
-            const auto journal = connectedJournal(station);
-            for (int i = 0; i < PerWorkstation; ++i) {
-                const PartidaPtr e = entry(day(month, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
-                qint16 type = 1;
-                e->setPartida(journal->GetNewItem(type));
-                if (paste)
-                    journal->Paste(e);
-                else
-                    journal->add(e);
+        try {
+            FakeYear station;
+            station.connection = openYearAsWorkstation(path);
+            station.user = user;
+            {
+                const auto journal = connectedJournal(station);
+                for (int i = 0; i < PerWorkstation; ++i) {
+                    const PartidaPtr e = entry(day(month, 1), {{u"1101", u"1", u"0"}, {u"2101", u"0", u"1"}});
+                    qint16 type = 1;
+                    e->setPartida(journal->GetNewItem(type));
+                    if (paste)
+                        journal->Paste(e);
+                    else
+                        journal->add(e);
+                }
             }
+            station.connection->close();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << (paste ? "pasting" : "adding") << " workstation: " << error.what();
+            ++failures;
         }
-        station.connection->close();
     };
     std::thread a(workstation, 9, false);
     std::thread b(workstation, 10, true);
     a.join();
     b.join();
 
+    ASSERT_EQ(failures, 0);
     EXPECT_EQ(headers(), 2 * PerWorkstation);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT Partida) FROM Partidas")), 2 * PerWorkstation);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT CONTROL) FROM Partidas")), 2 * PerWorkstation);

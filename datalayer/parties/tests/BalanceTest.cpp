@@ -115,7 +115,7 @@ void postFromAnotherWorkstation(const std::shared_ptr<clsUser>& user, const QStr
 {
     try {
         // Its own connection and nothing of the working year's, which another thread uses.
-        const std::shared_ptr<db::Connection> own = inspect(path);
+        const std::shared_ptr<db::Connection> own = openYearAsWorkstation(path);
         FakeYear seen;
         seen.connection = own;
         seen.user = user;
@@ -129,7 +129,8 @@ void postFromAnotherWorkstation(const std::shared_ptr<clsUser>& user, const QStr
             cuentas.Transaction(target, amount(each), kind);
             posting.commit();
         }
-    } catch (const NvError&) {
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "workstation: " << error.what();
         ++failures;
     }
 }

@@ -115,36 +115,46 @@ TEST_F(TransactionTest, AWriterSucceedsWhenTheHolderCommitsWithinItsLockTime)
 
 TEST_F(TransactionTest, BusyWritersTakeTurnsAndNoneGivesUpWhileTheOthersCommit)
 {
+    // Every writer keeps committing until each has its share, so a writer left
+    // waiting while the others commit would wait out its lock time and fail.
     constexpr int Writers = 3;
+    constexpr int Share = 20;
     std::vector<std::shared_ptr<Connection>> connections;
     for (int w = 0; w < Writers; ++w)
-        connections.push_back(reopen(QStringLiteral("año.nv1"), Key, {50, 10}));  // half a second of waiting
-    std::atomic<int> failures{0};
+        connections.push_back(reopen(QStringLiteral("año.nv1"), Key, LockWait::yearFile()));
+    std::atomic<int> served{0};
+    std::atomic<bool> failed{false};
     std::vector<int> commits(Writers, 0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
     std::vector<std::thread> threads;
     for (int w = 0; w < Writers; ++w) {
         threads.emplace_back([&, w] {
             Connection& db = *connections[size_t(w)];
             // Each writer starts again the moment it has committed, as a posting loop does.
-            for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+            for (int n = 0; served < Writers && !failed; ++n) {
                 try {
                     Transaction tx(db);
                     insert(db, QStringLiteral("%1-%2").arg(w).arg(n));
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // work inside the transaction
                     tx.commit();
-                    ++commits[size_t(w)];
-                } catch (const NvError&) {
-                    ++failures;
+                } catch (const NvError& error) {
+                    ADD_FAILURE() << "writer " << w << ": " << error.what();
+                    failed = true;
+                    return;
                 }
+                if (++commits[size_t(w)] == Share)
+                    ++served;
             }
         });
     }
     for (std::thread& thread : threads)
         thread.join();
-    EXPECT_EQ(failures, 0);
-    for (int w = 0; w < Writers; ++w)
-        EXPECT_GE(commits[size_t(w)], 10) << "writer " << w;
+    ASSERT_FALSE(failed);
+    int total = 0;
+    for (int w = 0; w < Writers; ++w) {
+        EXPECT_GE(commits[size_t(w)], Share) << "writer " << w;
+        total += commits[size_t(w)];
+    }
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT COUNT(*) FROM Marcas")).toString(), QString::number(total));
 }
 
 TEST_F(TransactionTest, AnOpenKeysetRecordsetDoesNotHoldOffAnotherWriter)

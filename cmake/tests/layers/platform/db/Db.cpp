@@ -1,0 +1,2 @@
+#include "platform/db/detail/Inner.h"
+int inner() { return 2; }

@@ -1,0 +1,2 @@
+#include "runtime/Low.h"
+int low() { return 1; }
