@@ -2,7 +2,7 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/CommandGate.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/errors/DataErrors.h"
 #include "runtime/Currency.h"

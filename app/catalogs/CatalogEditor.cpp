@@ -2,7 +2,7 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "controls/widgets/AutoText.h"

@@ -3,7 +3,7 @@
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "app/shell/frmMainSystem.h"
 #include "platform/prompts/Prompter.h"
 

@@ -1,7 +1,7 @@
 #include "app/catalogs/frmOpenArticulos.h"
 
 #include "app/catalogs/CatalogFields.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"

@@ -2,7 +2,7 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/frmOpenSucursales.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"

@@ -4,7 +4,7 @@
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/LedgerAccountFields.h"
 #include "app/catalogs/PrintFormDesign.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/cash/clsFlujos.h"

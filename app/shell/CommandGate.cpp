@@ -2,7 +2,7 @@
 
 #include "app/shell/ActionCodes.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"

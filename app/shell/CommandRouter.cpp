@@ -4,7 +4,7 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

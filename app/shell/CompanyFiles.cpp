@@ -2,7 +2,7 @@
 
 #include "app/shell/MainSystem.h"
 #include "app/shell/RecentFiles.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "app/shell/ShellDialogs.h"
 #include "app/shell/clsNorvanta.h"
 #include "controls/dialogs/frmShowWaitClip.h"

@@ -1,7 +1,7 @@
 #include "app/shell/ScratchDatabase.h"
 
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "platform/db/Connection.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/InstallationSecrets.h"

@@ -1,7 +1,7 @@
 #include "app/shell/WorkstationConfig.h"
 
 #include "app/shell/MainSystem.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "library/clsLibraryXML.h"
 #include "library/clsVelorAppConfig.h"
 #include "runtime/NvError.h"

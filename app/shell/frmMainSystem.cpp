@@ -10,7 +10,7 @@
 #include "app/shell/MenuTable.h"
 #include "app/shell/ProgramLook.h"
 #include "app/shell/RecentFiles.h"
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 #include "app/shell/ScratchDatabase.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ReportedStep.h"
+#include "platform/errors/ReportedStep.h"
 
 #include "platform/errors/RecordingErrorReporter.h"
 #include "runtime/NvError.h"
