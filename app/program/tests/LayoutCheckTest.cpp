@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -194,11 +195,13 @@ protected:
     // The windows a window opens from its own buttons, on every tab; they are closed again.
     void pressButtons(QWidget& window, const QString& name)
     {
-        const auto pressAll = [&](QWidget& within) {
+        const auto pressAll = [&](QWidget& within, bool closeToo = true) {
             for (QPushButton* button : within.findChildren<QPushButton*>()) {
                 if (!window.isVisible())
                     return;
                 if (!button->isVisibleTo(&window) || !button->isEnabled() || button->window() != window.window())
+                    continue;
+                if (!closeToo && button->text() == QStringLiteral("Cerrar"))
                     continue;
                 for (QWidget* opened :
                      opening(name + QStringLiteral(" > ") + button->text(), [button] { button->click(); }))
@@ -210,6 +213,17 @@ protected:
                 tabs->setCurrentIndex(i);
                 settle();
                 pressAll(*tabs->widget(i));
+            }
+        }
+        // A bare tab strip changes what the window's own buttons open (a catalog per tab):
+        // every tab but the window's closing button, which the last pass presses.
+        for (QTabBar* strip : window.findChildren<QTabBar*>()) {
+            if (qobject_cast<QTabWidget*>(strip->parentWidget()))
+                continue;
+            for (int i = 0; i < strip->count() && window.isVisible(); ++i) {
+                strip->setCurrentIndex(i);
+                settle();
+                pressAll(window, false);
             }
         }
         pressAll(window);
