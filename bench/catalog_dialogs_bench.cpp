@@ -7,6 +7,7 @@
 //     catalog_dialogs_bench [articles]
 #include "app/catalogs/LedgerCatalogDialogs.h"
 #include "app/shell/MainSystem.h"
+#include "bench/BenchArticles.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -33,24 +34,6 @@ using bench::millisecondsOf;
 using bench::printFigure;
 
 constexpr int Rounds = 5;
-
-void writeArticles(db::Connection& year, int count)
-{
-    db::Transaction tx(year);
-    db::Command article(year, QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, Linea, Marca, Grupo) "
-                                             "VALUES (:c, :n, 1, '00', '00', '00')"));
-    db::Command stock(year, QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-                                           "VALUES (:c, '01', :e)"));
-    for (int i = 0; i < count; ++i) {
-        const QString code = QString::number(i).rightJustified(14);
-        article.bind(QStringLiteral("c"), Value(code))
-            .bind(QStringLiteral("n"), Value(QStringLiteral("Artículo número %1").arg(i)));
-        article.execute();
-        stock.bind(QStringLiteral("c"), Value(code)).bind(QStringLiteral("e"), Value(Currency::fromInt(i % 11)));
-        stock.execute();
-    }
-    tx.commit();
-}
 
 void exec(sqlite3* handle, const char* sql)
 {
@@ -92,7 +75,7 @@ int main(int argc, char** argv)
     test::TestInstallation installation;
     test::TestCompany company(installation);
     db::Connection& year = company.yearConnection();
-    writeArticles(year, count);
+    bench::writeArticles(year, count, {QStringLiteral("01")});
     MainSystem& state = basMainSystem();
     state.gEmpresa = company.companyPtr();
     state.gAnno = company.year().shared_from_this();

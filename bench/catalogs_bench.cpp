@@ -7,6 +7,7 @@
 //     catalogs_bench [articles]
 #include "app/catalogs/frmListArticulos.h"
 #include "app/shell/MainSystem.h"
+#include "bench/BenchArticles.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -32,29 +33,6 @@ using bench::millisecondsOf;
 using bench::printFigure;
 
 constexpr int Rounds = 5;
-
-void writeArticles(db::Connection& year, int count)
-{
-    db::Transaction tx(year);
-    db::Command article(year, QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, Linea, Marca, Grupo, "
-                                             "ExistenciaMinima) VALUES (:c, :n, 1, '00', '00', '00', :m)"));
-    db::Command stock(year, QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-                                           "VALUES (:c, :b, :e)"));
-    for (int i = 0; i < count; ++i) {
-        const QString code = QString::number(i).rightJustified(14);
-        article.bind(QStringLiteral("c"), Value(code))
-            .bind(QStringLiteral("n"), Value(QStringLiteral("Artículo número %1").arg(i)))
-            .bind(QStringLiteral("m"), Value(Currency::fromInt(i % 7)));
-        article.execute();
-        for (const char* warehouse : {"01", "02"}) {
-            stock.bind(QStringLiteral("c"), Value(code))
-                .bind(QStringLiteral("b"), Value(QString::fromLatin1(warehouse)))
-                .bind(QStringLiteral("e"), Value(Currency::fromInt(i % 11 - 3)));
-            stock.execute();
-        }
-    }
-    tx.commit();
-}
 
 // The same rows read by one bare statement, texts made as the list shows them.
 double bareRead(db::Connection& year, int& rows)
@@ -92,7 +70,7 @@ int main(int argc, char** argv)
     ErrorReporterScope quiet(std::make_shared<RecordingErrorReporter>());
     test::TestInstallation installation;
     test::TestCompany company(installation);
-    writeArticles(company.yearConnection(), count);
+    bench::writeArticles(company.yearConnection(), count, {QStringLiteral("01"), QStringLiteral("02")});
     MainSystem& state = basMainSystem();
     state.gEmpresa = company.companyPtr();
     state.gAnno = company.year().shared_from_this();
