@@ -134,8 +134,9 @@ TEST_F(JournalEditor, TheLineColumnsOpenAtTheirWidthsWithoutReports)
         // The caption shows whole, without the blanks that placed it.
         const QString caption = view->model()->headerData(c.col, Qt::Horizontal).toString();
         EXPECT_EQ(caption, editor->grid()->ColHeader(c.col).trimmed());
-        if (c.col > 0)
+        if (c.col > 0) {
             EXPECT_LE(view->fontMetrics().horizontalAdvance(caption), view->columnWidth(c.col)) << c.col;
+        }
     }
 }
 
