@@ -294,14 +294,33 @@ QWidget* codeAndName(QWidget* code, int codeCharacters, QWidget* name, int nameC
     return holder;
 }
 
-QWidget* inRow(const QList<QWidget*>& widgets)
+namespace {
+
+QWidget* lined(QBoxLayout::Direction direction, const QList<QWidget*>& widgets)
 {
     auto* holder = new QWidget;
-    auto* layout = new QHBoxLayout(holder);
+    auto* layout = new QBoxLayout(direction, holder);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : widgets)
         layout->addWidget(widget);
     return holder;
+}
+
+}  // namespace
+
+QWidget* inRow(const QList<QWidget*>& widgets)
+{
+    return lined(QBoxLayout::LeftToRight, widgets);
+}
+
+QWidget* inColumn(const QList<QWidget*>& widgets)
+{
+    return lined(QBoxLayout::TopToBottom, widgets);
+}
+
+QList<QWidget*> widgets(const QList<QAbstractButton*>& buttons)
+{
+    return {buttons.begin(), buttons.end()};
 }
 
 }  // namespace nv

@@ -120,8 +120,11 @@ QComboBox* makeCombo(const QString& name, bool editable);
 QLineEdit* makeNameBox(const QString& name);
 // Option buttons of one exclusive group, in order.
 QList<QAbstractButton*> makeOptions(QWidget* owner, const QStringList& names, const QStringList& captions);
-// The widgets side by side.
+// The widgets side by side, or one above the other, in a borderless container.
 QWidget* inRow(const QList<QWidget*>& widgets);
+QWidget* inColumn(const QList<QWidget*>& widgets);
+// Buttons (an option group) as widgets, to lay out or enable together.
+QList<QWidget*> widgets(const QList<QAbstractButton*>& buttons);
 // At least as wide as `characters` characters of its font.
 void fitToCharacters(QWidget& box, int characters);
 // A record's code box, as wide as its code, and beside it its name box under

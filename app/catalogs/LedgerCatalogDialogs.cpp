@@ -26,17 +26,6 @@ CatalogDialog::Look lookOf(const char16_t* form, const char16_t* caption,
     return look;
 }
 
-// Option buttons one above the other in a borderless container.
-QWidget* stacked(const QList<QAbstractButton*>& buttons)
-{
-    auto* holder = new QWidget;
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QAbstractButton* button : buttons)
-        layout->addWidget(button);
-    return holder;
-}
-
 // Selects the option of `value` (from 1); another value leaves the choice as it is.
 void showOption(const QList<QAbstractButton*>& options, int value)
 {
@@ -102,7 +91,7 @@ frmOpenEfectivos::frmOpenEfectivos(QWidget* parent)
                          {QStringLiteral("Efectivo"), QStringLiteral("Banco"), QStringLiteral("Tarjeta Credito")});
     // Credit cards are shown, never chosen here.
     m_kind[2]->setEnabled(false);
-    setBottomLeft(stacked(m_kind));
+    setBottomLeft(inColumn(widgets(m_kind)));
     QPushButton* form = addButton(QStringLiteral("cmdFormulario"), QStringLiteral("Formulario"));
     // The code the item holds, so a new account's form can be drawn before it is saved.
     connect(form, &QPushButton::clicked, this,
@@ -183,7 +172,7 @@ frmOpenFlujos::frmOpenFlujos(QWidget* parent)
     m_link->setObjectName(QStringLiteral("Check1"));
     auto* options = new QGroupBox(QStringLiteral("Opciones"));
     auto* layout = new QHBoxLayout(options);
-    layout->addWidget(stacked(m_direction));
+    layout->addWidget(inColumn(widgets(m_direction)));
     layout->addWidget(m_link, 0, Qt::AlignTop);
     setBottomLeft(options);
 }

@@ -48,11 +48,6 @@ QGroupBox* framed(const QString& name, const QString& caption, const QList<QWidg
     return frame;
 }
 
-QList<QWidget*> widgets(const QList<QAbstractButton*>& buttons)
-{
-    return {buttons.begin(), buttons.end()};
-}
-
 QLabel* labelFor(const QString& caption, QWidget* control)
 {
     auto* label = new QLabel(caption);
