@@ -20,12 +20,6 @@ set(windowless runtime/ platform/ library/ security/ datalayer/ accounting/)
 # The platform's message boxes and file dialogs, and the library's window
 # calls, work on windows by their job.
 set(windows_by_design platform/prompts/QtPrompter.cpp library/clsLibraryAPI.cpp library/clsListFileOpen.cpp)
-# The one known exception: the security windows and the role restrictions on
-# window controls, until they move to app/admin/.
-set(windows_pending
-  security/LibraryDialog.h security/LibraryDialog.cpp security/clsUIRoles.h security/clsUIRoles.cpp
-  security/clsUsersWindows.cpp security/frmListUsers.cpp security/frmOpenUserRol.cpp security/frmOpenUserRoles.cpp
-  security/frmOpenUsers.cpp security/frmdlgChangePassword.cpp security/frmdlgPassword.cpp)
 
 function(layer_of dir out)
   set(rank 0)
@@ -127,7 +121,7 @@ foreach(file IN LISTS files)
     if(line MATCHES "include[ \t]*<(QtWidgets/)?([A-Za-z]+)>")
       set(class ${CMAKE_MATCH_2})
       if(NV_WIDGETS_INCLUDE AND EXISTS ${NV_WIDGETS_INCLUDE}/${class} AND NOT file MATCHES "/tests/"
-         AND NOT file IN_LIST windows_by_design AND NOT file IN_LIST windows_pending)
+         AND NOT file IN_LIST windows_by_design)
         foreach(prefix IN LISTS windowless)
           if(file MATCHES "^${prefix}")
             list(APPEND faults "${file} includes the Qt Widgets header <${class}> below the window layers")

@@ -9,11 +9,8 @@
 #include "security/clsUser.h"
 #include "security/clsUserRoles.h"
 #include "security/clsUsers.h"
-#include "security/frmOpenUserRol.h"
-#include "security/frmOpenUserRoles.h"
+#include "security/SecurityWindows.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <array>
 
 namespace nv {
@@ -45,16 +42,21 @@ qint32 clsUIRoles::UIShow()
     if (current->User() != supervisorCode())
         throw dataError(dataerr::SupervisorOnly, QStringLiteral("clsUIRoles.UIShow"));
 
-    frmOpenUserRoles window(m_parent);
-    m_thisOpenRoles = &window;
-    connect(&window, &frmOpenUserRoles::AddClick, this, &clsUIRoles::ThisOpenRoles_AddClick);
-    connect(&window, &frmOpenUserRoles::UpdateClick, this, &clsUIRoles::ThisOpenRoles_UpdateClick);
-    connect(&window, &frmOpenUserRoles::RemoveClick, this, &clsUIRoles::ThisOpenRoles_RemoveClick);
-    connect(&window, &frmOpenUserRoles::CloseClick, this, &clsUIRoles::ThisOpenRoles_CloseClick);
-    connect(&window, &frmOpenUserRoles::RefreshList, this, &clsUIRoles::ThisOpenRoles_RefreshList);
-    window.load();
-    window.setUserText(m_user);
-    window.exec();
+    RolesListView::Events events;
+    events.add = [this] { ThisOpenRoles_AddClick(); };
+    events.update = [this] { ThisOpenRoles_UpdateClick(); };
+    events.remove = [this] { ThisOpenRoles_RemoveClick(); };
+    events.close = [this] { ThisOpenRoles_CloseClick(); };
+    events.refresh = [this] { ThisOpenRoles_RefreshList(); };
+    std::unique_ptr<RolesListView> window = securityWindows()->rolesList(m_parent, events);
+    m_thisOpenRoles = window.get();
+    try {
+        window->run(m_user);
+    } catch (...) {
+        m_thisOpenRoles = nullptr;
+        throw;
+    }
+    m_thisOpenRoles = nullptr;
     return 0;
 }
 
@@ -76,29 +78,28 @@ void clsUIRoles::ThisOpenRoles_RefreshList()
     runHandler(ListCaption, [this] { LoadRoleRows(); });
 }
 
-void clsUIRoles::FillRoleLists(frmOpenUserRol& dialog) const
-{
-    dialog.cmbCollection()->clear();
-    dialog.cmbCollection()->addItems(m_folderList);
-    dialog.cmbAttrib()->setCurrentIndex(0);
-    dialog.cmbCollection()->setCurrentIndex(m_folderList.isEmpty() ? -1 : 0);
-}
-
-void clsUIRoles::runRoleDialog(EditModeEnum mode, const std::function<void(frmOpenUserRol&)>& fill)
+void clsUIRoles::runRoleDialog(EditModeEnum mode, const std::function<void(RoleEntryView&)>& fill)
 {
     m_editMode = mode;
-    frmOpenUserRol dialog(m_thisOpenRoles);
-    m_thisOpenRol = &dialog;
-    connect(&dialog, &frmOpenUserRol::OkClick, this, &clsUIRoles::ThisOpenRol_OkClick);
-    connect(&dialog, &frmOpenUserRol::CancelClick, this, &clsUIRoles::ThisOpenRol_CancelClick);
-    FillRoleLists(dialog);
-    fill(dialog);
-    dialog.exec();
+    RoleEntryView::Events events;
+    events.ok = [this] { ThisOpenRol_OkClick(); };
+    events.cancel = [this] { ThisOpenRol_CancelClick(); };
+    std::unique_ptr<RoleEntryView> dialog = securityWindows()->roleEntry(*m_thisOpenRoles, events);
+    m_thisOpenRol = dialog.get();
+    dialog->offer(m_folderList);
+    fill(*dialog);
+    try {
+        dialog->run();
+    } catch (...) {
+        m_thisOpenRol = nullptr;
+        throw;
+    }
+    m_thisOpenRol = nullptr;
 }
 
 void clsUIRoles::ThisOpenRoles_AddClick()
 {
-    runRoleDialog(ModeAdd, [](frmOpenUserRol&) {});
+    runHandler(ListCaption, [this] { runRoleDialog(ModeAdd, [](RoleEntryView&) {}); });
 }
 
 void clsUIRoles::ThisOpenRoles_UpdateClick()
@@ -106,16 +107,13 @@ void clsUIRoles::ThisOpenRoles_UpdateClick()
     const int row = m_thisOpenRoles->selectedRow();
     if (row < 0)
         return;
-    const auto cell = [&](frmOpenUserRoles::Column column) { return m_thisOpenRoles->cellText(row, column); };
-    runRoleDialog(ModeUpdate, [&](frmOpenUserRol& dialog) {
-        // An entry that is not offered (or an empty action cell) leaves nothing selected.
-        dialog.cmbCollection()->setCurrentIndex(dialog.cmbCollection()->findText(
-            cell(frmOpenUserRoles::ColColl), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        dialog.cmbAttrib()->setCurrentIndex(dialog.cmbAttrib()->findText(
-            cell(frmOpenUserRoles::ColAttrib), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-        dialog.txtKeyword()->setText(cell(frmOpenUserRoles::ColKeyword));
-        dialog.txtFilter()->setText(cell(frmOpenUserRoles::ColFilter));
-        dialog.txtID()->setText(cell(frmOpenUserRoles::ColId));
+    const auto cell = [&](RolesListView::Column column) { return m_thisOpenRoles->cellText(row, column); };
+    runHandler(ListCaption, [&] {
+        runRoleDialog(ModeUpdate, [&](RoleEntryView& dialog) {
+            // An entry that is not offered (or an empty action cell) leaves nothing selected.
+            dialog.show({cell(RolesListView::ColId), cell(RolesListView::ColColl), cell(RolesListView::ColAttrib),
+                         cell(RolesListView::ColKeyword), cell(RolesListView::ColFilter)});
+        });
     });
 }
 
@@ -128,38 +126,36 @@ void clsUIRoles::ThisOpenRoles_RemoveClick()
         if (!prompter()->askYesNo(QStringLiteral("Desea eliminar este registro"), ListCaption))
             return;
         m_editMode = ModeRemove;
-        m_owner.Remove(m_thisOpenRoles->cellText(row, frmOpenUserRoles::ColId).toInt());
+        m_owner.Remove(m_thisOpenRoles->cellText(row, RolesListView::ColId).toInt());
         LoadRoleRows();
     });
 }
 
 void clsUIRoles::ThisOpenRoles_CloseClick()
 {
-    m_thisOpenRoles->done(QDialog::Accepted);
+    m_thisOpenRoles->close();
 }
 
 void clsUIRoles::ThisOpenRol_OkClick()
 {
     runHandler(DialogCaption, [this] {
-        frmOpenUserRol& dialog = *m_thisOpenRol;
-        const QString collection = dialog.cmbCollection()->currentText();
-        const QString keyword = dialog.txtKeyword()->text();
-        const QString filter = dialog.txtFilter()->text();
-        const auto attrib = static_cast<qint16>(dialog.cmbAttrib()->currentIndex() + 1);
+        RoleEntryView& dialog = *m_thisOpenRol;
+        const RoleEntryView::Entry entry = dialog.entry();
+        const auto attrib = static_cast<qint16>(dialog.actionIndex() + 1);
         if (m_editMode == ModeAdd)
-            m_owner.add(m_user, collection, keyword, filter, 1, attrib);
+            m_owner.add(m_user, entry.collection, entry.keyword, entry.filter, 1, attrib);
         else if (m_editMode == ModeUpdate)
-            m_owner.Update(dialog.txtID()->text().toInt(), m_user, collection, keyword, filter, 1, attrib);
+            m_owner.Update(entry.id.toInt(), m_user, entry.collection, entry.keyword, entry.filter, 1, attrib);
         else
             return;
         LoadRoleRows();
-        dialog.done(QDialog::Accepted);
+        dialog.close(true);
     });
 }
 
 void clsUIRoles::ThisOpenRol_CancelClick()
 {
-    m_thisOpenRol->done(QDialog::Rejected);
+    m_thisOpenRol->close(false);
 }
 
 }  // namespace nv

@@ -4,18 +4,19 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace nv {
 
 class clsUserRoles;
-class frmOpenUserRoles;
-class frmOpenUserRol;
+class RoleEntryView;
+class RolesListView;
 
 // The roles editor: lists, adds, changes and removes the UserRoles rows of one
 // user through the roles object that owns it. Only "Supervisor" may open it.
-// The windows hold no data logic; they raise signals this controller answers.
+// The windows (installed through SecurityWindows) hold no data logic; their
+// events are answered here.
 class clsUIRoles : public QObject {
     Q_OBJECT
 
@@ -33,7 +34,7 @@ public:
     void setFolderList(const QStringList& pCollection) { m_folderList = pCollection; }
     const QStringList& FolderList() const { return m_folderList; }
     // The window that owns the editor's windows.
-    void sethWndParent(QWidget* phWnd) { m_parent = phWnd; }
+    void sethWndParent(QObject* phWnd) { m_parent = phWnd; }
     void setUser(const QString& pUser) { m_user = pUser; }
     const QString& User() const { return m_user; }
     EditModeEnum EditMode() const { return m_editMode; }
@@ -55,16 +56,15 @@ private:
     void ThisOpenRol_CancelClick();
     void LoadRoleRows();
     // Creates the role dialog for `mode`, lets `fill` put the row in, shows it modally.
-    void runRoleDialog(EditModeEnum mode, const std::function<void(frmOpenUserRol&)>& fill);
-    void FillRoleLists(frmOpenUserRol& dialog) const;
+    void runRoleDialog(EditModeEnum mode, const std::function<void(RoleEntryView&)>& fill);
 
     clsUserRoles& m_owner;
     QStringList m_folderList;
-    QPointer<QWidget> m_parent;
+    QPointer<QObject> m_parent;
     QString m_user;
     EditModeEnum m_editMode = ModeNone;
-    QPointer<frmOpenUserRoles> m_thisOpenRoles;
-    QPointer<frmOpenUserRol> m_thisOpenRol;
+    RolesListView* m_thisOpenRoles = nullptr;  // while UIShow runs
+    RoleEntryView* m_thisOpenRol = nullptr;    // while the role dialog runs
 };
 
 }  // namespace nv

@@ -90,6 +90,14 @@ FailureReport clsUserRActions::toLog() const
     };
 }
 
+qint64 clsUserRActions::insertRow(db::Connection& connection, const clsUserRAction& item)
+{
+    db::Command insert(connection, QStringLiteral("INSERT INTO UserRestric ([User], Action, [Type], Code) "
+                                                  "VALUES (:mUser, :mAction, :mType, :mCode)"));
+    bindRestriction(insert, item).execute();
+    return insert.lastInsertId();
+}
+
 clsUserRActions::Item_t clsUserRActions::add(Item_t xItem)
 {
     WriteCore write(Class + QStringLiteral("add"), toLog());
@@ -99,12 +107,7 @@ clsUserRActions::Item_t clsUserRActions::add(Item_t xItem)
         // The list refuses a repeated name before anything is written.
         if (m_items.contains(xItem->Action()))
             throw NvError::runtime(rt::DuplicateKey);
-        const qint64 rowId = write.transact(connection(), [&] {
-            db::Command insert(connection(), QStringLiteral("INSERT INTO UserRestric ([User], Action, [Type], Code) "
-                                                            "VALUES (:mUser, :mAction, :mType, :mCode)"));
-            bindRestriction(insert, *xItem).execute();
-            return insert.lastInsertId();
-        });
+        const qint64 rowId = write.transact(connection(), [&] { return insertRow(connection(), *xItem); });
         xItem->setBookmark(Value(rowId));
         m_items.add(xItem, xItem->Action());
         return xItem;

@@ -73,6 +73,9 @@ public:
     KeyedList<Item_t>::const_iterator begin() const { return m_items.begin(); }
     KeyedList<Item_t>::const_iterator end() const { return m_items.end(); }
 
+    // Library-internal: writes the restriction's row on the connection
+    // (inside the caller's transaction) and answers its row id.
+    static qint64 insertRow(db::Connection& connection, const clsUserRAction& item);
     // Library-internal: connects once to the company file for the user's code.
     bool Connect(std::shared_ptr<db::Connection> connection, const QString& user, std::shared_ptr<SecurityLog> log);
     bool isConnected() const { return m_connected; }

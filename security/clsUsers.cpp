@@ -212,12 +212,17 @@ int clsUsers::Count() const
 
 clsUsers::UserPtr clsUsers::add(UserPtr xItem)
 {
+    return add(std::move(xItem), {});
+}
+
+clsUsers::UserPtr clsUsers::add(UserPtr xItem, const QList<std::shared_ptr<clsUserRAction>>& restrictions)
+{
     WriteCore write(m_status, QStringLiteral("clsUsers.add"), toLog());
     return write.run([&] {
         checkRight(write, &UserRights::append, dataerr::NoAppendRight);
         if (xItem && m_user)
             checkGranted(write, *xItem, {}, dataerr::NoAppendRight);
-        return storeNew(write, xItem);
+        return storeNew(write, xItem, restrictions);
     });
 }
 
@@ -227,7 +232,8 @@ clsUsers::UserPtr clsUsers::insert(UserPtr xItem)
     return write.run([&] { return storeNew(write, xItem); });
 }
 
-clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item)
+clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item,
+                                     const QList<std::shared_ptr<clsUserRAction>>& restrictions)
 {
     const QString writer = currentUser().User();
     if (!item)
@@ -240,7 +246,14 @@ clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item)
         bindUser(command, *item, writer)
             .bind(QStringLiteral("mPassword"), FieldType::Memo, storedPassword(item->Password()));
         command.execute();
-        return command.lastInsertId();
+        const qint64 id = command.lastInsertId();
+        for (const auto& restriction : restrictions) {
+            if (!restriction)
+                throw NvError::runtime(rt::ObjectNotSet);
+            restriction->setUser(item->User());
+            clsUserRActions::insertRow(connection(), *restriction);
+        }
+        return id;
     });
     m_status = StatusObjectEnum::SONormal;
     item->setBookmark(Value(rowId));
@@ -426,6 +439,14 @@ db::Recordset clsUsers::GetHistory(const UserPtr& xUser) const
     rows.openStatic(db::Command(connection(), QStringLiteral("SELECT * FROM UserHistory WHERE [User] = :mUser"))
                         .bind(QStringLiteral("mUser"), FieldType::Text, xUser->User(), UserCodeSize));
     return rows;
+}
+
+QList<clsUsers::HistoryEntry> clsUsers::HistoryEntries(const UserPtr& xUser) const
+{
+    QList<HistoryEntry> entries;
+    for (db::Recordset rows = GetHistory(xUser); !rows.eof(); rows.moveNext())
+        entries.append({rows.field(QStringLiteral("timeevent")), rows.field(QStringLiteral("Event")).textOr()});
+    return entries;
 }
 
 void clsUsers::createFirstUser(db::Connection& connection, const QString& user, const QString& password)

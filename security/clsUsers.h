@@ -18,6 +18,7 @@ class Connection;
 class Recordset;
 }  // namespace db
 class clsUser;
+class clsUserRAction;
 class clsUserRoles;
 class NvError;
 struct DataErrorCode;
@@ -66,6 +67,9 @@ public:
     // Stores the user's row (in one transaction) and adds the object, when the
     // current user has RightAppend. Raises after logging any other failure.
     UserPtr add(UserPtr xItem);
+    // The same, writing the new user's restrictions (their User is set to the
+    // new code) with its row in the one transaction.
+    UserPtr add(UserPtr xItem, const QList<std::shared_ptr<clsUserRAction>>& restrictions);
     UserPtr Paste(UserPtr xItem) { return add(std::move(xItem)); }
     // Deletes the user's row together with its restrictions and roles (one
     // transaction; the access history stays), when the current user has RightDelete.
@@ -95,6 +99,13 @@ public:
     void History(const UserPtr& xUser, const QString& xEvent);
     // The user's access-history rows, read-only.
     db::Recordset GetHistory(const UserPtr& xUser) const;
+    // One row of the access history: when and what.
+    struct HistoryEntry {
+        Value timeevent;
+        QString event;
+    };
+    // The rows of GetHistory, in the order they come.
+    QList<HistoryEntry> HistoryEntries(const UserPtr& xUser) const;
 
     // The login window: answers the result of Access for the chosen user, False when cancelled.
     bool GUIAccess();
@@ -136,7 +147,8 @@ private:
     // Failures of the writes go to the security log.
     FailureReport toLog() const;
     UserRights rightsOfRow(const Value& rowId) const;
-    UserPtr storeNew(WriteCore& write, const UserPtr& item);
+    UserPtr storeNew(WriteCore& write, const UserPtr& item,
+                     const QList<std::shared_ptr<clsUserRAction>>& restrictions = {});
     qint16 removeUser(const Lookup& lookup);
     bool updateUser(const Lookup& lookup);
     UserPtr itemOf(const Lookup& lookup);

@@ -1,45 +1,50 @@
-// The members of clsUsers that show the library's own windows.
+// The members of clsUsers that show the library's windows, through the installed windows.
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
+#include "platform/prompts/Prompter.h"
+#include "security/SecurityWindows.h"
 #include "security/clsUser.h"
 #include "security/clsUsers.h"
-#include "security/frmListUsers.h"
-#include "security/frmdlgChangePassword.h"
-#include "security/frmdlgPassword.h"
-
-#include "platform/prompts/Prompter.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 
 namespace nv {
 
+namespace {
+
+// The user setting "UserSettings"/"DefaultButton": True makes "Cambiar" the default button.
+bool cambiarIsDefault()
+{
+    const QString value =
+        SettingsStore(installPaths()).value(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"));
+    return value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || value == QStringLiteral("-1");
+}
+
+}  // namespace
+
 bool clsUsers::GUIAccess()
 {
-    frmdlgPassword window;
+    QStringList codes;
     for (const UserPtr& user : m_items)
-        window.Combo1()->addItem(user->User());
-    window.Combo1()->setCurrentIndex(window.Combo1()->count() > 0 ? 0 : -1);
-    window.exec();
+        codes << user->User();
+    std::optional<SecurityWindows::Login> login = securityWindows()->login(codes);
     m_user.reset();
-    if (!window.gInto())
+    if (!login)
         return false;
-    const bool granted = Access(window.Combo1()->currentText(), window.Text1()->text());
-    window.Text1()->clear();
+    const bool granted = Access(login->user, login->password);
+    login->password.fill(u'\0');
     if (!granted)
-        prompter()->message(QStringLiteral("No Tiene Acceso Al Sistema"), window.windowTitle(),
+        prompter()->message(QStringLiteral("No Tiene Acceso Al Sistema"), QStringLiteral("Acceso a base de datos"),
                             Prompter::Icon::Critical);
     return granted;
 }
 
 void clsUsers::GUIChangePassword()
 {
-    frmdlgChangePassword window;
-    window.ChangePassword(*this, currentUser().User());
+    securityWindows()->changePassword(*this, currentUser().User(), cambiarIsDefault());
 }
 
 void clsUsers::EditListUsers()
 {
-    frmListUsers window;
-    window.ListUsers(*this);
+    securityWindows()->listUsers(*this);
 }
 
 }  // namespace nv

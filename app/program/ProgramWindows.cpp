@@ -1,5 +1,6 @@
 #include "app/program/ProgramWindows.h"
 
+#include "app/admin/users/UserWindows.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/ledger/LedgerWindows.h"
 
@@ -9,6 +10,12 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerUserWindows();
+}
+
+void installProgramDialogs()
+{
+    setShellDialogs(std::make_shared<ProgramShellDialogs>());
 }
 
 }  // namespace nv

@@ -114,19 +114,12 @@ bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user)
     return granted;
 }
 
-void ChangePasswordCommand()
-{
-    companyUsers().GUIChangePassword();
-}
-
 void ImportData() {}
 
 void registerGateTargets()
 {
     TargetRegistry& targets = targetRegistry();
-    targets.add(target::ChangePassword, [](const TargetCall&) { ChangePasswordCommand(); });
     targets.add(target::ImportData, [](const TargetCall&) { ImportData(); });
-    targets.add(target::ListUsers, [](const TargetCall&) { companyUsers().EditListUsers(); });
 }
 
 }  // namespace nv

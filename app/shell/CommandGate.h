@@ -24,13 +24,10 @@ bool isCommandRestricted(qint16 ActionCode);
 // and false.
 bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user);
 
-// The change-password window of the logged-in user of the current company.
-void ChangePasswordCommand();
 // Importing has no effect.
 void ImportData();
 
-// Registers the targets the shell itself serves among the gate's codes:
-// change password, import and the users list.
+// Registers the targets the shell itself serves among the gate's codes: import.
 void registerGateTargets();
 
 }  // namespace nv

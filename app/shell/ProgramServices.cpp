@@ -2,7 +2,6 @@
 
 #include "accounting/link/PostingLink.h"
 #include "controls/widgets/AutoText.h"
-#include "app/shell/ShellDialogs.h"
 #include "datalayer/documents/DocumentCollections.h"
 #include "datalayer/ledger/LedgerCollections.h"
 #include "runtime/NvError.h"
@@ -18,7 +17,6 @@ bool installProgramServices()
 {
     setPrompter(std::make_shared<QtPrompter>());
     setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
-    setShellDialogs(std::make_shared<QtShellDialogs>());
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
     installLedgerCollections();

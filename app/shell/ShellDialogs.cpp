@@ -1,37 +1,11 @@
 #include "app/shell/ShellDialogs.h"
 
-#include "security/frmdlgPassword.h"
-
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace nv {
 
 namespace {
-
-class QtLoginWindow : public ShellDialogs::LoginWindow {
-public:
-    QtLoginWindow(const QStringList& users, QWidget* owner) : m_window(owner)
-    {
-        m_window.Combo1()->addItems(users);
-        m_window.Combo1()->setCurrentIndex(users.isEmpty() ? -1 : 0);
-    }
-
-    std::optional<ShellDialogs::Login> ask() override
-    {
-        m_window.exec();
-        if (!m_window.gInto())
-            return std::nullopt;
-        ShellDialogs::Login login{m_window.Combo1()->currentText(), m_window.Text1()->text()};
-        m_window.Text1()->clear();
-        return login;
-    }
-
-private:
-    frmdlgPassword m_window;
-};
 
 ServiceSlot<ShellDialogs>& slot()
 {
@@ -40,11 +14,6 @@ ServiceSlot<ShellDialogs>& slot()
 }
 
 }  // namespace
-
-std::unique_ptr<ShellDialogs::LoginWindow> QtShellDialogs::loginWindow(const QStringList& users, QWidget* owner)
-{
-    return std::make_unique<QtLoginWindow>(users, owner);
-}
 
 ShellDialogs::FirstStart QtShellDialogs::firstStart(QWidget* owner)
 {

@@ -38,10 +38,10 @@ public:
     virtual FirstStart firstStart(QWidget* owner) = 0;
 };
 
-// The Qt windows: frmdlgPassword and a three-way question.
+// The Qt first-start question; the login window comes from the users
+// administration windows, which derive from this.
 class QtShellDialogs : public ShellDialogs {
 public:
-    std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, QWidget* owner) override;
     FirstStart firstStart(QWidget* owner) override;
 };
 

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
 
     if (!nv::installProgramServices())
         return 1;
+    nv::installProgramDialogs();
     nv::registerProgramWindows();
 
     // Qt has taken its own options out of the arguments by now.

@@ -1,11 +1,15 @@
-#include "security/tests/ModalDriver.h"
+// The security library's windows, shown through the installed Qt windows.
+#include "app/admin/users/tests/ModalDriver.h"
 #include "security/tests/SecurityFixture.h"
+
+#include "app/admin/users/UserWindows.h"
+#include "controls/widgets/AutoText.h"
 
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "security/basSecurity.h"
 #include "security/clsUser.h"
-#include "security/frmdlgPassword.h"
+#include "app/admin/users/frmdlgPassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,8 +35,10 @@ protected:
     ~WindowsTest() override { setInstallPaths(m_savedPaths); }
 
     static QLineEdit& text(QWidget& w, const QString& name) { return ModalDriver::child<QLineEdit>(w, name); }
+    static AutoText& autoText(QWidget& w, const QString& name) { return ModalDriver::child<AutoText>(w, name); }
 
     InstallPaths m_savedPaths;
+    SecurityWindowsScope m_windows{std::make_shared<QtSecurityWindows>()};
 };
 
 TEST_F(WindowsTest, LoginWindowLogsTheChosenUserIn)
@@ -90,7 +96,7 @@ TEST_F(WindowsTest, ChangePasswordWindowChecksTheOldPasswordFirst)
     ModalDriver driver;
     driver.then(QStringLiteral("frmdlgChangePassword"), [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Cambio de Clave"));
-        EXPECT_EQ(text(w, QStringLiteral("txtUserName")).text(), QStringLiteral("Ana"));
+        EXPECT_EQ(autoText(w, QStringLiteral("txtUserName")).text(), QStringLiteral("Ana"));
         EXPECT_FALSE(ModalDriver::child<QPushButton>(w, QStringLiteral("Command1")).isDefault());
         text(w, QStringLiteral("Text1")).setText(QStringLiteral("b"));
         text(w, QStringLiteral("Text2")).setText(QStringLiteral("nueva"));
@@ -133,7 +139,7 @@ TEST_F(WindowsTest, TheUserSettingMakesCambiarTheDefaultButton)
     EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Supervisor"), QStringLiteral("OTRA")));
 }
 
-TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
+TEST_F(WindowsTest, UsersListAddsShowsHistoryEditsAndRemoves)
 {
     m_users->History(m_users->Item(QStringLiteral("Ana")), QStringLiteral("Acesso Al Sistema"));
     m_prompter->thenAnswer(Answer::Yes);
@@ -151,15 +157,15 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
               })
         .then(QStringLiteral("frmOpenUsers"),
               [&](QWidget& w) {
-                  text(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
-                  text(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Carla Pérez"));
+                  autoText(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
+                  autoText(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Carla Pérez"));
                   text(w, QStringLiteral("txtPassword")).setText(QStringLiteral("c"));
                   ModalDriver::child<QCheckBox>(w, QStringLiteral("chkRightEdit")).setChecked(true);
                   ModalDriver::click(w, QStringLiteral("Command9"));
               })
         .then(QStringLiteral("frmListUsers"),
               [&](QWidget& w) {
-                  ASSERT_EQ(tree(w).topLevelItemCount(), 3);
+                  EXPECT_EQ(tree(w).topLevelItemCount(), 2) << "the list shows the users as they were";
                   EXPECT_TRUE(m_users->Item(QStringLiteral("Carla"))->RightEdit());
                   EXPECT_FALSE(m_users->Item(QStringLiteral("Carla"))->RightAppend());
                   EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Carla"), QStringLiteral("C")));
@@ -172,17 +178,21 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
                   ASSERT_EQ(list.count(), 1);
                   EXPECT_TRUE(list.item(0)->text().endsWith(QStringLiteral(" Acesso Al Sistema")));
                   ModalDriver::click(w, QStringLiteral("Command1"));
+                  EXPECT_TRUE(w.isVisible()) << "Imprimir does nothing";
+                  ModalDriver::click(w, QStringLiteral("Command2"));
               })
         .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command2")); })
         .then(QStringLiteral("frmOpenUsers"),
               [&](QWidget& w) {
-                  EXPECT_EQ(text(w, QStringLiteral("txtUser")).text(), QStringLiteral("Ana"));
+                  EXPECT_EQ(autoText(w, QStringLiteral("txtUser")).text(), QStringLiteral("Ana"));
                   EXPECT_TRUE(text(w, QStringLiteral("txtPassword")).text().isEmpty());
-                  text(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Ana Gómez"));
+                  autoText(w, QStringLiteral("txtUserName")).setText(QStringLiteral("Ana Gómez"));
                   ModalDriver::click(w, QStringLiteral("Command9"));
               })
         .then(QStringLiteral("frmListUsers"), [&](QWidget& w) {
-            tree(w).setCurrentItem(tree(w).topLevelItem(2));
+            EXPECT_EQ(m_users->Item(QStringLiteral("Ana"))->UserName(), QStringLiteral("Ana Gómez"));
+            EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a")))
+                << "an empty box keeps the password";
             ModalDriver::click(w, QStringLiteral("Command3"));
             EXPECT_EQ(tree(w).topLevelItemCount(), 2);
             ModalDriver::click(w, QStringLiteral("Command4"));
@@ -190,10 +200,8 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryAndRemoves)
     m_users->EditListUsers();
     EXPECT_TRUE(driver.finished());
 
-    EXPECT_FALSE(m_users->Find(QStringLiteral("Carla")));
-    EXPECT_EQ(m_users->Item(QStringLiteral("Ana"))->UserName(), QStringLiteral("Ana Gómez"));
-    EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a")))
-        << "an empty box keeps the password";
+    EXPECT_TRUE(m_users->Find(QStringLiteral("Carla")));
+    EXPECT_FALSE(m_users->Find(QStringLiteral("Ana")));
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
 }
@@ -229,6 +237,7 @@ TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsk
 
 TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)
 {
+    m_prompter->thenAnswer(Answer::No);
     const auto esc = [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); };
     ModalDriver driver;
     driver
@@ -238,9 +247,8 @@ TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)
                   QStringList labels;
                   for (const QLabel* label : w.findChildren<QLabel*>())
                       labels << label->text();
-                  EXPECT_TRUE(labels.contains(QStringLiteral("Clave:")));
-                  EXPECT_FALSE(labels.contains(QStringLiteral("Password:")));
-                  text(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
+                  EXPECT_TRUE(labels.contains(QStringLiteral("Password:")));
+                  autoText(w, QStringLiteral("txtUser")).setText(QStringLiteral("Carla"));
                   esc(w);
               })
         .then(QStringLiteral("frmListUsers"), esc)
@@ -250,7 +258,8 @@ TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)
     ASSERT_TRUE(m_users->Access(QStringLiteral("Supervisor"), SupervisorPassword));
     m_users->GUIChangePassword();
     EXPECT_TRUE(driver.finished());
-    EXPECT_TRUE(m_prompter->asked().isEmpty());
+    ASSERT_EQ(m_prompter->asked().size(), 1) << "the typed code is a change: Cerrar asks";
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("¿Desea guardar los cambios?"));
 }
 
 TEST_F(WindowsTest, AnyExceptionOfAHandlerIsShownAndEndsTheHandler)

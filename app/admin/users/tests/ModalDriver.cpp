@@ -1,4 +1,4 @@
-#include "security/tests/ModalDriver.h"
+#include "app/admin/users/tests/ModalDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

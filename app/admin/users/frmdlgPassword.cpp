@@ -1,4 +1,4 @@
-#include "security/frmdlgPassword.h"
+#include "app/admin/users/frmdlgPassword.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,7 +26,7 @@ QLabel* redLabel(QWidget* parent, const QString& objectName, const QString& text
 }  // namespace
 
 frmdlgPassword::frmdlgPassword(QWidget* parent)
-    : LibraryDialog(parent), m_combo1(new QComboBox(this)), m_text1(new QLineEdit(this))
+    : LibraryDialog(parent), m_combo1(new QComboBox(this)), m_text1(makePasswordBox(QStringLiteral("Text1")))
 {
     setObjectName(QStringLiteral("frmdlgPassword"));
     setWindowTitle(QStringLiteral("Acceso a base de datos"));
@@ -35,9 +35,6 @@ frmdlgPassword::frmdlgPassword(QWidget* parent)
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setEchoMode(QLineEdit::Password);
-    m_text1->setMaxLength(15);
     QPushButton* enter = makeButton(QStringLiteral("Command1"), QStringLiteral("Ingresar"));
     QPushButton* leave = makeButton(QStringLiteral("Command2"), QStringLiteral("Salir"));
     setKeyButtons(enter, leave);
@@ -69,6 +66,25 @@ frmdlgPassword::frmdlgPassword(QWidget* parent)
         m_into = false;
         reject();
     });
+}
+
+void frmdlgPassword::setUsers(const QStringList& users, Preselect preselect)
+{
+    m_combo1->clear();
+    m_combo1->clearEditText();
+    m_combo1->addItems(users);
+    if (!users.isEmpty())
+        m_combo1->setCurrentIndex(preselect == Preselect::Last ? m_combo1->count() - 1 : 0);
+}
+
+std::optional<SecurityWindows::Login> frmdlgPassword::ask()
+{
+    exec();
+    if (!m_into)
+        return std::nullopt;
+    SecurityWindows::Login login{m_combo1->currentText(), m_text1->text()};
+    m_text1->clear();
+    return login;
 }
 
 void frmdlgPassword::showEvent(QShowEvent* event)

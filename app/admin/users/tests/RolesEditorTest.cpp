@@ -1,5 +1,7 @@
-#include "security/tests/ModalDriver.h"
+#include "app/admin/users/tests/ModalDriver.h"
 #include "security/tests/SecurityFixture.h"
+
+#include "app/admin/users/UserWindows.h"
 
 #include "security/clsUIRoles.h"
 #include "security/clsUserRoles.h"
@@ -25,6 +27,8 @@ protected:
     }
 
     clsUIRoles& ui() { return m_users->UserRoles().UI(); }
+
+    SecurityWindowsScope m_windows{std::make_shared<QtSecurityWindows>()};
 
     qint32 addRole(const QString& collection, const QString& keyword, qint16 status, qint16 attrib,
                    const QString& filter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/LibraryDialog.h"
+#include "app/admin/users/LibraryDialog.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "security/frmOpenUserRol.h"
+#include "app/admin/users/frmOpenUserRol.h"
 
 #include "security/clsUIRoles.h"
 

@@ -1,4 +1,4 @@
-#include "security/frmOpenUserRoles.h"
+#include "app/admin/users/frmOpenUserRoles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

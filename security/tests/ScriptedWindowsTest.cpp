@@ -1,0 +1,236 @@
+// The library's members that show windows reach them through the installed
+// windows; here scripted ones stand in for them.
+#include "security/tests/SecurityFixture.h"
+
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
+#include "security/SecurityWindows.h"
+#include "security/clsUIRoles.h"
+#include "security/clsUser.h"
+#include "security/clsUserRoles.h"
+
+namespace nv::test {
+namespace {
+
+using Answer = Prompter::Answer;
+
+class ScriptedRolesList : public RolesListView {
+public:
+    using Script = std::function<void(ScriptedRolesList&)>;
+    ScriptedRolesList(Events raised, Script script) : events(std::move(raised)), m_script(std::move(script)) {}
+
+    void run(const QString& forUser) override
+    {
+        user = forUser;
+        events.refresh();
+        m_script(*this);
+    }
+    void close() override { closed = true; }
+    void clearRows() override { rows.clear(); }
+    void addRow(const QStringList& cells) override { rows << cells; }
+    int selectedRow() const override { return selected; }
+    QString cellText(int row, Column column) const override { return rows.value(row).value(column); }
+
+    Events events;
+    QString user;
+    QList<QStringList> rows;
+    int selected = -1;
+    bool closed = false;
+
+private:
+    Script m_script;
+};
+
+class ScriptedRoleEntry : public RoleEntryView {
+public:
+    using Script = std::function<void(ScriptedRoleEntry&)>;
+    ScriptedRoleEntry(Events raised, Script script) : events(std::move(raised)), m_script(std::move(script)) {}
+
+    void offer(const QStringList& collections) override
+    {
+        offered = collections;
+        shown = {{}, collections.value(0), {}, {}, {}};
+        action = 0;
+    }
+    void show(const Entry& entry) override
+    {
+        shown = entry;
+        action = static_cast<int>(QStringList{QStringLiteral("Adicionar"), QStringLiteral("Modificar"),
+                                              QStringLiteral("Eliminar"), QStringLiteral("Anular")}
+                                      .indexOf(entry.action));
+    }
+    Entry entry() const override { return shown; }
+    int actionIndex() const override { return action; }
+    void run() override { m_script(*this); }
+    void close(bool isAccepted) override { accepted = isAccepted; }
+
+    Events events;
+    QStringList offered;
+    Entry shown;
+    int action = 0;
+    std::optional<bool> accepted;
+
+private:
+    Script m_script;
+};
+
+class ScriptedSecurityWindows : public SecurityWindows {
+public:
+    std::optional<Login> login(const QStringList& users) override
+    {
+        loginUsers << users;
+        return logins.isEmpty() ? std::nullopt : logins.takeFirst();
+    }
+    void changePassword(clsUsers&, const QString& user, bool cambiarIsDefault) override
+    {
+        passwordWindows << std::make_pair(user, cambiarIsDefault);
+    }
+    void listUsers(clsUsers& users) override { listed << &users; }
+    std::unique_ptr<RolesListView> rolesList(QObject*, RolesListView::Events events) override
+    {
+        ++rolesWindows;
+        return std::make_unique<ScriptedRolesList>(std::move(events), rolesScript);
+    }
+    std::unique_ptr<RoleEntryView> roleEntry(RolesListView&, RoleEntryView::Events events) override
+    {
+        return std::make_unique<ScriptedRoleEntry>(std::move(events), entryScripts.takeFirst());
+    }
+
+    QList<std::optional<Login>> logins;
+    QList<QStringList> loginUsers;
+    QList<std::pair<QString, bool>> passwordWindows;
+    QList<clsUsers*> listed;
+    int rolesWindows = 0;
+    ScriptedRolesList::Script rolesScript;
+    QList<ScriptedRoleEntry::Script> entryScripts;
+};
+
+class ScriptedWindowsTest : public SecurityTest {
+protected:
+    ScriptedWindowsTest() : m_savedPaths(installPaths())
+    {
+        setInstallPaths(InstallPaths(m_dir.path(), m_dir.filePath(QStringLiteral("config")), logFolder()));
+        addUser(QStringLiteral("Ana"), QStringLiteral("a"));
+    }
+    ~ScriptedWindowsTest() override { setInstallPaths(m_savedPaths); }
+
+    QStringList storedRoles() const
+    {
+        QStringList result;
+        for (db::Recordset rows = query(QStringLiteral("SELECT * FROM UserRoles ORDER BY [ID]")); !rows.eof();
+             rows.moveNext())
+            result << QStringLiteral("%1:%2:%3:%4:%5")
+                          .arg(rows.field(QStringLiteral("User")).toString(),
+                               rows.field(QStringLiteral("Collection")).toString(),
+                               rows.field(QStringLiteral("Keyword")).toString(),
+                               rows.field(QStringLiteral("Filter")).toString())
+                          .arg(rows.field(QStringLiteral("Attrib")).toInt32());
+        return result;
+    }
+
+    std::shared_ptr<ScriptedSecurityWindows> m_windows = std::make_shared<ScriptedSecurityWindows>();
+    SecurityWindowsScope m_windowsScope{m_windows};
+    InstallPaths m_savedPaths;
+};
+
+TEST_F(ScriptedWindowsTest, TheLoginWindowListsTheCodesAndItsEntryLogsIn)
+{
+    struct Case {
+        std::optional<SecurityWindows::Login> entered;
+        bool granted;
+        bool refusedMessage;
+    };
+    const Case cases[] = {
+        {SecurityWindows::Login{QStringLiteral("ana"), QStringLiteral("A")}, true, false},
+        {SecurityWindows::Login{QStringLiteral("Ana"), QStringLiteral("mala")}, false, true},
+        {std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_users->Access(QStringLiteral("Supervisor"), SupervisorPassword));
+        const qsizetype before = m_prompter->asked().size();
+        m_windows->logins = {c.entered};
+        if (c.refusedMessage)
+            m_prompter->thenAnswer(Answer::Ok);
+        EXPECT_EQ(m_users->GUIAccess(), c.granted);
+        EXPECT_EQ(m_windows->loginUsers.last(), (QStringList{QStringLiteral("Supervisor"), QStringLiteral("Ana")}));
+        EXPECT_EQ(m_users->User() != nullptr, c.granted) << "a refused or cancelled login leaves no current user";
+        if (c.granted) {
+            EXPECT_EQ(m_users->User()->User(), QStringLiteral("Ana"));
+        }
+        ASSERT_EQ(m_prompter->asked().size() - before, c.refusedMessage ? 1 : 0);
+        if (c.refusedMessage) {
+            EXPECT_EQ(m_prompter->asked().last().text, QStringLiteral("No Tiene Acceso Al Sistema"));
+            EXPECT_EQ(m_prompter->asked().last().icon, Prompter::Icon::Critical);
+        }
+    }
+}
+
+TEST_F(ScriptedWindowsTest, ChangePasswordAndUsersListGetTheCollectionAndTheUserSetting)
+{
+    m_users->GUIChangePassword();
+    SettingsStore(installPaths())
+        .setValue(QStringLiteral("UserSettings"), QStringLiteral("DefaultButton"), QStringLiteral("True"));
+    m_users->GUIChangePassword();
+    EXPECT_EQ(m_windows->passwordWindows,
+              (QList<std::pair<QString, bool>>{{QStringLiteral("Supervisor"), false},
+                                                {QStringLiteral("Supervisor"), true}}));
+    m_users->EditListUsers();
+    EXPECT_EQ(m_windows->listed, QList<clsUsers*>{m_users.get()});
+}
+
+TEST_F(ScriptedWindowsTest, OnlyTheSupervisorOpensTheRolesEditor)
+{
+    ASSERT_TRUE(m_users->Access(QStringLiteral("Ana"), QStringLiteral("a")));
+    const NvError error = errorOf([&] { m_users->UserRoles().UI().UIShow(); });
+    EXPECT_EQ(error.number(), static_cast<qint32>(0x8004021D));
+    EXPECT_EQ(error.description(), QStringLiteral("Solo el supervisor tiene acceso a esta opcion"));
+    EXPECT_EQ(m_windows->rolesWindows, 0);
+}
+
+TEST_F(ScriptedWindowsTest, TheRolesEditorAddsOpensAndRemovesRowsThroughItsWindows)
+{
+    m_users->UserRoles().add(QStringLiteral("Ana"), QStringLiteral("Zonas"), QStringLiteral("*"), QString(), 1, 3);
+    clsUIRoles& editor = m_users->UserRoles().UI();
+    editor.setFolderList({QStringLiteral("Articulos"), QStringLiteral("Cuentas")});
+    editor.setUser(QStringLiteral("Ana"));
+    m_prompter->thenAnswer(Answer::Yes);
+
+    QList<QStringList> shownRows;
+    m_windows->entryScripts << [](ScriptedRoleEntry& dialog) {
+        EXPECT_EQ(dialog.offered, (QStringList{QStringLiteral("Articulos"), QStringLiteral("Cuentas")}));
+        dialog.shown.collection = QStringLiteral("Cuentas");
+        dialog.shown.keyword = QStringLiteral("C01");
+        dialog.action = 1;
+        dialog.events.ok();
+        EXPECT_EQ(dialog.accepted, true);
+    };
+    m_windows->entryScripts << [](ScriptedRoleEntry& dialog) {
+        EXPECT_EQ(dialog.shown.collection, QStringLiteral("Cuentas"));
+        EXPECT_EQ(dialog.shown.action, QStringLiteral("Modificar"));
+        dialog.shown.filter = QStringLiteral("F");
+        dialog.events.ok();
+    };
+    m_windows->rolesScript = [&](ScriptedRolesList& list) {
+        EXPECT_EQ(list.user, QStringLiteral("Ana"));
+        ASSERT_EQ(list.rows.size(), 1);
+        EXPECT_EQ(list.rows[0].mid(1), (QStringList{QStringLiteral("Zonas"), QStringLiteral("Eliminar"),
+                                                    QStringLiteral("*"), QString()}));
+        list.events.add();
+        ASSERT_EQ(list.rows.size(), 2) << "the list is read again after the row is stored";
+        list.selected = 1;
+        list.events.update();
+        shownRows = list.rows;
+        list.selected = 0;
+        list.events.remove();
+        list.events.close();
+        EXPECT_TRUE(list.closed);
+    };
+    EXPECT_EQ(editor.UIShow(), 0);
+    EXPECT_TRUE(m_windows->entryScripts.isEmpty());
+    ASSERT_EQ(shownRows.size(), 2);
+    EXPECT_EQ(storedRoles(), QStringList{QStringLiteral("Ana:Cuentas:C01:F:2")});
+    EXPECT_EQ(m_prompter->asked().size(), 1);
+}
+
+}  // namespace
+}  // namespace nv::test
