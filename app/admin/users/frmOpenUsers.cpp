@@ -256,13 +256,19 @@ void frmOpenUsers::FillActionLists()
         for (const Restrictable& entry : *moves->table)
             if (listBoxIndexOf(*moves->restricted, entry.text) < 0)
                 append(*moves->available, entry.text, entry.code);
-        const bool available = moves->available->count() > 0;
-        const bool restricted = moves->restricted->count() > 0;
-        moves->right->setEnabled(available);
-        moves->allRight->setEnabled(available);
-        moves->left->setEnabled(restricted);
-        moves->allLeft->setEnabled(restricted);
+        enableMoves(*moves);
     }
+}
+
+void frmOpenUsers::enableMoves(Moves& moves)
+{
+    // Kept up after every move too, so a move made by mistake can be undone at once.
+    const bool available = moves.available->count() > 0;
+    const bool restricted = moves.restricted->count() > 0;
+    moves.right->setEnabled(available);
+    moves.allRight->setEnabled(available);
+    moves.left->setEnabled(restricted);
+    moves.allLeft->setEnabled(restricted);
 }
 
 void frmOpenUsers::moveRight(Moves& moves, bool all)
@@ -289,6 +295,7 @@ void frmOpenUsers::moveRight(Moves& moves, bool all)
             delete moves.available->takeItem(moves.available->row(item));
         }
     });
+    enableMoves(moves);
 }
 
 void frmOpenUsers::moveLeft(Moves& moves, bool all)
@@ -308,6 +315,7 @@ void frmOpenUsers::moveLeft(Moves& moves, bool all)
             delete moves.restricted->takeItem(moves.restricted->row(item));
         }
     });
+    enableMoves(moves);
 }
 
 void frmOpenUsers::ReadUser()

@@ -63,6 +63,7 @@ private:
     QWidget* makeMovesPage(const QString& objectName, Moves& moves);
     void ShowUser();
     void FillActionLists();
+    static void enableMoves(Moves& moves);
     void ReadUser();
     QString fieldsState() const;
     void moveRight(Moves& moves, bool all);
