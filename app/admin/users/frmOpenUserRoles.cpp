@@ -15,7 +15,6 @@ frmOpenUserRoles::frmOpenUserRoles(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOpenUserRoles"));
     setWindowTitle(QStringLiteral("Roles de usuario"));
-    setSizeGripEnabled(true);
     resize(594, 407);
 
     auto* label = new QLabel(QStringLiteral("Usuario:"), this);
@@ -75,7 +74,8 @@ void frmOpenUserRoles::Setupgrid()
     m_grid->setColumnWidth(ColColl, 100);
     m_grid->setColumnWidth(ColAttrib, 100);
     m_grid->setColumnWidth(ColKeyword, 200);
-    m_grid->setColumnWidth(ColFilter, 100);
+    // Wide enough for its caption "Filtro de registro".
+    m_grid->setColumnWidth(ColFilter, 120);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
