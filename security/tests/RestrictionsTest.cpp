@@ -105,5 +105,36 @@ TEST_F(RestrictionsTest, AnUnconnectedCollectionFailsAsARunTimeFailure)
     EXPECT_EQ(errorOf([&] { unconnected.IsRestrict(1); }).number(), rt::ObjectNotSet);
 }
 
+TEST_F(RestrictionsTest, ANewUsersRestrictionsAreStoredWithItsRowOrNotAtAll)
+{
+    const auto restriction = [](qint16 tipo, const QString& action, qint16 code) {
+        auto item = std::make_shared<clsUserRAction>();
+        item->setTipo(tipo);
+        item->setAction(action);
+        item->setCode(code);
+        return item;
+    };
+    const auto newUser = [](const QString& code) {
+        auto user = std::make_shared<clsUser>();
+        user->setUser(code);
+        return user;
+    };
+    // An action longer than its column fails the second row: nothing of the user stays.
+    EXPECT_THROW(m_users->add(newUser(QStringLiteral("Carla")),
+                              {restriction(1, QStringLiteral("Facturacion"), 302),
+                               restriction(2, QString(51, u'x'), 9001)}),
+                 NvError);
+    EXPECT_FALSE(m_users->Find(QStringLiteral("Carla")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM UserRestric WHERE [User] = 'Carla'")), 0);
+
+    const auto dora = m_users->add(newUser(QStringLiteral("Dora")),
+                                   {restriction(1, QStringLiteral("Facturacion"), 302),
+                                    restriction(2, QStringLiteral("Cambio Precio"), 9001)});
+    ASSERT_NE(dora, nullptr);
+    EXPECT_EQ(dora->UserRActions()->Count(), 2);
+    EXPECT_TRUE(dora->UserRActions()->IsRestrict(9001));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM UserRestric WHERE [User] = 'Dora' AND Code = 302")), 1);
+}
+
 }  // namespace
 }  // namespace nv::test

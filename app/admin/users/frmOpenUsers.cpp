@@ -159,6 +159,15 @@ QWidget* frmOpenUsers::makeMovesPage(const QString& objectName, Moves& moves)
     grid->addWidget(moves.available, 1, 0);
     grid->addLayout(middle, 1, 1);
     grid->addWidget(moves.restricted, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    // From the available list through the moves to the restricted list.
+    QWidget* previous = moves.available;
+    for (QWidget* next : std::initializer_list<QWidget*>{moves.right, moves.allRight, moves.left, moves.allLeft,
+                                                         moves.restricted}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     connect(moves.right, &QPushButton::clicked, this, [this, &moves] { moveRight(moves, false); });
     connect(moves.allRight, &QPushButton::clicked, this, [this, &moves] { moveRight(moves, true); });

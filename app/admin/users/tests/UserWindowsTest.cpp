@@ -10,6 +10,7 @@
 #include "app/shell/CommandGate.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/UserTracker.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/AutoText.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -66,6 +67,20 @@ TEST(HistoryLines, TimeBlankAndEvent)
     for (const auto& [time, line] : cases)
         EXPECT_EQ(frmListUsersHistorial::lineOf({time, event}), line);
 }
+
+// The outside user tracker: "Historial" hands it the code by name.
+class RecordingTracker : public UserTracker {
+    Q_OBJECT
+
+public:
+    void Activate(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>&,
+                  const std::shared_ptr<clsUser>&) override
+    {
+    }
+    Q_INVOKABLE void showusertrack(const QString& user) { shown << user; }
+
+    QStringList shown;
+};
 
 // A company with the users Supervisor and Zoe (every right), opened through
 // the program's login window.
@@ -323,5 +338,47 @@ TEST_F(UserWindowsTest, EveryUserChangesHisPasswordFromTheMenuAndGoesOnWriting)
     EXPECT_NE(users().add(luis), nullptr);
 }
 
+TEST_F(UserWindowsTest, StoredRestrictionsShowMoveBackAndTheTrackerTakesTheHistory)
+{
+    logInAs(supervisorCode(), TestInstallation::InitialPassword);
+    const auto zoe = users().Item(QStringLiteral("Zoe"));
+    zoe->UserRActions()->Create(QStringLiteral("Zoe"), 1, QStringLiteral("Vieja opcion"), 777);
+    zoe->UserRActions()->Create(QStringLiteral("Zoe"), 1, QStringLiteral("Facturacion"), 302);
+    zoe->UserRActions()->Create(QStringLiteral("Zoe"), 2, QStringLiteral("Facturar Credito"), 9002);
+    auto tracker = std::make_shared<RecordingTracker>();
+    basMainSystem().gUserTracker = tracker;
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmListUsers"),
+              [&](QWidget& w) {
+                  tree(w).setCurrentItem(tree(w).topLevelItem(1));
+                  ModalDriver::click(w, QStringLiteral("Command5"));
+                  ModalDriver::click(w, QStringLiteral("Command2"));
+              })
+        .then(QStringLiteral("frmOpenUsers"),
+              [&](QWidget& w) {
+                  EXPECT_EQ(texts(list(w, QStringLiteral("lstOpcionesRes"))),
+                            (QStringList{QStringLiteral("Vieja opcion"), QStringLiteral("Facturacion")}));
+                  EXPECT_EQ(list(w, QStringLiteral("lstOpcionesDis")).count(), 21);
+                  EXPECT_FALSE(texts(list(w, QStringLiteral("lstOpcionesDis"))).contains(QStringLiteral("Facturacion")));
+                  EXPECT_EQ(texts(list(w, QStringLiteral("lstTareasRes"))), QStringList{QStringLiteral("Facturar Credito")});
+                  EXPECT_EQ(texts(list(w, QStringLiteral("lstTareasDis"))), QStringList{QStringLiteral("Cambio Precio")});
+                  move(w, QStringLiteral("lstOpcionesRes"), QStringLiteral("Vieja opcion"), QStringLiteral("Command3"));
+                  EXPECT_EQ(texts(list(w, QStringLiteral("lstOpcionesDis"))).last(), QStringLiteral("Vieja opcion"));
+                  ModalDriver::click(w, QStringLiteral("Command4"));
+                  EXPECT_EQ(storedRestrictions(QStringLiteral("Zoe")),
+                            QStringList{QStringLiteral("2:Facturar Credito:9002")});
+                  ModalDriver::click(w, QStringLiteral("Command10"));
+              })
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("Command4")); });
+    RunMenuCommand(403, QString());
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(tracker->shown, QStringList{QStringLiteral("Zoe")});
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << "moves alone ask nothing at Cerrar";
+    basMainSystem().gUserTracker.reset();
+}
+
 }  // namespace
 }  // namespace nv::test
+
+#include "UserWindowsTest.moc"
