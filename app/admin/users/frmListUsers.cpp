@@ -92,6 +92,7 @@ void frmListUsers::ListUsers(clsUsers& users)
     m_editor->setFailures(failures());
     setWindowTitle(Caption);
     handle(Caption, [this] { fill(); });
+    m_listView1->setFocus();
     exec();
 }
 

@@ -82,6 +82,7 @@ frmOpenUsers::frmOpenUsers(QWidget* parent)
     m_txtUserName->setMaxLength(50);
     QPushButton* save = makeButton(QStringLiteral("Command9"), QStringLiteral("Guardar"));
     QPushButton* close = makeButton(QStringLiteral("Command10"), QStringLiteral("Cerrar"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     setKeyButtons(nullptr, close);
 
     auto* general = named(new QWidget(m_tabStrip1), QStringLiteral("Frame1"));

@@ -230,7 +230,7 @@ TEST_F(UserWindowsTest, TheAdministratorKeepsTheUsersFromTheMenu)
                       << "a stored user's moves are written at once";
                   move(w, QStringLiteral("lstOpcionesRes"), QStringLiteral("Crear empresa"), QStringLiteral("Command3"));
                   EXPECT_EQ(texts(list(w, QStringLiteral("lstOpcionesDis"))).last(), QStringLiteral("Crear empresa"));
-                  ModalDriver::click(w, QStringLiteral("Command9"));
+                  QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
               })
         .then(QStringLiteral("frmListUsers"),
               [&](QWidget& w) {
