@@ -114,20 +114,6 @@ protected:
     }
     ~ScriptedWindowsTest() override { setInstallPaths(m_savedPaths); }
 
-    QStringList storedRoles() const
-    {
-        QStringList result;
-        for (db::Recordset rows = query(QStringLiteral("SELECT * FROM UserRoles ORDER BY [ID]")); !rows.eof();
-             rows.moveNext())
-            result << QStringLiteral("%1:%2:%3:%4:%5")
-                          .arg(rows.field(QStringLiteral("User")).toString(),
-                               rows.field(QStringLiteral("Collection")).toString(),
-                               rows.field(QStringLiteral("Keyword")).toString(),
-                               rows.field(QStringLiteral("Filter")).toString())
-                          .arg(rows.field(QStringLiteral("Attrib")).toInt32());
-        return result;
-    }
-
     std::shared_ptr<ScriptedSecurityWindows> m_windows = std::make_shared<ScriptedSecurityWindows>();
     SecurityWindowsScope m_windowsScope{m_windows};
     InstallPaths m_savedPaths;
@@ -228,7 +214,7 @@ TEST_F(ScriptedWindowsTest, TheRolesEditorAddsOpensAndRemovesRowsThroughItsWindo
     EXPECT_EQ(editor.UIShow(), 0);
     EXPECT_TRUE(m_windows->entryScripts.isEmpty());
     ASSERT_EQ(shownRows.size(), 2);
-    EXPECT_EQ(storedRoles(), QStringList{QStringLiteral("Ana:Cuentas:C01:F:2")});
+    EXPECT_EQ(storedRoleRows(), QStringList{QStringLiteral("Ana:Cuentas:C01:F:1:2")});
     EXPECT_EQ(m_prompter->asked().size(), 1);
 }
 

@@ -36,6 +36,21 @@ SecurityTest::SecurityTest()
 
 SecurityTest::~SecurityTest() = default;
 
+QStringList SecurityTest::storedRoleRows() const
+{
+    QStringList result;
+    for (db::Recordset rows = query(QStringLiteral("SELECT * FROM UserRoles ORDER BY [ID]")); !rows.eof();
+         rows.moveNext())
+        result << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                      .arg(rows.field(QStringLiteral("User")).toString(),
+                           rows.field(QStringLiteral("Collection")).toString(),
+                           rows.field(QStringLiteral("Keyword")).toString(),
+                           rows.field(QStringLiteral("Filter")).toString())
+                      .arg(rows.field(QStringLiteral("Status")).toInt32())
+                      .arg(rows.field(QStringLiteral("Attrib")).toInt32());
+    return result;
+}
+
 std::shared_ptr<db::Connection> SecurityTest::otherWorkstation() const
 {
     db::OpenOptions options;

@@ -39,6 +39,8 @@ protected:
     void exec(const QString& sql, const QList<std::pair<QString, Value>>& params = {}) const;
     db::Recordset query(const QString& sql, const QList<std::pair<QString, Value>>& params = {}) const;
     qint64 count(const QString& sql, const QList<std::pair<QString, Value>>& params = {}) const;
+    // The UserRoles rows in order: "User:Collection:Keyword:Filter:Status:Attrib".
+    QStringList storedRoleRows() const;
     // Every value of every row of every table, as text.
     QString dumpAllRows() const;
     QStringList logLines() const;

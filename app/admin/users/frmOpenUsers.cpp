@@ -53,6 +53,19 @@ qint16 codeOf(const QListWidgetItem& item)
     return static_cast<qint16>(item.data(CodeRole).toInt());
 }
 
+// Every entry of the list, or the selected one (none when nothing is selected).
+QList<QListWidgetItem*> chosenIn(const QListWidget& list, bool all)
+{
+    QList<QListWidgetItem*> chosen;
+    if (all) {
+        for (int row = 0; row < list.count(); ++row)
+            chosen << list.item(row);
+    } else if (QListWidgetItem* item = list.currentItem(); item && item->isSelected()) {
+        chosen << item;
+    }
+    return chosen;
+}
+
 bool sameCode(const QString& a, const QString& b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -284,13 +297,7 @@ void frmOpenUsers::enableMoves(Moves& moves)
 void frmOpenUsers::moveRight(Moves& moves, bool all)
 {
     handle(Caption, [&] {
-        QList<QListWidgetItem*> chosen;
-        if (all) {
-            for (int row = 0; row < moves.available->count(); ++row)
-                chosen << moves.available->item(row);
-        } else if (QListWidgetItem* item = moves.available->currentItem(); item && item->isSelected()) {
-            chosen << item;
-        }
+        const QList<QListWidgetItem*> chosen = chosenIn(*moves.available, all);
         if (chosen.isEmpty())
             return;
         // Nobody takes the users administration from himself.
@@ -311,14 +318,7 @@ void frmOpenUsers::moveRight(Moves& moves, bool all)
 void frmOpenUsers::moveLeft(Moves& moves, bool all)
 {
     handle(Caption, [&] {
-        QList<QListWidgetItem*> chosen;
-        if (all) {
-            for (int row = 0; row < moves.restricted->count(); ++row)
-                chosen << moves.restricted->item(row);
-        } else if (QListWidgetItem* item = moves.restricted->currentItem(); item && item->isSelected()) {
-            chosen << item;
-        }
-        for (QListWidgetItem* item : chosen) {
+        for (QListWidgetItem* item : chosenIn(*moves.restricted, all)) {
             if (m_mode == OpenModeEnum::Edit)
                 m_user->UserRActions()->Remove(item->text());
             append(*moves.available, item->text(), codeOf(*item));

@@ -37,21 +37,6 @@ protected:
         return static_cast<qint32>(count(QStringLiteral("SELECT max([ID]) FROM UserRoles")));
     }
 
-    QStringList storedRows()
-    {
-        QStringList result;
-        for (db::Recordset rows = query(QStringLiteral("SELECT * FROM UserRoles ORDER BY [ID]")); !rows.eof();
-             rows.moveNext())
-            result << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                          .arg(rows.field(QStringLiteral("User")).toString(),
-                               rows.field(QStringLiteral("Collection")).toString(),
-                               rows.field(QStringLiteral("Keyword")).toString(),
-                               rows.field(QStringLiteral("Filter")).toString())
-                          .arg(rows.field(QStringLiteral("Status")).toInt32())
-                          .arg(rows.field(QStringLiteral("Attrib")).toInt32());
-        return result;
-    }
-
     static QTableWidget& grid(QWidget& window)
     {
         return ModalDriver::child<QTableWidget>(window, QStringLiteral("vbalGrid1"));
@@ -154,7 +139,7 @@ TEST_F(RolesEditorTest, ListAddOpenAndRemoveRows)
     EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Desea eliminar este registro"));
     EXPECT_EQ(m_prompter->asked()[0].icon, Prompter::Icon::Question);
     EXPECT_EQ(ui().EditMode(), clsUIRoles::ModeRemove);
-    EXPECT_EQ(storedRows(),
+    EXPECT_EQ(storedRoleRows(),
               (QStringList{QStringLiteral("Ana:Cuentas:*:Bodega=*:1:2"), QStringLiteral("Beto:Zonas:::1:1"),
                            QStringLiteral("Ana:Transacciones:01:Bodega=01:1:4")}))
         << "saving after Abrir keeps the ID and writes status 1; row " << odd << " removed";
@@ -180,7 +165,7 @@ TEST_F(RolesEditorTest, ARowOutsideTheOfferedNamesAndActionsIsSavedEmpty)
               [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdClose")); });
     ui().UIShow();
     EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(storedRows(), QStringList{QStringLiteral("Ana::*::1:0")});
+    EXPECT_EQ(storedRoleRows(), QStringList{QStringLiteral("Ana::*::1:0")});
 }
 
 TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
@@ -217,7 +202,7 @@ TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
         });
     ui().UIShow();
     EXPECT_TRUE(driver.finished());
-    EXPECT_TRUE(storedRows().isEmpty());
+    EXPECT_TRUE(storedRoleRows().isEmpty());
 }
 
 }  // namespace
