@@ -19,6 +19,7 @@
 #include "security/clsUserRActions.h"
 #include "security/clsUsers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -230,6 +231,8 @@ TEST_F(UserWindowsTest, TheAdministratorKeepsTheUsersFromTheMenu)
                       << "a stored user's moves are written at once";
                   move(w, QStringLiteral("lstOpcionesRes"), QStringLiteral("Crear empresa"), QStringLiteral("Command3"));
                   EXPECT_EQ(texts(list(w, QStringLiteral("lstOpcionesDis"))).last(), QStringLiteral("Crear empresa"));
+                  // Shortcuts reach the active window only; under load the system may not have made it so yet.
+                  QApplication::setActiveWindow(&w);
                   QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
               })
         .then(QStringLiteral("frmListUsers"),
@@ -314,7 +317,7 @@ TEST_F(UserWindowsTest, EveryUserChangesHisPasswordFromTheMenuAndGoesOnWriting)
         // Without the default-button setting Enter moves on.
         current.setFocus();
         QTest::keyClick(&current, Qt::Key_Return);
-        EXPECT_TRUE(next.hasFocus());
+        EXPECT_EQ(w.focusWidget(), &next);
         const std::pair<QString, QString> attempts[] = {
             {QStringLiteral("mala"), QStringLiteral("nueva")},
             {ZoePassword, QStringLiteral("   ")},
