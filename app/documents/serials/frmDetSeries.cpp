@@ -60,7 +60,10 @@ SerialGrid::SerialGrid(frmDetSeries& dialog) : QTableWidget(&dialog), m_dialog(d
 
 void SerialGrid::keyPressEvent(QKeyEvent* event)
 {
-    runGuarded(objectName(), [&] { m_dialog.typeKey(event); });
+    bool handled = true;
+    runGuarded(objectName(), [&] { handled = m_dialog.typeKey(event); });
+    if (!handled)
+        QTableWidget::keyPressEvent(event);
 }
 
 void SerialGrid::focusOutEvent(QFocusEvent* event)
@@ -138,8 +141,10 @@ void frmDetSeries::build()
     for (int column = 0; column < 5; ++column) {
         headers << columns[size_t(column)].header;
         m_grid->setColumnHidden(column, columns[size_t(column)].width == 0);
+        // Never narrower than the caption, whatever the font.
+        const int caption = m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(columns[size_t(column)].header) + 16;
         if (columns[size_t(column)].width > 0)
-            m_grid->setColumnWidth(column, twips(columns[size_t(column)].width));
+            m_grid->setColumnWidth(column, qMax(twips(columns[size_t(column)].width), caption));
     }
     m_grid->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < m_entry->rows(); ++row) {
@@ -200,41 +205,39 @@ void frmDetSeries::leaveCurrent()
     leave(m_grid->currentRow() + 1, m_grid->currentColumn());
 }
 
-void frmDetSeries::typeKey(QKeyEvent* event)
+bool frmDetSeries::typeKey(QKeyEvent* event)
 {
     const int row = m_grid->currentRow() + 1;
     const int column = m_grid->currentColumn();
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (event->key() == Qt::Key_V && mods == Qt::ControlModifier)
-        return paste();
-    if (row < 1 || (column != 1 && column != 3 && column != 4)) {
-        m_grid->QTableWidget::keyPressEvent(event);
-        return;
+    if (event->key() == Qt::Key_V && mods == Qt::ControlModifier) {
+        paste();
+        return true;
     }
+    if (row < 1 || (column != 1 && column != 3 && column != 4))
+        return false;
     if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
         if (column == 1)
             m_entry->unlinkRow(*this, row);
         else
             setCell(row, column, QString());
-        return;
+        return true;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = event->text();
     const bool backspace = event->key() == Qt::Key_Backspace;
     const bool printable = !typed.isEmpty() && typed.at(0) >= u' ' && typed.at(0) != QChar(0x7f) && mods != Qt::ControlModifier;
-    if (!enter && !backspace && !printable) {
-        m_grid->QTableWidget::keyPressEvent(event);  // the arrows, Tab, Home, End
-        return;
-    }
+    if (!enter && !backspace && !printable)
+        return false;  // the arrows, Tab, Home, End
     // The telephone and ICCID follow the serial unless exits may pick by telephone.
     if (column != 1 && cell(row, 1).isEmpty() && !m_entry->unloadByPhone())
-        return;
+        return true;
     if (enter) {
         if (row < m_grid->rowCount())
             m_grid->setCurrentCell(row, column);
         else
             leave(row, column);
-        return;
+        return true;
     }
     QString text = cell(row, column);
     if (backspace) {
@@ -248,6 +251,7 @@ void frmDetSeries::typeKey(QKeyEvent* event)
         setCell(row, column, text);
         changed(row, column);
     }
+    return true;
 }
 
 void frmDetSeries::paste()

@@ -68,7 +68,8 @@ private:
     void setCell(int row, int column, const QString& text) override;
 
     void build();
-    void typeKey(QKeyEvent* event);
+    // False for a key the grid moves by.
+    bool typeKey(QKeyEvent* event);
     void paste();
     void changed(int row, int column);
     // Runs the check of a cell that changed since its last check.

@@ -67,7 +67,7 @@ frmDlgConsultaSerie::frmDlgConsultaSerie(std::function<clsArticulos&()> articulo
 
     auto* close = new QPushButton(u"Cerrar"_qs, this);
     close->setObjectName(u"Command1"_qs);
-    close->setAutoDefault(false);
+    close->setAutoDefault(true);  // Enter on it closes with the result
     // The hidden cancel button: Esc unloads the dialog, pSerie stays readable.
     auto* cancel = new QPushButton(u"Cerrar"_qs, this);
     cancel->setObjectName(u"Command2"_qs);

@@ -189,8 +189,13 @@ void frmLISTSeries::buildControls()
     m_articulo->setInsertPolicy(QComboBox::NoInsert);
     m_articulo->setCompleter(nullptr);
     auto* filters = new QHBoxLayout;
-    for (QComboBox* box : {m_lineas, m_bodegas, m_contract, m_articulo}) {
+    const std::pair<QComboBox*, const char16_t*> captioned[] = {
+        {m_lineas, u"Linea:"}, {m_bodegas, u"Bodega:"}, {m_contract, u"Contrato:"}, {m_articulo, u"Articulo:"}};
+    for (const auto& [box, caption] : captioned) {
+        auto* label = new QLabel(QString::fromUtf16(caption), frame);
+        label->setBuddy(box);
         box->setMinimumWidth(twips(1905));
+        filters->addWidget(label);
         filters->addWidget(box);
     }
     filters->addStretch();
