@@ -86,7 +86,8 @@ QList<SerialQueryRow> serialQueryRows(const clsSeries& series, SerialQuery query
         row.remark2 = text(rows, QStringLiteral("Remark2"));
         if (shape.movements) {
             row.tipoMovimiento = text(rows, QStringLiteral("TipoMovimiento"));
-            row.fecha = QDate::fromString(text(rows, QStringLiteral("Fecha")).left(10), Qt::ISODate);
+            const Value fecha = rows.field(QStringLiteral("Fecha"));
+            row.fecha = fecha.isDate() ? fecha.toDate() : QDate::fromString(fecha.textOr().left(10), Qt::ISODate);
             row.nombreCuenta = text(rows, QStringLiteral("NombreCuenta"));
             row.numero = text(rows, QStringLiteral("Numero"));
             row.bodegaSalida = text(rows, QStringLiteral("bodegasalida"));

@@ -290,14 +290,17 @@ void SerialEntry::checkRemark(SerialCells& cells, int row, int column, int remar
     const QString text = cut(cells, row, column, 50);
     if (cells.cell(row, 1).isEmpty() || cells.cell(row, 2).isEmpty())
         return;
-    const SeriePtr serie = m_line.PARENT->Item(cells.cell(row, 2).toInt());
+    const qint32 id = cells.cell(row, 2).toInt();
+    // Only a text that differs from what the row shows of its serial is stored:
+    // crossing a cell never rewrites a remark.
+    const SeriePtr linked = linkedAt(row);
+    if (linked && linked->ID_SERIE() == id && linked->Remark(remark) == text)
+        return;
+    const SeriePtr serie = m_line.PARENT->Item(id);
     if (!serie)
         throw dataError(dataerr::RecordNotFound, CheckProcedure);
-    // Only a changed text is stored: crossing a cell never rewrites a remark.
-    if (serie->Remark(remark) != text) {
-        serie->setRemark(remark, text);
-        m_line.PARENT->UpdateByOwner(serie);
-    }
+    serie->setRemark(remark, text);
+    m_line.PARENT->UpdateByOwner(serie);
     link(cells, row, serie);
 }
 

@@ -8,17 +8,6 @@ namespace nv {
 
 namespace {
 
-// The focus goes to the next control that takes Tab, as Tab would send it.
-void moveOn(QWidget& from)
-{
-    for (QWidget* next = from.nextInFocusChain(); next && next != &from; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 class EnterAsTab : public QObject {
 public:
     using QObject::QObject;
@@ -38,6 +27,16 @@ protected:
 };
 
 }  // namespace
+
+void moveOn(QWidget& from)
+{
+    for (QWidget* next = from.nextInFocusChain(); next && next != &from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 QLineEdit* shownBox(const QString& name, QWidget* parent, bool tooltipColour)
 {

@@ -11,6 +11,9 @@ namespace nv {
 // A box that only shows a value: disabled, drawn in `role`'s colour.
 QLineEdit* shownBox(const QString& name, QWidget* parent, bool tooltipColour = false);
 
+// The focus goes to the next control that takes Tab, as Tab sends it.
+void moveOn(QWidget& from);
+
 // Enter in `box` moves on as Tab does.
 void enterMovesOn(QLineEdit& box);
 

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -107,16 +106,25 @@ frmDetSeries::frmDetSeries(std::function<QString()> unloadByPhone, QWidget* pare
         leave(previousRow + 1, previousColumn);
     });
     connect(m_accept, &QPushButton::clicked, this, [this] { runGuarded(u"Command1"_qs, [this] { acceptLine(); }); });
-    auto* generate = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(generate, &QShortcut::activated, this, [this] {
-        runGuarded(FormName, [this] {
-            leaveCurrent();
-            m_entry->generateRange(*this);
-        });
-    });
 }
 
 frmDetSeries::~frmDetSeries() = default;
+
+void frmDetSeries::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+        runGuarded(FormName, [this] { generate(); });
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void frmDetSeries::generate()
+{
+    if (!m_entry)
+        return;
+    leaveCurrent();
+    m_entry->generateRange(*this);
+}
 
 void frmDetSeries::EDIT_LIST_DETSERIES()
 {
@@ -210,6 +218,11 @@ bool frmDetSeries::typeKey(QKeyEvent* event)
     const int row = m_grid->currentRow() + 1;
     const int column = m_grid->currentColumn();
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // Every key reaches the dialog first: F2 generates wherever the focus is.
+    if (event->key() == Qt::Key_F2 && mods == Qt::NoModifier) {
+        generate();
+        return true;
+    }
     if (event->key() == Qt::Key_V && mods == Qt::ControlModifier) {
         paste();
         return true;

@@ -60,9 +60,13 @@ public:
     // The clipboard text a paste reads (the system clipboard unless replaced).
     void setClipboardSource(std::function<QString()> source) { m_clipboard = std::move(source); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend class SerialGrid;
 
+    void generate();
     int rowCount() const override;
     QString cell(int row, int column) const override;
     void setCell(int row, int column, const QString& text) override;

@@ -6,6 +6,7 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -84,7 +85,6 @@ frmDlgConsultaSerie::frmDlgConsultaSerie(std::function<clsArticulos&()> articulo
 
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    enterMovesOn(*m_text);
     m_text->installEventFilter(this);
 }
 
@@ -102,7 +102,18 @@ void frmDlgConsultaSerie::showLookup()
 
 bool frmDlgConsultaSerie::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_text && event->type() == QEvent::FocusOut) {
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter looks the serial up once and moves on; Esc is not the box's.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_moving = true;
+            lookUp();
+            moveOn(*m_text);
+            m_moving = false;
+            return true;
+        }
+    }
+    if (watched == m_text && event->type() == QEvent::FocusOut && !m_moving) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A pop-up or another window taking the focus is no leaving of the box.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

@@ -33,6 +33,7 @@ private:
     SeriePtr m_serie;
     ArticuloPtr m_articulo;
     QLineEdit* m_text;
+    bool m_moving = false;  // Enter has looked up already
     QList<QLineEdit*> m_shown;
 };
 

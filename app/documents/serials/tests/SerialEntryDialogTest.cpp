@@ -27,6 +27,7 @@ protected:
         QTimer::singleShot(0, [act] {
             QWidget* modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
+            QApplication::setActiveWindow(modal);
             act(*modal);
             if (modal->isVisible())
                 static_cast<QDialog*>(modal)->reject();

@@ -180,7 +180,7 @@ TEST_F(SerialEntryTest, AnExitFindsASerialByItsTelephone)
     cells.setCell(1, 3, u"999"_qs);
     entry.checkCell(cells, 1, 3);
     EXPECT_EQ(takeAsked(), QStringList{u"no se encontro el numero de telefno"_qs});
-    EXPECT_EQ(cells.row(1), u"|||");
+    EXPECT_EQ(cells.row(1), u"|0||") << "a position not yet linked holds the new serial 0";
     cells.setCell(1, 3, u"555"_qs);
     entry.checkCell(cells, 1, 3);
     EXPECT_EQ(cells.row(1), u"S4|4|555|ICC4");

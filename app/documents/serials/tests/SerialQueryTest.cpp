@@ -129,8 +129,8 @@ TEST_F(SerialQueryTest, TheQueriesSelectWhatTheirOptionsName)
     EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Serie, all)), u"");
     all.phone = u"555"_qs;
     EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Telefono, all)), u"S_5") << "a serial without movements";
-    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::SinMovimiento, all)), u"S%6,S_5,S2,S4");
-    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ConExistencia, all)), u"S_5,S4");
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::SinMovimiento, all)), u"S%6,S2,S4,S_5");
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ConExistencia, all)), u"S4,S_5");
     all.bodega = u"01"_qs;
     EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ConExistencia, all)), u"S4");
     // Wrong stock: a presence outside 0..1, or one its last movement does not give.

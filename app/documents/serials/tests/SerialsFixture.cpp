@@ -5,7 +5,7 @@ namespace nv::test {
 QString MemoryCells::row(int row) const
 {
     const auto& cells = m_rows.at(row - 1);
-    return QStringList{cells[1], cells[2], cells[3], cells[4]}.join(u'|');
+    return QStringList{cells[1], cells[2], cells[3].trimmed(), cells[4].trimmed()}.join(u'|');
 }
 
 SerialsTest::SerialsTest() = default;

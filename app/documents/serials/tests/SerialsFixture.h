@@ -18,7 +18,7 @@ public:
     int rowCount() const override { return m_rows.size(); }
     QString cell(int row, int column) const override { return m_rows.at(row - 1).at(size_t(column)); }
     void setCell(int row, int column, const QString& text) override { m_rows[row - 1][size_t(column)] = text; }
-    // Columns 1 to 4 of a row joined by "|".
+    // Columns 1 to 4 of a row joined by "|" (the remarks without the blanks they are stored with).
     QString row(int row) const;
 
 private:
