@@ -307,6 +307,13 @@ void frmLISTSeries::prepare()
     m_articulo->addItem(u"Todos los articulos"_qs);
     m_articulo->setCurrentIndex(0);
     m_articulo->setEditText(m_articulo->itemText(0));
+    // Every entry stays readable in its box.
+    for (QComboBox* box : {m_lineas, m_bodegas, m_contract, m_articulo}) {
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        box->setMinimumWidth(qMax(twips(1905), widest + 48));
+    }
 }
 
 SerialQueryValues frmLISTSeries::queryValues() const
