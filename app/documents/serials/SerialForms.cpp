@@ -10,7 +10,7 @@ namespace {
 
 class EnterAsTab : public QObject {
 public:
-    using QObject::QObject;
+    EnterAsTab(QWidget& control) : QObject(&control), m_control(control) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -18,12 +18,15 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                moveOn(*static_cast<QWidget*>(watched));
+                moveOn(m_control);
                 return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget& m_control;
 };
 
 }  // namespace
@@ -31,6 +34,9 @@ protected:
 void moveOn(QWidget& from)
 {
     for (QWidget* next = from.nextInFocusChain(); next && next != &from; next = next->nextInFocusChain()) {
+        // The parts of a composite control (a date's or a list's editor) are the control itself.
+        if (from.isAncestorOf(next) || next->focusProxy())
+            continue;
         if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()) {
             next->setFocus(Qt::TabFocusReason);
             return;
@@ -51,9 +57,12 @@ QLineEdit* shownBox(const QString& name, QWidget* parent, bool tooltipColour)
     return box;
 }
 
-void enterMovesOn(QLineEdit& box)
+void enterMovesOn(QWidget& control)
 {
-    box.installEventFilter(new EnterAsTab(&box));
+    auto* filter = new EnterAsTab(control);
+    control.installEventFilter(filter);
+    for (QWidget* part : control.findChildren<QWidget*>())
+        part->installEventFilter(filter);
 }
 
 }  // namespace nv

@@ -14,7 +14,7 @@ QLineEdit* shownBox(const QString& name, QWidget* parent, bool tooltipColour = f
 // The focus goes to the next control that takes Tab, as Tab sends it.
 void moveOn(QWidget& from);
 
-// Enter in `box` moves on as Tab does.
-void enterMovesOn(QLineEdit& box);
+// Enter in `control` (or a part of it) moves on as Tab does.
+void enterMovesOn(QWidget& control);
 
 }  // namespace nv

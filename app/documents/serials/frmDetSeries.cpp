@@ -86,7 +86,7 @@ frmDetSeries::frmDetSeries(std::function<QString()> unloadByPhone, QWidget* pare
     rule->setObjectName(u"Frame1"_qs);
     rule->setFrameShape(QFrame::HLine);
     m_accept->setObjectName(u"Command1"_qs);
-    m_accept->setAutoDefault(false);
+    m_accept->setAutoDefault(true);  // Enter on it accepts; the grid keeps its own Enter
     m_accept->setMinimumSize(twips(1575), twips(570));
     auto* hint = new QLabel(u"F2 Generar rango de series"_qs, this);
     hint->setObjectName(u"Label1"_qs);

@@ -1,5 +1,6 @@
 #include "app/documents/serials/frmLISTSeries.h"
 
+#include "app/documents/serials/SerialForms.h"
 #include "app/documents/serials/frmOpenSerie.h"
 #include "controls/lists/KeyedColumnGrid.h"
 #include "controls/widgets/Twips.h"
@@ -222,7 +223,6 @@ void frmLISTSeries::buildControls()
     const auto button = [&](const char16_t* name, const char16_t* caption, std::function<void()> act) {
         auto* b = new QPushButton(QString::fromUtf16(caption), this);
         b->setObjectName(QString::fromUtf16(name));
-        b->setAutoDefault(false);
         b->setMinimumSize(twips(1320), twips(630));
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [b, act] { runGuarded(b->objectName(), act); });
@@ -243,6 +243,12 @@ void frmLISTSeries::buildControls()
     layout->addWidget(frame);
     layout->addLayout(body, 1);
 
+    // Enter moves on through the choices; on a button it presses the button.
+    for (QWidget* input : std::initializer_list<QWidget*>{m_from, m_to, m_serie, m_phone, m_lineas, m_bodegas, m_contract,
+                                                          m_articulo, m_movements})
+        enterMovesOn(*input);
+    for (QAbstractButton* option : m_options->buttons())
+        enterMovesOn(*option);
     connect(m_options, &QButtonGroup::idClicked, this, &frmLISTSeries::chooseOption);
     connect(update, &QPushButton::clicked, this, [this] { runGuarded(u"cmdActualizarLista"_qs, [this] { refresh(); }); });
 }
