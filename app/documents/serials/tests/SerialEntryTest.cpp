@@ -93,8 +93,7 @@ TEST_F(SerialEntryTest, AnExitTakesOnlySerialsInStockInItsWarehouseOncePerLine)
     for (const Case& c : cases) {
         const int row = QString::fromUtf16(c.typed).compare(u"S1") == 0 ? 1 : 2;
         const qint32 before = linkedId(l, row);
-        cells.setCell(row, 1, QString::fromUtf16(c.typed));
-        entry.checkCell(cells, row, 1);
+        type(entry, cells, row, 1, QString::fromUtf16(c.typed));
         const QStringList asked = takeAsked();
         if (c.message) {
             EXPECT_EQ(asked, QStringList{QString::fromUtf16(c.message)});
@@ -116,10 +115,8 @@ TEST_F(SerialEntryTest, AnEntryStoresANewSerialAtOnceAndFindsAKnownOne)
     SerialEntry entry(l, false);
     MemoryCells cells(3);
     entry.load(cells);
-    cells.setCell(1, 1, u"N1"_qs);
-    entry.checkCell(cells, 1, 1);
-    cells.setCell(2, 1, u"S3"_qs);  // in stock elsewhere: an entry takes it as it is
-    entry.checkCell(cells, 2, 1);
+    type(entry, cells, 1, 1, u"N1"_qs);
+    type(entry, cells, 2, 1, u"S3"_qs);  // in stock elsewhere: an entry takes it as it is
     EXPECT_TRUE(takeAsked().isEmpty());
     EXPECT_EQ(serialRow(u"N1"_qs), u"N1:0:::") << "stored at once, no warehouse, not in stock";
     EXPECT_EQ(cells.cell(1, 2), text(u"SELECT ID_SERIE FROM Series WHERE Serie = 'N1'"_qs));
@@ -132,8 +129,7 @@ TEST_F(SerialEntryTest, AnEntryStoresANewSerialAtOnceAndFindsAKnownOne)
     SerialEntry second(other, false);
     MemoryCells more(1);
     second.load(more);
-    more.setCell(1, 1, u"N1"_qs);
-    second.checkCell(more, 1, 1);
+    type(second, more, 1, 1, u"N1"_qs);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE Serie = 'N1'"_qs), u"1");
     EXPECT_EQ(linkedId(other, 1), cells.cell(1, 2).toInt());
 }
@@ -158,16 +154,13 @@ TEST_F(SerialEntryTest, RemarksAreStoredOnlyWhenChanged)
     SerialEntry entry(l, false);
     MemoryCells cells(1);
     entry.load(cells);
-    cells.setCell(1, 1, u"S4"_qs);
-    entry.checkCell(cells, 1, 1);
+    type(entry, cells, 1, 1, u"S4"_qs);
     EXPECT_EQ(cells.row(1), u"S4|4|555|ICC4");
     exec(u"UPDATE Series SET Remark1 = 'ELSEWHERE' WHERE ID_SERIE = 4"_qs);
     entry.checkCell(cells, 1, 4);  // crossing the shown ICCID writes nothing
     EXPECT_EQ(serialRow(u"S4"_qs), u"S4:1:01:ELSEWHERE:555");
-    cells.setCell(1, 3, u"777"_qs);
-    entry.checkCell(cells, 1, 3);
-    cells.setCell(1, 4, QString());
-    entry.checkCell(cells, 1, 4);  // emptying the ICCID stores an empty one
+    type(entry, cells, 1, 3, u"777"_qs);
+    type(entry, cells, 1, 4, QString());  // emptying the ICCID stores an empty one
     EXPECT_EQ(serialRow(u"S4"_qs), u"S4:1:01::777");
 }
 
@@ -177,15 +170,12 @@ TEST_F(SerialEntryTest, AnExitFindsASerialByItsTelephone)
     SerialEntry entry(l, true);
     MemoryCells cells(2);
     entry.load(cells);
-    cells.setCell(1, 3, u"999"_qs);
-    entry.checkCell(cells, 1, 3);
+    type(entry, cells, 1, 3, u"999"_qs);
     EXPECT_EQ(takeAsked(), QStringList{u"no se encontro el numero de telefno"_qs});
     EXPECT_EQ(cells.row(1), u"|0||") << "a position not yet linked holds the new serial 0";
-    cells.setCell(1, 3, u"555"_qs);
-    entry.checkCell(cells, 1, 3);
+    type(entry, cells, 1, 3, u"555"_qs);
     EXPECT_EQ(cells.row(1), u"S4|4|555|ICC4");
-    cells.setCell(2, 3, u"555"_qs);
-    entry.checkCell(cells, 2, 3);
+    type(entry, cells, 2, 3, u"555"_qs);
     EXPECT_EQ(takeAsked(), QStringList{u"No puede ingresar una serie mas de una vez"_qs});
 }
 
@@ -213,8 +203,7 @@ TEST_F(SerialEntryTest, TheRangeModeComputesAndAcceptsExactly)
         SerialEntry entry(l, false);
         MemoryCells cells(1);
         entry.load(cells);
-        cells.setCell(1, 1, QString::fromUtf16(c.first));
-        entry.checkCell(cells, 1, 1);
+        type(entry, cells, 1, 1, QString::fromUtf16(c.first));
         if (c.last)
             cells.setCell(1, 3, QString::fromUtf16(c.last));
         EXPECT_EQ(entry.accept(cells), c.accepted) << QString::fromUtf16(c.first).toStdString();
@@ -228,8 +217,7 @@ TEST_F(SerialEntryTest, TheRangeModeComputesAndAcceptsExactly)
     LineSerials l = line(3, entryDocument(), 2);
     SerialEntry entry(l, false);
     MemoryCells cells(1);
-    cells.setCell(1, 1, u"A12"_qs);
-    entry.checkCell(cells, 1, 1);
+    type(entry, cells, 1, 1, u"A12"_qs);
     EXPECT_EQ(reports().size(), 1);
     EXPECT_EQ(cells.cell(1, 3), u"");
 }

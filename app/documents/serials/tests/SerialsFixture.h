@@ -65,6 +65,12 @@ protected:
     // The messages and input prompts shown since the last call.
     QStringList takeAsked();
     QString serialRow(const QString& serie) const;
+    // Puts the text into the cell and leaves it.
+    static void type(SerialEntry& entry, MemoryCells& cells, int row, int column, const QString& text)
+    {
+        cells.setCell(row, column, text);
+        entry.checkCell(cells, row, column);
+    }
     SerialServices services();
 
     std::shared_ptr<RecordingPrompter> m_prompter = std::make_shared<RecordingPrompter>();
