@@ -52,7 +52,8 @@ void writeMasters(db::Connection& year)
         "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial) VALUES ('SER', 'Telefono', 1, 5, 1)"));
 }
 
-// Serials [from, to] of the article, and for the first `Movements` of them one entry each in March.
+// Serials [from, to] of the article (the first fill numbers them from 1), and for
+// the first `Movements` of them one entry each in March.
 void fillYear(db::Connection& year, qint64 from, qint64 to)
 {
     const auto run = [&](const QString& sql) {
@@ -62,8 +63,8 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
     };
     db::Transaction tx(year);
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
-                       "INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega) "
-                       "SELECT i, 'SER', printf('Y%08d', i), 1, '01' FROM n"));
+                       "INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) "
+                       "SELECT 'SER', printf('Y%08d', i), 1, '01' FROM n"));
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
                        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, Saldo) "
                        "SELECT printf('E%19d', i), '07', printf('%8d', i), printf('%d-03-%02d', "
@@ -182,6 +183,9 @@ int main(int argc, char** argv)
     std::printf("serials_bench: a year of %d serials, encrypted, on disk\n", serials);
 
     fillYear(yearFile, 1, Movements);
+    // A first round of each warms the file and the caches, and is not counted.
+    pasteThroughEntry(documents, 0);
+    pasteBare(yearFile, 0);
     const double pasteSmall = pasteThroughEntry(documents, 1);
     const double bareSmall = pasteBare(yearFile, 1);
     fillYear(yearFile, Movements + 1, serials);
