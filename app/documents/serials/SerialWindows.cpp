@@ -93,6 +93,9 @@ void registerSerialWindows()
         const auto& company = basMainSystem().gEmpresa;
         return company ? company->GlobalPropertyGet(u"ControlSeries"_qs, u"UnloadByPhone"_qs, u"0"_qs) : u"0"_qs;
     }));
+    // The dialogs go while the application still runs, never after it.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QObject::connect(application, &QCoreApplication::aboutToQuit, [] { setSerialHook(nullptr); });
     targetRegistry().add(target::ConsultaSeries, [](const TargetCall& call) {
         // Margins and paths are read when the window opens, as the workstation has them then.
         frmLISTSeries window(programServices(), call.mainWindow);

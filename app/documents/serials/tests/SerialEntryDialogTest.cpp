@@ -104,6 +104,22 @@ TEST_F(SerialDialogTest, AnExitLineRefusesAndDeleteUnlinks)
     EXPECT_EQ(l.COLLECTION_DETSERIES->Count(), 2) << "the list stays fitted after the close box";
 }
 
+TEST_F(SerialDialogTest, APasteStopsAtAnEmptyLine)
+{
+    LineSerials l = line(1, entryDocument(), 3);
+    m_windows->entryDialog().setClipboardSource([] { return u"N1\r\n\r\nN3"_qs; });
+    whileShown([&](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid->item(0, 1)->text(), u"N1") << "the line before the empty one is written";
+        EXPECT_EQ(grid->item(2, 1)->text(), u"");
+    });
+    editLineSerials(l);
+    EXPECT_EQ(takeAsked(), (QStringList{u"desea copiar la información"_qs,
+                                        u"no se pudo completar la operacion, intente nuevamente"_qs}));
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE Serie = 'N1'"_qs), u"0") << "no cell was checked";
+}
+
 TEST_F(SerialDialogTest, F2GeneratesTheLinesSerials)
 {
     LineSerials l = line(1, entryDocument(), 2);

@@ -1,4 +1,5 @@
 #include "app/documents/serials/frmLISTSeries.h"
+#include "app/documents/serials/frmOpenSerie.h"
 #include "app/documents/serials/tests/SerialsFixture.h"
 #include "controls/lists/KeyedColumnGrid.h"
 #include "datalayer/stock/SerialListings.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -225,6 +227,25 @@ TEST_F(SerialQueryTest, SerieInfoEditsOnlyTheRemarks)
         press(window, u"Command2");
     });
     EXPECT_EQ(text(u"SELECT Existe || Bodega || Remark2 || Attrib1 FROM Series WHERE ID_SERIE = 1"_qs), u"1022222" u"1");
+}
+
+TEST_F(SerialQueryTest, TheRemarkCaptionsComeFromCustomIni)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(u"Custom.ini"_qs);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[frmOpenSerie.label.caption]\r\nRemark1=\r\nRemark3=Cliente\r\n");
+    file.close();
+    const auto captions = [](const QString& path) {
+        frmOpenSerie editor(path);
+        QStringList texts;
+        for (int i = 1; i <= 5; ++i)
+            texts << editor.findChild<QLabel*>(QStringLiteral("lblRemark%1").arg(i))->text();
+        return texts.join(u',');
+    };
+    EXPECT_EQ(captions(ini), u",TELEFONO,Cliente,CONTRATO,DUI") << "an empty value is an empty caption";
+    EXPECT_EQ(captions(folder.filePath(u"none.ini"_qs)), u"ICCID,TELEFONO,USUARIO,CONTRATO,DUI");
 }
 
 }  // namespace
