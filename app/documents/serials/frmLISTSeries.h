@@ -35,14 +35,10 @@ public:
 
     // Keeps the collection, prepares the window and shows it modally.
     void ListSeries(clsSeries& series);
-    void setSeries(clsSeries& series) { m_series = &series; }
     const SeriePtr& currentSerie() const { return m_current; }
 
-    void Add() {}
     // Opens "Editar Serie" on the serial.
     void Edit(const SeriePtr& serie);
-    void Remove(const SeriePtr&) {}
-    void PrintDocument() {}
 
 private:
     void buildControls();
