@@ -86,10 +86,7 @@ TEST_F(SerialEntryTest, AnExitTakesOnlySerialsInStockInItsWarehouseOncePerLine)
         {u"s1", u"No puede ingresar una serie mas de una vez"},  // the serial of row 1, whatever its case
         {u"S4", nullptr},
     };
-    LineSerials l = line(1, exitDocument(), 2);
-    SerialEntry entry(l, false);
-    MemoryCells cells(2);
-    entry.load(cells);
+    auto& [l, entry, cells] = openLine(line(1, exitDocument(), 2), false);
     for (const Case& c : cases) {
         const int row = QString::fromUtf16(c.typed).compare(u"S1") == 0 ? 1 : 2;
         const qint32 before = linkedId(l, row);
@@ -111,10 +108,7 @@ TEST_F(SerialEntryTest, AnExitTakesOnlySerialsInStockInItsWarehouseOncePerLine)
 
 TEST_F(SerialEntryTest, AnEntryStoresANewSerialAtOnceAndFindsAKnownOne)
 {
-    LineSerials l = line(1, entryDocument(), 3);
-    SerialEntry entry(l, false);
-    MemoryCells cells(3);
-    entry.load(cells);
+    auto& [l, entry, cells] = openLine(line(1, entryDocument(), 3), false);
     type(entry, cells, 1, 1, u"N1"_qs);
     type(entry, cells, 2, 1, u"S3"_qs);  // in stock elsewhere: an entry takes it as it is
     EXPECT_TRUE(takeAsked().isEmpty());
@@ -125,10 +119,7 @@ TEST_F(SerialEntryTest, AnEntryStoresANewSerialAtOnceAndFindsAKnownOne)
     EXPECT_EQ(takeAsked(), QStringList{u"Debe complementar las series correspondientes"_qs});
 
     // Another line finds the stored serial instead of storing it again.
-    LineSerials other = line(1, entryDocument(), 1);
-    SerialEntry second(other, false);
-    MemoryCells more(1);
-    second.load(more);
+    auto& [other, second, more] = openLine(line(1, entryDocument(), 1), false);
     type(second, more, 1, 1, u"N1"_qs);
     EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE Serie = 'N1'"_qs), u"1");
     EXPECT_EQ(linkedId(other, 1), cells.cell(1, 2).toInt());
@@ -138,11 +129,9 @@ TEST_F(SerialEntryTest, AnUnchangedCellIsNotCheckedAgain)
 {
     // A stored sale's serial is already out of stock: leaving its cell again says nothing.
     exec(u"UPDATE Series SET Existe = 0 WHERE ID_SERIE = 1"_qs);
-    LineSerials l = line(1, exitDocument(), 1);
-    l.COLLECTION_DETSERIES->add(std::make_shared<clsDetSerie>())->setID_SERIE(series().Item(1));
-    SerialEntry entry(l, false);
-    MemoryCells cells(1);
-    entry.load(cells);
+    LineSerials stored = line(1, exitDocument(), 1);
+    stored.COLLECTION_DETSERIES->add(std::make_shared<clsDetSerie>())->setID_SERIE(series().Item(1));
+    auto& [l, entry, cells] = openLine(stored, false);
     entry.checkCell(cells, 1, 1);
     EXPECT_TRUE(takeAsked().isEmpty());
     EXPECT_EQ(cells.row(1), u"S1|1||");
@@ -150,10 +139,7 @@ TEST_F(SerialEntryTest, AnUnchangedCellIsNotCheckedAgain)
 
 TEST_F(SerialEntryTest, RemarksAreStoredOnlyWhenChanged)
 {
-    LineSerials l = line(2, entryDocument(), 1);
-    SerialEntry entry(l, false);
-    MemoryCells cells(1);
-    entry.load(cells);
+    auto& [l, entry, cells] = openLine(line(2, entryDocument(), 1), false);
     type(entry, cells, 1, 1, u"S4"_qs);
     EXPECT_EQ(cells.row(1), u"S4|4|555|ICC4");
     exec(u"UPDATE Series SET Remark1 = 'ELSEWHERE' WHERE ID_SERIE = 4"_qs);
@@ -166,10 +152,7 @@ TEST_F(SerialEntryTest, RemarksAreStoredOnlyWhenChanged)
 
 TEST_F(SerialEntryTest, AnExitFindsASerialByItsTelephone)
 {
-    LineSerials l = line(2, exitDocument(), 2);
-    SerialEntry entry(l, true);
-    MemoryCells cells(2);
-    entry.load(cells);
+    auto& [l, entry, cells] = openLine(line(2, exitDocument(), 2), true);
     type(entry, cells, 1, 3, u"999"_qs);
     EXPECT_EQ(takeAsked(), QStringList{u"no se encontro el numero de telefno"_qs});
     EXPECT_EQ(cells.row(1), u"|0||") << "a position not yet linked holds the new serial 0";
@@ -198,11 +181,8 @@ TEST_F(SerialEntryTest, TheRangeModeComputesAndAcceptsExactly)
         {2, u"18446744073709551615", nullptr, u"18446744073709551616", true},
     };
     for (const Case& c : cases) {
-        LineSerials l = line(3, entryDocument(), c.units);
+        auto& [l, entry, cells] = openLine(line(3, entryDocument(), c.units), false);
         l.DetRangoSeries->add(std::make_shared<clsDetRangoSerie>());
-        SerialEntry entry(l, false);
-        MemoryCells cells(1);
-        entry.load(cells);
         type(entry, cells, 1, 1, QString::fromUtf16(c.first));
         if (c.last)
             cells.setCell(1, 3, QString::fromUtf16(c.last));
@@ -214,9 +194,7 @@ TEST_F(SerialEntryTest, TheRangeModeComputesAndAcceptsExactly)
                                           : QStringList{u"el rango ingresado no coincide con el total de series"_qs});
     }
     // A first serial that is not a number goes to the error-reporting service.
-    LineSerials l = line(3, entryDocument(), 2);
-    SerialEntry entry(l, false);
-    MemoryCells cells(1);
+    auto& [l, entry, cells] = openLine(line(3, entryDocument(), 2), false);
     type(entry, cells, 1, 1, u"A12"_qs);
     EXPECT_EQ(reports().size(), 1);
     EXPECT_EQ(cells.cell(1, 3), u"");
@@ -242,10 +220,7 @@ TEST_F(SerialEntryTest, TheRangeGeneratorLinksConsecutiveSerials)
         {true, 3, u"70"_qs, u"70,71,", {prompt, u"Serie no existe"_qs}},
     };
     for (const Case& c : cases) {
-        LineSerials l = line(1, c.exit ? exitDocument() : entryDocument(), c.units);
-        SerialEntry entry(l, false);
-        MemoryCells cells(c.units);
-        entry.load(cells);
+        auto& [l, entry, cells] = openLine(line(1, c.exit ? exitDocument() : entryDocument(), c.units), false);
         m_prompter->typed = {c.typed};
         entry.generateRange(cells);
         QStringList shown;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <array>
+#include <list>
 #include <utility>
 
 namespace nv::test {
@@ -23,6 +24,18 @@ public:
 
 private:
     QList<std::array<QString, 5>> m_rows;
+};
+
+// A line's serial entry with its cells, loaded.
+struct OpenLine {
+    OpenLine(const LineSerials& serials, bool byPhone) : line(serials), entry(serials, byPhone), cells(entry.rows())
+    {
+        entry.load(cells);
+    }
+
+    LineSerials line;
+    SerialEntry entry;
+    MemoryCells cells;
 };
 
 // Records every message and input; answers Ok, Yes/No from `answers` (Yes
@@ -65,6 +78,8 @@ protected:
     // The messages and input prompts shown since the last call.
     QStringList takeAsked();
     QString serialRow(const QString& serie) const;
+    // A serial entry on the line that lives as long as the test.
+    OpenLine& openLine(const LineSerials& serials, bool byPhone) { return m_open.emplace_back(serials, byPhone); }
     // Puts the text into the cell and leaves it.
     static void type(SerialEntry& entry, MemoryCells& cells, int row, int column, const QString& text)
     {
@@ -75,6 +90,7 @@ protected:
 
     std::shared_ptr<RecordingPrompter> m_prompter = std::make_shared<RecordingPrompter>();
     PrompterScope m_prompterScope{m_prompter};
+    std::list<OpenLine> m_open;
 };
 
 }  // namespace nv::test
