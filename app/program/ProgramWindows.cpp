@@ -2,6 +2,7 @@
 
 #include "app/admin/users/UserWindows.h"
 #include "app/catalogs/CatalogTargets.h"
+#include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
 
 namespace nv {
@@ -11,6 +12,7 @@ void registerProgramWindows()
     registerCatalogTargets();
     registerLedgerWindows();
     registerUserWindows();
+    registerSerialWindows();
 }
 
 void installProgramDialogs()

@@ -265,8 +265,10 @@ bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const Q
             relink.bind(QStringLiteral("new"), Value(int(newSerie->ID_SERIE())))
                 .bind(QStringLiteral("control"), db::FieldType::Text, Value(pCONTROL), 20)
                 .bind(QStringLiteral("old"), Value(int(oldSerie->ID_SERIE())));
+            // A stale list, or a correction already made elsewhere: nothing to correct is no success.
             if (relink.execute() == 0)
-                return;  // the document holds no link to the old serial
+                path.reject(dataerr::RecordNotFound,
+                            QStringLiteral("el documento no tiene la serie ") + pIDSerieOld.trimmed());
             const qint16 entering = doc->type.naturaleza == 1 ? 1 : -1;
             Articulos().Series().Transaction(*oldSerie, static_cast<qint16>(-entering), doc->bodega);
             Articulos().Series().Transaction(*newSerie, entering, doc->bodega);

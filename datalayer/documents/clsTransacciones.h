@@ -177,7 +177,8 @@ public:
     // Gives a stored document another number of its type; nothing else changes.
     bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
     // Links a posted line to another serial of the same article instead of
-    // `pIDSerieOld` and moves both serials' stock, in one transaction.
+    // `pIDSerieOld` and moves both serials' stock, in one transaction. A
+    // document that lists no link to the old serial is refused (0x8004020E).
     bool CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew);
 
     // Year processes switched off here: each raises 99999 at once.

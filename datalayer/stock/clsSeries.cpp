@@ -452,7 +452,7 @@ qint32 clsSeries::FindIDBySerie(const QString& pSerie)
 
 qint32 clsSeries::firstId(const QString& condition, const std::optional<QString>& article, const QString& value)
 {
-    db::Command select(connection(), u"SELECT ID_SERIE FROM Series WHERE "_qs + condition + u" LIMIT 1"_qs);
+    db::Command select(connection(), u"SELECT ID_SERIE FROM Series WHERE "_qs + condition + u" ORDER BY ID_SERIE LIMIT 1"_qs);
     if (article)
         select.bind(u"a"_qs, Value(*article));
     select.bind(u"v"_qs, Value(value));

@@ -117,6 +117,7 @@ public:
     // at once, under `pFilter`, or the kept condition when it is empty.
     std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& pFilter = {});
 
+    // The finders answer the lowest identity that matches, 0 for none.
     bool Find(const QString& pCodigoArticulo, const QString& pSerie);
     qint32 FIND_ID(const QString& pCodigoArticulo, const QString& pSerie);
     qint32 FindIDByPhone(const QString& pCodigoArticulo, const QString& pTelefono);

@@ -444,6 +444,10 @@ TEST_F(DocumentsTest, CorrectingASerialMovesBothSerialsOrNothing)
     EXPECT_TRUE(m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"3"_qs));
     EXPECT_EQ(text(serials), u"S11,S20,S30,X41");
     EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), u"3");
+    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"2"_qs); }).number(),
+              dataerr::RecordNotFound)
+        << "no link names the old serial any more: nothing was corrected";
+    EXPECT_EQ(text(serials), u"S11,S20,S30,X41");
     m_year.closedDays = {QDate(2024, 3, 5)};
     EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"3"_qs, u"1"_qs); }).number(),
               dataerr::DateClosed);

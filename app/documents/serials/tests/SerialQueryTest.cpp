@@ -1,0 +1,252 @@
+#include "app/documents/serials/frmLISTSeries.h"
+#include "app/documents/serials/frmOpenSerie.h"
+#include "app/documents/serials/tests/SerialsFixture.h"
+#include "controls/lists/KeyedColumnGrid.h"
+#include "datalayer/stock/SerialListings.h"
+#include "testsupport/WindowLayout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace nv::test {
+namespace {
+
+// A year with the sale of S1 posted on 05/03/2024 and S4 in stock, unused.
+class SerialQueryTest : public SerialsTest {
+protected:
+    SerialQueryTest()
+    {
+        exec(u"INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega) VALUES (4, 'SER', 'S4', 1, '01')"_qs);
+        m_sale = document(u"01"_qs, u"       1"_qs, {u"SER:1:0:300:S1"_qs});
+        m_documents.add(m_sale);
+    }
+
+    // Opens the window, acts on it while it is shown, and closes it.
+    void withWindow(const std::function<void(frmLISTSeries& window, KeyedColumnGrid& grid)>& act)
+    {
+        frmLISTSeries window(services());
+        QTimer::singleShot(0, [&] {
+            act(window, *window.findChild<KeyedColumnGrid*>(u"grdListSeries"_qs));
+            window.reject();
+        });
+        window.ListSeries(series());
+    }
+    static void press(QWidget& window, const char16_t* name)
+    {
+        window.findChild<QPushButton*>(QString::fromUtf16(name))->click();
+    }
+    static QString rows(const KeyedColumnGrid& grid)
+    {
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QStringList cells;
+            for (const char16_t* k : {u"TYPE", u"ID_SERIE", u"SERIE", u"CODIGOARTICULO", u"EXISTE", u"BODEGA",
+                                      u"DOCUMENTO", u"BODEGASALIDA"})
+                cells << grid.cellText(row, QString::fromUtf16(k));
+            shown << cells.join(u'|');
+        }
+        return shown.join(u'\n');
+    }
+    static QString serialsOf(const QList<SerialQueryRow>& result)
+    {
+        QStringList texts;
+        for (const SerialQueryRow& row : result)
+            texts << row.serie + (row.control.isEmpty() ? QString() : u"+"_qs);
+        return texts.join(u',');
+    }
+
+    TransaccionPtr m_sale;
+};
+
+TEST_F(SerialQueryTest, EachOptionSetsItsInputs)
+{
+    withWindow([](frmLISTSeries& window, KeyedColumnGrid&) {
+        EXPECT_TRUE(layoutFaults(window, QSize(1366, 768)).isEmpty())
+            << layoutFaults(window, QSize(1366, 768)).join(u'\n').toStdString();
+#ifdef NV_SCREENS_DIR
+        saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), u"frmLISTSeries"_qs);
+#endif
+        struct Case {
+            const char16_t* option;
+            const char* enabled;  // dates, serial, phone, line, contract; then the check box: value, enabled
+        };
+        const Case cases[] = {
+            {u"optPeriodo", "10011 11"},          {u"OptSerie", "01000 10"},
+            {u"optPhone", "00100 10"},            {u"optSeriesSinMovimiento", "00010 00"},
+            {u"optSeriesConExistencia", "00010 00"}, {u"optSeriesErroneas", "00010 00"},
+        };
+        for (const Case& c : cases) {
+            window.findChild<QRadioButton*>(QString::fromUtf16(c.option))->click();
+            QString states;
+            for (const char16_t* name : {u"dtpFechaInicial", u"txtSerie", u"txtPhone", u"cmbLineas", u"cmbFilterAttrib1"})
+                states += window.findChild<QWidget*>(QString::fromUtf16(name))->isEnabled() ? u'1' : u'0';
+            const auto* check = window.findChild<QCheckBox*>(u"chkListFormat1"_qs);
+            states += u' ';
+            states += check->isChecked() ? u'1' : u'0';
+            states += check->isEnabled() ? u'1' : u'0';
+            EXPECT_EQ(states, QString::fromLatin1(c.enabled)) << QString::fromUtf16(c.option).toStdString();
+        }
+    });
+}
+
+TEST_F(SerialQueryTest, ThePeriodListsSerialsWithTheirMovements)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        EXPECT_EQ(window.findChild<QDateEdit*>(u"dtpFechaInicial"_qs)->date(), QDate(2024, 3, 5));
+        press(window, u"cmdActualizarLista");
+        EXPECT_EQ(rows(grid), u"0|1|S1|SER|0|01||\n-1|1|Venta|05/03/2024|||       1|01");
+        EXPECT_EQ(grid.cellText(1, u"CONTROL"_qs), m_sale->CONTROL());
+        EXPECT_EQ(grid.cellIndent(1, 1), 16);
+        window.findChild<QCheckBox*>(u"chkListFormat1"_qs)->click();
+        press(window, u"cmdActualizarLista");
+        EXPECT_EQ(grid.rowCount(), 1) << "serial rows only";
+        window.findChild<QComboBox*>(u"cmbFilterAttrib1"_qs)->setCurrentIndex(1);
+        press(window, u"cmdActualizarLista");
+        EXPECT_EQ(grid.rowCount(), 0) << "no delivered contract";
+    });
+}
+
+TEST_F(SerialQueryTest, TheQueriesSelectWhatTheirOptionsName)
+{
+    exec(u"INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega, Remark2) VALUES"
+         " (5, 'SER', 'S_5', 1, '02', '555'), (6, 'SER', 'S%6', 2, '01', '')"_qs);
+    SerialQueryValues all;
+    all.from = QDate(2024, 3, 1);
+    all.to = QDate(2024, 3, 31);
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Periodo, all)), u"S1+");
+    all.bodega = u"02"_qs;
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Periodo, all)), u"");
+    all.bodega = u"%"_qs;
+    all.serie = u"s1"_qs;
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Serie, all)), u"S1+");
+    all.serie = u"S_"_qs;  // no wildcards in a typed serial
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Serie, all)), u"");
+    all.phone = u"555"_qs;
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::Telefono, all)), u"S_5") << "a serial without movements";
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::SinMovimiento, all)), u"S%6,S2,S4,S_5");
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ConExistencia, all)), u"S4,S_5");
+    all.bodega = u"01"_qs;
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ConExistencia, all)), u"S4");
+    // Wrong stock: a presence outside 0..1, or one its last movement does not give.
+    all.bodega = u"%"_qs;
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ExistenciaErronea, all)), u"S%6");
+    exec(u"UPDATE Series SET Existe = 1 WHERE ID_SERIE = 1"_qs);
+    EXPECT_EQ(serialsOf(serialQueryRows(series(), SerialQuery::ExistenciaErronea, all)), u"S%6,S1");
+}
+
+TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        grid.setCurrentCell(0, 1);
+        press(window, u"Command1");
+        EXPECT_EQ(takeAsked(), QStringList{u"Seleccione un registro de movimiento"_qs});
+        grid.setCurrentCell(1, 1);
+        m_prompter->typed = {u"S4"_qs};
+        press(window, u"Command1");
+        EXPECT_EQ(takeAsked(), (QStringList{u"Ingrese la serie correcta"_qs, u"se completo exitosamente"_qs}));
+        EXPECT_EQ(text(u"SELECT group_concat(Serie || Existe, ',') FROM (SELECT * FROM Series ORDER BY ID_SERIE)"_qs),
+                  u"S11,S20,S40");
+        // The list still shows the old serial: correcting it again changes nothing.
+        m_prompter->typed = {u"S4"_qs};
+        press(window, u"Command1");
+        EXPECT_EQ(takeAsked(), QStringList{u"Ingrese la serie correcta"_qs});
+        EXPECT_EQ(reports().size(), 1);
+
+        press(window, u"Command3");
+        EXPECT_EQ(takeAsked(), QStringList{u"No puede eliminar un registro de movimiento"_qs});
+        window.findChild<QRadioButton*>(u"optSeriesSinMovimiento"_qs)->click();
+        press(window, u"cmdActualizarLista");
+        EXPECT_EQ(rows(grid), u"0|1|S1|SER|1|01||\n0|2|S2|SER|0|01||");
+        grid.setCurrentCell(1, 1);
+        press(window, u"Command3");
+        EXPECT_EQ(takeAsked(), QStringList{u"esta seguro de eliminar el registro"_qs});
+        EXPECT_EQ(rows(grid), u"0|1|S1|SER|1|01||");
+        EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE ID_SERIE = 2"_qs), u"0");
+    });
+}
+
+TEST_F(SerialQueryTest, TheReportPrintsTheVisibleColumnsAtTheirWidths)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        clsVirtualPrinter printer(PrintServices::standard());
+        buildSeriesReport(printer, grid, u"Mi Tienda"_qs, 0, 0);
+        const auto& items = printer.items();
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items[0]->text, u"Mi Tienda");
+        EXPECT_EQ(items[1]->text, u"REPORTE DE MOVIMIENTO DE SERIES");
+        EXPECT_EQ(std::make_pair(items[1]->X, items[1]->Y), std::make_pair(960, 500));
+        QStringList headers;
+        QList<qint32> lefts;
+        for (const auto& item : items)
+            if (item->X == 1440) {
+                headers << item->text;
+                lefts << item->Y;
+            }
+        EXPECT_EQ(headers, (QStringList{u"Serie"_qs, u"Articulo"_qs, u"Descripcion articulo"_qs, u"Existencia"_qs,
+                                        u"Actual Bodega"_qs, u"#Telefono"_qs, u"# DOC."_qs, u"Bodega Mov."_qs}));
+        qint32 left = 500;
+        for (qsizetype i = 0; i < lefts.size(); ++i) {
+            EXPECT_EQ(lefts.at(i), left);
+            left += 15 * grid.columnWidth(int(i) + 1);  // columns 1 to 8 are the visible ones
+        }
+        QStringList bold;
+        for (const auto& item : items)
+            if (item->X == 2160 || item->X == 2400)
+                bold << QString::number(item->X) + (item->Font->Bold ? u"b"_qs : u""_qs);
+        EXPECT_EQ(bold.size(), 16) << "eight visible columns on each of the two rows";
+        EXPECT_TRUE(bold.first() == u"2160b" && bold.last() == u"2400");
+    });
+}
+
+TEST_F(SerialQueryTest, SerieInfoEditsOnlyTheRemarks)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        press(window, u"Command2");  // no current serial yet: nothing opens
+        grid.setCurrentCell(1, 1);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        ASSERT_TRUE(window.currentSerie());
+        exec(u"UPDATE Series SET Existe = 1, Bodega = '02' WHERE ID_SERIE = 1"_qs);  // moved meanwhile
+        QTimer::singleShot(0, [] {
+            QWidget* editor = QApplication::activeModalWidget();
+            ASSERT_EQ(editor->windowTitle(), u"Editar Serie");
+            editor->findChild<QLineEdit*>(u"txtRemark2"_qs)->setText(u"2222"_qs);
+            editor->findChild<QCheckBox*>(u"chkAttrib1"_qs)->setChecked(true);
+            editor->findChild<QPushButton*>(u"cmdSave"_qs)->click();
+        });
+        press(window, u"Command2");
+    });
+    EXPECT_EQ(text(u"SELECT Existe || Bodega || Remark2 || Attrib1 FROM Series WHERE ID_SERIE = 1"_qs), u"1022222" u"1");
+}
+
+TEST_F(SerialQueryTest, TheRemarkCaptionsComeFromCustomIni)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(u"Custom.ini"_qs);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[frmOpenSerie.label.caption]\r\nRemark1=\r\nRemark3=Cliente\r\n");
+    file.close();
+    const auto captions = [](const QString& path) {
+        frmOpenSerie editor(path);
+        QStringList texts;
+        for (int i = 1; i <= 5; ++i)
+            texts << editor.findChild<QLabel*>(QStringLiteral("lblRemark%1").arg(i))->text();
+        return texts.join(u',');
+    };
+    EXPECT_EQ(captions(ini), u",TELEFONO,Cliente,CONTRATO,DUI") << "an empty value is an empty caption";
+    EXPECT_EQ(captions(folder.filePath(u"none.ini"_qs)), u"ICCID,TELEFONO,USUARIO,CONTRATO,DUI");
+}
+
+}  // namespace
+}  // namespace nv::test
