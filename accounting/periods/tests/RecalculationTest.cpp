@@ -165,5 +165,85 @@ TEST_F(RecalculationTest, WhatPostingNeverWritesFollowsTheYearsMovements)
     EXPECT_EQ(text(u"SELECT Existencia FROM Articulos WHERE CodigoArticulo = 'A1'"_qs), u"26");
 }
 
+TEST_F(RecalculationTest, CashAccountsTakeTheirOpeningBalanceAndTheirDocumentsByConcept)
+{
+    postYear();
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('B1', 'Banco', 7), ('B2', 'Caja', 7);"
+         "UPDATE Transaccion SET CuentaEfectivo = 'B1' WHERE Codigo IN ('05', '06');"
+         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, ValorBruto,"
+         " ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo)"
+         " VALUES ('SALEFEB1', '96', 'SALEFEB1', '2024-01-01', 'B1', 'EX', -500000, 0, 0, 0, 0, 0, 0)"_qs);
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    // -50 carried whatever its concept, +113 and +113 received, -113 paid.
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Efectivo, Saldo FROM Efectivos WHERE Efectivo LIKE 'B%' ORDER BY 1"_qs),
+              u"B1,63 | B2,0"_qs);
+}
+
+TEST_F(RecalculationTest, LinesAndApplicationsOfVanishedDocumentsAreSetAsideWithTheirSerialLinks)
+{
+    postYear();
+    const QString posted = kept();
+    exec(u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES ('GONE', 'SER', '01', 10000, 1);"
+         "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) VALUES (last_insert_rowid(), 2);"
+         "INSERT INTO DetDocumentos (CONTROL, Numero, ValorTotal, SaldoAnterior) VALUES"
+         " ('GONE', '                   3', 10000, 0), ('                  13', 'GONE', 10000, 0), ('GONE', 'LOST', 1, 0)"_qs);
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(kept(), posted);
+    EXPECT_EQ(rows(u"DetArticulos WHERE CONTROL = 'GONE'"_qs), 0);
+    EXPECT_EQ(rows(u"DetSeries WHERE ID_SERIE = 2"_qs), 0);
+    EXPECT_EQ(rows(u"DetDocumentos WHERE 'GONE' IN (CONTROL, Numero)"_qs), 0);
+    // The stamp is zero-padded: 1 November 2024, 09:03:07.
+    EXPECT_EQ(rows(u"detartnc20241101090307"_qs), 1);
+    EXPECT_EQ(rows(u"detsernc20241101090307"_qs), 1);
+    EXPECT_EQ(rows(u"detdocnc20241101090307"_qs), 2);
+    EXPECT_EQ(rows(u"detdocnn20241101090307"_qs), 2) << "an application that lost both documents is in both";
+}
+
+TEST_F(RecalculationTest, AFailedStepKeepsTheStepsBeforeItAndChangesNothingAfter)
+{
+    postYear();
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('B1', 'Banco', 7)"_qs);
+    const QString posted = kept();
+    const auto signatures = [&] {
+        db::Connection& c = *m_year.connection;
+        return QStringList{QString::number(rows(u"DetDocumentos"_qs)),
+                           dump(c, u"SELECT Cuenta, SaldoCliente, SaldoProveedor FROM Cuentas"_qs),
+                           dump(c, u"SELECT Efectivo, Saldo FROM Efectivos"_qs),
+                           dump(c, u"SELECT * FROM ControlBodegas ORDER BY 1, 2"_qs)
+                               + dump(c, u"SELECT * FROM Articulos ORDER BY 1"_qs)};
+    };
+    const QStringList injections = {
+        u"CREATE TABLE detdocnn20241101090307 (x)"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Cuentas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Efectivos BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE INSERT ON ControlBodegas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+    };
+    for (int failing = 0; failing < injections.size(); ++failing) {
+        SCOPED_TRACE(failing + 1);
+        scramble();
+        exec(u"INSERT INTO DetDocumentos (CONTROL, Numero, ValorTotal, SaldoAnterior) VALUES ('GONE', 'LOST', 1, 0)"_qs);
+        const QStringList before = signatures();
+        exec(injections[failing]);
+        m_prompter->thenAnswer(Prompter::Answer::Ok);
+        m_reporter->thenAnswer(ErrorReporter::Leave);
+
+        const ProcResult result = m_calc.ReActualizar(year());
+
+        EXPECT_EQ(result.code, -1);
+        ASSERT_EQ(reports().size(), failing + 1);
+        EXPECT_EQ(reports().last().procedure, u"Reactualizar");
+        EXPECT_EQ(reports().last().source, u"clsPROCCalc");
+        EXPECT_TRUE(reports().last().fromDataLayer);
+        EXPECT_EQ(m_prompter->asked().last().text, NvError::shownText(result.error->description()));
+        const QStringList after = signatures();
+        for (int step = 0; step < after.size(); ++step)
+            EXPECT_EQ(after[step] == before[step], step >= failing) << "step " << step + 1;
+        exec(u"DROP TABLE IF EXISTS detdocnn20241101090307; DROP TRIGGER IF EXISTS temp.injected"_qs);
+        EXPECT_EQ(m_year.connection->transactionLevel(), 0);
+    }
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(kept(), posted);
+}
+
 }  // namespace
 }  // namespace nv::test
