@@ -13,17 +13,23 @@ bool YearRef::isSet() const
 
 namespace procresult {
 
-ProcResult run(const QString& procedure, const QString& className, bool flag, const std::function<int()>& body)
+ProcResult capture(const QString& source, const std::function<int()>& body)
 {
     ProcResult result;
     try {
         result.code = body();
     } catch (...) {
-        const NvError error = NvError::fromCurrentException(className + QLatin1Char('.') + procedure);
-        errorReporter()->reportError(error.number(), error.description(), className, procedure, flag);
         result.code = -1;
-        result.error = error;
+        result.error = NvError::fromCurrentException(source);
     }
+    return result;
+}
+
+ProcResult run(const QString& procedure, const QString& className, bool flag, const std::function<int()>& body)
+{
+    ProcResult result = capture(className + QLatin1Char('.') + procedure, body);
+    if (result.error)
+        errorReporter()->reportError(result.error->number(), result.error->description(), className, procedure, flag);
     return result;
 }
 

@@ -27,6 +27,10 @@ namespace procresult {
 // `className` with `flag`, and the result is -1. Nothing is raised.
 ProcResult run(const QString& procedure, const QString& className, bool flag, const std::function<int()>& body);
 
+// Runs a worker's body whose errors its caller reports: an error it raises
+// becomes the result's (under `source` when it names none), with -1.
+ProcResult capture(const QString& source, const std::function<int()>& body);
+
 }  // namespace procresult
 
 }  // namespace nv
