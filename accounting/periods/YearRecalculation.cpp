@@ -1,7 +1,10 @@
 #include "accounting/periods/YearRecalculation.h"
 
+#include "accounting/periods/Statements.h"
+
 #include "datalayer/documents/PostingRules.h"
 #include "datalayer/documents/StoredDocument.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/ArticleCost.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -16,9 +19,7 @@ namespace {
 
 db::Recordset rows(db::Connection& connection, const QString& sql)
 {
-    db::Recordset result;
-    result.openStatic(db::Command(connection, sql));
-    return result;
+    return staticRows(db::Command(connection, sql));
 }
 
 Currency amount(const db::Recordset& row, const QString& name)
@@ -33,13 +34,7 @@ double number(const db::Recordset& row, const QString& name)
     return value.isNull() ? 0.0 : value.toDouble();
 }
 
-void execute(db::Connection& connection, const QString& sql, const QList<std::pair<QString, Value>>& values)
-{
-    db::Command command(connection, sql);
-    for (const auto& [name, value] : values)
-        command.bind(name, value);
-    command.execute();
-}
+using periods::execute;
 
 struct Party {
     Currency cliente;

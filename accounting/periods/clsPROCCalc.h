@@ -13,6 +13,10 @@ namespace nv {
 class YearWorkers {
 public:
     virtual ~YearWorkers() = default;
+    virtual ProcResult SINC_CAT_INVENTAR(const YearRef& source, const YearRef& target) = 0;
+    virtual ProcResult SINC_SAL_INVENTAR(const YearRef& source, const YearRef& target) = 0;
+    virtual ProcResult SINC_SAL_CREDITOS(const YearRef& source, const YearRef& target) = 0;
+    virtual ProcResult SINC_SAL_EFECTIVOS(const YearRef& source, const YearRef& target) = 0;
     virtual ProcResult ReActualizar(const YearRef& year) = 0;
 };
 
@@ -29,6 +33,27 @@ public:
     // and article figures. A failure shows its description, rolls back the
     // step it stopped in and answers -1; earlier steps stay.
     ProcResult ReActualizar(const YearRef& year) override;
+
+    // Each writes the target year in one transaction (a savepoint inside a
+    // caller's), reads the source through its own connection, answers 0 with
+    // nothing done when the target is not set, and -1 (reported, nothing
+    // changed) on failure.
+
+    // Copies the inventory, party and cash masters the target lacks (by key);
+    // rows it has stay as they are. Copied accounts, cash accounts and stock
+    // rows start at zero: no movement of the target is theirs yet.
+    ProcResult SINC_CAT_INVENTAR(const YearRef& source, const YearRef& target) override;
+    // Replaces the target's opening stock documents ("SALINV" + warehouse,
+    // type 99) with the source's stock at its average cost, serials included.
+    ProcResult SINC_SAL_INVENTAR(const YearRef& source, const YearRef& target) override;
+    // Replaces the target's carried receivables and payables ("SALCX" + the
+    // source key, types 90, 91, 97, 98) with the source's open balances, and
+    // rebuilds the opening snapshot (month 0) of SaldosCuentas. Refused while a
+    // target document applies a payment to a carried one that would go.
+    ProcResult SINC_SAL_CREDITOS(const YearRef& source, const YearRef& target) override;
+    // Replaces the target's opening cash documents ("SALEFE" + cash account,
+    // type 96) with every non-zero cash balance of the source.
+    ProcResult SINC_SAL_EFECTIVOS(const YearRef& source, const YearRef& target) override;
 };
 
 }  // namespace nv
