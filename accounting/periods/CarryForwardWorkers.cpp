@@ -3,8 +3,10 @@
 
 #include "accounting/periods/BalanceSnapshot.h"
 #include "accounting/periods/Statements.h"
+#include "accounting/periods/YearFiles.h"
 #include "accounting/periods/clsPROCCalc.h"
 #include "datalayer/frame/WritePath.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
@@ -121,6 +123,20 @@ void copyMissing(db::Connection& source, db::Connection& target, const MasterTab
 }
 
 }  // namespace
+
+ProcResult clsPROCCalc::SINC_CAT_CONTABLE(const YearRef& source, const YearRef& target)
+{
+    if (!target.isSet())
+        return {0, std::nullopt, {}};
+    return procresult::capture(ClassName + QStringLiteral(".SINC_CAT_CONTABLE"), [&] {
+        if (!source.isSet())
+            throw NvError::runtime(rt::ObjectNotSet);
+        if (source.connection == target.connection)
+            return 1;
+        yearend::copyChart(*source.connection, target.connection->path(), fileKey(*target.connection));
+        return 1;
+    });
+}
 
 ProcResult clsPROCCalc::SINC_CAT_INVENTAR(const YearRef& source, const YearRef& target)
 {

@@ -39,6 +39,10 @@ public:
     // nothing done when the target is not set, and -1 (reported, nothing
     // changed) on failure.
 
+    // Copies into the target the accounts, account types and journal types it
+    // lacks, each account with its month rows, in one transaction over both
+    // files (attached: not inside a caller's transaction). Errors are raised.
+    ProcResult SINC_CAT_CONTABLE(const YearRef& source, const YearRef& target);
     // Copies the inventory, party and cash masters the target lacks (by key);
     // rows it has stay as they are. Copied accounts, cash accounts and stock
     // rows start at zero: no movement of the target is theirs yet.
