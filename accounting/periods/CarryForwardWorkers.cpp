@@ -245,7 +245,7 @@ ProcResult clsPROCCalc::SINC_SAL_CREDITOS(const YearRef& source, const YearRef& 
         }
         // A payment the new year applied to a carried document must keep its document.
         for (db::Recordset applied = rowsOf(tgt, QStringLiteral("SELECT DISTINCT a.Numero FROM DetDocumentos a "
-                                                                "WHERE substr(a.Numero, 1, 3) = 'SAL'"));
+                                                                "WHERE substr(a.Numero, 1, 5) = 'SALCX'"));
              !applied.eof(); applied.moveNext())
             if (!keys.contains(applied.field(0).textOr().trimmed()))
                 guarded = true;
