@@ -115,6 +115,36 @@ TEST_F(CarryForwardTest, CarriedDocumentsThatTheNewYearPaidAreNotReplacedByOther
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(CarryForwardTest, MastersTheNewYearLacksArriveWithoutTheOldYearsFigures)
+{
+    m_target->executeScript(u"DELETE FROM Cuentas; DELETE FROM Efectivos WHERE Efectivo = 'B1';"
+                            " DELETE FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01';"
+                            " UPDATE Articulos SET Nombre = 'Otro' WHERE CodigoArticulo = 'A1';"
+                            " UPDATE Efectivos SET Saldo = 70000 WHERE Efectivo = 'B3'"_qs);
+    ASSERT_EQ(m_calc.SINC_CAT_INVENTAR(year(), target()).code, 1);
+    EXPECT_EQ(next(u"SELECT trim(Cuenta), Nombre, SaldoCliente, SaldoProveedor FROM Cuentas"_qs), u"C1,Cliente,0,0"_qs);
+    EXPECT_EQ(next(u"SELECT Efectivo, Saldo FROM Efectivos WHERE Efectivo LIKE 'B%' ORDER BY 1"_qs),
+              u"B1,0 | B2,0 | B3,7"_qs)
+        << "copied rows start at zero, rows the year had stay";
+    EXPECT_EQ(next(u"SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01'"_qs), u"0"_qs);
+    EXPECT_EQ(next(u"SELECT Nombre FROM Articulos WHERE CodigoArticulo = 'A1'"_qs), u"Otro"_qs);
+}
+
+TEST_F(CarryForwardTest, StockWhoseSerialsDoNotMatchIsCarriedWithANotice)
+{
+    exec(u"UPDATE Series SET Existe = 0 WHERE Serie = 'S2'"_qs);
+    const ProcResult result = m_calc.SINC_SAL_INVENTAR(year(), target());
+    EXPECT_EQ(result.code, 1);
+    const QString notice =
+        u"El numero de series difiere con la existencia: SER, Bodega: 01, existencia: 1, total de series: 0"_qs;
+    EXPECT_EQ(result.notices, QStringList{notice});
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].description, notice);
+    EXPECT_TRUE(reports()[0].fromDataLayer);
+    EXPECT_EQ(next(u"SELECT d.CodigoArticulo, d.Cantidad FROM DetArticulos d WHERE d.CONTROL = 'SALINV01' ORDER BY 1"_qs),
+              u"A1,21 | SER,1"_qs);
+}
+
 // The unit killed at a known point, or left to finish, in a process of its own.
 TEST_F(CarryForwardTest, AProcessKilledDuringTheCarryForwardLeavesTheNewYearAsItWas)
 {
