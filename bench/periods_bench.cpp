@@ -121,7 +121,7 @@ void recalculateBare(sqlite3* db, int stamp)
                                " + t.ValorImpuesto + t.ValorAjeno, tt.Naturaleza, tt.Appcxc, fp.Dias, f.TipoMovimiento"
                                " FROM Transaccion t LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
                                " LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago"
-                               " LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo ORDER BY t.Fecha, t.CONTROL");
+                               " LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo");
         while (sqlite3_step(read.handle()) == SQLITE_ROW) {
             sqlite3_stmt* s = read.handle();
             const bool credit = sqlite3_column_int(s, 6) > 0;
@@ -136,7 +136,7 @@ void recalculateBare(sqlite3* db, int stamp)
     }
     {
         BareStatement read(db, "SELECT a.ID, a.CONTROL, a.Numero, a.ValorTotal FROM DetDocumentos a JOIN Transaccion p"
-                               " ON p.CONTROL = a.CONTROL ORDER BY p.Fecha, p.CONTROL, a.ID");
+                               " ON p.CONTROL = a.CONTROL ORDER BY p.Fecha, p.CONTROL COLLATE BINARY, a.ID");
         BareStatement write(db, "UPDATE DetDocumentos SET SaldoAnterior = ? WHERE ID = ?");
         while (sqlite3_step(read.handle()) == SQLITE_ROW) {
             sqlite3_stmt* s = read.handle();
@@ -177,7 +177,7 @@ void recalculateBare(sqlite3* db, int stamp)
         BareStatement read(db, "SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, t.Bodega,"
                                " tt.Naturaleza FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL"
                                " JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo WHERE tt.AppInventarios <> 0"
-                               " ORDER BY t.Fecha, t.CONTROL, d.ID_DETARTICULO");
+                               " ORDER BY t.Fecha, t.CONTROL COLLATE BINARY, d.ID_DETARTICULO");
         BareStatement lineCost(db, "UPDATE DetArticulos SET PrecioCosto = ? WHERE ID_DETARTICULO = ?");
         while (sqlite3_step(read.handle()) == SQLITE_ROW) {
             sqlite3_stmt* s = read.handle();

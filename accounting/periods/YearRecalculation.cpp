@@ -111,11 +111,11 @@ void YearRecalculation::documentBalances()
     }
 
     // Charged in the order of the paying documents, so that each application
-    // records the balance the earlier ones left.
+    // records the balance the earlier ones left. Generated keys order as plain text.
     db::Recordset applications =
         rows(m_connection, QStringLiteral("SELECT a.ID, a.CONTROL, a.Numero, a.ValorTotal, a.SaldoAnterior "
                                           "FROM DetDocumentos a JOIN Transaccion p ON p.CONTROL = a.CONTROL "
-                                          "ORDER BY p.Fecha, p.CONTROL, a.ID"));
+                                          "ORDER BY p.Fecha, p.CONTROL COLLATE BINARY, a.ID"));
     for (; !applications.eof(); applications.moveNext()) {
         const StoredDocument& payer = docs[byControl.value(applications.field(QStringLiteral("CONTROL")).textOr())];
         const auto paid = byControl.constFind(applications.field(QStringLiteral("Numero")).textOr());
@@ -202,7 +202,7 @@ void YearRecalculation::stock()
                        "t.Bodega, tt.Naturaleza, tt.IsTraslado FROM DetArticulos d "
                        "JOIN Transaccion t ON t.CONTROL = d.CONTROL JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
                        "WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2) "
-                       "ORDER BY t.Fecha, CASE WHEN substr(t.CONTROL, 1, 3) = 'SAL' THEN 0 ELSE 1 END, t.CONTROL, "
+                       "ORDER BY t.Fecha, CASE WHEN substr(t.CONTROL, 1, 3) = 'SAL' THEN 0 ELSE 1 END, t.CONTROL COLLATE BINARY, "
                        "d.ID_DETARTICULO"));
     for (; !lines.eof(); lines.moveNext()) {
         const auto found = articles.find(lines.field(QStringLiteral("CodigoArticulo")).textOr());

@@ -185,7 +185,7 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
 QList<StoredDocument> readHeaders(db::Connection& connection)
 {
     db::Recordset rows;
-    rows.openStatic(db::Command(connection, HeaderSelect + QStringLiteral(" ORDER BY t.Fecha, t.CONTROL")));
+    rows.openStatic(db::Command(connection, HeaderSelect));
     QList<StoredDocument> docs;
     for (; !rows.eof(); rows.moveNext()) {
         StoredDocument& doc = docs.emplace_back();

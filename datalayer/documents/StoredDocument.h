@@ -76,7 +76,7 @@ namespace storeddocs {
 // (0x80040212 with the missing code): such a document cannot be taken back exactly.
 std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source);
 // Every header of the year as posting reads it, without lines or
-// applications, by date and key.
+// applications, in no particular order.
 QList<StoredDocument> readHeaders(db::Connection& connection);
 // Raises the document's row version and answers the new one.
 qint64 nextVersion(db::Connection& connection, const QString& control);
