@@ -1,5 +1,6 @@
 #include "datalayer/documents/DocumentPosting.h"
 
+#include "datalayer/documents/PostingRules.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/ArticleCost.h"
@@ -58,12 +59,11 @@ void DocumentPosting::receivables(const StoredDocument& doc, qint64 sign, Curren
     if (!doc.dias)
         throw NvError::runtime(rt::ObjectNotSet, Procedure);
     const Currency total = doc.total() * sign;
-    if (doc.onCredit() && (doc.type.naturaleza == 1 || doc.type.naturaleza == 2)) {
-        const bool charge = doc.type.naturaleza == 2;  // a sale raises what the customer owes
-        moveBalances(doc.control, doc.cuenta, total, true, charge);
-        ownChange += charge ? total : -total;
+    if (const int own = postingrules::ownMoves(doc.type, doc.dias).receivable) {
+        moveBalances(doc.control, doc.cuenta, total, true, own > 0);
+        ownChange += total * own;
     }
-    if (doc.flujoMovimiento == 1)
+    if (postingrules::applicationMoves(doc.type, doc.flujoMovimiento).receivable)
         for (const auto& application : doc.applications)
             moveBalances(application.paidControl, {}, application.valor * sign, true, false);
 }
@@ -73,12 +73,11 @@ void DocumentPosting::payables(const StoredDocument& doc, qint64 sign, Currency&
     if (!doc.dias)
         throw NvError::runtime(rt::ObjectNotSet, Procedure);
     const Currency total = doc.total() * sign;
-    if (doc.onCredit() && (doc.type.naturaleza == 1 || doc.type.naturaleza == 2)) {
-        const bool credit = doc.type.naturaleza == 1;  // a purchase raises what is owed to the supplier
-        moveBalances(doc.control, doc.cuenta, total, false, credit);
-        ownChange += credit ? total : -total;
+    if (const int own = postingrules::ownMoves(doc.type, doc.dias).payable) {
+        moveBalances(doc.control, doc.cuenta, total, false, own > 0);
+        ownChange += total * own;
     }
-    if (doc.flujoMovimiento == 2)
+    if (postingrules::applicationMoves(doc.type, doc.flujoMovimiento).payable)
         for (const auto& application : doc.applications)
             moveBalances(application.paidControl, {}, application.valor * sign, false, false);
 }
@@ -123,7 +122,7 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
     const auto count = doc.lines.size();
     for (qsizetype i = 0; i < count; ++i) {
         const StoredDocument::Line& line = doc.lines[sign > 0 ? i : count - 1 - i];
-        if (line.articulo.trimmed().isEmpty() || line.tipo >= 3)  // services are neither stocked nor costed
+        if (!postingrules::movesStock(line.articulo, line.tipo))
             continue;
         ArticuloPtr& articulo = articles[line.articulo];
         if (!articulo) {
@@ -132,8 +131,9 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
             articulo->setTipo(Currency::fromInt(line.tipo));
             articulo->setCostoPromedio(line.costoPromedio);
         }
-        if (!doc.type.isTraslado) {
-            if (entry) {
+        const postingrules::CostMove move = postingrules::costMove(doc.type);
+        if (move != postingrules::CostMove::None) {
+            if (move == postingrules::CostMove::Entry) {
                 const Currency stock = m_articulos.GetExistenciaTotal(articulo->CodigoArticulo());
                 const double cost =
                     sign > 0 ? ArticleCost::afterEntry(stock, articulo->CostoPromedio(), line.cantidad, line.precioCosto)

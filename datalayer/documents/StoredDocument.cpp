@@ -8,6 +8,15 @@ namespace nv {
 
 namespace {
 
+// A header with what decides how it posts: its type's flags, its payment term and its concept's kind.
+const QString HeaderSelect =
+    QStringLiteral("SELECT t.*, tt.Naturaleza, tt.Gui, tt.Appcxc, tt.Appcxp, tt.AppInventarios, tt.IsTraslado, "
+                   "tt.AppPercepcion, tt.IsRetencion, fp.FormaPago AS TermCode, fp.Dias AS TermDias, "
+                   "f.TipoMovimiento FROM Transaccion t "
+                   "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                   "LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
+                   "LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo");
+
 db::Command byControl(db::Connection& connection, const QString& sql, const QString& control)
 {
     db::Command command(connection, sql);
@@ -114,15 +123,7 @@ namespace storeddocs {
 
 std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source)
 {
-    const db::Recordset header = rowsOf(
-        connection,
-        QStringLiteral("SELECT t.*, tt.Naturaleza, tt.Gui, tt.Appcxc, tt.Appcxp, tt.AppInventarios, tt.IsTraslado, "
-                       "tt.AppPercepcion, tt.IsRetencion, fp.FormaPago AS TermCode, fp.Dias AS TermDias, "
-                       "f.TipoMovimiento FROM Transaccion t "
-                       "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
-                       "LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
-                       "LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo WHERE t.CONTROL = :control"),
-        control);
+    const db::Recordset header = rowsOf(connection, HeaderSelect + QStringLiteral(" WHERE t.CONTROL = :control"), control);
     if (header.eof())
         return std::nullopt;
     StoredDocument doc;
@@ -179,6 +180,19 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
         doc.applications.append(application);
     }
     return doc;
+}
+
+QList<StoredDocument> readHeaders(db::Connection& connection)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection, HeaderSelect));
+    QList<StoredDocument> docs;
+    for (; !rows.eof(); rows.moveNext()) {
+        StoredDocument& doc = docs.emplace_back();
+        doc.control = textOf(rows, QStringLiteral("CONTROL"));
+        readHeader(doc, rows);
+    }
+    return docs;
 }
 
 qint64 nextVersion(db::Connection& connection, const QString& control)

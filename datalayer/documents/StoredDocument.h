@@ -75,6 +75,9 @@ namespace storeddocs {
 // or applications naming a document that no longer exists are refused
 // (0x80040212 with the missing code): such a document cannot be taken back exactly.
 std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source);
+// Every header of the year as posting reads it, without lines or
+// applications, in no particular order.
+QList<StoredDocument> readHeaders(db::Connection& connection);
 // Raises the document's row version and answers the new one.
 qint64 nextVersion(db::Connection& connection, const QString& control);
 // Another document applies a payment to this one.

@@ -4,8 +4,11 @@
 #include "datalayer/ledger/PartidasInternal.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/YearFileBuilder.h"
+#include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
@@ -144,44 +147,31 @@ private:
 
 }  // namespace
 
-void clsPartidas::checkYearEndRights(WritePath& write) const
+namespace yearend {
+
+QString numberOrDefault(db::Connection& connection, const QString& defaultDigit)
 {
-    write.run([&] {
-        write.checkRight(*m_year, RoleAction::Add);
-        write.checkRight(*m_year, RoleAction::Remove);
-    });
+    const QString value = QString::fromUtf16(EntryNumberValueSql);
+    const db::Recordset row = staticRows(db::Command(
+        connection, QStringLiteral("SELECT %1 FROM Partidas WHERE Tipo = '3' ORDER BY %1 DESC LIMIT 1").arg(value)));
+    if (row.eof() || row.field(0).isNull())
+        return QString(7, QLatin1Char(' ')) + defaultDigit;
+    return clsLibraryString::padl(QString::number(qRound64(row.field(0).toDouble()) + 1), EntryNumberWidth);
 }
 
-template <class Work>
-void clsPartidas::withNextYear(clsAnno& nwyear, Work work)
+void liquidate(db::Connection& conn, int year, const QString& pyg, const QString& per, const QString& uti,
+               const QString& tia, const QString& tid, const YearEndPolicy& policy)
 {
-    const std::shared_ptr<db::Connection>& next = nwyear.Connection();
-    if (!next)
-        throw NvError::runtime(rt::ObjectNotSet);
-    if (QFileInfo(next->path()) == QFileInfo(connection().path()))
-        throw NvError::runtime(rt::InvalidArgument);
-    const AttachedYear attached(connection(), next->path(),
-                                next->isEncrypted() ? company().databasePassword() : QString());
-    work();
-}
-
-void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QString& xCuentaP, const QString& xCuentaU,
-                                          const QString& xTIA, const QString& xTID)
-{
-    WritePath write(m_status, QStringLiteral("clsPartidas.LiquidaCuentasResultado"));
-    checkYearEndRights(write);
-    db::Connection& conn = connection();
-    const QString user = loggedUserCode(*m_year);
-    const QDate yearEnd = yearDate(Anno().Year(), 12, 31);
+    const QDate yearEnd = yearDate(qint16(year), 12, 31);
     db::Transaction tx(conn);
     deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
     Currency net;
-    const auto liquidate = [&](const QString& control, const QString& type, const QString& text, bool debtor) {
+    const auto liquidateType = [&](const QString& control, const QString& type, const QString& text, bool debtor,
+                                   const QString& digit) {
         const QList<AccountBalance> balances = balancesByType(conn, type, type);
         if (balances.isEmpty())
             return;
-        qint16 journalType = 3;
-        YearEndEntry entry{control, GetNewItem(journalType), yearEnd, text, {}, {}, {}};
+        YearEndEntry entry{control, policy.number(digit), yearEnd, text, {}, {}, {}};
         for (const AccountBalance& b : balances) {
             // A balance on its nature's side is cleared from that side.
             if (debtor ? b.balance < Currency() : b.balance > Currency())
@@ -191,31 +181,132 @@ void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QStri
         }
         const Currency difference = entry.cargos - entry.abonos;
         if (difference < Currency())
-            entry.debit(xCuentaPYG, difference);
+            entry.debit(pyg, difference);
         else
-            entry.credit(xCuentaPYG, difference);
+            entry.credit(pyg, difference);
         net += difference;
-        insertEntry(conn, QStringLiteral("main"), entry, user);
+        insertEntry(conn, QStringLiteral("main"), entry, policy.user);
     };
-    liquidate(QStringLiteral("LIQ1"), xTID, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO DEUDORAS"), true);
-    liquidate(QStringLiteral("LIQ2"), xTIA, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO ACREEDORAS"), false);
+    liquidateType(QStringLiteral("LIQ1"), tid, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO DEUDORAS"), true,
+                  QStringLiteral("1"));
+    liquidateType(QStringLiteral("LIQ2"), tia, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO ACREEDORAS"), false,
+                  QStringLiteral("2"));
     if (!net.isZero()) {
-        qint16 journalType = 3;
         const bool profit = net > Currency();
-        YearEndEntry entry{QStringLiteral("LIQ3"), GetNewItem(journalType), yearEnd,
+        YearEndEntry entry{QStringLiteral("LIQ3"), policy.number(QStringLiteral("3")), yearEnd,
                            profit ? QStringLiteral("PARTIDA DE UTILIDAD DEL EJERCICIO")
                                   : QStringLiteral("PARTIDA DE PERDIDA DEL EJERCICIO"),
                            {}, {}, {}};
         if (profit) {
-            entry.debit(xCuentaPYG, net);
-            entry.credit(xCuentaU, net);
+            entry.debit(pyg, net);
+            entry.credit(uti, net);
         } else {
-            entry.credit(xCuentaPYG, net);
-            entry.debit(xCuentaP, net);
+            entry.credit(pyg, net);
+            entry.debit(per, net);
         }
-        insertEntry(conn, QStringLiteral("main"), entry, user);
+        insertEntry(conn, QStringLiteral("main"), entry, policy.user);
     }
     tx.commit();
+}
+
+void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const QString& nextKey,
+                  const YearEndPolicy& policy, const QString& source)
+{
+    if (QFileInfo(nextPath) == QFileInfo(conn.path()))
+        throw NvError::runtime(rt::InvalidArgument);
+    YearEndEntry closing{QStringLiteral("CIE1"), {}, yearDate(qint16(year), 12, 31),
+                         QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO"), {}, {}, {}};
+    YearEndEntry opening{QStringLiteral("APE1"), QStringLiteral("0000000"), yearDate(qint16(year + 1), 1, 1),
+                         QStringLiteral("PARTIDA DE APERTURA DEL EJERCICIO"), {}, {}, {}};
+    const AttachedYear attached(conn, nextPath, nextKey);
+    // Both files in one transaction: the close never stands without its opening.
+    db::Transaction tx(conn);
+    const QList<AccountBalance> balances = balancesByType(conn, QStringLiteral("00"), QStringLiteral("99"));
+    for (const AccountBalance& b : balances) {
+        const bool debtor = b.nature == 1;
+        if (debtor ? b.balance < Currency() : b.balance > Currency())
+            closing.debit(b.code, b.balance);
+        else
+            closing.credit(b.code, b.balance);
+        if (debtor ? b.balance > Currency() : b.balance < Currency())
+            opening.debit(b.code, b.balance);
+        else
+            opening.credit(b.code, b.balance);
+    }
+    // An unbalanced close would put unbalanced entries in both years: nothing is written.
+    if (closing.cargos != closing.abonos)
+        throw dataError(dataerr::EntryUnbalanced, source,
+                        QStringLiteral("\r\nConcepto: %1 Cargos: %2 Abonos: %3")
+                            .arg(closing.text, closing.cargos.toString(2), closing.abonos.toString(2)));
+    deleteEntries(conn, QStringLiteral("main"), QStringLiteral("CIE"));
+    deleteEntries(conn, NextYear, QStringLiteral("APE"));
+    if (!balances.isEmpty()) {
+        closing.number = policy.number(QStringLiteral("1"));
+        insertEntry(conn, QStringLiteral("main"), closing, policy.user);
+        insertEntry(conn, NextYear, opening, policy.user);
+    }
+    tx.commit();
+}
+
+void copyChart(db::Connection& conn, const QString& nextPath, const QString& nextKey)
+{
+    if (QFileInfo(nextPath) == QFileInfo(conn.path()))
+        throw NvError::runtime(rt::InvalidArgument);
+    const AttachedYear attached(conn, nextPath, nextKey);
+    db::Transaction tx(conn);
+    for (const auto& [table, key] : {std::pair{QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")},
+                                     std::pair{QStringLiteral("Tipos"), QStringLiteral("TipoCuenta")},
+                                     std::pair{QStringLiteral("TipoPartida"), QStringLiteral("Tipo")}}) {
+        QStringList columns = db::Catalogue(conn).fieldNames(table);
+        for (QString& column : columns)
+            column = db::quoteIdentifier(column);
+        const QString list = columns.join(QStringLiteral(", "));
+        db::Command copy(conn, QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 AS s WHERE NOT EXISTS "
+                                              "(SELECT 1 FROM %1.%2 AS n WHERE n.%4 = s.%4)")
+                                   .arg(NextYear, table, list, key));
+        copy.execute();
+    }
+    // Every account keeps a balance row for each month, as the chart's own additions do.
+    conn.executeScript(QStringLiteral(
+        "INSERT INTO %1.Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) "
+        "SELECT m.Mes, c.CodigoCuenta, 0, 0, 0, 0 FROM %1.Catalogo c CROSS JOIN main.Meses m "
+        "WHERE m.Mes BETWEEN 1 AND 12 AND NOT EXISTS "
+        "(SELECT 1 FROM %1.Saldos s WHERE s.CodigoCuenta = c.CodigoCuenta AND s.Mes = m.Mes)").arg(NextYear));
+    tx.commit();
+}
+
+}  // namespace yearend
+
+void clsPartidas::checkYearEndRights(WritePath& write) const
+{
+    write.run([&] {
+        write.checkRight(*m_year, RoleAction::Add);
+        write.checkRight(*m_year, RoleAction::Remove);
+    });
+}
+
+YearEndPolicy clsPartidas::yearEndPolicy()
+{
+    return {loggedUserCode(*m_year), [this](const QString&) {
+                qint16 journalType = 3;
+                return GetNewItem(journalType);
+            }};
+}
+
+std::pair<QString, QString> clsPartidas::nextYearFile(clsAnno& nwyear) const
+{
+    const std::shared_ptr<db::Connection>& next = nwyear.Connection();
+    if (!next)
+        throw NvError::runtime(rt::ObjectNotSet);
+    return {next->path(), next->isEncrypted() ? company().databasePassword() : QString()};
+}
+
+void clsPartidas::LiquidaCuentasResultado(const QString& xCuentaPYG, const QString& xCuentaP, const QString& xCuentaU,
+                                          const QString& xTIA, const QString& xTID)
+{
+    WritePath write(m_status, QStringLiteral("clsPartidas.LiquidaCuentasResultado"));
+    checkYearEndRights(write);
+    yearend::liquidate(connection(), Anno().Year(), xCuentaPYG, xCuentaP, xCuentaU, xTIA, xTID, yearEndPolicy());
 }
 
 void clsPartidas::PartidaCierreApertura(clsAnno* nwyear)
@@ -224,42 +315,8 @@ void clsPartidas::PartidaCierreApertura(clsAnno* nwyear)
         return;
     WritePath write(m_status, QStringLiteral("clsPartidas.PartidaCierreApertura"));
     checkYearEndRights(write);
-    const QString user = loggedUserCode(*m_year);
-    YearEndEntry closing{QStringLiteral("CIE1"), {}, yearDate(Anno().Year(), 12, 31),
-                         QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO"), {}, {}, {}};
-    YearEndEntry opening{QStringLiteral("APE1"), QStringLiteral("0000000"), yearDate(nwyear->Year(), 1, 1),
-                         QStringLiteral("PARTIDA DE APERTURA DEL EJERCICIO"), {}, {}, {}};
-    withNextYear(*nwyear, [&] {
-        db::Connection& conn = connection();
-        // Both files in one transaction: the close never stands without its opening.
-        db::Transaction tx(conn);
-        const QList<AccountBalance> balances = balancesByType(conn, QStringLiteral("00"), QStringLiteral("99"));
-        for (const AccountBalance& b : balances) {
-            const bool debtor = b.nature == 1;
-            if (debtor ? b.balance < Currency() : b.balance > Currency())
-                closing.debit(b.code, b.balance);
-            else
-                closing.credit(b.code, b.balance);
-            if (debtor ? b.balance > Currency() : b.balance < Currency())
-                opening.debit(b.code, b.balance);
-            else
-                opening.credit(b.code, b.balance);
-        }
-        // An unbalanced close would put unbalanced entries in both years: nothing is written.
-        if (closing.cargos != closing.abonos)
-            throw dataError(dataerr::EntryUnbalanced, write.source(),
-                            QStringLiteral("\r\nConcepto: %1 Cargos: %2 Abonos: %3")
-                                .arg(closing.text, closing.cargos.toString(2), closing.abonos.toString(2)));
-        deleteEntries(conn, QStringLiteral("main"), QStringLiteral("CIE"));
-        deleteEntries(conn, NextYear, QStringLiteral("APE"));
-        if (!balances.isEmpty()) {
-            qint16 journalType = 3;
-            closing.number = GetNewItem(journalType);
-            insertEntry(conn, QStringLiteral("main"), closing, user);
-            insertEntry(conn, NextYear, opening, user);
-        }
-        tx.commit();
-    });
+    const auto [path, key] = nextYearFile(*nwyear);
+    yearend::closeAndOpen(connection(), Anno().Year(), path, key, yearEndPolicy(), write.source());
 }
 
 qint16 clsPartidas::ActualizaMaestros(clsAnno* nwyear)
@@ -268,23 +325,8 @@ qint16 clsPartidas::ActualizaMaestros(clsAnno* nwyear)
         return 0;
     WritePath write(m_status, QStringLiteral("clsPartidas.ActualizaMaestros"));
     write.run([&] { write.checkRight(*m_year, RoleAction::Add); });
-    withNextYear(*nwyear, [&] {
-        db::Connection& conn = connection();
-        db::Transaction tx(conn);
-        for (const auto& [table, key] : {std::pair{QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")},
-                                         std::pair{QStringLiteral("Tipos"), QStringLiteral("TipoCuenta")},
-                                         std::pair{QStringLiteral("TipoPartida"), QStringLiteral("Tipo")}}) {
-            QStringList columns = db::Catalogue(conn).fieldNames(table);
-            for (QString& column : columns)
-                column = db::quoteIdentifier(column);
-            const QString list = columns.join(QStringLiteral(", "));
-            db::Command copy(conn, QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 AS s WHERE NOT EXISTS "
-                                                  "(SELECT 1 FROM %1.%2 AS n WHERE n.%4 = s.%4)")
-                                       .arg(NextYear, table, list, key));
-            copy.execute();
-        }
-        tx.commit();
-    });
+    const auto [path, key] = nextYearFile(*nwyear);
+    yearend::copyChart(connection(), path, key);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "datalayer/ledger/PartidasInternal.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/LedgerMonths.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Connection.h"
@@ -88,22 +89,26 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
 
 }  // namespace
 
-void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+void rebuildLedgerMonth(db::Connection& conn, const QDate& first, const QDate& last)
 {
-    db::Connection& conn = connection();
     // One transaction: a failure leaves the month as it was, never half rebuilt.
     db::Transaction tx(conn);
     MonthMovements movements;
     db::Command query = storedQuery(conn, QStringLiteral("SQLContabSaldoMensual"));
-    query.bind(QStringLiteral("mFecIni"), Value(xfecini)).bind(QStringLiteral("mFecFin"), Value(xfecfin));
+    query.bind(QStringLiteral("mFecIni"), Value(first)).bind(QStringLiteral("mFecFin"), Value(last));
     for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext())
         movements[rows.field(QStringLiteral("CodigoCuenta")).textOr().trimmed()] +=
             MonthFigures{storedAmount(rows.field(QStringLiteral("SalAnt"))),
                          storedAmount(rows.field(QStringLiteral("Cargos"))),
                          storedAmount(rows.field(QStringLiteral("Abonos"))),
                          storedAmount(rows.field(QStringLiteral("SalAct")))};
-    writeMonth(conn, xfecini.month(), movements);
+    writeMonth(conn, first.month(), movements);
     tx.commit();
+}
+
+void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+{
+    rebuildLedgerMonth(connection(), xfecini, xfecfin);
 }
 
 void clsPartidas::ActualizarSaldosAnuales()

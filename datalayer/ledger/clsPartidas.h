@@ -2,6 +2,7 @@
 
 #include "platform/db/ListFilter.h"
 #include "datalayer/frame/YearContext.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "runtime/Currency.h"
 #include "platform/errors/DataEnums.h"
 
@@ -216,8 +217,9 @@ private:
     void setHeaderTotals(const QString& control, Stamp stamp) const;
     PartidaPtr store(const PartidaPtr& xPartida, bool renumber);
     // Attaches the year's file as "nw" for the duration of `work`.
-    template <class Work>
-    void withNextYear(clsAnno& nwyear, Work work);
+    YearEndPolicy yearEndPolicy();
+    // The next year's file and the key it opens with.
+    std::pair<QString, QString> nextYearFile(clsAnno& nwyear) const;
 
     YearContext* m_year = nullptr;
     std::shared_ptr<db::Connection> m_connection;

@@ -1,0 +1,48 @@
+#include "accounting/periods/clsPROCCONTAB.h"
+
+#include "accounting/periods/YearFiles.h"
+#include "datalayer/ledger/YearEndJournal.h"
+#include "platform/db/Connection.h"
+
+namespace nv {
+
+namespace {
+
+const QString ClassName = QStringLiteral("clsPROCContab");
+
+YearEndPolicy systemPolicy(db::Connection& connection)
+{
+    return {QStringLiteral("SYSTEM"),
+            [&connection](const QString& digit) { return yearend::numberOrDefault(connection, digit); }};
+}
+
+}  // namespace
+
+ProcResult clsPROCCONTAB::GEN_PDA_LIQ(const YearRef& year, const QString& pyg, const QString& per, const QString& uti,
+                                      const QString& tipoAcr, const QString& tipoDeu)
+{
+    return procresult::run(QStringLiteral("GEN_PDA_LIQ"), ClassName, true, [&] {
+        if (!year.isSet())
+            throw NvError::runtime(rt::ObjectNotSet);
+        yearend::liquidate(*year.connection, year.year, pyg, per, uti, tipoAcr, tipoDeu,
+                           systemPolicy(*year.connection));
+        return 1;
+    });
+}
+
+ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next)
+{
+    if (!next.isSet())
+        return {0, std::nullopt, {}};
+    return procresult::run(QStringLiteral("GEN_PDA_CIEAPE"), ClassName, true, [&] {
+        if (!year.isSet())
+            throw NvError::runtime(rt::ObjectNotSet);
+        if (next.year != year.year + 1)
+            throw NvError::runtime(rt::InvalidArgument);
+        yearend::closeAndOpen(*year.connection, year.year, next.connection->path(), fileKey(*next.connection),
+                              systemPolicy(*year.connection), ClassName + QStringLiteral(".GEN_PDA_CIEAPE"));
+        return 1;
+    });
+}
+
+}  // namespace nv

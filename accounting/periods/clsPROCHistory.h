@@ -1,0 +1,31 @@
+#pragma once
+
+#include "accounting/periods/ProcResult.h"
+#include "accounting/periods/YearRef.h"
+
+#include <QDate>
+
+namespace nv {
+
+// The month close of the balance snapshots: customer and supplier balances
+// (SaldosCuentas), article balances (SaldosArticulos) and ledger balances
+// (Saldos) of the month of FECHAINICIAL, built from the stored queries over
+// FECHAINICIAL..FECHAFINAL. Each close is one transaction and replaces the
+// month's rows; a period reversed or outside the year's own year is refused
+// (-1) with nothing written.
+class clsPROCHistory {
+public:
+    QDate FECHAINICIAL;
+    QDate FECHAFINAL;
+    YearRef CONNECTION;
+
+    ProcResult CierreMensualCuentas();
+    // Failures are reported ("CierreMensualArticulos", "clsProcHistory").
+    ProcResult CierreMensualArticulos();
+    ProcResult CierreMensualPartidas();
+
+private:
+    bool periodInYear() const;
+};
+
+}  // namespace nv

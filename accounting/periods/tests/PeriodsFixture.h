@@ -1,0 +1,36 @@
+#pragma once
+
+#include "accounting/periods/ProcResult.h"
+#include "accounting/periods/YearRef.h"
+#include "datalayer/documents/tests/DocumentsFixture.h"
+#include "platform/prompts/ScriptedPrompter.h"
+
+namespace nv::test {
+
+// Every value of every row, doubles to their last digit.
+QString dump(db::Connection& connection, const QString& sql);
+
+// The posting year of the documents' tests, starting empty (no stock, no
+// average cost, no serial present), with a scripted prompter.
+class PostedYearTest : public DocumentsTest {
+protected:
+    PostedYearTest();
+
+    YearRef year() const { return {m_year.connection, 2024}; }
+    TransaccionPtr dated(const QString& codigo, const QString& numero, const QDate& fecha, const QStringList& lines,
+                         const QString& formaPago = u"30"_qs);
+    // A payment of `payer` under concept `flujo` against each of `paid`.
+    void pay(const TransaccionPtr& payer, const QString& flujo, const QList<std::pair<TransaccionPtr, int>>& paid);
+    // January 2024 posted through the document collection in date order: stock
+    // entries, credit purchases, sales and notes, applied receipts and payments,
+    // a transfer, services and serials.
+    void postYear();
+    // The figures posting keeps: balances, stock, the average cost and the
+    // history of stocked articles, serials and open balances of documents.
+    QString kept() const;
+
+    std::shared_ptr<ScriptedPrompter> m_prompter = std::make_shared<ScriptedPrompter>();
+    PrompterScope m_prompterScope{m_prompter};
+};
+
+}  // namespace nv::test

@@ -1,0 +1,159 @@
+#include "accounting/periods/clsPROCCalc.h"
+#include "accounting/periods/tests/PeriodsFixture.h"
+
+namespace nv::test {
+namespace {
+
+class RecalculationTest : public PostedYearTest {
+protected:
+    RecalculationTest()
+    {
+        // Each run a second later: a run within the same second finds its backup tables taken.
+        m_calc.clock = [this] { return QDateTime(QDate(2024, 11, 1), QTime(9, 3, 7)).addSecs(m_runs++); };
+    }
+
+    // Every row of every table the recalculation may write.
+    QString everything() const
+    {
+        QStringList out;
+        for (const char16_t* table : {u"Transaccion", u"DetArticulos", u"DetDocumentos", u"DetSeries", u"Cuentas",
+                                      u"Articulos", u"ControlBodegas", u"Efectivos", u"Series"})
+            out << dump(*m_year.connection, u"SELECT * FROM "_qs + QString::fromUtf16(table) + u" ORDER BY 1, 2"_qs);
+        return out.join(u" # "_qs);
+    }
+
+    void scramble() const
+    {
+        for (const char16_t* sql :
+             {u"UPDATE Cuentas SET SaldoCliente = 1, SaldoProveedor = 2", u"UPDATE Transaccion SET Saldo = 70000",
+              u"UPDATE Articulos SET CostoPromedio = 1.5, ValorUltCompra = 2, ValorUltVenta = NULL, Existencia = 9",
+              u"DELETE FROM ControlBodegas WHERE Bodega = '02'", u"UPDATE ControlBodegas SET Existencia = 40000",
+              u"UPDATE DetDocumentos SET SaldoAnterior = 1"}) {
+            SCOPED_TRACE(QString::fromUtf16(sql).toStdString());
+            EXPECT_NO_THROW(exec(QString::fromUtf16(sql)));
+        }
+    }
+
+    int m_runs = 0;
+    clsPROCCalc m_calc;
+};
+
+TEST_F(RecalculationTest, AYearPostedInDateOrderRecalculatesToWhatPostingKept)
+{
+    postYear();
+    const QString posted = kept();
+    scramble();
+    ASSERT_NE(kept(), posted);
+
+    const ProcResult result = m_calc.ReActualizar(year());
+    EXPECT_EQ(result.code, 1) << (result.error ? result.error->description().toStdString() : "");
+    EXPECT_EQ(kept(), posted);
+
+    const QString first = everything();
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(everything(), first) << "a second run changes nothing";
+    EXPECT_TRUE(reports().isEmpty());
+}
+
+TEST_F(RecalculationTest, WhatPostingNeverWritesFollowsTheYearsMovements)
+{
+    postYear();
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    // Applications record the balance the earlier ones left: 113, then 113 - 40.
+    EXPECT_EQ(text(u"SELECT group_concat(SaldoAnterior, ',') FROM (SELECT SaldoAnterior FROM DetDocumentos"
+                   " JOIN Transaccion p USING (CONTROL) WHERE p.Codigo = '05' ORDER BY p.Fecha)"_qs),
+              u"1130000,730000");
+    // Exits and transfers record the average cost at which they left.
+    EXPECT_EQ(dump(*m_year.connection,
+                   u"SELECT d.PrecioCosto FROM DetArticulos d JOIN Transaccion t USING (CONTROL)"
+                   " WHERE t.Codigo IN ('01', '88', '89') AND d.CodigoArticulo = 'A1' ORDER BY t.Fecha, t.CONTROL"_qs),
+              u"5.5782608695652183 | 5.5840579710144942 | 5.5840579710144942 | 6.0213684782608698"_qs);
+    // A service keeps no stock or cost, but its last purchase and sale are dated.
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Existencia, CostoPromedio, FechaUltCompra, ValorUltCompra,"
+                                       " FechaUltVenta, ValorUltVenta FROM Articulos WHERE CodigoArticulo = 'SRV'"_qs),
+              u"0,0,02/01/2024,3,05/01/2024,50"_qs);
+    EXPECT_EQ(text(u"SELECT Existencia FROM Articulos WHERE CodigoArticulo = 'A1'"_qs), u"26");
+}
+
+TEST_F(RecalculationTest, CashAccountsTakeTheirOpeningBalanceAndTheirDocumentsByConcept)
+{
+    postYear();
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('B1', 'Banco', 7), ('B2', 'Caja', 7);"
+         "UPDATE Transaccion SET CuentaEfectivo = 'B1' WHERE Codigo IN ('05', '06');"
+         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, ValorBruto,"
+         " ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo)"
+         " VALUES ('SALEFEB1', '96', 'SALEFEB1', '2024-01-01', 'B1', 'EX', -500000, 0, 0, 0, 0, 0, 0)"_qs);
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    // -50 carried whatever its concept, +113 and +113 received, -113 paid.
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Efectivo, Saldo FROM Efectivos WHERE Efectivo LIKE 'B%' ORDER BY 1"_qs),
+              u"B1,63 | B2,0"_qs);
+}
+
+TEST_F(RecalculationTest, LinesAndApplicationsOfVanishedDocumentsAreSetAsideWithTheirSerialLinks)
+{
+    postYear();
+    const QString posted = kept();
+    exec(u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES ('GONE', 'SER', '01', 10000, 1);"
+         "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) VALUES (last_insert_rowid(), 2);"
+         "INSERT INTO DetDocumentos (CONTROL, Numero, ValorTotal, SaldoAnterior) VALUES"
+         " ('GONE', '                   3', 10000, 0), ('                  13', 'GONE', 10000, 0), ('GONE', 'LOST', 1, 0)"_qs);
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(kept(), posted);
+    EXPECT_EQ(rows(u"DetArticulos WHERE CONTROL = 'GONE'"_qs), 0);
+    EXPECT_EQ(rows(u"DetSeries WHERE ID_SERIE = 2"_qs), 0);
+    EXPECT_EQ(rows(u"DetDocumentos WHERE 'GONE' IN (CONTROL, Numero)"_qs), 0);
+    // The stamp is zero-padded: 1 November 2024, 09:03:07.
+    EXPECT_EQ(rows(u"detartnc20241101090307"_qs), 1);
+    EXPECT_EQ(rows(u"detsernc20241101090307"_qs), 1);
+    EXPECT_EQ(rows(u"detdocnc20241101090307"_qs), 2);
+    EXPECT_EQ(rows(u"detdocnn20241101090307"_qs), 2) << "an application that lost both documents is in both";
+}
+
+TEST_F(RecalculationTest, AFailedStepKeepsTheStepsBeforeItAndChangesNothingAfter)
+{
+    postYear();
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('B1', 'Banco', 7)"_qs);
+    const QString posted = kept();
+    const auto signatures = [&] {
+        db::Connection& c = *m_year.connection;
+        return QStringList{QString::number(rows(u"DetDocumentos"_qs)),
+                           dump(c, u"SELECT Cuenta, SaldoCliente, SaldoProveedor FROM Cuentas"_qs),
+                           dump(c, u"SELECT Efectivo, Saldo FROM Efectivos"_qs),
+                           dump(c, u"SELECT * FROM ControlBodegas ORDER BY 1, 2"_qs)
+                               + dump(c, u"SELECT * FROM Articulos ORDER BY 1"_qs)};
+    };
+    const QStringList injections = {
+        u"CREATE TABLE detdocnn20241101090307 (x)"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Cuentas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Efectivos BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE INSERT ON ControlBodegas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
+    };
+    for (int failing = 0; failing < injections.size(); ++failing) {
+        SCOPED_TRACE(failing + 1);
+        scramble();
+        exec(u"INSERT INTO DetDocumentos (CONTROL, Numero, ValorTotal, SaldoAnterior) VALUES ('GONE', 'LOST', 1, 0)"_qs);
+        const QStringList before = signatures();
+        exec(injections[failing]);
+        m_prompter->thenAnswer(Prompter::Answer::Ok);
+        m_reporter->thenAnswer(ErrorReporter::Leave);
+
+        const ProcResult result = m_calc.ReActualizar(year());
+
+        EXPECT_EQ(result.code, -1);
+        ASSERT_EQ(reports().size(), failing + 1);
+        EXPECT_EQ(reports().last().procedure, u"Reactualizar");
+        EXPECT_EQ(reports().last().source, u"clsPROCCalc");
+        EXPECT_TRUE(reports().last().fromDataLayer);
+        EXPECT_EQ(m_prompter->asked().last().text, NvError::shownText(result.error->description()));
+        const QStringList after = signatures();
+        for (int step = 0; step < after.size(); ++step)
+            EXPECT_EQ(after[step] == before[step], step >= failing) << "step " << step + 1;
+        exec(u"DROP TABLE IF EXISTS detdocnn20241101090307; DROP TRIGGER IF EXISTS temp.injected"_qs);
+        EXPECT_EQ(m_year.connection->transactionLevel(), 0);
+    }
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(kept(), posted);
+}
+
+}  // namespace
+}  // namespace nv::test

@@ -1,0 +1,116 @@
+#include "accounting/periods/clsPROCCONTAB.h"
+#include "accounting/periods/clsPROCCalc.h"
+#include "accounting/periods/tests/PeriodsFixture.h"
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+
+namespace nv::test {
+namespace {
+
+// A year with an income of 100 and an expense of 30, and the next year's file beside it.
+class YearEndTest : public PostedYearTest {
+protected:
+    YearEndTest()
+    {
+        const QString next = QString::number(QDate::currentDate().year() + 1);
+        m_company.company().Annos()->CreateAnnos(m_company.path(), next, m_company.companyConnection(), false);
+        m_next = openYearAsWorkstation(datafiles::yearFilePath(m_company.path(), next));
+        m_next->executeScript(u"DELETE FROM Catalogo; DELETE FROM Tipos; DELETE FROM Saldos"_qs);
+        exec(u"DELETE FROM Catalogo; DELETE FROM Tipos; DELETE FROM Partidas; DELETE FROM Detalles;"
+             "INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('10', 'Activo', 1), ('30', 'Capital', 2),"
+             " ('40', 'Gastos', 1), ('50', 'Ingresos', 2);"
+             "INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) VALUES"
+             " ('1101        ', 'Caja', '10', 2), ('3201        ', 'Utilidad', '30', 2), ('3202        ', 'Perdida', '30', 2),"
+             " ('3301        ', 'Perdidas y ganancias', '30', 2), ('4101        ', 'Gastos', '40', 2),"
+             " ('5101        ', 'Ventas', '50', 2);"
+             "INSERT INTO Partidas (Partida, Control, Tipo, Fecha, Cargos, Abonos) VALUES"
+             " ('       1', 'P1', '1', '2024-06-01', 1000000, 1000000), ('       2', 'P2', '1', '2024-07-01', 300000, 300000);"
+             "INSERT INTO Detalles (Partida, Control, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+             " ('       1', 'P1', '1', '1101        ', 1000000, 0), ('       1', 'P1', '1', '5101        ', 0, 1000000),"
+             " ('       2', 'P2', '1', '4101        ', 300000, 0), ('       2', 'P2', '1', '1101        ', 0, 300000)"_qs);
+    }
+
+    YearRef nextYear() const { return {m_next, 2025}; }
+    ProcResult liquidate() { return m_contab.GEN_PDA_LIQ(year(), u"3301"_qs, u"3202"_qs, u"3201"_qs, u"50"_qs, u"40"_qs); }
+    static QString entries(db::Connection& c, const QString& prefix)
+    {
+        return dump(c, u"SELECT p.CONTROL, p.Partida, p.User, p.Cargos, p.Abonos, trim(d.CodigoCuenta), d.Cargos,"
+                       " d.Abonos FROM Partidas p JOIN Detalles d ON d.Control = p.CONTROL WHERE p.CONTROL LIKE '"_qs
+                        + prefix + u"%' ORDER BY p.CONTROL, d.rowid"_qs);
+    }
+
+    std::shared_ptr<db::Connection> m_next;
+    clsPROCCONTAB m_contab;
+};
+
+TEST_F(YearEndTest, TheLiquidationClosesTheResultAccountsIntoTheProfit)
+{
+    ASSERT_EQ(liquidate().code, 1);
+    const QString liquidation = entries(*m_year.connection, u"LIQ"_qs);
+    EXPECT_EQ(liquidation,
+              u"LIQ1,       1,SYSTEM,30,30,4101,0,30 | LIQ1,       1,SYSTEM,30,30,3301,30,0 |"
+              " LIQ2,       2,SYSTEM,100,100,5101,100,0 | LIQ2,       2,SYSTEM,100,100,3301,0,100 |"
+              " LIQ3,       3,SYSTEM,70,70,3301,70,0 | LIQ3,       3,SYSTEM,70,70,3201,0,70"_qs);
+    ASSERT_EQ(liquidate().code, 1);
+    EXPECT_EQ(entries(*m_year.connection, u"LIQ"_qs), liquidation) << "a rerun replaces the entries";
+}
+
+TEST_F(YearEndTest, TheClosingAndOpeningEntriesCommitTogether)
+{
+    ASSERT_EQ(liquidate().code, 1);
+    ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    EXPECT_EQ(entries(*m_year.connection, u"CIE"_qs),
+              u"CIE1,       4,SYSTEM,70,70,1101,0,70 | CIE1,       4,SYSTEM,70,70,3201,70,0 |"
+              " CIE1,       4,SYSTEM,70,70,3301,0,0 | CIE1,       4,SYSTEM,70,70,4101,0,0 |"
+              " CIE1,       4,SYSTEM,70,70,5101,0,0"_qs);
+    EXPECT_EQ(entries(*m_next, u"APE"_qs),
+              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70 |"
+              " APE1,0000000,SYSTEM,70,70,3301,0,0 | APE1,0000000,SYSTEM,70,70,4101,0,0 |"
+              " APE1,0000000,SYSTEM,70,70,5101,0,0"_qs);
+
+    // An unbalanced close writes neither entry again.
+    const QString closing = entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs);
+    exec(u"INSERT INTO Detalles (Partida, Control, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+         " ('       2', 'P2', '1', '1101        ', 50000, 0)"_qs);
+    m_reporter->thenAnswer(ErrorReporter::Leave);
+    const ProcResult unbalanced = m_contab.GEN_PDA_CIEAPE(year(), nextYear());
+    EXPECT_EQ(unbalanced.code, -1);
+    EXPECT_EQ(entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs), closing);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].procedure, u"GEN_PDA_CIEAPE");
+    EXPECT_EQ(reports()[0].source, u"clsPROCContab");
+    EXPECT_EQ(m_contab.GEN_PDA_CIEAPE(year(), {}).code, 0) << "no next year, nothing to do";
+}
+
+TEST_F(YearEndTest, AFailedLiquidationKeepsTheEarlierOne)
+{
+    ASSERT_EQ(liquidate().code, 1);
+    const QString liquidation = entries(*m_year.connection, u"LIQ"_qs);
+    exec(u"CREATE TEMP TRIGGER injected BEFORE INSERT ON Partidas WHEN NEW.CONTROL = 'LIQ3'"
+         " BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs);
+    m_reporter->thenAnswer(ErrorReporter::Leave);
+    EXPECT_EQ(liquidate().code, -1);
+    EXPECT_EQ(entries(*m_year.connection, u"LIQ"_qs), liquidation);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].procedure, u"GEN_PDA_LIQ");
+}
+
+TEST_F(YearEndTest, TheChartCopyGivesEveryCopiedAccountItsMonths)
+{
+    clsPROCCalc calc;
+    m_next->executeScript(u"INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+                          " VALUES ('1101        ', 'Caja y bancos', '10', 2)"_qs);
+    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 1);
+    EXPECT_EQ(dump(*m_next, u"SELECT trim(CodigoCuenta), NombreCuenta FROM Catalogo ORDER BY 1"_qs),
+              u"1101,Caja y bancos | 3201,Utilidad | 3202,Perdida | 3301,Perdidas y ganancias | 4101,Gastos |"
+              " 5101,Ventas"_qs);
+    EXPECT_EQ(dump(*m_next, u"SELECT COUNT(*), COUNT(DISTINCT Mes), SUM(SaldoActual) FROM Saldos"_qs), u"72,12,0"_qs);
+    const QString copied = dump(*m_next, u"SELECT * FROM Catalogo ORDER BY 1"_qs);
+    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 1);
+    EXPECT_EQ(dump(*m_next, u"SELECT * FROM Catalogo ORDER BY 1"_qs), copied);
+    EXPECT_EQ(dump(*m_next, u"SELECT COUNT(*) FROM Saldos"_qs), u"72"_qs);
+}
+
+}  // namespace
+}  // namespace nv::test

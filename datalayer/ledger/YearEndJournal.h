@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace nv {
+
+namespace db {
+class Connection;
+}
+
+// How the year end's entries are written: the user they carry and how an
+// entry of the year-end journal type (3) is numbered; `defaultDigit` ("1",
+// "2", "3") is the entry's place in its run. Rights are the caller's matter.
+struct YearEndPolicy {
+    QString user;
+    std::function<QString(const QString& defaultDigit)> number;
+};
+
+// The one year-end core of the journal and of the period workers.
+namespace yearend {
+
+// The highest entry number of type 3 plus one, or seven blanks and the
+// default digit when the year has none.
+QString numberOrDefault(db::Connection& connection, const QString& defaultDigit);
+
+// Writes the result liquidation LIQ1 (debtor result accounts of type `tid`
+// into `pyg`), LIQ2 (creditor ones of type `tia`) and LIQ3 (`pyg` into the
+// profit `uti` or the loss `per`), dated 31 December of `year`, replacing
+// earlier ones, in one transaction.
+void liquidate(db::Connection& connection, int year, const QString& pyg, const QString& per, const QString& uti,
+               const QString& tia, const QString& tid, const YearEndPolicy& policy);
+
+// Writes the closing entry CIE1 of `year` and the opening entry APE1 of the
+// next year's file (`nextPath`, opened with `nextKey`), replacing earlier ones,
+// in one transaction over both files. An unbalanced close is refused
+// (0x8004021C under `source`) with nothing written.
+void closeAndOpen(db::Connection& connection, int year, const QString& nextPath, const QString& nextKey,
+                  const YearEndPolicy& policy, const QString& source);
+
+// Copies into the next year's file the accounts, account types and journal
+// types it lacks, in one transaction; every account there gets the zero
+// balance rows of the months it lacks.
+void copyChart(db::Connection& connection, const QString& nextPath, const QString& nextKey);
+
+}  // namespace yearend
+}  // namespace nv
