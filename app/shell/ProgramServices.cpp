@@ -11,6 +11,7 @@
 #include "platform/install/InstallPaths.h"
 #include "platform/install/InstallationSecrets.h"
 #include "platform/prompts/QtPrompter.h"
+#include "printing/statements/designer/StatementComponents.h"
 
 namespace nv {
 
@@ -21,6 +22,7 @@ bool installProgramServices()
     setShellDialogs(std::make_shared<QtShellDialogs>());
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
+    statements::installStatementComponents();
     installLedgerCollections();
     installDocumentCollections();
     installPostingLink();

@@ -115,8 +115,8 @@ void DesignStore::save(const QString& name, const DesignGrid& grid)
             remove.execute();
             db::Command width(*m_database, QStringLiteral("INSERT INTO frmEstados (\"Report\", \"Row\", Col, ColWidth) "
                                                           "VALUES (:name, 0, :col, :width)"));
+            width.bind(QStringLiteral("name"), db::FieldType::Text, name, 50);
             for (int c = 1; c <= DesignColumns; ++c) {
-                width.bind(QStringLiteral("name"), db::FieldType::Text, name, 50);
                 width.bind(QStringLiteral("col"), db::FieldType::Integer, c);
                 width.bind(QStringLiteral("width"), db::FieldType::Long, grid.columnWidth(c));
                 width.execute();
@@ -126,23 +126,26 @@ void DesignStore::save(const QString& name, const DesignGrid& grid)
                                               "FontName, FontSize, FontBold, FontItalic, FontUnderline, Alignment, "
                                               "\"Static\", valuecell) VALUES (:name, :row, :col, :width, :y, :font, "
                                               ":size, :bold, :italic, :underline, :align, :static, :value)"));
+            insert.bind(QStringLiteral("name"), db::FieldType::Text, name, 50);
             for (int r = 1; r <= grid.rowCount(); ++r) {
+                insert.bind(QStringLiteral("row"), db::FieldType::Integer, r);
+                insert.bind(QStringLiteral("static"), db::FieldType::Long, grid.staticFlag(r));
+                qint32 left = 0;
                 for (int c = 1; c <= DesignColumns; ++c) {
                     const DesignCell& cell = grid.cell(r, c);
+                    const qint32 y = left;
+                    left += grid.columnWidth(c);
                     if (DesignGrid::isBlank(cell.text))
                         continue;
-                    insert.bind(QStringLiteral("name"), db::FieldType::Text, name, 50);
-                    insert.bind(QStringLiteral("row"), db::FieldType::Integer, r);
                     insert.bind(QStringLiteral("col"), db::FieldType::Integer, c);
                     insert.bind(QStringLiteral("width"), db::FieldType::Long, grid.columnWidth(c));
-                    insert.bind(QStringLiteral("y"), db::FieldType::Long, grid.leftOf(c));
+                    insert.bind(QStringLiteral("y"), db::FieldType::Long, y);
                     insert.bind(QStringLiteral("font"), db::FieldType::Text, cell.format.fontName, 50);
                     insert.bind(QStringLiteral("size"), db::FieldType::Single, cell.format.fontSize);
                     insert.bind(QStringLiteral("bold"), db::FieldType::Boolean, cell.format.bold);
                     insert.bind(QStringLiteral("italic"), db::FieldType::Boolean, cell.format.italic);
                     insert.bind(QStringLiteral("underline"), db::FieldType::Boolean, cell.format.underline);
                     insert.bind(QStringLiteral("align"), db::FieldType::Integer, cell.format.alignment);
-                    insert.bind(QStringLiteral("static"), db::FieldType::Long, grid.staticFlag(r));
                     insert.bind(QStringLiteral("value"), db::FieldType::Text, cell.text, MaxCellText);
                     insert.execute();
                 }

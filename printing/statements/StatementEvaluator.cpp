@@ -82,17 +82,20 @@ bool isZero(const FormulaValue& value)
 
 Balances::Balances(std::vector<BalanceRow> rows) : m_rows(std::move(rows))
 {
-    for (qsizetype i = 0; i < qsizetype(m_rows.size()); ++i) {
+    m_first.reserve(qsizetype(m_rows.size()));
+    // From the last row up, so that the first row of a code is the one kept.
+    for (qsizetype i = qsizetype(m_rows.size()) - 1; i >= 0; --i) {
         const QString& code = m_rows[size_t(i)].code;
-        const QString key = fitsAccountCode(code) ? accountCode(code) : code;
-        if (!m_first.contains(key))
-            m_first.insert(key, i);
+        if (code.size() == AccountCodeWidth)
+            m_first.insert(code, i);
+        else
+            m_first.insert(fitsAccountCode(code) ? accountCode(code) : code, i);
     }
 }
 
 const BalanceRow* Balances::find(const QString& digits) const
 {
-    if (!fitsAccountCode(digits))
+    if (digits.size() > AccountCodeWidth)
         return nullptr;
     const auto found = m_first.constFind(accountCode(digits));
     return found == m_first.constEnd() ? nullptr : &m_rows[size_t(*found)];
@@ -263,7 +266,7 @@ FormulaValue StatementEvaluator::valueOf(const QString& name, const QString& cod
         return FormulaValue::ofText({});
     if (code.trimmed().isEmpty() || m_balances.empty())
         return FormulaValue::ofText({});
-    if (!fitsAccountCode(code))
+    if (code.size() > AccountCodeWidth)
         logFault(rt::InvalidArgument, QStringLiteral("Codigo de cuenta de mas de 12 digitos: ") + code, "GetValueCode");
     const BalanceRow* row = m_balances.find(code);
     const bool shown = row && !row->balance.isZero();
