@@ -92,6 +92,7 @@ frmDesignReport::frmDesignReport(QWidget* parent, std::shared_ptr<FontChooser> f
     m_editor->setFrame(false);
     m_editor->setMaxLength(MaxCellText);
     m_editor->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
 
     buildMenu();
 
@@ -452,6 +453,9 @@ void frmDesignReport::reject()
 
 bool frmDesignReport::eventFilter(QObject* watched, QEvent* event)
 {
+    // The grid is laid out only once shown: the editor follows its cell then.
+    if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
+        MoveObject();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == m_grid && gridKey(key))
