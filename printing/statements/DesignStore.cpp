@@ -105,11 +105,17 @@ std::vector<StoredCell> DesignStore::cells(const QString& name) const
     return cells;
 }
 
-void DesignStore::save(const QString& name, const DesignGrid& grid)
+void DesignStore::save(const QString& name, const DesignGrid& grid, std::optional<UserRights> rights)
 {
     WriteCore write(SaveSource);
     write.run([&] {
         write.transact(*m_database, [&] {
+            if (rights) {
+                db::Recordset stored = select(*m_database,
+                                              QStringLiteral("SELECT 1 FROM frmEstados WHERE \"Report\" = :name LIMIT 1"), name);
+                if (stored.eof() ? !rights->append : !rights->edit)
+                    write.refuse(stored.eof() ? dataerr::NoAppendRight : dataerr::NoEditRight);
+            }
             db::Command remove(*m_database, QStringLiteral("DELETE FROM frmEstados WHERE \"Report\" = :name"));
             remove.bind(QStringLiteral("name"), db::FieldType::Text, name);
             remove.execute();

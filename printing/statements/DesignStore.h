@@ -1,10 +1,12 @@
 #pragma once
 
 #include "printing/statements/DesignGrid.h"
+#include "security/SecurityTypes.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nv::db {
@@ -35,8 +37,10 @@ public:
     // are skipped and logged.
     DesignGrid load(const QString& name) const;
     // Replaces the design's rows by the grid in one transaction: a failure
-    // keeps the old design whole, is logged and raised.
-    void save(const QString& name, const DesignGrid& grid);
+    // keeps the old design whole, is logged and raised. With `rights`, a new
+    // design needs the append right and a stored one the edit right
+    // (refused with 0x80040208 / 0x80040209, nothing logged).
+    void save(const QString& name, const DesignGrid& grid, std::optional<UserRights> rights = std::nullopt);
     // The stored cells inside the grid by row, then column.
     std::vector<StoredCell> cells(const QString& name) const;
 

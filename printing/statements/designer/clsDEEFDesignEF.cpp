@@ -1,5 +1,6 @@
 #include "printing/statements/designer/clsDEEFDesignEF.h"
 
+#include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Connection.h"
 #include "printing/statements/designer/frmDesignReport.h"
 
@@ -9,11 +10,22 @@ const QString clsDEEFDesignEF::ComponentName = QStringLiteral("VelorDesignEF.cls
 
 clsDEEFDesignEF::clsDEEFDesignEF(QObject* parent) : QObject(parent) {}
 
+void clsDEEFDesignEF::setdeCompany(const std::shared_ptr<clsEmpresa>& company)
+{
+    m_connection = company ? company->Connection() : nullptr;
+    const std::weak_ptr<clsEmpresa> owner = company;
+    m_rights = [owner] {
+        const auto open = owner.lock();
+        return open ? open->StoredRights() : UserRights{};
+    };
+}
+
 void clsDEEFDesignEF::OpenDesignEF(QWidget* parent)
 {
     if (!m_connection || !m_connection->isOpen() || m_design.isEmpty())
         return;
     frmDesignReport window(parent, m_fonts);
+    window.setRights(m_rights);
     window.LoadFile(m_design, m_connection);
 }
 

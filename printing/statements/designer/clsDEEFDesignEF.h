@@ -6,13 +6,18 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
 
-namespace nv::db {
+namespace nv {
+class clsEmpresa;
+struct UserRights;
+namespace db {
 class Connection;
 }
+}  // namespace nv
 
 namespace nv::statements {
 
@@ -30,6 +35,9 @@ public:
     void setdeFileDesign(const QString& name) { m_design = name; }
     const std::shared_ptr<db::Connection>& deConnection() const { return m_connection; }
     void setdeConnection(std::shared_ptr<db::Connection> connection) { m_connection = std::move(connection); }
+    // The company's connection, with saves checked against its logged-in
+    // user's stored rights.
+    void setdeCompany(const std::shared_ptr<clsEmpresa>& company);
     void setFontChooser(std::shared_ptr<FontChooser> fonts) { m_fonts = std::move(fonts); }
 
     // Shows the designer modally over `parent`; returns when it is closed.
@@ -39,6 +47,7 @@ public:
 private:
     QString m_design;
     std::shared_ptr<db::Connection> m_connection;
+    std::function<UserRights()> m_rights;
     std::shared_ptr<FontChooser> m_fonts = std::make_shared<QtFontChooser>();
 };
 

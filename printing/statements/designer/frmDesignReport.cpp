@@ -306,7 +306,8 @@ bool frmDesignReport::SaveConfig()
 {
     commitEditor();
     return runReported(QStringLiteral("frmDesignReport.btnSave"), [this] {
-               DesignStore(m_connection).save(m_design, m_model->grid());
+               DesignStore(m_connection)
+                   .save(m_design, m_model->grid(), m_rights ? std::optional(m_rights()) : std::nullopt);
                m_saved = m_model->grid();
            })
         .ran();

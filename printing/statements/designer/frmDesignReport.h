@@ -2,9 +2,11 @@
 
 #include "printing/statements/DesignGrid.h"
 #include "printing/statements/designer/FontChooser.h"
+#include "security/SecurityTypes.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -36,6 +38,9 @@ public:
     void LoadFile(const QString& xFileDesign, std::shared_ptr<db::Connection> xconn);
     // The same without showing: false when the design could not be read.
     bool open(const QString& xFileDesign, std::shared_ptr<db::Connection> xconn);
+
+    // Whose rights a save needs: the logged-in user's, read when saving.
+    void setRights(std::function<UserRights()> rights) { m_rights = std::move(rights); }
 
     // The grid as it stands, the editor's pending text written into it.
     const DesignGrid& grid();
@@ -77,6 +82,7 @@ private:
     bool editorKey(QKeyEvent* key);
 
     std::shared_ptr<FontChooser> m_fonts;
+    std::function<UserRights()> m_rights;
     std::shared_ptr<db::Connection> m_connection;
     QString m_design;
     DesignGridModel* m_model = nullptr;

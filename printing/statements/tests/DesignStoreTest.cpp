@@ -1,5 +1,6 @@
 #include "printing/statements/DesignStore.h"
 
+#include "platform/errors/DataErrors.h"
 #include "printing/statements/tests/StatementTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,39 @@ TEST_F(DesignStoreTest, AFailedSaveKeepsTheOldDesignWhole)
     EXPECT_EQ(storedRows(m_company.path(), QStringLiteral("Balance")), before);
     ASSERT_EQ(m_reports->reports().size(), 1);
     EXPECT_TRUE(m_reports->reports().first().fromDataLayer);
+}
+
+TEST_F(DesignStoreTest, ANewDesignNeedsTheAppendRightAndAStoredOneTheEditRight)
+{
+    DesignGrid grid;
+    put(grid, 1, 1, QStringLiteral("Caja"));
+    const struct {
+        UserRights rights;
+        bool stored;
+        qint32 refusal;
+    } cases[] = {
+        {{false, true, true}, false, dataerr::NoAppendRight.number},
+        {{true, false, false}, false, 0},
+        {{true, false, true}, true, dataerr::NoEditRight.number},
+        {{false, true, false}, true, 0},
+    };
+    for (const auto& c : cases) {
+        const QString name = c.stored ? QStringLiteral("Balance") : QStringLiteral("Nuevo%1").arg(c.rights.edit);
+        if (c.stored)
+            store().save(name, grid);
+        const QStringList before = storedRows(m_company.path(), name);
+        put(grid, 2, 1, QStringLiteral("Bancos"));
+        try {
+            store().save(name, grid, c.rights);
+            EXPECT_EQ(c.refusal, 0) << name.toStdString();
+            EXPECT_EQ(storedRows(m_company.path(), name).size(), DesignColumns + 2);
+        } catch (const NvError& error) {
+            EXPECT_EQ(error.number(), c.refusal) << name.toStdString();
+            EXPECT_EQ(storedRows(m_company.path(), name), before);
+        }
+        put(grid, 2, 1, QString());
+    }
+    EXPECT_TRUE(m_reports->reports().isEmpty());
 }
 
 TEST_F(DesignStoreTest, CellsOutsideTheGridAreSkippedAndLogged)

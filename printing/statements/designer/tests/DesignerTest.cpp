@@ -265,7 +265,7 @@ TEST_F(DesignerTest, TheComponentsOpenOnlyWithAnOpenConnectionAndADesign)
         QApplication::processEvents();
     };
     openAndClose();  // no connection
-    designer->setdeConnection(m_company.company().Connection());
+    designer->setdeCompany(m_company.companyPtr());
     openAndClose();  // no design name
     EXPECT_EQ(opened, 0);
     designer->setProperty("deFileDesign", QStringLiteral("Resultado"));
