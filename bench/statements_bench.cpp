@@ -101,14 +101,6 @@ QStringList bareEvaluate(const std::vector<BalanceRow>& rows, const std::vector<
     return texts;
 }
 
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run)
-        best = std::min(best, millisecondsOf(work));
-    return best;
-}
-
 DesignGrid fullGrid()
 {
     DesignGrid grid;

@@ -13,11 +13,7 @@ clsDEEFDesignEF::clsDEEFDesignEF(QObject* parent) : QObject(parent) {}
 void clsDEEFDesignEF::setdeCompany(const std::shared_ptr<clsEmpresa>& company)
 {
     m_connection = company ? company->Connection() : nullptr;
-    const std::weak_ptr<clsEmpresa> owner = company;
-    m_rights = [owner] {
-        const auto open = owner.lock();
-        return open ? open->StoredRights() : UserRights{};
-    };
+    m_rights = clsEmpresa::storedRightsOf(company);
 }
 
 void clsDEEFDesignEF::OpenDesignEF(QWidget* parent)
