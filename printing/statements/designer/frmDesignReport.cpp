@@ -419,14 +419,12 @@ void frmDesignReport::onStaticRow()
         return;
     const bool mark = m_model->grid().staticFlag(row) != 1;
     m_model->setStaticFlag(row, mark ? 1 : 0);
-    if (mark) {
-        m_model->change(row, m_editorColumn, [](DesignCell& cell) { cell.marked = true; });
-    } else {
-        // The flag is the row's: no cell of it keeps the colour.
-        for (int c = 1; c <= DesignColumns; ++c) {
-            if (m_model->grid().cell(row, c).marked)
-                m_model->change(row, c, [](DesignCell& cell) { cell.marked = false; });
-        }
+    // The flag is the row's: its filled cells show it, as after loading.
+    for (int c = 1; c <= DesignColumns; ++c) {
+        const DesignCell& cell = m_model->grid().cell(row, c);
+        const bool shown = mark && !DesignGrid::isBlank(cell.text);
+        if (cell.marked != shown)
+            m_model->change(row, c, [shown](DesignCell& changed) { changed.marked = shown; });
     }
     enterCell();
 }

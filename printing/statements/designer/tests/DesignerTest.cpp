@@ -109,6 +109,11 @@ TEST_F(DesignerTest, ADesignTypedAlignedMarkedAndSavedReopensIdentical)
     window->setCurrentCell(3, 1);
     action(*window, "SetStaticRow")->trigger();
     EXPECT_EQ(window->grid().staticFlag(3), 1);
+    action(*window, "SetStaticRow")->trigger();  // a second use clears the mark
+    EXPECT_EQ(window->grid().staticFlag(3), 0);
+    EXPECT_FALSE(window->grid().cell(3, 1).marked);
+    action(*window, "SetStaticRow")->trigger();
+    EXPECT_TRUE(window->grid().cell(3, 1).marked);
     window->setCurrentCell(5, 1);
     action(*window, "SetStaticRow")->trigger();  // a blank cell changes nothing
     EXPECT_EQ(window->grid().staticFlag(5), 0);
@@ -202,6 +207,11 @@ TEST_F(DesignerTest, KeysMoveAtTheEdgesNowhereAndTypedCharactersArriveLiterally)
     EXPECT_EQ(window->grid().cell(1, DesignColumns).text, QStringLiteral("+^%~{}()"));
     QTest::keyClick(grid(*window), Qt::Key_Insert);
     EXPECT_TRUE(text->hasFocus());
+
+    emit grid(*window)->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("ReportOptions"));
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 
     // A full grid refuses an insertion and keeps row 99.
     window->setCurrentCell(1, 1);
