@@ -33,6 +33,7 @@
 namespace {
 
 using namespace nv;
+using bench::bestOf;
 using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
@@ -108,14 +109,6 @@ qint64 bareRead(sqlite3* db, const char* sql)
     }
     sqlite3_finalize(statement);
     return rows;
-}
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, millisecondsOf(work));
-    return best;
 }
 
 }  // namespace

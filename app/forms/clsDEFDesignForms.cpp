@@ -16,11 +16,7 @@ clsDEFDesignForms::~clsDEFDesignForms() = default;
 void clsDEFDesignForms::setdfCompany(const std::shared_ptr<clsEmpresa>& company)
 {
     m_database = company ? company->Database() : nullptr;
-    const std::weak_ptr<clsEmpresa> owner = company;
-    m_rights = [owner] {
-        const auto open = owner.lock();
-        return open ? open->StoredRights() : UserRights{};
-    };
+    m_rights = clsEmpresa::storedRightsOf(company);
 }
 
 void clsDEFDesignForms::OpenForm(QWidget* parent)

@@ -10,6 +10,7 @@
 #include "platform/install/InstallPaths.h"
 #include "platform/install/InstallationSecrets.h"
 #include "platform/prompts/QtPrompter.h"
+#include "printing/statements/designer/StatementComponents.h"
 
 namespace nv {
 
@@ -19,6 +20,7 @@ bool installProgramServices()
     setErrorReporter(std::make_shared<ProgramErrorReporter>(installPaths()));
     if (!componentRegistry().contains(QStringLiteral("NV1.AutoText")))
         componentRegistry().add(QStringLiteral("NV1.AutoText"), [] { return std::make_unique<AutoText>(); });
+    statements::installStatementComponents();
     installLedgerCollections();
     installDocumentCollections();
     installPostingLink();

@@ -204,6 +204,15 @@ UserRights clsEmpresa::StoredRights() const
     return m_users ? m_users->StoredRights() : UserRights{};
 }
 
+std::function<UserRights()> clsEmpresa::storedRightsOf(const std::shared_ptr<clsEmpresa>& company)
+{
+    const std::weak_ptr<clsEmpresa> owner = company;
+    return [owner] {
+        const auto open = owner.lock();
+        return open ? open->StoredRights() : UserRights{};
+    };
+}
+
 void clsEmpresa::requireEditRight(const char16_t* procedure) const
 {
     if (!StoredRights().edit)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,9 @@ public:
     const std::shared_ptr<clsUser>& User() const { return m_user; }
     // The rights stored for the logged-in user; none while nobody is logged in.
     UserRights StoredRights() const;
+    // Reads the stored rights at each call while the company lives (none
+    // after), without keeping it alive.
+    static std::function<UserRights()> storedRightsOf(const std::shared_ptr<clsEmpresa>& company);
     // The company file while the company is open (one handle serves as connection and database).
     const std::shared_ptr<db::Connection>& Connection() const { return m_connection; }
     const std::shared_ptr<db::Connection>& Database() const { return m_connection; }
