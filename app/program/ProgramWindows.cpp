@@ -1,6 +1,7 @@
 #include "app/program/ProgramWindows.h"
 
 #include "app/catalogs/CatalogTargets.h"
+#include "app/program/ExchangeWindows.h"
 #include "app/ledger/LedgerWindows.h"
 
 namespace nv {
@@ -9,6 +10,7 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerExchangeWindows();
 }
 
 }  // namespace nv
