@@ -58,6 +58,7 @@ TEST_F(ExchangeWindowsTest, TheExportWindowStartsWithTheCurrentMonthAndExportsEa
         SCOPED_TRACE(c.kind);
         frmExport window(exporter);
         window.show();
+        QApplication::setActiveWindow(&window);
         window.findChild<QDateEdit*>(u"DTPicker1"_qs)->setDate(march(1));
         window.findChild<QDateEdit*>(u"DTPicker2"_qs)->setDate(march(31));
         if (c.partidas)
@@ -76,7 +77,7 @@ TEST_F(ExchangeWindowsTest, TheExportWindowStartsWithTheCurrentMonthAndExportsEa
 
 TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
 {
-    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
     const QString path = exchangePath(march(5), march(5));
     clsSincExport exporter;
     exporter.setEmpresa(m_branch.companyPtr());
@@ -88,6 +89,7 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
 
     frmImport window(m_head.year().shared_from_this());
     window.show();
+    QApplication::setActiveWindow(&window);
     auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
     const int widths[] = {1500, 3500, 6000};
     const char16_t* headings[] = {u"control", u"documento a copiar", u"resultado"};
@@ -111,7 +113,7 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     press(window, u"Command2"_qs);
     ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(grid->item(0, 0)->text(), exchange::documentKey(u"02"_qs, grid->item(0, 0)->text()));
+    EXPECT_EQ(grid->item(0, 0)->text(), exchange::documentKey(u"02"_qs, sale));
     EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
     EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
     EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);

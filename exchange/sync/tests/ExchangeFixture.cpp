@@ -1,5 +1,6 @@
 #include "exchange/sync/tests/ExchangeFixture.h"
 
+#include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -115,6 +116,8 @@ QString ExchangeTest::branchReceipt(const QString& numero, int day, const QStrin
     receipt->setFecha(march(day));
     receipt->setFechaLibro(march(day));
     receipt->setCuenta(documents.Cuentas().Item(QStringLiteral("C1        ")));
+    receipt->setFormaPago(documents.FormaPagos().Item(QStringLiteral("01")));
+    receipt->setCodigoFlujo(documents.Flujos().Item(QStringLiteral("00")));
     receipt->setValorBruto(Currency::fromInt(10));
     auto application = std::make_shared<clsDetDocumento>();
     application->setNumero(documents.Item(paid));

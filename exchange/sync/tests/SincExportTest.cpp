@@ -1,4 +1,5 @@
 #include "datalayer/company/DataFiles.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/tests/KillAt.h"
 #include "exchange/sync/ExchangeComponents.h"
