@@ -85,7 +85,7 @@ void fillYear(db::Connection& file, qint64 from, qint64 to, const QString& codig
     db::Transaction tx(file);
     run(numbers + QStringLiteral(" INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, Cuenta, FormaPago, "
                                  "Bodega, ValorBruto, ValorImpuesto, Saldo, \"User\", DateEdit) SELECT printf('%20d', i), "
-                                 ":codigo, printf('%8d', i), ") + day + u", " + day +
+                                 ":codigo, printf('%8d', i), ") + day + QStringLiteral(", ") + day +
         QStringLiteral(", 'C1        ', '04', '01', 1000000, 130000, 0, 'SUP', :first FROM n"));
     run(numbers + QStringLiteral(", k(j) AS (VALUES (0), (1), (2), (3), (4)) INSERT INTO DetArticulos (CONTROL, "
                                  "CodigoArticulo, Bodega, Cantidad, PrecioCosto, PrecioVenta, Naturaleza) SELECT "
@@ -124,6 +124,10 @@ double exportBare(const QString& yearPath, const QString& target, const QString&
     const char* tables[] = {"Transaccion", "DetArticulos", "DetDocumentos", "DetSeries", "DetRangoSeries",
                             "Articulos", "Series", "Cuentas"};
     const double ms = millisecondsOf([&] {
+        // The handle may not create files: the new file is made empty and keyed first.
+        db::OpenOptions create = options;
+        create.create = true;
+        db::Connection::open(target, create)->close();
         BareStatement attach(db, "ATTACH DATABASE ? AS nve KEY ?");
         attach.text(1, target).text(2, key).run();
         for (const char* table : tables)

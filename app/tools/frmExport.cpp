@@ -109,7 +109,7 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     layout->addWidget(m_partidas);
     layout->addWidget(m_transacciones);
     layout->addLayout(buttons);
-    setMinimumWidth(twips(6900));
+    setMinimumWidth(twips(9000));
 
     connect(m_generar, &QPushButton::clicked, this, [this] { generar(); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { close(); });

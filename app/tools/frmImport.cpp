@@ -56,6 +56,8 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Keys are right-aligned in 20 characters: their end is what tells them apart.
+    m_grid->setTextElideMode(Qt::ElideLeft);
     const int widths[] = {1500, 3500, 6000};
     for (int column = 0; column < 3; ++column)
         m_grid->setColumnWidth(column, twips(widths[column]));
@@ -136,7 +138,10 @@ int frmImport::addRow(const QString& control, const QString& documento)
 {
     const int row = m_grid->rowCount();
     m_grid->insertRow(row);
-    m_grid->setItem(row, 0, new QTableWidgetItem(control));
+    auto* key = new QTableWidgetItem(control);
+    key->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    key->setToolTip(control.trimmed());
+    m_grid->setItem(row, 0, key);
     m_grid->setItem(row, 1, new QTableWidgetItem(documento));
     m_grid->setItem(row, 2, new QTableWidgetItem);
     return row;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <filesystem>
 
@@ -38,28 +39,23 @@ QString firstText(const db::Command& select)
     return rows.eof() ? QString() : rows.field(0).textOr();
 }
 
-// The columns of the exchange file's table, which the year file's table holds
-// too (an upgraded year file may hold them in another order).
-QString columnsOf(db::Connection& year, const QString& table)
+// The select list of the exchange file's columns of `table`, which the year
+// file's table holds too (an upgraded year file may hold them in another
+// order), with the expressions that give some of them their new values.
+QString selectList(db::Connection& year, const QString& table, const QHash<QString, QString>& rewritten,
+                   QString& columns)
 {
     db::Recordset rows;
     rows.openStatic(db::Command(year, QStringLiteral("PRAGMA nve.table_info(\"%1\")").arg(table)));
     QStringList names;
-    for (; !rows.eof(); rows.moveNext())
-        names << u'"' + rows.field(QStringLiteral("name")).textOr() + u'"';
-    return names.join(u',');
-}
-
-// Copies the year's rows of `table` that `where` selects (dates bound as :i and :f when it names them).
-qint64 copyRows(db::Connection& year, const QString& table, const QString& where, const QDate& first, const QDate& last)
-{
-    const QString columns = columnsOf(year, table);
-    db::Command copy(year, QStringLiteral("INSERT INTO nve.%1 (%2) SELECT %2 FROM main.%1 WHERE %3").arg(table, columns, where));
-    if (where.contains(QStringLiteral(":i"))) {
-        copy.bind(QStringLiteral("i"), Value(first));
-        copy.bind(QStringLiteral("f"), Value(last));
+    QStringList values;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString name = rows.field(QStringLiteral("name")).textOr();
+        names << u'"' + name + u'"';
+        values << rewritten.value(name.toLower(), names.last());
     }
-    return copy.execute();
+    columns = names.join(u',');
+    return values.join(u',');
 }
 
 QString documentKeySql(const QString& column)
@@ -67,19 +63,35 @@ QString documentKeySql(const QString& column)
     return QStringLiteral("substr(%1 || ('B' || :b || 'C' || trim(%2)), -20)").arg(Blanks20, column);
 }
 
-void rewriteDocumentKeys(db::Connection& year, const QString& table, const QString& branch, bool withNumero)
+QString journalKeySql()
 {
-    QString sql = QStringLiteral("UPDATE nve.%1 SET Control = %2").arg(table, documentKeySql(QStringLiteral("Control")));
-    if (withNumero)
-        sql += QStringLiteral(", Numero = ") + documentKeySql(QStringLiteral("Numero"));
-    db::Command(year, sql).bind(QStringLiteral("b"), Value(branch)).execute();
+    return QStringLiteral("substr(%1 || ('E' || trim(Control)), -20)").arg(Blanks20);
 }
 
-void rewriteJournalKeys(db::Connection& year, const QString& table)
-{
-    year.executeScript(QStringLiteral("UPDATE nve.%1 SET Control = substr(%2 || ('E' || trim(Control)), -20)")
-                           .arg(table, Blanks20));
-}
+// Copies the year's rows of `table` that `where` selects, the keys rewritten
+// on the way (a second pass would rewrite every index entry again). Dates are
+// bound as :i and :f, the branch code as :b, where the statement names them.
+struct Copy {
+    db::Connection& year;
+    QDate first;
+    QDate last;
+    QString branch;
+
+    qint64 operator()(const QString& table, const QString& where, const QHash<QString, QString>& rewritten = {}) const
+    {
+        QString columns;
+        const QString values = selectList(year, table, rewritten, columns);
+        db::Command copy(year, QStringLiteral("INSERT INTO nve.%1 (%2) SELECT %3 FROM main.%1 WHERE %4")
+                                   .arg(table, columns, values, where));
+        if (copy.sql().contains(QStringLiteral(":i"))) {
+            copy.bind(QStringLiteral("i"), Value(first));
+            copy.bind(QStringLiteral("f"), Value(last));
+        }
+        if (copy.sql().contains(QStringLiteral(":b")))
+            copy.bind(QStringLiteral("b"), Value(branch));
+        return copy.execute();
+    }
+};
 
 // Detaches the exchange file on every path: the year's handle is shared.
 class Attachment {
@@ -218,38 +230,33 @@ void clsSincExport::exportNow()
     {
         Attachment attached(*year, work, password);
         db::Transaction tx(*year);
+        const Copy copy{*year, m_initDate, m_endDate, branch};
         const QString period = QStringLiteral("Fecha BETWEEN :i AND :f");
         if (journal) {
-            entries = copyRows(*year, QStringLiteral("Partidas"), period, m_initDate, m_endDate);
-            copyRows(*year, QStringLiteral("Detalles"), QStringLiteral("Control IN (SELECT Control FROM nve.Partidas)"), {}, {});
-            copyRows(*year, QStringLiteral("Catalogo"),
-                     QStringLiteral("CodigoCuenta IN (SELECT CodigoCuenta FROM nve.Detalles)"), {}, {});
+            const QHash<QString, QString> keys{{QStringLiteral("control"), journalKeySql()}};
+            entries = copy(QStringLiteral("Partidas"), period, keys);
+            copy(QStringLiteral("Detalles"), QStringLiteral("Control IN (SELECT Control FROM main.Partidas WHERE %1)").arg(period),
+                 keys);
+            copy(QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta IN (SELECT CodigoCuenta FROM nve.Detalles)"));
         }
         if (documents) {
-            documentsCopied = copyRows(*year, QStringLiteral("Transaccion"), period, m_initDate, m_endDate);
-            const QString ofDocuments = QStringLiteral("Control IN (SELECT Control FROM nve.Transaccion)");
-            copyRows(*year, QStringLiteral("DetArticulos"), ofDocuments, {}, {});
-            copyRows(*year, QStringLiteral("DetDocumentos"), ofDocuments, {}, {});
+            const QHash<QString, QString> keys{{QStringLiteral("control"), documentKeySql(QStringLiteral("Control"))}};
+            documentsCopied = copy(QStringLiteral("Transaccion"), period, keys);
+            const QString ofDocuments =
+                QStringLiteral("Control IN (SELECT Control FROM main.Transaccion WHERE %1)").arg(period);
+            copy(QStringLiteral("DetArticulos"), ofDocuments, keys);
+            // Numero of an application is the paid document's key: rewritten alike, the link holds.
+            copy(QStringLiteral("DetDocumentos"), ofDocuments,
+                 {{QStringLiteral("control"), documentKeySql(QStringLiteral("Control"))},
+                  {QStringLiteral("numero"), documentKeySql(QStringLiteral("Numero"))}});
             const QString ofLines = QStringLiteral("ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM nve.DetArticulos)");
-            copyRows(*year, QStringLiteral("DetSeries"), ofLines, {}, {});
-            copyRows(*year, QStringLiteral("DetRangoSeries"), ofLines, {}, {});
-            copyRows(*year, QStringLiteral("Articulos"),
-                     QStringLiteral("CodigoArticulo IN (SELECT CodigoArticulo FROM nve.DetArticulos)"), {}, {});
-            copyRows(*year, QStringLiteral("Series"), QStringLiteral("ID_SERIE IN (SELECT ID_SERIE FROM nve.DetSeries)"),
-                     {}, {});
-            copyRows(*year, QStringLiteral("Cuentas"), QStringLiteral("Cuenta IN (SELECT Cuenta FROM nve.Transaccion)"),
-                     {}, {});
+            copy(QStringLiteral("DetSeries"), ofLines);
+            copy(QStringLiteral("DetRangoSeries"), ofLines);
+            copy(QStringLiteral("Articulos"), QStringLiteral("CodigoArticulo IN (SELECT CodigoArticulo FROM nve.DetArticulos)"));
+            copy(QStringLiteral("Series"), QStringLiteral("ID_SERIE IN (SELECT ID_SERIE FROM nve.DetSeries)"));
+            copy(QStringLiteral("Cuentas"), QStringLiteral("Cuenta IN (SELECT Cuenta FROM nve.Transaccion)"));
         }
         datafiles::reachStep(QStringLiteral("exchange.copied"));
-        if (journal) {
-            rewriteJournalKeys(*year, QStringLiteral("Partidas"));
-            rewriteJournalKeys(*year, QStringLiteral("Detalles"));
-        }
-        if (documents) {
-            rewriteDocumentKeys(*year, QStringLiteral("Transaccion"), branch, false);
-            rewriteDocumentKeys(*year, QStringLiteral("DetArticulos"), branch, false);
-            rewriteDocumentKeys(*year, QStringLiteral("DetDocumentos"), branch, true);
-        }
         manifest.schemaVersion = QString::number(schema.version(QStringLiteral("Version")));
         manifest.exportId = QString::number(QRandomGenerator::system()->generate64(), 16) +
                             QString::number(QRandomGenerator::system()->generate64(), 16);
