@@ -64,6 +64,8 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     pick->setObjectName(QStringLiteral("Command3"));
     pick->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     pick->setAutoDefault(false);
+    // It does nothing: Enter and Tab pass it by.
+    pick->setFocusPolicy(Qt::NoFocus);
     m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
     m_sucursal->setMaxLength(2);
     m_sucursal->setEnabled(false);

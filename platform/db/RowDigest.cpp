@@ -11,10 +11,10 @@ namespace nv::db {
 
 namespace {
 
-void addNumber(QCryptographicHash& hash, qint64 number)
+void addNumber(QByteArray& row, qint64 number)
 {
     const qint64 big = qToBigEndian(number);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&big), sizeof big));
+    row.append(reinterpret_cast<const char*>(&big), sizeof big);
 }
 
 }  // namespace
@@ -24,37 +24,42 @@ qint64 addRowsToDigest(Connection& connection, const QString& select, QCryptogra
     detail::Statement statement(connection, select, QStringLiteral("addRowsToDigest"));
     sqlite3_stmt* row = statement.handle();
     qint64 rows = 0;
+    // A row is hashed at once: one call per value would cost more than the hash itself.
+    QByteArray bytes;
     while (statement.step()) {
         ++rows;
+        bytes.resize(0);
         const int columns = sqlite3_column_count(row);
         for (int i = 0; i < columns; ++i) {
             const int type = sqlite3_column_type(row, i);
-            addNumber(hash, type);
+            addNumber(bytes, type);
             switch (type) {
             case SQLITE_INTEGER:
-                addNumber(hash, sqlite3_column_int64(row, i));
+                addNumber(bytes, sqlite3_column_int64(row, i));
                 break;
             case SQLITE_FLOAT: {
                 const double value = sqlite3_column_double(row, i);
                 qint64 bits = 0;
                 static_assert(sizeof bits == sizeof value);
                 std::memcpy(&bits, &value, sizeof bits);
-                addNumber(hash, bits);
+                addNumber(bytes, bits);
                 break;
             }
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
-                const void* bytes = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(row, i))
+                const void* value = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(row, i))
                                                         : sqlite3_column_blob(row, i);
                 const int size = sqlite3_column_bytes(row, i);
-                addNumber(hash, size);
-                hash.addData(QByteArrayView(static_cast<const char*>(bytes), size));
+                addNumber(bytes, size);
+                if (size > 0)
+                    bytes.append(static_cast<const char*>(value), size);
                 break;
             }
             default:
                 break;
             }
         }
+        hash.addData(bytes);
     }
     return rows;
 }
