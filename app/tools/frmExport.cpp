@@ -10,13 +10,10 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,13 +23,6 @@
 namespace nv {
 
 namespace {
-
-QLabel* label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* caption = new QLabel(text, parent);
-    caption->setObjectName(name);
-    return caption;
-}
 
 QDateEdit* datePicker(const QString& name, const QDate& date, QWidget* parent)
 {
@@ -45,7 +35,7 @@ QDateEdit* datePicker(const QString& name, const QDate& date, QWidget* parent)
 }  // namespace
 
 frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
-    : QDialog(parent),
+    : RunDialog(parent),
       m_exporter(exporter),
       m_fileName(new QLineEdit(this)),
       m_sucursal(new QLineEdit(this)),
@@ -76,10 +66,10 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     m_first = datePicker(QStringLiteral("DTPicker1"), clsLibraryString::BeginMonth(today), frame);
     m_last = datePicker(QStringLiteral("DTPicker2"), clsLibraryString::EndMonth(today), frame);
     auto* period = new QHBoxLayout(frame);
-    period->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Inicial:"), frame));
+    period->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Inicial:")));
     period->addWidget(m_first);
     period->addSpacing(twips(240));
-    period->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Final:"), frame));
+    period->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Final:")));
     period->addWidget(m_last);
     period->addStretch();
 
@@ -92,10 +82,10 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     m_cerrar->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Seleccione empresa:"), this), 0, 0);
+    grid->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Seleccione empresa:")), 0, 0);
     grid->addWidget(m_fileName, 0, 1);
     grid->addWidget(pick, 0, 2);
-    grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Codigo Sucursal:"), this), 1, 0);
+    grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Codigo Sucursal:")), 1, 0);
     auto* code = new QHBoxLayout;
     m_sucursal->setFixedWidth(twips(600));
     code->addWidget(m_sucursal);
@@ -133,9 +123,9 @@ qint32 frmExport::inclRecords() const
 
 void frmExport::generar()
 {
-    if (m_running)
+    if (running())
         return;
-    m_running = true;
+    setRunning(true);
     m_generar->setEnabled(false);
     try {
         m_exporter.setInclRecords(inclRecords());
@@ -150,30 +140,9 @@ void frmExport::generar()
         reported.setDescription(error.description() + QStringLiteral(".lFrmExport_OKClick"));
         errorReporter()->report(reported, QStringLiteral("clsSincExport"), false);
     }
-    m_running = false;
+    setRunning(false);
     m_generar->setEnabled(true);
     close();
-}
-
-void frmExport::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button && button->parent() == this)
-            button->click();
-        else
-            focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmExport::closeEvent(QCloseEvent* event)
-{
-    if (m_running)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 void SincExportDataUI(clsSincExport& exporter, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/tools/RunDialog.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -14,7 +14,7 @@ class clsSincExport;
 // The export window "Exportar": the company file, the branch code, the period
 // (the current month at first) and the kinds of records; "Generar" runs the
 // branch export of `exporter` and closes the window.
-class frmExport : public QDialog {
+class frmExport : public RunDialog {
     Q_OBJECT
 public:
     frmExport(clsSincExport& exporter, QWidget* parent = nullptr);
@@ -22,10 +22,6 @@ public:
 
     // The kinds the boxes ask for: both 0, the journal alone 2, otherwise 1.
     qint32 inclRecords() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void generar();
@@ -39,7 +35,6 @@ private:
     QCheckBox* m_transacciones;
     QPushButton* m_generar;
     QPushButton* m_cerrar;
-    bool m_running = false;
 };
 
 // Shows the export window for the exporter's company, modally.

@@ -5,11 +5,9 @@
 #include "runtime/NvError.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,19 +17,8 @@
 
 namespace nv {
 
-namespace {
-
-QLabel* label(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* caption = new QLabel(text, parent);
-    caption->setObjectName(name);
-    return caption;
-}
-
-}  // namespace
-
 frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
-    : QDialog(parent),
+    : RunDialog(parent),
       m_import(std::move(year)),
       m_path(new QLineEdit(this)),
       m_choose(new QPushButton(QStringLiteral("..."), this)),
@@ -68,10 +55,10 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
         button->setAutoDefault(false);
 
     auto* top = new QGridLayout;
-    top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Importar desde:"), this), 0, 0);
+    top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Importar desde:")), 0, 0);
     top->addWidget(m_path, 0, 1);
     top->addWidget(m_choose, 0, 2);
-    top->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Codigo Sucursal:"), this), 1, 0);
+    top->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Codigo Sucursal:")), 1, 0);
     auto* code = new QHBoxLayout;
     code->addWidget(m_branch);
     code->addStretch();
@@ -82,7 +69,7 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
     buttons->addWidget(m_cerrar);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Transacciones a importar"), this));
+    layout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Transacciones a importar")));
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     // The three columns and the grid's frame and scroll bar.
@@ -114,16 +101,16 @@ void frmImport::chooseFile()
 
 void frmImport::importar()
 {
-    if (m_running)
+    if (running())
         return;
-    setRunning(true);
+    lockControls(true);
     m_import.importar(m_branch->text(), *this);
-    setRunning(false);
+    lockControls(false);
 }
 
-void frmImport::setRunning(bool running)
+void frmImport::lockControls(bool running)
 {
-    m_running = running;
+    setRunning(running);
     for (QWidget* control : {static_cast<QWidget*>(m_choose), static_cast<QWidget*>(m_importar),
                              static_cast<QWidget*>(m_cerrar), static_cast<QWidget*>(m_branch)})
         control->setEnabled(!running);
@@ -163,30 +150,9 @@ void frmImport::processEvents()
     QApplication::processEvents();
 }
 
-void frmImport::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button && button->parent() == this)
-            button->click();
-        else
-            focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmImport::closeEvent(QCloseEvent* event)
-{
-    if (m_running)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
 void frmImport::reject()
 {
-    if (!m_running) {
+    if (!running()) {
         m_import.close();
         QDialog::reject();
     }

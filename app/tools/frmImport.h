@@ -2,7 +2,7 @@
 
 #include "exchange/sync/ExchangeImport.h"
 
-#include <QDialog>
+#include "app/tools/RunDialog.h"
 #include <memory>
 
 class QLineEdit;
@@ -17,21 +17,20 @@ class clsAnno;
 // code and copy the file's documents into the working year, one grid row per
 // document. While a run goes on nothing else can be pressed and the window
 // does not close.
-class frmImport : public QDialog, private ImportRows {
+class frmImport : public RunDialog, private ImportRows {
     Q_OBJECT
 public:
     frmImport(std::shared_ptr<clsAnno> year, QWidget* parent = nullptr);
     ~frmImport() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
     void chooseFile();
     void importar();
-    void setRunning(bool running);
+    // While a run goes on nothing else can be pressed.
+    void lockControls(bool running);
 
     void clearRows() override;
     int addRow(const QString& control, const QString& documento) override;
@@ -46,7 +45,6 @@ private:
     QTableWidget* m_grid;
     QPushButton* m_importar;
     QPushButton* m_cerrar;
-    bool m_running = false;
 };
 
 // Shows the import window for the working year, modally. Always 0.
