@@ -3,6 +3,7 @@
 // running the same copies and key rewrites into an attached keyed file; and
 // importing 1,000 documents beside AddOneTransaccion alone storing the same
 // documents. Both first in a small year, then in the full one.
+// The import's baseline is AddOneTransaccion alone, the project's own add.
 //     exchange_bench
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,7 @@ using bench::printFigure;
 
 constexpr int MonthDocuments = 5000;  // in March, 200 a day from the 1st to the 25th
 constexpr int Lines = 5;
+constexpr int ExportRounds = 3;
 
 // Answers Yes and OK.
 class QuietPrompter : public Prompter {
@@ -106,6 +109,7 @@ double exportMonth(clsEmpresa& company)
     exporter.setInclRecords(exchange::InclRecTrans);
     exporter.setInitDate(march(1));
     exporter.setEnddate(march(31));
+    QFile::remove(exchange::filePath(company.FileName(), QStringLiteral("01"), march(1), march(31)));
     const double ms = millisecondsOf([&] { exporter.SincExportData(); });
     if (exporter.documentsCopied() != MonthDocuments)
         fail("the export did not copy the month");
@@ -249,23 +253,40 @@ int main(int argc, char** argv)
     db::Connection& branchYear = *branch.year->Connection();
 
     std::printf("exchange_bench: encrypted companies on disk\n");
+    // The two ways run in turns, and each keeps its best round, so that the
+    // disk's mood (other work on the machine) weighs on both alike.
+    const auto exportRounds = [&] {
+        double project = 1e12;
+        double bare = 1e12;
+        for (int round = 0; round < ExportRounds; ++round) {
+            project = std::min(project, exportMonth(*branch.company));
+            bare = std::min(bare, exportBare(yearPath, bareTarget, key));
+        }
+        return std::pair{project, bare};
+    };
+    // A day's file (200 documents) imported, then as many documents stored alone, five times.
+    int alone = 1;
+    const auto importRounds = [&](int firstDay) {
+        double project = 0;
+        double bare = 0;
+        for (int day = firstDay; day < firstDay + 5; ++day) {
+            project += importFile(head.year, exportDays(*branch.company, day, day), 200);
+            bare += addAlone(*head.year, alone, 200);
+            alone += 200;
+        }
+        return std::pair{project, bare};
+    };
     fillYear(branchYear, 1, 10000, QStringLiteral("01"));
     exportMonth(*branch.company);  // warm-up
-    const double exportSmall = exportMonth(*branch.company);
-    const double bareSmall = exportBare(yearPath, bareTarget, key);
+    const auto [exportSmall, bareSmall] = exportRounds();
     fillYear(branchYear, 10001, 100000, QStringLiteral("01"));
-    const double exportLarge = exportMonth(*branch.company);
-    const double bareLarge = exportBare(yearPath, bareTarget, key);
+    const auto [exportLarge, bareLarge] = exportRounds();
     printFigure("export a month of 5,000 documents, year 10,000", exportSmall, bareSmall);
     printFigure("export a month of 5,000 documents, year 100,000", exportLarge, bareLarge);
 
-    const QString first = exportDays(*branch.company, 1, 5);
-    const QString second = exportDays(*branch.company, 6, 10);
-    const double importSmall = importFile(head.year, first, 1000);
-    const double aloneSmall = addAlone(*head.year, 1, 1000);
+    const auto [importSmall, aloneSmall] = importRounds(1);
     fillYear(*head.year->Connection(), 200001, 300000, QStringLiteral("02"));
-    const double importLarge = importFile(head.year, second, 1000);
-    const double aloneLarge = addAlone(*head.year, 1001, 1000);
+    const auto [importLarge, aloneLarge] = importRounds(6);
     printFigure("import 1,000 five-line documents, small year", importSmall, aloneSmall);
     printFigure("import 1,000 five-line documents, year 100,000", importLarge, aloneLarge);
     std::printf("  %-46s export %6.2f x   import %6.2f x\n", "cost as the year grows (full / small)",
