@@ -4,6 +4,7 @@
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
+#include "app/program/ExchangeWindows.h"
 
 namespace nv {
 
@@ -13,6 +14,7 @@ void registerProgramWindows()
     registerLedgerWindows();
     registerUserWindows();
     registerSerialWindows();
+    registerExchangeWindows();
 }
 
 void installProgramDialogs()

@@ -1,0 +1,168 @@
+#include "app/tools/frmImport.h"
+
+#include "controls/widgets/Twips.h"
+#include "platform/prompts/Prompter.h"
+#include "runtime/NvError.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace nv {
+
+frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
+    : RunDialog(parent),
+      m_import(std::move(year)),
+      m_path(new QLineEdit(this)),
+      m_choose(new QPushButton(QStringLiteral("..."), this)),
+      m_branch(new QLineEdit(this)),
+      m_grid(new QTableWidget(0, 3, this)),
+      m_importar(new QPushButton(QStringLiteral("Importar"), this)),
+      m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this))
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(QStringLiteral("Importar"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    m_path->setObjectName(QStringLiteral("Text1"));
+    m_path->setEnabled(false);
+    m_choose->setObjectName(QStringLiteral("Command1"));
+    m_choose->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    m_branch->setObjectName(QStringLiteral("Text2"));
+    m_branch->setFixedWidth(twips(900));
+    m_grid->setObjectName(QStringLiteral("grdDetalle"));
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("control"), QStringLiteral("documento a copiar"), QStringLiteral("resultado")});
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Keys are right-aligned in 20 characters: their end is what tells them apart.
+    m_grid->setTextElideMode(Qt::ElideLeft);
+    const int widths[] = {1500, 3500, 6000};
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnWidth(column, twips(widths[column]));
+    m_importar->setObjectName(QStringLiteral("Command2"));
+    m_importar->setEnabled(false);
+    m_cerrar->setObjectName(QStringLiteral("Command3"));
+    for (QPushButton* button : {m_choose, m_importar, m_cerrar})
+        button->setAutoDefault(false);
+
+    auto* top = new QGridLayout;
+    top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Importar desde:")), 0, 0);
+    top->addWidget(m_path, 0, 1);
+    top->addWidget(m_choose, 0, 2);
+    top->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Codigo Sucursal:")), 1, 0);
+    auto* code = new QHBoxLayout;
+    code->addWidget(m_branch);
+    code->addStretch();
+    top->addLayout(code, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_importar);
+    buttons->addWidget(m_cerrar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Transacciones a importar")));
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
+    // The three columns and the grid's frame and scroll bar.
+    resize(twips(1500 + 3500 + 6000 + 900), twips(6000));
+
+    connect(m_choose, &QPushButton::clicked, this, [this] { chooseFile(); });
+    connect(m_importar, &QPushButton::clicked, this, [this] { importar(); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+frmImport::~frmImport() = default;
+
+void frmImport::chooseFile()
+{
+    Prompter::FileDialog dialog;
+    dialog.filter = QStringLiteral("Archivo norvanta (*.nve)|*.nve");
+    const QString path = prompter()->openFile(dialog).value_or(QString());
+    m_path->setText(path);
+    m_importar->setEnabled(!path.isEmpty());
+    if (path.isEmpty())
+        return;
+    try {
+        m_import.open(path);
+        m_branch->setText(m_import.proposedBranch());
+    } catch (const NvError& error) {
+        prompter()->message(QString::number(error.number()) + u' ' + NvError::shownText(error.description()), QString());
+    }
+}
+
+void frmImport::importar()
+{
+    if (running())
+        return;
+    lockControls(true);
+    m_import.importar(m_branch->text(), *this);
+    lockControls(false);
+}
+
+void frmImport::lockControls(bool running)
+{
+    setRunning(running);
+    for (QWidget* control : {static_cast<QWidget*>(m_choose), static_cast<QWidget*>(m_importar),
+                             static_cast<QWidget*>(m_cerrar), static_cast<QWidget*>(m_branch)})
+        control->setEnabled(!running);
+}
+
+void frmImport::clearRows()
+{
+    m_grid->setRowCount(0);
+}
+
+int frmImport::addRow(const QString& control, const QString& documento)
+{
+    const int row = m_grid->rowCount();
+    m_grid->insertRow(row);
+    auto* key = new QTableWidgetItem(control);
+    key->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    key->setToolTip(control.trimmed());
+    m_grid->setItem(row, 0, key);
+    m_grid->setItem(row, 1, new QTableWidgetItem(documento));
+    m_grid->setItem(row, 2, new QTableWidgetItem);
+    return row;
+}
+
+void frmImport::setDocumento(int row, const QString& documento)
+{
+    m_grid->item(row, 1)->setText(documento);
+}
+
+void frmImport::setResultado(int row, const QString& resultado)
+{
+    m_grid->item(row, 2)->setText(resultado);
+}
+
+void frmImport::processEvents()
+{
+    m_grid->scrollToBottom();
+    QApplication::processEvents();
+}
+
+void frmImport::reject()
+{
+    if (!running()) {
+        m_import.close();
+        QDialog::reject();
+    }
+}
+
+qint16 IMPORTAR_REGISTROS(const std::shared_ptr<clsAnno>& year, QWidget* parent)
+{
+    frmImport window(year, parent);
+    window.exec();
+    return 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,126 @@
+#include "app/tools/frmExport.h"
+#include "app/tools/frmImport.h"
+#include "controls/widgets/Twips.h"
+#include "datalayer/company/clsAnno.h"
+#include "exchange/sync/ExchangeFile.h"
+#include "exchange/sync/clsSincExport.h"
+#include "exchange/sync/tests/ExchangeFixture.h"
+#include "library/clsLibraryString.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace nv::test {
+namespace {
+
+class ExchangeWindowsTest : public ExchangeTest {
+protected:
+    static void press(QWidget& window, const QString& name, Qt::Key key = Qt::Key_Return)
+    {
+        auto* control = window.findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name.toStdString();
+        control->setFocus();
+        QTest::keyClick(control, key);
+    }
+};
+
+TEST_F(ExchangeWindowsTest, TheExportWindowStartsWithTheCurrentMonthAndExportsEachBoxCombination)
+{
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    clsSincExport exporter;
+    exporter.setEmpresa(m_branch.companyPtr());
+    {
+        frmExport window(exporter);
+        EXPECT_EQ(window.windowTitle(), u"Exportar"_qs);
+        const QDate today = QDate::currentDate();
+        EXPECT_EQ(window.findChild<QDateEdit*>(u"DTPicker1"_qs)->date(), clsLibraryString::BeginMonth(today));
+        EXPECT_EQ(window.findChild<QDateEdit*>(u"DTPicker2"_qs)->date(), clsLibraryString::EndMonth(today));
+        EXPECT_EQ(window.findChild<QDateEdit*>(u"DTPicker1"_qs)->displayFormat(), u"dd/MM/yyyy"_qs);
+        EXPECT_FALSE(window.findChild<QCheckBox*>(u"chkTransferirPartidas"_qs)->isChecked());
+        EXPECT_TRUE(window.findChild<QCheckBox*>(u"chkTransferirTransacciones"_qs)->isChecked());
+        EXPECT_EQ(window.findChild<QLineEdit*>(u"txtFilename"_qs)->text(), m_branch.path());
+        EXPECT_EQ(window.findChild<QLineEdit*>(u"txtSucursal"_qs)->text(), u"02"_qs);
+        EXPECT_FALSE(window.findChild<QLineEdit*>(u"txtSucursal"_qs)->isEnabled());
+    }
+    const struct {
+        bool partidas;
+        bool transacciones;
+        qint32 kind;
+    } cases[] = {{false, true, 1}, {true, true, 0}, {true, false, 2}, {false, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmExport window(exporter);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.findChild<QDateEdit*>(u"DTPicker1"_qs)->setDate(march(1));
+        window.findChild<QDateEdit*>(u"DTPicker2"_qs)->setDate(march(31));
+        if (c.partidas)
+            press(window, u"chkTransferirPartidas"_qs, Qt::Key_Space);
+        if (!c.transacciones)
+            press(window, u"chkTransferirTransacciones"_qs, Qt::Key_Space);
+        QFile::remove(exchangePath(march(1), march(31)));
+        m_prompter->thenAnswer(Prompter::Answer::Ok);
+        press(window, u"Command1"_qs);
+        EXPECT_EQ(exporter.InclRecords(), c.kind);
+        EXPECT_EQ(exporter.documentsCopied(), c.kind == 2 ? 0 : 1);
+        EXPECT_TRUE(QFile::exists(exchangePath(march(1), march(31))));
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
+{
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exchangePath(march(5), march(5));
+    clsSincExport exporter;
+    exporter.setEmpresa(m_branch.companyPtr());
+    exporter.setInitDate(march(5));
+    exporter.setEnddate(march(5));
+    exporter.setInclRecords(1);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    exporter.SincExportData();
+
+    frmImport window(m_head.year().shared_from_this());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
+    const int widths[] = {1500, 3500, 6000};
+    const char16_t* headings[] = {u"control", u"documento a copiar", u"resultado"};
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(grid->columnWidth(column), twips(widths[column]));
+        EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), QString::fromUtf16(headings[column]));
+    }
+    auto* importar = window.findChild<QPushButton*>(u"Command2"_qs);
+    EXPECT_FALSE(importar->isEnabled());
+
+    m_prompter->thenChoose(std::nullopt);
+    press(window, u"Command1"_qs);
+    EXPECT_FALSE(importar->isEnabled());
+    EXPECT_EQ(m_prompter->asked().last().dialog.filter, u"Archivo norvanta (*.nve)|*.nve"_qs);
+
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"Text1"_qs)->text(), path);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"Text2"_qs)->text(), u"01"_qs);
+    ASSERT_TRUE(importar->isEnabled());
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), exchange::documentKey(u"02"_qs, sale));
+    EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
+    EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
+    EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);
+
+    press(window, u"Text2"_qs, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace nv::test

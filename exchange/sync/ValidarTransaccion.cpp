@@ -1,0 +1,361 @@
+#include "exchange/sync/ValidarTransaccion.h"
+
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsDetDocumentos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaCliente.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsCuentaSucursales.h"
+#include "datalayer/parties/clsTipoCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/parties/clsZonas.h"
+#include "datalayer/stock/clsArticulo.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsDetSeries.h"
+#include "datalayer/stock/clsSeries.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "runtime/NvError.h"
+
+#include <limits>
+
+namespace nv {
+
+namespace {
+
+// A refusal that names a code the receiving year lacks.
+struct Refused {
+    QString message;
+};
+
+bool isBlank(const Value& value)
+{
+    return value.isNull() || value.isEmpty() || value.toString().trimmed().isEmpty();
+}
+
+Value required(const db::Recordset& row, const QString& column)
+{
+    const Value value = row.field(column);
+    if (value.isNull())
+        throw NvError::runtime(rt::InvalidUseOfNull, column);
+    return value;
+}
+
+QString text(const db::Recordset& row, const QString& column)
+{
+    return required(row, column).toString();
+}
+
+Currency amount(const db::Recordset& row, const QString& column)
+{
+    return required(row, column).toCurrency();
+}
+
+QDate date(const db::Recordset& row, const QString& column)
+{
+    return required(row, column).toDate();
+}
+
+qint16 small(const db::Recordset& row, const QString& column)
+{
+    const qint32 value = required(row, column).toInt32();
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        throw NvError::runtime(rt::Overflow, column);
+    return static_cast<qint16>(value);
+}
+
+class Builder {
+public:
+    Builder(db::Connection& file, const db::Recordset& row, clsTransacciones& documents)
+        : m_file(file), m_row(row), m_documents(documents), m_numero(row.field(QStringLiteral("Numero")).textOr())
+    {
+    }
+
+    TransaccionPtr build();
+
+private:
+    [[noreturn]] void refuse(const QString& prefix, const Value& value) const
+    {
+        throw Refused{prefix + value.textOr() + QStringLiteral(" no existe en doc# ") + m_numero};
+    }
+    // Looks a non-blank header code up; a blank one is skipped.
+    template <class Lookup, class Set>
+    void reference(const QString& column, const QString& prefix, Lookup lookup, Set set)
+    {
+        const Value code = m_row.field(column);
+        if (isBlank(code))
+            return;
+        auto found = lookup(code.toString());
+        if (!found)
+            refuse(prefix, code);
+        set(std::move(found));
+    }
+    std::shared_ptr<clsCuentaCliente> accountFromFile(const Value& code);
+    void addLine(clsTransaccion& document, const db::Recordset& line);
+    void addSerials(clsDetArticulo& line, qint64 lineId, const ArticuloPtr& article);
+    void addRanges(clsDetArticulo& line, qint64 lineId);
+    void addApplication(clsTransaccion& document, const db::Recordset& applied);
+
+    db::Connection& m_file;
+    const db::Recordset& m_row;
+    clsTransacciones& m_documents;
+    QString m_numero;
+};
+
+db::Recordset fileRows(db::Connection& file, const QString& sql, const QString& name, const Value& value)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(file, sql).bind(name, value));
+    return rows;
+}
+
+TransaccionPtr Builder::build()
+{
+    auto document = std::make_shared<clsTransaccion>();
+    clsTransacciones& docs = m_documents;
+    // An unknown type would stop the whole run later: checked first.
+    const Value type = m_row.field(QStringLiteral("Codigo"));
+    auto tipo = docs.TipoTransacciones().Item(type.textOr());
+    if (!tipo)
+        refuse(QStringLiteral("el tipo de documento "), type);
+    document->setCodigo(tipo);
+
+    auto warehouse = [&](const QString& code) { return docs.Bodegas().Item(code); };
+    reference(QStringLiteral("Bodega"), QStringLiteral("la bodega "), warehouse,
+              [&](auto found) { document->setBodega(found); });
+    reference(QStringLiteral("EnlaceBodega"), QStringLiteral("la bodega "), warehouse,
+              [&](auto found) { document->setEnlaceBodega(found); });
+    reference(QStringLiteral("CodigoFlujo"), QStringLiteral("el codigo de flujo "),
+              [&](const QString& code) { return docs.Flujos().Item(code); },
+              [&](auto found) { document->setCodigoFlujo(found); });
+    reference(QStringLiteral("CuentaEfectivo"), QStringLiteral("la cuenta "),
+              [&](const QString& code) { return docs.Efectivos().Item(code); },
+              [&](auto found) { document->setCuentaEfectivo(found); });
+    reference(QStringLiteral("FormaPago"), QStringLiteral("el codigo de forma de pago "),
+              [&](const QString& code) { return docs.FormaPagos().Item(code); },
+              [&](auto found) { document->setFormaPago(found); });
+    reference(QStringLiteral("Vendedor"), QStringLiteral("el codigo de vendedor "),
+              [&](const QString& code) { return docs.Vendedores().Item(code); },
+              [&](auto found) { document->setVendedor(found); });
+
+    const Value cuenta = m_row.field(QStringLiteral("Cuenta"));
+    if (!isBlank(cuenta)) {
+        auto account = docs.Cuentas().Item(cuenta.toString());
+        if (!account)
+            account = accountFromFile(cuenta);
+        document->setCuenta(account);
+        const Value sub = m_row.field(QStringLiteral("SubCuenta"));
+        if (!isBlank(sub)) {
+            auto branch = account->Sucursales() ? account->Sucursales()->Item(sub.toString()) : nullptr;
+            if (!branch)
+                refuse(QStringLiteral("el codigo de subcuenta "), sub);
+            document->setSubCuenta(branch);
+        }
+    }
+
+    document->setConcepto(text(m_row, QStringLiteral("Concepto")));
+    document->setCONTROL(text(m_row, QStringLiteral("Control")));
+    document->setFecha(date(m_row, QStringLiteral("Fecha")));
+    document->setFechaLibro(date(m_row, QStringLiteral("FechaLibro")));
+    document->setNombre(text(m_row, QStringLiteral("Nombre")));
+    document->setNumero(text(m_row, QStringLiteral("Numero")));
+    document->setNumeroFin(text(m_row, QStringLiteral("NumeroFin")));
+    document->setReferencia(text(m_row, QStringLiteral("Referencia")));
+    document->setTipo(small(m_row, QStringLiteral("Tipo")));
+    document->setValorBruto(amount(m_row, QStringLiteral("ValorBruto")));
+    document->setValorDescuento(amount(m_row, QStringLiteral("ValorDescuento")));
+    document->setValorExento(amount(m_row, QStringLiteral("ValorExento")));
+    document->setValorImpuesto(amount(m_row, QStringLiteral("ValorImpuesto")));
+    document->setValorPercepcion(amount(m_row, QStringLiteral("ValorPercepcion")));
+
+    const Value control(document->CONTROL());
+    db::Recordset lines = fileRows(m_file,
+                                   QStringLiteral("SELECT CodigoArticulo, Control, Cantidad, Descuento, Naturaleza, PrecioCosto, "
+                                                  "PrecioVenta, Referencia, ID_DETARTICULO FROM DetArticulos "
+                                                  "WHERE Control = :c ORDER BY rowid"),
+                                   QStringLiteral("c"), control);
+    for (; !lines.eof(); lines.moveNext())
+        addLine(*document, lines);
+    db::Recordset applied = fileRows(m_file,
+                                     QStringLiteral("SELECT Numero, Control, Fecha, SaldoAnterior, ValorTotal FROM "
+                                                    "DetDocumentos WHERE Control = :c ORDER BY rowid"),
+                                     QStringLiteral("c"), control);
+    for (; !applied.eof(); applied.moveNext())
+        addApplication(*document, applied);
+    return document;
+}
+
+std::shared_ptr<clsCuentaCliente> Builder::accountFromFile(const Value& code)
+{
+    db::Recordset row = fileRows(m_file, QStringLiteral("SELECT * FROM Cuentas WHERE Cuenta = :c"), QStringLiteral("c"), code);
+    if (row.eof())
+        refuse(QStringLiteral("el codigo de cliente "), code);
+    auto account = std::make_shared<clsCuentaCliente>();
+    account->setCuenta(text(row, QStringLiteral("Cuenta")));
+    account->setNombre(text(row, QStringLiteral("Nombre")));
+    account->setNombreComercial(text(row, QStringLiteral("NombreComercial")));
+    account->setNit(text(row, QStringLiteral("Nit")));
+    account->setGiro(text(row, QStringLiteral("Giro")));
+    account->setDireccion(text(row, QStringLiteral("Direccion")));
+    account->setMunicipio(text(row, QStringLiteral("Municipio")));
+    account->setDepartamento(text(row, QStringLiteral("Departamento")));
+    account->setTelefono1(text(row, QStringLiteral("Telefono1")));
+    account->setTelefono2(text(row, QStringLiteral("Telefono2")));
+    account->setCuentaCliente(text(row, QStringLiteral("CuentaCliente")));
+    account->setCuentaProveedor(text(row, QStringLiteral("CuentaProveedor")));
+    account->setCuentaCliente2(text(row, QStringLiteral("CuentaCliente2")));
+    account->setCuentaProveedor2(text(row, QStringLiteral("CuentaProveedor2")));
+    account->setContacto(text(row, QStringLiteral("Contacto")));
+    account->setNRC(text(row, QStringLiteral("NRC")));
+    account->setUser(text(row, QStringLiteral("User")));
+    account->setTazaCero(required(row, QStringLiteral("TazaCero")).toBool());
+    account->setExento(required(row, QStringLiteral("Exento")).toBool());
+    account->setDescuento(amount(row, QStringLiteral("Descuento")));
+    account->setListaPrecios(small(row, QStringLiteral("ListaPrecios")));
+    account->setClasificacion(small(row, QStringLiteral("Clasificacion")));
+    account->setDateEdit(date(row, QStringLiteral("DateEdit")));
+
+    clsCuentaClientes& accounts = m_documents.Cuentas();
+    const Value vendedor = row.field(QStringLiteral("Vendedor"));
+    auto seller = m_documents.Vendedores().Item(vendedor.textOr());
+    if (!seller)
+        refuse(QStringLiteral("el codigo de vendedor "), vendedor);
+    const Value tipoCuenta = row.field(QStringLiteral("TipoCuenta"));
+    auto kind = accounts.TipoCuentaClientes().Item(tipoCuenta.textOr());
+    if (!kind)
+        refuse(QStringLiteral("el codigo de tipo de cuenta "), tipoCuenta);
+    const Value zona = row.field(QStringLiteral("Zona"));
+    auto zone = accounts.Zonas().Item(zona.textOr());
+    if (!zone)
+        refuse(QStringLiteral("el codigo de zona "), zona);
+    account->setVendedor(seller);
+    account->setTipoCuenta(kind);
+    account->setZona(zone);
+    return accounts.add(account);
+}
+
+void Builder::addLine(clsTransaccion& document, const db::Recordset& row)
+{
+    auto line = std::make_shared<clsDetArticulo>();
+    // A line takes the document's warehouse, whatever the file's line says.
+    line->setBodega(document.Bodega());
+    const Value code = row.field(QStringLiteral("CodigoArticulo"));
+    auto article = m_documents.Articulos().Item(code.textOr());
+    if (!article)
+        refuse(QStringLiteral("el codigo de articulo"), code);
+    line->setCodigoArticulo(article);
+    line->setCONTROL(text(row, QStringLiteral("Control")));
+    line->setCantidad(amount(row, QStringLiteral("Cantidad")));
+    line->setDescuento(amount(row, QStringLiteral("Descuento")));
+    line->setNaturaleza(small(row, QStringLiteral("Naturaleza")));
+    line->setPrecioCosto(required(row, QStringLiteral("PrecioCosto")).toDouble());
+    line->setPrecioVenta(required(row, QStringLiteral("PrecioVenta")).toDouble());
+    line->setReferencia(text(row, QStringLiteral("Referencia")));
+    const qint64 lineId = required(row, QStringLiteral("ID_DETARTICULO")).toInt64();
+    switch (article->UseSerial()) {
+    case clsTransacciones::Serials:
+    case clsTransacciones::SerialsWithData:
+        addSerials(*line, lineId, article);
+        break;
+    case clsTransacciones::SerialRanges:
+        addRanges(*line, lineId);
+        break;
+    default:
+        break;
+    }
+    document.TransaccionArticulos()->add(line);
+}
+
+void Builder::addSerials(clsDetArticulo& line, qint64 lineId, const ArticuloPtr& article)
+{
+    clsSeries& serials = m_documents.Articulos().Series();
+    db::Recordset rows = fileRows(m_file,
+                                  QStringLiteral("SELECT s.CodigoArticulo, s.Serie, s.Remark1, s.Remark2, s.Remark3, "
+                                                 "s.Remark4, s.Remark5, s.Attrib1, s.Attrib2, s.Attrib3 FROM DetSeries d "
+                                                 "JOIN Series s ON s.ID_SERIE = d.ID_SERIE WHERE d.ID_DETARTICULO = :l "
+                                                 "ORDER BY d.rowid"),
+                                  QStringLiteral("l"), Value(lineId));
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString serie = text(rows, QStringLiteral("Serie"));
+        SeriePtr found;
+        if (const qint32 id = serials.FIND_ID(article->CodigoArticulo(), serie); id > 0)
+            found = serials.Item(id);
+        if (!found) {
+            auto made = std::make_shared<clsSerie>();
+            made->setSerie(serie);
+            auto owner = m_documents.Articulos().Item(text(rows, QStringLiteral("CodigoArticulo")));
+            made->setCodigoArticulo(owner ? owner : article);
+            for (int i = 1; i <= 5; ++i)
+                made->setRemark(i, text(rows, QStringLiteral("Remark%1").arg(i)));
+            for (int i = 1; i <= 3; ++i)
+                made->setAttrib(i, small(rows, QStringLiteral("Attrib%1").arg(i)));
+            found = serials.add(made);
+        }
+        auto link = std::make_shared<clsDetSerie>();
+        link->setID_SERIE(found);
+        line.ArticuloSeries()->add(link);
+    }
+}
+
+void Builder::addRanges(clsDetArticulo& line, qint64 lineId)
+{
+    db::Recordset rows = fileRows(m_file,
+                                  QStringLiteral("SELECT SerieInicial, SerieFinal FROM DetRangoSeries "
+                                                 "WHERE ID_DETARTICULO = :l ORDER BY rowid"),
+                                  QStringLiteral("l"), Value(lineId));
+    if (rows.eof()) {
+        auto range = std::make_shared<clsDetRangoSerie>();
+        range->setSerieInicial(QStringLiteral("1"));
+        range->setSerieFinal(quantityText(line.Cantidad()));
+        line.ArticuloRangoSeries()->add(range);
+        return;
+    }
+    for (; !rows.eof(); rows.moveNext()) {
+        auto range = std::make_shared<clsDetRangoSerie>();
+        range->setSerieInicial(text(rows, QStringLiteral("SerieInicial")));
+        range->setSerieFinal(text(rows, QStringLiteral("SerieFinal")));
+        line.ArticuloRangoSeries()->add(range);
+    }
+}
+
+void Builder::addApplication(clsTransaccion& document, const db::Recordset& row)
+{
+    auto application = std::make_shared<clsDetDocumento>();
+    // Numero holds the paid document's control key, not a document number.
+    const QString paidControl = text(row, QStringLiteral("Numero"));
+    auto paid = m_documents.Item(paidControl);
+    if (!paid)
+        throw Refused{QStringLiteral("el documento cobrado no existe en doc# ") + m_numero.trimmed()};
+    application->setNumero(paid);
+    application->setCONTROL(text(row, QStringLiteral("Control")));
+    application->setFecha(date(row, QStringLiteral("Fecha")));
+    application->setSaldo(amount(row, QStringLiteral("SaldoAnterior")));
+    application->setValor(amount(row, QStringLiteral("ValorTotal")));
+    document.TransaccionDocumentos()->add(application);
+}
+
+}  // namespace
+
+QString quantityText(const Currency& quantity)
+{
+    return quantity.toString();
+}
+
+Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents)
+{
+    try {
+        return {Builder(file, row, documents).build(), QString()};
+    } catch (const Refused& refused) {
+        return {nullptr, refused.message};
+    } catch (const std::exception&) {
+        return {nullptr, QString()};
+    }
+}
+
+}  // namespace nv

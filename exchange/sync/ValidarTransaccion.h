@@ -1,0 +1,34 @@
+#pragma once
+
+#include "datalayer/documents/clsTransaccion.h"
+
+#include <QString>
+
+namespace nv {
+
+class clsTransacciones;
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+
+// What the check of one document of an exchange file gives: the document
+// ready to be added, or none with the message that names the missing code
+// (empty when a failure was raised instead, which shows nothing).
+struct Validation {
+    TransaccionPtr document;
+    QString message;
+};
+
+// Turns the document on the current row of the file's Transaccion rows into a
+// new document of the receiving year: every code resolved against the year's
+// masters, a missing account or serial that the file supplies created through
+// the data layer, lines with serial links or ranges and applications built.
+// It runs inside the caller's transaction, so what it creates goes with the
+// document when that is refused. Every value taken from the file is bound.
+Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents);
+
+// A quantity as a serial range's last number: "3" for 3, "2.5" for 2.5.
+QString quantityText(const Currency& quantity);
+
+}  // namespace nv

@@ -1,0 +1,248 @@
+#include "datalayer/company/DataFiles.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsLockDates.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "testsupport/ErrorOf.h"
+#include "datalayer/company/tests/KillAt.h"
+#include "exchange/sync/ExchangeFile.h"
+#include "exchange/sync/ExchangeImport.h"
+#include "exchange/sync/tests/ExchangeFixture.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+
+#include <QFile>
+
+namespace nv::test {
+namespace {
+
+// The grid as text: "control|documento|resultado" per row.
+class RecordedRows : public ImportRows {
+public:
+    QStringList rows;
+    void clearRows() override { rows.clear(); }
+    int addRow(const QString& control, const QString& documento) override
+    {
+        rows.append(control + u'|' + documento + u'|');
+        return int(rows.size()) - 1;
+    }
+    void setDocumento(int row, const QString& documento) override
+    {
+        QStringList cells = rows[row].split(u'|');
+        cells[1] = documento;
+        rows[row] = cells.join(u'|');
+    }
+    void setResultado(int row, const QString& resultado) override
+    {
+        QStringList cells = rows[row].split(u'|');
+        cells[2] = resultado;
+        rows[row] = cells.join(u'|');
+    }
+    QStringList results() const
+    {
+        QStringList out;
+        for (const QString& row : rows)
+            out << row.section(u'|', 2);
+        return out;
+    }
+};
+
+class ExchangeImportTest : public ExchangeTest {
+protected:
+    ExchangeImport& importer()
+    {
+        if (!m_import)
+            m_import = std::make_unique<ExchangeImport>(m_head.year().shared_from_this());
+        return *m_import;
+    }
+    // Runs "Importar" with the messages answered; answers the grid's outcomes.
+    QStringList importRun(int messages = 0)
+    {
+        for (int i = 0; i <= messages; ++i)
+            m_prompter->thenAnswer(Prompter::Answer::Ok);
+        m_rows = RecordedRows();
+        importer().importar(u"01"_qs, m_rows);
+        EXPECT_EQ(m_prompter->asked().last().text, ExchangeImport::Finished);
+        return m_rows.results();
+    }
+    // The head office's rows of the tables an import writes, as one text.
+    QString headFigures() const
+    {
+        return scalar(m_head.yearConnection(),
+                      u"SELECT (SELECT count(*) FROM Transaccion) || '/' || (SELECT count(*) FROM DetArticulos) || '/' ||"
+                      " (SELECT count(*) FROM Cuentas) || '/' || (SELECT count(*) FROM Series) || '/' ||"
+                      " (SELECT count(*) FROM DetDocumentos) || '/' || (SELECT count(*) FROM DetRangoSeries)"_qs)
+            .textOr();
+    }
+    // Changes the exchange file as someone holding the key could.
+    void tamper(const QString& path, const QString& sql) const
+    {
+        const auto file = inspect(path);
+        file->executeScript(sql);
+        file->close();
+    }
+
+    std::unique_ptr<ExchangeImport> m_import;
+    RecordedRows m_rows;
+};
+
+TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNothing)
+{
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:2"_qs});
+    branchDocument(u"07"_qs, u"2"_qs, 6, {}, {u"SER:1:S9"_qs});
+    branchDocument(u"01"_qs, u"3"_qs, 7, u"C1"_qs, {u"RNG:3"_qs});
+    branchReceipt(u"4"_qs, 8, sale);
+    const QString path = exportBranch(march(1), march(31));
+
+    importer().open(path);
+    EXPECT_EQ(importer().proposedBranch(), u"01"_qs);
+    EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Copied));
+    EXPECT_TRUE(m_rows.rows[0].startsWith(exchange::documentKey(u"02"_qs, sale) + u"|Venta "_qs +
+                                          march(5).toString(u"dd/MM/yyyy"_qs) + u"        1|"_qs))
+        << m_rows.rows[0].toStdString();
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 1);
+    EXPECT_EQ(headCount(u"SELECT Existe FROM Series WHERE Serie = 'S9'"_qs), 1);
+    EXPECT_EQ(scalar(m_head.yearConnection(), u"SELECT SerieInicial || '-' || SerieFinal FROM DetRangoSeries"_qs).textOr(),
+              u"1-3"_qs);
+    EXPECT_EQ(scalar(m_head.yearConnection(), u"SELECT Numero FROM DetDocumentos"_qs).textOr(),
+              exchange::documentKey(u"02"_qs, sale));
+
+    const QString copied = headFigures();
+    EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Exists));
+    EXPECT_EQ(headFigures(), copied);
+    const NvError again = errorOf([&] { importer().open(path); });
+    EXPECT_EQ(again.description(), ExchangeImport::Imported);
+    EXPECT_FALSE(importer().isOpen());
+}
+
+TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
+{
+    m_branch.yearConnection().executeScript(
+        u"INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, UseSerial) VALUES ('ZZ', 'Solo aqui', 1, 0);"
+        "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES ('ZZ', '01', 100000);"
+        "INSERT INTO Zonas (Zona, Nombre) VALUES ('ZZ', 'Solo aqui');"
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui) VALUES ('44', 'Solo aqui', 2, 1);"
+        "INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+        " VALUES ('C2        ', 'Otro', 0, 0, '01', 'ZZ', '00')"_qs);
+    clsTransacciones& documents = branchDocuments();
+    documents.TipoTransacciones().Refresh();
+    documents.Cuentas().Refresh();
+    const struct {
+        QString codigo;
+        QString cuenta;
+        QStringList lines;
+        QString message;
+    } cases[] = {
+        // The account is made first, then the second line is refused: the account goes too.
+        {u"01"_qs, u"C1"_qs, {u"A1:1"_qs, u"ZZ:1"_qs}, u"el codigo de articuloZZ no existe en doc#        1"_qs},
+        {u"01"_qs, u"C2"_qs, {u"A1:1"_qs}, u"el codigo de zona ZZ no existe en doc#        2"_qs},
+        {u"44"_qs, u"C1"_qs, {}, u"el tipo de documento 44 no existe en doc#        3"_qs},
+    };
+    int number = 0;
+    for (const auto& c : cases)
+        branchDocument(c.codigo, QString::number(++number), 5, c.cuenta, c.lines);
+    const QString path = exportBranch(march(5), march(5));
+    const QString before = headFigures();
+    importer().open(path);
+    EXPECT_EQ(importRun(3), QStringList(3, ExchangeImport::FailedCheck));
+    EXPECT_EQ(headFigures(), before);
+    QStringList shown;
+    for (const auto& question : m_prompter->asked())
+        shown << question.text;
+    for (const auto& c : cases)
+        EXPECT_TRUE(shown.contains(c.message)) << c.message.toStdString();
+}
+
+TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
+{
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    branchDocument(u"01"_qs, u"2"_qs, 6, u"C1"_qs, {u"A1:1"_qs});
+    branchDocument(u"01"_qs, u"3"_qs, 7, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(7));
+    // The head office has its own sale 1 and has closed the 6th.
+    m_head.yearConnection().executeScript(
+        u"INSERT INTO Transaccion (Control, Codigo, Numero, Fecha, Cuenta) VALUES ('                  77', '01', "
+        "'       1', '"_qs + march(1).toString(Qt::ISODate) + u"', 'H1        ')"_qs);
+    m_head.year().LockDates()->add(march(6));
+    importer().open(path);
+    const QStringList results = importRun(1);
+    EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, QString()}));
+    const QString failure = m_prompter->asked().at(m_prompter->asked().size() - 2).text;
+    EXPECT_EQ(failure.count(u"\r\n"_qs), 2) << failure.toStdString();
+    EXPECT_TRUE(failure.endsWith(u"Esta fecha esta cerrada, no se admiten cambios"_qs)) << failure.toStdString();
+    EXPECT_FALSE(importer().isOpen());
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), 1);
+
+    m_head.year().LockDates()->Remove(march(6));
+    importer().open(path);
+    EXPECT_EQ(importRun(), (QStringList{ExchangeImport::SameNumber, ExchangeImport::Copied, ExchangeImport::Copied}));
+}
+
+TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)
+{
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(5));
+    const QString before = headFigures();
+    const QString copy = path + u".copia"_qs;
+    const QString nextYear = march(5).addYears(1).toString(Qt::ISODate);
+    const struct {
+        QString sql;  // applied to a copy of the file
+        QString refusal;
+    } cases[] = {
+        {u"UPDATE Transaccion SET Numero = '       9'"_qs, ExchangeImport::Damaged},
+        {u"DELETE FROM DetArticulos"_qs, ExchangeImport::Damaged},
+        {u"CREATE VIEW v AS SELECT 1"_qs, ExchangeImport::Damaged},
+        {u"ALTER TABLE Transaccion RENAME TO Otra"_qs, ExchangeImport::Damaged},
+        {u"UPDATE nv_exchange SET Valor = 'x' WHERE Clave = 'Version'"_qs, ExchangeImport::Damaged},
+        {u"UPDATE nv_exchange SET Valor = '9999' WHERE Clave = 'Nit'"_qs, ExchangeImport::OtherCompany},
+        {u"UPDATE nv_exchange SET Valor = '"_qs + nextYear + u"' WHERE Clave IN ('Inicio', 'Fin')"_qs,
+         ExchangeImport::OtherYear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+        tamper(copy, c.sql);
+        const NvError refused = errorOf([&] { importer().open(copy); });
+        EXPECT_EQ(refused.number(), ExchangeImport::RefusedFile);
+        EXPECT_EQ(refused.description(), c.refusal);
+        EXPECT_FALSE(importer().isOpen());
+    }
+
+    // Another key, or no database at all: the engine's own refusal.
+    QFile::remove(copy);
+    {
+        db::OpenOptions other;
+        other.key = u"otra clave"_qs;
+        other.create = true;
+        other.presenceLock = false;
+        db::Connection::open(copy, other)->executeScript(u"CREATE TABLE t (a)"_qs);
+    }
+    EXPECT_EQ(errorOf([&] { importer().open(copy); }).number(), dberr::WrongPassword);
+    EXPECT_EQ(headFigures(), before);
+}
+
+TEST_F(ExchangeImportTest, AnImportKilledMidDocumentLosesNothingAndARerunCompletes)
+{
+    for (int n = 1; n <= 3; ++n)
+        branchDocument(u"01"_qs, QString::number(n), 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(5));
+    importer().open(path);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    // Killed with the second document posted but not committed.
+    EXPECT_TRUE(killedAt(u"exchange.posted"_qs, 2, [&] {
+        RecordedRows rows;
+        importer().importar(u"01"_qs, rows);
+    }));
+    m_prompter = std::make_shared<ScriptedPrompter>();
+    setPrompter(m_prompter);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), 1);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), 1);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 1);
+    EXPECT_EQ(importRun(), (QStringList{ExchangeImport::Exists, ExchangeImport::Copied, ExchangeImport::Copied}));
+}
+
+}  // namespace
+}  // namespace nv::test
