@@ -2,6 +2,7 @@
 
 #include "app/catalogs/CatalogTargets.h"
 #include "app/ledger/LedgerWindows.h"
+#include "app/reports/basReportes.h"
 
 namespace nv {
 
@@ -9,6 +10,7 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerReportTargets();
 }
 
 }  // namespace nv

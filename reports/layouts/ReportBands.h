@@ -1,0 +1,51 @@
+#pragma once
+
+#include "reports/layouts/ReportData.h"
+#include "reports/layouts/ReportLayout.h"
+
+#include <vector>
+
+namespace nv {
+class TextMeasurer;
+}
+
+namespace nv::report {
+
+// One control of a band with its final text; a grown text holds its lines
+// separated by '\n'.
+struct BandItem {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    QString text;
+    Align align = Align::Left;
+    bool bold = false;
+    double fontSize = 8;
+};
+
+struct Band {
+    SectionKind kind = SectionKind::Detail;
+    QString section;
+    int level = -1;
+    qint32 height = 0;
+    std::vector<BandItem> items;
+};
+
+// The bands a layout prints for the rows, in print order (the page header
+// and page footer aside): report header; per row of each level its group
+// header, its rows, its group footer; the detail rows; report footer. A sum
+// adds its field over the detail rows of its scope, exactly; a report-footer
+// sum that names a report value prints that value. Grown fields wrap by the
+// measurer. Raises NvError when a field names a column its level lacks.
+std::vector<Band> bandStream(const ReportLayout& layout, const ReportData& data, const TextMeasurer& measurer);
+
+// The band of one section as designed (the page header's, for the pages).
+Band sectionBand(const LayoutSection& section);
+
+// "section level | name=text ..." lines: the font-free record of the bands.
+QString dumpBands(const std::vector<Band>& bands);
+
+}  // namespace nv::report
