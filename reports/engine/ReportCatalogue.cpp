@@ -457,11 +457,11 @@ void runReport(const QString& name, CatalogueRun& run)
         return;
     }
     const ReportProcedure* procedure = run.registry.procedure(entry->procedure);
-    std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry->dialog);
-    if (!procedure || !dialog) {
+    if (!procedure || !run.registry.hasDialog(entry->dialog)) {
         run.notAvailable(entry->name);
         return;
     }
+    std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry->dialog);
     executeReport(writerSettings(*entry, run.facts), *dialog, *procedure, run.context, run.output);
 }
 

@@ -210,6 +210,10 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
     };
     centred(QStringLiteral("E"), "sNombreEmpresa", true);
     centred(QStringLiteral("R"), "sNombreReporte", true);
+    if (const QString subtitle = d.value(QLatin1String("subtitle")).toString(); !subtitle.isEmpty()) {
+        s.controls.push_back(label({}, subtitle, side, y, width - 2 * side, Align::Centre, true));
+        y += LineHeight;
+    }
     centred(QStringLiteral("M"), "lblMoneda", false);
     centred(QStringLiteral("H"), "sEncabezado", false);
     for (const char* n : {"1", "2", "3"}) {
@@ -306,6 +310,22 @@ bool ReportLayout::setCaption(const QString& sectionName, const QString& control
         return false;
     found->caption = text;
     return true;
+}
+
+QStringList ReportLayout::fieldsOf(int level) const
+{
+    const int detail = int(members.size()) - 1;
+    QStringList fields;
+    for (const LayoutSection& s : sections) {
+        const int sectionLevel = s.kind == SectionKind::Detail ? detail : s.level;
+        for (const LayoutControl& c : s.controls) {
+            const bool read = (c.kind == ControlKind::Field && sectionLevel == level)
+                              || (c.kind == ControlKind::Sum && level == detail);
+            if (read && !fields.contains(c.field, Qt::CaseInsensitive))
+                fields << c.field;
+        }
+    }
+    return fields;
 }
 
 ReportLayout ReportLayout::fromJson(const QJsonObject& d)

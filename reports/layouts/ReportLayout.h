@@ -57,6 +57,10 @@ public:
     bool setCaption(const QString& sectionName, const QString& controlName, const QString& text);
     const LayoutControl* control(const QString& sectionName, const QString& controlName) const;
 
+    // The columns the layout reads from level `level` (0 outermost; the last
+    // is the detail, whose columns include every summed one), once each.
+    QStringList fieldsOf(int level) const;
+
     // Compiles a layout data file's description into placed sections.
     static ReportLayout fromJson(const QJsonObject& description);
     // Reads `<folder>/<name>.json`; raises NvError when missing or malformed.

@@ -38,10 +38,11 @@ TEST_F(ScratchStoreTest, CopiesInQueryOrderWithDeclaredTypesAndDropsEverything)
             scratch.copyQuery(QStringLiteral("sqlventas"), period(), {{QStringLiteral("Item"), ColumnDecl::Kind::Integer}});
         EXPECT_TRUE(table.startsWith(QStringLiteral("Temporal_")));
         db::Recordset types;
-        types.openStatic(db::Command(*year, QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(table)));
+        types.openStatic(db::Command(*year, QStringLiteral("PRAGMA temp.table_info(\"%1\")").arg(table)));
         QStringList declared;
         for (; !types.eof(); types.moveNext())
-            declared << types.field(0).toString() + QLatin1Char(' ') + types.field(1).toString();
+            declared << types.field(QStringLiteral("name")).toString() + QLatin1Char(' ')
+                        + types.field(QStringLiteral("type")).toString();
         EXPECT_EQ(declared.join(QStringLiteral(", ")),
                   QStringLiteral("Item INTEGER, Vendedor TEXT, NombreVendedor TEXT, Numero TEXT, Fecha DATE, Total CURRENCY"));
 
@@ -79,7 +80,7 @@ TEST_F(ScratchStoreTest, ScratchWritesLeaveTheYearFileFreeForOthers)
     storeQuery(QStringLiteral("SQLVentas"), Sales);
     ScratchStore scratch(*year);
     const QString table = scratch.copyQuery(QStringLiteral("SQLVentas"), period());
-    EXPECT_EQ(scratch.execute(QStringLiteral("UPDATE temp.\"%1\" SET Total = 0 WHERE Fecha < :mFechaI").arg(table), period()), 1);
+    EXPECT_EQ(scratch.execute(QStringLiteral("UPDATE temp.\"%1\" SET Total = 0 WHERE Fecha > :mFechaI").arg(table), period()), 2);
     // Another workstation commits to the year file while the scratch table lives.
     auto other = db::Connection::open(year->path(), {});
     other->executeScript(QStringLiteral("CREATE TABLE Otra (a INTEGER); INSERT INTO Otra VALUES (1);"));
