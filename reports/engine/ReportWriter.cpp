@@ -69,7 +69,7 @@ std::shared_ptr<clsVirtualPrinter> reportPages(const WriterSettings& settings, c
                             marginTwips(context.bottomMarginMm), marginTwips(context.leftMarginMm), context.today};
     const LaidOutReport report = layOutPages(layout, stream, page);
     auto printer = std::make_shared<clsVirtualPrinter>(context.printServices);
-    fillPrinter(report, *printer);
+    fillPrinter(report, *printer, *context.printServices.measurer);
     if (laidOut)
         *laidOut = report;
     return printer;

@@ -1,8 +1,11 @@
 #include "reports/layouts/ReportPages.h"
 
+#include "printing/preview/TextMeasurer.h"
 #include "printing/preview/clsVirtualPrinter.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QPair>
 
 #include <algorithm>
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr qint32 LetterShort = 12240;
 constexpr qint32 LetterLong = 15840;
+constexpr qint32 ColumnGap = 100;
 
 QString fillCodes(QString text, int page, int count, const QString& today)
 {
@@ -116,7 +120,7 @@ QString dumpPages(const LaidOutReport& report)
     return out;
 }
 
-void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer)
+void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const TextMeasurer& measurer)
 {
     printer.Clear();
     printer.setOrientation(report.orientation == PageOrientation::Landscape ? VPOrientationLandscape
@@ -128,25 +132,69 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer)
     printer.setLeftMargin(report.leftMargin);
     const qint32 body = report.bodyHeight();
     const double k = report.scale;
+    // One font object, line height and table of character widths per style:
+    // a report has few styles and few distinct characters.
+    struct Style {
+        FontRef font;
+        qint32 height = 0;
+        QHash<QChar, double> widths;
+    };
+    QHash<QPair<double, bool>, Style> fonts;
+    auto fontOf = [&](const BandItem& item) {
+        const QPair<double, bool> key{item.fontSize * k, item.bold};
+        auto it = fonts.find(key);
+        if (it == fonts.end()) {
+            auto font = std::make_shared<StdFont>();
+            font->Size = key.first;
+            font->Bold = key.second;
+            it = fonts.insert(key, {font, qRound(measurer.height(*font, QStringLiteral("Ag"))), {}});
+        }
+        return &*it;
+    };
+    auto widthOf = [&](Style& style, const QString& text) {
+        double sum = 0;
+        for (const QChar c : text) {
+            auto known = style.widths.constFind(c);
+            if (known == style.widths.cend())
+                known = style.widths.insert(c, measurer.width(*style.font, QString(c)));
+            sum += *known;
+        }
+        return sum;
+    };
     for (size_t p = 0; p < report.pages.size(); ++p) {
         const qint32 top = qint32(p) * body;
         for (const PlacedItem& placed : report.pages[p]) {
             const BandItem& item = placed.item;
             const qint32 across = qRound(item.x * k);
-            const qint32 width = qRound(item.width * k);
+            qint32 width = qRound(item.width * k);
             if (item.kind == ControlKind::Rule) {
                 printer.DrawLine(top + placed.y, across, width, qint16(std::max(1, item.height)));
                 continue;
             }
-            auto font = std::make_shared<StdFont>();
-            font->Size = item.fontSize * k;
-            font->Bold = item.bold;
-            const qint16 alignment = item.align == Align::Right ? 7 : item.align == Align::Centre ? 4 : 0;
+            // A gap before the next column.
+            if (item.align == Align::Right)
+                width = std::max(0, width - ColumnGap);
+            Style& style = *fontOf(item);
             const QStringList lines = item.text.split(QLatin1Char('\n'));
             for (int i = 0; i < lines.size(); ++i) {
-                if (lines.at(i).trimmed().isEmpty())
+                QString text = lines.at(i);
+                if (text.trimmed().isEmpty())
                     continue;
-                printer.Display(lines.at(i), top + placed.y + i * LineHeight, across, font, width, alignment);
+                // Measured once: cut to its box, then placed by its alignment.
+                double measured = widthOf(style, text);
+                if (measured > width && width > 0) {
+                    text = text.left(qsizetype(double(text.size()) * double(width) / measured));
+                    measured = measurer.width(*style.font, text);
+                }
+                auto placedText = std::make_shared<clsVirtualPrinterItem>();
+                placedText->text = text;
+                placedText->X = top + placed.y + i * LineHeight;
+                placedText->Font = style.font;
+                placedText->TextWidth = qRound(measured);
+                placedText->TextHeight = style.height;
+                const qint32 free = std::max(0, width - qRound(measured));
+                placedText->Y = across + (item.align == Align::Right ? free : item.align == Align::Centre ? free / 2 : 0);
+                printer.add(placedText);
             }
         }
     }

@@ -8,6 +8,7 @@
 
 namespace nv {
 class clsVirtualPrinter;
+class TextMeasurer;
 }
 
 namespace nv::report {
@@ -52,8 +53,9 @@ LaidOutReport layOutPages(const ReportLayout& layout, const std::vector<Band>& b
 // "page k/N" then one "y x text" line per item, in page order.
 QString dumpPages(const LaidOutReport& report);
 
-// Puts the pages into the page model, one page per band of its strip.
-void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer);
+// Puts the pages into the page model, one page per band of its strip; texts
+// are measured by the model's measurer, cut to their box and aligned in it.
+void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const TextMeasurer& measurer);
 
 // The long Spanish date of "%D" ("jueves, 17 de diciembre de 2026").
 QString longSpanishDate(const QDate& date);

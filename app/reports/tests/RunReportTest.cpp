@@ -85,6 +85,10 @@ TEST_F(RunReportTest, ThePreviewStaysOpenAfterTheRunAndKeepsItsPages)
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("REPORTE DE COBROS"));
     EXPECT_EQ(report::test::scratchTables(*year), 0);
+    if (qEnvironmentVariableIsSet("NV_KEEP_REPORT_SCREEN")) {
+        window->resize(1300, 740);
+        window->grab().save(qEnvironmentVariable("NV_KEEP_REPORT_SCREEN"));
+    }
     auto* pageNumber = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     ASSERT_NE(pageNumber, nullptr);
     QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("cmdLast")), Qt::LeftButton);
