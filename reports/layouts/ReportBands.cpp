@@ -43,25 +43,6 @@ NvError missingColumn(const QString& field, const QString& level)
                    QStringLiteral("clsReportDataSource"));
 }
 
-QStringList wrap(const QString& text, const StdFont& font, qint32 width, const TextMeasurer& measurer)
-{
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString tried = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && measurer.width(font, tried) > width) {
-                lines << line;
-                line = word;
-            } else {
-                line = tried;
-            }
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 class BandWalker {
 public:
     BandWalker(const ReportLayout& layout, const ReportData& data, const TextMeasurer& measurer)
@@ -142,7 +123,7 @@ private:
     {
         Band band{s.kind, s.name, s.level, s.height, {}};
         for (const LayoutControl& c : s.controls) {
-            BandItem item{c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize};
+            BandItem item{c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize, false};
             if (c.kind == ControlKind::Field) {
                 const DataLevel& d = m_data.levels[size_t(level)];
                 const int col = d.column(c.field);
@@ -160,7 +141,8 @@ private:
                 StdFont font;
                 font.Size = c.fontSize;
                 font.Bold = c.bold;
-                const QStringList lines = wrap(item.text, font, c.width, m_measurer);
+                const QStringList lines =
+                    wrapWords(item.text, c.width, [&](const QString& t) { return m_measurer.width(font, t); });
                 item.text = lines.join(QLatin1Char('\n'));
                 item.height = qint32(lines.size()) * LineHeight;
                 band.height = std::max(band.height, item.y + item.height);
@@ -197,6 +179,25 @@ QString sectionLabel(const Band& band)
 
 }  // namespace
 
+QStringList wrapWords(const QString& text, qint32 width, const std::function<double(const QString&)>& measure)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString tried = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && measure(tried) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = tried;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 std::vector<Band> bandStream(const ReportLayout& layout, const ReportData& data, const TextMeasurer& measurer)
 {
     return BandWalker(layout, data, measurer).run();
@@ -206,7 +207,7 @@ Band sectionBand(const LayoutSection& s)
 {
     Band band{s.kind, s.name, s.level, s.height, {}};
     for (const LayoutControl& c : s.controls)
-        band.items.push_back({c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize});
+        band.items.push_back({c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize, c.grows});
     return band;
 }
 

@@ -3,6 +3,7 @@
 #include "reports/layouts/ReportData.h"
 #include "reports/layouts/ReportLayout.h"
 
+#include <functional>
 #include <vector>
 
 namespace nv {
@@ -24,6 +25,7 @@ struct BandItem {
     Align align = Align::Left;
     bool bold = false;
     double fontSize = 8;
+    bool grows = false;  // a text wider than its box goes on to a second line
 };
 
 struct Band {
@@ -44,6 +46,10 @@ std::vector<Band> bandStream(const ReportLayout& layout, const ReportData& data,
 
 // The band of one section as designed (the page header's, for the pages).
 Band sectionBand(const LayoutSection& section);
+
+// Words onto lines no wider than `width` by `measure`; a longer word stays
+// whole; a '\n' starts a new line.
+QStringList wrapWords(const QString& text, qint32 width, const std::function<double(const QString&)>& measure);
 
 // "section level | name=text ..." lines: the font-free record of the bands.
 QString dumpBands(const std::vector<Band>& bands);

@@ -16,6 +16,8 @@ namespace {
 constexpr qint32 DefaultWidth = 1400;
 constexpr qint32 TitleHeight = 280;
 constexpr qint32 RuleHeight = 60;
+// Twips of an average character of the body font, to tell long captions.
+constexpr qint32 AverageCharWidth = 95;
 
 NvError layoutError(const QString& name, const QString& what)
 {
@@ -263,12 +265,17 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
         }
         y += LineHeight;
     }
+    // A caption longer than its column goes on to a second line.
+    bool twoLines = false;
     for (const Column& c : columns) {
-        if (!c.caption.isEmpty())
-            s.controls.push_back(label({}, c.caption, c.x, y, c.width, c.align == Align::Right ? Align::Right
-                                                                                                : c.align));
+        if (c.caption.isEmpty())
+            continue;
+        LayoutControl caption = label({}, c.caption, c.x, y, c.width, c.align);
+        caption.grows = c.caption.size() * AverageCharWidth > c.width;
+        twoLines = twoLines || caption.grows;
+        s.controls.push_back(caption);
     }
-    y += LineHeight;
+    y += twoLines ? 2 * LineHeight : LineHeight;
     s.controls.push_back(rule(y + RuleHeight / 2, width));
     y += RuleHeight;
     s.height = y;

@@ -4,6 +4,7 @@
 #include "printing/preview/clsVirtualPrinter.h"
 
 #include <QHash>
+#include <functional>
 #include <QLocale>
 #include <QPair>
 
@@ -175,7 +176,9 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const 
             if (item.align == Align::Right)
                 width = std::max(0, width - ColumnGap);
             Style& style = *fontOf(item);
-            const QStringList lines = item.text.split(QLatin1Char('\n'));
+            QStringList lines = item.text.split(QLatin1Char('\n'));
+            if (item.grows && lines.size() == 1 && widthOf(style, item.text) > width)
+                lines = wrapWords(item.text, width, [&](const QString& t) { return widthOf(style, t); });
             for (int i = 0; i < lines.size(); ++i) {
                 QString text = lines.at(i);
                 if (text.trimmed().isEmpty())

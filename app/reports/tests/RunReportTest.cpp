@@ -116,5 +116,41 @@ TEST_F(RunReportTest, PagesPrintToPdfThroughTheVirtualPrinter)
         QFile::copy(pdf, qEnvironmentVariable("NV_KEEP_REPORT_PDF"));
 }
 
+TEST_F(RunReportTest, TheLandscapePurchaseBookPrintsToPdf)
+{
+    storeQuery(QStringLiteral("SQLRepImpCompras"),
+               QStringLiteral("-- columns: Item integer, Fecha date, Numero text, NRC text, NIT text, Nombre text, "
+                              "ValorExentoI amount, ValorExentoE amount, ValorGravadoI amount, ValorGravadoE amount, "
+                              "ValorImpuesto amount, ValorPercepcion amount, Total amount, ValorSujetosExcl amount\n"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :Filas)\n"
+                              "SELECT i, '2026-03-10', 'C' || i, '12345', '06141203761013', 'Proveedor ' || i, 0, 0,"
+                              " i * 10000, 0, i * 1300, 0, i * 11300, 0 FROM n ORDER BY i"));
+    registry.addProcedure(QStringLiteral("LibroCompras"),
+                          [](report::ReportCommand& command, clsParameters&, report::ScratchStore& scratch) {
+                              return report::PreparedData{{scratch.copyQuery(QStringLiteral("SQLRepImpCompras"), command)}, {}};
+                          });
+    registry.addDialog(QStringLiteral("frmdlgPeriodoCuenta"), [] {
+        auto dialog = std::make_unique<ScriptedDialog>();
+        dialog->item("Filas", 1, Value(qint64(120)), 3)
+            .item("Encabezado", 2, Value(QStringLiteral("MES: Marzo")))
+            .item("Etiqueta2", 2, Value(QStringLiteral("Periodo: 01/03/2026 Al 31/03/2026")));
+        return dialog;
+    });
+    report::test::RecordingOutput output;
+    report::CatalogueRun r{registry, components, context(), {}, output, [](const QString&) {}};
+    r.context.printServices = PrintServices::standard();
+    r.context.leftMarginMm = 15;
+    r.facts.nrc = QStringLiteral("1234-5");
+    report::runReport(QStringLiteral("LibroCompras"), r);
+    ASSERT_TRUE(output.previewed);
+    EXPECT_EQ(output.previewed->Orientation(), VPOrientationLandscape);
+    const QString pdf = folder.filePath(QStringLiteral("compras.pdf"));
+    output.previewed->SendToPrinterA({QString(), pdf, 1});
+    EXPECT_EQ(output.previewed->pageCount(), 3);
+    EXPECT_TRUE(QFile::exists(pdf));
+    if (qEnvironmentVariableIsSet("NV_KEEP_BOOK_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("NV_KEEP_BOOK_PDF"));
+}
+
 }  // namespace
 }  // namespace nv
