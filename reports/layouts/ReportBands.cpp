@@ -123,7 +123,8 @@ private:
     {
         Band band{s.kind, s.name, s.level, s.height, {}};
         for (const LayoutControl& c : s.controls) {
-            BandItem item{c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize, false};
+            BandItem item{c, c.caption};
+            item.grows = false;
             if (c.kind == ControlKind::Field) {
                 const DataLevel& d = m_data.levels[size_t(level)];
                 const int col = d.column(c.field);
@@ -207,7 +208,7 @@ Band sectionBand(const LayoutSection& s)
 {
     Band band{s.kind, s.name, s.level, s.height, {}};
     for (const LayoutControl& c : s.controls)
-        band.items.push_back({c.kind, c.name, c.x, c.y, c.width, c.height, c.caption, c.align, c.bold, c.fontSize, c.grows});
+        band.items.push_back({c, c.caption});
     return band;
 }
 

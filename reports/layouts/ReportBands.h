@@ -13,19 +13,10 @@ class TextMeasurer;
 namespace nv::report {
 
 // One control of a band with its final text; a grown text holds its lines
-// separated by '\n'.
-struct BandItem {
-    ControlKind kind = ControlKind::Label;
-    QString name;
-    qint32 x = 0;
-    qint32 y = 0;
-    qint32 width = 0;
-    qint32 height = 0;
+// separated by '\n'. A label of the page header that grows goes on to a
+// second line when its text is wider than its box.
+struct BandItem : ControlLook {
     QString text;
-    Align align = Align::Left;
-    bool bold = false;
-    double fontSize = 8;
-    bool grows = false;  // a text wider than its box goes on to a second line
 };
 
 struct Band {

@@ -14,22 +14,27 @@ enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFoo
 enum class ControlKind { Label, Field, Sum, Rule };
 enum class Align { Left, Centre, Right };
 
-// One control of a section, placed in twips from the section's top-left corner.
-struct LayoutControl {
+// Where and how a control prints: its place in twips from its section's
+// top-left corner, its alignment and its font.
+struct ControlLook {
     ControlKind kind = ControlKind::Label;
     QString name;
     qint32 x = 0;
     qint32 y = 0;
     qint32 width = 0;
     qint32 height = 0;
-    QString caption;     // labels; "%p", "%P" and "%D" are filled when the pages are made
-    QString member;      // the data level a field or sum reads (sums: the detail level)
-    QString field;       // column name, letter case ignored
-    QString format;
     Align align = Align::Left;
     bool grows = false;  // wraps downwards to fit its text
     bool bold = false;
     double fontSize = 8;
+};
+
+// One control of a section.
+struct LayoutControl : ControlLook {
+    QString caption;  // labels; "%p", "%P" and "%D" are filled when the pages are made
+    QString member;   // the data level a field or sum reads (sums: the detail level)
+    QString field;    // column name, letter case ignored
+    QString format;
 };
 
 struct LayoutSection {
