@@ -3,7 +3,6 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"
-#include "platform/db/Recordset.h"
 #include "platform/errors/ReportedStep.h"
 
 namespace nv::report {
@@ -325,15 +324,7 @@ void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
             heading = statementHeading(entry.name, itemText(items, "Etiqueta1").toInt(), run.facts.workingYear);
         const QString sql = db::QueryStore(*run.context.year, db::QueryStore::Layout::DataFile)
                                 .sqlText(QStringLiteral("SQLRepContabBalanceGeneral"));
-        db::Recordset rows;
-        rows.openStatic(command.bound(*run.context.year, sql));
-        DataLevel level{QStringLiteral("Detalles"), rows.fieldNames(), {}, {}};
-        for (; !rows.eof(); rows.moveNext()) {
-            std::vector<Value> row;
-            for (int c = 0; c < level.columns.size(); ++c)
-                row.push_back(rows.field(c));
-            level.rows.push_back(std::move(row));
-        }
+        const DataLevel level = readLevel(command.bound(*run.context.year, sql), QStringLiteral("Detalles"));
         printer->CLEAR_EMPTY_ROW = run.facts.clearEmptyRows;
         printer->PrintPreview(entry.design, level, heading, *entry.orientation);
     });

@@ -69,26 +69,30 @@ QString shapeCommand(const std::vector<GroupDef>& groups, const QStringList& que
     return s.mid(1, s.size() - 2);
 }
 
+DataLevel readLevel(const db::Command& query, const QString& name)
+{
+    DataLevel level;
+    level.name = name;
+    db::Recordset rows;
+    rows.openStatic(query);
+    level.columns = rows.fieldNames();
+    for (; !rows.eof(); rows.moveNext()) {
+        std::vector<Value> row;
+        row.reserve(size_t(level.columns.size()));
+        for (int c = 0; c < level.columns.size(); ++c)
+            row.push_back(rows.field(c));
+        level.rows.push_back(std::move(row));
+    }
+    return level;
+}
+
 ReportData materialise(db::Connection& connection, const std::vector<GroupDef>& groups, const QStringList& tables)
 {
     ReportData data;
     if (groups.empty())
         throw NvError(rt::InvalidArgument, QStringLiteral("El reporte no tiene niveles"), Source);
-    for (const GroupDef& group : groups) {
-        DataLevel level;
-        level.name = group.group;
-        db::Recordset rows;
-        rows.openStatic(db::Command(connection, groupSql(tables, group)));
-        level.columns = rows.fieldNames();
-        for (; !rows.eof(); rows.moveNext()) {
-            std::vector<Value> row;
-            row.reserve(size_t(level.columns.size()));
-            for (int c = 0; c < level.columns.size(); ++c)
-                row.push_back(rows.field(c));
-            level.rows.push_back(std::move(row));
-        }
-        data.levels.push_back(std::move(level));
-    }
+    for (const GroupDef& group : groups)
+        data.levels.push_back(readLevel(db::Command(connection, groupSql(tables, group)), group.group));
     for (size_t i = 1; i < data.levels.size(); ++i) {
         DataLevel& parent = data.levels[i - 1];
         const DataLevel& child = data.levels[i];

@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace nv::db {
+class Command;
 class Connection;
-}
+}  // namespace nv::db
 
 namespace nv::report {
 
@@ -33,6 +34,9 @@ QString groupSql(const QStringList& tables, const GroupDef& group);
 // The nested command text of the levels, outermost first (the shaping
 // provider's form, kept as the record of what a run reads).
 QString shapeCommand(const std::vector<GroupDef>& groups, const QStringList& queries);
+
+// The rows of one query as a level of that name.
+DataLevel readLevel(const db::Command& query, const QString& name);
 
 // Runs each level's query once and relates every level to the one above on
 // its relate column, keeping the rows in the order their queries return them.

@@ -215,5 +215,51 @@ TEST_F(CatalogueRunTest, AddOnsAreGivenTheirBags)
               (QStringList{QStringLiteral("lblNombreEmpresa=Mi Tienda"), QStringLiteral("MAYORSIZE=3"), QStringLiteral("1")}));
 }
 
+// Records what the statement printer is asked to print.
+class RecordingStatements : public StatementPrinter {
+public:
+    static inline QStringList calls;
+    void PrintPreview(const QString& design, const DataLevel& rows, const QString& heading,
+                      PageOrientation orientation) override
+    {
+        calls << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(design, heading)
+                     .arg(orientation == PageOrientation::Landscape ? QStringLiteral("L") : QStringLiteral("P"))
+                     .arg(CLEAR_EMPTY_ROW)
+                     .arg(rows.rows.size());
+    }
+};
+
+TEST_F(CatalogueRunTest, StatementsReadTheMonthDialogByName)
+{
+    storeQuery(QStringLiteral("SQLRepContabBalanceGeneral"),
+               QStringLiteral("SELECT '1101' AS CodigoCuenta, 'Caja' AS NombreCuenta, 10 AS Saldos, 5 AS salant "
+                              "UNION ALL SELECT '2101', 'Proveedores', -3, 0 WHERE :MMES = 3"));
+    components.add(QStringLiteral("KXEFD10.clsDEEFPrintEF"), [] { return std::make_unique<RecordingStatements>(); });
+    qint16 answer = 1;
+    QString typed;
+    registry.addDialog(QStringLiteral("frmdlgMeses"), [&] {
+        auto dialog = std::make_unique<ScriptedDialog>();
+        dialog->answer = answer;
+        // Not in the order the dialog builds them: read by name.
+        dialog->item("Etiqueta1", 2, Value(QStringLiteral("3"))).item("Encabezado", 2, Value(typed)).item("mMes", 1, Value(qint64(3)), 3);
+        return dialog;
+    });
+    facts.clearEmptyRows = 1;
+    facts.workingYear = 2026;
+    CatalogueRun r = run();
+    runReport(QStringLiteral("BalanceGeneral"), r);
+    runReport(QStringLiteral("EstadoResultado"), r);
+    typed = QStringLiteral("  ");
+    runReport(QStringLiteral("BalanceGeneral"), r);
+    answer = 3;
+    runReport(QStringLiteral("BalanceGeneral"), r);
+    EXPECT_EQ(RecordingStatements::calls,
+              (QStringList{QStringLiteral("Balance|Balance General al 31 de marzo del 2026|L|1|2"),
+                           QStringLiteral("Resultado|Estado de resultados del 1/3/2026 al 31/3/2026|P|1|2"),
+                           QStringLiteral("Balance|  |L|1|2")}));
+    EXPECT_TRUE(unavailable.isEmpty());
+}
+
 }  // namespace
 }  // namespace nv::report::test
