@@ -139,5 +139,50 @@ TEST_F(ReportRunTest, PrintSendsOneJobAndAHeadingAddedByThePreparationPrints)
     EXPECT_EQ(dialog.items.Count(), 3);
 }
 
+TEST_F(ReportRunTest, TitleLabelsFollowTheCompanyAndMissingLabelsAreSkipped)
+{
+    ReportData data;
+    data.levels.push_back({QStringLiteral("Detalles"),
+                           {QStringLiteral("CodigoCuenta"), QStringLiteral("NombreCuenta"), QStringLiteral("SalAnt"),
+                            QStringLiteral("Cargos"), QStringLiteral("Abonos"), QStringLiteral("Saldos")},
+                           {{Value(QStringLiteral("1101")), Value(QStringLiteral("Caja")), Value(Currency()),
+                             Value(Currency()), Value(Currency()), Value(Currency())}},
+                           {}});
+    WriterSettings settings = writerSettings(*findReport(QStringLiteral("LibroMayor")), {});
+    struct Case {
+        bool issueDate;
+        const char* currency;
+        const char* layout;
+        const char* expectedCurrency;
+        const char* expectedIssue;
+    };
+    const std::vector<Case> cases = {
+        {true, "( En Dolares US$ )", "rptLibroMayor", "( En Dolares US$ )", "jueves, 17 de diciembre de 2026"},
+        {false, "", "rptLibroMayor", "", ""},
+    };
+    for (const Case& c : cases) {
+        ReportContext ctx = context();
+        ctx.printIssueDate = c.issueDate;
+        ctx.currencyText = QString::fromLatin1(c.currency);
+        settings.layout = QString::fromLatin1(c.layout);
+        LaidOutReport pages;
+        reportPages(settings, data, dialog.items, ctx, &pages);
+        QHash<QString, QString> named;
+        for (const PlacedItem& placed : pages.pages.front()) {
+            if (!placed.item.name.isEmpty())
+                named.insert(placed.item.name, placed.item.text);
+        }
+        EXPECT_EQ(named.value(QStringLiteral("lblMoneda")), QString::fromLatin1(c.expectedCurrency));
+        EXPECT_EQ(named.value(QStringLiteral("lblFechaEmision")), QString::fromLatin1(c.expectedIssue));
+        EXPECT_EQ(named.value(QStringLiteral("sNombreReporte")), QStringLiteral("L I B R O   M A Y O R"));
+        EXPECT_EQ(named.value(QStringLiteral("Etiqueta2")), QString());
+    }
+    // The tax books carry neither label: nothing is set and nothing fails.
+    ReportLayout tax = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QStringLiteral("rptIMPVentasConsumidorDetalle"));
+    EXPECT_FALSE(tax.setCaption(QStringLiteral("NVPHeader"), QStringLiteral("lblMoneda"), QStringLiteral("x")));
+    EXPECT_FALSE(tax.setCaption(QStringLiteral("NVPHeader"), QStringLiteral("lblFechaEmision"), QStringLiteral("x")));
+    EXPECT_TRUE(tax.setCaption(QStringLiteral("nvpheader"), QStringLiteral("Etiqueta1"), QStringLiteral("x")));
+}
+
 }  // namespace
 }  // namespace nv::report::test
