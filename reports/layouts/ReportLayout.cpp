@@ -132,6 +132,7 @@ private:
                 control.format = item.value(QLatin1String("format")).toString();
             control.align = alignOf(item.value(QLatin1String("align")).toString(), control.align);
             control.bold = item.value(QLatin1String("bold")).toBool(false);
+            control.underline = item.value(QLatin1String("underline")).toBool(false);
             control.grows = item.value(QLatin1String("grows")).toBool(false);
             control.y = y;
             control.height = LineHeight;

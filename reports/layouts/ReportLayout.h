@@ -26,6 +26,7 @@ struct ControlLook {
     Align align = Align::Left;
     bool grows = false;  // wraps downwards to fit its text
     bool bold = false;
+    bool underline = false;
     double fontSize = 8;
 };
 

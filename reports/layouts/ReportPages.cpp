@@ -140,14 +140,15 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const 
         qint32 height = 0;
         QHash<QChar, double> widths;
     };
-    QHash<QPair<double, bool>, Style> fonts;
+    QHash<QPair<double, int>, Style> fonts;
     auto fontOf = [&](const BandItem& item) {
-        const QPair<double, bool> key{item.fontSize * k, item.bold};
+        const QPair<double, int> key{item.fontSize * k, (item.bold ? 1 : 0) | (item.underline ? 2 : 0)};
         auto it = fonts.find(key);
         if (it == fonts.end()) {
             auto font = std::make_shared<StdFont>();
             font->Size = key.first;
-            font->Bold = key.second;
+            font->Bold = item.bold;
+            font->Underline = item.underline;
             it = fonts.insert(key, {font, qRound(measurer.height(*font, QStringLiteral("Ag"))), {}});
         }
         return &*it;
