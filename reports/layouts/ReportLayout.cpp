@@ -25,6 +25,32 @@ NvError layoutError(const QString& name, const QString& what)
                    QStringLiteral("ReportLayout"));
 }
 
+// A key a layout file may not carry is a fault of the file, never ignored.
+void requireKnownKeys(const QString& layout, const QJsonObject& object, const QStringList& known)
+{
+    for (const QString& key : object.keys()) {
+        if (!known.contains(key))
+            throw layoutError(layout, QStringLiteral("clave desconocida \"%1\"").arg(key));
+    }
+}
+
+const QStringList ItemKeys = {QStringLiteral("text"),  QStringLiteral("label"),     QStringLiteral("field"),
+                              QStringLiteral("sum"),   QStringLiteral("at"),        QStringLiteral("x"),
+                              QStringLiteral("width"), QStringLiteral("span"),      QStringLiteral("format"),
+                              QStringLiteral("align"), QStringLiteral("bold"),      QStringLiteral("underline"),
+                              QStringLiteral("grows"), QStringLiteral("rule")};
+
+// Every item of a band (one line, or a list of lines) has known keys only.
+void requireKnownItems(const QString& layout, const QJsonValue& band)
+{
+    for (const QJsonValue& entry : band.toArray()) {
+        if (entry.isArray())
+            requireKnownItems(layout, entry);
+        else
+            requireKnownKeys(layout, entry.toObject(), ItemKeys);
+    }
+}
+
 struct Column {
     QString caption;
     QString upper;
@@ -340,6 +366,24 @@ ReportLayout ReportLayout::fromJson(const QJsonObject& d)
 {
     ReportLayout layout;
     layout.name = d.value(QLatin1String("name")).toString();
+    requireKnownKeys(layout.name, d,
+                     {QStringLiteral("name"), QStringLiteral("titles"), QStringLiteral("titleLines"),
+                      QStringLiteral("subtitle"), QStringLiteral("columns"), QStringLiteral("groups"),
+                      QStringLiteral("footer"), QStringLiteral("detailLines"), QStringLiteral("detailMember"),
+                      QStringLiteral("width")});
+    for (const QJsonValue& c : d.value(QLatin1String("columns")).toArray())
+        requireKnownKeys(layout.name, c.toObject(),
+                         {QStringLiteral("caption"), QStringLiteral("upper"), QStringLiteral("field"),
+                          QStringLiteral("label"), QStringLiteral("format"), QStringLiteral("width"),
+                          QStringLiteral("align"), QStringLiteral("grows")});
+    for (const QJsonValue& g : d.value(QLatin1String("groups")).toArray()) {
+        requireKnownKeys(layout.name, g.toObject(),
+                         {QStringLiteral("member"), QStringLiteral("header"), QStringLiteral("footer")});
+        requireKnownItems(layout.name, g.toObject().value(QLatin1String("header")));
+        requireKnownItems(layout.name, g.toObject().value(QLatin1String("footer")));
+    }
+    requireKnownItems(layout.name, d.value(QLatin1String("footer")));
+    requireKnownItems(layout.name, d.value(QLatin1String("detailLines")));
     const std::vector<Column> columns = readColumns(d.value(QLatin1String("columns")).toArray());
     qint32 columnsWidth = 0;
     for (const Column& c : columns)

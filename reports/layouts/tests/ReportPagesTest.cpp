@@ -97,6 +97,15 @@ TEST(ReportBands, ReportValuesPrintWithoutRowsAndMissingColumnsFail)
     EXPECT_THROW(bandStream(layoutOf(SalespersonLayout), missing, measurer), NvError);
 }
 
+TEST(ReportLayoutFile, AMistypedKeyIsRefused)
+{
+    for (const char* json : {R"({"name": "x", "columns": [{"feild": "Total"}]})",
+                             R"({"name": "x", "columns": [{"field": "Total"}], "footer": [{"summ": "Total"}]})",
+                             R"({"name": "x", "columns": [{"field": "Total"}], "grupos": []})"})
+        EXPECT_THROW(layoutOf(json), NvError) << json;
+    EXPECT_NO_THROW(layoutOf(R"({"name": "x", "columns": [{"field": "Total"}], "footer": [{"sum": "Total"}]})"));
+}
+
 TEST(ReportPages, EveryPageHasItsHeaderAndNumber)
 {
     const FixedMeasurer measurer;
