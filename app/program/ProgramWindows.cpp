@@ -5,6 +5,7 @@
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
+#include "app/reports/basReportes.h"
 
 namespace nv {
 
@@ -15,6 +16,7 @@ void registerProgramWindows()
     registerUserWindows();
     registerSerialWindows();
     registerExchangeWindows();
+    registerReportTargets();
 }
 
 void installProgramDialogs()

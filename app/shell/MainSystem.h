@@ -13,9 +13,6 @@ class QStatusBar;
 
 namespace nv {
 
-namespace db {
-class Connection;
-}
 class AppClipboard;
 class clsAnno;
 class clsCustomNorvanta;
@@ -77,8 +74,6 @@ struct MainSystem {
     bool gDefaultButton = false;
     // The data folder: where the company-file dialogs start.
     QString gIniPath;
-    // The scratch report database.
-    std::shared_ptr<db::Connection> gTmpConnection;
     // The open upper bound of code ranges in report dialogs.
     QChar gHighChar;
     std::shared_ptr<UserTracker> gUserTracker;

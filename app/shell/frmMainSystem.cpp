@@ -11,7 +11,6 @@
 #include "app/shell/ProgramLook.h"
 #include "app/shell/RecentFiles.h"
 #include "platform/errors/ReportedStep.h"
-#include "app/shell/ScratchDatabase.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "app/shell/UserTracker.h"
@@ -252,7 +251,6 @@ bool frmMainSystem::load()
             m_calculatorWindow->setAttribute(Qt::WA_DeleteOnClose, false);
             m_calculatorWindow->hide();
         },
-        [&] { OpenScratchDatabase(state, installPaths()); },
         [&] { state.gCustomNorvanta->ConfigureNorvanta(); },
     };
     for (const auto& step : steps) {
@@ -615,7 +613,6 @@ void frmMainSystem::closeEvent(QCloseEvent* event)
         }
     }
     MainSystem& state = basMainSystem();
-    CloseScratchDatabase(state);
     state.gCustomNorvanta.reset();
     state.gUserTracker.reset();
     state.gNorvanta.reset();

@@ -382,6 +382,12 @@ void clsVirtualPrinter::PreviewA()
     preview(true);
 }
 
+std::unique_ptr<PreviewPages> clsVirtualPrinter::previewPages()
+{
+    prepareOutput();
+    return std::make_unique<PreviewSession>(*this, false);
+}
+
 void clsVirtualPrinter::preview(bool paginatedFirstPage)
 {
     runReported(paginatedFirstPage ? procedure("PreviewA") : procedure("Preview"), [&] {

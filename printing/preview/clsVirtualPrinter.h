@@ -99,6 +99,9 @@ public:
     void SendToPrinter(const PrintTarget& target);
     void Preview();
     void PreviewA();
+    // The page requests of a preview that outlives this call (a window shown
+    // without waiting); the model must outlive them.
+    std::unique_ptr<PreviewPages> previewPages();
 
     // Read-only views of the state the printing and the preview keep.
     const std::vector<ItemRef>& items() const { return m_items; }

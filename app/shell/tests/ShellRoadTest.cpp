@@ -11,6 +11,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "security/SecurityTypes.h"
 #include "security/clsUser.h"
@@ -92,7 +93,8 @@ TEST(ShellRoad, AFreshMachineCreatesACompanyLogsInAndUsesEveryMenu)
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboDepartamentos"))->currentText(),
               QString::number(thisYear));
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Acceso denegado, intente nuevamente")});
-    EXPECT_NE(state.gTmpConnection, nullptr);
+    // Reports keep their scratch tables in memory: no scratch file is made.
+    EXPECT_FALSE(QFile::exists(installPaths().stateFile(QStringLiteral("Norvanta.Tmp"))));
     env.prompter->clear();
 
     // Every command of the menus. Creating a company and opening one are cancelled in their dialogs.

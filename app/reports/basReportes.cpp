@@ -1,0 +1,133 @@
+#include "app/reports/basReportes.h"
+
+#include "app/shell/MainSystem.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/Targets.h"
+#include "app/shell/clsNorvanta.h"
+#include "app/shell/frmMainSystem.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsMonedas.h"
+#include "platform/components/ComponentRegistry.h"
+#include "platform/prompts/Prompter.h"
+#include "printing/preview/frmPreview.h"
+
+#include <QDate>
+
+namespace nv {
+
+namespace {
+
+// Keeps a shown preview's pages for as long as its window lives.
+class PreviewKeeper : public QObject {
+public:
+    PreviewKeeper(std::shared_ptr<clsVirtualPrinter> printer, std::unique_ptr<PreviewPages> pages)
+        : m_printer(std::move(printer)), m_pages(std::move(pages))
+    {
+    }
+    PreviewPages& pages() const { return *m_pages; }
+
+private:
+    std::shared_ptr<clsVirtualPrinter> m_printer;
+    std::unique_ptr<PreviewPages> m_pages;
+};
+
+std::shared_ptr<clsMoneda> companyCurrency(const MainSystem& state)
+{
+    if (!state.gNorvanta || !state.gNorvanta->Monedas() || !state.gEmpresa)
+        return nullptr;
+    const int position = state.gEmpresa->Moneda();
+    const clsMonedas& list = *state.gNorvanta->Monedas();
+    if (position < 1 || position > list.Count())
+        return nullptr;
+    return list.Item(position);
+}
+
+}  // namespace
+
+void ReportWindowOutput::preview(std::shared_ptr<clsVirtualPrinter> pages, const QString& title)
+{
+    std::unique_ptr<PreviewPages> requests = pages->previewPages();
+    auto* keeper = new PreviewKeeper(std::move(pages), std::move(requests));
+    auto* window = new frmPreview(keeper->pages(), choosePrintTarget, m_owner);
+    keeper->setParent(window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->setModal(false);
+    window->show();
+    m_last = window;
+}
+
+void ReportWindowOutput::print(clsVirtualPrinter& pages)
+{
+    pages.SendToPrinterA1();
+}
+
+report::ReportContext reportContext(const MainSystem& state)
+{
+    report::ReportContext c;
+    if (state.gAnno)
+        c.year = state.gAnno->Connection();
+    if (state.gEmpresa) {
+        c.companyName = state.gEmpresa->Nombre();
+        c.printIssueDate = state.gEmpresa->Attrib(10) == 1;
+    }
+    if (const auto currency = companyCurrency(state))
+        c.currencyText = QStringLiteral("( En ") + (currency->Description() + u' ' + currency->Source()).trimmed()
+                         + QStringLiteral(" )");
+    c.topMarginMm = state.gReportTopMargin;
+    c.bottomMarginMm = state.gReportBottomMargin;
+    c.leftMarginMm = state.gReportLeftMargin;
+    c.today = QDate::currentDate();
+    c.layoutFolder = state.gAppPath + QStringLiteral("/layouts");
+    c.printServices = PrintServices::standard();
+    return c;
+}
+
+report::CompanyFacts companyFacts(const MainSystem& state)
+{
+    report::CompanyFacts f;
+    if (const auto& company = state.gEmpresa) {
+        f.withholdingClass = company->Attrib(14);
+        f.clearEmptyRows = company->Attrib(4);
+        f.nrc = company->NRC();
+        f.legalBook = company->LibroLegal();
+        f.legalConcept = company->ConceptoLegal();
+        f.companyName = company->Nombre();
+        f.discountSetting = company->GlobalPropertyGet(QStringLiteral("Facturacion"),
+                                                       QStringLiteral("EnableReportFacturacionArticulosDescuento"),
+                                                       QStringLiteral("0"));
+        f.consumerBookSetting = company->GlobalPropertyGet(QStringLiteral("Impuestos"),
+                                                           QStringLiteral("FormatRepImpLibroConsumidorFinal"),
+                                                           QStringLiteral("0"));
+    }
+    if (const auto currency = companyCurrency(state))
+        f.currencyDescription = currency->Description();
+    f.ledgerLevelEnd = state.gAccountLevelEnd[0];
+    if (state.gAnno)
+        f.workingYear = state.gAnno->Year();
+    return f;
+}
+
+void RunReport(const QString& ReportName, QWidget* owner)
+{
+    const MainSystem& state = basMainSystem();
+    if (!report::findReport(ReportName) || !state.gEmpresa || !state.gAnno)
+        return;
+    ReportWindowOutput output(owner);
+    report::CatalogueRun run{report::reportRegistry(), componentRegistry(), reportContext(state), companyFacts(state),
+                             output, [](const QString&) {
+                                 prompter()->message(TargetRegistry::PlaceholderText, QString(),
+                                                     Prompter::Icon::Information);
+                             }};
+    report::runReport(ReportName, run);
+}
+
+void registerReportTargets()
+{
+    targetRegistry().add(target::RunReport, [](const TargetCall& call) {
+        RunReport(call.name, call.mainWindow);
+    });
+}
+
+}  // namespace nv

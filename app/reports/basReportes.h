@@ -1,0 +1,40 @@
+#pragma once
+
+#include "reports/engine/ReportCatalogue.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace nv {
+
+struct MainSystem;
+
+// Registers `basReportes.RunReport`, the target of the Reports menu (501 to 507).
+void registerReportTargets();
+
+// Runs the report of that name for the current company and year.
+void RunReport(const QString& ReportName, QWidget* owner);
+
+// Shows finished pages in the preview window without waiting (the window keeps
+// them), or prints them as one job on the current printer.
+class ReportWindowOutput : public report::ReportOutput {
+public:
+    explicit ReportWindowOutput(QWidget* owner) : m_owner(owner) {}
+    void preview(std::shared_ptr<clsVirtualPrinter> pages, const QString& title) override;
+    void print(clsVirtualPrinter& pages) override;
+
+    // The last preview window shown, while it is open.
+    QWidget* lastPreview() const { return m_last; }
+
+private:
+    QWidget* m_owner;
+    QPointer<QWidget> m_last;
+};
+
+// What a run reads of the shell's state: the company, its year and the
+// workstation's margins, and the folder of the layouts.
+report::ReportContext reportContext(const MainSystem& state);
+report::CompanyFacts companyFacts(const MainSystem& state);
+
+}  // namespace nv

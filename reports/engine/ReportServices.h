@@ -1,0 +1,116 @@
+#pragma once
+
+#include "library/clsParameters.h"
+#include "printing/preview/clsVirtualPrinter.h"
+#include "reports/engine/ReportCommand.h"
+#include "reports/layouts/ReportData.h"
+#include "reports/layouts/ReportPages.h"
+
+#include <QDate>
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace nv::db {
+class Connection;
+}
+
+namespace nv::report {
+
+class ScratchStore;
+
+// A report's parameter dialog: shown modally; then `choice` (0 closed, 1
+// preview or "Continuar", 2 print, 3 "Cerrar") and the items it built.
+class ReportDialog {
+public:
+    virtual ~ReportDialog() = default;
+    virtual void showModal() = 0;
+    virtual qint16 choice() const = 0;
+    virtual const clsParameters& Parameters() const = 0;
+};
+
+// What a data preparation hands back: its scratch tables (the first is the
+// detail's), and report-level figures a report footer prints by name.
+struct PreparedData {
+    QStringList tables;
+    QHash<QString, Value> reportValues;
+};
+
+// A data preparation: fills scratch tables from the command's parameters; it
+// may change the command and add items to the bag (a heading, for instance).
+using ReportProcedure = std::function<PreparedData(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch)>;
+using DialogFactory = std::function<std::unique_ptr<ReportDialog>()>;
+
+// The dialogs and data preparations reports use, registered by name by the
+// subsystems that build them.
+class ReportRegistry {
+public:
+    void addDialog(const QString& name, DialogFactory factory) { m_dialogs.insert(name, std::move(factory)); }
+    void addProcedure(const QString& name, ReportProcedure procedure) { m_procedures.insert(name, std::move(procedure)); }
+    bool hasDialog(const QString& name) const { return m_dialogs.contains(name); }
+    bool hasProcedure(const QString& name) const { return m_procedures.contains(name); }
+    std::unique_ptr<ReportDialog> dialog(const QString& name) const
+    {
+        const auto it = m_dialogs.constFind(name);
+        return it == m_dialogs.cend() ? nullptr : (*it)();
+    }
+    const ReportProcedure* procedure(const QString& name) const
+    {
+        const auto it = m_procedures.constFind(name);
+        return it == m_procedures.cend() ? nullptr : &*it;
+    }
+    void clear()
+    {
+        m_dialogs.clear();
+        m_procedures.clear();
+    }
+
+private:
+    QHash<QString, DialogFactory> m_dialogs;
+    QHash<QString, ReportProcedure> m_procedures;
+};
+
+// The program's registry.
+ReportRegistry& reportRegistry();
+
+// Where finished pages go: a preview that keeps them (the run returns while it
+// stays open) or the current printer, as one job.
+class ReportOutput {
+public:
+    virtual ~ReportOutput() = default;
+    virtual void preview(std::shared_ptr<clsVirtualPrinter> pages, const QString& title) = 0;
+    virtual void print(clsVirtualPrinter& pages) = 0;
+};
+
+// What a run reads of the company, the year and the workstation.
+struct ReportContext {
+    std::shared_ptr<db::Connection> year;
+    QString companyName;
+    QString currencyText;   // "( En ... )", empty when the company has no currency
+    bool printIssueDate = false;
+    qint16 topMarginMm = 0;
+    qint16 bottomMarginMm = 0;
+    qint16 leftMarginMm = 0;
+    QDate today;
+    QString layoutFolder;
+    PrintServices printServices;
+};
+
+// The statement printer of the financial-statement designs, created by name.
+class StatementPrinter : public QObject {
+public:
+    qint16 CLEAR_EMPTY_ROW = 0;
+    virtual void PrintPreview(const QString& design, const DataLevel& rows, const QString& heading,
+                              PageOrientation orientation) = 0;
+};
+
+// A report of the report add-ons, created by name; it asks, prepares and shows by itself.
+class AddonReport : public QObject {
+public:
+    virtual void Showme(const std::shared_ptr<db::Connection>& connection, const clsParameters& parameters,
+                        qint16 destination) = 0;
+};
+
+}  // namespace nv::report

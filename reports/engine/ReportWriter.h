@@ -1,0 +1,37 @@
+#pragma once
+
+#include "reports/engine/ReportGroups.h"
+#include "reports/engine/ReportServices.h"
+
+namespace nv::report {
+
+// What the catalogue gives the writer for one run.
+struct WriterSettings {
+    QString title;
+    QString layout;
+    QString procedure;
+    std::vector<GroupDef> groups;
+    PageOrientation orientation = PageOrientation::Portrait;
+    QString defaultText;  // the detail's `sConcepto`
+};
+
+enum class RunEnd { Cancelled, Previewed, Printed, Failed };
+
+// One run: the dialog; for "Vista previa" or "Imprimir" the query command
+// from the dialog's query items, the data preparation, the levels, the
+// layout's labels, the pages, then the preview or the printer. All or
+// nothing: a failure is reported once (retries bounded), every scratch table
+// of the run is dropped and nothing is shown. No scratch table outlives the run.
+RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
+                     const ReportContext& context, ReportOutput& output);
+
+// The pages of a run from its rows, labels set (also what tests and the
+// benchmark lay out).
+std::shared_ptr<clsVirtualPrinter> reportPages(const WriterSettings& settings, const ReportData& data,
+                                               const clsParameters& texts, const ReportContext& context,
+                                               LaidOutReport* laidOut = nullptr, QString* bands = nullptr);
+
+// Print margins: the millimetres the user sets, in twips.
+qint32 marginTwips(qint16 millimetres);
+
+}  // namespace nv::report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "reports/engine/ReportCommand.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace nv::db {
+class Connection;
+}
+
+namespace nv::report {
+
+// The scratch tables of one run: TEMP tables of the working year's connection
+// (in memory, seen by no other connection), named "Temporal_<hundredths>_<n>".
+// Their writes run under a savepoint of their own, never in a write
+// transaction of the year file. Every table the store made is dropped when it
+// is destroyed, whatever way the run ended.
+class ScratchStore {
+public:
+    explicit ScratchStore(db::Connection& connection);
+    ~ScratchStore();
+    ScratchStore(const ScratchStore&) = delete;
+    ScratchStore& operator=(const ScratchStore&) = delete;
+
+    db::Connection& connection() const { return m_connection; }
+
+    // A name no other table of this process takes.
+    static QString newName();
+
+    // Copies the stored query of that name of the year file into a new scratch
+    // table: leading columns first (0 in every row), then the query's declared
+    // columns with their types, filled by one INSERT ... SELECT in the query's
+    // order. Answers the table's name.
+    QString copyQuery(const QString& queryName, const ReportCommand& command,
+                      const QList<ColumnDecl>& leading = {});
+    // The same from a query text carrying its column declaration.
+    QString copySql(const QString& queryName, const QString& sql, const ReportCommand& command,
+                    const QList<ColumnDecl>& leading = {});
+    // Creates an empty scratch table of these columns.
+    QString create(const QList<ColumnDecl>& columns);
+    // Runs a finishing statement on a scratch table, bound by name.
+    qint64 execute(const QString& sql, const ReportCommand& command = {});
+
+    // The tables made so far, in order.
+    const QStringList& tables() const { return m_tables; }
+    // Drops every table made; failures to drop are ignored.
+    void dropAll();
+
+private:
+    // Runs `step` under the scratch savepoint; undone whole on failure.
+    void inSavepoint(const std::function<void()>& step);
+
+    db::Connection& m_connection;
+    QStringList m_tables;
+};
+
+}  // namespace nv::report

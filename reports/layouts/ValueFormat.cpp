@@ -1,0 +1,183 @@
+#include "reports/layouts/ValueFormat.h"
+
+#include <QStringList>
+
+namespace nv::report {
+
+namespace {
+
+bool isDateFormat(const QString& format)
+{
+    return format.contains(QLatin1String("dd")) || format.contains(QLatin1String("yy"));
+}
+
+bool isMask(const QString& format)
+{
+    return format.contains(QLatin1Char('&'));
+}
+
+// Each "&" takes one character of the value; the value's last character
+// takes the last "&". Placeholders left over print nothing.
+QString applyMask(const QString& text, const QString& mask)
+{
+    QString result;
+    qsizetype next = text.size() - 1;
+    for (qsizetype i = mask.size() - 1; i >= 0; --i) {
+        const QChar c = mask.at(i);
+        if (c == QLatin1Char('&')) {
+            if (next >= 0)
+                result.prepend(text.at(next--));
+        } else {
+            result.prepend(c);
+        }
+    }
+    return result;
+}
+
+struct NumberPattern {
+    QString prefix;
+    QString suffix;
+    int decimals = 0;
+    int minInteger = 0;
+    bool grouping = false;
+    bool hasDigits = false;
+};
+
+NumberPattern parsePattern(const QString& section)
+{
+    NumberPattern p;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        if (c == QLatin1Char('#') || c == QLatin1Char('0') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        p.prefix = section;
+        return p;
+    }
+    p.hasDigits = true;
+    p.prefix = section.left(first);
+    p.suffix = section.mid(last + 1);
+    const QString core = section.mid(first, last - first + 1);
+    const qsizetype point = core.indexOf(QLatin1Char('.'));
+    const QString integer = point < 0 ? core : core.left(point);
+    p.grouping = integer.contains(QLatin1Char(','));
+    p.minInteger = int(integer.count(QLatin1Char('0')));
+    if (point >= 0)
+        p.decimals = int(core.size() - point - 1 - core.mid(point + 1).count(QLatin1Char(',')));
+    return p;
+}
+
+QString grouped(const QString& digits)
+{
+    QString result;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            result += QLatin1Char(',');
+        result += digits.at(i);
+    }
+    return result;
+}
+
+// The absolute amount under one section.
+QString applyPattern(Currency magnitude, const NumberPattern& p)
+{
+    if (!p.hasDigits)
+        return p.prefix;
+    const QString fixed = magnitude.abs().toString(std::min(p.decimals, 4), Rounding::HalfAwayFromZero);
+    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+    QString integer = point < 0 ? fixed : fixed.left(point);
+    QString fraction = point < 0 ? QString() : fixed.mid(point + 1);
+    if (integer == QLatin1String("0") && p.minInteger == 0)
+        integer.clear();
+    while (integer.size() < p.minInteger)
+        integer.prepend(QLatin1Char('0'));
+    if (p.grouping)
+        integer = grouped(integer);
+    QString text = integer;
+    if (p.decimals > 0)
+        text += QLatin1Char('.') + fraction;
+    return p.prefix + text + p.suffix;
+}
+
+std::optional<Currency> amountOf(const Value& value)
+{
+    switch (value.type()) {
+    case Value::Type::Currency:
+        return value.toCurrency();
+    case Value::Type::Integer:
+    case Value::Type::Boolean:
+        return Currency::fromInt(value.toInt64());
+    case Value::Type::Double:
+        return Currency::fromDouble(value.toDouble());
+    case Value::Type::Text:
+        return Currency::parse(value.toString().trimmed());
+    default:
+        return std::nullopt;
+    }
+}
+
+QString plainText(const Value& value)
+{
+    switch (value.type()) {
+    case Value::Type::Empty:
+    case Value::Type::Null:
+    case Value::Type::Missing:
+    case Value::Type::Object:
+        return {};
+    case Value::Type::Date: {
+        const QDateTime at = value.toDateTime();
+        if (at.time() == QTime(0, 0))
+            return at.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return at.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case Value::Type::Currency:
+        return value.toCurrency().toString();
+    default:
+        return value.toString();
+    }
+}
+
+}  // namespace
+
+QString formatValue(const Value& value, const QString& format)
+{
+    const bool null = value.isNull() || value.isEmpty() || value.isMissing();
+    if (format.isEmpty())
+        return plainText(value);
+    if (isMask(format))
+        return null ? QString() : applyMask(plainText(value), format);
+    if (isDateFormat(format)) {
+        if (value.isDate())
+            return value.toDate().toString(format);
+        return plainText(value);
+    }
+    const QStringList sections = format.split(QLatin1Char(';'));
+    if (null)
+        return sections.size() >= 4 ? sections.at(3) : QString();
+    if (value.isText() && !Currency::parse(value.toString().trimmed()))
+        return value.toString();
+    const std::optional<Currency> amount = amountOf(value);
+    if (!amount)
+        return plainText(value);
+    if (amount->isZero() && sections.size() >= 3)
+        return applyPattern(*amount, parsePattern(sections.at(2)));
+    if (amount->isNegative()) {
+        if (sections.size() >= 2 && !sections.at(1).isEmpty())
+            return applyPattern(*amount, parsePattern(sections.at(1)));
+        const QString positive = applyPattern(*amount, parsePattern(sections.at(0)));
+        // A negative that rounds to zero prints without its sign.
+        if (amount->rounded(std::min(parsePattern(sections.at(0)).decimals, 4), Rounding::HalfAwayFromZero).isZero())
+            return positive;
+        return QLatin1Char('-') + positive;
+    }
+    return applyPattern(*amount, parsePattern(sections.at(0)));
+}
+
+}  // namespace nv::report
