@@ -20,6 +20,7 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +28,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -61,6 +64,8 @@ const Tab Tabs[] = {
     {u"Bloqueos diarios", u"tabCierres", nullptr},
 };
 
+constexpr int ShortField = 14;
+
 QWidget* page(const QString& name)
 {
     auto* frame = new QFrame;
@@ -87,6 +92,9 @@ AutoText* autoText(const QString& name, int maxLength = 0, int characters = 0, c
     AutoText* box = makeAutoText(name, maxLength, mask);
     if (characters > 0)
         fitToCharacters(*box, characters);
+    // Short codes keep their own width; long texts take the row.
+    if (characters > 0 && characters <= ShortField)
+        box->setMaximumWidth(box->minimumWidth());
     return box;
 }
 
@@ -97,6 +105,8 @@ CheckedLineEdit* plainText(const QString& name, int maxLength, int characters)
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     fitToCharacters(*box, characters);
+    if (characters <= ShortField)
+        box->setMaximumWidth(box->minimumWidth());
     return box;
 }
 
@@ -334,7 +344,7 @@ QWidget* frmOpenEmpresa::buildInventarios()
 QWidget* frmOpenEmpresa::buildEstados()
 {
     QWidget* frame = page(QStringLiteral("FrameEstados"));
-    auto* layout = new QFormLayout(frame);
+    auto* layout = new QVBoxLayout(frame);
     for (const auto& [name, caption, design] :
          {std::tuple{u"Command3"_qs, u"Balance General"_qs, u"Balance"_qs},
           std::tuple{u"Command4"_qs, u"Estado de Resultado"_qs, u"Resultado"_qs}}) {
@@ -347,8 +357,9 @@ QWidget* frmOpenEmpresa::buildEstados()
                 targetRegistry().run(target::OpenDesignEF, call);
             });
         });
-        layout->addRow(designButton);
+        layout->addWidget(designButton, 0, Qt::AlignLeft);
     }
+    layout->addStretch();
     return frame;
 }
 
@@ -364,7 +375,7 @@ QWidget* frmOpenEmpresa::buildFormatos()
             targetRegistry().run(target::ListEstilos, call);
         });
     });
-    layout->addWidget(templates);
+    layout->addWidget(templates, 0, Qt::AlignLeft);
     layout->addStretch();
     return frame;
 }
@@ -679,6 +690,33 @@ void frmOpenEmpresa::putInForce(const WorkstationValues& values)
         basContabilidad::SplitAccountFormat(saved->FormatoCuenta(), state.gAccountLevelEnd, digits);
     }
     refreshCompanySettings(saved);
+}
+
+bool frmOpenEmpresa::isWindowKey(const QKeyEvent* event) const
+{
+    return isCtrlKey(event, Qt::Key_PageDown) || isCtrlKey(event, Qt::Key_PageUp);
+}
+
+// Ctrl+PgDn and Ctrl+PgUp go to the next and the previous page (the main
+// window's area keeps Ctrl+Tab for its child windows).
+void frmOpenEmpresa::windowKey(QKeyEvent* event)
+{
+    for (QWidget* field = QApplication::focusWidget(); field && isAncestorOf(field); field = field->parentWidget())
+        if (auto* check = dynamic_cast<DepartureCheck*>(field)) {
+            if (!check->allowDeparture())
+                return;
+            break;
+        }
+    const int step = event->key() == Qt::Key_PageDown ? 1 : -1;
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
+    QWidget* current = m_tabs->currentWidget();
+    for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain())
+        if (current->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(current) &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void frmOpenEmpresa::finish()

@@ -51,6 +51,8 @@ public:
 
 protected:
     bool save() override;
+    bool isWindowKey(const QKeyEvent* event) const override;
+    void windowKey(QKeyEvent* event) override;
 
 private:
     void build();

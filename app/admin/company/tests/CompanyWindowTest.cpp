@@ -135,14 +135,17 @@ TEST_F(CompanyWindow, OpensFromItsMenuOnGeneralesAndGoesThroughItsTabsByKeyboard
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(box(u"txtNombre"_qs)->text().trimmed(), madeName);
 
-    // Enter moves on; the arrow keys on the tab strip go through the pages up to the closed days.
+    // Enter moves on; Ctrl+PgDn goes through the pages up to the closed days, Ctrl+PgUp back.
     QTest::keyClick(plain(u"txtID"_qs), Qt::Key_Return);
     EXPECT_TRUE(box(u"txtNombre"_qs)->isAncestorOf(QApplication::focusWidget()));
-    tabs->tabBar()->setFocus();
     for (int i = 1; i < 8; ++i) {
-        QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
         EXPECT_EQ(tabs->currentIndex(), i);
+        EXPECT_TRUE(QApplication::focusWidget() && opened->isAncestorOf(QApplication::focusWidget()));
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), control<QTreeWidget>(u"TreeView1"_qs));
     EXPECT_EQ(control<QLabel>(u"lblCierres"_qs)->text(), TargetRegistry::PlaceholderText);
 
     // A second opening while it is open reloads it (after asking about the typed name) on Generales.
