@@ -230,12 +230,8 @@ QWidget* frmOpenEmpresa::buildContabilidad()
           std::pair{u"chkConcepGen"_qs, u"Conceptos Genericos"_qs},
           std::pair{u"chkCtaSinMov"_qs, u"Incluir Ctas. sin movimiento y saldo >0 Lib. Auxiliar"_qs},
           std::pair{u"chkSupLin"_qs, u"Suprimir Lineas a 0 en Estados financieros"_qs},
-          std::pair{u"chkPrintDateContab"_qs, u"Imprimir fecha emision en libros"_qs}}) {
-        auto* box = new QCheckBox(caption);
-        box->setObjectName(name);
-        m_ticks.insert(name, box);
-        checks->addWidget(box);
-    }
+          std::pair{u"chkPrintDateContab"_qs, u"Imprimir fecha emision en libros"_qs}})
+        checks->addWidget(tickBox(name, caption));
     QFormLayout* link = form();
     link->setRowWrapPolicy(QFormLayout::WrapAllRows);
     for (const auto& [name, caption, padBlank] :
@@ -256,12 +252,7 @@ QWidget* frmOpenEmpresa::buildContabilidad()
 QWidget* frmOpenEmpresa::buildInventarios()
 {
     QWidget* frame = page(QStringLiteral("FrameInventarios"));
-    const auto check = [this](const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption);
-        box->setObjectName(name);
-        m_ticks.insert(name, box);
-        return box;
-    };
+    const auto check = [this](const QString& name, const QString& caption) { return tickBox(name, caption); };
 
     // The tax rate with its arrows: one up or down, as far as the user goes.
     AutoText* rate = autoText(QStringLiteral("txtTazaImpuesto"), 6, 7, QStringLiteral("##0.00"));
@@ -339,6 +330,14 @@ QWidget* frmOpenEmpresa::buildInventarios()
     layout->addLayout(left);
     layout->addLayout(stock);
     return frame;
+}
+
+QCheckBox* frmOpenEmpresa::tickBox(const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    m_ticks.insert(name, box);
+    return box;
 }
 
 QWidget* frmOpenEmpresa::buildEstados()

@@ -64,6 +64,8 @@ private:
     QWidget* buildFormatos();
     QWidget* buildSeguridad();
     QWidget* buildCierres();
+    // A check box bound to a stored tick.
+    QCheckBox* tickBox(const QString& name, const QString& caption);
 
     void open(Mode mode, std::shared_ptr<clsEmpresa> company);
     void display(const CompanySetupModel::Form& form);
