@@ -11,12 +11,14 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsTransacciones.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
@@ -175,6 +177,7 @@ TEST_F(CompanyWindow, GuardarStoresIdentityOptionsSettingsMarginsAndMonthLocksAt
     box(u"txtMargenSuperior"_qs)->setText(u"12"_qs);
     box(u"txtTazaImpuesto"_qs)->setText(u"15"_qs);
     control<QCheckBox>(u"chkCuentaTitulo"_qs)->click();
+    control<QCheckBox>(u"chkBindDayLock"_qs)->click();
     control<QCheckBox>(u"chkAutoPrecPorc"_qs)->click();
     control<QRadioButton>(u"optAutoPrecPorc2"_qs)->click();
     plain(u"txtAutoPrecPorcVal"_qs)->setText(u"1234.5"_qs);
@@ -194,6 +197,8 @@ TEST_F(CompanyWindow, GuardarStoresIdentityOptionsSettingsMarginsAndMonthLocksAt
     EXPECT_EQ(setting(u"Facturacion", u"AutoPrecPorcOpt"), u"2"_qs);
     EXPECT_EQ(setting(u"Facturacion", u"AutoPrecPorcVal"), u"1234.50"_qs);
     EXPECT_EQ(basMainSystem().gReportTopMargin, 12);
+    // The year's documents hold the new daily-close rule at once.
+    EXPECT_TRUE(clsTransacciones::of(*basMainSystem().gAnno).SecBindDayLock());
     EXPECT_TRUE(basMainSystem().gDefaultButton);
     EXPECT_EQ(fileValue(QStringLiteral("SELECT ROM1 + ROM12 FROM Annos WHERE Year = %1").arg(ThisYear - 1)), u"2"_qs);
     EXPECT_EQ(fileValue(QStringLiteral("SELECT ROM2 || ROM3 || ROM4 FROM Annos WHERE Year = %1").arg(ThisYear)),
@@ -373,6 +378,33 @@ TEST_F(CompanyWindow, TheDesignButtonsAskForTheirDesign)
     control<QPushButton>(u"Command4"_qs)->click();
     targetRegistry().add(target::OpenDesignEF, {});
     EXPECT_EQ(designs, (QStringList{u"Balance"_qs, u"Resultado"_qs}));
+}
+
+TEST_F(CompanyWindow, AnotherCompanyMadeCurrentClosesTheWindow)
+{
+    openFromMenu();
+    EXPECT_TRUE(shown());
+    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+    main->companyFiles().OpenCompanyFile(env.makeCompany(u"Otra.nv1"_qs));
+    QApplication::processEvents();
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(CompanyWindow, ANewCompanyIsMadeAndOpenedBeforeItsSetupIsStored)
+{
+    companySetupWindow().Add();
+    box(u"txtNombre"_qs)->setText(u"Nueva"_qs);
+    plain(u"txtID"_qs)->setText(u"N1"_qs);
+    const QString path = env.installation.dataFile(u"Nueva.nv1"_qs);
+    env.prompter->thenChoose(path);
+    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+    box(u"txtNombre"_qs)->editBox()->setFocus();
+    saveByKey();
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(company().FileName(), path);
+    EXPECT_EQ(fileValue(u"SELECT trim(Empresa) || '|' || TazaImpuesto FROM setup"_qs), u"Nueva|130000"_qs);
+    EXPECT_EQ(setting(u"System", u"ID"), u"N1"_qs);
 }
 
 TEST_F(CompanyWindow, ANewCompanyShowsTheDefaultsOfANewCompany)
