@@ -305,6 +305,11 @@ QStringList column(const QString& path, const QString& sql)
     return values;
 }
 
+void runScript(db::Connection& connection, const QString& script)
+{
+    connection.executeScript(script);
+}
+
 Value scalar(db::Connection& connection, const QString& sql)
 {
     db::Recordset rows;

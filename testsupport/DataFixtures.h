@@ -98,6 +98,9 @@ std::shared_ptr<db::Connection> inspect(const QString& path);
 std::shared_ptr<db::Connection> openYearAsWorkstation(const QString& path);
 // The first column of the first row of a query without parameters.
 Value scalar(db::Connection& connection, const QString& sql);
+// Runs statements without parameters on the connection (for tests that
+// reach no database header of their own).
+void runScript(db::Connection& connection, const QString& script);
 // The first column of every row of a query without parameters on the file
 // at `path` (through inspect, closed again), as text.
 QStringList column(const QString& path, const QString& sql);

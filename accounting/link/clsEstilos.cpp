@@ -97,16 +97,21 @@ std::shared_ptr<clsEstilos> clsEstilos::openFor(const std::shared_ptr<clsEmpresa
     auto store = std::make_shared<clsEstilos>();
     if (!store->Connect(company))
         return nullptr;
+    store->readCompanySettings(*company);
+    return store;
+}
+
+void clsEstilos::readCompanySettings(const clsEmpresa& company)
+{
     const QString section = QStringLiteral("EnlaceContable");
-    store->setUseCuentaIfNotDefine(
-        company->GlobalPropertyGet(section, QStringLiteral("UseCuentaIfNotDefine"), QStringLiteral(" ")));
-    store->setUseCuentaPartidaNoCuadra(
-        company->GlobalPropertyGet(section, QStringLiteral("UseCuentaPartidaNoCuadra"), QStringLiteral(" ")));
-    store->setTipoCorrelativoEfectivo(static_cast<qint16>(
-        company->GlobalPropertyGet(section, QStringLiteral("TipoCorrelativoEfectivo"), QStringLiteral("0"))
+    setUseCuentaIfNotDefine(
+        company.GlobalPropertyGet(section, QStringLiteral("UseCuentaIfNotDefine"), QStringLiteral(" ")));
+    setUseCuentaPartidaNoCuadra(
+        company.GlobalPropertyGet(section, QStringLiteral("UseCuentaPartidaNoCuadra"), QStringLiteral(" ")));
+    setTipoCorrelativoEfectivo(static_cast<qint16>(
+        company.GlobalPropertyGet(section, QStringLiteral("TipoCorrelativoEfectivo"), QStringLiteral("0"))
             .trimmed()
             .toInt()));
-    return store;
 }
 
 void clsEstilos::readRoundingSetting()

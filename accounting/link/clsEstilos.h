@@ -63,6 +63,8 @@ public:
     bool Connect(const std::shared_ptr<clsEmpresa>& company);
     // Connect, then the link settings from the company's "EnlaceContable" section.
     static std::shared_ptr<clsEstilos> openFor(const std::shared_ptr<clsEmpresa>& company);
+    // Copies the company's settings of section "EnlaceContable" in again.
+    void readCompanySettings(const clsEmpresa& company);
 
     // Stores a new template with its lines; a code already stored raises 457.
     EstiloPtr add(const EstiloPtr& xItem);

@@ -6,10 +6,11 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
 class QPushButton;
 
 namespace nv {
+
+class AutoText;
 
 // What the account editor asks of the branch editor: add, change and mark
 // for deletion one branch of the account's branch list in memory (written
@@ -28,10 +29,14 @@ public:
 };
 
 // The branch editor "Sucursal": a modal dialog with the branch's code (read
-// only), "Nombre:" and "Ubicación:".
+// only), "Nombre:" and "Ubicación:". The name may not be left blank: the
+// focus stays in it and neither button acts. Enter moves on, Ctrl+G saves,
+// Esc does nothing; "Cerrar" and the close box ask first about changes.
 class frmOpenSucursales : public QDialog, public BranchEditor {
     Q_OBJECT
 public:
+    static const QString NoCodesLeft;
+
     // `checkRight` asks the logged-in user's right ("Add", "Edit", "Del").
     explicit frmOpenSucursales(std::function<bool(const QString& action)> checkRight, QWidget* parent = nullptr);
 
@@ -42,18 +47,27 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows the branch; true when "Guardar" wrote the typed texts into it.
     bool editModally(clsSucursal& branch);
+    void nameLeft(bool& cancel);
     void saveClicked();
+    void closeClicked();
+    bool changed() const;
+    // Asks about changes: true when the dialog may end (saved or discarded).
+    bool settleChanges();
 
     std::function<bool(const QString&)> m_checkRight;
     std::shared_ptr<clsCuentaSucursales> m_branches;
-    QLineEdit* m_code;
-    QLineEdit* m_name;
-    QLineEdit* m_place;
+    AutoText* m_code;
+    AutoText* m_name;
+    AutoText* m_place;
     QPushButton* m_save = nullptr;
+    QString m_shownName;
+    QString m_shownPlace;
 };
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 #include "app/program/ProgramWindows.h"
 
 #include "app/admin/users/UserWindows.h"
+#include "app/admin/company/CompanyWindows.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
@@ -13,6 +14,7 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerCompanyWindows();
     registerUserWindows();
     registerSerialWindows();
     registerExchangeWindows();

@@ -31,6 +31,8 @@ inline const QString ActualizaMaestros = QStringLiteral("basMainSystem.Actualiza
 inline const QString GeneratePartidas = QStringLiteral("clsEstilos.GUIGeneratePartidas");
 // The posting-template list, opened from the company setup window.
 inline const QString ListEstilos = QStringLiteral("clsEstilos.ListEstilos");
+// The statement designer, given the design ("Balance", "Resultado") in the call.
+inline const QString OpenDesignEF = QStringLiteral("clsDEEFDesignEF.OpenDesignEF");
 // Given the report's name in the call.
 inline const QString RunReport = QStringLiteral("basReportes.RunReport");
 

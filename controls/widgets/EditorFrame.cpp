@@ -16,9 +16,10 @@
 
 namespace nv {
 
+const QString EditorFrame::UnsavedQuestion = QStringLiteral("¿Desea guardar los cambios?");
+
 namespace {
 
-const QString UnsavedQuestion = QStringLiteral("¿Desea guardar los cambios?");
 const char* const WatchedProperty = "nvEditorWatched";
 
 bool isEnter(const QKeyEvent* event)

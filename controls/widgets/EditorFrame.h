@@ -80,6 +80,9 @@ public:
         bool m_was;
     };
 
+    // The question about unsaved work, which every editing window asks alike.
+    static const QString UnsavedQuestion;
+
     explicit EditorFrame(QWidget* parent = nullptr);
     ~EditorFrame() override;
 

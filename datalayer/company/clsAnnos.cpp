@@ -111,6 +111,12 @@ clsAnnos::AnnoPtr clsAnnos::OpenAnnos(const QString& xFile, const QString& xAnno
     return nullptr;
 }
 
+void clsAnnos::ReloadMonths()
+{
+    for (const AnnoPtr& year : m_items)
+        readMonths(*year);
+}
+
 void clsAnnos::readMonths(clsAnno& year) const
 {
     const auto& company = owner(m_empresa, u"clsAnnos.OpenAnnos").Connection();

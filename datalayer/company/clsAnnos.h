@@ -61,6 +61,9 @@ public:
     // Stores the read-only months of every opened year in Annos, when the
     // logged-in user has the edit right; always false.
     bool SetReadOnly();
+    // Reads the read-only months of every opened year again from the company
+    // file (another workstation may have changed them since the years opened).
+    void ReloadMonths();
 
     // The company that owns the list (non-owning; set by the company object).
     clsEmpresa* Empresa() const { return m_empresa; }

@@ -83,6 +83,14 @@ clsTransacciones& clsTransacciones::of(const YearContext& year)
     return *collection;
 }
 
+void clsTransacciones::readCompanySettings()
+{
+    m_secBindDayLock =
+        yearContext().companySetting(QStringLiteral("Security"), QStringLiteral("SecBindDayLock"), QStringLiteral("0"))
+            .trimmed()
+            .toInt() != 0;
+}
+
 YearContext& clsTransacciones::yearContext()
 {
     if (!m_year)
@@ -114,11 +122,8 @@ bool clsTransacciones::connect(YearContext& year)
             m_flujos->connect(*this) && m_tipoTransacciones->connect(*this) && m_formaPagos->connect(*this) &&
             m_correlativos->connect(*this)) {
             openRows();
-            m_secBindDayLock =
-                year.companySetting(QStringLiteral("Security"), QStringLiteral("SecBindDayLock"), QStringLiteral("0"))
-                    .trimmed()
-                    .toInt() != 0;
             m_connected = true;
+            readCompanySettings();
             registerHook(year);
             return true;
         }

@@ -135,6 +135,8 @@ public:
     // The company setting Security/SecBindDayLock read at connect: a document
     // date needs the day two days before it closed.
     bool SecBindDayLock() const { return m_secBindDayLock; }
+    // Reads the company settings the collection keeps again (after the company's setup changed).
+    void readCompanySettings();
 
     // The masters and counters; raise run-time error 91 before a successful connect.
     clsTipoTransacciones& TipoTransacciones() const;

@@ -11,6 +11,8 @@ namespace {
 
 const QString ListNode = QStringLiteral("clsCuentaSucursales");
 
+constexpr qint64 MaxBranch = 999;
+
 QString branchCode(qint64 number)
 {
     return clsLibraryString::padl(QString::number(number), 3, QStringLiteral("0"));
@@ -73,13 +75,19 @@ qint16 clsCuentaSucursales::Remove(int position)
 
 QString clsCuentaSucursales::getCorrelat() const
 {
-    QString candidate = branchCode(m_items.count() + 1);
+    qint64 candidate = m_items.count() + 1;
     for (const SucursalPtr& branch : m_items) {
         const QString code = branch->SubCuenta();
-        if (!code.isEmpty() && code >= candidate)
-            candidate = branchCode(clsLibraryString::Convert(code).raw() / 10000 + 1);
+        if (!code.isEmpty() && code >= branchCode(candidate))
+            candidate = clsLibraryString::Convert(code).raw() / 10000 + 1;
     }
-    return candidate;
+    if (candidate <= MaxBranch)
+        return branchCode(candidate);
+    // Past "999" a code would be cut to three digits and could repeat one held: the first free code instead.
+    for (qint64 number = 1; number <= MaxBranch; ++number)
+        if (!m_items.contains(branchCode(number)))
+            return branchCode(number);
+    return QString();
 }
 
 qint16 clsCuentaSucursales::SaveXML(XmlNode* pXML) const

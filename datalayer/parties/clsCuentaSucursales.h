@@ -51,7 +51,8 @@ public:
     qint16 Remove(const QString& xItem);
     qint16 Remove(int position);
     // The code proposed for a new branch: above every code held and at least
-    // the number of entries plus one.
+    // the number of entries plus one; past "999" the first code not held; empty
+    // when every code is held.
     QString getCorrelat() const;
 
     // One "clsCuentaSucursales" node holding a node per branch. Nothing when pXML is none. Always 0.

@@ -168,15 +168,18 @@ TEST_F(AccountWindows, TheBranchEditorMovesOnWithEnterAndSavesWithCtrlG)
     typeNewAccount(u"56"_qs, u"Eco"_qs, u"Centro"_qs);
     QString focusAfterEnter;
     onModal([&](QWidget& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(u"txtNombre"_qs);
+        QLineEdit* name = dialog.findChild<AutoText*>(u"AutoText2"_qs)->editBox();
+        name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Tienda"));
         QTest::keyClick(name, Qt::Key_Return);
-        focusAfterEnter = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(u"txtUbicacion"_qs), QStringLiteral("Norte"));
-        QTest::keyClick(dialog.findChild<QLineEdit*>(u"txtUbicacion"_qs), Qt::Key_G, Qt::ControlModifier);
+        QWidget* focus = dialog.focusWidget();
+        focusAfterEnter = focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString();
+        QLineEdit* place = dialog.findChild<AutoText*>(u"AutoText3"_qs)->editBox();
+        QTest::keyClicks(place, QStringLiteral("Norte"));
+        QTest::keyClick(place, Qt::Key_G, Qt::ControlModifier);
     });
     click(u"Command3"_qs);
-    EXPECT_EQ(focusAfterEnter, u"txtUbicacion"_qs);
+    EXPECT_EQ(focusAfterEnter, u"AutoText3"_qs);
     const auto* branches = control<QTreeWidget>(u"ListView1"_qs);
     ASSERT_EQ(branches->topLevelItemCount(), 1);
     EXPECT_EQ(branches->topLevelItem(0)->text(0).trimmed(), u"Tienda"_qs);

@@ -1,3 +1,6 @@
+#include "datalayer/company/CompanySetup.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -105,6 +108,53 @@ TEST(CompanySettingsClosed, NeedAnOpenCompany)
     EXPECT_THROW(company->GlobalPropertyGet(QStringLiteral("a"), QStringLiteral("b")), NvError);
     EXPECT_THROW(company->GlobalPropertySet(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")), NvError);
     EXPECT_THROW(company->Update(*company), NvError);
+}
+
+
+// The whole setup goes in at once: setup row, settings and the months given.
+TEST_F(CompanySettings, ASetupIsStoredWholeOrNotAtAll)
+{
+    auto& file = m_company.companyConnection();
+    const qint16 year = m_company.year().Year();
+    SetupFields fields = SetupFields::of(company());
+    fields.nombre = QStringLiteral("Ferreteria Central");
+    fields.tazaImpuesto = Currency::fromInt(15);
+    fields.attrib[16] = 7;  // slot 17, which no window binds, travels as it is
+    const QList<SettingValue> settings{{QStringLiteral("System"), QStringLiteral("ID"), QStringLiteral("01")},
+                                       {QStringLiteral("Facturacion"), QStringLiteral("AutoPrecPorcVal"),
+                                        QStringLiteral("1234.50")}};
+    const QList<MonthFlag> months{{year, 3, true}, {static_cast<qint16>(year - 30), 1, true}};
+
+    // A failure at the last setting: nothing of the setup changes anywhere.
+    file.executeScript(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON settings "
+                                      "WHEN NEW.\"Property\" = 'AutoPrecPorcVal' BEGIN SELECT RAISE(ABORT, 'lleno'); END"));
+    const QString nameBefore = company().Nombre();
+    EXPECT_THROW(saveCompanySetup(company(), fields, settings, months), NvError);
+    EXPECT_EQ(company().Nombre(), nameBefore);
+    EXPECT_EQ(company().Attrib(17), 0);
+    EXPECT_FALSE(m_company.year().ROM(3));
+    EXPECT_EQ(settingRows(), 0);
+    EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT Empresa FROM setup")).toString(), nameBefore);
+    EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT ROM3 FROM Annos")).toInt64(), 0);
+
+    file.executeScript(QStringLiteral("DROP TRIGGER refuse"));
+    saveCompanySetup(company(), fields, settings, months);
+    EXPECT_EQ(company().Nombre().trimmed(), QStringLiteral("Ferreteria Central"));
+    EXPECT_EQ(company().TazaImpuesto(), Currency::fromInt(15));
+    EXPECT_TRUE(m_company.year().ROM(3));
+    EXPECT_FALSE(m_company.year().ROM(4));
+    EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT Attrib17 FROM setup")).toInt64(), 7);
+    EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT ROM3 + ROM4 FROM Annos")).toInt64(), 1);
+    EXPECT_EQ(company().GlobalPropertyGet(QStringLiteral("Facturacion"), QStringLiteral("AutoPrecPorcVal")),
+              QStringLiteral("1234.50"));
+}
+
+TEST_F(CompanySettings, MonthsChangedByAnotherWorkstationAreReadAgain)
+{
+    m_company.companyConnection().executeScript(QStringLiteral("UPDATE Annos SET ROM5 = 1"));
+    EXPECT_FALSE(m_company.year().ROM(5));
+    company().Annos()->ReloadMonths();
+    EXPECT_TRUE(m_company.year().ROM(5));
 }
 
 }  // namespace

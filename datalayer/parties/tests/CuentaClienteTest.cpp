@@ -122,6 +122,8 @@ TEST(CuentaSucursales, ProposesACodeAboveEveryCodeHeld)
     EXPECT_EQ(withCodes({}).getCorrelat(), u"001");
     EXPECT_EQ(withCodes({u"001", u"002"}).getCorrelat(), u"003");
     EXPECT_EQ(withCodes({u"001", u"003"}).getCorrelat(), u"004");
+    EXPECT_EQ(withCodes({u"001", u"999"}).getCorrelat(), u"002");
+    EXPECT_EQ(withCodes({u"999"}).getCorrelat(), u"001");
 
     clsCuentaSucursales marked = withCodes({u"001", u"002", u"003"});
     EXPECT_EQ(marked.Remove(u"003"_qs), 1);
