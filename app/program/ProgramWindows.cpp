@@ -1,5 +1,6 @@
 #include "app/program/ProgramWindows.h"
 
+#include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/ledger/LedgerWindows.h"
 
@@ -9,6 +10,7 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerDocumentBrowsers();
 }
 
 }  // namespace nv

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace nv {
+
+class frmListTransaccion;
+
+// Registers the document browser's three views (menus "&Facturacion",
+// "&Efectivo" and "&Transacciones") with the command targets.
+void registerDocumentBrowsers();
+
+// The program's one document browser, made on first use; none before.
+frmListTransaccion* documentBrowser();
+
+}  // namespace nv

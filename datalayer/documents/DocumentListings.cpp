@@ -1,0 +1,74 @@
+#include "datalayer/documents/DocumentListings.h"
+
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "runtime/NvError.h"
+
+namespace nv {
+
+namespace {
+
+const QString Source = QStringLiteral("SQLTransacciones");
+const QStringList Columns{
+    QStringLiteral("CONTROL"),        QStringLiteral("Gui"),           QStringLiteral("Codigo"),
+    QStringLiteral("CuentaEfectivo"), QStringLiteral("Fecha"),         QStringLiteral("Numero"),
+    QStringLiteral("Nombre"),         QStringLiteral("NombreCodigo"),  QStringLiteral("NombreVendedor"),
+    QStringLiteral("NombreCuenta"),   QStringLiteral("NombreEfectivo"), QStringLiteral("NombreFlujo"),
+    QStringLiteral("ValorBruto"),     QStringLiteral("ValorExento"),   QStringLiteral("ValorImpuesto"),
+    QStringLiteral("ValorDescuento"), QStringLiteral("ValorPercepcion")};
+
+QString textAt(const db::Recordset& rows, int column)
+{
+    const Value value = rows.field(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
+Currency amountAt(const db::Recordset& rows, int column)
+{
+    const Value value = rows.field(column);
+    return value.type() == Value::Type::Currency ? value.toCurrency()
+           : value.isNull()                      ? Currency()
+                                                 : Currency::fromRaw(value.toInt64());
+}
+
+}  // namespace
+
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter)
+{
+    if (!documents.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    db::Connection& connection = *documents.Connection();
+    QString sql = QStringLiteral("SELECT ") + Columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + Source;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(Source));
+    db::Command select(connection, sql + QStringLiteral(" ORDER BY CONTROL"));
+    filter.bind(select);
+    db::Recordset rows;
+    rows.openStatic(select);
+    QList<DocumentListRow> result;
+    result.reserve(qsizetype(rows.recordCount()));
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value gui = rows.field(1);
+        const Value fecha = rows.field(4);
+        result.append({textAt(rows, 0), static_cast<qint16>(gui.isNull() ? 0 : gui.toInt32()), textAt(rows, 2),
+                       textAt(rows, 3), fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 5), textAt(rows, 6),
+                       textAt(rows, 7), textAt(rows, 8), textAt(rows, 9), textAt(rows, 10), textAt(rows, 11),
+                       amountAt(rows, 12), amountAt(rows, 13), amountAt(rows, 14), amountAt(rows, 15),
+                       amountAt(rows, 16)});
+    }
+    return result;
+}
+
+ListFilter documentMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    ListFilter range;
+    range.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(first.toString(Qt::ISODate)))
+        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(first.addMonths(1).toString(Qt::ISODate)));
+    return range;
+}
+
+}  // namespace nv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/ListFilter.h"
+#include "runtime/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace nv {
+
+class clsTransacciones;
+
+// A document header as the document browser lists it, with the names of its
+// type, salesperson, account, cash account and cash-flow concept; read in one
+// statement and handed over as plain values.
+struct DocumentListRow {
+    QString control;
+    qint16 gui = 0;
+    QString codigo;
+    QString cuentaEfectivo;
+    QDate fecha;
+    QString numero;
+    QString nombre;
+    QString nombreCodigo;
+    QString nombreVendedor;
+    QString nombreCuenta;
+    QString nombreEfectivo;
+    QString nombreFlujo;
+    Currency bruto;
+    Currency exento;
+    Currency impuesto;
+    Currency descuento;
+    Currency percepcion;
+};
+
+// The documents meeting `filter` (conditions on the columns of the stored
+// query SQLTransacciones), by control key.
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter);
+
+// The condition of one month of `year` on the document date: a range an index serves.
+ListFilter documentMonth(int year, int month);
+
+}  // namespace nv
