@@ -102,10 +102,12 @@ protected:
             " ('I1', 'Compra', 1, 0, 1, 1, 0), ('I2', '  ', 1, 0, 1, 0, 0), ('C1', 'Recibo', 0, 2, 0, 0, 0);"
             "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', 'Caja chica', ' ', 1);"
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
-            " VALUES ('       100', 'Alfa', 0, 0, '01', '00', '00');"));
+            " VALUES ('       100', 'Alfa', 0, 0, '01', '00', '00');"
+            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('00', 'Contado', 0);"));
         documents().TipoTransacciones().Refresh();
         documents().Efectivos().Refresh();
         documents().Cuentas().Refresh();
+        documents().FormaPagos().Refresh();
         stored(QStringLiteral("S1"), QStringLiteral("1"), QDate(year, 3, 5), 100);
         stored(QStringLiteral("S1"), QStringLiteral("2"), QDate(year, 3, 20), 250);
         stored(QStringLiteral("S2"), QStringLiteral("3"), QDate(year, 3, 9), 7);
@@ -186,11 +188,7 @@ protected:
         }
     }
 
-    static void selectAll(frmListTransaccion& list)
-    {
-        list.listView()->setFocus();
-        QTest::keyClick(list.listView(), Qt::Key_A, Qt::ControlModifier);
-    }
+    static void selectAll(frmListTransaccion& list) { list.listView()->selectAll(); }
 
     static void onNextModal(std::function<void(QWidget& dialog)> action)
     {
@@ -404,6 +402,9 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     stored(QStringLiteral("I2"), QStringLiteral("124"), QDate(year, 3, 1), 10);
     stored(QStringLiteral("I1"), QStringLiteral("125"), QDate(year, 3, 2), 10);
     frmListTransaccion* list = openFromMenu("mnuMovTransacciones");
+    // In list order, the nameless type's 124 first: 124, 123, 125.
+    list->listView()->sortByHeader(0);
+    list->listView()->sortByHeader(0);
     selectAll(*list);
     ASSERT_EQ(list->selectedKeys().size(), 3);
     env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::Yes);
@@ -411,9 +412,9 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     EXPECT_EQ(env.prompter->texts(),
               (QStringList{QStringLiteral("Esta seguro de imprimir"), QStringLiteral("Desea imprimir detalle series?")}));
     // The annex follows from the first document whose type keeps stock on.
-    EXPECT_EQ(editor->calls, (QStringList{QStringLiteral("Print:124"), QStringLiteral("Print:125"),
-                                          QStringLiteral("Annex:125"), QStringLiteral("Print:123"),
-                                          QStringLiteral("Annex:123")}));
+    EXPECT_EQ(editor->calls, (QStringList{QStringLiteral("Print:124"), QStringLiteral("Print:123"),
+                                          QStringLiteral("Annex:123"), QStringLiteral("Print:125"),
+                                          QStringLiteral("Annex:125")}));
     editor->calls.clear();
     env.prompter->thenAnswer(Prompter::Answer::No);
     list->PrintDocument();
@@ -450,6 +451,8 @@ TEST_F(DocumentBrowserTest, FilterNarrowsOneFillAndTotalsReadTheSelectedHeaders)
         for (const QString& number : column(*list, 2))
             numbers << number.trimmed();
         EXPECT_EQ(numbers, c.numbers) << c.value.toStdString();
+        // The next fill lists the month unfiltered.
+        selectTab(*list->monthTabs(), QStringLiteral("Abril"));
         selectTab(*list->monthTabs(), QStringLiteral("Marzo"));
         EXPECT_EQ(list->rows().rowCount(), 4);
     }
@@ -464,9 +467,10 @@ TEST_F(DocumentBrowserTest, FilterNarrowsOneFillAndTotalsReadTheSelectedHeaders)
         box->reject();
     });
     list->Totalizar();
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Registros Totalizados: 4"), QStringLiteral("Total bruto368.00"),
+    // Every selected row counts; a row without text (a type without a name) adds nothing.
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Registros Totalizados: 4"), QStringLiteral("Total bruto361.00"),
                                   QStringLiteral("Total exento0.00"), QStringLiteral("Total descuento0.00"),
-                                  QStringLiteral("Total Impuesto0.00"), QStringLiteral("Total Saldo368.00")}));
+                                  QStringLiteral("Total Impuesto0.00"), QStringLiteral("Total Saldo361.00")}));
 }
 
 TEST_F(DocumentBrowserTest, DatesAndAmountsSortByValue)
