@@ -34,20 +34,37 @@ Currency amountAt(const db::Recordset& rows, int column)
                                                  : Currency::fromRaw(value.toInt64());
 }
 
-}  // namespace
-
-QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter)
+// The rows of `columns` meeting `filter`, by control key.
+db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter)
 {
     if (!documents.Connection())
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
     db::Connection& connection = *documents.Connection();
-    QString sql = QStringLiteral("SELECT ") + Columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + Source;
+    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Source;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(Source));
-    db::Command select(connection, sql + QStringLiteral(" ORDER BY CONTROL"));
-    filter.bind(select);
+    db::Command command(connection, sql + QStringLiteral(" ORDER BY CONTROL"));
+    filter.bind(command);
     db::Recordset rows;
-    rows.openStatic(select);
+    rows.openStatic(command);
+    return rows;
+}
+
+}  // namespace
+
+QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter)
+{
+    db::Recordset rows = select(documents, QStringLiteral("CONTROL"), filter);
+    QStringList keys;
+    keys.reserve(qsizetype(rows.recordCount()));
+    for (; !rows.eof(); rows.moveNext())
+        keys << rows.field(0).textOr();
+    return keys;
+}
+
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter)
+{
+    db::Recordset rows = select(documents, Columns.join(QStringLiteral(", ")), filter);
     QList<DocumentListRow> result;
     result.reserve(qsizetype(rows.recordCount()));
     for (; !rows.eof(); rows.moveNext()) {

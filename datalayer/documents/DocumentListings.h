@@ -38,6 +38,10 @@ struct DocumentListRow {
 // query SQLTransacciones), by control key.
 QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter);
 
+// The control keys of the same documents, in the same order: what a list of a
+// large month keeps, reading the rows it shows by key.
+QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter);
+
 // The condition of one month of `year` on the document date: a range an index serves.
 ListFilter documentMonth(int year, int month);
 

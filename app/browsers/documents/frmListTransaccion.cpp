@@ -1,6 +1,7 @@
 #include "app/browsers/documents/frmListTransaccion.h"
 
 #include "app/browsers/FilterChoices.h"
+#include "app/browsers/KeyedRows.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/documents/common/BrowserSelection.h"
 #include "app/shell/AppClipboard.h"
@@ -21,6 +22,7 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -216,6 +218,9 @@ void frmListTransaccion::open(DocumentView view)
     monthChosen();
     showIn(basMainSystem().gMainWindow);
     resizeTwips(8355, 5580);
+    // Wide enough for the thirteen month tabs without scroll arrows.
+    if (const int missing = m_months->sizeHint().width() - m_months->width(); missing > 0)
+        resizeTwips(8355 + missing * 15, 5580);
     publishSelection();
 }
 
@@ -282,15 +287,23 @@ void frmListTransaccion::FillList()
                         ListFilter::Equal, Value(m_code));
     condition.andAlso(userFilter);
     rows().setRows({});
-    const QList<DocumentListRow> listed = documentListRows(*m_documents, condition);
-    FillProgress progress(int(listed.size()));
-    std::vector<ListRow> shown;
-    shown.reserve(size_t(listed.size()));
-    for (const DocumentListRow& document : listed) {
-        shown.push_back(m_rows->row(document));
-        progress.step();
-    }
-    rows().setRows(std::move(shown));
+    FillProgress progress(0);
+    QStringList keys = documentListKeys(*m_documents, condition);
+    for (QString& key : keys)
+        key = DocumentRows::rowKey(key);
+    // The list keeps the keys; the rows shown are read by key as they come into view.
+    rows().setKeys(keys, [documents = QPointer<clsTransacciones>(m_documents), condition,
+                          shape = *m_rows](const QStringList& wanted, bool consecutive) {
+        // A collection gone with its year has no rows to give.
+        if (!documents)
+            return std::vector<ListRow>();
+        return rowsOfKeys(wanted, consecutive, condition, QStringLiteral("CONTROL"), [&](const ListFilter& stretch) {
+            std::vector<ListRow> read;
+            for (const DocumentListRow& document : documentListRows(*documents, stretch))
+                read.push_back(shape.row(document));
+            return read;
+        });
+    });
 }
 
 void frmListTransaccion::storeTypeTab() const
