@@ -1,6 +1,7 @@
 #include "app/ledger/frmListPartidaContable.h"
 
 #include "app/browsers/FilterChoices.h"
+#include "app/browsers/KeyedRows.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenPartida.h"
@@ -19,7 +20,6 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QMdiSubWindow>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -206,28 +206,13 @@ void frmListPartidaContable::FillList()
 std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journal, const ListFilter& condition,
                                                        const QStringList& keys, bool consecutive)
 {
-    std::vector<ListRow> shown;
-    const auto add = [&](const QList<EntryListRow>& entries) {
-        for (const EntryListRow& entry : entries)
-            shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
-                                     entry.abonos, entry.cargos == entry.abonos));
-    };
-    if (consecutive && keys.size() > 1) {
-        ListFilter stretch = condition;
-        stretch.where(QStringLiteral("Control"), ListFilter::GreaterOrEqual, Value(recordKey(keys.front())))
-            .where(QStringLiteral("Control"), ListFilter::LessOrEqual, Value(recordKey(keys.back())));
-        add(entryListRows(journal, stretch));
-    }
-    // A row the stretch does not give (added by an event, or no stretch) is read alone.
-    QSet<QString> found;
-    for (const ListRow& row : shown)
-        found.insert(row.key);
-    for (const QString& key : keys) {
-        if (!found.contains(key))
-            add(entryListRows(journal, ListFilter().where(QStringLiteral("Control"), ListFilter::Equal,
-                                                          Value(recordKey(key)))));
-    }
-    return shown;
+    return rowsOfKeys(keys, consecutive, condition, QStringLiteral("Control"), [&journal](const ListFilter& stretch) {
+        std::vector<ListRow> read;
+        for (const EntryListRow& entry : entryListRows(journal, stretch))
+            read.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
+                                    entry.abonos, entry.cargos == entry.abonos));
+        return read;
+    });
 }
 
 bool frmListPartidaContable::shows(const clsPartida& entry) const
