@@ -218,9 +218,8 @@ void frmListTransaccion::open(DocumentView view)
     monthChosen();
     showIn(basMainSystem().gMainWindow);
     resizeTwips(8355, 5580);
-    // Wide enough for the thirteen month tabs without scroll arrows.
-    if (const int missing = m_months->sizeHint().width() - m_months->width(); missing > 0)
-        resizeTwips(8355 + missing * 15, 5580);
+    // The thirteen month tabs whole where the main window has room.
+    widenFor(m_months);
     publishSelection();
 }
 
