@@ -4,6 +4,7 @@
 // per figure, the project's time beside bare SQLite's and their ratio.
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -15,6 +16,15 @@ inline double millisecondsOf(const std::function<void()>& work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The best of `runs` timings of the work.
+inline double bestOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, millisecondsOf(work));
+    return best;
 }
 
 inline void printFigure(const char* what, double projectMs, double bareMs)

@@ -32,6 +32,8 @@ namespace {
 using namespace nv;
 using bench::fail;
 using bench::millisecondsOf;
+using bench::bareReadAll;
+using bench::bestOf;
 using bench::printFigure;
 
 // `inMonth` sales in January and as many in December; the rest on the months between, in turn.
@@ -56,30 +58,6 @@ void fillYear(db::Connection& year, qint64 documents, qint64 inMonth)
     insert.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate)));
     insert.execute();
     tx.commit();
-}
-
-// Reads every column of every row by bare SQLite; the row count.
-qint64 bareRead(sqlite3* db, const QByteArray& sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
-        fail("prepare", db);
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            sqlite3_column_text(statement, column);
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
-}
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, millisecondsOf(work));
-    return best;
 }
 
 }  // namespace
@@ -122,7 +100,7 @@ int main(int argc, char** argv)
                 .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))
                 .toUtf8();
         qint64 read = 0;
-        const double bare = bestOf(3, [&] { read = bareRead(db, sql); });
+        const double bare = bestOf(3, [&] { read = bareReadAll(db, sql.constData()); });
         workingPeriod().setWorkingMonth(month);
         const double project = bestOf(3, [&] {
             window.menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();

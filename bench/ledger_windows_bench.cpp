@@ -35,6 +35,8 @@ namespace {
 using namespace nv;
 using bench::fail;
 using bench::millisecondsOf;
+using bench::bareReadAll;
+using bench::bestOf;
 using bench::printFigure;
 
 constexpr int Month = 3;
@@ -94,30 +96,6 @@ void fillYear(db::Connection& year, qint64 accounts, qint64 entries, qint64 inMo
     tx.commit();
 }
 
-// Reads every column of every row of `sql` by bare SQLite; the row count.
-qint64 bareRead(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        fail("prepare", db);
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            sqlite3_column_text(statement, column);
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
-}
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, millisecondsOf(work));
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,7 +130,7 @@ int main(int argc, char** argv)
     double project = bestOf(3, [&] { chart.ListCatalog(&journal); });
     qint64 read = 0;
     double bare = bestOf(3, [&] {
-        read = bareRead(db, "SELECT CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento FROM Catalogo "
+        read = bareReadAll(db, "SELECT CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento FROM Catalogo "
                             "ORDER BY CodigoCuenta");
     });
     if (chart.rows().rowCount() != read)
@@ -162,7 +140,7 @@ int main(int argc, char** argv)
     // Bare first, so that the memory it leaves is the baseline of the list's.
     const QByteArray monthQuery =
         QStringLiteral("SELECT * FROM SQLPartidas AS p WHERE Month(Fecha) = %1 ORDER BY p.Control").arg(Month).toUtf8();
-    bare = bestOf(3, [&] { read = bareRead(db, monthQuery.constData()); });
+    bare = bestOf(3, [&] { read = bareReadAll(db, monthQuery.constData()); });
     const double bareMemory = residentMb();
     frmListPartidaContable list;
     project = bestOf(3, [&] { list.ListCatalog(&journal); });

@@ -2,6 +2,7 @@
 
 #include "app/browsers/FilterChoices.h"
 #include "app/browsers/KeyedRows.h"
+#include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenPartida.h"
@@ -30,11 +31,6 @@ namespace {
 // The clipboard code of journal entries.
 constexpr qint16 EntryClip = 9;
 const QString AllTypes = QStringLiteral("tab0");
-
-const QStringList MonthNames{QStringLiteral("Enero"),      QStringLiteral("Febrero"), QStringLiteral("Marzo"),
-                             QStringLiteral("Abril"),      QStringLiteral("Mayo"),    QStringLiteral("Junio"),
-                             QStringLiteral("Julio"),      QStringLiteral("Agosto"),  QStringLiteral("Septiembre"),
-                             QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
 
 const QList<FilterField>& entryFilterFields()
 {
@@ -67,18 +63,10 @@ QDate movedDate(const QDate& date, int year, int month)
 }  // namespace
 
 frmListPartidaContable::frmListPartidaContable(QWidget* parent)
-    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(new QTabBar(this))
+    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(makeMonthTabs(this))
 {
     setObjectName(QStringLiteral("frmListPartidaContable"));
     m_types->setObjectName(QStringLiteral("TabStrip2"));
-    m_months->setObjectName(QStringLiteral("TabStrip1"));
-    m_months->setExpanding(false);
-    for (int month = 1; month <= 12; ++month) {
-        m_months->addTab(MonthNames[month - 1]);
-        m_months->setTabData(month - 1, month);
-    }
-    m_months->addTab(QStringLiteral("Todos"));
-    m_months->setTabData(12, 0);
     setStrips(m_types, m_months);
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
@@ -110,13 +98,11 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
     const QString stored =
         SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
     // Both tabs are chosen before the one fill of the opening.
-    const QSignalBlocker quietTypes(m_types);
-    const QSignalBlocker quietMonths(m_months);
-    for (int tab = 0; tab < m_types->count(); ++tab) {
-        if (m_types->tabData(tab).toString() == stored)
-            m_types->setCurrentIndex(tab);
+    selectTabOfKey(*m_types, stored);
+    {
+        const QSignalBlocker quietMonths(m_months);
+        m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
     }
-    m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
     readTypeTab();
     monthChosen();
     showIn(basMainSystem().gMainWindow);
@@ -145,21 +131,15 @@ void frmListPartidaContable::bind(clsPartidas* journal)
 
 void frmListPartidaContable::buildTypeTabs()
 {
-    const QSignalBlocker quiet(m_types);
-    while (m_types->count() > 0)
-        m_types->removeTab(0);
-    m_types->addTab(QStringLiteral("Todos"));
-    m_types->setTabData(0, AllTypes);
-    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas())) {
-        const int tab = m_types->addTab(type.name);
-        m_types->setTabData(tab, rowKey(type.code));
-    }
-    m_types->setCurrentIndex(0);
+    QList<std::pair<QString, QString>> codes;
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
+        codes.append({type.code, type.name});
+    fillCodeTabs(*m_types, codes);
 }
 
 void frmListPartidaContable::monthChosen()
 {
-    m_month = m_months->tabData(m_months->currentIndex()).toInt();
+    m_month = monthOfTab(*m_months);
     FillList();
     if (m_month >= 1 && m_month <= 12)
         workingPeriod().setWorkingMonth(m_month);
@@ -167,8 +147,7 @@ void frmListPartidaContable::monthChosen()
 
 void frmListPartidaContable::readTypeTab()
 {
-    const QString key = m_types->tabData(m_types->currentIndex()).toString();
-    m_type = key == AllTypes ? QString() : recordKey(key);
+    m_type = codeOfTab(*m_types);
 }
 
 void frmListPartidaContable::typeChosen()

@@ -2,6 +2,7 @@
 
 #include "app/browsers/FilterChoices.h"
 #include "app/browsers/KeyedRows.h"
+#include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/documents/common/BrowserSelection.h"
 #include "app/shell/AppClipboard.h"
@@ -35,11 +36,6 @@ const QString AllTypes = QStringLiteral("tab0");
 // The clipboard code of documents.
 constexpr qint16 DocumentClip = 5;
 constexpr int NumberWidth = 8;
-
-const QStringList MonthNames{QStringLiteral("Enero"),      QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
-                             QStringLiteral("Abril"),      QStringLiteral("Mayo"),      QStringLiteral("Junio"),
-                             QStringLiteral("Julio"),      QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
-                             QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
 
 struct ViewSpec {
     QString caption;
@@ -117,18 +113,10 @@ QString countText(qint64 count)
 }  // namespace
 
 frmListTransaccion::frmListTransaccion(QWidget* parent)
-    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(new QTabBar(this))
+    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(makeMonthTabs(this))
 {
     setObjectName(Window);
     m_types->setObjectName(QStringLiteral("TabStrip2"));
-    m_months->setObjectName(QStringLiteral("TabStrip1"));
-    m_months->setExpanding(false);
-    for (int month = 1; month <= 12; ++month) {
-        m_months->addTab(MonthNames[month - 1]);
-        m_months->setTabData(month - 1, month);
-    }
-    m_months->addTab(QStringLiteral("Todos"));
-    m_months->setTabData(12, 0);
     setStrips(m_types, m_months);
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
@@ -207,13 +195,11 @@ void frmListTransaccion::open(DocumentView view)
     const QString stored =
         SettingsStore(installPaths()).value(QStringLiteral("Preferences"), spec.tabSetting, AllTypes);
     // Both tabs are chosen before the one fill of the opening.
-    const QSignalBlocker quietTypes(m_types);
-    const QSignalBlocker quietMonths(m_months);
-    for (int tab = 0; tab < m_types->count(); ++tab) {
-        if (m_types->tabData(tab).toString() == stored)
-            m_types->setCurrentIndex(tab);
+    selectTabOfKey(*m_types, stored);
+    {
+        const QSignalBlocker quietMonths(m_months);
+        m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
     }
-    m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
     readTypeTab();
     monthChosen();
     showIn(basMainSystem().gMainWindow);
@@ -225,32 +211,24 @@ void frmListTransaccion::open(DocumentView view)
 
 void frmListTransaccion::buildTypeTabs()
 {
-    const QSignalBlocker quiet(m_types);
-    while (m_types->count() > 0)
-        m_types->removeTab(0);
-    m_types->addTab(QStringLiteral("Todos"));
-    m_types->setTabData(0, AllTypes);
-    const auto addTab = [this](const QString& code, const QString& name) {
-        const int tab = m_types->addTab(name.trimmed());
-        m_types->setTabData(tab, QStringLiteral("i") + code);
-    };
+    QList<std::pair<QString, QString>> codes;
     if (m_view == DocumentView::Cash) {
         for (const auto& account : m_documents->Efectivos())
-            addTab(account->Efectivo(), account->Nombre());
+            codes.append({account->Efectivo(), account->Nombre().trimmed()});
     } else {
         const qint16 gui = m_view == DocumentView::Sales ? 1 : 0;
         for (const auto& type : m_documents->TipoTransacciones()) {
             // An inventory type without a name gets no tab; a sales type always does.
             if (type->Gui() == gui && (gui == 1 || !type->Nombre().trimmed().isEmpty()))
-                addTab(type->Codigo(), type->Nombre());
+                codes.append({type->Codigo(), type->Nombre().trimmed()});
         }
     }
-    m_types->setCurrentIndex(0);
+    fillCodeTabs(*m_types, codes);
 }
 
 void frmListTransaccion::monthChosen()
 {
-    m_month = m_months->tabData(m_months->currentIndex()).toInt();
+    m_month = monthOfTab(*m_months);
     FillList();
     if (m_month >= 1 && m_month <= 12)
         workingPeriod().setWorkingMonth(m_month);
@@ -258,8 +236,7 @@ void frmListTransaccion::monthChosen()
 
 void frmListTransaccion::readTypeTab()
 {
-    const QString key = m_types->tabData(m_types->currentIndex()).toString();
-    m_code = key == AllTypes ? QString() : key.mid(1);
+    m_code = codeOfTab(*m_types);
 }
 
 void frmListTransaccion::typeChosen()
@@ -312,13 +289,13 @@ void frmListTransaccion::storeTypeTab() const
     guarded([this] {
         SettingsStore(installPaths())
             .setValue(QStringLiteral("Preferences"), specOf(m_view).tabSetting,
-                      m_types->tabData(m_types->currentIndex()).toString());
+                      keyOfTab(*m_types));
     });
 }
 
 void frmListTransaccion::publishSelection() const
 {
-    BrowserSelection::set({isShown(), m_view, m_types->tabData(m_types->currentIndex()).toString(),
+    BrowserSelection::set({isShown(), m_view, keyOfTab(*m_types),
                            m_types->tabText(m_types->currentIndex())});
 }
 
