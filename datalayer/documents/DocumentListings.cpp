@@ -79,6 +79,40 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
     return result;
 }
 
+QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo)
+{
+    if (!documents.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    // The order is one of two fixed texts; the codes are always bound.
+    const bool everyArticle = articulo == QStringLiteral("%");
+    const QString key = everyArticle ? QStringLiteral("CodigoArticulo") : QStringLiteral("Fecha");
+    const QString direction = everyArticle ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const QString tieBound = everyArticle ? QStringLiteral("<=") : QStringLiteral(">=");
+    db::Command select(*documents.Connection(),
+                       QStringLiteral("WITH found AS (SELECT d.CodigoArticulo, d.PrecioVenta, t.Fecha, t.Numero, "
+                                      "t.CONTROL, d.ID_DETARTICULO FROM Transaccion t "
+                                      "JOIN DetArticulos d ON d.CONTROL = t.CONTROL "
+                                      "JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                                      "WHERE tt.Gui = 1 AND t.Cuenta LIKE :cuenta AND d.CodigoArticulo LIKE :articulo) "
+                                      "SELECT CodigoArticulo, PrecioVenta, Fecha, Numero FROM found "
+                                      "WHERE (SELECT count(*) FROM found) <= 10 OR %1 %3 "
+                                      "(SELECT %1 FROM found ORDER BY %1 %2 LIMIT 1 OFFSET 9) "
+                                      "ORDER BY %1 %2, CONTROL DESC, ID_DETARTICULO")
+                           .arg(key, direction, tieBound));
+    select.bind(QStringLiteral("cuenta"), Value(cuenta));
+    select.bind(QStringLiteral("articulo"), Value(articulo));
+    db::Recordset rows;
+    rows.openStatic(select);
+    QList<SalePriceRow> result;
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value fecha = rows.field(2);
+        const Value price = rows.field(1);
+        result.append({textAt(rows, 0), price.isNull() ? 0.0 : price.toDouble(),
+                       fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 3)});
+    }
+    return result;
+}
+
 ListFilter documentMonth(int year, int month)
 {
     const QDate first(year, month, 1);

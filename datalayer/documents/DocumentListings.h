@@ -42,6 +42,19 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
 // large month keeps, reading the rows it shows by key.
 QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter);
 
+// A sale line's price for the price history: the document's date and number, the line's price.
+struct SalePriceRow {
+    QString codigoArticulo;
+    double precioVenta = 0;
+    QDate fecha;
+    QString numero;
+};
+// The latest sales of `articulo` to `cuenta` (each matched with LIKE as
+// given): lines of sales documents only (voided ones keep no lines), newest
+// first, the first ten and every line that ties with the tenth. An article
+// code "%" lists every article of the account, by article code instead.
+QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo);
+
 // The condition of one month of `year` on the document date: a range an index serves.
 ListFilter documentMonth(int year, int month);
 

@@ -1,8 +1,10 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 
+#include "app/browsers/documents/PriceHistory.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
+#include "app/shell/frmMainSystem.h"
 #include "app/shell/Targets.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -46,6 +48,13 @@ void registerDocumentBrowsers()
     targets.add(target::ListVentas, [](const TargetCall&) { boundBrowser().ListVentas(); });
     targets.add(target::ListEfectivos, [](const TargetCall&) { boundBrowser().ListEfectivos(); });
     targets.add(target::ListTransacciones, [](const TargetCall&) { boundBrowser().ListTransacciones(); });
+    targets.add(target::PreciosPorCuenta, [](const TargetCall& call) {
+        const auto& anno = basMainSystem().gAnno;
+        if (!anno)
+            throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("basMainSystem"));
+        frmDlgShowClienteArticuloVentas prices(clsTransacciones::of(*anno), call.mainWindow);
+        prices.exec();
+    });
 }
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/browsers/documents/PriceHistory.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/browsers/frmdlgFilter.h"
@@ -34,6 +35,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -486,6 +488,73 @@ TEST_F(DocumentBrowserTest, DatesAndAmountsSortByValue)
     EXPECT_EQ(column(*list, 1).front(), QStringLiteral("05/03/%1").arg(year));
     list->listView()->sortByHeader(1);
     EXPECT_EQ(column(*list, 1).front(), QStringLiteral("20/03/%1").arg(year));
+}
+
+TEST_F(DocumentBrowserTest, PriceHistoryListsTheLatestSalesLinesWithTiesAtTheTenth)
+{
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial)"
+                       " VALUES ('%1', 'Tornillo', 1, 0, 0), ('%2', 'Tuerca', 1, 0, 0);")
+            .arg(QStringLiteral("A1").rightJustified(14), QStringLiteral("B2").rightJustified(14)));
+    documents().Articulos().Refresh();
+    // Lines: eleven sales of A1 (the 10th and 11th on the same day), one purchase and one sale of B2.
+    int line = 0;
+    const auto sale = [&](const QString& type, const QString& article, int day, int price) {
+        const QString control = QStringLiteral("P%1").arg(++line, 19, 10, QLatin1Char('0'));
+        documents().Connection()->executeScript(
+            QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago,"
+                           " Bodega, ValorBruto, Saldo, \"User\", DateEdit) VALUES ('%1', '%2', '%3', '%4',"
+                           " '       100', '01', '00', '01', 0, 0, 'SUP', '%4');"
+                           "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto,"
+                           " PrecioVenta, Naturaleza) VALUES ('%1', '%5', '01', 10000, 0, %6, 2);")
+                .arg(control, type, QString::number(line).rightJustified(8),
+                     QDate(year, 1, day).toString(Qt::ISODate), article.rightJustified(14), QString::number(price)));
+    };
+    for (int day = 1; day <= 9; ++day)
+        sale(QStringLiteral("S1"), QStringLiteral("A1"), day, 10 * day);
+    sale(QStringLiteral("S1"), QStringLiteral("A1"), 1, 5);
+    sale(QStringLiteral("S1"), QStringLiteral("A1"), 1, 6);
+    sale(QStringLiteral("I1"), QStringLiteral("A1"), 20, 999);
+    sale(QStringLiteral("S1"), QStringLiteral("B2"), 2, 7);
+
+    frmDlgShowClienteArticuloVentas prices(documents(), window.get());
+    prices.show();
+    QApplication::setActiveWindow(&prices);
+    QLineEdit* account = prices.findChild<QLineEdit*>(QStringLiteral("txtCuentaCliente"));
+    account->setFocus();
+    QTest::keyClicks(account, QStringLiteral("100"));
+    QTest::keyClick(account, Qt::Key_Return);
+    QLineEdit* article = prices.findChild<QLineEdit*>(QStringLiteral("txtCodigoArticulo"));
+    EXPECT_EQ(QApplication::focusWidget(), article);
+    QTest::keyClicks(article, QStringLiteral("A1"));
+    QTest::keyClick(article, Qt::Key_Return);
+    EXPECT_EQ(account->text(), QStringLiteral("       100"));
+    EXPECT_EQ(prices.findChild<QLineEdit*>(QStringLiteral("txtNombreArticulo"))->text(), QStringLiteral("Tornillo"));
+    // Newest first, no purchase; the 1st of January holds the tenth place three times over.
+    QTreeWidget* grid = prices.grid().widget();
+    ASSERT_EQ(grid->topLevelItemCount(), 11);
+    EXPECT_EQ(prices.grid().price(0), QStringLiteral("90.00"));
+    prices.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(prices.result(), QStringLiteral("90.00"));
+
+    // "%" lists the account's lines by article code; an unknown code is said and cleared.
+    frmDlgConsultarArticuloCuenta popUp(documents(), window.get());
+    onNextModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(popUp.ShowList(QStringLiteral("%"), QStringLiteral("       100")), QString());
+    ASSERT_EQ(popUp.grid().widget()->topLevelItemCount(), 11);
+    onNextModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    EXPECT_EQ(popUp.ShowList(QStringLiteral("B2").rightJustified(14), QStringLiteral("       100")),
+              QStringLiteral("7.00"));
+
+    env.prompter->clear();
+    prices.show();
+    QApplication::setActiveWindow(&prices);
+    article->setFocus();
+    article->clear();
+    QTest::keyClicks(article, QStringLiteral("ZZ"));
+    QTest::keyClick(article, Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("codigo de articulo no existe")});
+    EXPECT_TRUE(article->text().isEmpty());
 }
 
 }  // namespace
