@@ -1,5 +1,6 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 
+#include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/PriceHistory.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/MainSystem.h"
@@ -9,6 +10,7 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/stock/clsArticulos.h"
 
 #include <QPointer>
 
@@ -22,16 +24,26 @@ QPointer<frmListTransaccion>& browser()
     return window;
 }
 
-// Binds the browser to the current year's documents before a view opens.
-frmListTransaccion& boundBrowser()
+const clsAnno& currentYear()
 {
     const auto& anno = basMainSystem().gAnno;
     if (!anno)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("basMainSystem"));
+    return *anno;
+}
+
+clsTransacciones& currentDocuments()
+{
+    return clsTransacciones::of(currentYear());
+}
+
+// Binds the browser to the current year's documents before a view opens.
+frmListTransaccion& boundBrowser()
+{
     if (!browser())
         browser() = new frmListTransaccion;
-    browser()->MainCatalog(&clsTransacciones::of(*anno));
-    browser()->ContabCatalog(&clsPartidas::of(*anno));
+    browser()->MainCatalog(&currentDocuments());
+    browser()->ContabCatalog(&clsPartidas::of(currentYear()));
     return *browser();
 }
 
@@ -49,11 +61,12 @@ void registerDocumentBrowsers()
     targets.add(target::ListEfectivos, [](const TargetCall&) { boundBrowser().ListEfectivos(); });
     targets.add(target::ListTransacciones, [](const TargetCall&) { boundBrowser().ListTransacciones(); });
     targets.add(target::PreciosPorCuenta, [](const TargetCall& call) {
-        const auto& anno = basMainSystem().gAnno;
-        if (!anno)
-            throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("basMainSystem"));
-        frmDlgShowClienteArticuloVentas prices(clsTransacciones::of(*anno), call.mainWindow);
+        frmDlgShowClienteArticuloVentas prices(currentDocuments(), call.mainWindow);
         prices.exec();
+    });
+    targets.add(target::ConsultaArticulo, [](const TargetCall& call) {
+        frmDlgConsultaArticulo lookup(currentDocuments().Articulos(), call.mainWindow);
+        lookup.exec();
     });
 }
 

@@ -1,3 +1,4 @@
+#include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/PriceHistory.h"
 #include "app/browsers/documents/frmListTransaccion.h"
@@ -555,6 +556,51 @@ TEST_F(DocumentBrowserTest, PriceHistoryListsTheLatestSalesLinesWithTiesAtTheTen
     QTest::keyClick(article, Qt::Key_Return);
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("codigo de articulo no existe")});
     EXPECT_TRUE(article->text().isEmpty());
+}
+
+TEST_F(DocumentBrowserTest, ArticleLookupFindsByCodeOrSerialAndTheTextBoxKeepsItsText)
+{
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, UseSerial,"
+                       " Ubicacion, Modelo) VALUES ('%1', 'Tornillo', 1, 2.5, 4.75, 1, 'Estante 3', 'T-10');"
+                       "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES ('%1', '01', 125000);")
+            .arg(QStringLiteral("A1").rightJustified(14)));
+    documents().Articulos().Refresh();
+
+    frmDlgConsultaArticulo lookup(documents().Articulos(), window.get());
+    lookup.show();
+    QApplication::setActiveWindow(&lookup);
+    auto* code = lookup.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("A1"));
+    QTest::keyClick(code, Qt::Key_Return);
+    const auto shown = [&](const char* box) { return lookup.findChild<QLineEdit*>(QString::fromLatin1(box))->text(); };
+    EXPECT_EQ(code->text(), QStringLiteral("A1").rightJustified(14));
+    EXPECT_EQ(shown("Text9"), QStringLiteral("Tornillo"));
+    EXPECT_EQ(shown("Text8"), QStringLiteral("12.5"));
+    EXPECT_EQ(shown("Text7"), QStringLiteral("2.5"));
+    EXPECT_EQ(shown("Text6"), QStringLiteral("4.75"));
+    EXPECT_EQ(shown("Text5"), QStringLiteral("Estante 3"));
+    EXPECT_EQ(shown("txtModelo"), QStringLiteral("T-10"));
+
+    // A serial that does not exist clears the facts and says so.
+    auto* serial = lookup.findChild<QLineEdit*>(QStringLiteral("txtSerie"));
+    serial->setText(QStringLiteral("NO-EXISTE"));
+    QTest::keyClick(serial, Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("el codigo no existe")});
+    EXPECT_TRUE(shown("Text9").isEmpty());
+
+    frmTextbox box(window.get());
+    box.ReturnValue = QStringLiteral("Tornillo");
+    onNextModal([](QWidget& dialog) {
+        auto* text = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::keyClick(text, Qt::Key_Escape);  // stays open
+        QTest::keyClick(text, Qt::Key_End);
+        QTest::keyClicks(text, QStringLiteral(" largo"));
+        QTest::keyClick(text, Qt::Key_Return);
+    });
+    box.showModal();
+    EXPECT_EQ(box.ReturnValue, QStringLiteral("Tornillo largo"));
 }
 
 }  // namespace
