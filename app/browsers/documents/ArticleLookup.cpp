@@ -45,14 +45,15 @@ frmDlgConsultaArticulo::frmDlgConsultaArticulo(clsArticulos& articles, QWidget* 
     // Enter searches, Esc closes.
     find->setDefault(true);
 
-    auto* search = new QFormLayout;
-    search->addRow(QStringLiteral("IngreseSerie:"), m_serie);
-    search->addRow(QStringLiteral("Ingrese Codigo:"), m_codigo);
+    // One form, so that every box starts at the same place.
+    auto* results = new QFormLayout(this);
+    results->addRow(QStringLiteral("IngreseSerie:"), m_serie);
+    results->addRow(QStringLiteral("Ingrese Codigo:"), m_codigo);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(find);
     buttons->addWidget(close);
-    auto* results = new QFormLayout;
+    results->addRow(buttons);
     const QList<std::pair<const char*, QString>> boxes{
         {"txtCodigo", QStringLiteral("Codigo:")},         {"Text9", QStringLiteral("Descripcion:")},
         {"Text8", QStringLiteral("Existencia:")},         {"Text7", QStringLiteral("Precio de costo:")},
@@ -67,10 +68,6 @@ frmDlgConsultaArticulo::frmDlgConsultaArticulo(clsArticulos& articles, QWidget* 
         results->addRow(caption, box);
         m_results << box;
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(search);
-    layout->addLayout(buttons);
-    layout->addLayout(results);
     resize(420, height());
 
     connect(find, &QPushButton::clicked, this, [this] { this->search(); });
