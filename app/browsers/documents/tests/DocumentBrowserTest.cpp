@@ -9,6 +9,7 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/cash/clsEfectivos.h"
@@ -48,7 +49,11 @@ class StandInEditor : public DocumentEditor {
 public:
     explicit StandInEditor(bool inventory) : m_inventory(inventory) {}
 
-    void setMainCatalog(clsTransacciones* documents) override { m_documents = documents; }
+    void setMainCatalog(clsTransacciones* documents) override
+    {
+        m_documents = documents;
+        ++binds;
+    }
     void Add() override { calls << QStringLiteral("Add"); }
     void Edit(const TransaccionPtr& document) override { calls << QStringLiteral("Edit:") + document->Numero().trimmed(); }
     void Remove(const TransaccionPtr& document) override { m_documents->Remove(document); }
@@ -73,10 +78,12 @@ public:
     {
         calls << QStringLiteral("Annex:") + document->Numero().trimmed();
     }
-    bool isShown() const override { return false; }
-    void hideEditor() override {}
+    bool isShown() const override { return shown; }
+    void hideEditor() override { shown = false; }
 
     QStringList calls;
+    int binds = 0;
+    bool shown = false;
 
 private:
     bool m_inventory;
@@ -95,7 +102,7 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
+        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), olderYears));
         ASSERT_NE(basMainSystem().gAnno, nullptr);
         registerDocumentBrowsers();
         year = basMainSystem().gAnno->Year();
@@ -203,6 +210,8 @@ protected:
 
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
+    // Working years the company holds before the current one.
+    QList<int> olderYears;
     int year = 0;
 };
 
@@ -601,6 +610,39 @@ TEST_F(DocumentBrowserTest, ArticleLookupFindsByCodeOrSerialAndTheTextBoxKeepsIt
     });
     box.showModal();
     EXPECT_EQ(box.ReturnValue, QStringLiteral("Tornillo largo"));
+}
+
+class DocumentBrowserYears : public DocumentBrowserTest {
+protected:
+    void SetUp() override
+    {
+        olderYears = {QDate::currentDate().year() - 1};
+        DocumentBrowserTest::SetUp();
+    }
+};
+
+TEST_F(DocumentBrowserYears, AChangeOfYearRebindsTheEditorsAndOnlyAShownList)
+{
+    auto editor = std::make_shared<StandInEditor>(false);
+    DocumentEditors::add(DocumentView::Sales, [editor] { return editor.get(); });
+    frmListTransaccion* list = openFromMenu("mnuMovFacturacion");
+    ASSERT_EQ(list->rows().rowCount(), 3);
+    editor->shown = true;
+    const int binds = editor->binds;
+
+    const auto& tavex = window->Tavex();
+    tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(year - 1));
+    EXPECT_EQ(list->rows().rowCount(), 0);
+    EXPECT_FALSE(editor->shown);
+    EXPECT_GT(editor->binds, binds);
+
+    // Hidden, the list is left alone; the editor still follows the year.
+    list->hideWindow();
+    editor->shown = true;
+    tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(year));
+    EXPECT_EQ(list->rows().rowCount(), 0);
+    EXPECT_FALSE(editor->shown);
+    EXPECT_EQ(openFromMenu("mnuMovFacturacion")->rows().rowCount(), 3);
 }
 
 }  // namespace
