@@ -2,14 +2,12 @@
 
 #include "app/browsers/FilterChoices.h"
 #include "app/browsers/KeyedRows.h"
-#include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
-#include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/LedgerCodes.h"
@@ -21,8 +19,6 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QMdiSubWindow>
-#include <QSignalBlocker>
-#include <QTabBar>
 
 namespace nv {
 
@@ -30,7 +26,6 @@ namespace {
 
 // The clipboard code of journal entries.
 constexpr qint16 EntryClip = 9;
-const QString AllTypes = QStringLiteral("tab0");
 
 const QList<FilterField>& entryFilterFields()
 {
@@ -63,11 +58,9 @@ QDate movedDate(const QDate& date, int year, int month)
 }  // namespace
 
 frmListPartidaContable::frmListPartidaContable(QWidget* parent)
-    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(makeMonthTabs(this))
+    : MonthListWindow(parent)
 {
     setObjectName(QStringLiteral("frmListPartidaContable"));
-    m_types->setObjectName(QStringLiteral("TabStrip2"));
-    setStrips(m_types, m_months);
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
@@ -75,8 +68,6 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
-    connect(m_months, &QTabBar::currentChanged, this, [this] { guarded([this] { monthChosen(); }); });
-    connect(m_types, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
 }
 
 frmListPartidaContable::~frmListPartidaContable()
@@ -94,17 +85,11 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
                 {{}, QStringLiteral("Fecha"), 16, 0},
                 {{}, QStringLiteral("Concepto"), 42, 0},
                 {{}, QStringLiteral("Valor"), 15, 1}});
-    buildTypeTabs();
-    const QString stored =
-        SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
-    // Both tabs are chosen before the one fill of the opening.
-    selectTabOfKey(*m_types, stored);
-    {
-        const QSignalBlocker quietMonths(m_months);
-        m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
-    }
-    readTypeTab();
-    monthChosen();
+    QList<std::pair<QString, QString>> codes;
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
+        codes.append({type.code, type.name});
+    openOnTabs(codes, SettingsStore(installPaths())
+                          .value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), QStringLiteral("tab0")));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7850, 5000);
 }
@@ -129,44 +114,16 @@ void frmListPartidaContable::bind(clsPartidas* journal)
     m_editor->setMainCatalog(journal);
 }
 
-void frmListPartidaContable::buildTypeTabs()
-{
-    QList<std::pair<QString, QString>> codes;
-    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
-        codes.append({type.code, type.name});
-    fillCodeTabs(*m_types, codes);
-}
-
-void frmListPartidaContable::monthChosen()
-{
-    m_month = monthOfTab(*m_months);
-    FillList();
-    if (m_month >= 1 && m_month <= 12)
-        workingPeriod().setWorkingMonth(m_month);
-}
-
-void frmListPartidaContable::readTypeTab()
-{
-    m_type = codeOfTab(*m_types);
-}
-
-void frmListPartidaContable::typeChosen()
-{
-    readTypeTab();
-    if (isShown())
-        FillList();
-}
-
 void frmListPartidaContable::FillList()
 {
     if (!m_journal)
         return;
     ListFilter condition;
-    if (m_month > 0)
-        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(m_month)));
+    if (selectedMonth() > 0)
+        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(selectedMonth())));
     condition.andAlso(m_pendingFilter);
-    if (!m_type.trimmed().isEmpty())
-        condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(m_type));
+    if (!selectedCode().trimmed().isEmpty())
+        condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(selectedCode()));
     // A filter governs one fill, also when the fill fails.
     m_pendingFilter = {};
     rows().setRows({});
@@ -197,8 +154,8 @@ std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journa
 bool frmListPartidaContable::shows(const clsPartida& entry) const
 {
     // The rows of the events follow the same month and type as the fill.
-    return (m_month == 0 || entry.Fecha().month() == m_month)
-           && (m_type.trimmed().isEmpty() || entry.Tipo() == m_type);
+    return (selectedMonth() == 0 || entry.Fecha().month() == selectedMonth())
+           && (selectedCode().trimmed().isEmpty() || entry.Tipo() == selectedCode());
 }
 
 QString frmListPartidaContable::typeName(const QString& code) const
@@ -250,7 +207,7 @@ void frmListPartidaContable::Add()
     m_editor->Add(QString());
     // The editor proposes the type of the chosen tab, the first type under "Todos".
     if (m_editor->isShown())
-        m_editor->selectType(m_type);
+        m_editor->selectType(selectedCode());
 }
 
 void frmListPartidaContable::Edit()
@@ -290,7 +247,7 @@ void frmListPartidaContable::Paste()
         }
         const auto entry = item.as<clsPartida>();
         // The copy lands in this journal's year, in the chosen month (a day the month lacks becomes its last).
-        const int month = m_month > 0 ? m_month : entry->Fecha().month();
+        const int month = selectedMonth() > 0 ? selectedMonth() : entry->Fecha().month();
         entry->setFecha(movedDate(entry->Fecha(), year, month));
         m_journal->Paste(entry);
     }

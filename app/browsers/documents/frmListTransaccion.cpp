@@ -7,7 +7,6 @@
 #include "app/documents/common/BrowserSelection.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/PatternFormat.h"
@@ -24,7 +23,6 @@
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QTabBar>
 
 namespace nv {
@@ -113,11 +111,9 @@ QString countText(qint64 count)
 }  // namespace
 
 frmListTransaccion::frmListTransaccion(QWidget* parent)
-    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(makeMonthTabs(this))
+    : MonthListWindow(parent)
 {
     setObjectName(Window);
-    m_types->setObjectName(QStringLiteral("TabStrip2"));
-    setStrips(m_types, m_months);
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
@@ -126,8 +122,6 @@ frmListTransaccion::frmListTransaccion(QWidget* parent)
                 {QStringLiteral("Command6"), QStringLiteral("Recodificar"), [this] { ChangeHeader(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(9000 - 100, 5000 - 400);
-    connect(m_months, &QTabBar::currentChanged, this, [this] { guarded([this] { monthChosen(); }); });
-    connect(m_types, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
     // Editors follow a change of year whether or not the list is shown.
     if (const auto& tavex = basMainSystem().gNorvanta)
         connect(tavex.get(), &clsNorvanta::defaultChanged, this,
@@ -191,60 +185,35 @@ void frmListTransaccion::open(DocumentView view)
     // Dates and totals sort by value, not by their shown text.
     rows().setColumnOrder(1, ListRowsModel::ColumnOrder::Date);
     rows().setColumnOrder(int(spec.columns.size()) - 1, ListRowsModel::ColumnOrder::Amount);
-    buildTypeTabs();
-    const QString stored =
-        SettingsStore(installPaths()).value(QStringLiteral("Preferences"), spec.tabSetting, AllTypes);
-    // Both tabs are chosen before the one fill of the opening.
-    selectTabOfKey(*m_types, stored);
-    {
-        const QSignalBlocker quietMonths(m_months);
-        m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
-    }
-    readTypeTab();
-    monthChosen();
+    openOnTabs(codeTabs(),
+               SettingsStore(installPaths()).value(QStringLiteral("Preferences"), spec.tabSetting, AllTypes));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(8355, 5580);
     // The thirteen month tabs whole where the main window has room.
-    widenFor(m_months);
+    widenFor(monthTabs());
     publishSelection();
 }
 
-void frmListTransaccion::buildTypeTabs()
+QList<std::pair<QString, QString>> frmListTransaccion::codeTabs() const
 {
     QList<std::pair<QString, QString>> codes;
     if (m_view == DocumentView::Cash) {
         for (const auto& account : m_documents->Efectivos())
             codes.append({account->Efectivo(), account->Nombre().trimmed()});
-    } else {
-        const qint16 gui = m_view == DocumentView::Sales ? 1 : 0;
-        for (const auto& type : m_documents->TipoTransacciones()) {
-            // An inventory type without a name gets no tab; a sales type always does.
-            if (type->Gui() == gui && (gui == 1 || !type->Nombre().trimmed().isEmpty()))
-                codes.append({type->Codigo(), type->Nombre().trimmed()});
-        }
+        return codes;
     }
-    fillCodeTabs(*m_types, codes);
+    const qint16 gui = m_view == DocumentView::Sales ? 1 : 0;
+    for (const auto& type : m_documents->TipoTransacciones()) {
+        // An inventory type without a name gets no tab; a sales type always does.
+        if (type->Gui() == gui && (gui == 1 || !type->Nombre().trimmed().isEmpty()))
+            codes.append({type->Codigo(), type->Nombre().trimmed()});
+    }
+    return codes;
 }
 
-void frmListTransaccion::monthChosen()
+void frmListTransaccion::codeChosen()
 {
-    m_month = monthOfTab(*m_months);
-    FillList();
-    if (m_month >= 1 && m_month <= 12)
-        workingPeriod().setWorkingMonth(m_month);
-}
-
-void frmListTransaccion::readTypeTab()
-{
-    m_code = codeOfTab(*m_types);
-}
-
-void frmListTransaccion::typeChosen()
-{
-    readTypeTab();
     publishSelection();
-    if (isShown())
-        FillList();
 }
 
 void frmListTransaccion::FillList()
@@ -256,11 +225,11 @@ void frmListTransaccion::FillList()
     ListFilter condition;
     condition.where(QStringLiteral("Gui"), ListFilter::Equal,
                     Value(qint64(m_view == DocumentView::Sales ? 1 : m_view == DocumentView::Cash ? 2 : 0)));
-    if (m_month > 0)
-        condition.andAlso(documentMonth(m_documents->yearContext().workingYear(), m_month));
-    if (!m_code.trimmed().isEmpty())
+    if (selectedMonth() > 0)
+        condition.andAlso(documentMonth(m_documents->yearContext().workingYear(), selectedMonth()));
+    if (!selectedCode().trimmed().isEmpty())
         condition.where(m_view == DocumentView::Cash ? QStringLiteral("CuentaEfectivo") : QStringLiteral("Codigo"),
-                        ListFilter::Equal, Value(m_code));
+                        ListFilter::Equal, Value(selectedCode()));
     condition.andAlso(userFilter);
     rows().setRows({});
     FillProgress progress(0);
@@ -289,14 +258,14 @@ void frmListTransaccion::storeTypeTab() const
     guarded([this] {
         SettingsStore(installPaths())
             .setValue(QStringLiteral("Preferences"), specOf(m_view).tabSetting,
-                      keyOfTab(*m_types));
+                      keyOfTab(*typeTabs()));
     });
 }
 
 void frmListTransaccion::publishSelection() const
 {
-    BrowserSelection::set({isShown(), m_view, keyOfTab(*m_types),
-                           m_types->tabText(m_types->currentIndex())});
+    BrowserSelection::set({isShown(), m_view, keyOfTab(*typeTabs()),
+                           typeTabs()->tabText(typeTabs()->currentIndex())});
 }
 
 void frmListTransaccion::showEvent(QShowEvent* event)
@@ -421,9 +390,9 @@ bool frmListTransaccion::pasteOne(const TransaccionPtr& document)
     const QString numero = (QStringLiteral("C") + document->Numero().trimmed()).trimmed();
     document->setNumero(numero.left(NumberWidth).rightJustified(NumberWidth, QLatin1Char(' ')));
     document->setCONTROL(m_documents->GetCorrel());
-    if (m_month >= 1 && m_month <= 12) {
+    if (selectedMonth() >= 1 && selectedMonth() <= 12) {
         const StepOutcome moved = runReported(Window, [&] {
-            const QDate date(document->Fecha().year(), m_month, document->Fecha().day());
+            const QDate date(document->Fecha().year(), selectedMonth(), document->Fecha().day());
             if (!date.isValid())
                 throw NvError::runtime(rt::InvalidArgument, Window);
             document->setFecha(date);
@@ -540,13 +509,13 @@ bool frmListTransaccion::shows(const clsTransaccion& document) const
     const qint16 gui = type ? type->Gui() : m_rows->guiOf(QString());
     if (!m_rows->listsGui(gui))
         return false;
-    if (m_month != 0 && document.Fecha().month() != m_month)
+    if (selectedMonth() != 0 && document.Fecha().month() != selectedMonth())
         return false;
-    if (m_code.trimmed().isEmpty())
+    if (selectedCode().trimmed().isEmpty())
         return true;
     if (m_view == DocumentView::Cash)
-        return document.CuentaEfectivo() && document.CuentaEfectivo()->Efectivo() == m_code;
-    return type && type->Codigo() == m_code;
+        return document.CuentaEfectivo() && document.CuentaEfectivo()->Efectivo() == selectedCode();
+    return type && type->Codigo() == selectedCode();
 }
 
 void frmListTransaccion::documentAdded(const TransaccionPtr& document)
@@ -561,7 +530,7 @@ void frmListTransaccion::documentChanged(const TransaccionPtr& document)
     if (rows().rowOf(key) < 0 || !m_rows)
         return;
     // A document moved to another month leaves a month tab; "Todos" keeps it.
-    if (m_month != 0 && document->Fecha().month() != m_month) {
+    if (selectedMonth() != 0 && document->Fecha().month() != selectedMonth()) {
         rows().removeRowOf(key);
         return;
     }

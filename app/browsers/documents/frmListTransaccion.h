@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/browsers/BrowserWindow.h"
+#include "app/browsers/MonthListWindow.h"
 #include "app/browsers/documents/DocumentRows.h"
 #include "app/documents/common/DocumentEditor.h"
 
 #include <optional>
-
-class QTabBar;
 
 namespace nv {
 
@@ -18,7 +16,7 @@ class clsTransacciones;
 // inventory). Every document command goes to the editor registered for the
 // open view; the rows follow the document collection's events after each
 // commit, also while the window is hidden.
-class frmListTransaccion : public BrowserWindow {
+class frmListTransaccion : public MonthListWindow {
     Q_OBJECT
 public:
     explicit frmListTransaccion(QWidget* parent = nullptr);
@@ -46,12 +44,8 @@ public:
     void PrintDocument() override;
 
     DocumentView view() const { return m_view; }
-    int selectedMonth() const { return m_month; }
-    const QString& selectedCode() const { return m_code; }
-    QTabBar* monthTabs() const { return m_months; }
-    QTabBar* typeTabs() const { return m_types; }
     // Fills the list of the open view from the window's state.
-    void FillList();
+    void FillList() override;
 
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
@@ -61,11 +55,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void codeChosen() override;
     void open(DocumentView view);
-    void buildTypeTabs();
-    void monthChosen();
-    void typeChosen();
-    void readTypeTab();
+    // The type or cash-account tabs of the open view: (code, caption).
+    QList<std::pair<QString, QString>> codeTabs() const;
     void storeTypeTab() const;
     void publishSelection() const;
     // The editor of the open view; none (after the placeholder message) when none is registered.
@@ -83,14 +76,10 @@ private:
     // One clipboard document pasted; false ends the paste.
     bool pasteOne(const TransaccionPtr& document);
 
-    QTabBar* m_types;
-    QTabBar* m_months;
     clsTransacciones* m_documents = nullptr;
     clsPartidas* m_journal = nullptr;
     DocumentView m_view = DocumentView::None;
     std::optional<DocumentRows> m_rows;
-    int m_month = 0;
-    QString m_code;
     ListFilter m_pendingFilter;
     TransaccionPtr m_current;
 };
