@@ -14,6 +14,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
+#include "bench/BenchProgram.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -69,19 +70,10 @@ int main(int argc, char** argv)
     const qint64 documents = argc > 1 ? std::atoll(argv[1]) : 100000;
     const qint64 inMonth = std::min(documents / 2, argc > 2 ? std::atoll(argv[2]) : 10000);
 
-    test::ShellEnvironment env;
-    basMainSystem().gModules.on = ModuleSwitches::All;
-    frmMainSystem window;
-    if (!window.load())
-        fail("the main window did not load");
-    window.resize(1366, 768);
-    window.show();
-    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-    window.companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
-    if (!basMainSystem().gAnno)
-        fail("the company did not open");
+    bench::BenchProgram program;
+    frmMainSystem& window = program.window;
     registerDocumentBrowsers();
-    clsTransacciones& collection = clsTransacciones::of(*basMainSystem().gAnno);
+    clsTransacciones& collection = clsTransacciones::of(program.year());
     db::Connection& year = *collection.Connection();
     fillYear(year, documents, inMonth);
     collection.TipoTransacciones().Refresh();

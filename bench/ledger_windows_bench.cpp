@@ -15,6 +15,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
+#include "bench/BenchProgram.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -106,18 +107,10 @@ int main(int argc, char** argv)
     const qint64 entries = argc > 2 ? std::atoll(argv[2]) : 100000;
     const qint64 inMonth = std::min(entries, argc > 3 ? std::atoll(argv[3]) : entries / 12);
 
-    test::ShellEnvironment env;
-    basMainSystem().gModules.on = ModuleSwitches::All;
-    frmMainSystem window;
-    if (!window.load())
-        fail("the main window did not load");
-    window.show();
-    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-    window.companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
-    if (!basMainSystem().gAnno)
-        fail("the company did not open");
+    bench::BenchProgram program;
+    frmMainSystem& window = program.window;
     registerLedgerWindows();
-    clsPartidas& journal = clsPartidas::of(*basMainSystem().gAnno);
+    clsPartidas& journal = clsPartidas::of(program.year());
     db::Connection& year = *journal.catalogo().Connection();
     fillYear(year, accounts, entries, inMonth);
     journal.Refresh();
