@@ -57,4 +57,17 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+// Reads every column of every row of `sql` as text, by bare SQLite; the row count.
+inline qint64 bareReadAll(sqlite3* db, const char* sql)
+{
+    BareStatement select(db, sql);
+    qint64 rows = 0;
+    while (sqlite3_step(select.handle()) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(select.handle()); ++column)
+            sqlite3_column_text(select.handle(), column);
+        ++rows;
+    }
+    return rows;
+}
+
 }  // namespace nv::bench

@@ -18,11 +18,11 @@ inline double millisecondsOf(const std::function<void()>& work)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The best time of `runs` runs of the work.
+// The best of `runs` timings of the work.
 inline double bestOf(int runs, const std::function<void()>& work)
 {
-    double best = 1e300;
-    for (int run = 0; run < runs; ++run)
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i)
         best = std::min(best, millisecondsOf(work));
     return best;
 }

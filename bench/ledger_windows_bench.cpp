@@ -15,6 +15,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
+#include "bench/BenchProgram.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -33,9 +34,10 @@
 namespace {
 
 using namespace nv;
-using bench::bestOf;
 using bench::fail;
 using bench::millisecondsOf;
+using bench::bareReadAll;
+using bench::bestOf;
 using bench::printFigure;
 
 constexpr int Month = 3;
@@ -95,22 +97,6 @@ void fillYear(db::Connection& year, qint64 accounts, qint64 entries, qint64 inMo
     tx.commit();
 }
 
-// Reads every column of every row of `sql` by bare SQLite; the row count.
-qint64 bareRead(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        fail("prepare", db);
-    qint64 rows = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            sqlite3_column_text(statement, column);
-        ++rows;
-    }
-    sqlite3_finalize(statement);
-    return rows;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,18 +107,10 @@ int main(int argc, char** argv)
     const qint64 entries = argc > 2 ? std::atoll(argv[2]) : 100000;
     const qint64 inMonth = std::min(entries, argc > 3 ? std::atoll(argv[3]) : entries / 12);
 
-    test::ShellEnvironment env;
-    basMainSystem().gModules.on = ModuleSwitches::All;
-    frmMainSystem window;
-    if (!window.load())
-        fail("the main window did not load");
-    window.show();
-    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-    window.companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
-    if (!basMainSystem().gAnno)
-        fail("the company did not open");
+    bench::BenchProgram program;
+    frmMainSystem& window = program.window;
     registerLedgerWindows();
-    clsPartidas& journal = clsPartidas::of(*basMainSystem().gAnno);
+    clsPartidas& journal = clsPartidas::of(program.year());
     db::Connection& year = *journal.catalogo().Connection();
     fillYear(year, accounts, entries, inMonth);
     journal.Refresh();
@@ -145,7 +123,7 @@ int main(int argc, char** argv)
     double project = bestOf(3, [&] { chart.ListCatalog(&journal); });
     qint64 read = 0;
     double bare = bestOf(3, [&] {
-        read = bareRead(db, "SELECT CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento FROM Catalogo "
+        read = bareReadAll(db, "SELECT CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento FROM Catalogo "
                             "ORDER BY CodigoCuenta");
     });
     if (chart.rows().rowCount() != read)
@@ -155,7 +133,7 @@ int main(int argc, char** argv)
     // Bare first, so that the memory it leaves is the baseline of the list's.
     const QByteArray monthQuery =
         QStringLiteral("SELECT * FROM SQLPartidas AS p WHERE Month(Fecha) = %1 ORDER BY p.Control").arg(Month).toUtf8();
-    bare = bestOf(3, [&] { read = bareRead(db, monthQuery.constData()); });
+    bare = bestOf(3, [&] { read = bareReadAll(db, monthQuery.constData()); });
     const double bareMemory = residentMb();
     frmListPartidaContable list;
     project = bestOf(3, [&] { list.ListCatalog(&journal); });

@@ -103,6 +103,20 @@ void BrowserWindow::resizeTwips(int width, int height)
     m_sub->resize(m_sub->size() - size() + wanted);
 }
 
+void BrowserWindow::widenFor(QWidget* strip)
+{
+    if (layout())
+        layout()->activate();
+    const int missing = strip->sizeHint().width() - strip->width();
+    QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
+    if (missing <= 0 || (m_sub && (m_sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))))
+        return;
+    int width = frame->width() + missing;
+    if (m_sub && m_sub->mdiArea())
+        width = std::min(width, m_sub->mdiArea()->viewport()->width() - m_sub->x());
+    frame->resize(std::max(width, frame->width()), frame->height());
+}
+
 QStringList BrowserWindow::selectedKeys() const
 {
     return m_view->selectedKeys();

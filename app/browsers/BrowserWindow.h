@@ -53,6 +53,8 @@ public:
     void setMinimumTwips(int width, int height);
     // Sets the window's size in twips, not below its smallest; a maximised or minimised window keeps its state.
     void resizeTwips(int width, int height);
+    // Widens the window until `strip` shows whole, within the main window's area.
+    void widenFor(QWidget* strip);
 
     // The keys of the selected rows, in the list's order.
     QStringList selectedKeys() const;

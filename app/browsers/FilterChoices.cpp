@@ -28,11 +28,16 @@ ListFilter::Operator operatorAt(int position, browsers::frmdlgFilter::FieldKind 
     }
 }
 
-Value numberValue(const QString& typed, const FilterField& field)
+bool readsAsNumber(const QString& typed)
 {
     static const QRegularExpression number(QStringLiteral(R"(^-?(\d+(\.\d*)?|\.\d+)$)"));
+    return number.match(typed.trimmed()).hasMatch();
+}
+
+Value numberValue(const QString& typed, const FilterField& field)
+{
     const QString text = typed.trimmed();
-    if (!number.match(text).hasMatch())
+    if (!readsAsNumber(text))
         throw NvError(rt::InvalidArgument, QStringLiteral("El valor de %1 debe ser un numero").arg(field.caption),
                       Source);
     if (field.currency)
@@ -43,7 +48,7 @@ Value numberValue(const QString& typed, const FilterField& field)
 }
 
 void addCondition(ListFilter& filter, const FilterField& field, int position, const QString& typed, QDate date,
-                  TextEquality equality)
+                  TextEquality equality, UnreadNumber unread)
 {
     const ListFilter::Operator op = operatorAt(position, field.kind);
     const auto compareBy = [&](ListFilter::Operator by, const Value& value) {
@@ -55,11 +60,17 @@ void addCondition(ListFilter& filter, const FilterField& field, int position, co
     const auto compare = [&](const Value& value) { compareBy(op, value); };
     switch (field.kind) {
     case browsers::frmdlgFilter::Date: filter.whereDate(field.column, op, date); return;
-    case browsers::frmdlgFilter::Number: compare(numberValue(typed, field)); return;
+    case browsers::frmdlgFilter::Number:
+        if (unread == UnreadNumber::LeaveOut && !readsAsNumber(typed))
+            return;
+        compare(numberValue(typed, field));
+        return;
     case browsers::frmdlgFilter::Marked: compare(Value(qint64(1))); return;
     case browsers::frmdlgFilter::Text:
         if (op != ListFilter::Like)
             compare(Value(typed));
+        else if (equality == TextEquality::ContainsLiteral)
+            compareBy(ListFilter::Contains, Value(typed));
         else if (equality == TextEquality::Exact)
             compareBy(ListFilter::Equal, Value(typed));
         else if (equality == TextEquality::Contains)
@@ -93,7 +104,8 @@ namespace {
 // filter), "Igual" on text in the form `equality` gives for the tab.
 std::optional<ListFilter> buildConditions(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,
                                           const std::function<TextEquality(const browsers::frmdlgFilter::Tab&)>& equality,
-                                          const std::function<bool(const std::function<void()>& build)>& step)
+                                          const std::function<bool(const std::function<void()>& build)>& step,
+                                          UnreadNumber unread = UnreadNumber::Refuse)
 {
     ListFilter filter;
     for (int index = 0; index < 2; ++index) {
@@ -105,13 +117,13 @@ std::optional<ListFilter> buildConditions(const browsers::frmdlgFilter& dialog, 
         const TextEquality form = equality(tab);
         if (!step([&] {
                 addCondition(filter, field, tab.firstOperator->currentIndex(), tab.firstText->text(),
-                             tab.firstDate->date(), form);
+                             tab.firstDate->date(), form, unread);
             }))
             return std::nullopt;
         if (tab.second->isChecked() && tab.second->isEnabled()
             && !step([&] {
                    addCondition(filter, field, tab.secondOperator->currentIndex(), tab.secondText->text(),
-                                tab.secondDate->date(), form);
+                                tab.secondDate->date(), form, unread);
                }))
             return std::nullopt;
     }
@@ -120,14 +132,16 @@ std::optional<ListFilter> buildConditions(const browsers::frmdlgFilter& dialog, 
 
 }  // namespace
 
-ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality)
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality,
+                           UnreadNumber unread)
 {
     return *buildConditions(
         dialog, fields, [equality](const browsers::frmdlgFilter::Tab&) { return equality; },
         [](const std::function<void()>& build) {
             build();
             return true;
-        });
+        },
+        unread);
 }
 
 std::optional<ListFilter> filterOfEachChoice(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields,

@@ -22,8 +22,12 @@ struct FilterField {
     bool currency = false;  // an amount: the typed number is compared exactly
 };
 
-// What "Igual" means for a text field: the value anywhere in the text, at its start, or the whole text.
-enum class TextEquality { Contains, BeginsWith, Exact };
+// What "Igual" means for a text field: the value anywhere in the text, at its
+// start, or the whole text; ContainsLiteral finds it anywhere with its "%" and "_" taken as typed.
+enum class TextEquality { Contains, BeginsWith, Exact, ContainsLiteral };
+
+// What a number that does not read as one does: refuse the filter, or leave its condition out.
+enum class UnreadNumber { Refuse, LeaveOut };
 
 // Offers `fields` in both field lists of the dialog, selects the first field
 // and "Igual" on "Filtro 1" and nothing on "Filtro 2"; the rest of the dialog
@@ -35,8 +39,9 @@ void offerFilterFields(browsers::frmdlgFilter& dialog, const QList<FilterField>&
 // hold. Values are bound, never written into the SQL. "Igual" on a text field
 // compares with LIKE in the form `equality` gives it; on a number or a date it
 // is equality. A condition without an operator, or a number that does not
-// read as one, raises the invalid-argument error naming it.
-ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality);
+// read as one (unless `unread` leaves it out), raises the invalid-argument error naming it.
+ListFilter filterOfChoices(const browsers::frmdlgFilter& dialog, const QList<FilterField>& fields, TextEquality equality,
+                           UnreadNumber unread = UnreadNumber::Refuse);
 
 // The same condition built one condition at a time, each through `step`,
 // which runs the building and answers false to give up the whole filter (a

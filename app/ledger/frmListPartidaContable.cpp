@@ -1,13 +1,13 @@
 #include "app/ledger/frmListPartidaContable.h"
 
 #include "app/browsers/FilterChoices.h"
+#include "app/browsers/KeyedRows.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
-#include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/LedgerCodes.h"
@@ -19,9 +19,6 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QMdiSubWindow>
-#include <QSet>
-#include <QSignalBlocker>
-#include <QTabBar>
 
 namespace nv {
 
@@ -29,12 +26,6 @@ namespace {
 
 // The clipboard code of journal entries.
 constexpr qint16 EntryClip = 9;
-const QString AllTypes = QStringLiteral("tab0");
-
-const QStringList MonthNames{QStringLiteral("Enero"),      QStringLiteral("Febrero"), QStringLiteral("Marzo"),
-                             QStringLiteral("Abril"),      QStringLiteral("Mayo"),    QStringLiteral("Junio"),
-                             QStringLiteral("Julio"),      QStringLiteral("Agosto"),  QStringLiteral("Septiembre"),
-                             QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
 
 const QList<FilterField>& entryFilterFields()
 {
@@ -67,19 +58,9 @@ QDate movedDate(const QDate& date, int year, int month)
 }  // namespace
 
 frmListPartidaContable::frmListPartidaContable(QWidget* parent)
-    : BrowserWindow(parent), m_types(new QTabBar(this)), m_months(new QTabBar(this))
+    : MonthListWindow(parent)
 {
     setObjectName(QStringLiteral("frmListPartidaContable"));
-    m_types->setObjectName(QStringLiteral("TabStrip2"));
-    m_months->setObjectName(QStringLiteral("TabStrip1"));
-    m_months->setExpanding(false);
-    for (int month = 1; month <= 12; ++month) {
-        m_months->addTab(MonthNames[month - 1]);
-        m_months->setTabData(month - 1, month);
-    }
-    m_months->addTab(QStringLiteral("Todos"));
-    m_months->setTabData(12, 0);
-    setStrips(m_types, m_months);
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
@@ -87,8 +68,6 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
-    connect(m_months, &QTabBar::currentChanged, this, [this] { guarded([this] { monthChosen(); }); });
-    connect(m_types, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
 }
 
 frmListPartidaContable::~frmListPartidaContable()
@@ -106,19 +85,11 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
                 {{}, QStringLiteral("Fecha"), 16, 0},
                 {{}, QStringLiteral("Concepto"), 42, 0},
                 {{}, QStringLiteral("Valor"), 15, 1}});
-    buildTypeTabs();
-    const QString stored =
-        SettingsStore(installPaths()).value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), AllTypes);
-    // Both tabs are chosen before the one fill of the opening.
-    const QSignalBlocker quietTypes(m_types);
-    const QSignalBlocker quietMonths(m_months);
-    for (int tab = 0; tab < m_types->count(); ++tab) {
-        if (m_types->tabData(tab).toString() == stored)
-            m_types->setCurrentIndex(tab);
-    }
-    m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
-    readTypeTab();
-    monthChosen();
+    QList<std::pair<QString, QString>> codes;
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
+        codes.append({type.code, type.name});
+    openOnTabs(codes, SettingsStore(installPaths())
+                          .value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), QStringLiteral("tab0")));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7850, 5000);
 }
@@ -143,51 +114,16 @@ void frmListPartidaContable::bind(clsPartidas* journal)
     m_editor->setMainCatalog(journal);
 }
 
-void frmListPartidaContable::buildTypeTabs()
-{
-    const QSignalBlocker quiet(m_types);
-    while (m_types->count() > 0)
-        m_types->removeTab(0);
-    m_types->addTab(QStringLiteral("Todos"));
-    m_types->setTabData(0, AllTypes);
-    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas())) {
-        const int tab = m_types->addTab(type.name);
-        m_types->setTabData(tab, rowKey(type.code));
-    }
-    m_types->setCurrentIndex(0);
-}
-
-void frmListPartidaContable::monthChosen()
-{
-    m_month = m_months->tabData(m_months->currentIndex()).toInt();
-    FillList();
-    if (m_month >= 1 && m_month <= 12)
-        workingPeriod().setWorkingMonth(m_month);
-}
-
-void frmListPartidaContable::readTypeTab()
-{
-    const QString key = m_types->tabData(m_types->currentIndex()).toString();
-    m_type = key == AllTypes ? QString() : recordKey(key);
-}
-
-void frmListPartidaContable::typeChosen()
-{
-    readTypeTab();
-    if (isShown())
-        FillList();
-}
-
 void frmListPartidaContable::FillList()
 {
     if (!m_journal)
         return;
     ListFilter condition;
-    if (m_month > 0)
-        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(m_month)));
+    if (selectedMonth() > 0)
+        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(selectedMonth())));
     condition.andAlso(m_pendingFilter);
-    if (!m_type.trimmed().isEmpty())
-        condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(m_type));
+    if (!selectedCode().trimmed().isEmpty())
+        condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(selectedCode()));
     // A filter governs one fill, also when the fill fails.
     m_pendingFilter = {};
     rows().setRows({});
@@ -206,35 +142,20 @@ void frmListPartidaContable::FillList()
 std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journal, const ListFilter& condition,
                                                        const QStringList& keys, bool consecutive)
 {
-    std::vector<ListRow> shown;
-    const auto add = [&](const QList<EntryListRow>& entries) {
-        for (const EntryListRow& entry : entries)
-            shown.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
-                                     entry.abonos, entry.cargos == entry.abonos));
-    };
-    if (consecutive && keys.size() > 1) {
-        ListFilter stretch = condition;
-        stretch.where(QStringLiteral("Control"), ListFilter::GreaterOrEqual, Value(recordKey(keys.front())))
-            .where(QStringLiteral("Control"), ListFilter::LessOrEqual, Value(recordKey(keys.back())));
-        add(entryListRows(journal, stretch));
-    }
-    // A row the stretch does not give (added by an event, or no stretch) is read alone.
-    QSet<QString> found;
-    for (const ListRow& row : shown)
-        found.insert(row.key);
-    for (const QString& key : keys) {
-        if (!found.contains(key))
-            add(entryListRows(journal, ListFilter().where(QStringLiteral("Control"), ListFilter::Equal,
-                                                          Value(recordKey(key)))));
-    }
-    return shown;
+    return rowsOfKeys(keys, consecutive, condition, QStringLiteral("Control"), [&journal](const ListFilter& stretch) {
+        std::vector<ListRow> read;
+        for (const EntryListRow& entry : entryListRows(journal, stretch))
+            read.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
+                                    entry.abonos, entry.cargos == entry.abonos));
+        return read;
+    });
 }
 
 bool frmListPartidaContable::shows(const clsPartida& entry) const
 {
     // The rows of the events follow the same month and type as the fill.
-    return (m_month == 0 || entry.Fecha().month() == m_month)
-           && (m_type.trimmed().isEmpty() || entry.Tipo() == m_type);
+    return (selectedMonth() == 0 || entry.Fecha().month() == selectedMonth())
+           && (selectedCode().trimmed().isEmpty() || entry.Tipo() == selectedCode());
 }
 
 QString frmListPartidaContable::typeName(const QString& code) const
@@ -286,7 +207,7 @@ void frmListPartidaContable::Add()
     m_editor->Add(QString());
     // The editor proposes the type of the chosen tab, the first type under "Todos".
     if (m_editor->isShown())
-        m_editor->selectType(m_type);
+        m_editor->selectType(selectedCode());
 }
 
 void frmListPartidaContable::Edit()
@@ -326,7 +247,7 @@ void frmListPartidaContable::Paste()
         }
         const auto entry = item.as<clsPartida>();
         // The copy lands in this journal's year, in the chosen month (a day the month lacks becomes its last).
-        const int month = m_month > 0 ? m_month : entry->Fecha().month();
+        const int month = selectedMonth() > 0 ? selectedMonth() : entry->Fecha().month();
         entry->setFecha(movedDate(entry->Fecha(), year, month));
         m_journal->Paste(entry);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/browsers/BrowserWindow.h"
+#include "app/browsers/MonthListWindow.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
 
@@ -18,7 +18,7 @@ class clsPartidas;
 // month and entry type (unbalanced entries in red), following the journal's
 // events. Entries are added, opened and removed through the entry editor,
 // copied and pasted back as new entries, filtered for one fill and totalled.
-class frmListPartidaContable : public BrowserWindow {
+class frmListPartidaContable : public MonthListWindow {
     Q_OBJECT
 public:
     explicit frmListPartidaContable(QWidget* parent = nullptr);
@@ -38,11 +38,7 @@ public:
     void PrintDocument() override;
 
     frmOpenPartida* editor() const { return m_editor; }
-    QTabBar* monthTabs() const { return m_months; }
-    QTabBar* typeTabs() const { return m_types; }
-    // 1 to 12, 0 for every month.
-    int selectedMonth() const { return m_month; }
-    void FillList();
+    void FillList() override;
 
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
@@ -50,10 +46,6 @@ protected:
 
 private:
     void bind(clsPartidas* journal);
-    void buildTypeTabs();
-    void monthChosen();
-    void readTypeTab();
-    void typeChosen();
     // The rows of `keys` meeting `condition`, or read alone when the condition lost them.
     static std::vector<ListRow> entryRows(const clsPartidas& journal, const ListFilter& condition,
                                           const QStringList& keys, bool consecutive);
@@ -64,12 +56,8 @@ private:
     std::shared_ptr<clsPartida> selectedEntry() const;
     QList<std::shared_ptr<clsPartida>> selectedEntries() const;
 
-    QTabBar* m_types;
-    QTabBar* m_months;
     clsPartidas* m_journal = nullptr;
     QPointer<frmOpenPartida> m_editor;
-    int m_month = 0;
-    QString m_type;
     ListFilter m_pendingFilter;
 };
 

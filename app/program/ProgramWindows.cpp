@@ -2,6 +2,7 @@
 
 #include "app/admin/users/UserWindows.h"
 #include "app/admin/company/CompanyWindows.h"
+#include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
@@ -14,6 +15,7 @@ void registerProgramWindows()
 {
     registerCatalogTargets();
     registerLedgerWindows();
+    registerDocumentBrowsers();
     registerCompanyWindows();
     registerUserWindows();
     registerSerialWindows();

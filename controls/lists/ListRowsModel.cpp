@@ -1,6 +1,9 @@
 #include "controls/lists/ListRowsModel.h"
 
 #include "platform/db/Catalogue.h"
+#include "runtime/Currency.h"
+
+#include <QDate>
 
 #include <QBrush>
 #include <QFont>
@@ -39,6 +42,7 @@ void ListRowsModel::setColumns(const QList<LayoutColumn>& columns)
     m_readKeys.clear();
     m_reader = nullptr;
     m_heldPages.clear();
+    m_orders.clear();
     m_sortColumn = -1;
     endResetModel();
 }
@@ -218,9 +222,35 @@ void ListRowsModel::reindex()
         m_rowOfKey.insert(m_rows[i].key, int(i));
 }
 
+void ListRowsModel::setColumnOrder(int column, ColumnOrder order)
+{
+    m_orders.insert(column, order);
+}
+
 bool ListRowsModel::before(const ListRow& a, const ListRow& b) const
 {
-    const int compared = db::compareText(a.cells.value(m_sortColumn), b.cells.value(m_sortColumn));
+    const QString x = a.cells.value(m_sortColumn);
+    const QString y = b.cells.value(m_sortColumn);
+    int compared = 0;
+    switch (m_orders.value(m_sortColumn, ColumnOrder::Text)) {
+    case ColumnOrder::Text: compared = db::compareText(x, y); break;
+    case ColumnOrder::Date: {
+        const QString format = QStringLiteral("dd/MM/yyyy");
+        const QDate first = QDate::fromString(x, format);
+        const QDate second = QDate::fromString(y, format);
+        compared = first < second ? -1 : second < first ? 1 : 0;
+        break;
+    }
+    case ColumnOrder::Amount: {
+        const auto value = [](const QString& text) {
+            return Currency::parse(QString(text).remove(QLatin1Char(','))).value_or(Currency()).raw();
+        };
+        const qint64 first = value(x);
+        const qint64 second = value(y);
+        compared = first < second ? -1 : second < first ? 1 : 0;
+        break;
+    }
+    }
     return m_sortOrder == Qt::AscendingOrder ? compared < 0 : compared > 0;
 }
 

@@ -26,7 +26,12 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    // How a column's shown texts sort: as text, as dates "dd/MM/yyyy", or as amounts "#,##0.00".
+    enum class ColumnOrder { Text, Date, Amount };
+
+    // The columns sort as text until setColumnOrder says otherwise.
     void setColumns(const QList<LayoutColumn>& columns);
+    void setColumnOrder(int column, ColumnOrder order);
     void setRows(std::vector<ListRow> rows);
     void setKeys(const QStringList& keys, RowReader reader);
     // Adds the row (at its sorted place, else at the end), or rewrites it in place when its key is listed.
@@ -47,7 +52,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Sorts by the shown texts in the program's text order; stable. The list stays sorted.
+    // Sorts by the shown texts in the program's text order (dates and amounts
+    // by value where the column says so); stable. The list stays sorted.
     void sort(int column, Qt::SortOrder order) override;
 
 private:
@@ -70,6 +76,7 @@ private:
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;
     bool m_keyOrder = true;  // rows still stand in the order their keys were read
+    QHash<int, ColumnOrder> m_orders;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

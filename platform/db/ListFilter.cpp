@@ -20,6 +20,7 @@ QString operatorText(ListFilter::Operator op)
     case ListFilter::Like: return QStringLiteral(" LIKE ");
     case ListFilter::IsNull: return QStringLiteral(" IS NULL");
     case ListFilter::IsNotNull: return QStringLiteral(" IS NOT NULL");
+    case ListFilter::Contains: return QStringLiteral(" LIKE ");
     }
     return {};
 }
@@ -27,6 +28,18 @@ QString operatorText(ListFilter::Operator op)
 bool takesValue(ListFilter::Operator op)
 {
     return op != ListFilter::IsNull && op != ListFilter::IsNotNull;
+}
+
+// The LIKE pattern of a text anywhere, its own pattern marks escaped.
+QString containsPattern(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 QString parameterName(qsizetype index)
@@ -79,6 +92,8 @@ QString ListFilter::sql(const QStringList& columns) const
         QString part = leftSide(c, columns) + operatorText(c.op);
         if (takesValue(c.op))
             part += QLatin1Char(':') + parameterName(i);
+        if (c.op == ListFilter::Contains)
+            part += QStringLiteral(" ESCAPE '\\'");
         parts.append(part);
     }
     return parts.join(QStringLiteral(" AND "));
@@ -86,9 +101,13 @@ QString ListFilter::sql(const QStringList& columns) const
 
 void ListFilter::bind(db::Command& command) const
 {
-    for (qsizetype i = 0; i < m_conditions.size(); ++i)
-        if (takesValue(m_conditions[i].op))
-            command.bind(parameterName(i), m_conditions[i].value);
+    for (qsizetype i = 0; i < m_conditions.size(); ++i) {
+        const Condition& c = m_conditions[i];
+        if (c.op == Contains)
+            command.bind(parameterName(i), Value(containsPattern(c.value.toString())));
+        else if (takesValue(c.op))
+            command.bind(parameterName(i), c.value);
+    }
 }
 
 }  // namespace nv

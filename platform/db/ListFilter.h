@@ -25,7 +25,8 @@ class Command;
 //     ListFilter both = tabs; both.andAlso(f);   // tabs' values first, then f's
 class ListFilter {
 public:
-    enum Operator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, IsNull, IsNotNull };
+    // Contains: the value anywhere in the text, its "%" and "_" taken literally.
+    enum Operator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, IsNull, IsNotNull, Contains };
 
     struct Condition {
         QString column;      // a result column, checked and quoted

@@ -61,6 +61,11 @@ TEST_F(ListFilterTest, ValuesAreBoundAndMatchedLiterally)
         {F().whereDate(u"Fecha"_qs, F::Equal, QDate(2024, 1, 5)), {u"1"_qs}},
         {F().whereDate(u"Fecha"_qs, F::Less, QDate(2024, 3, 1)), {u"1"_qs, u"2"_qs}},
         {F().whereExpression(u"substr(Codigo, 1, 1) || 'x'"_qs, F::Like, u"3x"_qs), {u"3"_qs}},
+        {F().where(u"Nombre"_qs, F::Contains, u"año"_qs), {u"1"_qs}},
+        {F().where(u"Nombre"_qs, F::Contains, u"O'Neil"_qs), {u"2"_qs}},
+        {F().where(u"Nombre"_qs, F::Contains, u"%"_qs), {}},
+        {F().where(u"Nombre"_qs, F::Contains, u"_"_qs), {}},
+        {F().where(u"Nombre"_qs, F::Contains, u""_qs), {u"1"_qs, u"2"_qs, u"3"_qs}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(codes(c.filter), c.expected) << c.filter.sql({u"Codigo"_qs, u"Nombre"_qs, u"Saldo"_qs, u"Fecha"_qs}).toStdString();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/browsers/BrowserWindow.h"
+
+#include <QList>
+#include <utility>
+
+class QTabBar;
+
+namespace nv {
+
+// A list window of one working year by month (`TabStrip1`, below the list)
+// and by code (`TabStrip2`, above it: "Todos" and one tab per type or
+// account). A month tab fills the list and makes its month the working
+// month; a code tab fills it while the window is shown.
+class MonthListWindow : public BrowserWindow {
+    Q_OBJECT
+public:
+    explicit MonthListWindow(QWidget* parent = nullptr);
+
+    QTabBar* monthTabs() const { return m_months; }
+    QTabBar* typeTabs() const { return m_codes; }
+    // 1 to 12, 0 for "Todos".
+    int selectedMonth() const { return m_month; }
+    // The code of the selected code tab; empty under "Todos".
+    const QString& selectedCode() const { return m_code; }
+
+    // Fills the list from the window's state.
+    virtual void FillList() = 0;
+
+protected:
+    // Rebuilds the code tabs, selects the tab of `storedKey` (else "Todos")
+    // and the month of the working date, then fills once.
+    void openOnTabs(const QList<std::pair<QString, QString>>& codes, const QString& storedKey);
+    // Takes the selected month again and fills (a change of year).
+    void monthChosen();
+    // After the code tab changed, before the fill.
+    virtual void codeChosen() {}
+
+private:
+    void typeChosen();
+
+    QTabBar* m_codes;
+    QTabBar* m_months;
+    int m_month = 0;
+    QString m_code;
+};
+
+}  // namespace nv

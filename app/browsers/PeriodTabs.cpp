@@ -1,0 +1,71 @@
+#include "app/browsers/PeriodTabs.h"
+
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace nv {
+
+namespace {
+
+const QString AllCodes = QStringLiteral("tab0");
+
+}  // namespace
+
+QTabBar* makeMonthTabs(QWidget* parent)
+{
+    static const QStringList names{QStringLiteral("Enero"),      QStringLiteral("Febrero"),   QStringLiteral("Marzo"),
+                                   QStringLiteral("Abril"),      QStringLiteral("Mayo"),      QStringLiteral("Junio"),
+                                   QStringLiteral("Julio"),      QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
+                                   QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
+    auto* months = new QTabBar(parent);
+    months->setObjectName(QStringLiteral("TabStrip1"));
+    months->setExpanding(false);
+    for (int month = 1; month <= 12; ++month) {
+        months->addTab(names[month - 1]);
+        months->setTabData(month - 1, month);
+    }
+    months->addTab(QStringLiteral("Todos"));
+    months->setTabData(12, 0);
+    return months;
+}
+
+int monthOfTab(const QTabBar& months)
+{
+    return months.tabData(months.currentIndex()).toInt();
+}
+
+void fillCodeTabs(QTabBar& tabs, const QList<std::pair<QString, QString>>& codes)
+{
+    const QSignalBlocker quiet(&tabs);
+    while (tabs.count() > 0)
+        tabs.removeTab(0);
+    tabs.addTab(QStringLiteral("Todos"));
+    tabs.setTabData(0, AllCodes);
+    for (const auto& [code, caption] : codes) {
+        const int tab = tabs.addTab(caption);
+        tabs.setTabData(tab, QStringLiteral("i") + code);
+    }
+    tabs.setCurrentIndex(0);
+}
+
+QString keyOfTab(const QTabBar& tabs)
+{
+    return tabs.tabData(tabs.currentIndex()).toString();
+}
+
+QString codeOfTab(const QTabBar& tabs)
+{
+    const QString key = keyOfTab(tabs);
+    return key == AllCodes ? QString() : key.mid(1);
+}
+
+void selectTabOfKey(QTabBar& tabs, const QString& key)
+{
+    const QSignalBlocker quiet(&tabs);
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        if (tabs.tabData(tab).toString() == key)
+            tabs.setCurrentIndex(tab);
+    }
+}
+
+}  // namespace nv

@@ -1,0 +1,34 @@
+#include "app/documents/common/BrowserSelection.h"
+
+namespace nv {
+
+namespace {
+
+BrowserSelection& stored()
+{
+    static BrowserSelection selection;
+    return selection;
+}
+
+}  // namespace
+
+const BrowserSelection& BrowserSelection::current()
+{
+    return stored();
+}
+
+void BrowserSelection::set(const BrowserSelection& selection)
+{
+    stored() = selection;
+}
+
+QString BrowserSelection::offeredEntry(DocumentView wanted) const
+{
+    if (!shown || tabKey.isEmpty() || tabKey == QStringLiteral("tab0"))
+        return {};
+    if (wanted != DocumentView::None && wanted != view)
+        return {};
+    return tabKey.mid(1, 2) + QLatin1Char(' ') + tabCaption;
+}
+
+}  // namespace nv

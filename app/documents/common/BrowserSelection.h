@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/documents/common/DocumentEditor.h"
+
+#include <QString>
+
+namespace nv {
+
+// What the editors' opening dialogs read of the document browser: whether it
+// is shown, its open view and the key and caption of its selected type or
+// cash-account tab. The browser keeps it current; nothing else writes it.
+struct BrowserSelection {
+    bool shown = false;
+    DocumentView view = DocumentView::None;
+    QString tabKey;      // "tab0" for "Todos", else "i" and the code
+    QString tabCaption;
+
+    // The browser's present selection.
+    static const BrowserSelection& current();
+    static void set(const BrowserSelection& selection);
+
+    // The entry an opening dialog offers alone: the two characters after the
+    // "i" of the key, a blank and the caption; empty while the browser is
+    // hidden, shows "Todos", or shows another view than `view` (None: any).
+    QString offeredEntry(DocumentView view = DocumentView::None) const;
+};
+
+}  // namespace nv

@@ -1,0 +1,125 @@
+#include "datalayer/documents/DocumentListings.h"
+
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "runtime/NvError.h"
+
+namespace nv {
+
+namespace {
+
+const QString Source = QStringLiteral("SQLTransacciones");
+const QStringList Columns{
+    QStringLiteral("CONTROL"),        QStringLiteral("Gui"),           QStringLiteral("Codigo"),
+    QStringLiteral("CuentaEfectivo"), QStringLiteral("Fecha"),         QStringLiteral("Numero"),
+    QStringLiteral("Nombre"),         QStringLiteral("NombreCodigo"),  QStringLiteral("NombreVendedor"),
+    QStringLiteral("NombreCuenta"),   QStringLiteral("NombreEfectivo"), QStringLiteral("NombreFlujo"),
+    QStringLiteral("ValorBruto"),     QStringLiteral("ValorExento"),   QStringLiteral("ValorImpuesto"),
+    QStringLiteral("ValorDescuento"), QStringLiteral("ValorPercepcion")};
+
+QString textAt(const db::Recordset& rows, int column)
+{
+    const Value value = rows.field(column);
+    return value.isNull() ? QString() : value.toString();
+}
+
+Currency amountAt(const db::Recordset& rows, int column)
+{
+    const Value value = rows.field(column);
+    return value.type() == Value::Type::Currency ? value.toCurrency()
+           : value.isNull()                      ? Currency()
+                                                 : Currency::fromRaw(value.toInt64());
+}
+
+// The rows of `columns` meeting `filter`, by control key.
+db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter)
+{
+    if (!documents.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    db::Connection& connection = *documents.Connection();
+    QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Source;
+    if (!filter.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(Source));
+    db::Command command(connection, sql + QStringLiteral(" ORDER BY CONTROL"));
+    filter.bind(command);
+    db::Recordset rows;
+    rows.openStatic(command);
+    return rows;
+}
+
+}  // namespace
+
+QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter)
+{
+    db::Recordset rows = select(documents, QStringLiteral("CONTROL"), filter);
+    QStringList keys;
+    keys.reserve(qsizetype(rows.recordCount()));
+    for (; !rows.eof(); rows.moveNext())
+        keys << rows.field(0).textOr();
+    return keys;
+}
+
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter)
+{
+    db::Recordset rows = select(documents, Columns.join(QStringLiteral(", ")), filter);
+    QList<DocumentListRow> result;
+    result.reserve(qsizetype(rows.recordCount()));
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value gui = rows.field(1);
+        const Value fecha = rows.field(4);
+        result.append({textAt(rows, 0), static_cast<qint16>(gui.isNull() ? 0 : gui.toInt32()), textAt(rows, 2),
+                       textAt(rows, 3), fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 5), textAt(rows, 6),
+                       textAt(rows, 7), textAt(rows, 8), textAt(rows, 9), textAt(rows, 10), textAt(rows, 11),
+                       amountAt(rows, 12), amountAt(rows, 13), amountAt(rows, 14), amountAt(rows, 15),
+                       amountAt(rows, 16)});
+    }
+    return result;
+}
+
+QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo)
+{
+    if (!documents.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    // The order is one of two fixed texts; the codes are always bound.
+    const bool everyArticle = articulo == QStringLiteral("%");
+    const QString key = everyArticle ? QStringLiteral("CodigoArticulo") : QStringLiteral("Fecha");
+    const QString direction = everyArticle ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const QString tieBound = everyArticle ? QStringLiteral("<=") : QStringLiteral(">=");
+    db::Command select(*documents.Connection(),
+                       QStringLiteral("WITH found AS (SELECT d.CodigoArticulo, d.PrecioVenta, t.Fecha, t.Numero, "
+                                      "t.CONTROL, d.ID_DETARTICULO FROM Transaccion t "
+                                      "JOIN DetArticulos d ON d.CONTROL = t.CONTROL "
+                                      "JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                                      "WHERE tt.Gui = 1 AND t.Cuenta LIKE :cuenta AND d.CodigoArticulo LIKE :articulo) "
+                                      "SELECT CodigoArticulo, PrecioVenta, Fecha, Numero FROM found "
+                                      "WHERE (SELECT count(*) FROM found) <= 10 OR %1 %3 "
+                                      "(SELECT %1 FROM found ORDER BY %1 %2 LIMIT 1 OFFSET 9) "
+                                      "ORDER BY %1 %2, CONTROL DESC, ID_DETARTICULO")
+                           .arg(key, direction, tieBound));
+    select.bind(QStringLiteral("cuenta"), Value(cuenta));
+    select.bind(QStringLiteral("articulo"), Value(articulo));
+    db::Recordset rows;
+    rows.openStatic(select);
+    QList<SalePriceRow> result;
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value fecha = rows.field(2);
+        const Value price = rows.field(1);
+        result.append({textAt(rows, 0), price.isNull() ? 0.0 : price.toDouble(),
+                       fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 3)});
+    }
+    return result;
+}
+
+ListFilter documentMonth(int year, int month)
+{
+    const QDate first(year, month, 1);
+    ListFilter range;
+    range.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(first.toString(Qt::ISODate)))
+        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(first.addMonths(1).toString(Qt::ISODate)));
+    return range;
+}
+
+}  // namespace nv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/db/ListFilter.h"
+#include "runtime/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace nv {
+
+class clsTransacciones;
+
+// A document header as the document browser lists it, with the names of its
+// type, salesperson, account, cash account and cash-flow concept; read in one
+// statement and handed over as plain values.
+struct DocumentListRow {
+    QString control;
+    qint16 gui = 0;
+    QString codigo;
+    QString cuentaEfectivo;
+    QDate fecha;
+    QString numero;
+    QString nombre;
+    QString nombreCodigo;
+    QString nombreVendedor;
+    QString nombreCuenta;
+    QString nombreEfectivo;
+    QString nombreFlujo;
+    Currency bruto;
+    Currency exento;
+    Currency impuesto;
+    Currency descuento;
+    Currency percepcion;
+};
+
+// The documents meeting `filter` (conditions on the columns of the stored
+// query SQLTransacciones), by control key.
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter);
+
+// The control keys of the same documents, in the same order: what a list of a
+// large month keeps, reading the rows it shows by key.
+QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter);
+
+// A sale line's price for the price history: the document's date and number, the line's price.
+struct SalePriceRow {
+    QString codigoArticulo;
+    double precioVenta = 0;
+    QDate fecha;
+    QString numero;
+};
+// The latest sales of `articulo` to `cuenta` (each matched with LIKE as
+// given): lines of sales documents only (voided ones keep no lines), newest
+// first, the first ten and every line that ties with the tenth. An article
+// code "%" lists every article of the account, by article code instead.
+QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo);
+
+// The condition of one month of `year` on the document date: a range an index serves.
+ListFilter documentMonth(int year, int month);
+
+}  // namespace nv
