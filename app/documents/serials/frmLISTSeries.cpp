@@ -247,8 +247,8 @@ void frmLISTSeries::buildControls()
     for (QWidget* input : std::initializer_list<QWidget*>{m_from, m_to, m_serie, m_phone, m_lineas, m_bodegas, m_contract,
                                                           m_articulo, m_movements})
         enterMovesOn(*input);
-    for (QAbstractButton* button : m_options->buttons())
-        enterMovesOn(*button);
+    for (QAbstractButton* choice : m_options->buttons())
+        enterMovesOn(*choice);
     connect(m_options, &QButtonGroup::idClicked, this, &frmLISTSeries::chooseOption);
     connect(update, &QPushButton::clicked, this, [this] { runGuarded(u"cmdActualizarLista"_qs, [this] { refresh(); }); });
 }
