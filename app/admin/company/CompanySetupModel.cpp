@@ -1,6 +1,7 @@
 #include "app/admin/company/CompanySetupModel.h"
 
 #include "controls/widgets/PatternFormat.h"
+#include "datalayer/company/BranchCode.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -97,12 +98,10 @@ std::optional<QString> percentageStored(const QString& text)
     return value->toString(2, Rounding::HalfAwayFromZero);
 }
 
+// A typed code carries no blanks; the exchange keeps those of stored ones.
 bool validBranchId(const QString& id)
 {
-    for (const QChar c : id)
-        if (!c.isLetterOrNumber())
-            return false;
-    return id.size() <= 2;
+    return id == id.trimmed() && branchcode::isValid(id) && id.size() <= 2;
 }
 
 }  // namespace
@@ -188,7 +187,7 @@ std::optional<CompanySetupModel::Problem> CompanySetupModel::check(const Form& f
 {
     const QString id = form.texts.value(QStringLiteral("txtID"));
     if (!validBranchId(id))
-        return Problem{QStringLiteral("txtID"), companytexts::BadBranchId};
+        return Problem{QStringLiteral("txtID"), branchcode::InvalidText};
     for (const Margin& margin : Margins)
         if (!integerOf(form.texts.value(name(margin.control))))
             return Problem{name(margin.control), name(margin.label) + QStringLiteral(" no valido")};

@@ -98,7 +98,6 @@ namespace companytexts {
 inline const QString AccountMissing = QStringLiteral("cuenta no existe, verifique");
 inline const QString BadPercentage = QStringLiteral("Porcentaje de utilidad no valido");
 inline const QString BadRate = QStringLiteral("Taza de impuesto no valida");
-inline const QString BadBranchId = QStringLiteral("ID de sucursal no valido");
 }  // namespace companytexts
 
 }  // namespace nv
