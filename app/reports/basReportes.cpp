@@ -1,5 +1,7 @@
 #include "app/reports/basReportes.h"
 
+#include "app/reports/StatementPrinting.h"
+
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
@@ -125,6 +127,7 @@ void RunReport(const QString& ReportName, QWidget* owner)
 
 void registerReportTargets()
 {
+    registerStatementPrinting();
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

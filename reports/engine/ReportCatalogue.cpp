@@ -126,7 +126,7 @@ CatalogueEntry statement(const char* name, const char* design)
     e.code = 501;
     e.kind = EntryKind::Statement;
     e.dialog = QStringLiteral("frmdlgMeses");
-    e.component = QStringLiteral("KXEFD10.clsDEEFPrintEF");
+    e.component = StatementPrinter::ComponentName;
     e.design = QString::fromLatin1(design);
     e.orientation = e.design == QLatin1String("Balance") ? PageOrientation::Landscape : PageOrientation::Portrait;
     return e;

@@ -101,6 +101,9 @@ struct ReportContext {
 // The statement printer of the financial-statement designs, created by name.
 class StatementPrinter : public QObject {
 public:
+    // The name the catalogue creates it by.
+    static inline const QString ComponentName = QStringLiteral("KXEFD10.clsDEEFPrintEF");
+
     qint16 CLEAR_EMPTY_ROW = 0;
     virtual void PrintPreview(const QString& design, const DataLevel& rows, const QString& heading,
                               PageOrientation orientation) = 0;
