@@ -23,6 +23,12 @@ public:
     static ExactDecimal fromDouble(double value);
     static ExactDecimal fromCurrency(Currency value) { return ExactDecimal(value.raw(), -4); }
     static ExactDecimal fromInteger(qint64 value) { return ExactDecimal(value, 0); }
+    // digits x 10^exponent.
+    static constexpr ExactDecimal fromDigits(qint64 digits, int exponent) { return ExactDecimal(digits, exponent); }
+
+    constexpr qint64 digits() const noexcept { return m_digits; }
+    constexpr int exponent() const noexcept { return m_exponent; }
+    constexpr bool isZero() const noexcept { return m_digits == 0; }
 
     // Rounded to `decimals` places (negative: to tens, hundreds...).
     ExactDecimal rounded(int decimals, Rounding rule) const;

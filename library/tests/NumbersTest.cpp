@@ -41,6 +41,12 @@ TEST(Convert, ReadsPointDecimalAndCommaGroupingWhateverTheLocale)
         {u"12abc", u"0"},
         {u"922337203685477.5807", u"922337203685477.5807"},
         {u"0.100000000000000000000000000001", u"0.1"},
+        {u"(1.50)", u"-1.5"},     // the screen's negative form
+        {u" (1,234.56) ", u"-1234.56"},
+        {u"(0.00)", u"0"},
+        {u"(-1.50)", u"0"},
+        {u"(1.50", u"0"},
+        {u"()", u"0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clsLibraryString::Convert(QString::fromUtf16(c.text)), *Currency::parse(QString::fromUtf16(c.amount)))

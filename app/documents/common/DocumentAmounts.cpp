@@ -1,0 +1,90 @@
+#include "app/documents/common/DocumentAmounts.h"
+
+#include "runtime/NvError.h"
+
+#include <algorithm>
+
+namespace nv::amounts {
+
+namespace {
+
+Int128 checkedProduct(Int128 a, Int128 b)
+{
+    Int128 result = 0;
+    if (__builtin_mul_overflow(a, b, &result))
+        throw NvError::runtime(rt::Overflow);
+    return result;
+}
+
+Int128 powerOfTen(int exponent)
+{
+    Int128 result = 1;
+    for (int k = 0; k < exponent; ++k)
+        result = checkedProduct(result, 10);
+    return result;
+}
+
+// value x 10^exponent rounded to `decimals` (0..4) places, as an amount.
+Currency roundScaled(Int128 value, int exponent, int decimals, Rounding rule)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    Int128 units = 0;  // in 10^-decimals
+    if (exponent >= -decimals) {
+        units = checkedProduct(value, powerOfTen(exponent + decimals));
+    } else {
+        const int shift = -exponent - decimals;
+        // A shift past 38 places leaves less than half a unit of any 128-bit value.
+        units = shift > 38 ? 0 : divideRounded(value, powerOfTen(shift), rule);
+    }
+    const Int128 raw = checkedProduct(units, powerOfTen(4 - decimals));
+    if (raw > std::numeric_limits<qint64>::max() || raw < std::numeric_limits<qint64>::min())
+        throw NvError::runtime(rt::Overflow);
+    return Currency::fromRaw(static_cast<qint64>(raw));
+}
+
+constexpr qint64 kHundredPercent = 100 * Currency::Scale;
+
+}  // namespace
+
+ExactDecimal priceOf(const QString& text)
+{
+    return ExactDecimal::parse(text).value_or(ExactDecimal());
+}
+
+Currency rowTotal(Currency quantity, ExactDecimal price, int decimals)
+{
+    return roundScaled(checkedProduct(quantity.raw(), price.digits()), price.exponent() - 4, decimals,
+                       Rounding::HalfAwayFromZero);
+}
+
+Currency exactProduct(Currency quantity, ExactDecimal price)
+{
+    return roundScaled(checkedProduct(quantity.raw(), price.digits()), price.exponent() - 4, 4, Rounding::HalfEven);
+}
+
+Currency percentOf(Currency amount, Currency percent, int decimals)
+{
+    return roundScaled((amount * percent).raw(), -6, decimals, Rounding::HalfAwayFromZero);
+}
+
+Currency withPercentAdded(Currency amount, Currency percent, int decimals)
+{
+    const Int128 factor = Int128(percent.raw()) + kHundredPercent;
+    return roundScaled(checkedProduct(amount.raw(), factor), -10, decimals, Rounding::HalfAwayFromZero);
+}
+
+ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 10);
+    const Int128 divisor = Int128(percent.raw()) + kHundredPercent;
+    if (divisor == 0)
+        throw NvError::runtime(rt::DivisionByZero);
+    // price x 10^6 / divisor in units of 10^-decimals.
+    const int shift = price.exponent() + 6 + decimals;
+    const qint64 units = shift >= 0
+        ? divideRounded(checkedProduct(price.digits(), powerOfTen(shift)), divisor, Rounding::HalfAwayFromZero)
+        : divideRounded(price.digits(), checkedProduct(divisor, powerOfTen(-shift)), Rounding::HalfAwayFromZero);
+    return ExactDecimal::fromDigits(units, -decimals);
+}
+
+}  // namespace nv::amounts
