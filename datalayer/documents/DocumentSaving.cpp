@@ -6,6 +6,7 @@
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/documents/DocumentChecks.h"
 #include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/documents/DocumentPosting.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/documents/clsDetArticulos.h"
@@ -198,20 +199,13 @@ void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
 void clsTransacciones::advanceCounter(const clsTransaccion& doc)
 {
     const auto& type = doc.Codigo();
-    switch (type->CRLO()) {
-    case 1:
-        Correlativos().UpdateCorrelativo(QStringLiteral("1") + QString::number(doc.Tipo()) +
-                                             (doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString()) +
-                                             type->Codigo(),
-                                         doc.Numero());
-        break;
-    case 2:
-        Correlativos().UpdateCorrelativo(QStringLiteral("2") + codeOf(doc.Bodega()) + type->Codigo(), doc.Numero());
-        break;
-    default:
+    const DocumentCounter counter{type->CRLO(), doc.Tipo(),
+                                  doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString(),
+                                  codeOf(doc.Bodega()), type->Codigo()};
+    if (counter.key().isEmpty())
         TipoTransacciones().Update_correlativo(type, doc.Numero());
-        break;
-    }
+    else
+        Correlativos().UpdateCorrelativo(counter.key(), doc.Numero());
 }
 
 void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source)
