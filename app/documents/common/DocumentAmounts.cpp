@@ -73,6 +73,20 @@ Currency withPercentAdded(Currency amount, Currency percent, int decimals)
     return roundScaled(checkedProduct(amount.raw(), factor), -10, decimals, Rounding::HalfAwayFromZero);
 }
 
+Currency withPercentAdded(ExactDecimal base, ExactDecimal percent, int decimals)
+{
+    // 1 + percent / 100 as factor x 10^(exponent - 2).
+    Int128 digits = percent.digits();
+    int exponent = percent.exponent();
+    if (exponent > 2) {
+        digits = checkedProduct(digits, powerOfTen(exponent - 2));
+        exponent = 2;
+    }
+    const Int128 factor = digits + powerOfTen(2 - exponent);
+    return roundScaled(checkedProduct(base.digits(), factor), base.exponent() + exponent - 2, decimals,
+                       Rounding::HalfAwayFromZero);
+}
+
 ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
 {
     decimals = std::clamp(decimals, 0, 10);

@@ -24,6 +24,8 @@ Currency exactProduct(Currency quantity, ExactDecimal price);
 Currency percentOf(Currency amount, Currency percent, int decimals);
 // amount x (1 + percent / 100) rounded to `decimals`.
 Currency withPercentAdded(Currency amount, Currency percent, int decimals);
+// base x (1 + percent / 100) rounded to `decimals` (0..4), for decimal inputs.
+Currency withPercentAdded(ExactDecimal base, ExactDecimal percent, int decimals);
 // price / (1 + percent / 100) rounded to `decimals` (0..10) places.
 ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals);
 

@@ -63,6 +63,20 @@ TEST(DocumentAmounts, PercentsRoundOnceAwayFromZero)
     }
 }
 
+TEST(DocumentAmounts, DecimalPercentsAddedToDecimalBases)
+{
+    struct Case { double base; double percent; int decimals; const char* result; };
+    const Case cases[] = {
+        {8.0, 25.0, 2, "10"}, {7.3333, 25.0, 2, "9.17"}, {13.5, 13.0, 2, "15.26"}, {0.5, 13.0, 2, "0.57"},
+        {10.0, 0.0, 2, "10"}, {10.0, -100.0, 2, "0"}, {10.0, 1000.0, 2, "110"}, {2.0, 12.5, 4, "2.25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(amounts::withPercentAdded(ExactDecimal::fromDouble(c.base), ExactDecimal::fromDouble(c.percent),
+                                            c.decimals),
+                  amount(c.result))
+            << c.base << " + " << c.percent << "%";
+}
+
 TEST(DocumentAmounts, PricesLoseTheirTaxToTheGivenPlaces)
 {
     struct Case { const char* price; int decimals; const char* without; };

@@ -123,8 +123,8 @@ TEST(SalesTotals, PerceptionByCompanyAndCustomerClass)
 
 TEST(SalesTotals, PerceptionOnlyWhereTheBookIsListedAndTheTypePostsIt)
 {
-    struct Case { const char* setting; qint16 book; bool withholds; };
-    const Case books[] = {{"2", 2, true}, {"2", 3, false}, {"12", 1, true}, {"12", 2, true},
+    struct BookCase { const char* setting; qint16 book; bool withholds; };
+    const BookCase books[] = {{"2", 2, true}, {"2", 3, false}, {"12", 1, true}, {"12", 2, true},
                           {"12", 12, true}, {"", 2, false}, {"3", 2, false}};
     for (const auto& c : books)
         EXPECT_EQ(salesBookWithholds(QString::fromLatin1(c.setting), c.book), c.withholds) << c.setting << c.book;
