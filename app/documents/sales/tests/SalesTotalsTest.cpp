@@ -1,5 +1,7 @@
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/sales/SalesTotals.h"
+#include "controls/widgets/PatternFormat.h"
+#include "library/clsLibraryString.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -106,6 +108,17 @@ TEST(SalesTotals, DocumentsOfEveryBookAndClass)
         EXPECT_EQ(t.perception, amount(c.expected.perception));
         EXPECT_EQ(t.total(), amount(c.expected.total));
     }
+}
+
+TEST(SalesTotals, ShownTotalsReadBackAsComputed)
+{
+    // The boxes show the screen format; the document stores what they read back.
+    const QString screen = u"#,##0.00;(#,##0.00);0.00"_qs;
+    const SalesTotals t = computeSalesTotals(std::vector<SalesLine>{taxed("1", "1500.00"), exempt("1", "0.50")},
+                                             taxCreditSale(0, 3));
+    for (const Currency shown : {t.taxableGross, t.exemptGross, t.discount, t.tax, t.perception, t.total()})
+        EXPECT_EQ(clsLibraryString::Convert(formatByPattern(shown.toString(), screen)), shown) << shown.toString().toStdString();
+    EXPECT_EQ(formatByPattern(t.perception.toString(), screen), u"(15.00)"_qs);
 }
 
 TEST(SalesTotals, PerceptionByCompanyAndCustomerClass)
