@@ -87,6 +87,39 @@ Currency withPercentAdded(ExactDecimal base, ExactDecimal percent, int decimals)
                        Rounding::HalfAwayFromZero);
 }
 
+Currency percentOfProduct(Currency quantity, ExactDecimal price, Currency percent, int decimals)
+{
+    const Int128 product = checkedProduct(checkedProduct(quantity.raw(), price.digits()), percent.raw());
+    return roundScaled(product, price.exponent() - 10, decimals, Rounding::HalfAwayFromZero);
+}
+
+Currency productWithPercentAdded(Currency quantity, ExactDecimal price, Currency percent, int decimals)
+{
+    const Int128 factor = Int128(percent.raw()) + kHundredPercent;
+    const Int128 product = checkedProduct(checkedProduct(quantity.raw(), price.digits()), factor);
+    return roundScaled(product, price.exponent() - 10, decimals, Rounding::HalfAwayFromZero);
+}
+
+ExactDecimal netOfPercent(ExactDecimal price, Currency percent)
+{
+    Int128 digits = checkedProduct(price.digits(), kHundredPercent - Int128(percent.raw()));
+    int exponent = price.exponent() - 6;
+    while (digits != 0 && digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    while (digits > std::numeric_limits<qint64>::max() || digits < -std::numeric_limits<qint64>::max()) {
+        // Past 18 digits the last ones round half to even.
+        Int128 quotient = digits / 10;
+        const Int128 rest = digits < 0 ? -(digits % 10) : digits % 10;
+        if (rest > 5 || (rest == 5 && quotient % 2 != 0))
+            quotient += digits < 0 ? -1 : 1;
+        digits = quotient;
+        ++exponent;
+    }
+    return ExactDecimal::fromDigits(static_cast<qint64>(digits), exponent);
+}
+
 ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
 {
     decimals = std::clamp(decimals, 0, 10);

@@ -26,6 +26,12 @@ Currency percentOf(Currency amount, Currency percent, int decimals);
 Currency withPercentAdded(Currency amount, Currency percent, int decimals);
 // base x (1 + percent / 100) rounded to `decimals` (0..4), for decimal inputs.
 Currency withPercentAdded(ExactDecimal base, ExactDecimal percent, int decimals);
+// quantity x price x percent / 100 rounded to `decimals`.
+Currency percentOfProduct(Currency quantity, ExactDecimal price, Currency percent, int decimals);
+// quantity x price x (1 + percent / 100) rounded to `decimals`.
+Currency productWithPercentAdded(Currency quantity, ExactDecimal price, Currency percent, int decimals);
+// price less percent / 100 of it, exactly (to 18 significant digits).
+ExactDecimal netOfPercent(ExactDecimal price, Currency percent);
 // price / (1 + percent / 100) rounded to `decimals` (0..10) places.
 ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals);
 
