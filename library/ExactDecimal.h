@@ -3,6 +3,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Rounding.h"
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -32,6 +33,8 @@ public:
 
     // Rounded to `decimals` places (negative: to tens, hundreds...).
     ExactDecimal rounded(int decimals, Rounding rule) const;
+    // Plain decimal text with "." and no exponent ("-12.5", "0.0088", "1200").
+    QString toString() const;
     // The nearest double; infinite when the value leaves the double range.
     double toDouble() const;
 
