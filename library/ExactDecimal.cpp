@@ -66,6 +66,28 @@ ExactDecimal ExactDecimal::rounded(int decimals, Rounding rule) const
     return ExactDecimal(divideRounded(m_digits, divisor, rule), -decimals);
 }
 
+QString ExactDecimal::toString() const
+{
+    // -(digits + 1) keeps the most negative value in range.
+    const quint64 magnitude =
+        m_digits < 0 ? static_cast<quint64>(-(m_digits + 1)) + 1 : static_cast<quint64>(m_digits);
+    QString digits = QString::number(magnitude);
+    if (m_exponent >= 0) {
+        if (m_digits != 0)
+            digits += QString(m_exponent, u'0');
+    } else {
+        const int places = -m_exponent;
+        if (digits.size() <= places)
+            digits = QString(places - digits.size() + 1, u'0') + digits;
+        digits.insert(digits.size() - places, u'.');
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return (m_digits < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
 double ExactDecimal::toDouble() const
 {
     const QString text = QString::number(m_digits) + u'e' + QString::number(m_exponent);

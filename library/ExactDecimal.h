@@ -3,6 +3,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Rounding.h"
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -23,9 +24,17 @@ public:
     static ExactDecimal fromDouble(double value);
     static ExactDecimal fromCurrency(Currency value) { return ExactDecimal(value.raw(), -4); }
     static ExactDecimal fromInteger(qint64 value) { return ExactDecimal(value, 0); }
+    // digits x 10^exponent.
+    static constexpr ExactDecimal fromDigits(qint64 digits, int exponent) { return ExactDecimal(digits, exponent); }
+
+    constexpr qint64 digits() const noexcept { return m_digits; }
+    constexpr int exponent() const noexcept { return m_exponent; }
+    constexpr bool isZero() const noexcept { return m_digits == 0; }
 
     // Rounded to `decimals` places (negative: to tens, hundreds...).
     ExactDecimal rounded(int decimals, Rounding rule) const;
+    // Plain decimal text with "." and no exponent ("-12.5", "0.0088", "1200").
+    QString toString() const;
     // The nearest double; infinite when the value leaves the double range.
     double toDouble() const;
 

@@ -35,6 +35,14 @@ ExactDecimal decimalOf(const Value& number)
 
 Currency clsLibraryString::Convert(const QString& xString)
 {
+    // The screen formats show a negative amount in parentheses; it must read back.
+    const QString trimmed = xString.trimmed();
+    if (trimmed.size() > 2 && trimmed.startsWith(u'(') && trimmed.endsWith(u')')) {
+        const QString inner = trimmed.mid(1, trimmed.size() - 2).trimmed();
+        if (inner.startsWith(u'-') || inner.startsWith(u'+'))
+            return {};
+        return -Convert(inner);
+    }
     const auto number = parseNumber(xString);
     if (!number)
         return {};

@@ -86,7 +86,8 @@ public:
 
     // Numbers.
     // The amount a text reads as, rounded half to even to four decimals; 0 when
-    // the text is no number; overflow (6) beyond the amount range.
+    // the text is no number; overflow (6) beyond the amount range. "(1.50)"
+    // reads as -1.50.
     static Currency Convert(const QString& xString);
     // Rounded to `intCntDec` places (negative: tens, hundreds...), halves away
     // from zero, in decimal arithmetic on the double's 15 significant digits.

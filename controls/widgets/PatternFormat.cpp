@@ -206,6 +206,30 @@ QString formatText(const QString& text, const QString& pattern)
     return text;
 }
 
+// One section of a "positive;negative;zero" pattern; a section without
+// placeholders is shown as written.
+QString formatSection(const DecimalText& value, const QString& section)
+{
+    if (!section.contains(u'#') && !section.contains(u'0'))
+        return section;
+    const auto number = numberPattern(section);
+    return number ? formatNumber(value, *number) : section;
+}
+
+// A negative number takes the second section without its sign (the first,
+// signed, when there is none) and zero the third; each rounds as one pattern.
+QString formatBySections(const DecimalText& value, const QStringList& sections)
+{
+    if (value.isZero() && sections.size() > 2 && !sections[2].isEmpty())
+        return formatSection(value, sections[2]);
+    if (value.negative && !value.isZero() && sections.size() > 1 && !sections[1].isEmpty()) {
+        DecimalText magnitude = value;
+        magnitude.negative = false;
+        return formatSection(magnitude, sections[1]);
+    }
+    return formatSection(value, sections[0]);
+}
+
 }  // namespace
 
 DecimalText roundDecimal(DecimalText value, int decimals)
@@ -251,6 +275,10 @@ QString formatByPattern(const QString& text, const QString& pattern)
         return formatText(text, pattern);
     if (!pattern.contains(u'#') && !pattern.contains(u'0'))
         return text;
+    if (pattern.contains(u';')) {
+        const auto value = readDecimal(text);
+        return value ? formatBySections(*value, pattern.split(u';')) : text;
+    }
     if (const auto number = numberPattern(pattern)) {
         const auto value = readDecimal(text);
         return value ? formatNumber(*value, *number) : text;

@@ -12,7 +12,9 @@ DecimalText roundDecimal(DecimalText value, int decimals);
 // `text` formatted by a display pattern:
 //  - number patterns: "#" a digit shown only where needed, "0" a digit always
 //    shown, "," thousands grouping, "." the decimal point ("###,###,##0.00",
-//    "#.00"); rounding is half away from zero;
+//    "#.00"); rounding is half away from zero; sections "positive;negative;zero"
+//    ("#,##0.00;(#,##0.00);0.00") show a negative number by the second
+//    section without its sign and zero by the third;
 //  - digit patterns, where literals stand between the placeholders
 //    ("####-######-###-#"): the text's digits fill the placeholders from the
 //    right, leading zeros kept;

@@ -22,4 +22,22 @@ bool documentExists(const clsTransacciones& documents, const QString& control)
     return !rows.eof();
 }
 
+QString DocumentCounter::key() const
+{
+    switch (crlo) {
+    case 1: return QStringLiteral("1") + QString::number(tipo) + cashAccount + typeCode;
+    case 2: return QStringLiteral("2") + warehouse + typeCode;
+    default: return {};
+    }
+}
+
+bool DocumentCounter::numbers(const QString& otherCashAccount, const QString& otherWarehouse) const
+{
+    switch (crlo) {
+    case 1: return otherCashAccount == cashAccount;
+    case 2: return otherWarehouse == warehouse;
+    default: return true;
+    }
+}
+
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/documents/DocumentChecks.h"
 #include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/documents/DocumentPosting.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/documents/clsDetArticulos.h"
@@ -16,6 +17,7 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "platform/db/Command.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
 
 namespace nv {
@@ -182,8 +184,33 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
 
 void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
 {
-    if (Find(codigo, doc.Numero(), accountCode(doc)))
+    const auto& type = doc.Codigo();
+    const bool taken =
+        type && type->Gui() == SalesEditor ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
+    if (taken)
         path.reject(dataerr::RecordRelated, QStringLiteral("Numero de documento ya existe"));
+}
+
+bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
+{
+    // A sales number is unique among the documents its counter numbers, whoever the customer.
+    const auto& type = doc.Codigo();
+    const DocumentCounter counter{type->CRLO(), doc.Tipo(),
+                                  doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo().trimmed() : QString(),
+                                  codeOf(doc.Bodega()).trimmed(), type->Codigo()};
+    db::Command select(*m_connection,
+                       QStringLiteral("SELECT CuentaEfectivo, Bodega FROM Transaccion "
+                                      "WHERE Codigo = :codigo AND Numero = :numero AND CONTROL <> :control"));
+    select.bind(QStringLiteral("codigo"), Value(type->Codigo()));
+    select.bind(QStringLiteral("numero"), Value(doc.Numero()));
+    select.bind(QStringLiteral("control"), Value(doc.CONTROL()));
+    db::Recordset rows;
+    rows.openStatic(select);
+    for (; !rows.eof(); rows.moveNext()) {
+        if (counter.numbers(rows.field(0).textOr().trimmed(), rows.field(1).textOr().trimmed()))
+            return true;
+    }
+    return false;
 }
 
 void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
@@ -198,20 +225,13 @@ void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
 void clsTransacciones::advanceCounter(const clsTransaccion& doc)
 {
     const auto& type = doc.Codigo();
-    switch (type->CRLO()) {
-    case 1:
-        Correlativos().UpdateCorrelativo(QStringLiteral("1") + QString::number(doc.Tipo()) +
-                                             (doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString()) +
-                                             type->Codigo(),
-                                         doc.Numero());
-        break;
-    case 2:
-        Correlativos().UpdateCorrelativo(QStringLiteral("2") + codeOf(doc.Bodega()) + type->Codigo(), doc.Numero());
-        break;
-    default:
+    const DocumentCounter counter{type->CRLO(), doc.Tipo(),
+                                  doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString(),
+                                  codeOf(doc.Bodega()), type->Codigo()};
+    if (counter.key().isEmpty())
         TipoTransacciones().Update_correlativo(type, doc.Numero());
-        break;
-    }
+    else
+        Correlativos().UpdateCorrelativo(counter.key(), doc.Numero());
 }
 
 void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source)

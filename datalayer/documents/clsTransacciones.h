@@ -116,6 +116,8 @@ public:
     enum class WriteMode { Add = 1, Update = 2 };
     // The editor kind of cash documents, whose lines are applications.
     static constexpr qint16 CashEditor = 2;
+    // The editor kind of sales documents.
+    static constexpr qint16 SalesEditor = 1;
     // The serial modes of articles whose lines list serials or ranges.
     static constexpr qint16 Serials = 1;
     static constexpr qint16 SerialsWithData = 2;
@@ -219,6 +221,7 @@ private:
     void voidHeader(const QString& control);
     void ensureVoidAccount();
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
+    bool salesNumberTaken(const clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
     // Writes a new document's rows, posts them and builds its journal entry.

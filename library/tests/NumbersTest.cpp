@@ -1,3 +1,4 @@
+#include "library/ExactDecimal.h"
 #include "library/clsLibraryString.h"
 #include "library/tests/ErrorOf.h"
 
@@ -41,6 +42,12 @@ TEST(Convert, ReadsPointDecimalAndCommaGroupingWhateverTheLocale)
         {u"12abc", u"0"},
         {u"922337203685477.5807", u"922337203685477.5807"},
         {u"0.100000000000000000000000000001", u"0.1"},
+        {u"(1.50)", u"-1.5"},     // the screen's negative form
+        {u" (1,234.56) ", u"-1234.56"},
+        {u"(0.00)", u"0"},
+        {u"(-1.50)", u"0"},
+        {u"(1.50", u"0"},
+        {u"()", u"0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clsLibraryString::Convert(QString::fromUtf16(c.text)), *Currency::parse(QString::fromUtf16(c.amount)))
@@ -110,4 +117,19 @@ TEST(RoundArith, RefusesWhatIsNoNumber)
                                     Value(QDate(2008, 1, 1)), Value::missing(), Value(QStringLiteral(",5"))})
         EXPECT_EQ(errorOf([&] { clsLibraryString::RoundArith(notANumber, 2); }), nv::rt::InvalidArgument);
     EXPECT_EQ(errorOf([] { clsLibraryString::RoundArith(Value(1e30), 2); }), nv::rt::Overflow);
+}
+
+TEST(ExactDecimalText, PlainDecimalWithoutExponentOrTrailingZeros)
+{
+    struct Case { const char16_t* read; const char16_t* text; };
+    const Case cases[] = {
+        {u"-12.50", u"-12.5"}, {u"0.0088", u"0.0088"}, {u"1.2E3", u"1200"}, {u"0", u"0"},
+        {u"1,234.5", u"1234.5"}, {u"-0.001", u"-0.001"}, {u"100", u"100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nv::ExactDecimal::parse(QString::fromUtf16(c.read))->toString(), QString::fromUtf16(c.text))
+            << QString::fromUtf16(c.read).toStdString();
+    EXPECT_EQ(nv::ExactDecimal::fromDigits(std::numeric_limits<qint64>::min(), -2).toString(),
+              u"-92233720368547758.08"_qs);
+    EXPECT_EQ(nv::ExactDecimal::fromDouble(44.2478).toString(), u"44.2478"_qs);
 }

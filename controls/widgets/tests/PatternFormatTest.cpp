@@ -45,6 +45,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"-0.50", "general number", "-0.5"}));
 
 INSTANTIATE_TEST_SUITE_P(
+    Sections, FormatByPattern,
+    testing::Values(FormatCase{"-1.5", "#,##0.00;(#,##0.00);0.00", "(1.50)"},
+                    FormatCase{"1234.5", "#,##0.00;(#,##0.00);0.00", "1,234.50"},
+                    FormatCase{"0", "#,##0.00;(#,##0.00);0.00", "0.00"},
+                    FormatCase{"-0.005", "#,##0.00;(#,##0.00);0.00", "(0.01)"},  // halves away from zero
+                    FormatCase{"0.005", "#,##0.00;(#,##0.00);0.00", "0.01"},
+                    FormatCase{"-1234.125", "#,##0.00;(#,##0.00)", "(1,234.13)"},
+                    FormatCase{"0", "#,##0.00;(#,##0.00)", "0.00"},
+                    FormatCase{"-2", "#,##0.00;;cero", "-2.00"},
+                    FormatCase{"0", "#,##0.00;;cero", "cero"}));
+
+INSTANTIATE_TEST_SUITE_P(
     DigitsAndDates, FormatByPattern,
     testing::Values(FormatCase{"1234567", "######-#", "123456-7"},
                     FormatCase{"123", "######-#", "12-3"},

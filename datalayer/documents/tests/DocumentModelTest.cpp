@@ -2,6 +2,7 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/documents/clsDetDocumentos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransaccion.h"
@@ -264,6 +265,24 @@ TEST(DocumentModelTest, AMissingReferenceFailsTheXmlForm)
     lines.add(std::make_shared<clsDetArticulo>());
     lines.Remove(1);
     EXPECT_EQ(errorOf([&] { lines.SaveXML(&xml); }).source(), u"clsDetArticulos.SaveXML");
+}
+
+TEST(DocumentCounter, KeyAndScopeFollowTheTypesCounterRule)
+{
+    struct Case { qint16 crlo; const char* key; bool sameCashOtherWarehouse; bool otherCashSameWarehouse; };
+    const Case cases[] = {
+        {1, "100102", true, false},  // per cash account and type
+        {2, "20302", false, true},   // per warehouse and type
+        {0, "", true, true},         // the type's own counter
+        {3, "", true, true},
+    };
+    for (const auto& c : cases) {
+        const DocumentCounter counter{c.crlo, 0, u"01"_qs, u"03"_qs, u"02"_qs};
+        EXPECT_EQ(counter.key(), QString::fromLatin1(c.key)) << c.crlo;
+        EXPECT_TRUE(counter.numbers(u"01"_qs, u"03"_qs)) << c.crlo;
+        EXPECT_EQ(counter.numbers(u"01"_qs, u"04"_qs), c.sameCashOtherWarehouse) << c.crlo;
+        EXPECT_EQ(counter.numbers(u"05"_qs, u"03"_qs), c.otherCashSameWarehouse) << c.crlo;
+    }
 }
 
 }  // namespace

@@ -99,6 +99,46 @@ TEST_F(DocumentsTest, ADocumentWhoseEntryCannotBeMadeIsNotStored)
     EXPECT_EQ(figures(), before);
 }
 
+TEST_F(DocumentsTest, ASalesNumberIsUniqueWithinItsCounterWhateverTheCustomer)
+{
+    exec(u"INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+         " VALUES ('C2        ', 'Otro', 0, 0, '01', '00', '00');"
+         "INSERT INTO Efectivos (Efectivo, Nombre) VALUES ('E1', 'Caja 1'), ('E2', 'Caja 2')"_qs);
+    m_documents.Efectivos().Refresh();
+    m_documents.Cuentas().Refresh();
+    const auto sale = [&](qint16 crlo, const char* numero, const char* caja, const char* bodega, const char* cuenta) {
+        exec(u"UPDATE TipoTransaccion SET CRLO = %1 WHERE Codigo = '01'"_qs.arg(crlo));
+        m_documents.TipoTransacciones().Item(Sale)->setCRLO(crlo);
+        auto doc = document(Sale, QString::fromLatin1(numero), {}, u"01"_qs);
+        doc->setCuentaEfectivo(m_documents.Efectivos().Item(QString::fromLatin1(caja)));
+        doc->setBodega(m_documents.Articulos().Bodegas().Item(QString::fromLatin1(bodega)));
+        doc->setCuenta(m_documents.Cuentas().Item(QString::fromLatin1(cuenta).leftJustified(10)));
+        return errorNumberOf([&] { m_documents.add(doc); });
+    };
+    struct Case {
+        const char* name;
+        qint16 crlo;
+        const char* numero;
+        const char* caja;
+        const char* bodega;
+        const char* cuenta;
+        qint32 error;
+    };
+    const Case cases[] = {
+        {"first of the type", 0, "       1", "E1", "01", "C1", 0},
+        {"type counter, other customer", 0, "       1", "E2", "02", "C2", dataerr::RecordRelated},
+        {"cash counter, first of its box", 1, "       2", "E1", "01", "C1", 0},
+        {"cash counter, other box", 1, "       2", "E2", "01", "C1", 0},
+        {"cash counter, same box, other customer", 1, "       2", "E1", "02", "C2", dataerr::RecordRelated},
+        {"warehouse counter, first of its warehouse", 2, "       3", "E1", "01", "C1", 0},
+        {"warehouse counter, other warehouse", 2, "       3", "E1", "02", "C1", 0},
+        {"warehouse counter, same warehouse", 2, "       3", "E2", "01", "C2", dataerr::RecordRelated},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sale(c.crlo, c.numero, c.caja, c.bodega, c.cuenta), c.error) << c.name;
+    EXPECT_EQ(rows(u"Transaccion"_qs), 5);
+}
+
 TEST_F(DocumentsTest, ADocumentNamingAVanishedArticleIsNeitherChangedNorRemoved)
 {
     const auto sale = document(Sale, u"       1"_qs, {u"A1:3:0:20"_qs});

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "library/ExactDecimal.h"
+#include "runtime/Currency.h"
+
+#include <QString>
+
+namespace nv {
+
+// The exact arithmetic of document lines and totals. Amounts are `Currency`,
+// unit prices are decimals as typed; every product and quotient is worked in
+// exact decimals and rounded once, halves away from zero unless stated, so
+// that 13.50 x 1.13 gives 15.26 where binary doubles would give 15.25.
+namespace amounts {
+
+// The price a grid cell shows ("1,234.5"); 0 when the text is no number.
+ExactDecimal priceOf(const QString& text);
+
+// quantity x price rounded to `decimals` (0..4): the line total.
+Currency rowTotal(Currency quantity, ExactDecimal price, int decimals);
+// quantity x price to four decimals, halves to even: the exact line gross.
+Currency exactProduct(Currency quantity, ExactDecimal price);
+// (amount x percent, an amount product) / 100 rounded to `decimals`.
+Currency percentOf(Currency amount, Currency percent, int decimals);
+// amount x (1 + percent / 100) rounded to `decimals`.
+Currency withPercentAdded(Currency amount, Currency percent, int decimals);
+// base x (1 + percent / 100) rounded to `decimals` (0..4), for decimal inputs.
+Currency withPercentAdded(ExactDecimal base, ExactDecimal percent, int decimals);
+// quantity x price x percent / 100 rounded to `decimals`.
+Currency percentOfProduct(Currency quantity, ExactDecimal price, Currency percent, int decimals);
+// quantity x price x (1 + percent / 100) rounded to `decimals`.
+Currency productWithPercentAdded(Currency quantity, ExactDecimal price, Currency percent, int decimals);
+// price less percent / 100 of it, exactly (to 18 significant digits).
+ExactDecimal netOfPercent(ExactDecimal price, Currency percent);
+// price / (1 + percent / 100) rounded to `decimals` (0..10) places.
+ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals);
+
+}  // namespace amounts
+
+}  // namespace nv
