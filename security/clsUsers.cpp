@@ -260,8 +260,8 @@ clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item,
     item->clearNewPassword();
     m_items.add(item, item->User());
     // The new user's restrictions answer at once, as a loaded user's do.
-    if (const auto& restrictions = item->UserRActions())
-        restrictions->Connect(m_connection, item->User(), m_log);
+    if (const auto& stored = item->UserRActions())
+        stored->Connect(m_connection, item->User(), m_log);
     return item;
 }
 
