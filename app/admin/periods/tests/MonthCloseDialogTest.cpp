@@ -93,6 +93,20 @@ TEST_F(MonthCloseDialogTest, AnyMonthRangeIsAcceptedAndEscapeLeavesFlagFalse)
     EXPECT_EQ(escaped.result(), QDialog::Rejected);
 }
 
+TEST_F(MonthCloseDialogTest, EnterInThePickersMovesOnEvenWithADefaultButton)
+{
+    frmCierreMensual withDefault(QDate(2024, 3, 15), true);
+    withDefault.show();
+    QApplication::setActiveWindow(&withDefault);
+    auto* picker = child<QDateEdit>(withDefault, u"DTPicker1");
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_FALSE(withDefault.Flag);
+    EXPECT_TRUE(withDefault.isVisible());
+    QTest::keyClick(withDefault.focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(withDefault.isVisible());
+}
+
 TEST_F(MonthCloseDialogTest, TheRecalculationWarningProceedsOnlyWithContinuar)
 {
     frmDlgReactualizar warning;
