@@ -2,6 +2,7 @@
 
 #include "app/admin/users/UserWindows.h"
 #include "app/admin/company/CompanyWindows.h"
+#include "app/admin/periods/PeriodWindows.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/serials/SerialWindows.h"
@@ -17,6 +18,7 @@ void registerProgramWindows()
     registerLedgerWindows();
     registerDocumentBrowsers();
     registerCompanyWindows();
+    registerPeriodWindows();
     registerUserWindows();
     registerSerialWindows();
     registerExchangeWindows();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nv {
+
+// Registers the period commands for their menu commands.
+void registerPeriodWindows();
+
+}  // namespace nv
