@@ -11,6 +11,7 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
+#include "reports/prep/PrepareReportData.h"
 
 #include <QDate>
 
@@ -125,6 +126,9 @@ void RunReport(const QString& ReportName, QWidget* owner)
 
 void registerReportTargets()
 {
+    report::registerReportPreparations(report::reportRegistry(), [] {
+        return report::PrepContext{basMainSystem().gAccountLevelEnd};
+    });
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });
