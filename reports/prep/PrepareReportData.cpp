@@ -1,5 +1,6 @@
 #include "reports/prep/PrepareReportData.h"
 
+#include "reports/prep/LedgerData.h"
 #include "reports/prep/TrialBalanceData.h"
 #include "runtime/NvError.h"
 
@@ -15,6 +16,7 @@ struct KeyEntry {
 };
 
 const KeyEntry Keys[] = {
+    {"CatalogoCuentas", &CatalogoCuentas},
     {"BalanceSumasSaldos", &BalanceSumasSaldos},
     {"BalanceSaldosCascada", &BalanceSaldosCascada},
     {"AnexoBalance", &AnexoBalance},

@@ -33,13 +33,13 @@ UPDATE Catalogo SET CodigoCuenta = printf('%-12s', CodigoCuenta);
 UPDATE Saldos SET CodigoCuenta = printf('%-12s', CodigoCuenta);
 )";
 
-class TrialBalanceDataTest : public ReportFixture {
+class PrepareReportDataTest : public ReportFixture {
 protected:
     void SetUp() override
     {
         year->executeScript(QString::fromLatin1(Chart));
         for (const char* name : {"SQLRepContabBalanceComprobacion", "SQLRepContabBalanceComprobacionSal",
-                                 "SQLRepContabAnexoBalance"}) {
+                                 "SQLRepContabAnexoBalance", "SQLRepContabCatalogo"}) {
             QFile file(QStringLiteral(NV_QUERIES_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".sql"));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             storeQuery(QString::fromLatin1(name), QString::fromUtf8(file.readAll()).trimmed());
@@ -53,6 +53,8 @@ protected:
         c.append({QStringLiteral("MMES"), 3, 0, Value(month)});
         c.append({QStringLiteral("mnumini"), 129, 12, Value(from)});
         c.append({QStringLiteral("mNumFin"), 129, 12, Value(to)});
+        c.append({QStringLiteral("mCuentaI"), 129, 12, Value(from)});
+        c.append({QStringLiteral("mCuentaF"), 129, 12, Value(to)});
         return c;
     }
 
@@ -78,7 +80,7 @@ struct PrepCase {
     QStringList expected;
 };
 
-TEST_F(TrialBalanceDataTest, EachKeyFillsItsTableInPrintOrder)
+TEST_F(PrepareReportDataTest, EachKeyFillsItsTableInPrintOrder)
 {
     const char* sums = "SalAnt || '|' || Cargos || '|' || Abonos || '|' || Saldos || '|' || Cargosm || '|' || Abonosm"
                        " || '|' || SaldoDeudor || '|' || SaldoAcreedor";
@@ -108,6 +110,9 @@ TEST_F(TrialBalanceDataTest, EachKeyFillsItsTableInPrintOrder)
         // With ends 3, 5, 7 only the seven-character codes have a level.
         {"BalanceSaldosCascada", wide3, 3, QStringLiteral("1101"), QStringLiteral("1101001"), levels,
          {"1101|1|0|0|0|0|0", "1101001|1|0|1300000|0|0|0"}},
+        // The chart in code order with its type's name.
+        {"CatalogoCuentas", short4, 3, QStringLiteral("1101"), QStringLiteral("2"), "NombreCuenta || '|' || Descripcion",
+         {"1101|Caja|Activo", "1101001|Caja general|Activo", "1101002|Caja chica|Activo", "2|Pasivo|Pasivo"}},
         {"AnexoBalance", short4, 3, AllFrom, AllTo, "Saldos",
          {"1101001|1300000", "1101002|100000", "2101001|1400000"}},
     };
@@ -123,7 +128,7 @@ TEST_F(TrialBalanceDataTest, EachKeyFillsItsTableInPrintOrder)
     EXPECT_EQ(scratchTables(*year), 0);
 }
 
-TEST_F(TrialBalanceDataTest, AnUnknownKeyRunsNothing)
+TEST_F(PrepareReportDataTest, AnUnknownKeyRunsNothing)
 {
     for (const char* key : {"balancesumassaldos", "BalanceSumasSaldos ", "", "LibroDiario"}) {
         ScratchStore scratch(*year);
@@ -134,7 +139,7 @@ TEST_F(TrialBalanceDataTest, AnUnknownKeyRunsNothing)
     }
 }
 
-TEST_F(TrialBalanceDataTest, EveryKeyIsACatalogueProcedure)
+TEST_F(PrepareReportDataTest, EveryKeyIsACatalogueProcedure)
 {
     QStringList procedures;
     for (const CatalogueEntry& entry : reportCatalogue())
@@ -144,7 +149,7 @@ TEST_F(TrialBalanceDataTest, EveryKeyIsACatalogueProcedure)
 }
 
 // The reports run end to end from a scripted dialog over the registered keys.
-TEST_F(TrialBalanceDataTest, TheReportsPrintTheirFigures)
+TEST_F(PrepareReportDataTest, TheReportsPrintTheirFigures)
 {
     struct RunCase {
         const char* report;
