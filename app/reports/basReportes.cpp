@@ -13,6 +13,7 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
+#include "reports/prep/PrepareReportData.h"
 
 #include <QDate>
 
@@ -128,6 +129,9 @@ void RunReport(const QString& ReportName, QWidget* owner)
 void registerReportTargets()
 {
     registerStatementPrinting();
+    report::registerReportPreparations(report::reportRegistry(), [] {
+        return report::PrepContext{basMainSystem().gAccountLevelEnd};
+    });
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

@@ -1,0 +1,64 @@
+#include "reports/prep/PrepareReportData.h"
+
+#include "reports/prep/LedgerData.h"
+#include "reports/prep/TrialBalanceData.h"
+#include "runtime/NvError.h"
+
+namespace nv::report {
+
+namespace {
+
+using Preparation = PreparedData (*)(ReportCommand&, clsParameters&, ScratchStore&, const PrepContext&);
+
+struct KeyEntry {
+    const char* key;
+    Preparation preparation;
+};
+
+const KeyEntry Keys[] = {
+    {"CatalogoCuentas", &CatalogoCuentas},
+    {"BalanceSumasSaldos", &BalanceSumasSaldos},
+    {"BalanceSaldosCascada", &BalanceSaldosCascada},
+    {"AnexoBalance", &AnexoBalance},
+};
+
+const KeyEntry* findKey(const QString& key)
+{
+    for (const KeyEntry& entry : Keys) {
+        if (key == QLatin1String(entry.key))
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PreparedData PrepareReportData(const QString& key, ReportCommand& command, clsParameters& parameters,
+                               ScratchStore& scratch, const PrepContext& context)
+{
+    const KeyEntry* entry = findKey(key);
+    if (!entry)
+        throw NvError(rt::InvalidArgument, QStringLiteral("No existe la preparación de datos \"%1\"").arg(key),
+                      QStringLiteral("basReportes.PrepareReportData"));
+    return entry->preparation(command, parameters, scratch, context);
+}
+
+QStringList preparationKeys()
+{
+    QStringList keys;
+    for (const KeyEntry& entry : Keys)
+        keys << QString::fromLatin1(entry.key);
+    return keys;
+}
+
+void registerReportPreparations(ReportRegistry& registry, PrepContextSource context)
+{
+    for (const QString& key : preparationKeys()) {
+        registry.addProcedure(key, [key, context](ReportCommand& command, clsParameters& parameters,
+                                                  ScratchStore& scratch) {
+            return PrepareReportData(key, command, parameters, scratch, context());
+        });
+    }
+}
+
+}  // namespace nv::report
