@@ -3,6 +3,7 @@
 #include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/PriceHistory.h"
 #include "app/browsers/documents/frmListFacturacion.h"
+#include "app/browsers/documents/frmListRetaceos.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
@@ -78,6 +79,7 @@ void registerDocumentBrowsers()
         invoices()->Tavex(basMainSystem().gNorvanta.get());
         invoices()->ShowMe(call.mainWindow);
     });
+    targets.add(target::ListRetaceos, [](const TargetCall& call) { frmListRetaceos::open(call.mainWindow); });
     targets.add(target::ListEfectivos, [](const TargetCall&) { boundBrowser().ListEfectivos(); });
     targets.add(target::ListTransacciones, [](const TargetCall&) { boundBrowser().ListTransacciones(); });
     targets.add(target::PreciosPorCuenta, [](const TargetCall& call) {

@@ -7,7 +7,8 @@ class frmListTransaccion;
 
 // Registers the document browser's three views (menus "&Facturacion",
 // "&Efectivo" and "&Transacciones"), the invoice list that "&Facturacion"
-// opens instead when the workstation's VersionList is 1, the price history ("Consultar precios
+// opens instead when the workstation's VersionList is 1, the cost-sheet list
+// of the optional cost-sheet component ("&Retaceos"), the price history ("Consultar precios
 // por cuenta") and the article lookup ("Consultar Articulo") with the command targets.
 void registerDocumentBrowsers();
 

@@ -1,7 +1,9 @@
 #include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/PriceHistory.h"
+#include "app/browsers/documents/CostSheets.h"
 #include "app/browsers/documents/frmListFacturacion.h"
+#include "app/browsers/documents/frmListRetaceos.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/browsers/frmdlgFilter.h"
@@ -9,6 +11,8 @@
 #include "app/shell/AppClipboard.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/Targets.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
@@ -22,6 +26,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/components/ComponentRegistry.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "security/SecurityTypes.h"
@@ -111,6 +116,55 @@ private:
     QStringList& m_log;
     QString m_control;
     QString m_number;
+};
+
+// A stand-in cost-sheet component over the year file's table Retaceos: the
+// service's collection writes there, the window class records what it is asked.
+struct StandInRetaceo : clsRetaceo {
+    explicit StandInRetaceo(qint32 value) : id(value) {}
+    qint32 ID() const override { return id; }
+    qint32 id;
+};
+
+class StandInRetaceos : public clsRetaceos {
+public:
+    RetaceoPtr Item(qint32 id) override { return ids.contains(id) ? std::make_shared<StandInRetaceo>(id) : nullptr; }
+    void Remove(const RetaceoPtr& item) override
+    {
+        anno->Connection()->executeScript(QStringLiteral("DELETE FROM Retaceos WHERE ID = %1").arg(item->ID()));
+        ids.remove(item->ID());
+        emit RemoveItem(item);
+    }
+    void added(qint32 id)
+    {
+        anno->Connection()->executeScript(QStringLiteral("INSERT INTO Retaceos (ID, Descripcion) VALUES (%1, 'Nuevo')").arg(id));
+        ids.insert(id);
+        emit NewItem(std::make_shared<StandInRetaceo>(id));
+    }
+    std::shared_ptr<clsAnno> anno;
+    QSet<qint32> ids{1, 2};
+};
+
+class StandInRetaceoService : public clsRetaceoService {
+public:
+    StandInRetaceoService() { last = this; }
+    void Connect(const std::shared_ptr<clsAnno>& anno, const std::shared_ptr<clsEmpresa>&) override { sheets.anno = anno; }
+    clsRetaceos* Retaceos() override { return &sheets; }
+    std::shared_ptr<clsAnno> Anno() const override { return sheets.anno; }
+    StandInRetaceos sheets;
+    static inline QPointer<StandInRetaceoService> last;
+};
+
+class StandInRetaceoUI : public clsRetaceoUI {
+public:
+    StandInRetaceoUI() { last = this; }
+    void SetOwner(QWidget* window) override { owner = window; }
+    void Add() override { StandInRetaceoService::last->sheets.added(40000); }
+    void Edit(const RetaceoPtr& item) override { calls << QStringLiteral("Edit:%1").arg(item->ID()); }
+    void PrintItem(const RetaceoPtr& item) override { calls << QStringLiteral("Print:%1").arg(item->ID()); }
+    QWidget* owner = nullptr;
+    QStringList calls;
+    static inline QPointer<StandInRetaceoUI> last;
 };
 
 class DocumentBrowserTest : public testing::Test {
@@ -756,6 +810,74 @@ TEST_F(DocumentBrowserTest, InvoiceListCommandsNeedADocumentAndRowsFollowTheColl
     EXPECT_EQ(invoiceLog, (QStringList{QStringLiteral("Made"), QStringLiteral("Made")}));
     EXPECT_FALSE(column(list, QStringLiteral("# Doc.")).contains(QStringLiteral("10")));
     EXPECT_EQ(list.rows().rowCount(), 4);
+}
+
+TEST_F(DocumentBrowserTest, CostSheetsNeedTheComponentAndPassTheListCommandsOn)
+{
+    QAction* item = window->menuItem(QStringLiteral("mnuMovRetaceos"));
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_FALSE(item->isEnabled());
+    const auto openList = [this] {
+        targetRegistry().run(target::ListRetaceos, {0, QStringLiteral("Retaceos"), window.get()});
+        return window->findChild<frmListRetaceos*>();
+    };
+    if (!componentRegistry().contains(clsRetaceoService::ComponentName)) {
+        EXPECT_EQ(openList(), nullptr);
+        EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Opción no disponible todavía")});
+        env.prompter->clear();
+        componentRegistry().add(clsRetaceoService::ComponentName, [] { return std::make_unique<StandInRetaceoService>(); });
+        componentRegistry().add(clsRetaceoUI::ComponentName, [] { return std::make_unique<StandInRetaceoUI>(); });
+    }
+
+    documents().Connection()->executeScript(QStringLiteral(
+        "CREATE TABLE Retaceos (ID INTEGER PRIMARY KEY, Descripcion TEXT);"
+        "INSERT INTO Retaceos (ID, Descripcion) VALUES (1, 'Uno'), (2, 'Dos');"));
+    QFile layout(env.installation.resourceFile(frmListRetaceos::LayoutFile));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write(R"(<lrfmt Caption="Retaceos" Key="ID" ListMaxLineas="1000" ListSQLSource="SELECT ID, Descripcion FROM Retaceos ORDER BY ID">
+<Columns><c ColWidth="20" ColCaption="ID" ColAligment="0" ColFieldname="ID"/><c ColWidth="80" ColCaption="Descripcion" ColAligment="0" ColFieldname="Descripcion"/></Columns>
+<Tabs/><Filters/></lrfmt>)");
+    layout.close();
+
+    frmListRetaceos* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Lista de retaceos"));
+    EXPECT_EQ(StandInRetaceoUI::last->owner, window.get());
+    EXPECT_EQ(StandInRetaceoService::last->Anno(), basMainSystem().gAnno);
+    ctlListRecord& records = *list->list();
+    const auto ids = [&records] {
+        QStringList keys;
+        for (int row = 0; row < records.rows().rowCount(); ++row)
+            keys << records.rows().keyAt(row);
+        return keys;
+    };
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    // No row: nothing; a key that is no number: reported; "Anular": nothing.
+    for (const QString& key : {QString(), QStringLiteral("9")}) {
+        emit records.cmdOpen(key);
+        emit records.cmdPrint(key);
+    }
+    emit records.cmdAnular(QStringLiteral("2"));
+    EXPECT_TRUE(StandInRetaceoUI::last->calls.isEmpty());
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    emit records.cmdOpen(QStringLiteral("x"));
+    EXPECT_EQ(env.errors->reports().size(), 1);
+
+    // A sheet the component adds reloads the list; IDs beyond 16 bits open too.
+    emit records.cmdAdd(QString());
+    emit records.cmdOpen(QStringLiteral("40000"));
+    emit records.cmdPrint(QStringLiteral("2"));
+    EXPECT_EQ(StandInRetaceoUI::last->calls, (QStringList{QStringLiteral("Edit:40000"), QStringLiteral("Print:2")}));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("40000")}));
+
+    // Deleting asks; No keeps the sheet, Yes removes it and its row.
+    env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+    emit records.cmdDel(QStringLiteral("1"));
+    EXPECT_EQ(ids().size(), 3);
+    emit records.cmdDel(QStringLiteral("1"));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("2"), QStringLiteral("40000")}));
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de eliminar el registro")), 2);
 }
 
 class DocumentBrowserYears : public DocumentBrowserTest {

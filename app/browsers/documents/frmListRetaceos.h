@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace nv {
+
+class clsRetaceoService;
+class clsRetaceoUI;
+class clsRetaceos;
+class ctlListRecord;
+class frmMainSystem;
+
+// The cost sheets of the year on the record list `ctlListRecord1`, laid out by
+// "conf/xlret.conf" (installed with the cost-sheet component) and keyed by the
+// sheet's ID. The sheets, their windows and their printing belong to the
+// optional component; the list passes its commands on to it.
+class frmListRetaceos : public QWidget {
+    Q_OBJECT
+
+public:
+    static inline const QString LayoutFile = QStringLiteral("conf/xlret.conf");
+
+    // A window bound to the current year and company through the component's
+    // service; none, after the placeholder, when the component is not installed.
+    static frmListRetaceos* open(frmMainSystem* main);
+
+    // Hands the list the current year's open connection and file and fills it.
+    void ShowMe();
+    ctlListRecord* list() const { return m_list; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmListRetaceos(clsRetaceoService* service, clsRetaceoUI* editor);
+
+    // Runs `action` with the cost sheet of `pItem`; nothing without a row or a sheet.
+    void onItem(const QString& pItem, const std::function<void(qint32 id)>& action);
+    void guarded(const std::function<void()>& action) const;
+
+    ctlListRecord* m_list;
+    clsRetaceoService* m_service;
+    clsRetaceoUI* m_editor;
+    QPointer<clsRetaceos> m_retaceos;
+};
+
+}  // namespace nv
