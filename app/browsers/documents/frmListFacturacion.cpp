@@ -11,11 +11,6 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "runtime/NvError.h"
 
-#include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QVBoxLayout>
-
 #include <vector>
 
 namespace nv {
@@ -99,25 +94,17 @@ private:
 };
 
 frmListFacturacion::frmListFacturacion(QWidget* parent)
-    : QWidget(parent)
-    , m_list(new ctlListRecord(this))
+    : RecordListWindow(Window, QStringLiteral("Facturación"), parent)
 {
-    setObjectName(Window);
-    setWindowTitle(QStringLiteral("Facturación"));
-    m_list->setObjectName(QStringLiteral("ctlListRecord1"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_list);
-    connect(m_list, &ctlListRecord::cmdAdd, this, [this](const QString&) { guarded([this] { Add(); }); });
+    connect(list(), &ctlListRecord::cmdAdd, this, [this](const QString&) { guarded([this] { Add(); }); });
     const auto forward = [this](void (ctlListRecord::*signal)(const QString&), Operation operation) {
-        connect(m_list, signal, this, [this, operation](const QString& pItem) { onDocument(pItem, operation); });
+        connect(list(), signal, this, [this, operation](const QString& pItem) { onDocument(pItem, operation); });
     };
     forward(&ctlListRecord::cmdOpen, &DocumentEditor::Edit);
     forward(&ctlListRecord::cmdDel, &DocumentEditor::Remove);
     forward(&ctlListRecord::cmdPrint, &DocumentEditor::PrintItem);
     forward(&ctlListRecord::cmdRecodificar, &DocumentEditor::ChangeHeader);
     forward(&ctlListRecord::cmdAnular, &DocumentEditor::Anular);
-    connect(m_list, &ctlListRecord::cmdClose, this, &frmListFacturacion::closeWindow);
 }
 
 void frmListFacturacion::Catalog(clsTransacciones* documents)
@@ -132,7 +119,7 @@ void frmListFacturacion::Catalog(clsTransacciones* documents)
                                qint16 (RecordListBase::*report)(const QString&)) {
         connect(m_documents, signal, this, [this, report](const TransaccionPtr& item) {
             if (isShown() && item)
-                guarded([&] { (m_list->*report)(item->CONTROL()); });
+                guarded([&] { (list()->*report)(item->CONTROL()); });
         });
     };
     follow(&clsTransacciones::NewItem, &RecordListBase::lrAddListItem);
@@ -156,29 +143,16 @@ void frmListFacturacion::ShowMe(frmMainSystem* main)
         if (!anno)
             throw NvError::runtime(rt::ObjectNotSet, Window);
         load(*anno);
-        if (!m_sub && main)
-            m_sub = main->addChildWindow(this);
-        QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
-        frame->show();
-        show();
-        frame->raise();
-        if (m_sub && m_sub->mdiArea())
-            m_sub->mdiArea()->setActiveSubWindow(m_sub);
-        m_list->listView()->setFocus();
+        showIn(main);
     });
-}
-
-bool frmListFacturacion::isShown() const
-{
-    return m_sub ? m_sub->isVisible() && isVisible() : isVisible();
 }
 
 void frmListFacturacion::load(const clsAnno& year)
 {
-    m_list->setLrConnection(year.Connection());
-    m_list->setLrDataSource(year.FileName());
-    m_list->setLrConfigFileName(LayoutFile);
-    m_list->Showme();
+    list()->setLrConnection(year.Connection());
+    list()->setLrDataSource(year.FileName());
+    list()->setLrConfigFileName(LayoutFile);
+    list()->Showme();
 }
 
 void frmListFacturacion::yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno)
@@ -228,26 +202,6 @@ InvoiceEditors& frmListFacturacion::editors() const
     if (!found)
         throw NvError::runtime(rt::ObjectNotSet, Window);
     return *found;
-}
-
-void frmListFacturacion::closeWindow()
-{
-    (m_sub ? static_cast<QWidget*>(m_sub.data()) : static_cast<QWidget*>(this))->close();
-}
-
-void frmListFacturacion::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closeWindow();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmListFacturacion::guarded(const std::function<void()>& action) const
-{
-    runGuarded(Window, action);
 }
 
 }  // namespace nv

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "app/browsers/RecordListWindow.h"
 #include "datalayer/documents/clsTransaccion.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
-
-class QMdiSubWindow;
 
 namespace nv {
 
@@ -19,7 +17,6 @@ class clsAnno;
 class clsEmpresa;
 class clsNorvanta;
 class clsTransacciones;
-class ctlListRecord;
 class frmMainSystem;
 
 // The year's sales documents on the record list `ctlListRecord1`, laid out by
@@ -27,7 +24,7 @@ class frmMainSystem;
 // editors, one per document (an open one comes to the front), which stay
 // open when the list closes. While shown, the list follows the collection's
 // events and the change of company or year.
-class frmListFacturacion : public QWidget {
+class frmListFacturacion : public RecordListWindow {
     Q_OBJECT
 
 public:
@@ -40,12 +37,6 @@ public:
     // Configures the list on the current working year, fills it and shows the window in `main`.
     void ShowMe(frmMainSystem* main);
 
-    ctlListRecord* list() const { return m_list; }
-    bool isShown() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     // Hands the list the year's open connection and file and fills it.
     void load(const clsAnno& year);
@@ -55,13 +46,9 @@ private:
     void onDocument(const QString& pItem, Operation operation);
     void Add();
     InvoiceEditors& editors() const;
-    void closeWindow();
-    void guarded(const std::function<void()>& action) const;
 
-    ctlListRecord* m_list;
     QPointer<clsTransacciones> m_documents;
     QPointer<clsNorvanta> m_tavex;
-    QPointer<QMdiSubWindow> m_sub;
 };
 
 }  // namespace nv

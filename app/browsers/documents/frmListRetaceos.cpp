@@ -12,10 +12,6 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
-#include <QKeyEvent>
-#include <QMdiSubWindow>
-#include <QVBoxLayout>
-
 namespace nv {
 
 namespace {
@@ -47,46 +43,34 @@ frmListRetaceos* frmListRetaceos::open(frmMainSystem* main)
     window->m_retaceos = window->m_service->Retaceos();
     if (window->m_retaceos) {
         // A new or changed sheet may move anywhere in the list: fill it again.
-        connect(window->m_retaceos, &clsRetaceos::NewItem, window, [window] { window->m_list->lrListRefresh(); });
-        connect(window->m_retaceos, &clsRetaceos::ChangeItem, window, [window] { window->m_list->lrListRefresh(); });
+        connect(window->m_retaceos, &clsRetaceos::NewItem, window, [window] { window->list()->lrListRefresh(); });
+        connect(window->m_retaceos, &clsRetaceos::ChangeItem, window, [window] { window->list()->lrListRefresh(); });
         connect(window->m_retaceos, &clsRetaceos::RemoveItem, window, [window](const RetaceoPtr& item) {
             if (item)
-                window->m_list->lrDelListItem(QString::number(item->ID()));
+                window->list()->lrDelListItem(QString::number(item->ID()));
         });
     }
     window->ShowMe();
-    if (main) {
-        QMdiSubWindow* child = main->addChildWindow(window);
-        child->show();
-    }
-    window->show();
-    window->m_list->listView()->setFocus();
+    window->showIn(main);
     return window;
 }
 
 frmListRetaceos::frmListRetaceos(clsRetaceoService* service, clsRetaceoUI* editor)
-    : m_list(new ctlListRecord(this))
+    : RecordListWindow(Window, QStringLiteral("Lista de retaceos"))
     , m_service(service)
     , m_editor(editor)
 {
     // The component's objects go with the window.
     m_service->setParent(this);
     m_editor->setParent(this);
-    setObjectName(Window);
-    setWindowTitle(QStringLiteral("Lista de retaceos"));
-    m_list->setObjectName(QStringLiteral("ctlListRecord1"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(m_list);
-
-    connect(m_list, &ctlListRecord::cmdAdd, this, [this](const QString&) { guarded([this] { m_editor->Add(); }); });
-    connect(m_list, &ctlListRecord::cmdOpen, this, [this](const QString& pItem) {
+    connect(list(), &ctlListRecord::cmdAdd, this, [this](const QString&) { guarded([this] { m_editor->Add(); }); });
+    connect(list(), &ctlListRecord::cmdOpen, this, [this](const QString& pItem) {
         onItem(pItem, [this](qint32 id) {
             if (const RetaceoPtr item = m_retaceos->Item(id))
                 m_editor->Edit(item);
         });
     });
-    connect(m_list, &ctlListRecord::cmdDel, this, [this](const QString& pItem) {
+    connect(list(), &ctlListRecord::cmdDel, this, [this](const QString& pItem) {
         onItem(pItem, [this](qint32 id) {
             if (!prompter()->askYesNo(QStringLiteral("Esta seguro de eliminar el registro"), QString()))
                 return;
@@ -94,14 +78,11 @@ frmListRetaceos::frmListRetaceos(clsRetaceoService* service, clsRetaceoUI* edito
                 m_retaceos->Remove(item);
         });
     });
-    connect(m_list, &ctlListRecord::cmdPrint, this, [this](const QString& pItem) {
+    connect(list(), &ctlListRecord::cmdPrint, this, [this](const QString& pItem) {
         onItem(pItem, [this](qint32 id) {
             if (const RetaceoPtr item = m_retaceos->Item(id))
                 m_editor->PrintItem(item);
         });
-    });
-    connect(m_list, &ctlListRecord::cmdClose, this, [this] {
-        (parentWidget() ? parentWidget() : static_cast<QWidget*>(this))->close();
     });
 }
 
@@ -111,10 +92,10 @@ void frmListRetaceos::ShowMe()
         const auto& anno = application().CurrentAnno();
         if (!anno)
             throw NvError::runtime(rt::ObjectNotSet, Window);
-        m_list->setLrConnection(anno->Connection());
-        m_list->setLrDataSource(anno->FileName());
-        m_list->setLrConfigFileName(LayoutFile);
-        m_list->Showme();
+        list()->setLrConnection(anno->Connection());
+        list()->setLrDataSource(anno->FileName());
+        list()->setLrConfigFileName(LayoutFile);
+        list()->Showme();
     });
 }
 
@@ -129,21 +110,6 @@ void frmListRetaceos::onItem(const QString& pItem, const std::function<void(qint
             throw NvError::runtime(rt::TypeMismatch, Window);
         action(id);
     });
-}
-
-void frmListRetaceos::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        emit m_list->cmdClose();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmListRetaceos::guarded(const std::function<void()>& action) const
-{
-    runGuarded(Window, action);
 }
 
 }  // namespace nv

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/browsers/RecordListWindow.h"
+
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
@@ -10,14 +11,13 @@ namespace nv {
 class clsRetaceoService;
 class clsRetaceoUI;
 class clsRetaceos;
-class ctlListRecord;
 class frmMainSystem;
 
 // The cost sheets of the year on the record list `ctlListRecord1`, laid out by
 // "conf/xlret.conf" (installed with the cost-sheet component) and keyed by the
 // sheet's ID. The sheets, their windows and their printing belong to the
 // optional component; the list passes its commands on to it.
-class frmListRetaceos : public QWidget {
+class frmListRetaceos : public RecordListWindow {
     Q_OBJECT
 
 public:
@@ -29,19 +29,13 @@ public:
 
     // Hands the list the current year's open connection and file and fills it.
     void ShowMe();
-    ctlListRecord* list() const { return m_list; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     frmListRetaceos(clsRetaceoService* service, clsRetaceoUI* editor);
 
     // Runs `action` with the cost sheet of `pItem`; nothing without a row or a sheet.
     void onItem(const QString& pItem, const std::function<void(qint32 id)>& action);
-    void guarded(const std::function<void()>& action) const;
 
-    ctlListRecord* m_list;
     clsRetaceoService* m_service;
     clsRetaceoUI* m_editor;
     QPointer<clsRetaceos> m_retaceos;
