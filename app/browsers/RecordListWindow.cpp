@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nv {
 
 void showChildWindow(QWidget& window, QPointer<QMdiSubWindow>& sub, frmMainSystem* main)
@@ -43,7 +45,15 @@ RecordListWindow::RecordListWindow(const QString& name, const QString& caption, 
 
 void RecordListWindow::showIn(frmMainSystem* main)
 {
+    const bool placed = m_sub;
     showChildWindow(*this, m_sub, main);
+    // A new list fits whole inside the main window's area.
+    if (!placed && m_sub && m_sub->mdiArea() && !m_sub->mdiArea()->viewport()->rect().isEmpty()) {
+        const QRect area = m_sub->mdiArea()->viewport()->rect();
+        m_sub->resize(m_sub->size().boundedTo(area.size()));
+        m_sub->move(std::min(m_sub->x(), area.width() - m_sub->width()),
+                    std::min(m_sub->y(), area.height() - m_sub->height()));
+    }
     m_list->listView()->setFocus();
 }
 
