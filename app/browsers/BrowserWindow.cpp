@@ -1,5 +1,6 @@
 #include "app/browsers/BrowserWindow.h"
 
+#include "app/browsers/RecordListWindow.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
@@ -134,19 +135,12 @@ void BrowserWindow::selectKey(const QString& key)
 
 void BrowserWindow::showIn(frmMainSystem* main)
 {
-    if (!m_sub && main)
-        m_sub = main->addChildWindow(this);
-    QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
-    frame->show();
-    show();
-    frame->raise();
-    if (m_sub && m_sub->mdiArea())
-        m_sub->mdiArea()->setActiveSubWindow(m_sub);
+    showChildWindow(*this, m_sub, main);
 }
 
 bool BrowserWindow::isShown() const
 {
-    return m_sub ? m_sub->isVisible() && isVisible() : isVisible();
+    return childWindowShown(*this, m_sub);
 }
 
 void BrowserWindow::hideWindow()

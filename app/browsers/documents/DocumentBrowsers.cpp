@@ -2,6 +2,8 @@
 
 #include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/PriceHistory.h"
+#include "app/browsers/documents/frmListFacturacion.h"
+#include "app/browsers/documents/frmListRetaceos.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
@@ -47,6 +49,12 @@ frmListTransaccion& boundBrowser()
     return *browser();
 }
 
+QPointer<frmListFacturacion>& invoices()
+{
+    static QPointer<frmListFacturacion> window;
+    return window;
+}
+
 }  // namespace
 
 frmListTransaccion* documentBrowser()
@@ -54,10 +62,24 @@ frmListTransaccion* documentBrowser()
     return browser();
 }
 
+frmListFacturacion* invoiceList()
+{
+    return invoices();
+}
+
 void registerDocumentBrowsers()
 {
     TargetRegistry& targets = targetRegistry();
     targets.add(target::ListVentas, [](const TargetCall&) { boundBrowser().ListVentas(); });
+    targets.add(target::ListFacturacion, [](const TargetCall& call) {
+        // A closed list goes with its child window; the command makes a new one.
+        if (!invoices() || !invoices()->isShown())
+            invoices() = new frmListFacturacion;
+        invoices()->Catalog(&currentDocuments());
+        invoices()->Tavex(basMainSystem().gNorvanta.get());
+        invoices()->ShowMe(call.mainWindow);
+    });
+    targets.add(target::ListRetaceos, [](const TargetCall& call) { frmListRetaceos::open(call.mainWindow); });
     targets.add(target::ListEfectivos, [](const TargetCall&) { boundBrowser().ListEfectivos(); });
     targets.add(target::ListTransacciones, [](const TargetCall&) { boundBrowser().ListTransacciones(); });
     targets.add(target::PreciosPorCuenta, [](const TargetCall& call) {

@@ -19,6 +19,12 @@ QHash<int, DocumentEditors::Instance>& instances()
     return registered;
 }
 
+QHash<int, DocumentEditors::Maker>& makers()
+{
+    static QHash<int, DocumentEditors::Maker> registered;
+    return registered;
+}
+
 }  // namespace
 
 void DocumentEditor::setContabCatalog(clsPartidas*) {}
@@ -63,6 +69,20 @@ DocumentEditor* DocumentEditors::of(DocumentView view)
 {
     const auto found = instances().constFind(int(view));
     return found == instances().constEnd() ? nullptr : (*found)();
+}
+
+void DocumentEditors::addMaker(DocumentView view, Maker maker)
+{
+    if (maker)
+        makers().insert(int(view), std::move(maker));
+    else
+        makers().remove(int(view));
+}
+
+std::unique_ptr<DocumentEditor> DocumentEditors::make(DocumentView view)
+{
+    const auto found = makers().constFind(int(view));
+    return found == makers().constEnd() ? nullptr : (*found)();
 }
 
 void DocumentEditors::notAvailable()

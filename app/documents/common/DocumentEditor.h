@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace nv {
 
@@ -47,6 +48,11 @@ public:
 
     virtual bool isShown() const = 0;
     virtual void hideEditor() = 0;
+    // For windows that keep one editor per document: raises the editor's
+    // window, and names the CONTROL of the document it shows (empty while
+    // it shows none or a new one not saved yet).
+    virtual void bringToFront() {}
+    virtual QString documentControl() const { return {}; }
     // Gives the editor the chance to keep unsaved work; false keeps it open.
     virtual bool settleUnsaved() { return true; }
 
@@ -73,6 +79,14 @@ public:
     static DocumentEditor* of(DocumentView view);
     // Shows the placeholder message.
     static void notAvailable();
+
+    // Further editors of a view, each owned by its caller: windows that keep
+    // one editor per document make them here. Registered apart from the
+    // view's one editor; an empty maker withdraws it.
+    using Maker = std::function<std::unique_ptr<DocumentEditor>()>;
+    static void addMaker(DocumentView view, Maker maker);
+    // A new editor of the view; none when no maker is registered.
+    static std::unique_ptr<DocumentEditor> make(DocumentView view);
 };
 
 }  // namespace nv

@@ -1,6 +1,9 @@
 #include "app/browsers/documents/ArticleLookup.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/PriceHistory.h"
+#include "app/browsers/documents/CostSheets.h"
+#include "app/browsers/documents/frmListFacturacion.h"
+#include "app/browsers/documents/frmListRetaceos.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/browsers/frmdlgFilter.h"
@@ -8,9 +11,12 @@
 #include "app/shell/AppClipboard.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/Targets.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/lists/ctlListRecord.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -20,6 +26,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/components/ComponentRegistry.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "security/SecurityTypes.h"
@@ -90,6 +97,76 @@ private:
     clsTransacciones* m_documents = nullptr;
 };
 
+// A sales editor made for the invoice list, one per document: it shows what it edits.
+class InvoiceStandIn : public StandInEditor {
+public:
+    explicit InvoiceStandIn(QStringList& log) : StandInEditor(false), m_log(log) {}
+
+    void Edit(const TransaccionPtr& document) override
+    {
+        shown = true;
+        m_control = document->CONTROL();
+        m_number = document->Numero().trimmed();
+        m_log << QStringLiteral("Edit:") + m_number;
+    }
+    void bringToFront() override { m_log << QStringLiteral("Front:") + m_number; }
+    QString documentControl() const override { return m_control; }
+
+private:
+    QStringList& m_log;
+    QString m_control;
+    QString m_number;
+};
+
+// A stand-in cost-sheet component over the year file's table Retaceos: the
+// service's collection writes there, the window class records what it is asked.
+struct StandInRetaceo : clsRetaceo {
+    explicit StandInRetaceo(qint32 value) : id(value) {}
+    qint32 ID() const override { return id; }
+    qint32 id;
+};
+
+class StandInRetaceos : public clsRetaceos {
+public:
+    RetaceoPtr Item(qint32 id) override { return ids.contains(id) ? std::make_shared<StandInRetaceo>(id) : nullptr; }
+    void Remove(const RetaceoPtr& item) override
+    {
+        anno->Connection()->executeScript(QStringLiteral("DELETE FROM Retaceos WHERE ID = %1").arg(item->ID()));
+        ids.remove(item->ID());
+        emit RemoveItem(item);
+    }
+    void added(qint32 id)
+    {
+        anno->Connection()->executeScript(QStringLiteral("INSERT INTO Retaceos (ID, Descripcion) VALUES (%1, 'Nuevo')").arg(id));
+        ids.insert(id);
+        emit NewItem(std::make_shared<StandInRetaceo>(id));
+    }
+    std::shared_ptr<clsAnno> anno;
+    QSet<qint32> ids{1, 2};
+};
+
+class StandInRetaceoService : public clsRetaceoService {
+public:
+    StandInRetaceoService() { last = this; }
+    void Connect(const std::shared_ptr<clsAnno>& anno, const std::shared_ptr<clsEmpresa>&) override { sheets.anno = anno; }
+    clsRetaceos* Retaceos() override { return &sheets; }
+    std::shared_ptr<clsAnno> Anno() const override { return sheets.anno; }
+    StandInRetaceos sheets;
+    static inline QPointer<StandInRetaceoService> last;
+};
+
+class StandInRetaceoUI : public clsRetaceoUI {
+public:
+    StandInRetaceoUI() { last = this; }
+    void SetOwner(QWidget* window) override { owner = window; }
+    void Add() override { StandInRetaceoService::last->sheets.added(40000); }
+    void Edit(const RetaceoPtr& item) override { calls << QStringLiteral("Edit:%1").arg(item->ID()); }
+    void PrintItem(const RetaceoPtr& item) override { calls << QStringLiteral("Print:%1").arg(item->ID()); }
+    QWidget* owner = nullptr;
+    QStringList calls;
+    static inline QPointer<StandInRetaceoUI> last;
+};
+
 class DocumentBrowserTest : public testing::Test {
 protected:
     void SetUp() override
@@ -132,6 +209,8 @@ protected:
     {
         DocumentEditors::add(DocumentView::Sales, {});
         DocumentEditors::add(DocumentView::Inventory, {});
+        DocumentEditors::addMaker(DocumentView::Sales, {});
+        basMainSystem().gVersionList = 0;
         if (window) {
             EXPECT_TRUE(window->close());
         }
@@ -174,6 +253,36 @@ protected:
         return documentBrowser();
     }
 
+    frmListFacturacion* openInvoiceList()
+    {
+        basMainSystem().gVersionList = 1;
+        window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+        return invoiceList();
+    }
+
+    // Registers the invoice list's editors; each one made logs "Made".
+    void registerInvoiceEditors()
+    {
+        DocumentEditors::addMaker(DocumentView::Sales, [this]() -> std::unique_ptr<DocumentEditor> {
+            invoiceLog << QStringLiteral("Made");
+            return std::make_unique<InvoiceStandIn>(invoiceLog);
+        });
+    }
+
+    // The trimmed cells of the column captioned `caption`.
+    static QStringList column(const ctlListRecord& list, const QString& caption)
+    {
+        const ListRowsModel& rows = list.rows();
+        QStringList cells;
+        for (int section = 0; section < rows.columnCount(); ++section) {
+            if (rows.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString() != caption)
+                continue;
+            for (int row = 0; row < rows.rowCount(); ++row)
+                cells << rows.cell(row, section).trimmed();
+        }
+        return cells;
+    }
+
     static QStringList column(const frmListTransaccion& list, int column)
     {
         QStringList cells;
@@ -210,6 +319,7 @@ protected:
 
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
+    QStringList invoiceLog;
     // Working years the company holds before the current one.
     QList<int> olderYears;
     int year = 0;
@@ -612,6 +722,164 @@ TEST_F(DocumentBrowserTest, ArticleLookupFindsByCodeOrSerialAndTheTextBoxKeepsIt
     EXPECT_EQ(box.ReturnValue, QStringLiteral("Tornillo largo"));
 }
 
+TEST_F(DocumentBrowserTest, FacturacionOpensTheInvoiceListOnlyUnderVersionList)
+{
+    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    EXPECT_NE(documentBrowser(), nullptr);
+    EXPECT_EQ(invoiceList(), nullptr);
+
+    frmListFacturacion* invoices = openInvoiceList();
+    ASSERT_NE(invoices, nullptr);
+    EXPECT_TRUE(invoices->isShown());
+    EXPECT_EQ(invoices->windowTitle(), QStringLiteral("Facturación"));
+    EXPECT_EQ(invoices->list()->objectName(), QStringLiteral("ctlListRecord1"));
+    // Every sale of the year by date, keyed by CONTROL; no cash or inventory document.
+    const ctlListRecord& list = *invoices->list();
+    EXPECT_EQ(column(list, QStringLiteral("# Doc.")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("4")}));
+    EXPECT_EQ(column(list, QStringLiteral("Valor")),
+              (QStringList{QStringLiteral("100.00"), QStringLiteral("7.00"), QStringLiteral("250.00"),
+                           QStringLiteral("40.00")}));
+    EXPECT_EQ(column(list, QStringLiteral("Tipo")).front(), QStringLiteral("Factura"));
+    EXPECT_EQ(documents().Item(list.rows().keyAt(0))->Numero().trimmed(), QStringLiteral("1"));
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+}
+
+TEST_F(DocumentBrowserTest, InvoiceListOpensOneEditorPerDocumentByKeyboard)
+{
+    frmListFacturacion* invoices = openInvoiceList();
+    ASSERT_NE(invoices, nullptr);
+    QTreeView* view = invoices->list()->listView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    // No sales editor yet: the placeholder.
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Opción no disponible todavía")});
+    env.prompter->clear();
+
+    registerInvoiceEditors();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Return);  // the open one comes to the front
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(invoiceLog, (QStringList{QStringLiteral("Made"), QStringLiteral("Edit:1"), QStringLiteral("Front:1"),
+                                       QStringLiteral("Made"), QStringLiteral("Edit:3")}));
+
+    // Esc closes the list; its editors stay open and are found again.
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(!invoiceList() || !invoiceList()->isShown());
+    invoiceLog.clear();
+    invoices = openInvoiceList();
+    view = invoices->list()->listView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(invoiceLog, QStringList{QStringLiteral("Front:1")});
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+}
+
+TEST_F(DocumentBrowserTest, InvoiceListCommandsNeedADocumentAndRowsFollowTheCollection)
+{
+    registerInvoiceEditors();
+    frmListFacturacion* invoices = openInvoiceList();
+    ASSERT_NE(invoices, nullptr);
+    ctlListRecord& list = *invoices->list();
+    // No row selected, or a document no longer there: nothing happens, nothing is said.
+    const TransaccionPtr gone = fresh(QStringLiteral("S1"), QStringLiteral("20"), QDate(year, 3, 2), 1);
+    for (const QString& key : {QString(), gone->CONTROL()}) {
+        emit list.cmdOpen(key);
+        emit list.cmdDel(key);
+        emit list.cmdPrint(key);
+        emit list.cmdRecodificar(key);
+        emit list.cmdAnular(key);
+    }
+    EXPECT_TRUE(invoiceLog.isEmpty());
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+
+    // A saved sale comes in at once; an inventory document does not.
+    const TransaccionPtr sale = fresh(QStringLiteral("S1"), QStringLiteral("10"), QDate(year, 3, 10), 5);
+    documents().add(sale);
+    documents().add(fresh(QStringLiteral("I1"), QStringLiteral("11"), QDate(year, 3, 10), 5));
+    EXPECT_EQ(column(list, QStringLiteral("# Doc.")).size(), 5);
+    EXPECT_TRUE(column(list, QStringLiteral("# Doc.")).contains(QStringLiteral("10")));
+    EXPECT_FALSE(column(list, QStringLiteral("# Doc.")).contains(QStringLiteral("11")));
+
+    // An editor made for the command removes it through the collection; its row goes.
+    emit list.cmdPrint(sale->CONTROL());
+    emit list.cmdDel(sale->CONTROL());
+    EXPECT_EQ(invoiceLog, (QStringList{QStringLiteral("Made"), QStringLiteral("Made")}));
+    EXPECT_FALSE(column(list, QStringLiteral("# Doc.")).contains(QStringLiteral("10")));
+    EXPECT_EQ(list.rows().rowCount(), 4);
+}
+
+TEST_F(DocumentBrowserTest, CostSheetsNeedTheComponentAndPassTheListCommandsOn)
+{
+    QAction* item = window->menuItem(QStringLiteral("mnuMovRetaceos"));
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_FALSE(item->isEnabled());
+    const auto openList = [this] {
+        targetRegistry().run(target::ListRetaceos, {0, QStringLiteral("Retaceos"), window.get()});
+        return window->findChild<frmListRetaceos*>();
+    };
+    if (!componentRegistry().contains(clsRetaceoService::ComponentName)) {
+        EXPECT_EQ(openList(), nullptr);
+        EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Opción no disponible todavía")});
+        env.prompter->clear();
+        componentRegistry().add(clsRetaceoService::ComponentName, [] { return std::make_unique<StandInRetaceoService>(); });
+        componentRegistry().add(clsRetaceoUI::ComponentName, [] { return std::make_unique<StandInRetaceoUI>(); });
+    }
+
+    documents().Connection()->executeScript(QStringLiteral(
+        "CREATE TABLE Retaceos (ID INTEGER PRIMARY KEY, Descripcion TEXT);"
+        "INSERT INTO Retaceos (ID, Descripcion) VALUES (1, 'Uno'), (2, 'Dos');"));
+    QFile layout(env.installation.resourceFile(frmListRetaceos::LayoutFile));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write(R"(<lrfmt Caption="Retaceos" Key="ID" ListMaxLineas="1000" ListSQLSource="SELECT ID, Descripcion FROM Retaceos ORDER BY ID">
+<Columns><c ColWidth="20" ColCaption="ID" ColAligment="0" ColFieldname="ID"/><c ColWidth="80" ColCaption="Descripcion" ColAligment="0" ColFieldname="Descripcion"/></Columns>
+<Tabs/><Filters/></lrfmt>)");
+    layout.close();
+
+    frmListRetaceos* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Lista de retaceos"));
+    EXPECT_EQ(StandInRetaceoUI::last->owner, window.get());
+    EXPECT_EQ(StandInRetaceoService::last->Anno(), basMainSystem().gAnno);
+    ctlListRecord& records = *list->list();
+    const auto ids = [&records] {
+        QStringList keys;
+        for (int row = 0; row < records.rows().rowCount(); ++row)
+            keys << records.rows().keyAt(row);
+        return keys;
+    };
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    // No row: nothing; a key that is no number: reported; "Anular": nothing.
+    for (const QString& key : {QString(), QStringLiteral("9")}) {
+        emit records.cmdOpen(key);
+        emit records.cmdPrint(key);
+    }
+    emit records.cmdAnular(QStringLiteral("2"));
+    EXPECT_TRUE(StandInRetaceoUI::last->calls.isEmpty());
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    emit records.cmdOpen(QStringLiteral("x"));
+    EXPECT_EQ(env.errors->reports().size(), 1);
+
+    // A sheet the component adds reloads the list; IDs beyond 16 bits open too.
+    emit records.cmdAdd(QString());
+    emit records.cmdOpen(QStringLiteral("40000"));
+    emit records.cmdPrint(QStringLiteral("2"));
+    EXPECT_EQ(StandInRetaceoUI::last->calls, (QStringList{QStringLiteral("Edit:40000"), QStringLiteral("Print:2")}));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("40000")}));
+
+    // Deleting asks; No keeps the sheet, Yes removes it and its row.
+    env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+    emit records.cmdDel(QStringLiteral("1"));
+    EXPECT_EQ(ids().size(), 3);
+    emit records.cmdDel(QStringLiteral("1"));
+    EXPECT_EQ(ids(), (QStringList{QStringLiteral("2"), QStringLiteral("40000")}));
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de eliminar el registro")), 2);
+}
+
 class DocumentBrowserYears : public DocumentBrowserTest {
 protected:
     void SetUp() override
@@ -643,6 +911,25 @@ TEST_F(DocumentBrowserYears, AChangeOfYearRebindsTheEditorsAndOnlyAShownList)
     EXPECT_EQ(list->rows().rowCount(), 0);
     EXPECT_FALSE(editor->shown);
     EXPECT_EQ(openFromMenu("mnuMovFacturacion")->rows().rowCount(), 3);
+}
+
+TEST_F(DocumentBrowserYears, TheInvoiceListFollowsTheYearOfTheChangeEvent)
+{
+    registerInvoiceEditors();
+    frmListFacturacion* invoices = openInvoiceList();
+    ASSERT_NE(invoices, nullptr);
+    ASSERT_EQ(invoices->list()->rows().rowCount(), 4);
+    emit invoices->list()->cmdOpen(invoices->list()->rows().keyAt(0));
+    ASSERT_EQ(invoiceLog.size(), 2);
+
+    const auto& tavex = window->Tavex();
+    tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(year - 1));
+    EXPECT_EQ(invoices->list()->rows().rowCount(), 0);
+    // The open editor was hidden by the change; the next command makes a new one.
+    tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(year));
+    ASSERT_EQ(invoices->list()->rows().rowCount(), 4);
+    emit invoices->list()->cmdOpen(invoices->list()->rows().keyAt(0));
+    EXPECT_EQ(invoiceLog.mid(2), (QStringList{QStringLiteral("Made"), QStringLiteral("Edit:1")}));
 }
 
 }  // namespace
