@@ -1,7 +1,9 @@
 #include "app/reports/basReportes.h"
 
+#include "app/reports/dialogs/ReportParamDialog.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
+#include "app/shell/WorkingPeriod.h"
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
@@ -125,6 +127,8 @@ void RunReport(const QString& ReportName, QWidget* owner)
 
 void registerReportTargets()
 {
+    registerReportDialogs(report::reportRegistry(),
+                          {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; }});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

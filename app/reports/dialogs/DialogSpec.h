@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace nv {
+
+// The kinds of input control a report dialog is made of.
+enum class ControlKind {
+    MonthList,    // the twelve month names, choice from the list only
+    MonthPicker,  // one month shown by name, wrapping from December to January
+    EditableList, // an editable combo box with designed entries; nothing typed is inserted
+    TextBox,
+};
+
+struct ControlSpec {
+    QString name;        // objectName, as the Parts name the control
+    ControlKind kind = ControlKind::TextBox;
+    QString label;       // caption to its left; empty for none
+    QString frame;       // caption of the group it sits in; empty for none
+    QStringList entries; // designed entries of a list
+};
+
+// How an item's value is taken from the controls: one closed set every dialog shares.
+enum class ValueRule {
+    MonthNumber,  // the month of a month list or month picker, 1 to 12
+    Text,         // the control's text exactly as typed
+    TextCut,      // the control's text cut to the item's Size
+};
+
+// One row of a dialog's parameter table, in the order items are added.
+struct ParamRow {
+    QString name;
+    qint16 parType = 0;
+    qint16 dataType = 0;
+    qint16 size = 0;
+    ValueRule rule = ValueRule::Text;
+    QString control;  // where the value comes from
+};
+
+enum class ButtonSet {
+    PreviewPrintClose,  // "Vista previa", "Imprimir", "Cerrar", stacked at the right
+    ContinueClose,      // "Continuar", "Cerrar", side by side at the bottom right
+};
+
+// A report parameter dialog as data: the frame builds its window from it.
+struct DialogSpec {
+    QString name;
+    QString caption = QStringLiteral("Norvanta");
+    bool resizable = false;
+    ButtonSet buttons = ButtonSet::PreviewPrintClose;
+    // Enter in a "Combo", "Text" or "Check" control moves the focus on.
+    bool enterMovesOn = true;
+    QList<ControlSpec> controls;  // in focus order
+    QList<ParamRow> parameters;
+};
+
+// Every dialog built on the frame.
+const QList<DialogSpec>& dialogSpecs();
+// The spec of that name, compared exactly; none for any other.
+const DialogSpec* findDialogSpec(const QString& name);
+
+}  // namespace nv
