@@ -7,6 +7,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsMonedas.h"
@@ -14,6 +15,7 @@
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
 
+#include <QApplication>
 #include <QDate>
 
 namespace nv {
@@ -128,7 +130,11 @@ void RunReport(const QString& ReportName, QWidget* owner)
 void registerReportTargets()
 {
     registerReportDialogs(report::reportRegistry(),
-                          {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; }});
+                          {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; },
+                           [] {
+                               return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
+                                                                   QApplication::activeWindow());
+                           }});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

@@ -12,6 +12,7 @@ enum class ControlKind {
     MonthPicker,  // one month shown by name, wrapping from December to January
     EditableList, // an editable combo box with designed entries; nothing typed is inserted
     TextBox,
+    DatePicker,   // a date shown "dd/MM/yyyy"
 };
 
 struct ControlSpec {
@@ -20,6 +21,9 @@ struct ControlSpec {
     QString label;       // caption to its left; empty for none
     QString frame;       // caption of the group it sits in; empty for none
     QStringList entries; // designed entries of a list
+    bool monthEnd = false;      // a date picker that starts at the working month's last day
+    bool enterMovesOn = false;  // a date picker on which Enter goes to the next control
+    bool accountLookup = false; // a typed "0" is replaced by the account picked from the pick list
 };
 
 // How an item's value is taken from the controls: one closed set every dialog shares.
@@ -27,6 +31,12 @@ enum class ValueRule {
     MonthNumber,  // the month of a month list or month picker, 1 to 12
     Text,         // the control's text exactly as typed
     TextCut,      // the control's text cut to the item's Size
+    MonthBefore,  // the month of a date picker minus one: 0 for January
+    Date,         // a date picker's date
+    CodeLow,      // all-codes entry: Size blanks; else the trimmed text padded left to Size
+    CodeHigh,     // all-codes entry: Size high characters; else as CodeLow
+    PeriodCaption,  // "Periodo: ", first date, " Al ", last date
+    PeriodHeading,  // "MES: " and the month, or "MESES: " with both months and years
 };
 
 // One row of a dialog's parameter table, in the order items are added.
@@ -37,6 +47,7 @@ struct ParamRow {
     qint16 size = 0;
     ValueRule rule = ValueRule::Text;
     QString control;  // where the value comes from
+    QString lastControl = {};  // the period's last date, for the period rules
 };
 
 enum class ButtonSet {

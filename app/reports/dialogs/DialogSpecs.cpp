@@ -57,6 +57,32 @@ QList<DialogSpec> buildSpecs()
     };
     specs << catalogo;
 
+    DialogSpec periodoCuenta;
+    periodoCuenta.name = QStringLiteral("frmdlgPeriodoCuenta");
+    const QString first = QStringLiteral("DTPicker1");
+    const QString last = QStringLiteral("DTPicker2");
+    const QString account = QStringLiteral("Combo3");
+    // The period's caption labels its first date, so that the picker reads on its own.
+    ControlSpec firstDate{first, ControlKind::DatePicker, QStringLiteral("Periodo"), {}, {}};
+    firstDate.enterMovesOn = true;
+    ControlSpec lastDate{last, ControlKind::DatePicker, QStringLiteral("AL"), {}, {}};
+    lastDate.enterMovesOn = true;
+    lastDate.monthEnd = true;
+    ControlSpec accountBox{account, ControlKind::EditableList, QStringLiteral("Cuenta:"), {},
+                           {QStringLiteral("Todas las cuentas..."), QStringLiteral("Digite el codigo")}};
+    accountBox.accountLookup = true;
+    periodoCuenta.controls = {firstDate, lastDate, accountBox};
+    periodoCuenta.parameters = {
+        {QStringLiteral("mMesSaldo"), 1, 3, 0, ValueRule::MonthBefore, first},
+        {QStringLiteral("mFechaI"), 1, 7, 0, ValueRule::Date, first},
+        {QStringLiteral("mFechaF"), 1, 7, 0, ValueRule::Date, last},
+        {QStringLiteral("mClienteI"), 1, 129, 10, ValueRule::CodeLow, account},
+        {QStringLiteral("mClienteF"), 1, 129, 10, ValueRule::CodeHigh, account},
+        {QStringLiteral("Etiqueta2"), 2, 0, 0, ValueRule::PeriodCaption, first, last},
+        {QStringLiteral("Encabezado"), 2, 0, 0, ValueRule::PeriodHeading, first, last},
+    };
+    specs << periodoCuenta;
+
     return specs;
 }
 

@@ -1,9 +1,12 @@
 #include "app/reports/dialogs/ReportParamDialog.h"
 
 #include "controls/widgets/UiErrors.h"
+#include "library/clsLibraryString.h"
+#include "reports/engine/ReportCatalogue.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,6 +26,10 @@ namespace {
 const QString AcceptButton = QStringLiteral("Command1");
 const QString PrintButton = QStringLiteral("Command2");
 const QString CloseButton = QStringLiteral("Command3");
+// The open upper bound of code ranges.
+const QChar HighChar(0x00FE);
+// Set on an editable list once its text was typed over: it then stands at no entry.
+const char* const TypedOver = "typedOver";
 
 // A month shown by its name; stepping past December comes back to January.
 class MonthPicker : public QSpinBox {
@@ -56,17 +63,28 @@ public:
     void moveOn() { focusNextChild(); }
 };
 
+// Tab leaves the picker, as in every other control, instead of walking its day, month and year.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 // The window's own key handling, seen before the control that has the focus.
 class KeyRules : public QObject {
 public:
-    KeyRules(ParamWindow& window, const DialogSpec& spec, bool defaultOn)
-        : QObject(&window), m_window(window), m_spec(spec), m_defaultOn(defaultOn)
+    KeyRules(ParamWindow& window, const DialogSpec& spec, bool defaultOn, std::function<void(QString)> lookup)
+        : QObject(&window), m_window(window), m_spec(spec), m_defaultOn(defaultOn), m_lookup(std::move(lookup))
     {
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusOut)
+            leaving(qobject_cast<QWidget*>(target));
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -85,7 +103,9 @@ protected:
             click(AcceptButton);
             return true;
         }
-        if (m_spec.enterMovesOn && movesOn(controlName(focus))) {
+        const ControlSpec* control = controlOf(focus);
+        const bool picker = control && control->enterMovesOn && key->modifiers() == Qt::NoModifier;
+        if (picker || (m_spec.enterMovesOn && control && movesOn(control->name))) {
             m_window.moveOn();
             return true;
         }
@@ -99,16 +119,29 @@ private:
             button->click();
     }
 
-    // The name the spec gives the control, also from its inner line edit.
-    QString controlName(QWidget* widget) const
+    // The spec's control, also from its inner line edit.
+    const ControlSpec* controlOf(QWidget* widget) const
     {
         for (; widget && widget != &m_window; widget = widget->parentWidget()) {
             for (const ControlSpec& control : m_spec.controls) {
                 if (control.name == widget->objectName())
-                    return control.name;
+                    return &control;
             }
         }
-        return {};
+        return nullptr;
+    }
+
+    // The account lookup runs once the box is left; an accepting button runs it itself,
+    // and a pick list opened now would swallow that button's click.
+    void leaving(QWidget* widget)
+    {
+        const ControlSpec* control = controlOf(widget);
+        if (!control || !control->accountLookup || !qobject_cast<QLineEdit*>(widget))
+            return;
+        const QWidget* next = QApplication::focusWidget();
+        if (next && (next->objectName() == AcceptButton || next->objectName() == PrintButton))
+            return;
+        QMetaObject::invokeMethod(this, [this, name = control->name] { m_lookup(name); }, Qt::QueuedConnection);
     }
 
     static bool movesOn(const QString& name)
@@ -120,6 +153,7 @@ private:
     ParamWindow& m_window;
     const DialogSpec& m_spec;
     bool m_defaultOn;
+    std::function<void(QString)> m_lookup;
 };
 
 QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* parent)
@@ -146,7 +180,18 @@ QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* par
         combo->setCompleter(nullptr);
         combo->addItems(control.entries);
         combo->setCurrentIndex(control.entries.isEmpty() ? -1 : 0);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] { combo->setProperty(TypedOver, true); });
+        QObject::connect(combo, &QComboBox::activated, combo, [combo] { combo->setProperty(TypedOver, false); });
         widget = combo;
+        break;
+    }
+    case ControlKind::DatePicker: {
+        auto* picker = new DatePicker(parent);
+        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        picker->setCalendarPopup(true);
+        picker->setDate(control.monthEnd ? clsLibraryString::EndMonth(workingDate)
+                                         : clsLibraryString::BeginMonth(workingDate));
+        widget = picker;
         break;
     }
     case ControlKind::TextBox: widget = new QLineEdit(parent); break;
@@ -171,6 +216,37 @@ QString controlText(const QWidget* widget)
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->currentText();
     return {};
+}
+
+QDate dateOf(const QWidget* widget)
+{
+    const auto* picker = qobject_cast<const QDateEdit*>(widget);
+    return picker ? picker->date() : QDate();
+}
+
+QString shortDate(QDate date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The entry an editable list stands at: -1 once its text was typed over.
+int listPosition(const QWidget* widget)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    if (!combo || combo->property(TypedOver).toBool())
+        return -1;
+    return combo->currentIndex();
+}
+
+QString periodHeading(QDate first, QDate last)
+{
+    if (first.year() == last.year() && first.month() == last.month())
+        return QStringLiteral("MES: ") + report::monthName(first.month());
+    return QStringLiteral("MESES: %1 %2 - %3 %4")
+        .arg(report::monthName(first.month()))
+        .arg(first.year())
+        .arg(report::monthName(last.month()))
+        .arg(last.year());
 }
 
 int monthOf(const QWidget* widget)
@@ -273,7 +349,7 @@ QDialog* ReportParamDialog::load(QWidget* owner)
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
     focusOrder.first()->setFocus();
 
-    auto* rules = new KeyRules(*window, m_spec, defaultOn);
+    auto* rules = new KeyRules(*window, m_spec, defaultOn, [this](const QString& control) { runLookup(control); });
     window->installEventFilter(rules);
     for (QWidget* child : window->findChildren<QWidget*>())
         child->installEventFilter(rules);
@@ -289,6 +365,10 @@ void ReportParamDialog::showModal()
 
 void ReportParamDialog::accept(qint16 choice)
 {
+    for (const ControlSpec& control : m_spec.controls) {
+        if (control.accountLookup)
+            runLookup(control.name);
+    }
     runGuarded(m_spec.name, [&] {
         // All or nothing: a failing item leaves the window open and the last choice as it was.
         clsParameters built = buildParameters();
@@ -296,6 +376,16 @@ void ReportParamDialog::accept(qint16 choice)
         m_choice = choice;
         m_window->accept();
     });
+}
+
+void ReportParamDialog::runLookup(const QString& control)
+{
+    auto* combo = m_window ? m_window->findChild<QComboBox*>(control) : nullptr;
+    if (!combo || combo->currentText().trimmed() != QLatin1String("0"))
+        return;
+    const QString picked = m_context.lookupAccount();
+    combo->setEditText(picked);
+    combo->setProperty(TypedOver, true);
 }
 
 void ReportParamDialog::close()
@@ -321,6 +411,21 @@ Value ReportParamDialog::controlValue(const ParamRow& row) const
     case ValueRule::MonthNumber: return Value(monthOf(control));
     case ValueRule::Text: return Value(controlText(control));
     case ValueRule::TextCut: return Value(controlText(control).left(row.size));
+    case ValueRule::MonthBefore: return Value(dateOf(control).month() - 1);
+    case ValueRule::Date: return Value(dateOf(control));
+    case ValueRule::CodeLow:
+    case ValueRule::CodeHigh:
+        if (listPosition(control) == 0)
+            return Value(QString(row.size, row.rule == ValueRule::CodeLow ? QChar(u' ') : HighChar));
+        return Value(clsLibraryString::padl(controlText(control).trimmed(), row.size));
+    case ValueRule::PeriodCaption:
+    case ValueRule::PeriodHeading: {
+        const QDate first = dateOf(control);
+        const QDate last = dateOf(m_window->findChild<QWidget*>(row.lastControl));
+        if (row.rule == ValueRule::PeriodHeading)
+            return Value(periodHeading(first, last));
+        return Value(QStringLiteral("Periodo: ") + shortDate(first) + QStringLiteral(" Al ") + shortDate(last));
+    }
     }
     return {};
 }

@@ -17,6 +17,8 @@ namespace nv {
 struct DialogContext {
     std::function<QDate()> workingDate;
     std::function<bool()> defaultButton;
+    // The account picked from the pick list of customer and supplier accounts, "" for none.
+    std::function<QString()> lookupAccount;
 };
 
 // The one report parameter dialog: its window, defaults and parameters come
@@ -37,6 +39,7 @@ public:
 
 private:
     void accept(qint16 choice);
+    void runLookup(const QString& control);
     void close();
     clsParameters buildParameters() const;
     Value controlValue(const ParamRow& row) const;

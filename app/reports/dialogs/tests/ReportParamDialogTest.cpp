@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +24,7 @@ struct Expected {
     qint16 parType;
     qint16 dataType;
     qint16 size;
-    std::variant<qint64, QString> value;
+    std::variant<qint64, QString, QDate> value;
 };
 
 struct Golden {
@@ -33,9 +34,11 @@ struct Golden {
     QList<Expected> items;
 };
 
-DialogContext fakeContext(QDate workingDate, bool defaultButton)
+DialogContext fakeContext(QDate workingDate, bool defaultButton, std::function<QString()> lookup = {})
 {
-    return {[workingDate] { return workingDate; }, [defaultButton] { return defaultButton; }};
+    if (!lookup)
+        lookup = [] { return QStringLiteral("no lookup expected"); };
+    return {[workingDate] { return workingDate; }, [defaultButton] { return defaultButton; }, lookup};
 }
 
 QDialog& showWindow(ReportParamDialog& dialog)
@@ -112,6 +115,49 @@ const QList<Golden>& goldens()
          {{"mCuentaI", 1, 129, 12, QStringLiteral(" 12345678901")},
           {"mCuentaF", 1, 129, 12, QString()},
           {"Encabezado", 2, 0, 0, QStringLiteral(" Cuentas de activo ")}}},
+        {"frmdlgPeriodoCuenta", "defaults", {},
+         {{"mMesSaldo", 1, 3, 0, qint64(2)},
+          {"mFechaI", 1, 7, 0, QDate(2005, 3, 1)},
+          {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mClienteI", 1, 129, 10, QString(10, u' ')},
+          {"mClienteF", 1, 129, 10, QString(10, QChar(0x00FE))},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 Al 31/03/2005")},
+          {"Encabezado", 2, 0, 0, QStringLiteral("MES: marzo")}}},
+        {"frmdlgPeriodoCuenta", "January to the next January, a typed code with blanks",
+         [](QDialog& w) {
+             control<QDateEdit>(w, "DTPicker1").setDate(QDate(2005, 1, 15));
+             control<QDateEdit>(w, "DTPicker2").setDate(QDate(2006, 1, 10));
+             typeInto(w, "Combo3", QStringLiteral(" 123 "));
+         },
+         {{"mMesSaldo", 1, 3, 0, qint64(0)},
+          {"mFechaI", 1, 7, 0, QDate(2005, 1, 15)},
+          {"mFechaF", 1, 7, 0, QDate(2006, 1, 10)},
+          {"mClienteI", 1, 129, 10, QStringLiteral("       123")},
+          {"mClienteF", 1, 129, 10, QStringLiteral("       123")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 15/01/2005 Al 10/01/2006")},
+          {"Encabezado", 2, 0, 0, QStringLiteral("MESES: enero 2005 - enero 2006")}}},
+        {"frmdlgPeriodoCuenta", "the prompt entry chosen, and a long code typed over the all-codes entry",
+         [](QDialog& w) {
+             auto& box = control<QComboBox>(w, "Combo3");
+             box.setCurrentIndex(1);
+             box.activated(1);
+         },
+         {{"mMesSaldo", 1, 3, 0, qint64(2)},
+          {"mFechaI", 1, 7, 0, QDate(2005, 3, 1)},
+          {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mClienteI", 1, 129, 10, QStringLiteral("Digite el ")},
+          {"mClienteF", 1, 129, 10, QStringLiteral("Digite el ")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 Al 31/03/2005")},
+          {"Encabezado", 2, 0, 0, QStringLiteral("MES: marzo")}}},
+        {"frmdlgPeriodoCuenta", "text typed over the all-codes entry stands at no entry",
+         [](QDialog& w) { typeInto(w, "Combo3", QStringLiteral("Todas las cuentas...")); },
+         {{"mMesSaldo", 1, 3, 0, qint64(2)},
+          {"mFechaI", 1, 7, 0, QDate(2005, 3, 1)},
+          {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mClienteI", 1, 129, 10, QStringLiteral("Todas las ")},
+          {"mClienteF", 1, 129, 10, QStringLiteral("Todas las ")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 Al 31/03/2005")},
+          {"Encabezado", 2, 0, 0, QStringLiteral("MES: marzo")}}},
     };
     return table;
 }
@@ -139,7 +185,10 @@ TEST(ReportDialogGolden, EachDialogBuildsItsTableInOrder)
             EXPECT_EQ(item->ParType(), want.parType);
             EXPECT_EQ(item->DataType(), want.dataType);
             EXPECT_EQ(item->Size(), want.size);
-            if (const auto* number = std::get_if<qint64>(&want.value)) {
+            if (const auto* date = std::get_if<QDate>(&want.value)) {
+                EXPECT_TRUE(item->Value().isDate());
+                EXPECT_EQ(item->Value().toDate(), *date);
+            } else if (const auto* number = std::get_if<qint64>(&want.value)) {
                 EXPECT_TRUE(item->Value().isNumeric());
                 EXPECT_EQ(item->Value().toInt64(), *number);
             } else {
@@ -159,6 +208,7 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
         {"frmdlgMeses", {"Combo1", "Text1", "Command1", "Command3"}},
         {"frmdlgMes", {"DTPicker1", "Command1", "Command3"}},
         {"frmdlgRangoCatalogo", {"Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoCuenta", {"DTPicker1", "DTPicker2", "Combo3", "Command1", "Command2", "Command3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -171,7 +221,7 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
             visited << focusName();
         }
         EXPECT_EQ(visited, c.order);
-        EXPECT_EQ(test::layoutFaults(window, QSize(1366, 768)), QStringList());
+        EXPECT_EQ(test::layoutFaults(window, QSize(1366, 768)).join(u'\n').toStdString(), "");
         EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), QString::fromLatin1(c.dialog)));
         window.close();
     }
@@ -283,6 +333,51 @@ TEST_F(FrameRules, EveryShowingStartsFromTheDefaultsAndBuildsANewBag)
     EXPECT_EQ(dialog->choice(), 2);
     EXPECT_EQ(dialog->Parameters().Count(), 1);
     EXPECT_EQ(dialog->Parameters().Item(1)->Value().textOr(), QString());
+}
+
+// The typed "0" opens the account pick list when the box is left, and again at an accept while still pending.
+TEST(AccountLookup, ATypedZeroIsReplacedByThePickedAccount)
+{
+    const struct {
+        const char* how;
+        const char* typed;
+        QString picked;
+        int lookups;
+        QString bound;
+    } cases[] = {
+        {"leave", " 0 ", QStringLiteral("123"), 1, QStringLiteral("       123")},
+        {"leave", " 0 ", QString(), 1, QString(10, u' ')},
+        {"leave", "00", QStringLiteral("123"), 0, QStringLiteral("        00")},
+        {"click", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+        {"enter", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " " + c.typed);
+        int lookups = 0;
+        const QString picked = c.picked;
+        ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgPeriodoCuenta")),
+                                 fakeContext(QDate(2005, 3, 15), std::string(c.how) == "enter", [&lookups, picked] {
+                                     ++lookups;
+                                     return picked;
+                                 }));
+        QDialog& window = showWindow(dialog);
+        typeInto(window, "Combo3", QString::fromLatin1(c.typed));
+        if (std::string(c.how) == "leave") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            control<QPushButton>(window, "Command2").click();
+        } else if (std::string(c.how) == "click") {
+            QTest::mouseClick(&control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_GT(dialog.choice(), 0);
+        EXPECT_EQ(lookups, c.lookups);
+        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mClienteI"))->Value().textOr(), c.bound);
+        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mClienteF"))->Value().textOr(), c.bound);
+    }
 }
 
 TEST(ReportDialogRegistry, EveryDialogIsRegisteredAsOneInstance)
