@@ -134,7 +134,8 @@ void registerReportTargets()
                            [] {
                                return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
                                                                    QApplication::activeWindow());
-                           }});
+                           },
+                           [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; }});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

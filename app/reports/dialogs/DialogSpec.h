@@ -37,6 +37,7 @@ enum class ValueRule {
     CodeHigh,     // all-codes entry: Size high characters; else as CodeLow
     PeriodCaption,  // "Periodo: ", first date, " Al ", last date
     PeriodHeading,  // "MES: " and the month, or "MESES: " with both months and years
+    BalanceCaption, // "Saldos Finales a ", the month list's trimmed text, " del ", the working year
 };
 
 // One row of a dialog's parameter table, in the order items are added.
@@ -64,6 +65,8 @@ struct DialogSpec {
     // Enter in a "Combo", "Text" or "Check" control moves the focus on.
     bool enterMovesOn = true;
     QList<ControlSpec> controls;  // in focus order
+    // The focus order with the buttons, where it differs from the controls followed by the buttons.
+    QStringList focusOrder;
     QList<ParamRow> parameters;
 };
 

@@ -83,6 +83,25 @@ QList<DialogSpec> buildSpecs()
     };
     specs << periodoCuenta;
 
+    DialogSpec mesCuenta;
+    mesCuenta.name = QStringLiteral("frmdlgMesCuenta");
+    mesCuenta.enterMovesOn = false;
+    mesCuenta.controls = {
+        {QStringLiteral("Combo5"), ControlKind::MonthList, QStringLiteral("Período:"), QStringLiteral("Opciones"),
+         MonthEntries},
+        {QStringLiteral("Combo3"), ControlKind::EditableList, QStringLiteral("Cliente:"), QStringLiteral("Opciones"),
+         {QStringLiteral("Todos los clientes..."), QStringLiteral("Digite el codigo")}},
+    };
+    mesCuenta.focusOrder = {QStringLiteral("Combo3"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+                            QStringLiteral("Command3"), QStringLiteral("Combo5")};
+    mesCuenta.parameters = {
+        {QStringLiteral("mMes"), 1, 3, 0, ValueRule::MonthNumber, QStringLiteral("Combo5")},
+        {QStringLiteral("mClienteI"), 1, 129, 10, ValueRule::CodeLow, QStringLiteral("Combo3")},
+        {QStringLiteral("mClienteF"), 1, 129, 10, ValueRule::CodeHigh, QStringLiteral("Combo3")},
+        {QStringLiteral("Etiqueta2"), 2, 0, 0, ValueRule::BalanceCaption, QStringLiteral("Combo5")},
+    };
+    specs << mesCuenta;
+
     return specs;
 }
 

@@ -345,6 +345,11 @@ QDialog* ReportParamDialog::load(QWidget* owner)
 
     for (QPushButton* button : buttons)
         focusOrder << button;
+    if (!m_spec.focusOrder.isEmpty()) {
+        focusOrder.clear();
+        for (const QString& name : m_spec.focusOrder)
+            focusOrder << window->findChild<QWidget*>(name);
+    }
     for (int i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
     focusOrder.first()->setFocus();
@@ -426,6 +431,9 @@ Value ReportParamDialog::controlValue(const ParamRow& row) const
             return Value(periodHeading(first, last));
         return Value(QStringLiteral("Periodo: ") + shortDate(first) + QStringLiteral(" Al ") + shortDate(last));
     }
+    case ValueRule::BalanceCaption:
+        return Value(QStringLiteral("Saldos Finales a ") + controlText(control).trimmed() + QStringLiteral(" del ")
+                     + QString::number(m_context.workingYear()));
     }
     return {};
 }

@@ -19,6 +19,7 @@ struct DialogContext {
     std::function<bool()> defaultButton;
     // The account picked from the pick list of customer and supplier accounts, "" for none.
     std::function<QString()> lookupAccount;
+    std::function<int()> workingYear;
 };
 
 // The one report parameter dialog: its window, defaults and parameters come

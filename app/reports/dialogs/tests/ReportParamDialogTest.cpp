@@ -38,7 +38,8 @@ DialogContext fakeContext(QDate workingDate, bool defaultButton, std::function<Q
 {
     if (!lookup)
         lookup = [] { return QStringLiteral("no lookup expected"); };
-    return {[workingDate] { return workingDate; }, [defaultButton] { return defaultButton; }, lookup};
+    return {[workingDate] { return workingDate; }, [defaultButton] { return defaultButton; }, lookup,
+            [workingDate] { return workingDate.year(); }};
 }
 
 QDialog& showWindow(ReportParamDialog& dialog)
@@ -158,6 +159,22 @@ const QList<Golden>& goldens()
           {"mClienteF", 1, 129, 10, QStringLiteral("Todas las ")},
           {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 Al 31/03/2005")},
           {"Encabezado", 2, 0, 0, QStringLiteral("MES: marzo")}}},
+        {"frmdlgMesCuenta", "defaults", {},
+         {{"mMes", 1, 3, 0, qint64(3)},
+          {"mClienteI", 1, 129, 10, QString(10, u' ')},
+          {"mClienteF", 1, 129, 10, QString(10, QChar(0x00FE))},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Saldos Finales a Marzo del 2005")}}},
+        {"frmdlgMesCuenta", "December and the prompt entry",
+         [](QDialog& w) {
+             control<QComboBox>(w, "Combo5").setCurrentIndex(11);
+             auto& box = control<QComboBox>(w, "Combo3");
+             box.setCurrentIndex(1);
+             box.activated(1);
+         },
+         {{"mMes", 1, 3, 0, qint64(12)},
+          {"mClienteI", 1, 129, 10, QStringLiteral("Digite el ")},
+          {"mClienteF", 1, 129, 10, QStringLiteral("Digite el ")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Saldos Finales a Diciembre del 2005")}}},
     };
     return table;
 }
@@ -209,6 +226,7 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
         {"frmdlgMes", {"DTPicker1", "Command1", "Command3"}},
         {"frmdlgRangoCatalogo", {"Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
         {"frmdlgPeriodoCuenta", {"DTPicker1", "DTPicker2", "Combo3", "Command1", "Command2", "Command3"}},
+        {"frmdlgMesCuenta", {"Combo3", "Command1", "Command2", "Command3", "Combo5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -280,6 +298,19 @@ TEST_F(FrameRules, EnterMovesOnFromComboAndTextOnlyWhileNoButtonIsDefault)
     control<QPushButton>(window, "Command2").setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->choice(), 2);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(ReportDialogKeys, WithoutKeyHandlingEnterInAComboStaysThere)
+{
+    ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgMesCuenta")), fakeContext(QDate(2005, 3, 15), false));
+    QDialog& window = showWindow(dialog);
+    ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("Combo3"));
+    EXPECT_EQ(dialog.choice(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.choice(), 3);
     EXPECT_FALSE(window.isVisible());
 }
 
