@@ -1,12 +1,14 @@
 #include "app/reports/basReportes.h"
 
 #include "app/reports/StatementPrinting.h"
-
+#include "app/reports/dialogs/ReportParamDialog.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
+#include "app/shell/WorkingPeriod.h"
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsMonedas.h"
@@ -15,6 +17,7 @@
 #include "printing/preview/frmPreview.h"
 #include "reports/prep/PrepareReportData.h"
 
+#include <QApplication>
 #include <QDate>
 
 namespace nv {
@@ -132,6 +135,13 @@ void registerReportTargets()
     report::registerReportPreparations(report::reportRegistry(), [] {
         return report::PrepContext{basMainSystem().gAccountLevelEnd};
     });
+    registerReportDialogs(report::reportRegistry(),
+                          {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; },
+                           [] {
+                               return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
+                                                                   QApplication::activeWindow());
+                           },
+                           [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; }});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

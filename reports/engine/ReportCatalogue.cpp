@@ -421,6 +421,11 @@ QStringList catalogueLayouts()
     return layouts;
 }
 
+QString monthName(int month)
+{
+    return month < 1 || month > 12 ? QString() : QString::fromLatin1(MonthNames[month - 1]);
+}
+
 QString statementHeading(const QString& reportName, int month, int year)
 {
     if (month < 1 || month > 12)
@@ -429,7 +434,7 @@ QString statementHeading(const QString& reportName, int month, int year)
     if (reportName == QLatin1String("BalanceGeneral"))
         return QStringLiteral("Balance General al %1 de %2 del %3")
             .arg(day)
-            .arg(QString::fromLatin1(MonthNames[month - 1]))
+            .arg(monthName(month))
             .arg(year);
     return QStringLiteral("Estado de resultados del 1/%1/%2 al %3/%1/%2").arg(month).arg(year).arg(day);
 }

@@ -87,6 +87,9 @@ struct CatalogueRun {
 // todavía" and show nothing else.
 void runReport(const QString& name, CatalogueRun& run);
 
+// "enero" to "diciembre"; empty outside 1 to 12.
+QString monthName(int month);
+
 // "Balance General al 31 de marzo del 2005", "Estado de resultados del 1/3/2005 al 31/3/2005".
 QString statementHeading(const QString& reportName, int month, int year);
 

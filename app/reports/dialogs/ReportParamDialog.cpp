@@ -1,0 +1,465 @@
+#include "app/reports/dialogs/ReportParamDialog.h"
+
+#include "controls/widgets/UiErrors.h"
+#include "library/clsLibraryString.h"
+#include "reports/engine/ReportCatalogue.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace nv {
+
+namespace {
+
+const QString AcceptButton = QStringLiteral("Command1");
+const QString PrintButton = QStringLiteral("Command2");
+const QString CloseButton = QStringLiteral("Command3");
+// The open upper bound of code ranges.
+const QChar HighChar(0x00FE);
+// Set on an editable list once its text was typed over: it then stands at no entry.
+const char* const TypedOver = "typedOver";
+
+// A month shown by its name; stepping past December comes back to January.
+class MonthPicker : public QSpinBox {
+public:
+    MonthPicker(QStringList names, QWidget* parent) : QSpinBox(parent), m_names(std::move(names))
+    {
+        setRange(1, 12);
+        setWrapping(true);
+    }
+
+protected:
+    QString textFromValue(int value) const override { return m_names.value(value - 1); }
+    int valueFromText(const QString& text) const override
+    {
+        const int index = m_names.indexOf(text);
+        return index < 0 ? value() : index + 1;
+    }
+    QValidator::State validate(QString& text, int&) const override
+    {
+        return m_names.contains(text) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+
+private:
+    QStringList m_names;
+};
+
+class ParamWindow : public QDialog {
+public:
+    using QDialog::QDialog;
+    // What Tab does: the next control in focus order.
+    void moveOn() { focusNextChild(); }
+};
+
+// Tab leaves the picker, as in every other control, instead of walking its day, month and year.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+// The window's own key handling, seen before the control that has the focus.
+class KeyRules : public QObject {
+public:
+    KeyRules(ParamWindow& window, const DialogSpec& spec, bool defaultOn, std::function<void(QString)> lookup)
+        : QObject(&window), m_window(window), m_spec(spec), m_defaultOn(defaultOn), m_lookup(std::move(lookup))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            leaving(qobject_cast<QWidget*>(target));
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            click(CloseButton);
+            return true;
+        }
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            button->click();
+            return true;
+        }
+        if (m_defaultOn) {
+            click(AcceptButton);
+            return true;
+        }
+        const ControlSpec* control = controlOf(focus);
+        const bool picker = control && control->enterMovesOn && key->modifiers() == Qt::NoModifier;
+        if (picker || (m_spec.enterMovesOn && control && movesOn(control->name))) {
+            m_window.moveOn();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void click(const QString& name) const
+    {
+        if (auto* button = m_window.findChild<QPushButton*>(name))
+            button->click();
+    }
+
+    // The spec's control, also from its inner line edit.
+    const ControlSpec* controlOf(QWidget* widget) const
+    {
+        for (; widget && widget != &m_window; widget = widget->parentWidget()) {
+            for (const ControlSpec& control : m_spec.controls) {
+                if (control.name == widget->objectName())
+                    return &control;
+            }
+        }
+        return nullptr;
+    }
+
+    // The account lookup runs once the box is left; an accepting button runs it itself,
+    // and a pick list opened now would swallow that button's click.
+    void leaving(QWidget* widget)
+    {
+        const ControlSpec* control = controlOf(widget);
+        if (!control || !control->accountLookup || !qobject_cast<QLineEdit*>(widget))
+            return;
+        const QWidget* next = QApplication::focusWidget();
+        if (next && (next->objectName() == AcceptButton || next->objectName() == PrintButton))
+            return;
+        QMetaObject::invokeMethod(this, [this, name = control->name] { m_lookup(name); }, Qt::QueuedConnection);
+    }
+
+    static bool movesOn(const QString& name)
+    {
+        return name.startsWith(QLatin1String("Combo")) || name.startsWith(QLatin1String("Text"))
+               || name.startsWith(QLatin1String("Check"));
+    }
+
+    ParamWindow& m_window;
+    const DialogSpec& m_spec;
+    bool m_defaultOn;
+    std::function<void(QString)> m_lookup;
+};
+
+QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::MonthList: {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(control.entries);
+        combo->setCurrentIndex(workingDate.month() - 1);
+        widget = combo;
+        break;
+    }
+    case ControlKind::MonthPicker: {
+        auto* picker = new MonthPicker(control.entries, parent);
+        picker->setValue(workingDate.month());
+        widget = picker;
+        break;
+    }
+    case ControlKind::EditableList: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->addItems(control.entries);
+        combo->setCurrentIndex(control.entries.isEmpty() ? -1 : 0);
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] { combo->setProperty(TypedOver, true); });
+        QObject::connect(combo, &QComboBox::activated, combo, [combo] { combo->setProperty(TypedOver, false); });
+        widget = combo;
+        break;
+    }
+    case ControlKind::DatePicker: {
+        auto* picker = new DatePicker(parent);
+        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        picker->setCalendarPopup(true);
+        picker->setDate(control.monthEnd ? clsLibraryString::EndMonth(workingDate)
+                                         : clsLibraryString::BeginMonth(workingDate));
+        widget = picker;
+        break;
+    }
+    case ControlKind::TextBox: widget = new QLineEdit(parent); break;
+    }
+    widget->setObjectName(control.name);
+    return widget;
+}
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // A dialog would otherwise make whichever button has the focus its default.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString controlText(const QWidget* widget)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText();
+    return {};
+}
+
+QDate dateOf(const QWidget* widget)
+{
+    const auto* picker = qobject_cast<const QDateEdit*>(widget);
+    return picker ? picker->date() : QDate();
+}
+
+QString shortDate(QDate date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The entry an editable list stands at: -1 once its text was typed over.
+int listPosition(const QWidget* widget)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    if (!combo || combo->property(TypedOver).toBool())
+        return -1;
+    return combo->currentIndex();
+}
+
+QString periodHeading(QDate first, QDate last)
+{
+    if (first.year() == last.year() && first.month() == last.month())
+        return QStringLiteral("MES: ") + report::monthName(first.month());
+    return QStringLiteral("MESES: %1 %2 - %3 %4")
+        .arg(report::monthName(first.month()))
+        .arg(first.year())
+        .arg(report::monthName(last.month()))
+        .arg(last.year());
+}
+
+int monthOf(const QWidget* widget)
+{
+    if (const auto* picker = dynamic_cast<const MonthPicker*>(widget))
+        return picker->value();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentIndex() + 1;
+    return 0;
+}
+
+}  // namespace
+
+ReportParamDialog::ReportParamDialog(DialogSpec spec, DialogContext context)
+    : m_spec(std::move(spec)), m_context(std::move(context))
+{
+}
+
+ReportParamDialog::~ReportParamDialog()
+{
+    delete m_window.data();
+}
+
+QDialog* ReportParamDialog::load(QWidget* owner)
+{
+    delete m_window.data();
+    m_choice = 0;
+    const QDate workingDate = m_context.workingDate();
+    const bool defaultOn = m_context.defaultButton();
+
+    auto* window = new ParamWindow(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_window = window;
+    window->setObjectName(m_spec.name);
+    window->setWindowTitle(m_spec.caption);
+
+    auto* inputs = new QVBoxLayout;
+    QList<QWidget*> focusOrder;
+    QHash<QString, QFormLayout*> frames;
+    for (const ControlSpec& control : m_spec.controls) {
+        QWidget* widget = makeControl(control, workingDate, window);
+        focusOrder << widget;
+        auto* label = control.label.isEmpty() ? nullptr : new QLabel(control.label, window);
+        if (label)
+            label->setBuddy(widget);
+        if (control.frame.isEmpty()) {
+            auto* row = new QHBoxLayout;
+            if (label)
+                row->addWidget(label);
+            row->addWidget(widget, 1);
+            inputs->addLayout(row);
+            continue;
+        }
+        QFormLayout*& form = frames[control.frame];
+        if (!form) {
+            auto* group = new QGroupBox(control.frame, window);
+            form = new QFormLayout(group);
+            inputs->addWidget(group);
+        }
+        if (label)
+            form->addRow(label, widget);
+        else
+            form->addRow(widget);
+    }
+    inputs->addStretch();
+
+    QPushButton* acceptButton = nullptr;
+    QList<QPushButton*> buttons;
+    if (m_spec.buttons == ButtonSet::ContinueClose) {
+        acceptButton = makeButton(AcceptButton, QStringLiteral("Continuar"), window);
+        buttons = {acceptButton, makeButton(CloseButton, QStringLiteral("Cerrar"), window)};
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        for (QPushButton* button : buttons)
+            row->addWidget(button);
+        auto* outer = new QVBoxLayout(window);
+        outer->addLayout(inputs);
+        outer->addLayout(row);
+    } else {
+        acceptButton = makeButton(AcceptButton, QStringLiteral("Vista previa"), window);
+        QPushButton* print = makeButton(PrintButton, QStringLiteral("Imprimir"), window);
+        buttons = {acceptButton, print, makeButton(CloseButton, QStringLiteral("Cerrar"), window)};
+        QObject::connect(print, &QPushButton::clicked, window, [this] { accept(2); });
+        auto* column = new QVBoxLayout;
+        for (QPushButton* button : buttons)
+            column->addWidget(button);
+        column->addStretch();
+        auto* outer = new QHBoxLayout(window);
+        outer->addLayout(inputs, 1);
+        outer->addLayout(column);
+    }
+    acceptButton->setDefault(defaultOn);
+    QObject::connect(acceptButton, &QPushButton::clicked, window, [this] { accept(1); });
+    QObject::connect(buttons.last(), &QPushButton::clicked, window, [this] { close(); });
+    if (!m_spec.resizable)
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QPushButton* button : buttons)
+        focusOrder << button;
+    if (!m_spec.focusOrder.isEmpty()) {
+        focusOrder.clear();
+        for (const QString& name : m_spec.focusOrder)
+            focusOrder << window->findChild<QWidget*>(name);
+    }
+    for (int i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    focusOrder.first()->setFocus();
+
+    auto* rules = new KeyRules(*window, m_spec, defaultOn, [this](const QString& control) { runLookup(control); });
+    window->installEventFilter(rules);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->installEventFilter(rules);
+    return window;
+}
+
+void ReportParamDialog::showModal()
+{
+    QDialog* window = load(QApplication::activeWindow());
+    window->exec();
+    delete window;
+}
+
+void ReportParamDialog::accept(qint16 choice)
+{
+    for (const ControlSpec& control : m_spec.controls) {
+        if (control.accountLookup)
+            runLookup(control.name);
+    }
+    runGuarded(m_spec.name, [&] {
+        // All or nothing: a failing item leaves the window open and the last choice as it was.
+        clsParameters built = buildParameters();
+        m_parameters = std::move(built);
+        m_choice = choice;
+        m_window->accept();
+    });
+}
+
+void ReportParamDialog::runLookup(const QString& control)
+{
+    auto* combo = m_window ? m_window->findChild<QComboBox*>(control) : nullptr;
+    if (!combo || combo->currentText().trimmed() != QLatin1String("0"))
+        return;
+    const QString picked = m_context.lookupAccount();
+    combo->setEditText(picked);
+    combo->setProperty(TypedOver, true);
+}
+
+void ReportParamDialog::close()
+{
+    m_choice = 3;
+    m_window->reject();
+}
+
+clsParameters ReportParamDialog::buildParameters() const
+{
+    clsParameters bag;
+    for (const ParamRow& row : m_spec.parameters)
+        bag.add(bag.CreateParameter(row.name, row.parType, controlValue(row), row.size, {}, row.dataType));
+    return bag;
+}
+
+Value ReportParamDialog::controlValue(const ParamRow& row) const
+{
+    const QWidget* control = m_window->findChild<QWidget*>(row.control);
+    if (!control)
+        throw NvError(5, QStringLiteral("No existe el control ") + row.control, m_spec.name);
+    switch (row.rule) {
+    case ValueRule::MonthNumber: return Value(monthOf(control));
+    case ValueRule::Text: return Value(controlText(control));
+    case ValueRule::TextCut: return Value(controlText(control).left(row.size));
+    case ValueRule::MonthBefore: return Value(dateOf(control).month() - 1);
+    case ValueRule::Date: return Value(dateOf(control));
+    case ValueRule::CodeLow:
+    case ValueRule::CodeHigh:
+        if (listPosition(control) == 0)
+            return Value(QString(row.size, row.rule == ValueRule::CodeLow ? QChar(u' ') : HighChar));
+        return Value(clsLibraryString::padl(controlText(control).trimmed(), row.size));
+    case ValueRule::PeriodCaption:
+    case ValueRule::PeriodHeading: {
+        const QDate first = dateOf(control);
+        const QDate last = dateOf(m_window->findChild<QWidget*>(row.lastControl));
+        if (row.rule == ValueRule::PeriodHeading)
+            return Value(periodHeading(first, last));
+        return Value(QStringLiteral("Periodo: ") + shortDate(first) + QStringLiteral(" Al ") + shortDate(last));
+    }
+    case ValueRule::BalanceCaption:
+        return Value(QStringLiteral("Saldos Finales a ") + controlText(control).trimmed() + QStringLiteral(" del ")
+                     + QString::number(m_context.workingYear()));
+    }
+    return {};
+}
+
+namespace {
+
+// The registry asks for a dialog at every run; all runs share the one instance.
+class SharedDialog : public report::ReportDialog {
+public:
+    explicit SharedDialog(std::shared_ptr<ReportParamDialog> dialog) : m_dialog(std::move(dialog)) {}
+    void showModal() override { m_dialog->showModal(); }
+    qint16 choice() const override { return m_dialog->choice(); }
+    const clsParameters& Parameters() const override { return m_dialog->Parameters(); }
+
+private:
+    std::shared_ptr<ReportParamDialog> m_dialog;
+};
+
+}  // namespace
+
+void registerReportDialogs(report::ReportRegistry& registry, const DialogContext& context)
+{
+    for (const DialogSpec& spec : dialogSpecs()) {
+        auto dialog = std::make_shared<ReportParamDialog>(spec, context);
+        registry.addDialog(spec.name, [dialog] { return std::make_unique<SharedDialog>(dialog); });
+    }
+}
+
+}  // namespace nv
