@@ -17,7 +17,7 @@ public:
 protected:
     bool running() const { return m_running; }
     void setRunning(bool running) { m_running = running; }
-    // A caption named as the window's specification names it.
+    // A caption with its object name.
     QLabel* label(const QString& name, const QString& text);
 
     void keyPressEvent(QKeyEvent* event) override;
