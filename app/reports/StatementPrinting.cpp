@@ -3,6 +3,7 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/LedgerCodes.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/statements/clsDEEFPrintEF.h"
@@ -16,9 +17,10 @@ QString textAt(const std::vector<Value>& row, int column)
     return column < 0 ? QString() : row.at(size_t(column)).textOr();
 }
 
+// The query computes its amounts from stored ones, so they may arrive as counts of ten-thousandths.
 Currency amountAt(const std::vector<Value>& row, int column)
 {
-    return column < 0 || row.at(size_t(column)).isNull() ? Currency() : row.at(size_t(column)).toCurrency();
+    return column < 0 ? Currency() : storedAmount(row.at(size_t(column)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/components/ComponentRegistry.h"
 #include "reports/engine/ReportCatalogue.h"
+#include "reports/engine/ReportGroups.h"
 #include "reports/engine/tests/ReportTestSupport.h"
 #include "reports/prep/PrepareReportData.h"
 
@@ -39,7 +40,7 @@ protected:
     {
         year->executeScript(QString::fromLatin1(Chart));
         for (const char* name : {"SQLRepContabBalanceComprobacion", "SQLRepContabBalanceComprobacionSal",
-                                 "SQLRepContabAnexoBalance", "SQLRepContabCatalogo"}) {
+                                 "SQLRepContabAnexoBalance", "SQLRepContabCatalogo", "SQLRepContabBalanceGeneral"}) {
             QFile file(QStringLiteral(NV_QUERIES_DIR "/") + QString::fromLatin1(name) + QStringLiteral(".sql"));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             storeQuery(QString::fromLatin1(name), QString::fromUtf8(file.readAll()).trimmed());
@@ -126,6 +127,25 @@ TEST_F(PrepareReportDataTest, EachKeyFillsItsTableInPrintOrder)
         EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);
     }
     EXPECT_EQ(scratchTables(*year), 0);
+}
+
+// The statements read every account, codes blank-padded as the designs'
+// formulas look them up, amounts in the sign of the account's nature.
+TEST_F(PrepareReportDataTest, TheStatementQueryGivesEachAccountsMonthBalances)
+{
+    ReportCommand cmd;
+    cmd.append({QStringLiteral("mMes"), 3, 0, Value(qint64(3))});
+    const DataLevel level = readLevel(
+        cmd.bound(*year, db::QueryStore(*year, db::QueryStore::Layout::DataFile).sqlText(u"SQLRepContabBalanceGeneral"_qs)),
+        QStringLiteral("Detalles"));
+    QStringList got;
+    for (const std::vector<Value>& row : level.rows)
+        got << QStringLiteral("[%1]|%2|%3").arg(row.at(0).textOr(), row.at(2).textOr(), row.at(3).textOr());
+    EXPECT_EQ(level.columns, (QStringList{u"CodigoCuenta"_qs, u"NombreCuenta"_qs, u"Saldos"_qs, u"salant"_qs}));
+    EXPECT_EQ(got, (QStringList{u"[1           ]|1400000|1000000"_qs, u"[11          ]|1400000|1000000"_qs,
+                                u"[1101        ]|1400000|1000000"_qs, u"[1101001     ]|1300000|1000000"_qs,
+                                u"[1101002     ]|100000|0"_qs, u"[2           ]|1400000|1000000"_qs,
+                                u"[21          ]|1400000|1000000"_qs, u"[2101001     ]|1400000|1000000"_qs}));
 }
 
 TEST_F(PrepareReportDataTest, AnUnknownKeyRunsNothing)
