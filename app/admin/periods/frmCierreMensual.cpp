@@ -162,6 +162,12 @@ void frmCierreMensual::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The buttons are never automatic defaults: Enter on a focused one presses it.
+    if (auto* button = qobject_cast<QPushButton*>(focused); enter && button && button->isEnabled()) {
+        button->click();
+        event->accept();
+        return;
+    }
     LibraryDialog::keyPressEvent(event);
 }
 

@@ -107,6 +107,20 @@ TEST_F(MonthCloseDialogTest, EnterInThePickersMovesOnEvenWithADefaultButton)
     EXPECT_FALSE(withDefault.isVisible());
 }
 
+TEST_F(MonthCloseDialogTest, EnterOnAFocusedButtonPressesIt)
+{
+    frmCierreMensual closing(QDate(2024, 3, 15), false);
+    closing.show();
+    QApplication::setActiveWindow(&closing);
+    auto* picker = child<QDateEdit>(closing, u"DTPicker2");
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Return);
+    ASSERT_EQ(closing.focusWidget(), child<QPushButton>(closing, u"Command1"));
+    QTest::keyClick(closing.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(closing.Flag);
+    EXPECT_FALSE(closing.isVisible());
+}
+
 TEST_F(MonthCloseDialogTest, TheRecalculationWarningProceedsOnlyWithContinuar)
 {
     frmDlgReactualizar warning;
