@@ -13,59 +13,9 @@
 namespace nv::dbf {
 namespace {
 
-struct Column {
-    const char* name;
-    char type;
-    quint8 length;
-    quint8 decimals = 0;
-    quint8 flags = 0;
-};
+using test::dbfTable;
+using test::put32;
 
-void put32(QByteArray& bytes, int at, quint32 value, bool big = false)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>((value >> (8 * (big ? 3 - i : i))) & 0xFF);
-}
-
-// A table file of that version, code-page mark and columns, whose records are
-// given as their raw bytes, with or without the leading deletion flag.
-QByteArray table(quint8 version, quint8 codePage, const std::vector<Column>& columns, const QList<QByteArray>& records,
-                 int backLink = 0)
-{
-    int recordLength = 1;
-    for (const Column& c : columns)
-        recordLength += c.length;
-    const int headerLength = 32 + 32 * int(columns.size()) + 1 + backLink;
-    QByteArray bytes(32, '\0');
-    bytes[0] = static_cast<char>(version);
-    bytes[1] = 99;
-    bytes[2] = 12;
-    bytes[3] = 31;
-    put32(bytes, 4, quint32(records.size()));
-    bytes[8] = static_cast<char>(headerLength & 0xFF);
-    bytes[9] = static_cast<char>(headerLength >> 8);
-    bytes[10] = static_cast<char>(recordLength & 0xFF);
-    bytes[11] = static_cast<char>(recordLength >> 8);
-    bytes[29] = static_cast<char>(codePage);
-    for (const Column& c : columns) {
-        QByteArray descriptor(32, '\0');
-        descriptor.replace(0, int(qstrlen(c.name)), c.name);
-        descriptor[11] = c.type;
-        descriptor[16] = static_cast<char>(c.length);
-        descriptor[17] = static_cast<char>(c.decimals);
-        descriptor[18] = static_cast<char>(c.flags);
-        bytes += descriptor;
-    }
-    bytes += '\x0D';
-    bytes += QByteArray(backLink, '\0');
-    for (const QByteArray& record : records) {
-        const QByteArray full = record.size() == recordLength ? record : ' ' + record;
-        EXPECT_EQ(full.size(), recordLength) << record.constData();
-        bytes += full;
-    }
-    bytes += '\x1A';
-    return bytes;
-}
 
 // A FoxPro memo file of 64-byte blocks holding the texts from block 1 on (8 for the header).
 QByteArray fptMemo(const QList<QByteArray>& texts, QList<quint32>& blocks)
@@ -133,7 +83,7 @@ TEST_F(DbfTableTest, AFoxProTableGivesItsLiveRecordsWithExactValuesAndMemos)
     write(QStringLiteral("ARTICULO.FPT"), fptMemo({"Nota larga\r\ncon dos lineas", QByteArray("Ca\xA4o", 4)}, blocks));
     const QString path = write(
         QStringLiteral("ARTICULO.DBF"),
-        table(0xF5, 0x02,
+        dbfTable(0xF5, 0x02,
               {{"CODIGO", 'C', 6}, {"PRECIO", 'N', 10, 4}, {"FECHA", 'D', 8}, {"ACTIVO", 'L', 1}, {"NOTAS", 'M', 10}},
               {QByteArray("A1    ") + "  123.4567" + "20261217" + "T" + QByteArray::number(blocks[0]).rightJustified(10),
                QByteArray("*B2    ") + "      1.00" + "20260101" + "F" + QByteArray(10, ' '),
@@ -160,7 +110,7 @@ TEST_F(DbfTableTest, AVisualFoxProTableReadsItsBinaryTypesAndNullFlags)
     std::memcpy(&halfBits, &half, sizeof half);
     const QString path = write(
         QStringLiteral("vfp.dbf"),
-        table(0x30, 0x03,
+        dbfTable(0x30, 0x03,
               {{"ID", 'I', 4}, {"MONTO", 'Y', 8}, {"TASA", 'B', 8}, {"MOMENTO", 'T', 8}, {"NOMBRE", 'C', 4, 0, 0x02},
                {"_NullFlags", '0', 1, 0, 0x05}},
               {le32(quint32(-7)) + le64(1234567) + le64(halfBits) + le32(2461392) + le32(3600000) + "Jose" + nulls0,
@@ -178,14 +128,14 @@ TEST_F(DbfTableTest, DBaseMemosEndWhereTheirFormatSays)
     dbase3 += QByteArray("Primera nota\x1A\x1A", 14).leftJustified(512, '\0');
     write(QStringLiteral("d3.dbt"), dbase3);
     const QString three = write(QStringLiteral("d3.dbf"),
-                                table(0x83, 0, {{"NOTA", 'M', 10}}, {QByteArray("         1")}));
+                                dbfTable(0x83, 0, {{"NOTA", 'M', 10}}, {QByteArray("         1")}));
     QByteArray dbase4(512, '\0');
     dbase4[20] = 0;
     dbase4[21] = 2;  // 512-byte blocks
     dbase4 += (QByteArray("\xFF\xFF\x08\x00", 4) + le32(8 + 7) + "Segunda").leftJustified(512, '\0');
     write(QStringLiteral("D4.DBT"), dbase4);
     const QString four = write(QStringLiteral("d4.dbf"),
-                               table(0x8B, 0, {{"NOTA", 'M', 10}}, {QByteArray("         1")}));
+                               dbfTable(0x8B, 0, {{"NOTA", 'M', 10}}, {QByteArray("         1")}));
 
     EXPECT_EQ(rows(*DbfTable::open(three)), QStringList{u"Primera nota"_qs});
     EXPECT_EQ(rows(*DbfTable::open(four)), QStringList{u"Segunda"_qs});
@@ -195,19 +145,19 @@ TEST_F(DbfTableTest, DBaseMemosEndWhereTheirFormatSays)
 TEST_F(DbfTableTest, DamagedAndForeignTablesAreRefusedNamingWhatIsWrong)
 {
     const auto one = [](char type, quint8 length, const QByteArray& value, quint8 version = 0x03) {
-        return table(version, 0, {{"CAMPO", type, length}}, {value});
+        return dbfTable(version, 0, {{"CAMPO", type, length}}, {value});
     };
     const struct {
         const char* name;
         QByteArray bytes;
         const char* cause;
     } opening[] = {
-        {"dBase 7", QByteArray(1, '\x04') + dbf::test::foxproTable(1).mid(1), "version de la tabla (0x04)"},
-        {"truncated", dbf::test::foxproTable(5).left(300), "incompleto"},
+        {"dBase 7", QByteArray(1, '\x04') + test::foxproTable(1).mid(1), "version de la tabla (0x04)"},
+        {"truncated", test::foxproTable(5).left(300), "incompleto"},
         {"general field", one('G', 10, "         1", 0x30), "campo CAMPO es de un tipo"},
         {"binary memo of dBase IV", one('B', 10, "         1", 0x8B), "campo CAMPO es de un tipo"},
         {"memo file missing", one('M', 10, "         1", 0xF5), "falta el archivo de memos"},
-        {"duplicate field", table(0x03, 0, {{"A", 'C', 1}, {"a", 'C', 1}}, {"xy"}), "campo a esta repetido"},
+        {"duplicate field", dbfTable(0x03, 0, {{"A", 'C', 1}, {"a", 'C', 1}}, {"xy"}), "campo a esta repetido"},
     };
     for (const auto& c : opening) {
         const QString path = write(QStringLiteral("open.dbf"), c.bytes);
@@ -265,7 +215,7 @@ TEST_F(DbfTableTest, RandomDamageIsReadOrRefusedNeverACrash)
         records << QByteArray::number(i).leftJustified(6) + QByteArray::number(i * 1.25, 'f', 2).rightJustified(8) +
                        "20260315" + "T" + QByteArray::number(blocks[i % 3]).rightJustified(10);
     const QByteArray seed =
-        table(0xF5, 0x01, {{"CODIGO", 'C', 6}, {"SALDO", 'N', 8, 2}, {"FECHA", 'D', 8}, {"OK", 'L', 1}, {"NOTA", 'M', 10}},
+        dbfTable(0xF5, 0x01, {{"CODIGO", 'C', 6}, {"SALDO", 'N', 8, 2}, {"FECHA", 'D', 8}, {"OK", 'L', 1}, {"NOTA", 'M', 10}},
               records);
     QRandomGenerator random(20261217);
     int refused = 0;
