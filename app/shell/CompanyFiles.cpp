@@ -92,6 +92,10 @@ public:
     {
         return aside([&] { return m_inner->saveFile(dialog); });
     }
+    std::optional<ChosenFile> openFileOfType(const FileDialog& dialog) override
+    {
+        return aside([&] { return m_inner->openFileOfType(dialog); });
+    }
 
 private:
     std::shared_ptr<Prompter> m_inner;

@@ -39,6 +39,17 @@ public:
     // The chosen path, or none when the user cancels. Whether an existing file may be replaced is the caller's rule.
     virtual std::optional<QString> saveFile(const FileDialog& dialog) = 0;
 
+    struct ChosenFile {
+        QString path;
+        int filterIndex = 1;  // the filter in use when the file was chosen, from 1
+    };
+    // As openFile, telling also which of the dialog's filters was in use.
+    virtual std::optional<ChosenFile> openFileOfType(const FileDialog& dialog)
+    {
+        const std::optional<QString> path = openFile(dialog);
+        return path ? std::optional<ChosenFile>(ChosenFile{*path, dialog.filterIndex}) : std::nullopt;
+    }
+
     // A Yes/No question with the question icon: true for Yes.
     bool askYesNo(const QString& text, const QString& title)
     {

@@ -213,15 +213,22 @@ std::optional<QString> QtPrompter::inputText(const QString& prompt, const QStrin
 
 std::optional<QString> QtPrompter::openFile(const FileDialog& dialog)
 {
+    const std::optional<ChosenFile> chosen = runFileDialog(dialog, false);
+    return chosen ? std::optional<QString>(chosen->path) : std::nullopt;
+}
+
+std::optional<Prompter::ChosenFile> QtPrompter::openFileOfType(const FileDialog& dialog)
+{
     return runFileDialog(dialog, false);
 }
 
 std::optional<QString> QtPrompter::saveFile(const FileDialog& dialog)
 {
-    return runFileDialog(dialog, true);
+    const std::optional<ChosenFile> chosen = runFileDialog(dialog, true);
+    return chosen ? std::optional<QString>(chosen->path) : std::nullopt;
 }
 
-std::optional<QString> QtPrompter::runFileDialog(const FileDialog& dialog, bool save)
+std::optional<Prompter::ChosenFile> QtPrompter::runFileDialog(const FileDialog& dialog, bool save)
 {
     QFileDialog fileDialog(QApplication::activeWindow(), dialog.title, dialog.folder);
     // The desktop's dialogs may load libraries that clash with the database engine.
@@ -247,7 +254,8 @@ std::optional<QString> QtPrompter::runFileDialog(const FileDialog& dialog, bool 
         fileDialog.selectFile(dialog.fileName);
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return fileDialog.selectedFiles().constFirst();
+    const int filterIndex = int(fileDialog.nameFilters().indexOf(fileDialog.selectedNameFilter())) + 1;
+    return ChosenFile{fileDialog.selectedFiles().constFirst(), filterIndex > 0 ? filterIndex : dialog.filterIndex};
 }
 
 }  // namespace nv

@@ -15,6 +15,7 @@ public:
     std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
                                      bool secret) override;
     std::optional<QString> openFile(const FileDialog& dialog) override;
+    std::optional<ChosenFile> openFileOfType(const FileDialog& dialog) override;
     std::optional<QString> saveFile(const FileDialog& dialog) override;
 
 private:
@@ -22,7 +23,7 @@ private:
     static std::unique_ptr<QMessageBox> messageBox(const QString& text, const QString& title, Icon icon,
                                                    Buttons buttons);
     static Answer answerOf(const QMessageBox& box);
-    static std::optional<QString> runFileDialog(const FileDialog& dialog, bool save);
+    static std::optional<ChosenFile> runFileDialog(const FileDialog& dialog, bool save);
 };
 
 // A filter of the form "description|pattern|description|pattern" (patterns

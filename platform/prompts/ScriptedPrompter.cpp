@@ -55,9 +55,9 @@ ScriptedPrompter& ScriptedPrompter::thenType(std::optional<QString> text)
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::thenChoose(std::optional<QString> path)
+ScriptedPrompter& ScriptedPrompter::thenChoose(std::optional<QString> path, int filterIndex)
 {
-    m_script.append({ReplyKind::File, Answer::Cancel, std::move(path)});
+    m_script.append({ReplyKind::File, Answer::Cancel, std::move(path), filterIndex});
     return *this;
 }
 
@@ -99,19 +99,28 @@ std::optional<QString> ScriptedPrompter::inputText(const QString& prompt, const 
 
 std::optional<QString> ScriptedPrompter::openFile(const FileDialog& dialog)
 {
-    return fileReply(Kind::OpenFile, dialog);
+    const std::optional<Reply> reply = fileReply(Kind::OpenFile, dialog);
+    return reply ? reply->text : std::nullopt;
+}
+
+std::optional<Prompter::ChosenFile> ScriptedPrompter::openFileOfType(const FileDialog& dialog)
+{
+    const std::optional<Reply> reply = fileReply(Kind::OpenFile, dialog);
+    if (!reply || !reply->text)
+        return std::nullopt;
+    return ChosenFile{*reply->text, reply->filterIndex > 0 ? reply->filterIndex : dialog.filterIndex};
 }
 
 std::optional<QString> ScriptedPrompter::saveFile(const FileDialog& dialog)
 {
-    return fileReply(Kind::SaveFile, dialog);
+    const std::optional<Reply> reply = fileReply(Kind::SaveFile, dialog);
+    return reply ? reply->text : std::nullopt;
 }
 
-std::optional<QString> ScriptedPrompter::fileReply(Kind kind, const FileDialog& dialog)
+std::optional<ScriptedPrompter::Reply> ScriptedPrompter::fileReply(Kind kind, const FileDialog& dialog)
 {
     m_asked.append({kind, {}, dialog.title, Icon::None, Buttons::OkCancel, {}, false, dialog});
-    const std::optional<Reply> reply = take(ReplyKind::File);
-    return reply ? reply->text : std::nullopt;
+    return take(ReplyKind::File);
 }
 
 }  // namespace nv

@@ -29,8 +29,9 @@ public:
     ScriptedPrompter& thenAnswer(Answer answer);
     // The next input dialog gets `text`; none cancels it.
     ScriptedPrompter& thenType(std::optional<QString> text);
-    // The next open or save dialog chooses `path`; none cancels it.
-    ScriptedPrompter& thenChoose(std::optional<QString> path);
+    // The next open or save dialog chooses `path`; none cancels it. An open
+    // dialog that tells its filter answers `filterIndex` (0: the one proposed).
+    ScriptedPrompter& thenChoose(std::optional<QString> path, int filterIndex = 0);
 
     const QList<Question>& asked() const { return m_asked; }
     qsizetype pending() const { return m_script.size(); }
@@ -39,6 +40,7 @@ public:
     std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
                                      bool secret) override;
     std::optional<QString> openFile(const FileDialog& dialog) override;
+    std::optional<ChosenFile> openFileOfType(const FileDialog& dialog) override;
     std::optional<QString> saveFile(const FileDialog& dialog) override;
 
 private:
@@ -47,11 +49,12 @@ private:
         ReplyKind kind;
         Answer answer = Answer::Cancel;
         std::optional<QString> text;
+        int filterIndex = 0;
     };
 
     // The scripted reply for the question just recorded, or none after failing the test.
     std::optional<Reply> take(ReplyKind kind);
-    std::optional<QString> fileReply(Kind kind, const FileDialog& dialog);
+    std::optional<Reply> fileReply(Kind kind, const FileDialog& dialog);
 
     QList<Reply> m_script;
     QList<Question> m_asked;
