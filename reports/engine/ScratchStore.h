@@ -48,9 +48,11 @@ public:
     // Drops every table made; failures to drop are ignored.
     void dropAll();
 
-private:
-    // Runs `step` under the scratch savepoint; undone whole on failure.
+    // Runs `step` under the scratch savepoint; undone whole on failure. Row
+    // walks write many rows under one savepoint.
     void inSavepoint(const std::function<void()>& step);
+
+private:
 
     db::Connection& m_connection;
     QStringList m_tables;

@@ -150,7 +150,7 @@ TEST_F(PrepareReportDataTest, TheStatementQueryGivesEachAccountsMonthBalances)
 
 TEST_F(PrepareReportDataTest, AnUnknownKeyRunsNothing)
 {
-    for (const char* key : {"balancesumassaldos", "BalanceSumasSaldos ", "", "LibroDiario"}) {
+    for (const char* key : {"balancesumassaldos", "BalanceSumasSaldos ", "", "librodiario"}) {
         ScratchStore scratch(*year);
         ReportCommand cmd = command(3, AllFrom, AllTo);
         clsParameters items;
