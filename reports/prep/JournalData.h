@@ -9,7 +9,7 @@ namespace nv::report {
 // the first row left of each account carries its balance just before it.
 PreparedData LibroDiario(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch,
                          const PrepContext& context);
-// The journal-entry listing: the stored query as it comes.
+// The journal-entry listing (and the print of one entry): the stored query as it comes.
 PreparedData AuxiliarPartidas(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch,
                               const PrepContext& context);
 // The general ledger of the month at the ledger level, with running balances.

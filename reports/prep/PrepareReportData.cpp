@@ -45,6 +45,7 @@ const KeyEntry Keys[] = {
     {"EstadoCuentaCXP", &EstadoCuentaCXP},
     {"SaldosMensualesCxp", &SaldosMensualesCxp},
     {"ReportePagos", &ReportePagos},
+    {"PartidaContable", &AuxiliarPartidas},
 };
 
 const KeyEntry* findKey(const QString& key)

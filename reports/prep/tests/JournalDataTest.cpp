@@ -115,13 +115,17 @@ TEST_F(JournalDataTest, TheEntryListingRelatesLinesByTypeAndNumber)
         {QStringLiteral("       1"), QStringLiteral("99999999"), 1, 1,
          {"1       2|Ingreso|1101001|200000|0", "1       2|Ingreso|2101001|0|200000"}},
     };
-    for (const Case& c : cases) {
-        ReportCommand cmd = commandOf({text("mNumIni", c.from, 8), text("mNumFin", c.to, 8), date("mFecIni", 2026, 3, 1),
-                                       date("mFecFin", 2026, 3, 31), number("mTipoI", c.typeFrom),
-                                       number("mTipoF", c.typeTo)});
-        const PreparedData data = prepare("AuxiliarPartidas", cmd);
-        EXPECT_EQ(rows(data.tables.first(), QStringLiteral("TipoPartida, NombreTipo, trim(CodigoCuenta), Cargos, Abonos")),
-                  c.expected);
+    for (const char* key : {"AuxiliarPartidas", "PartidaContable"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(key);
+            ReportCommand cmd = commandOf({text("mNumIni", c.from, 8), text("mNumFin", c.to, 8),
+                                           date("mFecIni", 2026, 3, 1), date("mFecFin", 2026, 3, 31),
+                                           number("mTipoI", c.typeFrom), number("mTipoF", c.typeTo)});
+            const PreparedData data = prepare(key, cmd);
+            EXPECT_EQ(
+                rows(data.tables.first(), QStringLiteral("TipoPartida, NombreTipo, trim(CodigoCuenta), Cargos, Abonos")),
+                c.expected);
+        }
     }
 }
 

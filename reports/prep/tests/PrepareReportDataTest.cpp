@@ -164,6 +164,8 @@ TEST_F(PrepareReportDataTest, EveryKeyIsACatalogueProcedure)
     QStringList procedures;
     for (const CatalogueEntry& entry : reportCatalogue())
         procedures << entry.procedure;
+    // The journal-entry print reaches its key without a catalogue report.
+    procedures << QStringLiteral("PartidaContable");
     for (const QString& key : preparationKeys())
         EXPECT_TRUE(procedures.contains(key)) << key.toStdString();
 }

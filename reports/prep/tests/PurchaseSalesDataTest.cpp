@@ -30,6 +30,7 @@ struct SalesCase {
     std::initializer_list<std::pair<const char*, Value>> options;
     const char* columns;
     QStringList expected;
+    std::vector<ReportParameter> narrowed = {};  // one code instead of "all"
 };
 
 TEST_F(PurchaseSalesDataTest, TheOptionsChooseTheQueryAndRowsComeInPrintOrder)
@@ -45,6 +46,14 @@ TEST_F(PurchaseSalesDataTest, TheOptionsChooseTheQueryAndRowsComeInPrintOrder)
          {"01|A1|50000|500000", "01|A1|-10000|-100000", "01|A1|20000|200000", "01|A2|30000|300000"}},
         {"VentasArticulo", {{"opc", Value(qint64(3))}, {"Resumen", Value(qint64(1))}}, articles,
          {"C001|A1|40000|400000", "C001|A2|30000|300000", "C002|A1|20000|200000"}},
+        // Level keys nest salesperson, line and group.
+        {"VentasArticulo", {{"opc", Value(qint64(2))}, {"Resumen", Value(qint64(1))}}, "Group2, Group1",
+         {"01|L1|01|L1|G1", "01|L1|01|L1|G2"}},
+        {"VentasArticulo", {{"opc", Value(qint64(3))}}, articles, {"C002|A1|20000|200000"},
+         {text("mClienteI", u"      C002"_qs), text("mClienteF", u"      C002"_qs)}},
+        {"VentasArticulo", {{"opc", Value(qint64(4))}, {"Resumen", Value(qint64(1))}}, articles,
+         {"1234-5|A1|40000|400000", "1234-5|A2|30000|300000"}, {text("mNRCI", u"1234-5"_qs), text("mNRCF", u"1234-5"_qs)}},
+        {"ComprasArticulo", {}, "CodigoArticulo", {}, {text("mCodigoI", u"A2"_qs), text("mCodigoF", u"A2"_qs)}},
         {"VentasArticulo", {{"opc", Value(qint64(4))}, {"Resumen", Value::null()}}, "trim(CHeader), Numero, CodigoArticulo",
          {"1234-5|       1|A1", "1234-5|       1|A1", "1234-5|       2|A2", "999-9|       3|A1"}},
         {"VentasCostosArticulo", {}, "CHeader, CodigoArticulo, Total, TotalCosto, Dif",
@@ -72,6 +81,8 @@ TEST_F(PurchaseSalesDataTest, TheOptionsChooseTheQueryAndRowsComeInPrintOrder)
     for (const SalesCase& c : cases) {
         SCOPED_TRACE(c.key);
         ReportCommand cmd = marchCommand();
+        for (const ReportParameter& p : c.narrowed)
+            cmd.set(p.name, p.value);
         const PreparedData data = prepare(c.key, cmd, optionsOf(c.options));
         ASSERT_EQ(data.tables.size(), 1);
         EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);

@@ -29,6 +29,7 @@ struct ReceivablesCase {
     QDate from;
     const char* columns;
     QStringList expected;
+    std::vector<ReportParameter> narrowed = {};  // one code instead of "all"
 };
 
 TEST_F(ReceivablesDataTest, EachKeyFillsItsTable)
@@ -48,7 +49,11 @@ TEST_F(ReceivablesDataTest, EachKeyFillsItsTable)
           "C002|9|0|0|0|0|100000|VENCIDO"}},
         {"Antiguedadcxc", {{"ordenalfabetico", Value(qint64(1))}}, {2026, 3, 1}, "NombreCuenta, trim(Numero)",
          {"Ana|9", "Zoila|1", "Zoila|2", "Zoila|4"}},
+        {"Antiguedadcxc", {}, {2026, 3, 1}, "trim(Grupo1), trim(Numero)", {"01|      C002|9"},
+         {text("mCuentaI", u"      C002"_qs), text("mCuentaF", u"      C002"_qs)}},
         {"Antiguedadcxp", {}, {2026, 3, 1}, ageing, {"P001|1|0|250000|0|0|0|VENCIDO"}},
+        // Another salesperson's customers have no statement.
+        {"EstadoCuentaCXC", {}, {2026, 3, 5}, "Cuenta", {}, {text("mVendedorI", u"02"_qs), text("mVendedorF", u"02"_qs)}},
         {"CXCDocumentos", {}, {2026, 3, 1}, "trim(Cuenta), trim(Numero), Saldo, Total, Status",
          {"C001|1|300000|500000|PENDIENTE", "C001|2|339000|339000|PENDIENTE"}},
         {"ReporteCobros", {}, {2026, 3, 1}, "Vendedor, Fecha, trim(Recibo), trim(Numero), Nombre, Abonos",
@@ -60,6 +65,8 @@ TEST_F(ReceivablesDataTest, EachKeyFillsItsTable)
     for (const ReceivablesCase& c : cases) {
         SCOPED_TRACE(c.key);
         ReportCommand cmd = command(c.from, QDate(2026, 3, 31), QDate(2026, 4, 10));
+        for (const ReportParameter& p : c.narrowed)
+            cmd.set(p.name, p.value);
         const PreparedData data = prepare(c.key, cmd, optionsOf(c.options));
         EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);
         scratch->dropAll();
