@@ -3,7 +3,7 @@
 // year file on disk. For the first and the last month it times the data of the
 // trial balance ("BalanceSumasSaldos": copy and level updates) and of the
 // auxiliary ledger ("LibroDiario": copy, running balances, period cut and
-// header rows), each beside bare SQLite running the same query text and reading
+// header rows; also with the idle accounts of company option 3), each beside bare SQLite running the same query text and reading
 // its rows in the same run, and their ratio. The goal is under 1 s each, and
 // the last month costing what the first does.
 //     report_prep_bench [entries]
@@ -77,7 +77,7 @@ void storeQueries(db::Connection& year)
     db::QueryStore store(year, db::QueryStore::Layout::DataFile);
     store.ensureTable();
     const QDir queries(QStringLiteral(NV_QUERIES_DIR));
-    for (const char* name : {"SQLRepContabBalanceComprobacion", "SQLRepContabLibroDiario"}) {
+    for (const char* name : {"SQLRepContabBalanceComprobacion", "SQLRepContabLibroDiario", "SQLRepContabLibroDiarioSaldo"}) {
         QFile source(queries.filePath(QString::fromLatin1(name) + QStringLiteral(".sql")));
         if (!source.open(QIODevice::ReadOnly))
             fail(name);
@@ -86,12 +86,14 @@ void storeQueries(db::Connection& year)
 }
 
 // The project: the key through the dispatcher into a scratch table.
-double project(db::Connection& year, const char* key, report::ReportCommand command, clsParameters items)
+double project(db::Connection& year, const char* key, report::ReportCommand command, clsParameters items,
+               bool idleAccounts = false)
 {
     return bestOf(3, [&] {
         report::ScratchStore scratch(year);
         report::ReportCommand c = command;
-        report::PrepareReportData(QString::fromLatin1(key), c, items, scratch, {{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}, false});
+        report::PrepareReportData(QString::fromLatin1(key), c, items, scratch,
+                                  {{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}, idleAccounts});
     });
 }
 
@@ -139,6 +141,8 @@ void month(db::Connection& year, int m)
     items.add(items.CreateParameter(QStringLiteral("mFecFin"), 1, Value(last)));
     printFigure(qPrintable(QStringLiteral("LibroDiario, month %1").arg(m)), project(year, "LibroDiario", diary, items),
                 bare(year, "SQLRepContabLibroDiario", diary));
+    printFigure(qPrintable(QStringLiteral("LibroDiario with idle accounts, month %1").arg(m)),
+                project(year, "LibroDiario", diary, items, true), bare(year, "SQLRepContabLibroDiarioSaldo", diary));
 }
 
 }  // namespace

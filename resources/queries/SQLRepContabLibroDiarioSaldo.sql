@@ -16,7 +16,7 @@ WITH lines AS (
     FROM Catalogo c
          JOIN Saldos s ON s.CodigoCuenta = c.CodigoCuenta AND s.Mes = CAST(strftime('%m', :mFecIni) AS INTEGER)
     WHERE c.TipoMovimiento = 2 AND COALESCE(s.SaldoAnterior, 0) <> 0
-      AND NOT EXISTS (SELECT 1 FROM lines l WHERE l.CodigoCuenta = c.CodigoCuenta)
+      AND c.CodigoCuenta NOT IN (SELECT CodigoCuenta FROM lines)
 )
 SELECT r.CodigoCuenta, r.NombreCuenta,
        CASE WHEN t.Naturaleza = 1 THEN COALESCE(s.SaldoAnterior, 0) ELSE -COALESCE(s.SaldoAnterior, 0) END AS SalAnt,
