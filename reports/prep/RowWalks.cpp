@@ -62,7 +62,11 @@ void runBalance(ScratchStore& scratch, const QString& table, const RunningBalanc
     if (!walk.natureColumn.isEmpty())
         read << walk.natureColumn;
     db::Recordset rows = storedRows(scratch, table, read);
-    const QString update = updateSql(table, written);
+    db::Command write(scratch.connection(), updateSql(table, written));
+    QStringList valueNames;
+    for (int i = 0; i < written.size(); ++i)
+        valueNames << QStringLiteral("v%1").arg(i);
+    const QString row = QStringLiteral("nv_row");
     scratch.inSavepoint([&] {
         std::vector<Currency> balance(walk.balances.size());
         QString current;
@@ -80,17 +84,16 @@ void runBalance(ScratchStore& scratch, const QString& table, const RunningBalanc
                 const Value nature = rows.field(walk.natureColumn);
                 sign = !nature.isNull() && !nature.isEmpty() && nature.toInt64() == 1 ? 1 : -1;
             }
-            db::Command write(scratch.connection(), update);
             int v = 0;
             for (size_t i = 0; i < walk.balances.size(); ++i) {
                 const BalanceColumns& b = walk.balances[i];
                 if (!b.before.isEmpty())
-                    write.bind(QStringLiteral("v%1").arg(v++), Value(balance[i]));
+                    write.bind(valueNames.at(v++), Value(balance[i]));
                 const Currency movement = amount(rows.field(3 + int(i) * 3)) - amount(rows.field(4 + int(i) * 3));
                 balance[i] = sign > 0 ? balance[i] + movement : balance[i] - movement;
-                write.bind(QStringLiteral("v%1").arg(v++), Value(balance[i]));
+                write.bind(valueNames.at(v++), Value(balance[i]));
             }
-            write.bind(QStringLiteral("nv_row"), rows.field(0));
+            write.bind(row, rows.field(0));
             write.execute();
         }
     });
@@ -109,16 +112,14 @@ void RunningBalances(ScratchStore& scratch, const QString& table)
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table)
 {
     db::Recordset rows = storedRows(scratch, table, {QStringLiteral("CodigoCuenta")});
-    const QString update = updateSql(table, {QStringLiteral("IsSaldo")});
+    db::Command mark(scratch.connection(), updateSql(table, {QStringLiteral("IsSaldo")}));
+    mark.bind(QStringLiteral("v0"), Value(qint64(1)));
     scratch.inSavepoint([&] {
         QString previous;
         for (; !rows.eof(); rows.moveNext()) {
             const QString key = keyText(rows.field(1));
             if (key != previous)
-                db::Command(scratch.connection(), update)
-                    .bind(QStringLiteral("v0"), Value(qint64(1)))
-                    .bind(QStringLiteral("nv_row"), rows.field(0))
-                    .execute();
+                mark.bind(QStringLiteral("nv_row"), rows.field(0)).execute();
             previous = key;
         }
     });
