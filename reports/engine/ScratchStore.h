@@ -28,6 +28,8 @@ public:
 
     // A name no other table of this process takes.
     static QString newName();
+    // A table or column name quoted for SQL text.
+    static QString quoted(const QString& name);
 
     // Copies the stored query of that name of the year file into a new scratch
     // table: leading columns first (0 in every row), then the query's declared

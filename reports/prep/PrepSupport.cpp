@@ -7,7 +7,7 @@ namespace nv::report {
 
 QString onTable(const char* statement, const QString& table)
 {
-    return QString::fromLatin1(statement).arg(QStringLiteral("temp.\"") + table + QLatin1Char('"'));
+    return QString::fromLatin1(statement).arg(QStringLiteral("temp.") + ScratchStore::quoted(table));
 }
 
 PreparedData plainCopy(const char* query, ReportCommand& command, ScratchStore& scratch)

@@ -9,13 +9,6 @@ namespace nv::report {
 
 namespace {
 
-QString quoted(const QString& name)
-{
-    QString text = name;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString keyText(const Value& value)
 {
     return value.isNull() || value.isEmpty() ? QString() : value.toString();
@@ -31,10 +24,10 @@ db::Recordset storedRows(ScratchStore& scratch, const QString& table, const QStr
 {
     QStringList list{QStringLiteral("rowid")};
     for (const QString& column : columns)
-        list << quoted(column);
+        list << ScratchStore::quoted(column);
     db::Recordset rows;
     rows.openStatic(db::Command(scratch.connection(), QStringLiteral("SELECT %1 FROM temp.%2 ORDER BY rowid")
-                                                          .arg(list.join(QStringLiteral(", ")), quoted(table))));
+                                                          .arg(list.join(QStringLiteral(", ")), ScratchStore::quoted(table))));
     return rows;
 }
 
@@ -43,8 +36,8 @@ QString updateSql(const QString& table, const QStringList& columns)
 {
     QStringList sets;
     for (int i = 0; i < columns.size(); ++i)
-        sets << QStringLiteral("%1 = :v%2").arg(quoted(columns.at(i))).arg(i);
-    return QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid = :nv_row").arg(quoted(table), sets.join(QStringLiteral(", ")));
+        sets << QStringLiteral("%1 = :v%2").arg(ScratchStore::quoted(columns.at(i))).arg(i);
+    return QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid = :nv_row").arg(ScratchStore::quoted(table), sets.join(QStringLiteral(", ")));
 }
 
 }  // namespace

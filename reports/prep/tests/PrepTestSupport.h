@@ -1,6 +1,8 @@
 #pragma once
 
 #include "datalayer/company/SchemaFile.h"
+#include "platform/components/ComponentRegistry.h"
+#include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/tests/ReportTestSupport.h"
 #include "reports/prep/PrepareReportData.h"
 
@@ -125,6 +127,37 @@ INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto
 INSERT INTO SaldosCuentas VALUES (3, '      C001', 1000000, 0, 0, 0, 0, 0), (3, '      C002', 0, 0, 0, 0, 0, 0),
   (3, '      P001', 0, 0, 0, 2000000, 0, 0);
 )";
+
+// A year with the documents above.
+class DocumentFixture : public PrepFixture {
+protected:
+    void SetUp() override
+    {
+        PrepFixture::SetUp();
+        exec(QString::fromLatin1(DocumentRows));
+    }
+};
+
+// Runs a catalogue report on these registrations and checks that it runs
+// without a report, previews every expected text and leaves no scratch table.
+inline void expectPrinted(const QString& report, ReportRegistry& registry, const ReportContext& context,
+                          const RecordingErrorReporter& reporter, const QStringList& expected)
+{
+    ComponentRegistry components;
+    RecordingOutput output;
+    QStringList unavailable;
+    CatalogueRun run{registry, components, context, {}, output, [&](const QString& name) { unavailable << name; }};
+    runReport(report, run);
+    EXPECT_TRUE(unavailable.isEmpty());
+    EXPECT_TRUE(reporter.reports().isEmpty());
+    ASSERT_TRUE(output.previewed);
+    QStringList texts;
+    for (const ItemRef& item : output.previewed->items())
+        texts << item->text;
+    for (const QString& text : expected)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << "\n" << texts.join(u'\n').toStdString();
+    EXPECT_EQ(scratchTables(*context.year), 0);
+}
 
 inline const QString AllAccounts = QStringLiteral("            ");
 inline const QString AllAccountsTo = QString(12, QChar(0x00FE));

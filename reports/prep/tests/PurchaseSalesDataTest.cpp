@@ -3,14 +3,8 @@
 namespace nv::report::test {
 namespace {
 
-class PurchaseSalesDataTest : public PrepFixture {
+class PurchaseSalesDataTest : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        PrepFixture::SetUp();
-        exec(QString::fromLatin1(DocumentRows));
-    }
-
     // Every range open, March, and the selectors as a bag.
     static ReportCommand marchCommand()
     {

@@ -3,14 +3,8 @@
 namespace nv::report::test {
 namespace {
 
-class ReceivablesDataTest : public PrepFixture {
+class ReceivablesDataTest : public DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        PrepFixture::SetUp();
-        exec(QString::fromLatin1(DocumentRows));
-    }
-
     static ReportCommand command(const QDate& from, const QDate& to, const QDate& cutOff)
     {
         return commandOf({number("mMesSaldo", from.month() - 1), number("mMes", from.month()),

@@ -1,5 +1,3 @@
-#include "platform/components/ComponentRegistry.h"
-#include "reports/engine/ReportCatalogue.h"
 #include "reports/prep/tests/PrepTestSupport.h"
 
 namespace nv::report::test {
@@ -73,20 +71,7 @@ TEST_F(ReportRunsTest, TheReportsPrintTheirFigures)
             c.items(*dialog);
             return dialog;
         });
-        ComponentRegistry components;
-        RecordingOutput output;
-        QStringList unavailable;
-        CatalogueRun run{registry, components, context(), {}, output, [&](const QString& name) { unavailable << name; }};
-        runReport(QString::fromLatin1(c.report), run);
-        EXPECT_TRUE(unavailable.isEmpty());
-        EXPECT_TRUE(reporter->reports().isEmpty());
-        ASSERT_TRUE(output.previewed);
-        QStringList texts;
-        for (const ItemRef& item : output.previewed->items())
-            texts << item->text;
-        for (const QString& expected : c.texts)
-            EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n" << texts.join(u'\n').toStdString();
-        EXPECT_EQ(scratchTables(*year), 0);
+        expectPrinted(QString::fromLatin1(c.report), registry, context(), *reporter, c.texts);
     }
 }
 
