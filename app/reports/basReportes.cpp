@@ -133,7 +133,8 @@ void registerReportTargets()
 {
     registerStatementPrinting();
     report::registerReportPreparations(report::reportRegistry(), [] {
-        return report::PrepContext{basMainSystem().gAccountLevelEnd};
+        const MainSystem& state = basMainSystem();
+        return report::PrepContext{state.gAccountLevelEnd, state.gEmpresa && state.gEmpresa->Attrib(3) == 1};
     });
     registerReportDialogs(report::reportRegistry(),
                           {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; },

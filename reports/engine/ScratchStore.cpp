@@ -12,18 +12,11 @@ namespace nv::report {
 
 namespace {
 
-QString quoted(const QString& name)
-{
-    QString text = name;
-    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString columnList(const QList<ColumnDecl>& columns, bool withTypes)
 {
     QStringList parts;
     for (const ColumnDecl& c : columns) {
-        QString part = quoted(c.name);
+        QString part = ScratchStore::quoted(c.name);
         if (withTypes) {
             part += QLatin1Char(' ') + sqlType(c.kind);
             if (c.kind != ColumnDecl::Kind::Text && c.kind != ColumnDecl::Kind::Date)
@@ -46,6 +39,13 @@ QString selectPart(QString sql)
 }  // namespace
 
 ScratchStore::ScratchStore(db::Connection& connection) : m_connection(connection) {}
+
+QString ScratchStore::quoted(const QString& name)
+{
+    QString text = name;
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 ScratchStore::~ScratchStore()
 {

@@ -28,6 +28,8 @@ public:
 
     // A name no other table of this process takes.
     static QString newName();
+    // A table or column name quoted for SQL text.
+    static QString quoted(const QString& name);
 
     // Copies the stored query of that name of the year file into a new scratch
     // table: leading columns first (0 in every row), then the query's declared
@@ -48,9 +50,11 @@ public:
     // Drops every table made; failures to drop are ignored.
     void dropAll();
 
-private:
-    // Runs `step` under the scratch savepoint; undone whole on failure.
+    // Runs `step` under the scratch savepoint; undone whole on failure. Row
+    // walks write many rows under one savepoint.
     void inSavepoint(const std::function<void()>& step);
+
+private:
 
     db::Connection& m_connection;
     QStringList m_tables;

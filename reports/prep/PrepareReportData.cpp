@@ -1,6 +1,9 @@
 #include "reports/prep/PrepareReportData.h"
 
+#include "reports/prep/JournalData.h"
 #include "reports/prep/LedgerData.h"
+#include "reports/prep/PurchaseSalesData.h"
+#include "reports/prep/ReceivablesData.h"
 #include "reports/prep/TrialBalanceData.h"
 #include "runtime/NvError.h"
 
@@ -20,6 +23,29 @@ const KeyEntry Keys[] = {
     {"BalanceSumasSaldos", &BalanceSumasSaldos},
     {"BalanceSaldosCascada", &BalanceSaldosCascada},
     {"AnexoBalance", &AnexoBalance},
+    {"LibroDiario", &LibroDiario},
+    {"AuxiliarPartidas", &AuxiliarPartidas},
+    {"LibroMayor", &LibroMayor},
+    {"LibroDiarioMayor", &LibroDiarioMayor},
+    {"LibroMayorAuxiliar", &LibroMayorAuxiliar},
+    {"ComprasArticulo", &ComprasArticulo},
+    {"VentasArticulo", &VentasArticulo},
+    {"VentasCostosArticulo", &VentasCostosArticulo},
+    {"VentasArticuloCuenta", &VentasArticuloCuenta},
+    {"VentasDocumento", &VentasDocumento},
+    {"VentasFacturacion", &VentasFacturacion},
+    {"VentasFacturacionCobro", &VentasFacturacionCobro},
+    {"FacturacionTipoDoc", &FacturacionTipoDoc},
+    {"Antiguedadcxc", &Antiguedadcxc},
+    {"EstadoCuentaCXC", &EstadoCuentaCXC},
+    {"CXCDocumentos", &CXCDocumentos},
+    {"ReporteCobros", &ReporteCobros},
+    {"SaldosMensualesCxc", &SaldosMensualesCxc},
+    {"Antiguedadcxp", &Antiguedadcxp},
+    {"EstadoCuentaCXP", &EstadoCuentaCXP},
+    {"SaldosMensualesCxp", &SaldosMensualesCxp},
+    {"ReportePagos", &ReportePagos},
+    {"PartidaContable", &AuxiliarPartidas},
 };
 
 const KeyEntry* findKey(const QString& key)

@@ -11,6 +11,8 @@ namespace nv::report {
 // format and the options that choose among stored queries.
 struct PrepContext {
     std::array<qint16, 10> levelEnd{};
+    // Company option 3: the auxiliary ledger also lists idle accounts that carry a balance.
+    bool ledgerWithIdleAccounts = false;
 };
 
 using PrepContextSource = std::function<PrepContext()>;

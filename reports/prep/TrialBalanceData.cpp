@@ -1,17 +1,9 @@
 #include "reports/prep/TrialBalanceData.h"
 
 #include "reports/engine/ScratchStore.h"
+#include "reports/prep/PrepSupport.h"
 
 namespace nv::report {
-
-namespace {
-
-QString onTable(const char* statement, const QString& table)
-{
-    return QString::fromLatin1(statement).arg(QStringLiteral("temp.\"") + table + QLatin1Char('"'));
-}
-
-}  // namespace
 
 PreparedData BalanceSumasSaldos(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {

@@ -3,6 +3,7 @@
 #include "reports/engine/ReportGroups.h"
 #include "reports/engine/tests/ReportTestSupport.h"
 #include "reports/prep/PrepareReportData.h"
+#include "reports/prep/tests/PrepTestSupport.h"
 
 #include <QFile>
 
@@ -150,7 +151,7 @@ TEST_F(PrepareReportDataTest, TheStatementQueryGivesEachAccountsMonthBalances)
 
 TEST_F(PrepareReportDataTest, AnUnknownKeyRunsNothing)
 {
-    for (const char* key : {"balancesumassaldos", "BalanceSumasSaldos ", "", "LibroDiario"}) {
+    for (const char* key : {"balancesumassaldos", "BalanceSumasSaldos ", "", "librodiario"}) {
         ScratchStore scratch(*year);
         ReportCommand cmd = command(3, AllFrom, AllTo);
         clsParameters items;
@@ -164,6 +165,8 @@ TEST_F(PrepareReportDataTest, EveryKeyIsACatalogueProcedure)
     QStringList procedures;
     for (const CatalogueEntry& entry : reportCatalogue())
         procedures << entry.procedure;
+    // The journal-entry print reaches its key without a catalogue report.
+    procedures << QStringLiteral("PartidaContable");
     for (const QString& key : preparationKeys())
         EXPECT_TRUE(procedures.contains(key)) << key.toStdString();
 }
@@ -189,23 +192,9 @@ TEST_F(PrepareReportDataTest, TheReportsPrintTheirFigures)
             .item("mNumFin", 1, Value(AllTo), 129, 12);
         return dialog;
     });
-    ComponentRegistry components;
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.report);
-        RecordingOutput output;
-        QStringList unavailable;
-        CatalogueRun run{registry, components, context(), {}, output,
-                         [&](const QString& name) { unavailable << name; }};
-        runReport(QString::fromLatin1(c.report), run);
-        EXPECT_TRUE(unavailable.isEmpty());
-        EXPECT_TRUE(reporter->reports().isEmpty());
-        ASSERT_TRUE(output.previewed);
-        QStringList texts;
-        for (const ItemRef& item : output.previewed->items())
-            texts << item->text;
-        for (const QString& expected : c.texts)
-            EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n" << texts.join(u'\n').toStdString();
-        EXPECT_EQ(scratchTables(*year), 0);
+        expectPrinted(QString::fromLatin1(c.report), registry, context(), *reporter, c.texts);
     }
 }
 

@@ -1,0 +1,123 @@
+#include "reports/prep/JournalData.h"
+
+#include "library/clsParameters.h"
+#include "reports/engine/ScratchStore.h"
+#include "reports/prep/PrepSupport.h"
+#include "reports/prep/RowWalks.h"
+#include "runtime/NvError.h"
+
+namespace nv::report {
+
+namespace {
+
+constexpr qint32 DateType = 7;
+constexpr qint32 IntegerType = 3;
+
+void setPeriod(ReportCommand& command, const QDate& from, const QDate& to)
+{
+    command.set(QStringLiteral("mFecIni"), Value(from), DateType);
+    command.set(QStringLiteral("mFecFin"), Value(to), DateType);
+}
+
+QDate periodBound(const clsParameters& parameters, const QString& name)
+{
+    const auto item = parameters.Item(name);
+    const QDate date = item ? item->Value().toDate() : QDate();
+    if (!date.isValid())
+        throw NvError(rt::InvalidArgument, QStringLiteral("El reporte no da la fecha %1 del periodo").arg(name),
+                      QStringLiteral("basReportes.LibroDiario"));
+    return date;
+}
+
+// Lines whose amounts are missing count as 0; a row without opening and
+// movement has nothing to print.
+void dropIdleRows(ScratchStore& scratch, const QString& table)
+{
+    scratch.execute(onTable("UPDATE %1 SET Cargos = 0 WHERE Cargos IS NULL", table));
+    scratch.execute(onTable("UPDATE %1 SET Abonos = 0 WHERE Abonos IS NULL", table));
+    scratch.execute(onTable("UPDATE %1 SET SalAnt = 0 WHERE SalAnt IS NULL", table));
+    scratch.execute(onTable("DELETE FROM %1 WHERE SalAnt = 0 AND Cargos = 0 AND Abonos = 0", table));
+}
+
+void appendLedgerLevel(ReportCommand& command, const PrepContext& context)
+{
+    command.set(QStringLiteral("NivelMayor"), Value(qint64(context.levelEnd[0])), IntegerType);
+}
+
+// The account range as the query takes it: blanks around removed, 12 at most.
+void trimAccountRange(ReportCommand& command)
+{
+    for (const QString& name : {QStringLiteral("mNumIni"), QStringLiteral("mNumFin")}) {
+        if (ReportParameter* p = command.find(name))
+            p->value = Value(p->value.textOr().trimmed().left(12));
+    }
+}
+
+PreparedData journalLedger(const QString& query, ReportCommand& command, ScratchStore& scratch,
+                           const PrepContext& context)
+{
+    trimAccountRange(command);
+    appendLedgerLevel(command, context);
+    const QString table = scratch.copyQuery(query, command);
+    dropIdleRows(scratch, table);
+    RunningBalances(scratch, table);
+    MarkFirstAccountRows(scratch, table);
+    return {{table}, {}};
+}
+
+}  // namespace
+
+PreparedData LibroDiario(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch,
+                         const PrepContext& context)
+{
+    const QDate start = periodBound(parameters, QStringLiteral("mFecIni"));
+    const QDate end = periodBound(parameters, QStringLiteral("mFecFin"));
+    const QString query = context.ledgerWithIdleAccounts ? QStringLiteral("SQLRepContabLibroDiarioSaldo")
+                                                         : QStringLiteral("SQLRepContabLibroDiario");
+    // Whole months for the copy, so the balances pass the days before the
+    // period; the command keeps the exact period for the report afterwards.
+    setPeriod(command, QDate(start.year(), start.month(), 1), QDate(end.year(), end.month(), end.daysInMonth()));
+    QString table;
+    try {
+        table = scratch.copyQuery(query, command);
+    } catch (...) {
+        setPeriod(command, start, end);
+        throw;
+    }
+    setPeriod(command, start, end);
+    RunningBalances(scratch, table);
+    ReportCommand period;
+    setPeriod(period, start, end);
+    scratch.execute(onTable("DELETE FROM %1 WHERE (Fecha < :mFecIni OR Fecha > :mFecFin) AND IsSaldo <> 1", table),
+                    period);
+    MarkFirstAccountRows(scratch, table);
+    return {{table}, {}};
+}
+
+PreparedData AuxiliarPartidas(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
+{
+    return plainCopy("SQLRepContabPartidas", command, scratch);
+}
+
+PreparedData LibroMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext& context)
+{
+    appendLedgerLevel(command, context);
+    const QString table = scratch.copyQuery(QStringLiteral("SQLRepContabLibroMayor"), command);
+    dropIdleRows(scratch, table);
+    RunningBalances(scratch, table);
+    return {{table}, {}};
+}
+
+PreparedData LibroDiarioMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch,
+                              const PrepContext& context)
+{
+    return journalLedger(QStringLiteral("SQLRepContabLibroDiarioMayor"), command, scratch, context);
+}
+
+PreparedData LibroMayorAuxiliar(ReportCommand& command, clsParameters&, ScratchStore& scratch,
+                                const PrepContext& context)
+{
+    return journalLedger(QStringLiteral("SQLRepContabLibroMayorAuxiliar"), command, scratch, context);
+}
+
+}  // namespace nv::report

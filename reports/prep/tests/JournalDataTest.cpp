@@ -1,0 +1,133 @@
+#include "reports/prep/tests/PrepTestSupport.h"
+
+namespace nv::report::test {
+namespace {
+
+class JournalDataTest : public PrepFixture {
+protected:
+    void SetUp() override
+    {
+        PrepFixture::SetUp();
+        exec(QString::fromLatin1(LedgerRows));
+    }
+};
+
+struct DiaryCase {
+    const char* what;
+    QDate from, to;
+    bool idleAccounts;
+    QStringList expected;  // code, date, SalAnt, Saldos, IsSaldo
+};
+
+TEST_F(JournalDataTest, TheAuxiliaryLedgerKeepsTheExactPeriodWithItsOpening)
+{
+    const DiaryCase cases[] = {
+        // The days before the period pass into the first row's opening.
+        {"mid-month", {2026, 3, 10}, {2026, 3, 20}, false,
+         {"1101001|2026-03-12|1500000|1700000|1", "2101001|2026-03-12|1500000|1700000|1"}},
+        // Two months: the copy starts on the first of February.
+        {"two months", {2026, 2, 15}, {2026, 3, 11}, false,
+         {"1101001|2026-03-05|1000000|1500000|1", "2101001|2026-03-05|1000000|1500000|1"}},
+        // Idle accounts with an opening stay, whatever the period.
+        {"idle accounts", {2026, 3, 10}, {2026, 3, 20}, true,
+         {"1101001|2026-03-12|1500000|1700000|1", "1101002||500000|500000|1", "2101001|2026-03-12|1500000|1700000|1"}},
+        {"no lines", {2026, 3, 26}, {2026, 3, 31}, false, {}},
+    };
+    for (const DiaryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(c.from)},
+                                       {u"mFecFin"_qs, 7, 0, Value(c.to)},
+                                       text("mNumIni", AllAccounts, 12),
+                                       text("mNumFin", AllAccountsTo, 12)});
+        const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
+        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}, c.idleAccounts};
+        const PreparedData data = prepare("LibroDiario", cmd, items, context);
+        EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
+                  c.expected);
+        // The report is headed with the period as chosen.
+        EXPECT_EQ(cmd.find(QStringLiteral("mFecIni"))->value.toDate(), c.from);
+        EXPECT_EQ(cmd.find(QStringLiteral("mFecFin"))->value.toDate(), c.to);
+    }
+}
+
+TEST_F(JournalDataTest, TheAuxiliaryLedgerNeedsTheDialogsPeriod)
+{
+    ReportCommand cmd = commandOf({date("mFecIni", 2026, 3, 1), date("mFecFin", 2026, 3, 31),
+                                   text("mNumIni", AllAccounts), text("mNumFin", AllAccountsTo)});
+    EXPECT_THROW(prepare("LibroDiario", cmd, optionsOf({{"mFecIni", Value(QDate(2026, 3, 1))}})), NvError);
+    EXPECT_TRUE(scratch->tables().isEmpty());
+}
+
+struct LedgerCase {
+    const char* key;
+    QString from, to;
+    const char* columns;
+    QStringList expected;
+};
+
+TEST_F(JournalDataTest, LedgersRunTheirBalancesAtTheLedgerLevel)
+{
+    const LedgerCase cases[] = {
+        // One row a ledger account; "3" has no balance nor movement and goes.
+        {"LibroMayor", AllAccounts, AllAccountsTo, "trim(CodigoCuenta), SalAnt, Cargos, Abonos, Saldos",
+         {"1|1500000|700000|100000|2100000", "2|1000000|100000|700000|1600000"}},
+        // One row an entry on the account or its sub-accounts; blanks around the
+        // range and a thirteenth character are cut.
+        {"LibroDiarioMayor", QStringLiteral(" 1 "), QStringLiteral("  1101001000009  "),
+         "trim(CodigoCuenta), Fecha, Concepto, SalAnt, Saldos, IsSaldo",
+         {"1|2026-03-05|Compra|1500000|2000000|1", "1|2026-03-12|Venta|2000000|2200000|0",
+          "1|2026-03-25|Ajuste|2200000|2100000|0"}},
+        // One row a line; a credit account rises with credits.
+        {"LibroMayorAuxiliar", QStringLiteral("2"), QStringLiteral("2"),
+         "trim(CodigoCuenta), TipoPartida, trim(Partida), Concepto, SalAnt, Saldos, IsSaldo",
+         {"2|3|1|p1|1000000|1500000|1", "2|1|2|p2|1500000|1700000|0", "2|3|3|p3|1700000|1600000|0"}},
+    };
+    for (const LedgerCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        ReportCommand cmd = commandOf({number("mMes", 3), text("mNumIni", c.from, 12), text("mNumFin", c.to, 12)});
+        const PreparedData data = prepare(c.key, cmd);
+        EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);
+        EXPECT_EQ(cmd.parameters().back().name, QStringLiteral("NivelMayor"));
+        EXPECT_EQ(cmd.parameters().back().value.toInt64(), 1);
+    }
+}
+
+TEST_F(JournalDataTest, TheJournalLedgerTakesTheRangeTrimmedAndCut)
+{
+    ReportCommand cmd = commandOf({number("mMes", 3), text("mNumIni", QStringLiteral(" 1 "), 12),
+                                   text("mNumFin", QStringLiteral("  1101001000009  "), 12)});
+    prepare("LibroDiarioMayor", cmd);
+    EXPECT_EQ(cmd.find(QStringLiteral("mNumIni"))->value.toString(), QStringLiteral("1"));
+    EXPECT_EQ(cmd.find(QStringLiteral("mNumFin"))->value.toString(), QStringLiteral("110100100000"));
+}
+
+TEST_F(JournalDataTest, TheEntryListingRelatesLinesByTypeAndNumber)
+{
+    struct Case {
+        QString from, to;
+        qint64 typeFrom, typeTo;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("       2"), QStringLiteral("       3"), 1, 3,
+         {"1       2|Ingreso|1101001|200000|0", "1       2|Ingreso|2101001|0|200000", "3       3|Diario|2101001|100000|0",
+          "3       3|Diario|1101001|0|100000"}},
+        {QStringLiteral("       1"), QStringLiteral("99999999"), 1, 1,
+         {"1       2|Ingreso|1101001|200000|0", "1       2|Ingreso|2101001|0|200000"}},
+    };
+    for (const char* key : {"AuxiliarPartidas", "PartidaContable"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(key);
+            ReportCommand cmd = commandOf({text("mNumIni", c.from, 8), text("mNumFin", c.to, 8),
+                                           date("mFecIni", 2026, 3, 1), date("mFecFin", 2026, 3, 31),
+                                           number("mTipoI", c.typeFrom), number("mTipoF", c.typeTo)});
+            const PreparedData data = prepare(key, cmd);
+            EXPECT_EQ(
+                rows(data.tables.first(), QStringLiteral("TipoPartida, NombreTipo, trim(CodigoCuenta), Cargos, Abonos")),
+                c.expected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nv::report::test

@@ -1,0 +1,43 @@
+-- columns: Cuenta text, Nombre text, Fecha date, Numero text, NombreTransaccion text, SaldoAnterior amount, Cargos amount, Abonos amount, Saldo amount
+-- Each supplier's movements of the period in date order: credit purchases as
+-- credits, returns and applied payments as debits. The opening is the balance
+-- owed just before mFechaI: the monthly balance at the start of its month
+-- (mMesSaldo + 1) plus that month's movements before it. A supplier with an
+-- opening and no movement gets one row; the data preparation writes the
+-- running balance into Saldo.
+WITH moves AS (
+    SELECT t.Cuenta, t.Fecha AS SortDate, date(t.Fecha) AS Fecha, t.Numero, COALESCE(tt.Nombre, '') AS NombreTransaccion,
+           CASE WHEN tt.Naturaleza = 2 THEN (t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno
+                  + CASE WHEN tt.AppPercepcion <> 0 OR tt.IsRetencion <> 0 THEN t.ValorPercepcion ELSE 0 END) ELSE 0 END AS Cargos,
+           CASE WHEN tt.Naturaleza = 1 THEN (t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno
+                  + CASE WHEN tt.AppPercepcion <> 0 OR tt.IsRetencion <> 0 THEN t.ValorPercepcion ELSE 0 END) ELSE 0 END AS Abonos,
+           t.rowid AS SortLine
+    FROM Transaccion t
+         JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
+         JOIN FormasPago fp ON fp.FormaPago = t.FormaPago
+    WHERE t.Fecha >= date(:mFechaI, 'start of month') AND t.Fecha < date(:mFechaF, '+1 day') AND tt.Appcxp <> 0 AND fp.Dias > 0
+    UNION ALL
+    SELECT d.Cuenta, p.Fecha, date(p.Fecha), p.Numero, COALESCE(pt.Nombre, ''),
+           a.ValorTotal, 0, p.rowid
+    FROM Transaccion p
+         JOIN TipoTransaccion pt ON pt.Codigo = p.Codigo
+         JOIN Flujo f ON f.Flujo = p.CodigoFlujo
+         JOIN DetDocumentos a ON a.CONTROL = p.CONTROL
+         JOIN Transaccion d ON d.CONTROL = a.Numero
+    WHERE p.Fecha >= date(:mFechaI, 'start of month') AND p.Fecha < date(:mFechaF, '+1 day') AND pt.Appcxp <> 0 AND f.TipoMovimiento = 2
+),
+early AS (
+    SELECT Cuenta, SUM(Abonos - Cargos) AS Amount FROM moves WHERE SortDate < :mFechaI GROUP BY Cuenta
+), accounts AS (
+    SELECT c.Cuenta, c.Nombre, COALESCE(s.SaldoAnteriorP, 0) + COALESCE(e.Amount, 0) AS SaldoAnterior
+    FROM Cuentas c
+         LEFT JOIN SaldosCuentas s ON s.mes = :mMesSaldo + 1 AND s.Cuenta = c.Cuenta
+         LEFT JOIN early e ON e.Cuenta = c.Cuenta
+    WHERE c.Cuenta COLLATE BINARY BETWEEN :mClienteI AND :mClienteF
+)
+SELECT a.Cuenta, a.Nombre, m.Fecha, m.Numero, m.NombreTransaccion, a.SaldoAnterior,
+       COALESCE(m.Cargos, 0) AS Cargos, COALESCE(m.Abonos, 0) AS Abonos, 0 AS Saldo
+FROM accounts a
+     LEFT JOIN moves m ON m.Cuenta = a.Cuenta AND m.SortDate >= :mFechaI
+WHERE m.Cuenta IS NOT NULL OR a.SaldoAnterior <> 0
+ORDER BY a.Cuenta COLLATE BINARY, m.SortDate, m.SortLine
