@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,13 +51,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 }  // namespace
 
 frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton, QWidget* parent)
-    : LibraryDialog(parent),
+    : PeriodDialog(parent),
       m_workingYear(workingDate.year())
 {
     setObjectName(QStringLiteral("frmCierreMensual"));
     setWindowTitle(Caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFailures(Failures::Program);
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -146,29 +143,13 @@ void frmCierreMensual::accept()
         }
     }
     Flag = true;
-    LibraryDialog::accept();
+    PeriodDialog::accept();
 }
 
-void frmCierreMensual::keyPressEvent(QKeyEvent* event)
+bool frmCierreMensual::entersMoveOn(const QWidget* focused) const
 {
-    // Enter in the pickers and month lists moves on even with a default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focused = focusWidget();
-    const bool inRow = focused && (m_picker1->isAncestorOf(focused) || m_picker2->isAncestorOf(focused) ||
-                                   focused == m_picker1 || focused == m_picker2 || focused == m_combo1 ||
-                                   focused == m_combo2);
-    if (enter && !(event->modifiers() & Qt::ShiftModifier) && inRow) {
-        focusNextChild();
-        event->accept();
-        return;
-    }
-    // The buttons are never automatic defaults: Enter on a focused one presses it.
-    if (auto* button = qobject_cast<QPushButton*>(focused); enter && button && button->isEnabled()) {
-        button->click();
-        event->accept();
-        return;
-    }
-    LibraryDialog::keyPressEvent(event);
+    return m_picker1->isAncestorOf(focused) || m_picker2->isAncestorOf(focused) || focused == m_picker1 ||
+           focused == m_picker2 || focused == m_combo1 || focused == m_combo2;
 }
 
 }  // namespace nv
