@@ -1,7 +1,10 @@
 #include "app/admin/periods/PeriodDialog.h"
 
+#include "controls/widgets/DateBox.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace nv {
 
@@ -10,6 +13,23 @@ PeriodDialog::PeriodDialog(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFailures(Failures::Program);
+}
+
+QDateEdit* PeriodDialog::makePicker(const QString& name, const QDate& date)
+{
+    auto* picker = new DateBox(this);
+    picker->setObjectName(name);
+    picker->setDate(date);
+    return picker;
+}
+
+QVBoxLayout* PeriodDialog::buttonColumn(const QList<QPushButton*>& buttons)
+{
+    auto* column = new QVBoxLayout;
+    for (QPushButton* button : buttons)
+        column->addWidget(button);
+    column->addStretch();
+    return column;
 }
 
 bool PeriodDialog::entersMoveOn(const QWidget* focused) const

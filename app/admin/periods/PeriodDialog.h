@@ -2,6 +2,12 @@
 
 #include "app/admin/users/LibraryDialog.h"
 
+#include <QList>
+
+class QDate;
+class QDateEdit;
+class QVBoxLayout;
+
 namespace nv {
 
 // The base of the period dialogs: Enter in a list, an entry box or a check
@@ -12,6 +18,11 @@ class PeriodDialog : public LibraryDialog {
 
 protected:
     explicit PeriodDialog(QWidget* parent);
+
+    // A date box ("dd/MM/yyyy", with its calendar) holding `date`.
+    QDateEdit* makePicker(const QString& name, const QDate& date);
+    // The buttons one under the other at the dialog's side.
+    static QVBoxLayout* buttonColumn(const QList<QPushButton*>& buttons);
 
     // Enter in `focused` moves to the next control. By default: controls
     // named "Combo…", "Text…", "txt…", "cmb…" or "Check…".

@@ -20,15 +20,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Actualización de Saldos");
 
-QDateEdit* makePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* picker = new QDateEdit(date, parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
-
 QComboBox* makeMonths(QWidget* parent, const QString& name, int selected)
 {
     auto* combo = new QComboBox(parent);
@@ -65,8 +56,8 @@ frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton,
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option2 = new QRadioButton(QStringLiteral("Cierre Rango de Mes"), frame1);
     m_option2->setObjectName(QStringLiteral("Option2"));
-    m_picker1 = makePicker(frame1, QStringLiteral("DTPicker1"), clsLibraryString::BeginMonth(workingDate));
-    m_picker2 = makePicker(frame1, QStringLiteral("DTPicker2"), clsLibraryString::EndMonth(workingDate));
+    m_picker1 = makePicker(QStringLiteral("DTPicker1"), clsLibraryString::BeginMonth(workingDate));
+    m_picker2 = makePicker(QStringLiteral("DTPicker2"), clsLibraryString::EndMonth(workingDate));
     m_combo1 = makeMonths(frame1, QStringLiteral("Combo1"), 0);
     m_combo2 = makeMonths(frame1, QStringLiteral("Combo2"), workingDate.month() - 1);
 
@@ -88,13 +79,9 @@ frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton,
     auto* update = makeButton(QStringLiteral("Command1"), QStringLiteral("Actualizar"));
     auto* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     setKeyButtons(defaultButton ? update : nullptr, cancel);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(update);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame2, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({update, cancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_option1->setChecked(true);

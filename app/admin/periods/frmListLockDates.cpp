@@ -1,10 +1,10 @@
 #include "app/admin/periods/frmListLockDates.h"
 
+#include "accounting/periods/ClosedDays.h"
 #include "app/admin/periods/frmOpenLockDates.h"
 #include "app/shell/CommandGate.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsLockDates.h"
-#include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 #include "runtime/NvError.h"
 
@@ -69,8 +69,8 @@ void frmListLockDates::FillList()
     m_list->clear();
     if (!lLockDates)
         return;
-    for (db::Recordset rows = lLockDates->GetRecordSet(); !rows.eof(); rows.moveNext())
-        addItem(rows.field(QStringLiteral("ID")).toInt32(), rows.field(QStringLiteral("Fecha")).toDate());
+    for (const ClosedDay& closed : closedDays(*lLockDates))
+        addItem(closed.id, closed.day);
 }
 
 void frmListLockDates::addItem(qint32 id, const QDate& day)

@@ -15,17 +15,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Periodo a cerrar");
 
-QDateEdit* makePicker(QWidget* parent, const QString& name, const QDate& today, int year)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    picker->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
-    picker->setDate(today);
-    return picker;
-}
-
 }  // namespace
 
 frmOpenLockDates::frmOpenLockDates(std::shared_ptr<clsAnno> year, const QDate& today, QWidget* parent)
@@ -34,8 +23,13 @@ frmOpenLockDates::frmOpenLockDates(std::shared_ptr<clsAnno> year, const QDate& t
 {
     setObjectName(QStringLiteral("frmOpenLockDates"));
     setWindowTitle(Caption);
-    m_first = makePicker(this, QStringLiteral("dtFechaI"), today, m_year->Year());
-    m_last = makePicker(this, QStringLiteral("dtFechaF"), today, m_year->Year());
+    // Closed days belong to the working year's file.
+    m_first = makePicker(QStringLiteral("dtFechaI"), today);
+    m_last = makePicker(QStringLiteral("dtFechaF"), today);
+    for (QDateEdit* picker : {m_first, m_last}) {
+        picker->setDateRange(QDate(m_year->Year(), 1, 1), QDate(m_year->Year(), 12, 31));
+        picker->setDate(today);
+    }
     auto* save = makeButton(QStringLiteral("cmdSave"), QStringLiteral("Aceptar"));
     auto* close = makeButton(QStringLiteral("cmdClose"), QStringLiteral("Cancelar"));
     setKeyButtons(nullptr, close);
@@ -43,13 +37,9 @@ frmOpenLockDates::frmOpenLockDates(std::shared_ptr<clsAnno> year, const QDate& t
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Fecha Inicial:"), m_first);
     fields->addRow(QStringLiteral("Fecha Final:"), m_last);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({save, close}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(save, &QPushButton::clicked, this, [this] { handle(Caption, [this] { this->save(); }); });

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace nv {
 
@@ -80,13 +79,9 @@ frmdlgCierreContable::frmdlgCierreContable(const QList<AccountType>& types, Acco
     auto* proceedButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Continuar"));
     auto* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     setKeyButtons(defaultButton ? proceedButton : nullptr, cancel);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(proceedButton);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(form, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({proceedButton, cancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The two runs exclude each other; the liquidation's inputs follow the last box clicked.

@@ -62,10 +62,7 @@ frmdlgCierreDiario::frmdlgCierreDiario(std::shared_ptr<clsEmpresa> company, std:
     note->setGraphicsEffect(shadow);
 
     const auto user = m_year ? m_year->loggedUser() : nullptr;
-    m_day = new QDateEdit(workingDate, this);
-    m_day->setObjectName(QStringLiteral("dtFechaCierre"));
-    m_day->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_day->setCalendarPopup(true);
+    m_day = makePicker(QStringLiteral("dtFechaCierre"), workingDate);
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Usuario:"), lockedBox(this, QStringLiteral("txtUser"), user ? user->User() : QString()));
     fields->addRow(QStringLiteral("Fecha de cierre:"), m_day);

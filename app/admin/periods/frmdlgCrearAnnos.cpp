@@ -51,13 +51,9 @@ frmdlgCrearAnnos::frmdlgCrearAnnos(const QDate& today, bool defaultButton, QWidg
     fields->addWidget(m_combo1);
     fields->addWidget(m_check1);
     fields->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(create);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({create, cancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(create, &QPushButton::clicked, this, [this] {

@@ -1,3 +1,4 @@
+#include "accounting/periods/ClosedDays.h"
 #include "accounting/periods/clsPROCESOS.h"
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/admin/periods/frmListLockDates.h"
@@ -14,7 +15,6 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsLockDates.h"
 #include "platform/components/ComponentRegistry.h"
-#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,11 +69,11 @@ protected:
             texts << years->itemText(i);
         return texts;
     }
-    QStringList closedDays() const
+    QStringList closedDates() const
     {
         QStringList days;
-        for (db::Recordset rows = basMainSystem().gAnno->LockDates()->GetRecordSet(); !rows.eof(); rows.moveNext())
-            days << rows.field(u"Fecha"_qs).toDate().toString(Qt::ISODate);
+        for (const ClosedDay& closed : closedDays(*basMainSystem().gAnno->LockDates()))
+            days << closed.day.toString(Qt::ISODate);
         return days;
     }
 
@@ -188,7 +188,7 @@ TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
     reopening.then(u"frmOpenLockDates"_qs, range(2, 2));
     list.findChild<QPushButton*>(u"cmdRemove"_qs)->click();
     EXPECT_TRUE(reopening.finished());
-    EXPECT_EQ(closedDays(), QStringList({QDate(year, 3, 1).toString(Qt::ISODate), QDate(year, 3, 3).toString(Qt::ISODate)}));
+    EXPECT_EQ(closedDates(), QStringList({QDate(year, 3, 1).toString(Qt::ISODate), QDate(year, 3, 3).toString(Qt::ISODate)}));
     ASSERT_EQ(days->count(), 2);
     EXPECT_EQ(days->item(1)->text(), QDate(year, 3, 3).toString(u"dd/MM/yyyy"_qs));
     expectCleanEnd();
@@ -215,7 +215,7 @@ TEST_F(PeriodMenu, TheDailyCloseClosesTheDayAndExportsIt)
     }
     FakeExporter::calls.clear();
     closeDay();
-    EXPECT_EQ(closedDays(), QStringList({day.toString(Qt::ISODate)}));
+    EXPECT_EQ(closedDates(), QStringList({day.toString(Qt::ISODate)}));
     EXPECT_EQ(FakeExporter::calls,
               QStringList({u"company"_qs, u"year"_qs, u"export 0 %1..%1"_qs.arg(day.toString(Qt::ISODate))}));
     expectCleanEnd();
