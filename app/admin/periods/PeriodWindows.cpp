@@ -15,6 +15,7 @@
 #include "runtime/NvError.h"
 
 #include <QApplication>
+#include <type_traits>
 
 namespace nv {
 
@@ -97,7 +98,9 @@ private:
     T member(const QString& name) const
     {
         const QVariant value = hostMember(m_host, name);
-        if (!value.canConvert<T>())
+        // Objects must be of the data layer's own types; a date may come as any date value.
+        const bool fits = std::is_same_v<T, QDate> ? value.canConvert<T>() : value.metaType() == QMetaType::fromType<T>();
+        if (!fits)
             throw NvError::runtime(rt::TypeMismatch, name);
         return value.value<T>();
     }

@@ -184,6 +184,19 @@ TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
     EXPECT_EQ(days->item(0)->text(), QDate(year, 3, 1).toString(u"dd/MM/yyyy"_qs));
     EXPECT_NE(days->item(0)->data(Qt::UserRole), days->item(2)->data(Qt::UserRole));
 
+    // A reversed range is refused and the dialog stays for another try.
+    ModalDriver reversed;
+    reversed.then(u"frmOpenLockDates"_qs, [&](QWidget& w) {
+        range(3, 1)(w);
+        EXPECT_TRUE(w.isVisible());
+        ModalDriver::click(w, u"cmdClose"_qs);
+    });
+    list.findChild<QPushButton*>(u"cmdRemove"_qs)->click();
+    EXPECT_TRUE(reversed.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList({u"La fecha inicial no puede ser mayor que la fecha final"_qs}));
+    env.prompter->clear();
+    EXPECT_EQ(days->count(), 3);
+
     ModalDriver reopening;
     reopening.then(u"frmOpenLockDates"_qs, range(2, 2));
     list.findChild<QPushButton*>(u"cmdRemove"_qs)->click();
@@ -246,6 +259,14 @@ TEST_F(PeriodMenu, AHostApplicationRunsTheSameCommandsThroughItsObject)
     processes->GUIRecalcularSaldos(&host);
     EXPECT_TRUE(driver.finished());
     expectCleanEnd();
+
+    // A member of another type is reported, and the caller goes on.
+    host.setProperty("currentanno", u"2024"_qs);
+    processes->GUIRecalcularSaldos(&host);
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().first().number, 13);
+    EXPECT_EQ(env.errors->reports().first().source, u"clsPROCESOS"_qs);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
