@@ -61,6 +61,7 @@ void frmListLockDates::bind(std::shared_ptr<clsAnno> year)
         connect(lLockDates.get(), &clsLockDates::NewItem, this, &frmListLockDates::addItem);
         connect(lLockDates.get(), &clsLockDates::RemoveItem, this, &frmListLockDates::removeItem);
     }
+    m_list->clear();
     run(QString(), [this] { FillList(); });
 }
 
