@@ -170,6 +170,8 @@ TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
     const int year = basMainSystem().gAnno->Year();
     const auto range = [&](int first, int last) {
         return [=](QWidget& w) {
+            // The pickers stay in the working year.
+            EXPECT_EQ(ModalDriver::child<QDateEdit>(w, u"dtFechaF"_qs).maximumDate(), QDate(year, 12, 31));
             ModalDriver::child<QDateEdit>(w, u"dtFechaI"_qs).setDate(QDate(year, 3, first));
             ModalDriver::child<QDateEdit>(w, u"dtFechaF"_qs).setDate(QDate(year, 3, last));
             ModalDriver::click(w, u"cmdSave"_qs);
@@ -219,6 +221,12 @@ TEST_F(PeriodMenu, TheDailyCloseClosesTheDayAndExportsIt)
         run(target::CierreDiario);
         EXPECT_TRUE(driver.finished());
     };
+    // "Salir" changes nothing.
+    ModalDriver leaving;
+    leaving.then(u"frmdlgCierreDiario"_qs, [](QWidget& w) { ModalDriver::click(w, u"Command2"_qs); });
+    run(target::CierreDiario);
+    EXPECT_TRUE(leaving.finished());
+    EXPECT_TRUE(closedDates().isEmpty());
     const QString exporter = u"TQSINC16.clsSincExport"_qs;
     if (!componentRegistry().contains(exporter)) {
         closeDay();
