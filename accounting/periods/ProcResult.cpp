@@ -28,8 +28,10 @@ ProcResult capture(const QString& source, const std::function<int()>& body)
 ProcResult run(const QString& procedure, const QString& className, bool flag, const std::function<int()>& body)
 {
     ProcResult result = capture(className + QLatin1Char('.') + procedure, body);
-    if (result.error)
+    if (result.error) {
         errorReporter()->reportError(result.error->number(), result.error->description(), className, procedure, flag);
+        result.errorShown = !flag;
+    }
     return result;
 }
 

@@ -16,6 +16,8 @@ struct ProcResult {
     int code = 1;
     std::optional<NvError> error;
     QStringList notices;
+    // The error has already been put before the user; callers list only the notices.
+    bool errorShown = false;
 
     bool failed() const { return code < 0; }
 };
@@ -24,7 +26,8 @@ namespace procresult {
 
 // Runs a worker's body. Its answer is the result's code; an error it raises
 // is reported once to the error-reporting service under `procedure` and
-// `className` with `flag`, and the result is -1. Nothing is raised.
+// `className` with `flag`, and the result is -1. Nothing is raised. The
+// service shows the reports whose `flag` is false.
 ProcResult run(const QString& procedure, const QString& className, bool flag, const std::function<int()>& body);
 
 // Runs a worker's body whose errors its caller reports: an error it raises

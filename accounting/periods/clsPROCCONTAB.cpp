@@ -1,8 +1,11 @@
 #include "accounting/periods/clsPROCCONTAB.h"
 
 #include "accounting/periods/YearFiles.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/YearEndJournal.h"
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 namespace nv {
 
@@ -43,6 +46,17 @@ ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& nex
                               systemPolicy(*year.connection), ClassName + QStringLiteral(".GEN_PDA_CIEAPE"));
         return 1;
     });
+}
+
+bool clsPROCCONTAB::hasEntries(const YearRef& year, const QString& prefix)
+{
+    if (!year.isSet())
+        return false;
+    db::Command select(*year.connection,
+                       QStringLiteral("SELECT 1 FROM Partidas WHERE substr(CONTROL, 1, :length) = :prefix LIMIT 1"));
+    select.bind(QStringLiteral("length"), Value(int(prefix.size())));
+    select.bind(QStringLiteral("prefix"), Value(prefix));
+    return !staticRows(select).eof();
 }
 
 }  // namespace nv

@@ -18,6 +18,9 @@ public:
                            const QString& tipoAcr, const QString& tipoDeu);
     // CIE1 of `year` and APE1 of `next`, committed together. An unset next year: nothing (0).
     ProcResult GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next);
+
+    // The year holds journal entries whose key starts with `prefix` ("LIQ", "CIE1").
+    static bool hasEntries(const YearRef& year, const QString& prefix);
 };
 
 }  // namespace nv

@@ -37,6 +37,7 @@ ProcResult clsPROCCalc::ReActualizar(const YearRef& year)
     if (result.failed()) {
         try {
             prompter()->message(NvError::shownText(result.error->description()), QString());
+            result.errorShown = true;
         } catch (const NvError&) {
             // No one to show it to: the report stands.
         }

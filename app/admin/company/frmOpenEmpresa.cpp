@@ -1,6 +1,7 @@
 #include "app/admin/company/frmOpenEmpresa.h"
 
 #include "app/admin/company/CompanySettingsRefresh.h"
+#include "app/admin/periods/frmListLockDates.h"
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
@@ -396,12 +397,12 @@ QWidget* frmOpenEmpresa::buildSeguridad()
 
 QWidget* frmOpenEmpresa::buildCierres()
 {
-    // The closed-day list of the working year comes with its own window later.
+    // The closed days of the working year current when the window opens, rebound when the year changes.
     QWidget* host = page(QStringLiteral("frameMain_1"));
     auto* layout = new QVBoxLayout(host);
-    auto* pending = new QLabel(TargetRegistry::PlaceholderText);
-    pending->setObjectName(QStringLiteral("lblCierres"));
-    layout->addWidget(pending);
+    m_lockDates = new frmListLockDates(host);
+    m_lockDates->bind(basMainSystem().gAnno);
+    layout->addWidget(m_lockDates);
     layout->addStretch();
     return host;
 }
@@ -724,8 +725,9 @@ void frmOpenEmpresa::finish()
     hideWindow();
 }
 
-void frmOpenEmpresa::currentChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>&)
+void frmOpenEmpresa::currentChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno)
 {
+    m_lockDates->bind(anno);
     // Another company: the window closes (the main window has asked about unsaved work).
     if (m_model && m_mode == ExistingCompany && empresa != m_model->company() && isShown())
         finish();

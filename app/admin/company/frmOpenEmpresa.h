@@ -19,6 +19,7 @@ namespace nv {
 class AutoText;
 class clsAnno;
 class clsEmpresa;
+class frmListLockDates;
 
 // The company setup window "OPCIONES": a child window of the main window with
 // eight tabs (identity, system, accounting, inventory and invoicing, the two
@@ -87,6 +88,7 @@ private:
     Mode m_mode = ExistingCompany;
     std::unique_ptr<CompanySetupModel> m_model;
     QTabWidget* m_tabs = nullptr;
+    frmListLockDates* m_lockDates = nullptr;
     QComboBox* m_moneda = nullptr;
     QCheckBox* m_defaultButton = nullptr;
     QButtonGroup* m_clasificacion = nullptr;

@@ -2,7 +2,8 @@
 
 namespace nv {
 
-// Registers the period commands for their menu commands.
+// Registers the period commands for their menu commands, and the processes
+// a host application runs by name.
 void registerPeriodWindows();
 
 }  // namespace nv

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,15 +19,6 @@ namespace nv {
 namespace {
 
 const QString Caption = QStringLiteral("Actualización de Saldos");
-
-QDateEdit* makePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* picker = new QDateEdit(date, parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
-}
 
 QComboBox* makeMonths(QWidget* parent, const QString& name, int selected)
 {
@@ -52,13 +42,11 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 }  // namespace
 
 frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton, QWidget* parent)
-    : LibraryDialog(parent),
+    : PeriodDialog(parent),
       m_workingYear(workingDate.year())
 {
     setObjectName(QStringLiteral("frmCierreMensual"));
     setWindowTitle(Caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFailures(Failures::Program);
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -68,8 +56,8 @@ frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton,
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option2 = new QRadioButton(QStringLiteral("Cierre Rango de Mes"), frame1);
     m_option2->setObjectName(QStringLiteral("Option2"));
-    m_picker1 = makePicker(frame1, QStringLiteral("DTPicker1"), clsLibraryString::BeginMonth(workingDate));
-    m_picker2 = makePicker(frame1, QStringLiteral("DTPicker2"), clsLibraryString::EndMonth(workingDate));
+    m_picker1 = makePicker(QStringLiteral("DTPicker1"), clsLibraryString::BeginMonth(workingDate));
+    m_picker2 = makePicker(QStringLiteral("DTPicker2"), clsLibraryString::EndMonth(workingDate));
     m_combo1 = makeMonths(frame1, QStringLiteral("Combo1"), 0);
     m_combo2 = makeMonths(frame1, QStringLiteral("Combo2"), workingDate.month() - 1);
 
@@ -91,13 +79,9 @@ frmCierreMensual::frmCierreMensual(const QDate& workingDate, bool defaultButton,
     auto* update = makeButton(QStringLiteral("Command1"), QStringLiteral("Actualizar"));
     auto* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     setKeyButtons(defaultButton ? update : nullptr, cancel);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(update);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame2, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonColumn({update, cancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_option1->setChecked(true);
@@ -146,29 +130,13 @@ void frmCierreMensual::accept()
         }
     }
     Flag = true;
-    LibraryDialog::accept();
+    PeriodDialog::accept();
 }
 
-void frmCierreMensual::keyPressEvent(QKeyEvent* event)
+bool frmCierreMensual::entersMoveOn(const QWidget* focused) const
 {
-    // Enter in the pickers and month lists moves on even with a default button.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focused = focusWidget();
-    const bool inRow = focused && (m_picker1->isAncestorOf(focused) || m_picker2->isAncestorOf(focused) ||
-                                   focused == m_picker1 || focused == m_picker2 || focused == m_combo1 ||
-                                   focused == m_combo2);
-    if (enter && !(event->modifiers() & Qt::ShiftModifier) && inRow) {
-        focusNextChild();
-        event->accept();
-        return;
-    }
-    // The buttons are never automatic defaults: Enter on a focused one presses it.
-    if (auto* button = qobject_cast<QPushButton*>(focused); enter && button && button->isEnabled()) {
-        button->click();
-        event->accept();
-        return;
-    }
-    LibraryDialog::keyPressEvent(event);
+    return m_picker1->isAncestorOf(focused) || m_picker2->isAncestorOf(focused) || focused == m_picker1 ||
+           focused == m_picker2 || focused == m_combo1 || focused == m_combo2;
 }
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/admin/users/LibraryDialog.h"
+#include "app/admin/periods/PeriodDialog.h"
 
 #include <QDate>
 
@@ -13,7 +13,7 @@ namespace nv {
 // The month-close period dialog: a date range inside one month of the working
 // year, or a range of whole months. "Actualizar" accepts (Flag), "Cancelar",
 // Esc and the close box leave Flag false.
-class frmCierreMensual : public LibraryDialog {
+class frmCierreMensual : public PeriodDialog {
     Q_OBJECT
 
 public:
@@ -32,7 +32,8 @@ public:
     int lastMonth() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The pickers and the month lists.
+    bool entersMoveOn(const QWidget* focused) const override;
 
 private:
     void chooseRow(bool dates);

@@ -20,7 +20,11 @@ QLabel* redLabel(QWidget* parent, const QString& name, const QString& text)
 
 }  // namespace
 
-frmDlgReactualizar::frmDlgReactualizar(QWidget* parent)
+const QString frmDlgReactualizar::Warning =
+    QStringLiteral("Debe estar seguro que nadie está utilizando esta base de datos, ya que de lo contrario puede "
+                   "ocasionar un error en el sistema.");
+
+frmDlgReactualizar::frmDlgReactualizar(QWidget* parent, const QString& warning)
     : LibraryDialog(parent)
 {
     setObjectName(QStringLiteral("frmDlgReactualizar"));
@@ -32,9 +36,7 @@ frmDlgReactualizar::frmDlgReactualizar(QWidget* parent)
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto* text = redLabel(this, QStringLiteral("Label2"),
-                          QStringLiteral("Debe estar seguro que nadie está utilizando esta base de datos, ya que de lo "
-                                         "contrario puede ocasionar un error en el sistema."));
+    auto* text = redLabel(this, QStringLiteral("Label2"), warning);
     text->setMinimumWidth(320);
     auto* proceed = makeButton(QStringLiteral("Command1"), QStringLiteral("Continuar"));
     auto* close = makeButton(QStringLiteral("Command2"), QStringLiteral("Cerrar"));

@@ -10,7 +10,10 @@ class frmDlgReactualizar : public LibraryDialog {
     Q_OBJECT
 
 public:
-    explicit frmDlgReactualizar(QWidget* parent = nullptr);
+    // The program's wording of the warning; a caller may give its own.
+    static const QString Warning;
+
+    explicit frmDlgReactualizar(QWidget* parent = nullptr, const QString& warning = Warning);
 
     bool choice = false;
 };

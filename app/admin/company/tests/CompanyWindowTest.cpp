@@ -148,7 +148,7 @@ TEST_F(CompanyWindow, OpensFromItsMenuOnGeneralesAndGoesThroughItsTabsByKeyboard
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 6);
     EXPECT_EQ(QApplication::focusWidget(), control<QTreeWidget>(u"TreeView1"_qs));
-    EXPECT_EQ(control<QLabel>(u"lblCierres"_qs)->text(), TargetRegistry::PlaceholderText);
+    EXPECT_NE(control<QWidget>(u"lstLockDates"_qs), nullptr);
 
     // A second opening while it is open reloads it (after asking about the typed name) on Generales.
     box(u"txtNombre"_qs)->editBox()->setFocus();

@@ -1,4 +1,7 @@
+#include "accounting/periods/ClosedDays.h"
+#include "accounting/periods/clsPROCESOS.h"
 #include "app/admin/periods/PeriodWindows.h"
+#include "app/admin/periods/frmListLockDates.h"
 #include "app/admin/users/tests/ModalDriver.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
@@ -8,9 +11,19 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/dialogs/frmShowWaitClip.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsLockDates.h"
+#include "platform/components/ComponentRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -48,8 +61,45 @@ protected:
         EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
     }
 
+    QStringList yearList() const
+    {
+        auto* years = main->findChild<QComboBox*>(u"ComboDepartamentos"_qs);
+        QStringList texts;
+        for (int i = 0; i < years->count(); ++i)
+            texts << years->itemText(i);
+        return texts;
+    }
+    QStringList closedDates() const
+    {
+        QStringList days;
+        for (const ClosedDay& closed : closedDays(*basMainSystem().gAnno->LockDates()))
+            days << closed.day.toString(Qt::ISODate);
+        return days;
+    }
+
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> main;
+};
+
+// The branch exporter as the daily close reaches it by name.
+class FakeExporter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint32 InclRecords MEMBER inclRecords)
+    Q_PROPERTY(QDate InitDate MEMBER initDate)
+    Q_PROPERTY(QDate Enddate MEMBER endDate)
+public:
+    Q_INVOKABLE void setEmpresaObject(void* company) { calls << (company ? u"company"_qs : u"no company"_qs); }
+    Q_INVOKABLE void setAnnoObject(void* year) { calls << (year ? u"year"_qs : u"no year"_qs); }
+    Q_INVOKABLE qint16 SincExportData()
+    {
+        calls << u"export %1 %2..%3"_qs.arg(inclRecords).arg(initDate.toString(Qt::ISODate), endDate.toString(Qt::ISODate));
+        return 0;
+    }
+
+    qint32 inclRecords = -1;
+    QDate initDate;
+    QDate endDate;
+    static inline QStringList calls;
 };
 
 TEST_F(PeriodMenu, TheMonthCloseRunsForTheWorkingMonthAndEndsClean)
@@ -76,5 +126,158 @@ TEST_F(PeriodMenu, TheRecalculationRunsOnlyAfterContinuar)
     }
 }
 
+TEST_F(PeriodMenu, ANewYearChosenInTheChooserIsListedWithoutBecomingCurrent)
+{
+    const int year = basMainSystem().gAnno->Year();
+    const QString next = QString::number(QDate::currentDate().year() + 1);
+    ModalDriver driver;
+    driver.then(u"frmdlgCrearAnnos"_qs, [&](QWidget& w) {
+        auto& years = ModalDriver::child<QComboBox>(w, u"Combo1"_qs);
+        years.setCurrentIndex(years.findText(u"Contabilidad Año "_qs + next));
+        ModalDriver::click(w, u"Command1"_qs);
+    });
+    run(target::CreateNewYear);
+    EXPECT_TRUE(driver.finished());
+    expectCleanEnd();
+    EXPECT_EQ(yearList().last(), next);
+    EXPECT_EQ(basMainSystem().gEmpresa->Annos()->Count(), 3);
+    EXPECT_EQ(basMainSystem().gAnno->Year(), year);
+}
+
+TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
+{
+    const int year = basMainSystem().gAnno->Year();
+    ModalDriver driver;
+    driver.then(u"frmdlgCierreContable"_qs, [&](QWidget& w) {
+        ModalDriver::child<QCheckBox>(w, u"Check2"_qs).click();
+        ModalDriver::click(w, u"Command1"_qs);
+    });
+    env.prompter->thenAnswer(Prompter::Answer::Yes);  // nothing liquidated: go on
+    run(target::CierreContable);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList({u"No se han liquidado las cuentas de resultado, desea continuar?"_qs,
+                                                  u"Proceso finalizado"_qs}));
+    env.prompter->clear();
+    expectCleanEnd();
+    EXPECT_EQ(yearList().last(), QString::number(year + 1));
+}
+
+TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
+{
+    frmListLockDates list;
+    list.today = [] { return QDate(QDate::currentDate().year(), 3, 1); };
+    list.bind(basMainSystem().gAnno);
+    const int year = basMainSystem().gAnno->Year();
+    const auto range = [&](int first, int last) {
+        return [=](QWidget& w) {
+            // The pickers stay in the working year.
+            EXPECT_EQ(ModalDriver::child<QDateEdit>(w, u"dtFechaF"_qs).maximumDate(), QDate(year, 12, 31));
+            ModalDriver::child<QDateEdit>(w, u"dtFechaI"_qs).setDate(QDate(year, 3, first));
+            ModalDriver::child<QDateEdit>(w, u"dtFechaF"_qs).setDate(QDate(year, 3, last));
+            ModalDriver::click(w, u"cmdSave"_qs);
+        };
+    };
+    auto* days = list.findChild<QListWidget*>(u"lstLockDates"_qs);
+    ModalDriver closing;
+    closing.then(u"frmOpenLockDates"_qs, range(1, 3));
+    list.findChild<QPushButton*>(u"cmdAdd"_qs)->click();
+    EXPECT_TRUE(closing.finished());
+    ASSERT_EQ(days->count(), 3);
+    EXPECT_EQ(days->item(0)->text(), QDate(year, 3, 1).toString(u"dd/MM/yyyy"_qs));
+    EXPECT_NE(days->item(0)->data(Qt::UserRole), days->item(2)->data(Qt::UserRole));
+
+    // A reversed range is refused and the dialog stays for another try.
+    ModalDriver reversed;
+    reversed.then(u"frmOpenLockDates"_qs, [&](QWidget& w) {
+        range(3, 1)(w);
+        EXPECT_TRUE(w.isVisible());
+        ModalDriver::click(w, u"cmdClose"_qs);
+    });
+    list.findChild<QPushButton*>(u"cmdRemove"_qs)->click();
+    EXPECT_TRUE(reversed.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList({u"La fecha inicial no puede ser mayor que la fecha final"_qs}));
+    env.prompter->clear();
+    EXPECT_EQ(days->count(), 3);
+
+    ModalDriver reopening;
+    reopening.then(u"frmOpenLockDates"_qs, range(2, 2));
+    list.findChild<QPushButton*>(u"cmdRemove"_qs)->click();
+    EXPECT_TRUE(reopening.finished());
+    EXPECT_EQ(closedDates(), QStringList({QDate(year, 3, 1).toString(Qt::ISODate), QDate(year, 3, 3).toString(Qt::ISODate)}));
+    ASSERT_EQ(days->count(), 2);
+    EXPECT_EQ(days->item(1)->text(), QDate(year, 3, 3).toString(u"dd/MM/yyyy"_qs));
+    expectCleanEnd();
+}
+
+TEST_F(PeriodMenu, TheDailyCloseClosesTheDayAndExportsIt)
+{
+    const QDate day(basMainSystem().gAnno->Year(), 5, 4);
+    const auto closeDay = [&] {
+        ModalDriver driver;
+        driver.then(u"frmdlgCierreDiario"_qs, [&](QWidget& w) {
+            ModalDriver::child<QDateEdit>(w, u"dtFechaCierre"_qs).setDate(day);
+            ModalDriver::click(w, u"Command1"_qs);
+        });
+        run(target::CierreDiario);
+        EXPECT_TRUE(driver.finished());
+    };
+    // "Salir" changes nothing.
+    ModalDriver leaving;
+    leaving.then(u"frmdlgCierreDiario"_qs, [](QWidget& w) { ModalDriver::click(w, u"Command2"_qs); });
+    run(target::CierreDiario);
+    EXPECT_TRUE(leaving.finished());
+    EXPECT_TRUE(closedDates().isEmpty());
+    const QString exporter = u"TQSINC16.clsSincExport"_qs;
+    if (!componentRegistry().contains(exporter)) {
+        closeDay();
+        EXPECT_EQ(env.prompter->texts(), QStringList({u"Opción no disponible todavía"_qs}));
+        env.prompter->clear();
+        componentRegistry().add(exporter, [] { return std::make_unique<FakeExporter>(); });
+    }
+    FakeExporter::calls.clear();
+    closeDay();
+    EXPECT_EQ(closedDates(), QStringList({day.toString(Qt::ISODate)}));
+    EXPECT_EQ(FakeExporter::calls,
+              QStringList({u"company"_qs, u"year"_qs, u"export 0 %1..%1"_qs.arg(day.toString(Qt::ISODate))}));
+    expectCleanEnd();
+}
+
+TEST_F(PeriodMenu, AHostApplicationRunsTheSameCommandsThroughItsObject)
+{
+    QObject host;
+    host.setProperty("CURRENTEMPRESA", QVariant::fromValue(basMainSystem().gEmpresa));
+    host.setProperty("currentanno", QVariant::fromValue(basMainSystem().gAnno));
+    host.setProperty("Sys_Date", QDate(basMainSystem().gAnno->Year(), 3, 15));
+    const std::unique_ptr<QObject> component = componentRegistry().create(u"TQProc16.clsPROCESOS"_qs);
+    auto* processes = qobject_cast<clsPROCESOS*>(component.get());
+    ASSERT_NE(processes, nullptr);
+
+    ModalDriver driver;
+    driver.then(u"frmCierreMensual"_qs, [&](QWidget& w) {
+        EXPECT_EQ(ModalDriver::child<QDateEdit>(w, u"DTPicker2"_qs).date(),
+                  QDate(basMainSystem().gAnno->Year(), 3, 31));
+        EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"Combo2"_qs).currentText(), u"Marzo"_qs);
+        ModalDriver::click(w, u"Command1"_qs);
+    });
+    driver.then(u"frmDlgReactualizar"_qs, [&](QWidget& w) {
+        EXPECT_TRUE(ModalDriver::child<QLabel>(w, u"Label2"_qs).text().contains(u"ocacionar"_qs));
+        ModalDriver::click(w, u"Command1"_qs);
+    });
+    processes->GUICierreMensual(&host);
+    processes->GUIRecalcularSaldos(&host);
+    EXPECT_TRUE(driver.finished());
+    expectCleanEnd();
+
+    // A member of another type is reported, and the caller goes on.
+    host.setProperty("currentanno", u"2024"_qs);
+    processes->GUIRecalcularSaldos(&host);
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().first().number, 13);
+    EXPECT_EQ(env.errors->reports().first().source, u"clsPROCESOS"_qs);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace
 }  // namespace nv
+
+#include "PeriodMenuTest.moc"
