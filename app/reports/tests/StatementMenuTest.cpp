@@ -7,12 +7,12 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/components/ComponentRegistry.h"
-#include "platform/db/Connection.h"
 #include "printing/preview/QtPainting.h"
 #include "printing/preview/QtPrinterBackend.h"
 #include "printing/preview/tests/PreviewFixture.h"
 #include "printing/statements/DesignStore.h"
 #include "printing/statements/clsDEEFPrintEF.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QAction>
 #include <QDate>
@@ -66,7 +66,7 @@ protected:
         env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
         main->companyFiles().OpenCompanyFile(env.makeCompany(u"Empresa.nv1"_qs));
         ASSERT_NE(basMainSystem().gAnno, nullptr);
-        basMainSystem().gAnno->Connection()->executeScript(QString::fromLatin1(MonthBalances));
+        nv::test::runScript(*basMainSystem().gAnno->Connection(), QString::fromLatin1(MonthBalances));
         storeDesign();
     }
     void TearDown() override { main->close(); }
