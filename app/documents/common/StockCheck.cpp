@@ -1,5 +1,6 @@
 #include "app/documents/common/StockCheck.h"
 
+#include "app/documents/common/EditorRoutines.h"
 #include "controls/grid/Grid.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/stock/clsArticulo.h"
@@ -7,13 +8,6 @@
 #include "platform/prompts/Prompter.h"
 
 namespace nv {
-
-namespace {
-
-constexpr qint16 CodeColumn = 1;
-constexpr qint16 QuantityColumn = 4;
-
-}  // namespace
 
 bool stockCheckApplies(qint16 attrib6, Currency articleTipo, bool documentExits)
 {
@@ -32,13 +26,13 @@ std::optional<Currency> checkStock(bool applies, const StockLine& line, const St
 
 Currency quantityOnOtherRows(const Grid& grid, qint16 row)
 {
-    const QString code = grid.textmatrix(row, CodeColumn);
+    const QString code = grid.textmatrix(row, linecolumns::Code);
     Currency sum;
     if (code.trimmed().isEmpty())
         return sum;
     for (qint16 other = 1; other < grid.bgRowCount(); ++other)
-        if (other != row && grid.textmatrix(other, CodeColumn) == code)
-            sum += clsLibraryString::Convert(grid.textmatrix(other, QuantityColumn));
+        if (other != row && grid.textmatrix(other, linecolumns::Code) == code)
+            sum += clsLibraryString::Convert(grid.textmatrix(other, linecolumns::Quantity));
     return sum;
 }
 
