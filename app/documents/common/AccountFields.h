@@ -43,6 +43,9 @@ public:
 
     // Attaches the rules to the two boxes, which must outlive this object.
     AccountFields(CheckedLineEdit& txtCuenta, CheckedLineEdit& txtSubCliente, Hooks hooks);
+    // The boxes' checks refer to this object.
+    AccountFields(const AccountFields&) = delete;
+    AccountFields& operator=(const AccountFields&) = delete;
 
     // The year's accounts as the account hook.
     static std::function<CuentaClientePtr(const QString&)> accountsOf(clsCuentaClientes& accounts);

@@ -61,7 +61,7 @@ void RecordingDocumentPrinter::preview(clsVirtualPrinter& pages)
     previews << texts;
 }
 
-void PRINT_DETALLE_SERIES_RANGOS(const clsTransaccion& document)
+void printSerialAnnex(const clsTransaccion& document)
 {
     const MainSystem& system = basMainSystem();
     clsVirtualPrinter pages;

@@ -50,7 +50,8 @@ public:
     QList<QStringList> previews;
 };
 
-// The serial annex of a document ("ANEXO DETALLE DE SERIES"), shown in the preview.
-void PRINT_DETALLE_SERIES_RANGOS(const clsTransaccion& document);
+// The serial annex of a document ("ANEXO DETALLE DE SERIES"), shown in the
+// preview: what an editor's PRINT_DETALLE_SERIES_RANGOS does.
+void printSerialAnnex(const clsTransaccion& document);
 
 }  // namespace nv

@@ -155,7 +155,7 @@ TEST_F(PrintPathTest, TheBagsAndTheAnnexReachTheInstalledPrinter)
     EXPECT_EQ(recorder->forms.first().headers, headers.parameters());
     EXPECT_EQ(recorder->forms.first().details, details.parameters());
 
-    PRINT_DETALLE_SERIES_RANGOS(*document());
+    printSerialAnnex(*document());
     ASSERT_EQ(recorder->previews.size(), 1);
     EXPECT_TRUE(recorder->previews.first().contains(u"ANEXO DETALLE DE SERIES"_qs));
     EXPECT_TRUE(recorder->previews.first().contains(u"100-101"_qs));
