@@ -2,11 +2,13 @@
 #include "testsupport/WindowLayout.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -34,12 +36,39 @@ struct Golden {
     QList<Expected> items;
 };
 
+const QDate Today(2006, 7, 20);
+
+// A year's collections in load order; the salespeople are not in code order.
+QList<ListItem> fakeYear(ListSource source)
+{
+    switch (source) {
+    case ListSource::Salespeople:
+        return {{QStringLiteral("01"), QStringLiteral("Ana")}, {QStringLiteral("07"), QStringLiteral("Luis")},
+                {QStringLiteral("03"), QStringLiteral("Marta")}};
+    case ListSource::Zones: return {{QStringLiteral("Z1"), QStringLiteral("Norte")}, {QStringLiteral("Z2"), QStringLiteral("Sur")}};
+    case ListSource::AccountTypes:
+        return {{QStringLiteral("CL"), QStringLiteral("Clientes")}, {QStringLiteral("PR"), QStringLiteral("Proveedores")}};
+    case ListSource::DocumentTypes:
+        return {{QStringLiteral("FA"), QStringLiteral("Factura"), ReceivablesUse | SalesUse},
+                {QStringLiteral("NC"), QStringLiteral("Nota de credito"), ReceivablesUse},
+                {QStringLiteral("CF"), QStringLiteral("Consumidor final"), ReceivablesUse | SalesUse},
+                {QStringLiteral("VC"), QStringLiteral("Venta contado"), SalesUse}};
+    case ListSource::Lines:
+        return {{QStringLiteral("01"), QStringLiteral("Ferreteria  ")}, {QStringLiteral("03"), QStringLiteral("Pintura")}};
+    case ListSource::Groups: return {{QStringLiteral("05"), QStringLiteral("Brochas")}};
+    case ListSource::Warehouses:
+        return {{QStringLiteral("01"), QStringLiteral("Central")}, {QStringLiteral("02"), QStringLiteral("Sucursal")}};
+    case ListSource::None: break;
+    }
+    return {};
+}
+
 DialogContext fakeContext(QDate workingDate, bool defaultButton, std::function<QString()> lookup = {})
 {
     if (!lookup)
         lookup = [] { return QStringLiteral("no lookup expected"); };
     return {[workingDate] { return workingDate; }, [defaultButton] { return defaultButton; }, lookup,
-            [workingDate] { return workingDate.year(); }};
+            [workingDate] { return workingDate.year(); }, [] { return Today; }, fakeYear};
 }
 
 QDialog& showWindow(ReportParamDialog& dialog)
@@ -73,6 +102,25 @@ void typeInto(QDialog& window, const char* name, const QString& text)
     else
         QTest::keyClicks(edit, text);
 }
+
+// Chooses an entry as the user does, so that the list stands at it.
+void choose(QDialog& window, const char* name, int index)
+{
+    auto& box = control<QComboBox>(window, name);
+    box.setCurrentIndex(index);
+    box.activated(index);
+}
+
+void setDate(QDialog& window, const char* name, QDate date)
+{
+    control<QDateEdit>(window, name).setDate(date);
+}
+
+const QString High2(2, QChar(0x00FE));
+const QString High10(10, QChar(0x00FE));
+const QString Blank2(2, u' ');
+const QString Blank10(10, u' ');
+const QString March = QStringLiteral("Periodo: 01/03/2005 Al 31/03/2005");
 
 // The name of the control that has the focus, also when its inner line edit has it.
 QString focusName()
@@ -175,6 +223,245 @@ const QList<Golden>& goldens()
           {"mClienteI", 1, 129, 10, QStringLiteral("Digite el ")},
           {"mClienteF", 1, 129, 10, QStringLiteral("Digite el ")},
           {"Etiqueta2", 2, 0, 0, QStringLiteral("Saldos Finales a Diciembre del 2005")}}},
+        {"frmdlgEstadoCuentaCxc", "defaults", {},
+         {{"mMesSaldo", 1, 3, 0, qint64(2)}, {"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10},
+          {"mZonaI", 1, 129, 2, Blank2}, {"mZonaF", 1, 129, 2, High2}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgEstadoCuentaCxc", "January start, second salesperson, typed account, typed zone",
+         [](QDialog& w) {
+             setDate(w, "DTPicker1", QDate(2005, 1, 10));
+             choose(w, "Combo1", 2);
+             typeInto(w, "Combo3", QStringLiteral(" 123 "));
+             typeInto(w, "Combo5", QStringLiteral("Z2x"));
+         },
+         {{"mMesSaldo", 1, 3, 0, qint64(0)}, {"mFechaI", 1, 7, 0, QDate(2005, 1, 10)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("07")}, {"mVendedorF", 1, 129, 2, QStringLiteral("07")},
+          {"mClienteI", 1, 129, 10, QStringLiteral("       123")}, {"mClienteF", 1, 129, 10, QStringLiteral("       123")},
+          {"mZonaI", 1, 129, 2, QStringLiteral("Z2")}, {"mZonaF", 1, 129, 2, QStringLiteral("Z2")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 10/01/2005 Al 31/03/2005")}}},
+        {"frmdlgEstadoCuentaCxc", "a chosen zone sends its code",
+         [](QDialog& w) { choose(w, "Combo5", 1); },
+         {{"mMesSaldo", 1, 3, 0, qint64(2)}, {"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10},
+          {"mZonaI", 1, 129, 2, QStringLiteral("Z1")}, {"mZonaF", 1, 129, 2, QStringLiteral("Z1")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgVendedorTipoCXC", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Vendedor: Todos los vendedores")}, {"Etiqueta2", 2, 0, 0, March},
+          {"mCodigoI", 1, 129, 2, Blank2}, {"mCodigoF", 1, 129, 2, High2}}},
+        {"frmdlgVendedorTipoCXC", "third salesperson and the second listed type, the period reversed",
+         [](QDialog& w) {
+             choose(w, "Combo1", 3);
+             choose(w, "Combo2", 2);
+             setDate(w, "DTPicker1", QDate(2005, 4, 2));
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 4, 2)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("03")}, {"mVendedorF", 1, 129, 2, QStringLiteral("03")},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Vendedor: 03-Marta")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 02/04/2005 Al 31/03/2005")},
+          {"mCodigoI", 1, 129, 2, QStringLiteral("CF")}, {"mCodigoF", 1, 129, 2, QStringLiteral("CF")}}},
+        {"frmdlgTipoVendedorZona", "defaults", {},
+         {{"mTipo", 1, 129, 2, QStringLiteral("%")}, {"mVendedor", 1, 129, 2, QStringLiteral("%")},
+          {"mZona", 1, 129, 2, QStringLiteral("%")}, {"Etiqueta2", 2, 0, 0, QStringLiteral("Tipo: Todos los tipos")},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Vendedor: Todos los vendedores. Zona: Todos las Zonas")}}},
+        {"frmdlgTipoVendedorZona", "a chosen type, a typed salesperson and zone with blanks",
+         [](QDialog& w) {
+             choose(w, "Combo1", 1);
+             typeInto(w, "Combo2", QStringLiteral(" 7 "));
+             typeInto(w, "Combo3", QStringLiteral(" S "));
+         },
+         {{"mTipo", 1, 129, 2, QStringLiteral("CL")}, {"mVendedor", 1, 129, 2, QStringLiteral(" 7")},
+          {"mZona", 1, 129, 2, QStringLiteral(" S")}, {"Etiqueta2", 2, 0, 0, QStringLiteral("Tipo: CL-Clientes")},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Vendedor: 7. Zona:  S ")}}},
+        {"frmdlgTipoVendedorZona", "an emptied box gives an empty code",
+         [](QDialog& w) { typeInto(w, "Combo1", QString()); },
+         {{"mTipo", 1, 129, 2, QString()}, {"mVendedor", 1, 129, 2, QStringLiteral("%")},
+          {"mZona", 1, 129, 2, QStringLiteral("%")}, {"Etiqueta2", 2, 0, 0, QStringLiteral("Tipo: ")},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Vendedor: Todos los vendedores. Zona: Todos las Zonas")}}},
+        {"frmdlgFechaDocumentos", "defaults", {},
+         {{"mNumIni", 1, 129, 8, QStringLiteral("       1")}, {"mNumFin", 1, 129, 8, QStringLiteral("99999999")},
+          {"mFecIni", 1, 7, 0, QDate(2005, 3, 15)}, {"mFecFin", 1, 7, 0, QDate(2005, 3, 15)},
+          {"mTipoI", 1, 3, 0, qint64(1)}, {"mTipoF", 1, 3, 0, qint64(1)}, {"Encabezado", 2, 0, 0, QString()},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 15/03/2005 Al 15/03/2005")}}},
+        {"frmdlgFechaDocumentos", "a number with blanks, an emptied number, every type",
+         [](QDialog& w) {
+             typeInto(w, "Text2", QStringLiteral(" 125 "));
+             typeInto(w, "Text3", QString());
+             control<QRadioButton>(w, "Option4").click();
+             typeInto(w, "Text1", QStringLiteral("Partidas"));
+         },
+         {{"mNumIni", 1, 129, 8, QStringLiteral("     125")}, {"mNumFin", 1, 129, 8, QString(8, u' ')},
+          {"mFecIni", 1, 7, 0, QDate(2005, 3, 15)}, {"mFecFin", 1, 7, 0, QDate(2005, 3, 15)},
+          {"mTipoI", 1, 3, 0, qint64(1)}, {"mTipoF", 1, 3, 0, qint64(3)}, {"Encabezado", 2, 0, 0, QStringLiteral("Partidas")},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 15/03/2005 Al 15/03/2005")}}},
+        {"frmdlgFechaDocumentos", "expenses only",
+         [](QDialog& w) { control<QRadioButton>(w, "Option2").click(); },
+         {{"mNumIni", 1, 129, 8, QStringLiteral("       1")}, {"mNumFin", 1, 129, 8, QStringLiteral("99999999")},
+          {"mFecIni", 1, 7, 0, QDate(2005, 3, 15)}, {"mFecFin", 1, 7, 0, QDate(2005, 3, 15)},
+          {"mTipoI", 1, 3, 0, qint64(2)}, {"mTipoF", 1, 3, 0, qint64(2)}, {"Encabezado", 2, 0, 0, QString()},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 15/03/2005 Al 15/03/2005")}}},
+        {"frmdlgPeriodoCatalogo", "defaults", {},
+         {{"mFecIni", 1, 7, 0, QDate(2005, 3, 1)}, {"mFecFin", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mNumIni", 1, 129, 12, QStringLiteral("1")}, {"mNumFin", 1, 129, 12, QStringLiteral("999999999999")},
+          {"Encabezado", 2, 0, 0, QString()}, {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 - 31/03/2005")}}},
+        {"frmdlgPeriodoCatalogo", "bounds as typed, longer than their size",
+         [](QDialog& w) {
+             typeInto(w, "Combo1", QStringLiteral(" 1101 "));
+             typeInto(w, "Combo2", QStringLiteral("12345678901234"));
+             typeInto(w, "Text1", QStringLiteral("Auxiliar"));
+         },
+         {{"mFecIni", 1, 7, 0, QDate(2005, 3, 1)}, {"mFecFin", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mNumIni", 1, 129, 12, QStringLiteral(" 1101 ")}, {"mNumFin", 1, 129, 12, QStringLiteral("12345678901234")},
+          {"Encabezado", 2, 0, 0, QStringLiteral("Auxiliar")},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 01/03/2005 - 31/03/2005")}}},
+        {"frmdlgMesesCatalogo", "defaults", {},
+         {{"mMes", 1, 3, 0, qint64(3)}, {"mNumIni", 1, 129, 12, QStringLiteral("1")},
+          {"mNumFin", 1, 129, 12, QStringLiteral("999999999999")}, {"Encabezado", 2, 0, 0, QString()},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 1 - 31 de marzo 2005")}}},
+        {"frmdlgMesesCatalogo", "December, a typed zero and an emptied bound",
+         [](QDialog& w) {
+             control<QComboBox>(w, "Combo1").setCurrentIndex(11);
+             typeInto(w, "Combo3", QStringLiteral("0"));
+             typeInto(w, "Combo4", QString());
+         },
+         {{"mMes", 1, 3, 0, qint64(12)}, {"mNumIni", 1, 129, 12, QStringLiteral("0")},
+          {"mNumFin", 1, 129, 12, QString()}, {"Encabezado", 2, 0, 0, QString()},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Periodo: 1 - 31 de diciembre 2005")}}},
+        {"frmdlgPeriodoVendedorCuenta", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgPeriodoVendedorCuenta", "the salesperson coded 07 and the prompt entry",
+         [](QDialog& w) {
+             choose(w, "Combo1", 2);
+             choose(w, "Combo3", 1);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("07")}, {"mVendedorF", 1, 129, 2, QStringLiteral("07")},
+          {"mClienteI", 1, 129, 10, QStringLiteral("Digite la ")}, {"mClienteF", 1, 129, 10, QStringLiteral("Digite la ")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgAntiguedadcxc", "defaults start at today",
+         {},
+         {{"mFecha", 1, 7, 0, Today}, {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mCuentaI", 1, 129, 10, Blank10}, {"mCuentaF", 1, 129, 10, High10},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Fecha Corte: 20/07/2006")}, {"OrdenAlfabetico", 2, 3, 0, qint64(0)}}},
+        {"frmdlgAntiguedadcxc", "third entry, a long account, alphabetical",
+         [](QDialog& w) {
+             setDate(w, "DTPicker1", QDate(2006, 1, 31));
+             choose(w, "Combo1", 3);
+             typeInto(w, "Combo3", QStringLiteral(" 12345678901234"));
+             control<QCheckBox>(w, "chkOrdenAlfabetico").setChecked(true);
+         },
+         {{"mFecha", 1, 7, 0, QDate(2006, 1, 31)}, {"mVendedorI", 1, 129, 2, QStringLiteral("03")},
+          {"mVendedorF", 1, 129, 2, QStringLiteral("03")}, {"mCuentaI", 1, 129, 10, QStringLiteral("1234567890")},
+          {"mCuentaF", 1, 129, 10, QStringLiteral("1234567890")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Fecha Corte: 31/01/2006")}, {"OrdenAlfabetico", 2, 3, 0, qint64(1)}}},
+        {"frmdlgFechaCuenta", "defaults start at today", {},
+         {{"mFecha", 1, 7, 0, Today}, {"mCuentaI", 1, 129, 10, Blank10}, {"mCuentaF", 1, 129, 10, High10},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Fecha Corte: 20/07/2006")}}},
+        {"frmdlgFechaCuenta", "the prompt entry chosen",
+         [](QDialog& w) { choose(w, "Combo3", 1); },
+         {{"mFecha", 1, 7, 0, Today}, {"mCuentaI", 1, 129, 10, QStringLiteral("Ingrese el")},
+          {"mCuentaF", 1, 129, 10, QStringLiteral("Ingrese el")},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Fecha Corte: 20/07/2006")}}},
+        {"frmdlgVendedor", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Vendedor: Todos los vendedores")}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgVendedor", "the first salesperson",
+         [](QDialog& w) { choose(w, "Combo1", 1); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("01")}, {"mVendedorF", 1, 129, 2, QStringLiteral("01")},
+          {"Etiqueta1", 2, 0, 0, QStringLiteral("Vendedor: 01-Ana")}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgRangoFecha", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgRangoFecha", "a first date after the last",
+         [](QDialog& w) { setDate(w, "DTPicker1", QDate(2005, 4, 9)); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 4, 9)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Periodo: 09/04/2005 Al 31/03/2005")}}},
+        {"frmdlgLineaGrupoBodega", "defaults", {},
+         {{"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2},
+          {"Consolidado", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgLineaGrupoBodega", "a line with trailing blanks, a group, a typed one-digit warehouse",
+         [](QDialog& w) {
+             choose(w, "Combo5", 1);
+             choose(w, "Combo7", 1);
+             typeInto(w, "Combo2", QStringLiteral("7"));
+         },
+         {{"mGrupoI", 1, 129, 2, QStringLiteral("05")}, {"mGrupoF", 1, 129, 2, QStringLiteral("05")},
+          {"mLineaI", 1, 129, 2, QStringLiteral("01")}, {"mLineaF", 1, 129, 2, QStringLiteral("01")},
+          {"mBodegaI", 1, 129, 2, QStringLiteral("7")}, {"mBodegaF", 1, 129, 2, QStringLiteral("7")},
+          {"Consolidado", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 3, 0, 0, QStringLiteral("Linea: 01-Ferreteria. Grupo: 05-Brochas")}}},
+        {"frmdlgLineaGrupoBodega", "a warehouse chosen, then consolidated",
+         [](QDialog& w) {
+             choose(w, "Combo2", 2);
+             control<QCheckBox>(w, "Check1").click();
+         },
+         {{"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2},
+          {"Consolidado", 1, 3, 0, qint64(1)},
+          {"Etiqueta2", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgFechaLineaGrupoBodega", "defaults end the working month", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2},
+          {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2},
+          {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(0)}, {"OrdenNombre", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("A la fecha: 31/03/2005")},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgFechaLineaGrupoBodega", "line 03, a long typed warehouse, ordered by name",
+         [](QDialog& w) {
+             choose(w, "Combo5", 2);
+             typeInto(w, "Combo2", QStringLiteral("025"));
+             control<QCheckBox>(w, "chkOrden").setChecked(true);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2},
+          {"mLineaI", 1, 129, 2, QStringLiteral("03")}, {"mLineaF", 1, 129, 2, QStringLiteral("03")},
+          {"mBodegaI", 1, 129, 2, QStringLiteral("02")}, {"mBodegaF", 1, 129, 2, QStringLiteral("02")},
+          {"Consolidado", 1, 3, 0, qint64(0)}, {"OrdenNombre", 1, 3, 0, qint64(1)},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("A la fecha: 31/03/2005")},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: 03-Pintura. Grupo: Todos los grupos")}}},
+        {"frmdlgBodega", "defaults send the working month", {},
+         {{"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2}, {"mMes", 1, 3, 0, qint64(3)},
+          {"ExistenciaCero", 2, 0, 0, qint64(0)}}},
+        {"frmdlgBodega", "an emptied warehouse and zero stock listed",
+         [](QDialog& w) {
+             typeInto(w, "Combo2", QString());
+             control<QCheckBox>(w, "chkExistenciaCero").setChecked(true);
+         },
+         {{"mBodegaI", 1, 129, 2, QString()}, {"mBodegaF", 1, 129, 2, QString()}, {"mMes", 1, 3, 0, qint64(3)},
+          {"ExistenciaCero", 2, 0, 0, qint64(1)}}},
+        {"frmdlgMesLineaGrupo", "defaults", {},
+         {{"mMes", 1, 3, 0, qint64(3)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2},
+          {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2},
+          {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(0)}, {"Todos", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Saldos a: Marzo")}}},
+        {"frmdlgMesLineaGrupo", "December, consolidated, only articles with movement",
+         [](QDialog& w) {
+             control<QComboBox>(w, "Combo1").setCurrentIndex(11);
+             control<QCheckBox>(w, "Check1").click();
+             control<QCheckBox>(w, "Check2").setChecked(true);
+         },
+         {{"mMes", 1, 3, 0, qint64(12)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2},
+          {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2},
+          {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(1)}, {"Todos", 1, 3, 0, qint64(1)},
+          {"Etiqueta2", 2, 0, 0, QStringLiteral("Saldos a: Diciembre")}}},
+        {"frmdlgMesBodega", "defaults", {},
+         {{"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2}, {"mMes", 1, 3, 0, qint64(3)}}},
+        {"frmdlgMesBodega", "December stepped to January, warehouse 02",
+         [](QDialog& w) {
+             auto& picker = control<QSpinBox>(w, "DTPicker1");
+             picker.setValue(12);
+             picker.setFocus();
+             QTest::keyClick(&picker, Qt::Key_Up);
+             choose(w, "Combo2", 2);
+         },
+         {{"mBodegaI", 1, 129, 2, QStringLiteral("02")}, {"mBodegaF", 1, 129, 2, QStringLiteral("02")},
+          {"mMes", 1, 3, 0, qint64(1)}}},
     };
     return table;
 }
@@ -221,18 +508,40 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
     const struct {
         const char* dialog;
         QStringList order;
+        const char* caption = "Norvanta";
     } cases[] = {
         {"frmdlgMeses", {"Combo1", "Text1", "Command1", "Command3"}},
         {"frmdlgMes", {"DTPicker1", "Command1", "Command3"}},
         {"frmdlgRangoCatalogo", {"Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
         {"frmdlgPeriodoCuenta", {"DTPicker1", "DTPicker2", "Combo3", "Command1", "Command2", "Command3"}},
         {"frmdlgMesCuenta", {"Combo3", "Command1", "Command2", "Command3", "Combo5"}},
+        {"frmdlgEstadoCuentaCxc", {"DTPicker1", "DTPicker2", "Combo1", "Combo3", "Combo5", "Command1", "Command2", "Command3"},
+         "Estados de cuenta"},
+        {"frmdlgVendedorTipoCXC", {"Combo1", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1", "Combo2"}},
+        {"frmdlgTipoVendedorZona", {"Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command3"}, "Cuentas"},
+        {"frmdlgFechaDocumentos",
+         {"DTPicker1", "DTPicker2", "Text2", "Text3", "Text1", "Command1", "Command2", "Command3", "Option1"}},
+        {"frmdlgPeriodoCatalogo", {"DTPicker1", "DTPicker2", "Combo1", "Combo2", "Text1", "Command1", "Command2", "Command3"}},
+        {"frmdlgMesesCatalogo", {"Combo1", "Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoVendedorCuenta", {"Combo1", "Combo3", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1"},
+         "Reporte"},
+        {"frmdlgAntiguedadcxc", {"DTPicker1", "Combo1", "Combo3", "chkOrdenAlfabetico", "Command1", "Command2", "Command3"}},
+        {"frmdlgFechaCuenta", {"DTPicker1", "Combo3", "Command1", "Command2", "Command3"}},
+        {"frmdlgVendedor", {"DTPicker1", "DTPicker2", "Combo1", "Command1", "Command2", "Command3"}},
+        {"frmdlgRangoFecha", {"DTPicker1", "DTPicker2", "Command1", "Command2", "Command3"}},
+        {"frmdlgLineaGrupoBodega", {"Combo5", "Combo7", "Combo2", "Check1", "Command1", "Command2", "Command3"}},
+        {"frmdlgFechaLineaGrupoBodega",
+         {"DTPicker1", "Combo5", "Combo7", "Combo2", "Check1", "chkOrden", "Command1", "Command2", "Command3"}},
+        {"frmdlgBodega", {"Combo2", "chkExistenciaCero", "Command1", "Command2", "Command3"}},
+        {"frmdlgMesLineaGrupo",
+         {"Combo1", "Combo5", "Combo7", "Combo2", "Check1", "Check2", "Command1", "Command2", "Command3"}},
+        {"frmdlgMesBodega", {"DTPicker1", "Combo2", "Command1", "Command2", "Command3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
         ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(c.dialog)), fakeContext(QDate(2005, 3, 15), false));
         QDialog& window = showWindow(dialog);
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Norvanta"));
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption));
         QStringList visited{focusName()};
         for (int i = 1; i < c.order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -370,23 +679,29 @@ TEST_F(FrameRules, EveryShowingStartsFromTheDefaultsAndBuildsANewBag)
 TEST(AccountLookup, ATypedZeroIsReplacedByThePickedAccount)
 {
     const struct {
+        const char* dialog;
+        const char* item;
         const char* how;
         const char* typed;
         QString picked;
         int lookups;
         QString bound;
     } cases[] = {
-        {"leave", " 0 ", QStringLiteral("123"), 1, QStringLiteral("       123")},
-        {"leave", " 0 ", QString(), 1, QString(10, u' ')},
-        {"leave", "00", QStringLiteral("123"), 0, QStringLiteral("        00")},
-        {"click", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
-        {"enter", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+        {"frmdlgPeriodoCuenta", "mClienteI", "leave", " 0 ", QStringLiteral("123"), 1, QStringLiteral("       123")},
+        {"frmdlgPeriodoCuenta", "mClienteI", "leave", " 0 ", QString(), 1, QString(10, u' ')},
+        {"frmdlgPeriodoCuenta", "mClienteI", "leave", "00", QStringLiteral("123"), 0, QStringLiteral("        00")},
+        {"frmdlgPeriodoCuenta", "mClienteI", "click", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+        {"frmdlgPeriodoCuenta", "mClienteI", "enter", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+        {"frmdlgEstadoCuentaCxc", "mClienteI", "leave", "0", QStringLiteral("C7"), 1, QStringLiteral("        C7")},
+        {"frmdlgPeriodoVendedorCuenta", "mClienteI", "click", "0", QStringLiteral("9"), 1, QStringLiteral("         9")},
+        {"frmdlgAntiguedadcxc", "mCuentaI", "enter", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
+        {"frmdlgFechaCuenta", "mCuentaI", "leave", "0", QString(), 1, QString(10, u' ')},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.how) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.how + " " + c.typed);
         int lookups = 0;
         const QString picked = c.picked;
-        ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgPeriodoCuenta")),
+        ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(c.dialog)),
                                  fakeContext(QDate(2005, 3, 15), std::string(c.how) == "enter", [&lookups, picked] {
                                      ++lookups;
                                      return picked;
@@ -406,9 +721,158 @@ TEST(AccountLookup, ATypedZeroIsReplacedByThePickedAccount)
         }
         EXPECT_GT(dialog.choice(), 0);
         EXPECT_EQ(lookups, c.lookups);
-        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mClienteI"))->Value().textOr(), c.bound);
-        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mClienteF"))->Value().textOr(), c.bound);
+        const QString low = QString::fromLatin1(c.item);
+        const QString high = low.left(low.size() - 1) + u'F';
+        EXPECT_EQ(dialog.Parameters().Item(low)->Value().textOr(), c.bound);
+        EXPECT_EQ(dialog.Parameters().Item(high)->Value().textOr(), c.bound);
     }
+}
+
+TEST(ReportDialogLists, ListsShowTheirAllEntryThenTheYearsItemsInLoadOrder)
+{
+    const struct {
+        const char* dialog;
+        const char* box;
+        QStringList entries;
+    } cases[] = {
+        {"frmdlgVendedorTipoCXC", "Combo1", {"Todos los vendedores", "01-Ana", "07-Luis", "03-Marta"}},
+        // Only types that are both receivable and sales documents.
+        {"frmdlgVendedorTipoCXC", "Combo2", {"Todas las Transacciones", "FA-Factura", "CF-Consumidor final"}},
+        {"frmdlgEstadoCuentaCxc", "Combo5", {"Todas las zonas...", "Z1-Norte", "Z2-Sur"}},
+        {"frmdlgEstadoCuentaCxc", "Combo3", {"Todas las cuentas...", "Digite la cuenta!"}},
+        {"frmdlgTipoVendedorZona", "Combo1", {"Todos los tipos", "CL-Clientes", "PR-Proveedores"}},
+        {"frmdlgPeriodoVendedorCuenta", "Combo3", {"Todos las cuentas...", "Digite la cuenta!"}},
+        {"frmdlgFechaCuenta", "Combo3", {"Todas las cuentas...", "Ingrese el codigo"}},
+    };
+    for (const bool emptyYear : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.dialog) + " " + c.box + (emptyYear ? " empty year" : ""));
+            DialogContext context = fakeContext(QDate(2005, 3, 15), false);
+            if (emptyYear)
+                context.listItems = [](ListSource) { return QList<ListItem>(); };
+            ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(c.dialog)), context);
+            QDialog& window = showWindow(dialog);
+            auto& box = control<QComboBox>(window, c.box);
+            QStringList shown;
+            for (int i = 0; i < box.count(); ++i)
+                shown << box.itemText(i);
+            const bool designed = QByteArray(c.box) == "Combo3";
+            EXPECT_EQ(shown, emptyYear && !designed ? c.entries.mid(0, 1) : c.entries);
+            EXPECT_EQ(box.currentIndex(), 0);
+            // Accepting an empty year's dialog still builds every item.
+            control<QPushButton>(window, "Command1").click();
+            EXPECT_EQ(dialog.Parameters().Count(), dialog.spec().parameters.size());
+        }
+    }
+}
+
+TEST(ReportDialogKeys, EnterInADatePickerMovesOnOnlyWhereThePickerHandlesIt)
+{
+    const struct {
+        const char* dialog;
+        const char* picker;
+        bool defaultOn;
+        const char* focusAfter;  // empty when the dialog closed
+        qint16 choice;
+    } cases[] = {
+        {"frmdlgEstadoCuentaCxc", "DTPicker1", false, "DTPicker2", 0},
+        {"frmdlgFechaDocumentos", "DTPicker2", false, "Text2", 0},
+        {"frmdlgPeriodoCatalogo", "DTPicker1", false, "DTPicker2", 0},
+        {"frmdlgVendedorTipoCXC", "DTPicker2", false, "DTPicker2", 0},
+        {"frmdlgPeriodoVendedorCuenta", "DTPicker1", false, "DTPicker1", 0},
+        {"frmdlgFechaCuenta", "DTPicker1", false, "DTPicker1", 0},
+        {"frmdlgPeriodoVendedorCuenta", "DTPicker1", true, "", 1},
+        {"frmdlgEstadoCuentaCxc", "DTPicker1", true, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.picker + (c.defaultOn ? " default on" : ""));
+        ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(c.dialog)), fakeContext(QDate(2005, 3, 15), c.defaultOn));
+        QDialog& window = showWindow(dialog);
+        control<QWidget>(window, c.picker).setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialog.choice(), c.choice);
+        EXPECT_EQ(window.isVisible(), c.choice == 0);
+        if (c.choice == 0) {
+            EXPECT_EQ(focusName(), QString::fromLatin1(c.focusAfter));
+        }
+    }
+}
+
+TEST(ReportDialogValues, TheMonthCaptionCountsTheMonthsDaysInTheWorkingYear)
+{
+    const struct {
+        int year;
+        int month;
+        const char* caption;
+    } cases[] = {
+        {2024, 2, "Periodo: 1 - 29 de febrero 2024"},
+        {2023, 2, "Periodo: 1 - 28 de febrero 2023"},
+        {2100, 2, "Periodo: 1 - 28 de febrero 2100"},
+        {2023, 12, "Periodo: 1 - 31 de diciembre 2023"},
+        {2023, 9, "Periodo: 1 - 30 de septiembre 2023"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgMesesCatalogo")),
+                                 fakeContext(QDate(c.year, c.month, 1), false));
+        QDialog& window = showWindow(dialog);
+        control<QPushButton>(window, "Command1").click();
+        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("Etiqueta1"))->Value().textOr(), QString::fromLatin1(c.caption));
+    }
+}
+
+TEST(ReportDialogValues, EnteringANumberBoxSelectsItsWholeText)
+{
+    ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgFechaDocumentos")), fakeContext(QDate(2005, 3, 15), false));
+    QDialog& window = showWindow(dialog);
+    auto& last = control<QLineEdit>(window, "Text3");
+    EXPECT_EQ(last.maxLength(), 8);
+    QTest::mouseClick(&last, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(last.selectedText(), QStringLiteral("99999999"));
+    QTest::keyClicks(&last, QStringLiteral("42"));
+    EXPECT_EQ(last.text(), QStringLiteral("42"));
+}
+
+TEST(ReportDialogValues, ConsolidatingPutsTheWarehouseListOnItsAllEntryUntilUnchecked)
+{
+    for (const char* name : {"frmdlgLineaGrupoBodega", "frmdlgFechaLineaGrupoBodega", "frmdlgMesLineaGrupo"}) {
+        SCOPED_TRACE(name);
+        ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(name)), fakeContext(QDate(2005, 3, 15), false));
+        QDialog& window = showWindow(dialog);
+        auto& warehouses = control<QComboBox>(window, "Combo2");
+        auto& consolidated = control<QCheckBox>(window, "Check1");
+        typeInto(window, "Combo2", QStringLiteral("02"));
+        consolidated.click();
+        EXPECT_EQ(warehouses.currentIndex(), 0);
+        EXPECT_EQ(warehouses.currentText(), QStringLiteral("Todas las bodegas"));
+        EXPECT_FALSE(warehouses.isEnabled());
+        consolidated.click();
+        EXPECT_TRUE(warehouses.isEnabled());
+        choose(window, "Combo2", 1);
+        consolidated.click();
+        consolidated.click();
+        // Unchecking keeps the list where it stands.
+        EXPECT_EQ(warehouses.currentIndex(), 0);
+        control<QPushButton>(window, "Command1").click();
+        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mBodegaI"))->Value().textOr(), Blank2);
+        EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("Consolidado"))->Value().toInt64(), 0);
+    }
+}
+
+TEST(ReportDialogKeys, EnterMovesOnFromCheckBoxesNamedCheckOnly)
+{
+    ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgMesLineaGrupo")), fakeContext(QDate(2005, 3, 15), false));
+    QDialog& window = showWindow(dialog);
+    control<QWidget>(window, "Check1").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("Check2"));
+    ReportParamDialog other(*findDialogSpec(QStringLiteral("frmdlgBodega")), fakeContext(QDate(2005, 3, 15), false));
+    QDialog& second = showWindow(other);
+    control<QWidget>(second, "chkExistenciaCero").setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("chkExistenciaCero"));
+    EXPECT_FALSE(control<QWidget>(second, "DTPicker1").isVisible());
 }
 
 TEST(ReportDialogRegistry, EveryDialogIsRegisteredAsOneInstance)

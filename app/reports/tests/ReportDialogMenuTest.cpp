@@ -1,0 +1,174 @@
+#include "app/reports/dialogs/ReportParamDialog.h"
+#include "reports/engine/ReportCatalogue.h"
+#include "app/shell/MenuTable.h"
+#include "platform/components/ComponentRegistry.h"
+#include "reports/engine/tests/ReportTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace nv {
+namespace {
+
+DialogContext fakeContext()
+{
+    return {[] { return QDate(2026, 3, 15); }, [] { return false; }, [] { return QString(); }, [] { return 2026; },
+            [] { return QDate(2026, 3, 31); },
+            [](ListSource source) {
+                if (source != ListSource::Salespeople)
+                    return QList<ListItem>();
+                return QList<ListItem>{{QStringLiteral("01"), QStringLiteral("Ana")},
+                                       {QStringLiteral("07"), QStringLiteral("Luis")}};
+            }};
+}
+
+// Acts on the report dialog once the run shows it modally; keeps its name.
+void whenShown(QString& shown, std::function<void(QDialog&)> act)
+{
+    QTimer::singleShot(0, [&shown, act] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        shown = window->objectName();
+        act(*window);
+    });
+}
+
+void press(QDialog& window, const char* button)
+{
+    window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+}
+
+class ReportDialogMenuTest : public report::test::ReportFixture {
+protected:
+    report::ReportRegistry registry;
+    ComponentRegistry components;
+    QStringList unavailable;
+    int prepared = 0;
+
+    void SetUp() override { registerReportDialogs(registry, fakeContext()); }
+
+    void run(const QString& name, report::ReportOutput& output)
+    {
+        report::CatalogueRun r{registry, components, context(), {}, output,
+                               [this](const QString& entry) { unavailable << entry; }};
+        report::runReport(name, r);
+    }
+};
+
+TEST_F(ReportDialogMenuTest, EveryMenuItemOpensItsDialogAndEscPreparesNothing)
+{
+    for (const report::CatalogueEntry& entry : report::reportCatalogue())
+        registry.addProcedure(entry.procedure, [this](report::ReportCommand&, clsParameters&, report::ScratchStore&) {
+            ++prepared;
+            return report::PreparedData{};
+        });
+    QStringList reached;
+    for (const MenuEntry& item : menuEntries()) {
+        if (item.command != MenuEntry::Command::Code || item.code < 501 || item.code > 507)
+            continue;
+        const report::CatalogueEntry* entry = report::findReport(item.text);
+        if (!entry || entry->kind != report::EntryKind::Writer || !findDialogSpec(entry->dialog))
+            continue;
+        SCOPED_TRACE(item.text.toStdString());
+        QString shown;
+        whenShown(shown, [](QDialog& w) {
+            QWidget* focus = w.focusWidget();
+            QTest::keyClick(focus ? focus : &w, Qt::Key_Escape);
+        });
+        report::test::RecordingOutput output;
+        run(item.text, output);
+        EXPECT_EQ(shown, entry->dialog);
+        EXPECT_FALSE(output.previewed);
+        if (!reached.contains(shown))
+            reached << shown;
+    }
+    EXPECT_EQ(prepared, 0);
+    EXPECT_TRUE(unavailable.isEmpty()) << unavailable.join(u',').toStdString();
+    // The month picker has no report; the statements' month list is read by the statement run.
+    QStringList expected;
+    for (const DialogSpec& spec : dialogSpecs()) {
+        if (spec.name != QLatin1String("frmdlgMes") && spec.name != QLatin1String("frmdlgMeses"))
+            expected << spec.name;
+    }
+    reached.sort();
+    expected.sort();
+    EXPECT_EQ(reached, expected);
+}
+
+TEST_F(ReportDialogMenuTest, LedgerReceivablesPayablesAndTaxReportsRunToAPreview)
+{
+    const struct {
+        const char* report;
+        const char* procedure;
+        const char* query;
+        const char* sql;
+        std::function<void(QDialog&)> choose;
+    } cases[] = {
+        {"LibroMayor", "LibroMayor", "SQLRepContabLibroMayor",
+         "-- columns: CodigoCuenta text, NombreCuenta text, SalAnt amount, Cargos amount, Abonos amount, saldos amount\n"
+         "SELECT '1101', 'Caja', 0, 10000, 0, 10000 WHERE :mMes = 12 AND :mNumIni = '1' AND :mNumFin = '999999999999'",
+         [](QDialog& w) { w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(11); }},
+        {"ReporteCobros", "ReporteCobros", "SQLRepCxcCobros",
+         "-- columns: Vendedor text, NombreVendedor text, Fecha date, Recibo text, Numero text, Nombre text, Abonos amount\n"
+         "SELECT :mVendedorI, 'Luis', '2026-03-15', 'R1', 'F1', 'Cliente', 10000"
+         " WHERE :mVendedorF = '07' AND :mClienteI = '       123' AND :mClienteF = :mClienteI",
+         [](QDialog& w) {
+             auto* salespeople = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
+             salespeople->setCurrentIndex(2);
+             auto* account = w.findChild<QComboBox*>(QStringLiteral("Combo3"))->lineEdit();
+             account->selectAll();
+             QTest::keyClicks(account, QStringLiteral("123"));
+         }},
+        {"AntiguedadSaldosCxp", "Antiguedadcxp", "SQLRepCxpAntiguedad",
+         "-- columns: Cuenta text, NombreCuenta text, Fecha date, Numero text, FPago date, Status text, Saldo30 amount,"
+         " Saldo45 amount, Saldo60 amount, Saldo90 amount, Saldo120 amount, Saldo amount\n"
+         "SELECT '      P001', 'Proveedor', '2026-03-01', 'C1', '2026-04-01', 'V', 10000, 0, 0, 0, 0, 10000"
+         " WHERE :mCuentaI = '          ' AND :mFecha IS NOT NULL",
+         [](QDialog&) {}},
+        {"LibroVentasConsumidorV", "LibroVentasConsumidorV", "SQLRepImpVentasConsumidorV",
+         "-- columns: Vendedor text, NombreVendedor text, fecha date, NInicial text, NFinal text, ValorExento amount,"
+         " ValorGravado amount, ValorIVA amount, TotalGravado amount, Total amount\n"
+         "SELECT :mVendedorI, 'Ana', '2026-03-02', '1', '9', 0, 8850, 1150, 10000, 10000 WHERE :mVendedorF = '01'",
+         [](QDialog& w) { w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        const QString query = QString::fromLatin1(c.query);
+        storeQuery(query, QString::fromUtf8(c.sql));
+        qint64 rows = -1;
+        registry.addProcedure(QString::fromLatin1(c.procedure),
+                              [this, query, &rows](report::ReportCommand& command, clsParameters&,
+                                                   report::ScratchStore& scratch) {
+                                  const QString table = scratch.copyQuery(query, command);
+                                  db::Recordset count;
+                                  count.openStatic(db::Command(*year, QStringLiteral("SELECT count(*) FROM ") + table));
+                                  rows = count.field(0).toInt64();
+                                  return report::PreparedData{{table}, {}};
+                              });
+        QString shown;
+        const auto choose = c.choose;
+        whenShown(shown, [choose](QDialog& w) {
+            choose(w);
+            press(w, "Command1");
+        });
+        report::test::RecordingOutput output;
+        run(QString::fromLatin1(c.report), output);
+        EXPECT_FALSE(shown.isEmpty());
+        // The one row the query yields only for the values the dialog chose.
+        EXPECT_EQ(rows, 1);
+        EXPECT_TRUE(output.previewed);
+        EXPECT_EQ(report::test::scratchTables(*year), 0);
+    }
+    EXPECT_TRUE(unavailable.isEmpty());
+    for (const auto& report : reporter->reports())
+        ADD_FAILURE() << report.description.toStdString();
+}
+
+}  // namespace
+}  // namespace nv
