@@ -90,7 +90,9 @@ QList<ListItem> yearListItems(ListSource source)
         break;
     case ListSource::DocumentTypes:
         appendEach(documents.TipoTransacciones(), items, [](const clsTipoTransaccion& t) {
-            return ListItem{t.Codigo(), t.Nombre(), (t.Appcxc() ? ReceivablesUse : NoUse) | (t.AppVentas() ? SalesUse : NoUse)};
+            return ListItem{t.Codigo(), t.Nombre(),
+                            (t.Appcxc() ? ReceivablesUse : NoUse) | (t.AppVentas() ? SalesUse : NoUse)
+                                | (t.AppInventario() ? StockUse : NoUse)};
         });
         break;
     case ListSource::Lines:

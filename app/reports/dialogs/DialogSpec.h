@@ -35,6 +35,7 @@ enum DocumentUse {
     NoUse = 0,
     ReceivablesUse = 1,
     SalesUse = 2,
+    StockUse = 4,
 };
 
 // One item of a year's collection as a list shows it: its code, "-" and its name.

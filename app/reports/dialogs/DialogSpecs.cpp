@@ -396,6 +396,57 @@ void addStockDialogs(QList<DialogSpec>& specs)
     fisico.parameters = listBounds("mBodegaI", "mBodegaF", "Combo2")
                         << textItem("mMes", 1, 3, 0, ValueRule::MonthNumber, "DTPicker1");
     specs << fisico;
+
+    DialogSpec movimientos;
+    movimientos.name = s("frmdlgPeriodoLineaGrupoTransaccion");
+    ControlSpec stockTypes = codeList("Combo1", "Transaccion:", "Opciones", "Todas las Transacciones", ListSource::DocumentTypes);
+    stockTypes.requiredUses = StockUse;
+    movimientos.controls = {picker("DTPicker1", "Periodo:", "Opciones", DateDefault::MonthStart, true),
+                            picker("DTPicker2", "Al", "Opciones", DateDefault::MonthEnd, true)};
+    movimientos.controls << stockLists();
+    movimientos.controls.insert(4, stockTypes);
+    movimientos.controls << consolidateBox();
+    movimientos.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    movimientos.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
+                           << listBounds("mCodigoI", "mCodigoF", "Combo1") << listBounds("mBodegaI", "mBodegaF", "Combo2")
+                           << flag("Consolidado", 1, 3, "Check1") << periodCaption("Etiqueta2")
+                           << lineAndGroup("Etiqueta3", 3);
+    specs << movimientos;
+
+    DialogSpec compras;
+    compras.name = s("frmdlgPeriodoCuentaLineaGrupoArticulo");
+    ControlSpec supplier{s("Combo3"), ControlKind::EditableList, s("Proveedor:"), s("Opciones"), {s("Todas las cuentas")}};
+    supplier.accountLookup = true;
+    compras.controls = {
+        picker("DTPicker1", "Periodo:", "Opciones", DateDefault::MonthStart, false),
+        picker("DTPicker2", "Al", "Opciones", DateDefault::MonthEnd, false),
+        supplier,
+        codeList("Combo5", "Linea:", "Opciones", "Todas las lineas", ListSource::Lines),
+        codeList("Combo7", "Grupo:", "Opciones", "Todos los grupos", ListSource::Groups),
+        {s("Combo1"), ControlKind::EditableList, s("Articulo:"), s("Opciones"),
+         {s("Todos los articulos..."), s("Digite el codigo...")}},
+    };
+    compras.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    compras.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
+                       << bounds("mCodigoI", "mCodigoF", 14, ValueRule::CodeLow, ValueRule::CodeHigh, "Combo1")
+                       << accountBounds("mCuentaI", "mCuentaF", "Combo3") << periodCaption("Etiqueta2")
+                       << lineAndGroup("Etiqueta3", 3);
+    specs << compras;
+
+    DialogSpec cobros;
+    cobros.name = s("frmdlgPeriodoVendedorBodega");
+    cobros.caption = s("Reporte");
+    cobros.controls = {
+        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, false),
+        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, false),
+        codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
+        codeList("Combo4", "Bodega:", "Opciones", "Todas las bodegas", ListSource::Warehouses, ControlKind::EditableList),
+    };
+    cobros.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    cobros.parameters << listBounds("mVendedorI", "mVendedorF", "Combo1") << listBounds("mBodegaI", "mBodegaF", "Combo4")
+                      << caption("Etiqueta3", {{s("Filtro: Bodega=")}, {{}, s("Combo4")}, {s("; Vendedor=")}, {{}, s("Combo1")}})
+                      << periodCaption("Etiqueta2");
+    specs << cobros;
 }
 
 QList<DialogSpec> buildSpecs()

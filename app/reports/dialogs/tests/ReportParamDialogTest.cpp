@@ -52,7 +52,8 @@ QList<ListItem> fakeYear(ListSource source)
         return {{QStringLiteral("FA"), QStringLiteral("Factura"), ReceivablesUse | SalesUse},
                 {QStringLiteral("NC"), QStringLiteral("Nota de credito"), ReceivablesUse},
                 {QStringLiteral("CF"), QStringLiteral("Consumidor final"), ReceivablesUse | SalesUse},
-                {QStringLiteral("VC"), QStringLiteral("Venta contado"), SalesUse}};
+                {QStringLiteral("VC"), QStringLiteral("Venta contado"), SalesUse | StockUse},
+                {QStringLiteral("EN"), QStringLiteral("Entrada"), StockUse}};
     case ListSource::Lines:
         return {{QStringLiteral("01"), QStringLiteral("Ferreteria  ")}, {QStringLiteral("03"), QStringLiteral("Pintura")}};
     case ListSource::Groups: return {{QStringLiteral("05"), QStringLiteral("Brochas")}};
@@ -462,6 +463,67 @@ const QList<Golden>& goldens()
          },
          {{"mBodegaI", 1, 129, 2, QStringLiteral("02")}, {"mBodegaF", 1, 129, 2, QStringLiteral("02")},
           {"mMes", 1, 3, 0, qint64(1)}}},
+        {"frmdlgPeriodoLineaGrupoTransaccion", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 2, Blank2}, {"mCodigoF", 1, 129, 2, High2},
+          {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoLineaGrupoTransaccion", "the second stock type, two typed warehouse characters",
+         [](QDialog& w) {
+             choose(w, "Combo1", 2);
+             typeInto(w, "Combo2", QStringLiteral("B9"));
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 2, QStringLiteral("EN")},
+          {"mCodigoF", 1, 129, 2, QStringLiteral("EN")}, {"mBodegaI", 1, 129, 2, QStringLiteral("B9")},
+          {"mBodegaF", 1, 129, 2, QStringLiteral("B9")}, {"Consolidado", 1, 3, 0, qint64(0)},
+          {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 14, QString(14, u' ')},
+          {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))}, {"mCuentaI", 1, 129, 10, Blank10},
+          {"mCuentaF", 1, 129, 10, High10}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo", "a typed article, the article prompt, an emptied account, a line",
+         [](QDialog& w) {
+             choose(w, "Combo1", 1);
+             typeInto(w, "Combo3", QString());
+             choose(w, "Combo5", 2);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, QStringLiteral("03")},
+          {"mLineaF", 1, 129, 2, QStringLiteral("03")}, {"mCodigoI", 1, 129, 14, QStringLiteral("Digite el codi")},
+          {"mCodigoF", 1, 129, 14, QStringLiteral("Digite el codi")}, {"mCuentaI", 1, 129, 10, Blank10},
+          {"mCuentaF", 1, 129, 10, Blank10}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: 03-Pintura. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo", "an article code with blanks",
+         [](QDialog& w) { typeInto(w, "Combo1", QStringLiteral(" A7 ")); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 14, QStringLiteral("            A7")},
+          {"mCodigoF", 1, 129, 14, QStringLiteral("            A7")}, {"mCuentaI", 1, 129, 10, Blank10},
+          {"mCuentaF", 1, 129, 10, High10}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoVendedorBodega", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2}, {"mBodegaI", 1, 129, 2, Blank2},
+          {"mBodegaF", 1, 129, 2, High2},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega=Todas las bodegas; Vendedor=Todos los vendedores...")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgPeriodoVendedorBodega", "a salesperson and a typed warehouse",
+         [](QDialog& w) {
+             choose(w, "Combo1", 2);
+             typeInto(w, "Combo4", QStringLiteral(" 2 "));
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("07")}, {"mVendedorF", 1, 129, 2, QStringLiteral("07")},
+          {"mBodegaI", 1, 129, 2, QStringLiteral(" 2")}, {"mBodegaF", 1, 129, 2, QStringLiteral(" 2")},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega= 2 ; Vendedor=07-Luis")}, {"Etiqueta2", 2, 0, 0, March}}},
     };
     return table;
 }
@@ -536,6 +598,12 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
         {"frmdlgMesLineaGrupo",
          {"Combo1", "Combo5", "Combo7", "Combo2", "Check1", "Check2", "Command1", "Command2", "Command3"}},
         {"frmdlgMesBodega", {"DTPicker1", "Combo2", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoLineaGrupoTransaccion",
+         {"DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo1", "Combo2", "Check1", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo",
+         {"DTPicker1", "DTPicker2", "Combo3", "Combo5", "Combo7", "Combo1", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoVendedorBodega", {"DTPicker1", "DTPicker2", "Combo1", "Combo4", "Command1", "Command2", "Command3"},
+         "Reporte"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -734,15 +802,19 @@ TEST(ReportDialogLists, ListsShowTheirAllEntryThenTheYearsItemsInLoadOrder)
         const char* dialog;
         const char* box;
         QStringList entries;
+        int designed = 1;  // entries that are not read from the year
     } cases[] = {
         {"frmdlgVendedorTipoCXC", "Combo1", {"Todos los vendedores", "01-Ana", "07-Luis", "03-Marta"}},
         // Only types that are both receivable and sales documents.
         {"frmdlgVendedorTipoCXC", "Combo2", {"Todas las Transacciones", "FA-Factura", "CF-Consumidor final"}},
         {"frmdlgEstadoCuentaCxc", "Combo5", {"Todas las zonas...", "Z1-Norte", "Z2-Sur"}},
-        {"frmdlgEstadoCuentaCxc", "Combo3", {"Todas las cuentas...", "Digite la cuenta!"}},
+        {"frmdlgEstadoCuentaCxc", "Combo3", {"Todas las cuentas...", "Digite la cuenta!"}, 2},
         {"frmdlgTipoVendedorZona", "Combo1", {"Todos los tipos", "CL-Clientes", "PR-Proveedores"}},
-        {"frmdlgPeriodoVendedorCuenta", "Combo3", {"Todos las cuentas...", "Digite la cuenta!"}},
-        {"frmdlgFechaCuenta", "Combo3", {"Todas las cuentas...", "Ingrese el codigo"}},
+        {"frmdlgPeriodoVendedorCuenta", "Combo3", {"Todos las cuentas...", "Digite la cuenta!"}, 2},
+        {"frmdlgFechaCuenta", "Combo3", {"Todas las cuentas...", "Ingrese el codigo"}, 2},
+        // Only types that move stock.
+        {"frmdlgPeriodoLineaGrupoTransaccion", "Combo1", {"Todas las Transacciones", "VC-Venta contado", "EN-Entrada"}},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo", "Combo1", {"Todos los articulos...", "Digite el codigo..."}, 2},
     };
     for (const bool emptyYear : {false, true}) {
         for (const auto& c : cases) {
@@ -756,8 +828,7 @@ TEST(ReportDialogLists, ListsShowTheirAllEntryThenTheYearsItemsInLoadOrder)
             QStringList shown;
             for (int i = 0; i < box.count(); ++i)
                 shown << box.itemText(i);
-            const bool designed = QByteArray(c.box) == "Combo3";
-            EXPECT_EQ(shown, emptyYear && !designed ? c.entries.mid(0, 1) : c.entries);
+            EXPECT_EQ(shown, emptyYear ? c.entries.mid(0, c.designed) : c.entries);
             EXPECT_EQ(box.currentIndex(), 0);
             // Accepting an empty year's dialog still builds every item.
             control<QPushButton>(window, "Command1").click();
