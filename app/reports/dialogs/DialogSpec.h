@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Value.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,7 @@ struct ControlSpec {
     bool rightAligned = false;
     bool selectOnEntry = false; // entering the box selects its whole text
     QStringList optionNames = {};  // objectNames of an option group's buttons; the first is selected
+    QStringList enables = {};      // per option button: the control beside it, usable only while it is selected
     QString consolidates = {};  // a check box that, checked, puts this list on its all entry and disables it
     bool hidden = false;        // kept for its value, never shown
 };
@@ -84,9 +87,12 @@ enum class ValueRule {
     ListLow,      // all-codes entry: Size blanks; a chosen entry: its code; typed text: its first Size characters
     ListHigh,     // all-codes entry: Size high characters; else as ListLow
     SingleCode,   // all-codes entry: "%"; else as ListLow
+    TrimmedLow,   // all-codes entry: Size blanks; else the trimmed text, neither cut nor padded
+    TrimmedHigh,  // all-codes entry: Size high characters; else as TrimmedLow
     Caption,      // the pieces joined: literal texts and control texts
     OptionValue,  // the choice of the selected option button
     CheckState,   // a check box: 1 checked, 0 not
+    CheckedOrEmpty, // a check box: 1 checked, no value at all when not
     PeriodCaption,  // "Periodo: ", first date, " Al ", last date
     PeriodHeading,  // "MES: " and the month, or "MESES: " with both months and years
     BalanceCaption, // "Saldos Finales a ", the month list's trimmed text, " del ", the working year
@@ -110,7 +116,8 @@ struct ParamRow {
     QString control;  // where the value comes from
     QString lastControl = {};  // the period's last date, for the period rules
     QList<TextPiece> pieces = {};  // for a caption
-    QList<qint64> choices = {};    // per option button, in order, for an option value
+    QList<Value> choices = {};     // per option button, in order, for an option value
+    QString onlyWith = {};         // the option button that must be selected for the item to be added
 };
 
 enum class ButtonSet {

@@ -447,6 +447,44 @@ void addStockDialogs(QList<DialogSpec>& specs)
                       << caption("Etiqueta3", {{s("Filtro: Bodega=")}, {{}, s("Combo4")}, {s("; Vendedor=")}, {{}, s("Combo1")}})
                       << periodCaption("Etiqueta2");
     specs << cobros;
+
+    DialogSpec ventas;
+    ventas.name = s("frmdlgVentasArticulo");
+    ventas.caption = s("Ventas por Articulo");
+    ControlSpec kinds{s("Picture1"), ControlKind::OptionGroup, {}, s("Tipo de Reporte"),
+                      names({"General", "Vendedor", "Cliente", "NRC:"})};
+    kinds.optionNames = names({"Option1", "Option2", "Option3", "Option4"});
+    kinds.enables = names({"", "Combo1", "Combo3", "Combo2"});
+    ventas.controls = {
+        kinds,
+        codeList("Combo1", "", "Tipo de Reporte", "Todos los vendedores...", ListSource::Salespeople),
+        {s("Combo3"), ControlKind::EditableList, {}, s("Tipo de Reporte"), {s("Todas las cuentas..."), s("Digite el codigo")}},
+        {s("Combo2"), ControlKind::EditableList, {}, s("Tipo de Reporte"), {s("Todas los nrc..."), s("Digite el NRC")}},
+        picker("DTPicker1", "Rango de fecha", "", DateDefault::MonthStart, true),
+        picker("DTPicker2", "Al", "", DateDefault::MonthEnd, true),
+        codeList("Combo5", "Lineas:", "Opciones", "Todas las lineas", ListSource::Lines),
+        codeList("Combo7", "Grupos:", "Opciones", "Todos los grupos", ListSource::Groups),
+        {s("Combo9"), ControlKind::EditableList, s("Articulos:"), s("Opciones"), {s("Todos los articulos"), s("Digite el codigo")}},
+        checkBox("Check1", "Resumen por articulo"),
+    };
+    auto only = [](QList<ParamRow> rows, const char* option) {
+        for (ParamRow& row : rows)
+            row.onlyWith = s(option);
+        return rows;
+    };
+    ParamRow kind{s("Opc"), 2, 0, 0, ValueRule::OptionValue, s("Picture1")};
+    kind.choices = {1, 2, 3, 4};
+    ParamRow kindCaption{s("Etiqueta3"), 2, 0, 0, ValueRule::OptionValue, s("Picture1")};
+    kindCaption.choices = {s("Reporte General"), s("Reporte por vendedor"), s("Reporte por Cliente"), s("Reporte por Cliente")};
+    ventas.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    ventas.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
+                      << bounds("mCodigoI", "mCodigoF", 14, ValueRule::CodeLow, ValueRule::CodeHigh, "Combo9")
+                      << only(listBounds("mVendedorI", "mVendedorF", "Combo1"), "Option2")
+                      << only(accountBounds("mClienteI", "mClienteF", "Combo3"), "Option3")
+                      << only(bounds("mNRCI", "mNRCF", 7, ValueRule::TrimmedLow, ValueRule::TrimmedHigh, "Combo2"), "Option4")
+                      << kind << textItem("Resumen", 2, 0, 0, ValueRule::CheckedOrEmpty, "Check1")
+                      << periodCaption("Etiqueta2") << kindCaption;
+    specs << ventas;
 }
 
 QList<DialogSpec> buildSpecs()

@@ -10,8 +10,10 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -203,13 +205,13 @@ QDate defaultDate(DateDefault rule, const LoadState& state)
 QWidget* makeOptionGroup(const ControlSpec& control, QWidget* parent)
 {
     auto* group = new QWidget(parent);
-    auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < control.entries.size(); ++i) {
         auto* option = new QRadioButton(control.entries[i], group);
         option->setObjectName(control.optionNames.value(i));
         option->setChecked(i == 0);
-        column->addWidget(option);
+        grid->addWidget(option, i, 0);
     }
     return group;
 }
@@ -272,6 +274,27 @@ QWidget* makeControl(const ControlSpec& control, const LoadState& state, QWidget
     }
     widget->setObjectName(control.name);
     return widget;
+}
+
+QList<QRadioButton*> optionsOf(const QWidget& group)
+{
+    return group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+// Each option's control stands beside it, read by its caption, and is usable only while the option is selected.
+void placeBesideOptions(QWidget& group, const ControlSpec& control, const QWidget& window)
+{
+    auto* grid = static_cast<QGridLayout*>(group.layout());
+    const QList<QRadioButton*> options = optionsOf(group);
+    for (int i = 0; i < options.size(); ++i) {
+        QWidget* target = control.enables.value(i).isEmpty() ? nullptr : window.findChild<QWidget*>(control.enables[i]);
+        if (!target)
+            continue;
+        grid->addWidget(target, i, 1);
+        target->setAccessibleName(options[i]->text());
+        target->setEnabled(options[i]->isChecked());
+        QObject::connect(options[i], &QRadioButton::toggled, target, &QWidget::setEnabled);
+    }
 }
 
 // Consolidated warehouses are all of them: the list goes to its all entry and waits, disabled.
@@ -341,7 +364,7 @@ QString chosenCode(const QWidget* widget, int size)
 // Which option button of a group is selected, from 0; -1 for none.
 int selectedOption(const QWidget* group)
 {
-    const QList<QRadioButton*> options = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton*> options = optionsOf(*group);
     for (int i = 0; i < options.size(); ++i) {
         if (options[i]->isChecked())
             return i;
@@ -397,13 +420,25 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     auto* inputs = new QVBoxLayout;
     QList<QWidget*> focusOrder;
     QHash<QString, QFormLayout*> frames;
+    QSet<QString> besideOptions;
+    for (const ControlSpec& control : m_spec.controls) {
+        for (const QString& name : control.enables)
+            besideOptions << name;
+    }
     for (const ControlSpec& control : m_spec.controls) {
         QWidget* widget = makeControl(control, state, window);
         if (control.hidden) {
             widget->hide();
             continue;
         }
-        focusOrder << widget;
+        if (control.kind == ControlKind::OptionGroup) {
+            for (QRadioButton* option : optionsOf(*widget))
+                focusOrder << option;
+        } else {
+            focusOrder << widget;
+        }
+        if (besideOptions.contains(control.name))
+            continue;
         const bool ownCaption = control.kind == ControlKind::CheckBox;
         auto* label = control.label.isEmpty() || ownCaption ? nullptr : new QLabel(control.label, window);
         if (label)
@@ -429,6 +464,8 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     }
     inputs->addStretch();
     for (const ControlSpec& control : m_spec.controls) {
+        if (control.kind == ControlKind::OptionGroup)
+            placeBesideOptions(*window->findChild<QWidget*>(control.name), control, *window);
         if (!control.consolidates.isEmpty())
             consolidate(*window->findChild<QCheckBox*>(control.name), *window->findChild<QComboBox*>(control.consolidates));
     }
@@ -523,8 +560,14 @@ void ReportParamDialog::close()
 clsParameters ReportParamDialog::buildParameters() const
 {
     clsParameters bag;
-    for (const ParamRow& row : m_spec.parameters)
+    for (const ParamRow& row : m_spec.parameters) {
+        if (!row.onlyWith.isEmpty()) {
+            const auto* option = m_window->findChild<QRadioButton*>(row.onlyWith);
+            if (!option || !option->isChecked())
+                continue;
+        }
         bag.add(bag.CreateParameter(row.name, row.parType, controlValue(row), row.size, {}, row.dataType));
+    }
     return bag;
 }
 
@@ -549,6 +592,11 @@ Value ReportParamDialog::controlValue(const ParamRow& row) const
         if (listPosition(control) == 0)
             return Value(QString(row.size, row.rule == ValueRule::ListLow ? QChar(u' ') : HighChar));
         return Value(chosenCode(control, row.size));
+    case ValueRule::TrimmedLow:
+    case ValueRule::TrimmedHigh:
+        if (listPosition(control) == 0)
+            return Value(QString(row.size, row.rule == ValueRule::TrimmedLow ? QChar(u' ') : HighChar));
+        return Value(controlText(control).trimmed());
     case ValueRule::SingleCode:
         return Value(listPosition(control) == 0 ? QStringLiteral("%") : chosenCode(control, row.size));
     case ValueRule::Caption: {
@@ -567,11 +615,15 @@ Value ReportParamDialog::controlValue(const ParamRow& row) const
         const int option = selectedOption(control);
         if (option < 0 || option >= row.choices.size())
             throw NvError(5, QStringLiteral("Ninguna opción elegida en ") + row.control, m_spec.name);
-        return Value(row.choices[option]);
+        return row.choices[option];
     }
     case ValueRule::CheckState: {
         const auto* check = qobject_cast<const QCheckBox*>(control);
         return Value(qint64(check && check->isChecked() ? 1 : 0));
+    }
+    case ValueRule::CheckedOrEmpty: {
+        const auto* check = qobject_cast<const QCheckBox*>(control);
+        return check && check->isChecked() ? Value(qint64(1)) : Value();
     }
     case ValueRule::MonthCaption: {
         const int month = monthOf(control);

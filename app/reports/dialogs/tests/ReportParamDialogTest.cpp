@@ -26,7 +26,7 @@ struct Expected {
     qint16 parType;
     qint16 dataType;
     qint16 size;
-    std::variant<qint64, QString, QDate> value;
+    std::variant<qint64, QString, QDate, std::monostate> value;  // monostate: no value at all
 };
 
 struct Golden {
@@ -524,6 +524,58 @@ const QList<Golden>& goldens()
           {"mVendedorI", 1, 129, 2, QStringLiteral("07")}, {"mVendedorF", 1, 129, 2, QStringLiteral("07")},
           {"mBodegaI", 1, 129, 2, QStringLiteral(" 2")}, {"mBodegaF", 1, 129, 2, QStringLiteral(" 2")},
           {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega= 2 ; Vendedor=07-Luis")}, {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgVentasArticulo", "defaults: general, no summary", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2},
+          {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))},
+          {"Opc", 2, 0, 0, qint64(1)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte General")}}},
+        {"frmdlgVentasArticulo", "by salesperson",
+         [](QDialog& w) {
+             control<QRadioButton>(w, "Option2").click();
+             choose(w, "Combo1", 2);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2},
+          {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))},
+          {"mVendedorI", 1, 129, 2, QStringLiteral("07")}, {"mVendedorF", 1, 129, 2, QStringLiteral("07")},
+          {"Opc", 2, 0, 0, qint64(2)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte por vendedor")}}},
+        {"frmdlgVentasArticulo", "by customer with a typed zero, summarised",
+         [](QDialog& w) {
+             control<QRadioButton>(w, "Option3").click();
+             typeInto(w, "Combo3", QStringLiteral("0"));
+             control<QCheckBox>(w, "Check1").setChecked(true);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2},
+          {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))},
+          {"mClienteI", 1, 129, 10, QStringLiteral("         0")}, {"mClienteF", 1, 129, 10, QStringLiteral("         0")},
+          {"Opc", 2, 0, 0, qint64(3)}, {"Resumen", 2, 0, 0, qint64(1)}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte por Cliente")}}},
+        {"frmdlgVentasArticulo", "by NRC, typed longer than its size, and the article prompt",
+         [](QDialog& w) {
+             control<QRadioButton>(w, "Option4").click();
+             typeInto(w, "Combo2", QStringLiteral(" 123456789 "));
+             choose(w, "Combo9", 1);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2},
+          {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QStringLiteral("Digite el codi")}, {"mCodigoF", 1, 129, 14, QStringLiteral("Digite el codi")},
+          {"mNRCI", 1, 129, 7, QStringLiteral("123456789")}, {"mNRCF", 1, 129, 7, QStringLiteral("123456789")},
+          {"Opc", 2, 0, 0, qint64(4)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte por Cliente")}}},
+        {"frmdlgVentasArticulo", "a salesperson chosen, then general again: no salesperson range",
+         [](QDialog& w) {
+             control<QRadioButton>(w, "Option2").click();
+             choose(w, "Combo1", 1);
+             control<QRadioButton>(w, "Option1").click();
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2},
+          {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2}, {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))},
+          {"Opc", 2, 0, 0, qint64(1)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte General")}}},
     };
     return table;
 }
@@ -551,7 +603,9 @@ TEST(ReportDialogGolden, EachDialogBuildsItsTableInOrder)
             EXPECT_EQ(item->ParType(), want.parType);
             EXPECT_EQ(item->DataType(), want.dataType);
             EXPECT_EQ(item->Size(), want.size);
-            if (const auto* date = std::get_if<QDate>(&want.value)) {
+            if (std::holds_alternative<std::monostate>(want.value)) {
+                EXPECT_TRUE(item->Value().isEmpty());
+            } else if (const auto* date = std::get_if<QDate>(&want.value)) {
                 EXPECT_TRUE(item->Value().isDate());
                 EXPECT_EQ(item->Value().toDate(), *date);
             } else if (const auto* number = std::get_if<qint64>(&want.value)) {
@@ -604,6 +658,10 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
          {"DTPicker1", "DTPicker2", "Combo3", "Combo5", "Combo7", "Combo1", "Command1", "Command2", "Command3"}},
         {"frmdlgPeriodoVendedorBodega", {"DTPicker1", "DTPicker2", "Combo1", "Combo4", "Command1", "Command2", "Command3"},
          "Reporte"},
+        // The code boxes beside the kinds are disabled until their kind is chosen.
+        {"frmdlgVentasArticulo",
+         {"Option1", "DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo9", "Check1", "Command1", "Command2", "Command3"},
+         "Ventas por Articulo"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -929,6 +987,33 @@ TEST(ReportDialogValues, ConsolidatingPutsTheWarehouseListOnItsAllEntryUntilUnch
         EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("mBodegaI"))->Value().textOr(), Blank2);
         EXPECT_EQ(dialog.Parameters().Item(QStringLiteral("Consolidado"))->Value().toInt64(), 0);
     }
+}
+
+TEST(ReportDialogValues, EachReportKindEnablesOnlyTheBoxBesideIt)
+{
+    const struct {
+        const char* option;
+        bool salesperson, customer, nrc;
+    } cases[] = {
+        {"Option2", true, false, false},
+        {"Option3", false, true, false},
+        {"Option4", false, false, true},
+        {"Option1", false, false, false},
+    };
+    ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgVentasArticulo")), fakeContext(QDate(2005, 3, 15), false));
+    QDialog& window = showWindow(dialog);
+    control<QRadioButton>(window, "Option4").click();
+    typeInto(window, "Combo2", QStringLiteral("1234"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        control<QRadioButton>(window, c.option).click();
+        EXPECT_EQ(control<QWidget>(window, "Combo1").isEnabled(), c.salesperson);
+        EXPECT_EQ(control<QWidget>(window, "Combo3").isEnabled(), c.customer);
+        EXPECT_EQ(control<QWidget>(window, "Combo2").isEnabled(), c.nrc);
+    }
+    // A box disabled again keeps what was typed in it.
+    EXPECT_EQ(control<QComboBox>(window, "Combo2").currentText(), QStringLiteral("1234"));
+    EXPECT_EQ(control<QWidget>(window, "Combo3").accessibleName(), QStringLiteral("Cliente"));
 }
 
 TEST(ReportDialogKeys, EnterMovesOnFromCheckBoxesNamedCheckOnly)
