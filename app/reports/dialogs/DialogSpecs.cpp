@@ -290,6 +290,29 @@ void addAccountsAndTaxDialogs(QList<DialogSpec>& specs)
     specs << consumidor;
 }
 
+// The article box: the all entry and a prompt; a typed code is right-aligned to its 14 characters.
+ControlSpec articleBox()
+{
+    return {s("Combo1"), ControlKind::EditableList, s("Articulo:"), s("Opciones"),
+            {s("Todos los articulos..."), s("Digite el codigo...")}};
+}
+
+QList<ControlSpec> periodInOptions()
+{
+    return {picker("DTPicker1", "Periodo:", "Opciones", DateDefault::MonthStart, false),
+            picker("DTPicker2", "Al", "Opciones", DateDefault::MonthEnd, false)};
+}
+
+QList<ParamRow> periodItems()
+{
+    return {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+}
+
+QList<ParamRow> articleBounds()
+{
+    return bounds("mCodigoI", "mCodigoF", 14, ValueRule::CodeLow, ValueRule::CodeHigh, "Combo1");
+}
+
 // Lines, groups and warehouses, each with its all entry; the warehouse code may also be typed.
 QList<ControlSpec> stockLists()
 {
@@ -417,19 +440,11 @@ void addStockDialogs(QList<DialogSpec>& specs)
     compras.name = s("frmdlgPeriodoCuentaLineaGrupoArticulo");
     ControlSpec supplier{s("Combo3"), ControlKind::EditableList, s("Proveedor:"), s("Opciones"), {s("Todas las cuentas")}};
     supplier.accountLookup = true;
-    compras.controls = {
-        picker("DTPicker1", "Periodo:", "Opciones", DateDefault::MonthStart, false),
-        picker("DTPicker2", "Al", "Opciones", DateDefault::MonthEnd, false),
-        supplier,
-        codeList("Combo5", "Linea:", "Opciones", "Todas las lineas", ListSource::Lines),
-        codeList("Combo7", "Grupo:", "Opciones", "Todos los grupos", ListSource::Groups),
-        {s("Combo1"), ControlKind::EditableList, s("Articulo:"), s("Opciones"),
-         {s("Todos los articulos..."), s("Digite el codigo...")}},
-    };
-    compras.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    const QList<ControlSpec> lists = stockLists();
+    compras.controls = periodInOptions() << supplier << lists[0] << lists[1] << articleBox();
+    compras.parameters = periodItems();
     compras.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
-                       << bounds("mCodigoI", "mCodigoF", 14, ValueRule::CodeLow, ValueRule::CodeHigh, "Combo1")
-                       << accountBounds("mCuentaI", "mCuentaF", "Combo3") << periodCaption("Etiqueta2")
+                       << articleBounds() << accountBounds("mCuentaI", "mCuentaF", "Combo3") << periodCaption("Etiqueta2")
                        << lineAndGroup("Etiqueta3", 3);
     specs << compras;
 
@@ -485,6 +500,62 @@ void addStockDialogs(QList<DialogSpec>& specs)
                       << kind << textItem("Resumen", 2, 0, 0, ValueRule::CheckedOrEmpty, "Check1")
                       << periodCaption("Etiqueta2") << kindCaption;
     specs << ventas;
+}
+
+void addArticleDialogs(QList<DialogSpec>& specs)
+{
+    const QList<ControlSpec> lists = stockLists();  // line, group, warehouse
+    const QList<ParamRow> groupAndLine = listBounds("mGrupoI", "mGrupoF", "Combo7") + listBounds("mLineaI", "mLineaF", "Combo5");
+
+    DialogSpec costos;
+    costos.name = s("frmdlgPeriodoLineaGrupoArticuloBodegaResumen");
+    costos.controls = periodInOptions() << lists[0] << lists[1] << articleBox() << lists[2] << consolidateBox()
+                                        << checkBox("Check2", "Resumen Articulos");
+    costos.parameters = periodItems() + groupAndLine + articleBounds() + listBounds("mBodegaI", "mBodegaF", "Combo2");
+    costos.parameters << flag("Consolidado", 1, 3, "Check1")
+                      << textItem("Resumen", 2, 0, 0, ValueRule::CheckedOrEmpty, "Check2") << periodCaption("Etiqueta2")
+                      << lineAndGroup("Etiqueta3", 3);
+    specs << costos;
+
+    DialogSpec maestro;
+    maestro.name = s("frmdlgLineaGrupoArticulo");
+    maestro.controls = {lists[0], lists[1]};
+    maestro.parameters = groupAndLine;
+    maestro.parameters << lineAndGroup("Etiqueta2", 3);
+    specs << maestro;
+
+    DialogSpec documento;
+    documento.name = s("frmdlgPeriodoVendedorCuentaNRC");
+    documento.caption = s("Reporte");
+    documento.controls = {
+        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, false),
+        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, false),
+        codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
+        accountBox("Combo3", "Cliente:", "Opciones", "Todas las cuentas...", "Digite la cuenta!"),
+        {s("Combo2"), ControlKind::EditableList, s("NRC:"), s("Opciones"), {s("Todos los NRC..."), s("Digite el NRC!")}},
+        codeList("Combo4", "Bodega:", "Opciones", "Todas las bodegas", ListSource::Warehouses, ControlKind::EditableList),
+    };
+    documento.parameters = periodItems() + listBounds("mVendedorI", "mVendedorF", "Combo1")
+                           + accountBounds("mClienteI", "mClienteF", "Combo3")
+                           + bounds("mNRCI", "mNRCF", 7, ValueRule::TrimmedLow, ValueRule::TrimmedHigh, "Combo2")
+                           + listBounds("mBodegaI", "mBodegaF", "Combo4");
+    documento.parameters << caption("Etiqueta3", {{s("Filtro: Bodega=")}, {{}, s("Combo4")}, {s("; Vendedor=")}, {{}, s("Combo1")}})
+                         << periodCaption("Etiqueta2");
+    specs << documento;
+
+    DialogSpec porCuenta;
+    porCuenta.name = s("frmdlgPeriodoLineaGrupoArticulo");
+    porCuenta.controls = periodInOptions() << lists[0] << lists[1] << articleBox();
+    porCuenta.parameters = periodItems() + groupAndLine + articleBounds();
+    porCuenta.parameters << periodCaption("Etiqueta2") << lineAndGroup("Etiqueta3", 3);
+    specs << porCuenta;
+
+    DialogSpec kardex;
+    kardex.name = s("frmdlgPeriodoLineaGrupoArticuloBodega");
+    kardex.controls = periodInOptions() << lists[0] << lists[1] << articleBox() << lists[2] << consolidateBox();
+    kardex.parameters = periodItems() + groupAndLine + articleBounds() + listBounds("mBodegaI", "mBodegaF", "Combo2");
+    kardex.parameters << flag("Consolidado", 1, 3, "Check1") << periodCaption("Etiqueta2") << lineAndGroup("Etiqueta3", 3);
+    specs << kardex;
 }
 
 QList<DialogSpec> buildSpecs()
@@ -582,6 +653,7 @@ QList<DialogSpec> buildSpecs()
 
     addAccountsAndTaxDialogs(specs);
     addStockDialogs(specs);
+    addArticleDialogs(specs);
     return specs;
 }
 

@@ -576,6 +576,76 @@ const QList<Golden>& goldens()
           {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))},
           {"Opc", 2, 0, 0, qint64(1)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
           {"Etiqueta3", 2, 0, 0, QStringLiteral("Reporte General")}}},
+        {"frmdlgPeriodoLineaGrupoArticuloBodegaResumen", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))}, {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2},
+          {"Consolidado", 1, 3, 0, qint64(0)}, {"Resumen", 2, 0, 0, std::monostate()}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoLineaGrupoArticuloBodegaResumen", "an article typed with blanks, consolidated, summarised",
+         [](QDialog& w) {
+             typeInto(w, "Combo1", QStringLiteral(" A-1 "));
+             control<QCheckBox>(w, "Check1").click();
+             control<QCheckBox>(w, "Check2").setChecked(true);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QStringLiteral("           A-1")}, {"mCodigoF", 1, 129, 14, QStringLiteral("           A-1")},
+          {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(1)}, {"Resumen", 2, 0, 0, qint64(1)}, {"Etiqueta2", 2, 0, 0, March},
+          {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgLineaGrupoArticulo", "defaults", {},
+         {{"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"Etiqueta2", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgLineaGrupoArticulo", "line 03 and group 05",
+         [](QDialog& w) {
+             choose(w, "Combo5", 2);
+             choose(w, "Combo7", 1);
+         },
+         {{"mGrupoI", 1, 129, 2, QStringLiteral("05")}, {"mGrupoF", 1, 129, 2, QStringLiteral("05")},
+          {"mLineaI", 1, 129, 2, QStringLiteral("03")}, {"mLineaF", 1, 129, 2, QStringLiteral("03")},
+          {"Etiqueta2", 3, 0, 0, QStringLiteral("Linea: 03-Pintura. Grupo: 05-Brochas")}}},
+        {"frmdlgPeriodoVendedorCuentaNRC", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10}, {"mNRCI", 1, 129, 7, QString(7, u' ')},
+          {"mNRCF", 1, 129, 7, QString(7, QChar(0x00FE))}, {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega=Todas las bodegas; Vendedor=Todos los vendedores...")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgPeriodoVendedorCuentaNRC", "an NRC longer than its size, the NRC prompt kept whole, a warehouse",
+         [](QDialog& w) {
+             typeInto(w, "Combo2", QStringLiteral(" 12345-67 "));
+             choose(w, "Combo4", 1);
+         },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10}, {"mNRCI", 1, 129, 7, QStringLiteral("12345-67")},
+          {"mNRCF", 1, 129, 7, QStringLiteral("12345-67")}, {"mBodegaI", 1, 129, 2, QStringLiteral("01")},
+          {"mBodegaF", 1, 129, 2, QStringLiteral("01")},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega=01-Central; Vendedor=Todos los vendedores...")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgPeriodoVendedorCuentaNRC", "the NRC prompt chosen",
+         [](QDialog& w) { choose(w, "Combo2", 1); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mVendedorI", 1, 129, 2, Blank2}, {"mVendedorF", 1, 129, 2, High2},
+          {"mClienteI", 1, 129, 10, Blank10}, {"mClienteF", 1, 129, 10, High10},
+          {"mNRCI", 1, 129, 7, QStringLiteral("Digite el NRC!")}, {"mNRCF", 1, 129, 7, QStringLiteral("Digite el NRC!")},
+          {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2},
+          {"Etiqueta3", 2, 0, 0, QStringLiteral("Filtro: Bodega=Todas las bodegas; Vendedor=Todos los vendedores...")},
+          {"Etiqueta2", 2, 0, 0, March}}},
+        {"frmdlgPeriodoLineaGrupoArticulo", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))}, {"Etiqueta2", 2, 0, 0, March}, {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoLineaGrupoArticulo", "the article prompt chosen",
+         [](QDialog& w) { choose(w, "Combo1", 1); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2},
+          {"mCodigoI", 1, 129, 14, QStringLiteral("Digite el codi")}, {"mCodigoF", 1, 129, 14, QStringLiteral("Digite el codi")},
+          {"Etiqueta2", 2, 0, 0, March}, {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoLineaGrupoArticuloBodega", "defaults", {},
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))}, {"mBodegaI", 1, 129, 2, Blank2}, {"mBodegaF", 1, 129, 2, High2}, {"Consolidado", 1, 3, 0, qint64(0)}, {"Etiqueta2", 2, 0, 0, March}, {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
+        {"frmdlgPeriodoLineaGrupoArticuloBodega", "a chosen warehouse",
+         [](QDialog& w) { choose(w, "Combo2", 2); },
+         {{"mFechaI", 1, 7, 0, QDate(2005, 3, 1)}, {"mFechaF", 1, 7, 0, QDate(2005, 3, 31)}, {"mGrupoI", 1, 129, 2, Blank2}, {"mGrupoF", 1, 129, 2, High2}, {"mLineaI", 1, 129, 2, Blank2},
+          {"mLineaF", 1, 129, 2, High2}, {"mCodigoI", 1, 129, 14, QString(14, u' ')}, {"mCodigoF", 1, 129, 14, QString(14, QChar(0x00FE))}, {"mBodegaI", 1, 129, 2, QStringLiteral("02")}, {"mBodegaF", 1, 129, 2, QStringLiteral("02")},
+          {"Consolidado", 1, 3, 0, qint64(0)}, {"Etiqueta2", 2, 0, 0, March}, {"Etiqueta3", 3, 0, 0, QStringLiteral("Linea: Todas las lineas. Grupo: Todos los grupos")}}},
     };
     return table;
 }
@@ -662,6 +732,16 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
         {"frmdlgVentasArticulo",
          {"Option1", "DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo9", "Check1", "Command1", "Command2", "Command3"},
          "Ventas por Articulo"},
+        {"frmdlgPeriodoLineaGrupoArticuloBodegaResumen",
+         {"DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo1", "Combo2", "Check1", "Check2", "Command1", "Command2",
+          "Command3"}},
+        {"frmdlgLineaGrupoArticulo", {"Combo5", "Combo7", "Command1", "Command2", "Command3"}},
+        {"frmdlgPeriodoVendedorCuentaNRC",
+         {"DTPicker1", "DTPicker2", "Combo1", "Combo3", "Combo2", "Combo4", "Command1", "Command2", "Command3"}, "Reporte"},
+        {"frmdlgPeriodoLineaGrupoArticulo", {"DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo1", "Command1", "Command2",
+                                             "Command3"}},
+        {"frmdlgPeriodoLineaGrupoArticuloBodega",
+         {"DTPicker1", "DTPicker2", "Combo5", "Combo7", "Combo1", "Combo2", "Check1", "Command1", "Command2", "Command3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -822,6 +902,9 @@ TEST(AccountLookup, ATypedZeroIsReplacedByThePickedAccount)
         {"frmdlgPeriodoVendedorCuenta", "mClienteI", "click", "0", QStringLiteral("9"), 1, QStringLiteral("         9")},
         {"frmdlgAntiguedadcxc", "mCuentaI", "enter", "0", QStringLiteral("45"), 1, QStringLiteral("        45")},
         {"frmdlgFechaCuenta", "mCuentaI", "leave", "0", QString(), 1, QString(10, u' ')},
+        {"frmdlgPeriodoVendedorCuentaNRC", "mClienteI", "enter", "0", QStringLiteral("88"), 1, QStringLiteral("        88")},
+        {"frmdlgPeriodoCuentaLineaGrupoArticulo", "mCuentaI", "click", "0", QStringLiteral("P1"), 1,
+         QStringLiteral("        P1")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.dialog) + " " + c.how + " " + c.typed);
@@ -965,7 +1048,9 @@ TEST(ReportDialogValues, EnteringANumberBoxSelectsItsWholeText)
 
 TEST(ReportDialogValues, ConsolidatingPutsTheWarehouseListOnItsAllEntryUntilUnchecked)
 {
-    for (const char* name : {"frmdlgLineaGrupoBodega", "frmdlgFechaLineaGrupoBodega", "frmdlgMesLineaGrupo"}) {
+    for (const char* name : {"frmdlgLineaGrupoBodega", "frmdlgFechaLineaGrupoBodega", "frmdlgMesLineaGrupo",
+                             "frmdlgPeriodoLineaGrupoTransaccion", "frmdlgPeriodoLineaGrupoArticuloBodegaResumen",
+                             "frmdlgPeriodoLineaGrupoArticuloBodega"}) {
         SCOPED_TRACE(name);
         ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(name)), fakeContext(QDate(2005, 3, 15), false));
         QDialog& window = showWindow(dialog);
