@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,9 @@ DialogContext fakeContext()
     return {[] { return QDate(2026, 3, 15); }, [] { return false; }, [] { return QString(); }, [] { return 2026; },
             [] { return QDate(2026, 3, 31); },
             [](ListSource source) {
+                if (source == ListSource::Warehouses)
+                    return QList<ListItem>{{QStringLiteral("01"), QStringLiteral("Central")},
+                                           {QStringLiteral("02"), QStringLiteral("Sucursal")}};
                 if (source != ListSource::Salespeople)
                     return QList<ListItem>();
                 return QList<ListItem>{{QStringLiteral("01"), QStringLiteral("Ana")},
@@ -101,7 +105,7 @@ TEST_F(ReportDialogMenuTest, EveryMenuItemOpensItsDialogAndEscPreparesNothing)
     EXPECT_EQ(reached, expected);
 }
 
-TEST_F(ReportDialogMenuTest, LedgerReceivablesPayablesAndTaxReportsRunToAPreview)
+TEST_F(ReportDialogMenuTest, OneReportOfEachGroupRunsToAPreviewWithWhatItsDialogChose)
 {
     const struct {
         const char* report;
@@ -136,6 +140,34 @@ TEST_F(ReportDialogMenuTest, LedgerReceivablesPayablesAndTaxReportsRunToAPreview
          " ValorGravado amount, ValorIVA amount, TotalGravado amount, Total amount\n"
          "SELECT :mVendedorI, 'Ana', '2026-03-02', '1', '9', 0, 8850, 1150, 10000, 10000 WHERE :mVendedorF = '01'",
          [](QDialog& w) { w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1); }},
+        {"VentasFacturacionCobro", "VentasFacturacionCobro", "SQLRepVentasFacturacionCobro",
+         "-- columns: Vendedor text, NombreVendedor text, Group2 text, Efectivo text, NombreEfectivo text, Group1 text,"
+         " Tipo text, NombreTipo text, Cuenta text, Fecha date, Nombre text, Numero text, nombrefp text, ValorBruto amount,"
+         " ValorDescuento amount, ValorExento amount, ValorImpuesto amount, Total amount\n"
+         "SELECT :mVendedorI, 'Luis', 'G2', '1', 'Contado', 'G1', 'FA', 'Factura', '      C001', '2026-03-03', 'Cliente',"
+         " 'F1', 'Efectivo', 10000, 0, 0, 1300, 11300 WHERE :mVendedorF = '07' AND :mBodegaI = '  '",
+         [](QDialog& w) { w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(2); }},
+        {"ComparacionFisicoSistema", "ComparacionFisicoSistema", "SQLRepInvComparaFisicoSistema",
+         "-- columns: Bodega text, NombreBodega text, Group2 text, Linea text, NombreLinea text, group1 text, Grupo text,"
+         " NombreGrupo text, CodigoArticulo text, Nombre text, SaldoAnterior quantity, Entradas quantity,"
+         " Salidas quantity, SaldoActual quantity, Existencia quantity, Diferencia quantity\n"
+         "SELECT :mBodegaI, 'Sucursal', 'G2', '01', 'Ferreteria', 'G1', '05', 'Brochas', '          A1', 'Brocha',"
+         " 10000, 0, 0, 10000, 10000, 0 WHERE :mBodegaF = '02' AND :mMes = 1",
+         [](QDialog& w) {
+             auto* month = w.findChild<QSpinBox*>(QStringLiteral("DTPicker1"));
+             month->setValue(12);
+             month->stepBy(1);
+             auto* warehouses = w.findChild<QComboBox*>(QStringLiteral("Combo2"));
+             warehouses->setCurrentIndex(2);
+             warehouses->activated(2);
+         }},
+        {"MaestroArticulos", "MaestroArticulos", "SQLRepGralMaestroArticulos",
+         "-- columns: Linea text, NombreLinea text, group1 text, Grupo text, NombreGrupo text, CodigoArticulo text,"
+         " Nombre text, Marca text, Modelo text, Precio1 amount, Precio2 amount, Precio3 amount, Precio4 amount,"
+         " Precio5 amount\n"
+         "SELECT '01', 'Ferreteria', 'G1', '05', 'Brochas', '          A1', 'Brocha', 'M', 'X', 10000, 0, 0, 0, 0"
+         " WHERE :mLineaI = '  ' AND :mGrupoF = char(254, 254)",
+         [](QDialog&) {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);
