@@ -202,5 +202,29 @@ TEST_F(ReportDialogMenuTest, OneReportOfEachGroupRunsToAPreviewWithWhatItsDialog
         ADD_FAILURE() << report.description.toStdString();
 }
 
+// The all-codes bounds must take in every stored code under the text collation, whatever the code holds.
+TEST_F(ReportDialogMenuTest, TheAllEntryBoundsTakeInEveryStoredCode)
+{
+    const QStringList stored = {QStringLiteral("zz"), QStringLiteral("01"), QStringLiteral(" 7"), QStringLiteral("AB"),
+                                QStringLiteral("\u00d1a"), QStringLiteral("99"), QStringLiteral("a1"), QStringLiteral("Z-")};
+    db::Command(*year, QStringLiteral("CREATE TEMP TABLE codes (Codigo TEXT COLLATE NVTEXT)")).execute();
+    for (const QString& code : stored)
+        db::Command(*year, QStringLiteral("INSERT INTO codes VALUES (:c)")).bind(QStringLiteral("c"), Value(code)).execute();
+    report::ReportCommand command;
+    command.append({QStringLiteral("mBodegaI"), 129, 2, Value(QString(2, u' '))});
+    command.append({QStringLiteral("mBodegaF"), 129, 2, Value(QString(2, QChar(0x00FE)))});
+    db::Recordset rows;
+    rows.openStatic(command.bound(*year, QStringLiteral("SELECT Codigo FROM codes WHERE Codigo >= :mBodegaI"
+                                                        " AND Codigo <= :mBodegaF ORDER BY Codigo")));
+    QStringList selected;
+    for (; !rows.eof(); rows.moveNext())
+        selected << rows.field(0).textOr();
+    // Blanks before digits before letters, all below the high character.
+    EXPECT_EQ(selected.size(), stored.size()) << selected.join(u'|').toStdString();
+    EXPECT_EQ(selected.value(0), QStringLiteral(" 7"));
+    EXPECT_EQ(selected.value(1), QStringLiteral("01"));
+    EXPECT_EQ(selected.value(2), QStringLiteral("99"));
+}
+
 }  // namespace
 }  // namespace nv
