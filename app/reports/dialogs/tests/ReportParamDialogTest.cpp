@@ -1,4 +1,6 @@
 #include "app/reports/dialogs/ReportParamDialog.h"
+#include "reports/engine/ReportCatalogue.h"
+#include "reports/engine/ReportCommand.h"
 #include "testsupport/WindowLayout.h"
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1114,6 +1117,61 @@ TEST(ReportDialogKeys, EnterMovesOnFromCheckBoxesNamedCheckOnly)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("chkExistenciaCero"));
     EXPECT_FALSE(control<QWidget>(second, "DTPicker1").isVisible());
+}
+
+// What a data preparation reads of its report's dialog: the stored queries it may run, the options it chooses by.
+struct PreparationUse {
+    const char* procedure;
+    QStringList queries;
+    QStringList options;
+};
+
+const PreparationUse Preparations[] = {
+    {"CatalogoCuentas", {"SQLRepContabCatalogo"}, {}},
+    {"BalanceSumasSaldos", {"SQLRepContabBalanceComprobacion"}, {}},
+    {"BalanceSaldosCascada", {"SQLRepContabBalanceComprobacionSal"}, {}},
+    {"AnexoBalance", {"SQLRepContabAnexoBalance"}, {}},
+    {"Antiguedadcxc", {}, {"OrdenAlfabetico"}},
+    {"ExistenciasInventario", {}, {"Consolidado"}},
+    {"ExistenciasFecha", {}, {"Consolidado", "OrdenNombre"}},
+    {"SaldosInventario", {}, {"Consolidado", "Todos"}},
+    {"LevantarInventario", {}, {"ExistenciaCero"}},
+    {"MovimientosInventario", {}, {"Consolidado"}},
+    {"VentasArticulo", {}, {"Opc", "Resumen"}},
+};
+
+bool hasItem(const DialogSpec& spec, const QString& name, bool queryOnly)
+{
+    for (const ParamRow& row : spec.parameters) {
+        if (row.name.compare(name, Qt::CaseInsensitive) == 0 && (!queryOnly || row.parType == 1))
+            return true;
+    }
+    return false;
+}
+
+TEST(ReportDialogLint, EveryParameterAndOptionAPreparationReadsIsAnItemOfItsDialog)
+{
+    int checked = 0;
+    for (const report::CatalogueEntry& entry : report::reportCatalogue()) {
+        const DialogSpec* spec = findDialogSpec(entry.dialog);
+        if (entry.kind != report::EntryKind::Writer || !spec)
+            continue;
+        for (const PreparationUse& use : Preparations) {
+            if (entry.procedure != QLatin1String(use.procedure))
+                continue;
+            SCOPED_TRACE(entry.name.toStdString());
+            for (const QString& query : use.queries) {
+                QFile file(QStringLiteral(NV_QUERIES_DIR "/") + query + QStringLiteral(".sql"));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << query.toStdString();
+                for (const QString& name : report::parameterNames(QString::fromUtf8(file.readAll())))
+                    EXPECT_TRUE(hasItem(*spec, name, true)) << query.toStdString() << " :" << name.toStdString();
+            }
+            for (const QString& option : use.options)
+                EXPECT_TRUE(hasItem(*spec, option, false)) << option.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, int(std::size(Preparations)));
 }
 
 TEST(ReportDialogRegistry, EveryDialogIsRegisteredAsOneInstance)
