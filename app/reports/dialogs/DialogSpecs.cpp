@@ -22,6 +22,13 @@ ControlSpec picker(const char* name, const char* label, const char* frame, DateD
     return c;
 }
 
+// The "Periodo" frame: "Fecha:" the first day of the working month, "Al" its last day.
+QList<ControlSpec> periodFrame(bool enterMovesOn)
+{
+    return {picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, enterMovesOn),
+            picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, enterMovesOn)};
+}
+
 // A list with its all-codes entry, then the items of a year's collection.
 ControlSpec codeList(const char* name, const char* label, const char* frame, const char* all, ListSource source,
                      ControlKind kind = ControlKind::CodeList)
@@ -52,6 +59,11 @@ ControlSpec heading(const char* label)
 ParamRow dateItem(const char* name, const char* control)
 {
     return {s(name), 1, 7, 0, ValueRule::Date, s(control)};
+}
+
+QList<ParamRow> periodItems()
+{
+    return {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
 }
 
 ParamRow textItem(const char* name, qint16 parType, qint16 dataType, qint16 size, ValueRule rule, const char* control)
@@ -102,9 +114,8 @@ void addAccountsAndTaxDialogs(QList<DialogSpec>& specs)
     estado.name = s("frmdlgEstadoCuentaCxc");
     estado.caption = s("Estados de cuenta");
     estado.resizable = true;
-    estado.controls = {
-        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, true),
-        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, true),
+    estado.controls = periodFrame(true);
+    estado.controls << QList<ControlSpec>{
         codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
         accountBox("Combo3", "Cliente:", "Opciones", "Todas las cuentas...", "Digite la cuenta!"),
         codeList("Combo5", "Zona:", "Opciones", "Todas las zonas...", ListSource::Zones, ControlKind::EditableList),
@@ -130,7 +141,7 @@ void addAccountsAndTaxDialogs(QList<DialogSpec>& specs)
     };
     documentos.focusOrder =
         names({"Combo1", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1", "Combo2"});
-    documentos.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    documentos.parameters = periodItems();
     documentos.parameters << listBounds("mVendedorI", "mVendedorF", "Combo1")
                           << caption("Etiqueta1", {{s("Vendedor: ")}, {{}, s("Combo1")}}) << periodCaption("Etiqueta2")
                           << listBounds("mCodigoI", "mCodigoF", "Combo2");
@@ -237,14 +248,13 @@ void addAccountsAndTaxDialogs(QList<DialogSpec>& specs)
     DialogSpec cobros;
     cobros.name = s("frmdlgPeriodoVendedorCuenta");
     cobros.caption = s("Reporte");
-    cobros.controls = {
-        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, false),
-        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, false),
+    cobros.controls = periodFrame(false);
+    cobros.controls << QList<ControlSpec>{
         codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
         accountBox("Combo3", "Cliente:", "Opciones", "Todos las cuentas...", "Digite la cuenta!"),
     };
     cobros.focusOrder = names({"Combo1", "Combo3", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1"});
-    cobros.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    cobros.parameters = periodItems();
     cobros.parameters << listBounds("mVendedorI", "mVendedorF", "Combo1")
                       << accountBounds("mClienteI", "mClienteF", "Combo3") << periodCaption("Etiqueta2");
     specs << cobros;
@@ -284,7 +294,7 @@ void addAccountsAndTaxDialogs(QList<DialogSpec>& specs)
         picker("DTPicker2", "AL", "", DateDefault::MonthEnd, false),
         codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores", ListSource::Salespeople),
     };
-    consumidor.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    consumidor.parameters = periodItems();
     consumidor.parameters << listBounds("mVendedorI", "mVendedorF", "Combo1")
                           << caption("Etiqueta1", {{s("Vendedor: ")}, {{}, s("Combo1")}}) << periodCaption("Etiqueta2");
     specs << consumidor;
@@ -301,11 +311,6 @@ QList<ControlSpec> periodInOptions()
 {
     return {picker("DTPicker1", "Periodo:", "Opciones", DateDefault::MonthStart, false),
             picker("DTPicker2", "Al", "Opciones", DateDefault::MonthEnd, false)};
-}
-
-QList<ParamRow> periodItems()
-{
-    return {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
 }
 
 QList<ParamRow> articleBounds()
@@ -429,7 +434,7 @@ void addStockDialogs(QList<DialogSpec>& specs)
     movimientos.controls << stockLists();
     movimientos.controls.insert(4, stockTypes);
     movimientos.controls << consolidateBox();
-    movimientos.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    movimientos.parameters = periodItems();
     movimientos.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
                            << listBounds("mCodigoI", "mCodigoF", "Combo1") << listBounds("mBodegaI", "mBodegaF", "Combo2")
                            << flag("Consolidado", 1, 3, "Check1") << periodCaption("Etiqueta2")
@@ -451,13 +456,12 @@ void addStockDialogs(QList<DialogSpec>& specs)
     DialogSpec cobros;
     cobros.name = s("frmdlgPeriodoVendedorBodega");
     cobros.caption = s("Reporte");
-    cobros.controls = {
-        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, false),
-        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, false),
+    cobros.controls = periodFrame(false);
+    cobros.controls << QList<ControlSpec>{
         codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
         codeList("Combo4", "Bodega:", "Opciones", "Todas las bodegas", ListSource::Warehouses, ControlKind::EditableList),
     };
-    cobros.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    cobros.parameters = periodItems();
     cobros.parameters << listBounds("mVendedorI", "mVendedorF", "Combo1") << listBounds("mBodegaI", "mBodegaF", "Combo4")
                       << caption("Etiqueta3", {{s("Filtro: Bodega=")}, {{}, s("Combo4")}, {s("; Vendedor=")}, {{}, s("Combo1")}})
                       << periodCaption("Etiqueta2");
@@ -491,7 +495,7 @@ void addStockDialogs(QList<DialogSpec>& specs)
     kind.choices = {1, 2, 3, 4};
     ParamRow kindCaption{s("Etiqueta3"), 2, 0, 0, ValueRule::OptionValue, s("Picture1")};
     kindCaption.choices = {s("Reporte General"), s("Reporte por vendedor"), s("Reporte por Cliente"), s("Reporte por Cliente")};
-    ventas.parameters = {dateItem("mFechaI", "DTPicker1"), dateItem("mFechaF", "DTPicker2")};
+    ventas.parameters = periodItems();
     ventas.parameters << listBounds("mGrupoI", "mGrupoF", "Combo7") << listBounds("mLineaI", "mLineaF", "Combo5")
                       << bounds("mCodigoI", "mCodigoF", 14, ValueRule::CodeLow, ValueRule::CodeHigh, "Combo9")
                       << only(listBounds("mVendedorI", "mVendedorF", "Combo1"), "Option2")
@@ -527,9 +531,8 @@ void addArticleDialogs(QList<DialogSpec>& specs)
     DialogSpec documento;
     documento.name = s("frmdlgPeriodoVendedorCuentaNRC");
     documento.caption = s("Reporte");
-    documento.controls = {
-        picker("DTPicker1", "Fecha:", "Periodo", DateDefault::MonthStart, false),
-        picker("DTPicker2", "Al", "Periodo", DateDefault::MonthEnd, false),
+    documento.controls = periodFrame(false);
+    documento.controls << QList<ControlSpec>{
         codeList("Combo1", "Vendedor:", "Opciones", "Todos los vendedores...", ListSource::Salespeople),
         accountBox("Combo3", "Cliente:", "Opciones", "Todas las cuentas...", "Digite la cuenta!"),
         {s("Combo2"), ControlKind::EditableList, s("NRC:"), s("Opciones"), {s("Todos los NRC..."), s("Digite el NRC!")}},
