@@ -275,9 +275,10 @@ QList<ResultColumn> Catalogue::resultColumns(const QString& select) const
     detail::Statement statement(m_connection, select, QStringLiteral("Catalogue.resultColumns"));
     QList<ResultColumn> columns;
     const int count = sqlite3_column_count(statement.handle());
-    for (int i = 0; i < count; ++i)
-        columns.append({QString::fromUtf8(sqlite3_column_name(statement.handle(), i)),
-                        detail::parseDeclaredType(sqlite3_column_decltype(statement.handle(), i)).type});
+    for (int i = 0; i < count; ++i) {
+        const detail::ColumnType declared = detail::parseDeclaredType(sqlite3_column_decltype(statement.handle(), i));
+        columns.append({QString::fromUtf8(sqlite3_column_name(statement.handle(), i)), declared.type, declared.size});
+    }
     return columns;
 }
 

@@ -38,6 +38,7 @@ struct IndexDef {
 struct ResultColumn {
     QString name;
     std::optional<FieldType> type;
+    int size = 0;  // Text(n)
 };
 
 struct TableDef {

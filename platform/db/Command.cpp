@@ -26,7 +26,7 @@ Command::Command(Connection& connection, QString sql)
 Command& Command::bind(const QString& name, FieldType type, const Value& value, int size)
 {
     const QString bare = bareName(name);
-    return store(Parameter{bare, type, size, true, detail::checkedValue(value, type, size, QLatin1Char(':') + bare)});
+    return store(Parameter{bare, type, size, true, detail::checkedValue(value, type, size, bare, u":")});
 }
 
 Command& Command::bind(const QString& name, const Value& value)

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/detail/ValueCodec.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 
 namespace nv::db::detail {
@@ -161,7 +162,16 @@ Statement::~Statement()
 
 int Statement::parameterIndex(const QString& name) const
 {
-    return sqlite3_bind_parameter_index(m_statement, (QLatin1Char(':') + name).toUtf8().constData());
+    // Called for every parameter of every execution: no heap text for the usual short names.
+    QVarLengthArray<char, 64> key;
+    key.append(':');
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return sqlite3_bind_parameter_index(m_statement, (QLatin1Char(':') + name).toUtf8().constData());
+        key.append(char(c.unicode()));
+    }
+    key.append('\0');
+    return sqlite3_bind_parameter_index(m_statement, key.constData());
 }
 
 void Statement::bindInt64(int index, qint64 value)

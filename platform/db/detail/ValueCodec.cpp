@@ -82,7 +82,7 @@ ColumnType parseDeclaredType(const char* declaredType)
     return {};
 }
 
-Value checkedValue(const Value& value, FieldType type, int size, const QString& name)
+Value checkedValue(const Value& value, FieldType type, int size, const QString& name, QStringView prefix)
 {
     if (value.isNull() || value.isEmpty() || value.isMissing())
         return Value::null();
@@ -108,12 +108,13 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
         QString text = value.toString();
         if (type == FieldType::Binary)
             return Value(std::move(text));
-        requireValidText(text, name);
+        if (!text.isValidUtf16())
+            requireValidText(text, prefix.toString() + name);
         // A character outside the Basic Multilingual Plane is one character, not two.
         if (const qsizetype length = characterCount(text); type == FieldType::Text && size > 0 && length > size)
             throw NvError(dberr::DataOverflow,
                           QStringLiteral("El valor de %1 tiene %2 caracteres y el campo admite %3")
-                              .arg(name)
+                              .arg(prefix.toString() + name)
                               .arg(length)
                               .arg(size));
         return Value(std::move(text));

@@ -28,7 +28,9 @@ void requireValidText(QStringView text, const QString& name);
 
 // The value converted to the canonical form of the type and checked: Text(n)
 // length (DataOverflow), Byte/Integer/Long range (overflow 6). Null and Empty give Null.
-Value checkedValue(const Value& value, FieldType type, int size, const QString& name);
+// Messages name the value `prefix` + `name` (a parameter's colon is only
+// joined when a message needs it: binding is a hot path).
+Value checkedValue(const Value& value, FieldType type, int size, const QString& name, QStringView prefix = {});
 
 // Reads column `column` of the current row.
 Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type);

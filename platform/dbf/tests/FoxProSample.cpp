@@ -1,5 +1,7 @@
 #include "platform/dbf/tests/FoxProSample.h"
 
+#include <gtest/gtest.h>
+
 namespace nv::dbf::test {
 
 QByteArray foxproTable(quint32 records)
@@ -36,6 +38,50 @@ QByteArray foxproTable(quint32 records)
     for (quint32 r = 0; r < records; ++r)
         bytes += ' ' + QByteArray::number(1101 + r).leftJustified(12) + QByteArray("Caja").leftJustified(30) +
                  QByteArray("100.00").rightJustified(12);
+    bytes += '\x1A';
+    return bytes;
+}
+
+void put32(QByteArray& bytes, int at, quint32 value, bool big)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * (big ? 3 - i : i))) & 0xFF);
+}
+
+QByteArray dbfTable(quint8 version, quint8 codePage, const std::vector<DbfColumn>& columns,
+                    const QList<QByteArray>& records, int backLink)
+{
+    int recordLength = 1;
+    for (const DbfColumn& c : columns)
+        recordLength += c.length;
+    const int headerLength = 32 + 32 * int(columns.size()) + 1 + backLink;
+    QByteArray bytes(32, '\0');
+    bytes[0] = static_cast<char>(version);
+    bytes[1] = 99;
+    bytes[2] = 12;
+    bytes[3] = 31;
+    put32(bytes, 4, quint32(records.size()));
+    bytes[8] = static_cast<char>(headerLength & 0xFF);
+    bytes[9] = static_cast<char>(headerLength >> 8);
+    bytes[10] = static_cast<char>(recordLength & 0xFF);
+    bytes[11] = static_cast<char>(recordLength >> 8);
+    bytes[29] = static_cast<char>(codePage);
+    for (const DbfColumn& c : columns) {
+        QByteArray descriptor(32, '\0');
+        descriptor.replace(0, int(qstrlen(c.name)), c.name);
+        descriptor[11] = c.type;
+        descriptor[16] = static_cast<char>(c.length);
+        descriptor[17] = static_cast<char>(c.decimals);
+        descriptor[18] = static_cast<char>(c.flags);
+        bytes += descriptor;
+    }
+    bytes += '\x0D';
+    bytes += QByteArray(backLink, '\0');
+    for (const QByteArray& record : records) {
+        const QByteArray full = record.size() == recordLength ? record : ' ' + record;
+        EXPECT_EQ(full.size(), recordLength) << record.constData();
+        bytes += full;
+    }
     bytes += '\x1A';
     return bytes;
 }
