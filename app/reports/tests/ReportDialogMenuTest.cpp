@@ -1,7 +1,7 @@
 #include "app/reports/dialogs/ReportParamDialog.h"
-#include "reports/engine/ReportCatalogue.h"
 #include "app/shell/MenuTable.h"
 #include "platform/components/ComponentRegistry.h"
+#include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/tests/ReportTestSupport.h"
 
 #include <QApplication>
