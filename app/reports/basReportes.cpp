@@ -12,6 +12,16 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsMonedas.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsTipoCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/parties/clsZonas.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsGrupos.h"
+#include "datalayer/stock/clsLineas.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
@@ -47,6 +57,57 @@ std::shared_ptr<clsMoneda> companyCurrency(const MainSystem& state)
     if (position < 1 || position > list.Count())
         return nullptr;
     return list.Item(position);
+}
+
+// Walks a collection by position, as the lists are filled.
+template <class Collection, class Make>
+void appendEach(Collection& collection, QList<ListItem>& items, Make make)
+{
+    for (int position = 1; position <= collection.Count(); ++position) {
+        if (const auto item = collection.Item(position))
+            items.append(make(*item));
+    }
+}
+
+// The current year's collection a report dialog lists, in its load order.
+QList<ListItem> yearListItems(ListSource source)
+{
+    const auto& anno = basMainSystem().gAnno;
+    if (!anno || source == ListSource::None)
+        return {};
+    clsTransacciones& documents = clsTransacciones::of(*anno);
+    QList<ListItem> items;
+    switch (source) {
+    case ListSource::Salespeople:
+        appendEach(documents.Vendedores(), items, [](const clsVendedor& v) { return ListItem{v.Vendedor(), v.Nombre()}; });
+        break;
+    case ListSource::Zones:
+        appendEach(documents.Cuentas().Zonas(), items, [](const clsZona& z) { return ListItem{z.Zona(), z.Nombre()}; });
+        break;
+    case ListSource::AccountTypes:
+        appendEach(documents.Cuentas().TipoCuentaClientes(), items,
+                   [](const clsTipoCuentaCliente& t) { return ListItem{t.TipoCuenta(), t.Nombre()}; });
+        break;
+    case ListSource::DocumentTypes:
+        appendEach(documents.TipoTransacciones(), items, [](const clsTipoTransaccion& t) {
+            return ListItem{t.Codigo(), t.Nombre(),
+                            (t.Appcxc() ? ReceivablesUse : NoUse) | (t.AppVentas() ? SalesUse : NoUse)
+                                | (t.AppInventario() ? StockUse : NoUse)};
+        });
+        break;
+    case ListSource::Lines:
+        appendEach(documents.Articulos().Lineas(), items, [](const clsLinea& l) { return ListItem{l.Linea(), l.Nombre()}; });
+        break;
+    case ListSource::Groups:
+        appendEach(documents.Articulos().Grupos(), items, [](const clsGrupo& g) { return ListItem{g.Grupo(), g.Nombre()}; });
+        break;
+    case ListSource::Warehouses:
+        appendEach(documents.Articulos().Bodegas(), items,
+                   [](const clsBodega& b) { return ListItem{b.Bodega(), b.Nombre()}; });
+        break;
+    case ListSource::None: break;
+    }
+    return items;
 }
 
 }  // namespace
@@ -142,7 +203,8 @@ void registerReportTargets()
                                return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
                                                                    QApplication::activeWindow());
                            },
-                           [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; }});
+                           [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; },
+                           [] { return QDate::currentDate(); }, yearListItems});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

@@ -5,17 +5,21 @@
 #include "reports/engine/ReportCatalogue.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -85,6 +89,8 @@ protected:
     {
         if (event->type() == QEvent::FocusOut)
             leaving(qobject_cast<QWidget*>(target));
+        if (event->type() == QEvent::FocusIn)
+            entering(qobject_cast<QWidget*>(target));
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -144,6 +150,16 @@ private:
         QMetaObject::invokeMethod(this, [this, name = control->name] { m_lookup(name); }, Qt::QueuedConnection);
     }
 
+    // A click places the cursor after the focus came in: select once that is done.
+    void entering(QWidget* widget)
+    {
+        const ControlSpec* control = controlOf(widget);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (!control || !control->selectOnEntry || !edit)
+            return;
+        QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+
     static bool movesOn(const QString& name)
     {
         return name.startsWith(QLatin1String("Combo")) || name.startsWith(QLatin1String("Text"))
@@ -156,21 +172,72 @@ private:
     std::function<void(QString)> m_lookup;
 };
 
-QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* parent)
+// What a showing fills its controls from, read once.
+struct LoadState {
+    QDate workingDate;
+    QDate today;
+    const DialogContext& context;
+};
+
+// The designed entries, then the collection's items with their codes kept beside them.
+void fillList(QComboBox& combo, const ControlSpec& control, const LoadState& state)
+{
+    combo.addItems(control.entries);
+    if (control.source == ListSource::None || !state.context.listItems)
+        return;
+    for (const ListItem& item : state.context.listItems(control.source)) {
+        if ((item.uses & control.requiredUses) == control.requiredUses)
+            combo.addItem(item.code + u'-' + item.name, item.code);
+    }
+}
+
+QDate defaultDate(DateDefault rule, const LoadState& state)
+{
+    switch (rule) {
+    case DateDefault::MonthStart: return clsLibraryString::BeginMonth(state.workingDate);
+    case DateDefault::MonthEnd: return clsLibraryString::EndMonth(state.workingDate);
+    case DateDefault::WorkingDate: return state.workingDate;
+    case DateDefault::Today: return state.today;
+    }
+    return state.workingDate;
+}
+
+QWidget* makeOptionGroup(const ControlSpec& control, QWidget* parent)
+{
+    auto* group = new QWidget(parent);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < control.entries.size(); ++i) {
+        auto* option = new QRadioButton(control.entries[i], group);
+        option->setObjectName(control.optionNames.value(i));
+        option->setChecked(i == 0);
+        grid->addWidget(option, i, 0);
+    }
+    return group;
+}
+
+QWidget* makeControl(const ControlSpec& control, const LoadState& state, QWidget* parent)
 {
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::MonthList: {
         auto* combo = new QComboBox(parent);
         combo->addItems(control.entries);
-        combo->setCurrentIndex(workingDate.month() - 1);
+        combo->setCurrentIndex(state.workingDate.month() - 1);
         widget = combo;
         break;
     }
     case ControlKind::MonthPicker: {
         auto* picker = new MonthPicker(control.entries, parent);
-        picker->setValue(workingDate.month());
+        picker->setValue(state.workingDate.month());
         widget = picker;
+        break;
+    }
+    case ControlKind::CodeList: {
+        auto* combo = new QComboBox(parent);
+        fillList(*combo, control, state);
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        widget = combo;
         break;
     }
     case ControlKind::EditableList: {
@@ -178,8 +245,8 @@ QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* par
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
-        combo->addItems(control.entries);
-        combo->setCurrentIndex(control.entries.isEmpty() ? -1 : 0);
+        fillList(*combo, control, state);
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [combo] { combo->setProperty(TypedOver, true); });
         QObject::connect(combo, &QComboBox::activated, combo, [combo] { combo->setProperty(TypedOver, false); });
         widget = combo;
@@ -189,15 +256,57 @@ QWidget* makeControl(const ControlSpec& control, QDate workingDate, QWidget* par
         auto* picker = new DatePicker(parent);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         picker->setCalendarPopup(true);
-        picker->setDate(control.monthEnd ? clsLibraryString::EndMonth(workingDate)
-                                         : clsLibraryString::BeginMonth(workingDate));
+        picker->setDate(defaultDate(control.date, state));
         widget = picker;
         break;
     }
-    case ControlKind::TextBox: widget = new QLineEdit(parent); break;
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(control.text, parent);
+        if (control.maxLength > 0)
+            edit->setMaxLength(control.maxLength);
+        if (control.rightAligned)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        widget = edit;
+        break;
+    }
+    case ControlKind::CheckBox: widget = new QCheckBox(control.label, parent); break;
+    case ControlKind::OptionGroup: widget = makeOptionGroup(control, parent); break;
     }
     widget->setObjectName(control.name);
     return widget;
+}
+
+QList<QRadioButton*> optionsOf(const QWidget& group)
+{
+    return group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+// Each option's control stands beside it, read by its caption, and is usable only while the option is selected.
+void placeBesideOptions(QWidget& group, const ControlSpec& control, const QWidget& window)
+{
+    auto* grid = static_cast<QGridLayout*>(group.layout());
+    const QList<QRadioButton*> options = optionsOf(group);
+    for (int i = 0; i < options.size(); ++i) {
+        QWidget* target = control.enables.value(i).isEmpty() ? nullptr : window.findChild<QWidget*>(control.enables[i]);
+        if (!target)
+            continue;
+        grid->addWidget(target, i, 1);
+        target->setAccessibleName(options[i]->text());
+        target->setEnabled(options[i]->isChecked());
+        QObject::connect(options[i], &QRadioButton::toggled, target, &QWidget::setEnabled);
+    }
+}
+
+// Consolidated warehouses are all of them: the list goes to its all entry and waits, disabled.
+void consolidate(QCheckBox& check, QComboBox& list)
+{
+    QObject::connect(&check, &QCheckBox::toggled, &list, [&list](bool checked) {
+        if (checked) {
+            list.setCurrentIndex(0);
+            list.setProperty(TypedOver, false);
+        }
+        list.setEnabled(!checked);
+    });
 }
 
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
@@ -209,8 +318,12 @@ QPushButton* makeButton(const QString& name, const QString& text, QWidget* paren
     return button;
 }
 
+QString shortDate(QDate date);
+
 QString controlText(const QWidget* widget)
 {
+    if (const auto* picker = qobject_cast<const QDateEdit*>(widget))
+        return shortDate(picker->date());
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
@@ -236,6 +349,27 @@ int listPosition(const QWidget* widget)
     if (!combo || combo->property(TypedOver).toBool())
         return -1;
     return combo->currentIndex();
+}
+
+// The code of the chosen entry, captured at load; typed text gives its first `size` characters.
+QString chosenCode(const QWidget* widget, int size)
+{
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    const int position = listPosition(widget);
+    if (combo && position > 0 && combo->itemData(position).isValid())
+        return combo->itemData(position).toString();
+    return controlText(widget).left(size);
+}
+
+// Which option button of a group is selected, from 0; -1 for none.
+int selectedOption(const QWidget* group)
+{
+    const QList<QRadioButton*> options = optionsOf(*group);
+    for (int i = 0; i < options.size(); ++i) {
+        if (options[i]->isChecked())
+            return i;
+    }
+    return -1;
 }
 
 QString periodHeading(QDate first, QDate last)
@@ -274,7 +408,8 @@ QDialog* ReportParamDialog::load(QWidget* owner)
 {
     delete m_window.data();
     m_choice = 0;
-    const QDate workingDate = m_context.workingDate();
+    const LoadState state{m_context.workingDate(), m_context.today ? m_context.today() : QDate::currentDate(),
+                          m_context};
     const bool defaultOn = m_context.defaultButton();
 
     auto* window = new ParamWindow(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -285,10 +420,27 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     auto* inputs = new QVBoxLayout;
     QList<QWidget*> focusOrder;
     QHash<QString, QFormLayout*> frames;
+    QSet<QString> besideOptions;
     for (const ControlSpec& control : m_spec.controls) {
-        QWidget* widget = makeControl(control, workingDate, window);
-        focusOrder << widget;
-        auto* label = control.label.isEmpty() ? nullptr : new QLabel(control.label, window);
+        for (const QString& name : control.enables)
+            besideOptions << name;
+    }
+    for (const ControlSpec& control : m_spec.controls) {
+        QWidget* widget = makeControl(control, state, window);
+        if (control.hidden) {
+            widget->hide();
+            continue;
+        }
+        if (control.kind == ControlKind::OptionGroup) {
+            for (QRadioButton* option : optionsOf(*widget))
+                focusOrder << option;
+        } else {
+            focusOrder << widget;
+        }
+        if (besideOptions.contains(control.name))
+            continue;
+        const bool ownCaption = control.kind == ControlKind::CheckBox;
+        auto* label = control.label.isEmpty() || ownCaption ? nullptr : new QLabel(control.label, window);
         if (label)
             label->setBuddy(widget);
         if (control.frame.isEmpty()) {
@@ -311,6 +463,12 @@ QDialog* ReportParamDialog::load(QWidget* owner)
             form->addRow(widget);
     }
     inputs->addStretch();
+    for (const ControlSpec& control : m_spec.controls) {
+        if (control.kind == ControlKind::OptionGroup)
+            placeBesideOptions(*window->findChild<QWidget*>(control.name), control, *window);
+        if (!control.consolidates.isEmpty())
+            consolidate(*window->findChild<QCheckBox*>(control.name), *window->findChild<QComboBox*>(control.consolidates));
+    }
 
     QPushButton* acceptButton = nullptr;
     QList<QPushButton*> buttons;
@@ -402,8 +560,14 @@ void ReportParamDialog::close()
 clsParameters ReportParamDialog::buildParameters() const
 {
     clsParameters bag;
-    for (const ParamRow& row : m_spec.parameters)
+    for (const ParamRow& row : m_spec.parameters) {
+        if (!row.onlyWith.isEmpty()) {
+            const auto* option = m_window->findChild<QRadioButton*>(row.onlyWith);
+            if (!option || !option->isChecked())
+                continue;
+        }
         bag.add(bag.CreateParameter(row.name, row.parType, controlValue(row), row.size, {}, row.dataType));
+    }
     return bag;
 }
 
@@ -423,6 +587,52 @@ Value ReportParamDialog::controlValue(const ParamRow& row) const
         if (listPosition(control) == 0)
             return Value(QString(row.size, row.rule == ValueRule::CodeLow ? QChar(u' ') : HighChar));
         return Value(clsLibraryString::padl(controlText(control).trimmed(), row.size));
+    case ValueRule::ListLow:
+    case ValueRule::ListHigh:
+        if (listPosition(control) == 0)
+            return Value(QString(row.size, row.rule == ValueRule::ListLow ? QChar(u' ') : HighChar));
+        return Value(chosenCode(control, row.size));
+    case ValueRule::TrimmedLow:
+    case ValueRule::TrimmedHigh:
+        if (listPosition(control) == 0)
+            return Value(QString(row.size, row.rule == ValueRule::TrimmedLow ? QChar(u' ') : HighChar));
+        return Value(controlText(control).trimmed());
+    case ValueRule::SingleCode:
+        return Value(listPosition(control) == 0 ? QStringLiteral("%") : chosenCode(control, row.size));
+    case ValueRule::Caption: {
+        QString text;
+        for (const TextPiece& piece : row.pieces) {
+            if (piece.control.isEmpty()) {
+                text += piece.literal;
+                continue;
+            }
+            const QString part = controlText(m_window->findChild<QWidget*>(piece.control));
+            text += piece.trimmed ? part.trimmed() : part;
+        }
+        return Value(text);
+    }
+    case ValueRule::OptionValue: {
+        const int option = selectedOption(control);
+        if (option < 0 || option >= row.choices.size())
+            throw NvError(5, QStringLiteral("Ninguna opción elegida en ") + row.control, m_spec.name);
+        return row.choices[option];
+    }
+    case ValueRule::CheckState: {
+        const auto* check = qobject_cast<const QCheckBox*>(control);
+        return Value(qint64(check && check->isChecked() ? 1 : 0));
+    }
+    case ValueRule::CheckedOrEmpty: {
+        const auto* check = qobject_cast<const QCheckBox*>(control);
+        return check && check->isChecked() ? Value(qint64(1)) : Value();
+    }
+    case ValueRule::MonthCaption: {
+        const int month = monthOf(control);
+        const int year = m_context.workingYear();
+        return Value(QStringLiteral("Periodo: 1 - %1 de %2 %3")
+                         .arg(clsLibraryString::LastDayMonth(month, year).value_or(0))
+                         .arg(report::monthName(month))
+                         .arg(year));
+    }
     case ValueRule::PeriodCaption:
     case ValueRule::PeriodHeading: {
         const QDate first = dateOf(control);

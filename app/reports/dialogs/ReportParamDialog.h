@@ -20,6 +20,9 @@ struct DialogContext {
     // The account picked from the pick list of customer and supplier accounts, "" for none.
     std::function<QString()> lookupAccount;
     std::function<int()> workingYear;
+    std::function<QDate()> today;
+    // A year's collection in its load order.
+    std::function<QList<ListItem>(ListSource)> listItems;
 };
 
 // The one report parameter dialog: its window, defaults and parameters come
