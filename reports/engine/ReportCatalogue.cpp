@@ -5,6 +5,8 @@
 #include "platform/db/QueryStore.h"
 #include "platform/errors/ReportedStep.h"
 
+#include <QDate>
+
 namespace nv::report {
 
 namespace {
@@ -291,9 +293,7 @@ const char* const MonthNames[] = {"enero", "febrero", "marzo", "abril", "mayo", 
 
 int lastDay(int month, int year)
 {
-    if (month == 2)
-        return year % 4 == 0 ? 29 : 28;
-    return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
+    return QDate(year, month, 1).daysInMonth();
 }
 
 QString itemText(const clsParameters& parameters, const char* name)

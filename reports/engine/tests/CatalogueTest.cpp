@@ -141,6 +141,7 @@ TEST(ReportCatalogue, LayoutsAndTitlesFollowTheCompany)
     EXPECT_EQ(statementHeading(QStringLiteral("EstadoResultado"), 3, 2005),
               QStringLiteral("Estado de resultados del 1/3/2005 al 31/3/2005"));
     EXPECT_EQ(statementHeading(QStringLiteral("BalanceGeneral"), 2, 2024), QStringLiteral("Balance General al 29 de febrero del 2024"));
+    EXPECT_EQ(statementHeading(QStringLiteral("BalanceGeneral"), 2, 2100), QStringLiteral("Balance General al 28 de febrero del 2100"));
 }
 
 // Records the bag an add-on is given.
