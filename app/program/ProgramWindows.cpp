@@ -9,6 +9,7 @@
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
 #include "app/reports/basReportes.h"
+#include "app/tools/import/ImportWindows.h"
 
 namespace nv {
 
@@ -23,6 +24,7 @@ void registerProgramWindows()
     registerSerialWindows();
     registerExchangeWindows();
     registerReportTargets();
+    dataimport::registerImportComponents();
 }
 
 void installProgramDialogs()
