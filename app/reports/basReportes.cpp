@@ -133,7 +133,9 @@ void registerReportTargets()
 {
     registerStatementPrinting();
     report::registerReportPreparations(report::reportRegistry(), [] {
-        return report::PrepContext{basMainSystem().gAccountLevelEnd};
+        const MainSystem& state = basMainSystem();
+        return report::PrepContext{state.gAccountLevelEnd, state.gTazaImpuesto,
+                                   state.gEmpresa ? state.gEmpresa->NRC() : QString()};
     });
     registerReportDialogs(report::reportRegistry(),
                           {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; },

@@ -1,6 +1,10 @@
 #include "reports/prep/PrepareReportData.h"
 
+#include "reports/prep/InventoryData.h"
 #include "reports/prep/LedgerData.h"
+#include "reports/prep/ListsData.h"
+#include "reports/prep/SalesSummaryData.h"
+#include "reports/prep/TaxBookData.h"
 #include "reports/prep/TrialBalanceData.h"
 #include "runtime/NvError.h"
 
@@ -20,6 +24,29 @@ const KeyEntry Keys[] = {
     {"BalanceSumasSaldos", &BalanceSumasSaldos},
     {"BalanceSaldosCascada", &BalanceSaldosCascada},
     {"AnexoBalance", &AnexoBalance},
+    {"LibroVentasContribuyente", &LibroVentasContribuyente},
+    {"LibroVentasContribuyenteV", &LibroVentasContribuyenteV},
+    {"LibroCompras", &LibroCompras},
+    {"LibroVentasConsumidor", &LibroVentasConsumidor},
+    {"DetalleAnexoExportaciones", &DetalleAnexoExportaciones},
+    {"LibroVentasConsumidorV", &LibroVentasConsumidorV},
+    {"DetalleVentasConsumidor", &DetalleVentasConsumidor},
+    {"LibroVentasConsumidorSer", &LibroVentasConsumidorSer},
+    {"LibroVentasConsumidorBod", &LibroVentasConsumidorBod},
+    {"MovimientosInventario", &MovimientosInventario},
+    {"KardexArticulo", &KardexArticulo},
+    {"SaldosInventario", &SaldosInventario},
+    {"ExistenciasInventario", &ExistenciasInventario},
+    {"ExistenciasFecha", &ExistenciasFecha},
+    {"ComparacionFisicoSistema", &ComparacionFisicoSistema},
+    {"LevantarInventario", &LevantarInventario},
+    {"MaestroArticulos", &MaestroArticulos},
+    {"ArticulosCostoPrecio", &ArticulosCostoPrecio},
+    {"ArticulosPrecio1Impuesto", &ArticulosPrecio1Impuesto},
+    {"ArticulosUbicacion", &ArticulosUbicacion},
+    {"MaestroCuentas", &MaestroCuentas},
+    {"VentasRangoFecha", &VentasRangoFecha},
+    {"ResumenVentasCosto", &ResumenVentasCosto},
 };
 
 const KeyEntry* findKey(const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/ReportServices.h"
+#include "runtime/Currency.h"
 
 #include <array>
 #include <functional>
@@ -11,6 +12,8 @@ namespace nv::report {
 // format and the options that choose among stored queries.
 struct PrepContext {
     std::array<qint16, 10> levelEnd{};
+    Currency taxRate;  // percent
+    QString nrc;
 };
 
 using PrepContextSource = std::function<PrepContext()>;
