@@ -98,13 +98,7 @@ qint64 bareRun(sqlite3* db, const QString& sql, int month, bool summary)
     bind(":mBodegaF", QString(2, QChar(0x00FE)));
     if (const int index = sqlite3_bind_parameter_index(statement.handle(), ":mMes"))
         statement.integer(index, month);
-    qint64 rows = 0;
-    while (sqlite3_step(statement.handle()) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement.handle()); ++column)
-            sqlite3_column_text(statement.handle(), column);
-        ++rows;
-    }
-    return rows;
+    return bench::readRows(statement);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 -- (nature 2) count negative. Net amounts come from the lines: the taxable
 -- gross less the discounts of taxed lines, the exempt gross less the rest.
 -- A voided document keeps its number with zero amounts.
-SELECT x.CONTROL, x.Codigo, x.Libro, x.Fecha AS FechaDoc, COALESCE(x.FechaLibro, x.Fecha) AS FechaLibroDoc,
+SELECT x.CONTROL AS CONTROL, x.Codigo AS Codigo, x.Libro AS Libro, x.Fecha AS FechaDoc, COALESCE(x.FechaLibro, x.Fecha) AS FechaLibroDoc,
        substr(x.Fecha, 1, 10) AS Fecha, substr(COALESCE(x.FechaLibro, x.Fecha), 1, 10) AS FechaLibro,
-       x.Numero, x.NumeroFin, x.Cuenta, x.Nombre, COALESCE(c.NRC, '') AS NRC, COALESCE(c.Nit, '') AS NIT,
-       x.Vendedor, COALESCE(v.Nombre, '') AS NombreVendedor, x.Bodega,
+       x.Numero AS Numero, x.NumeroFin AS NumeroFin, x.Cuenta AS Cuenta, x.Nombre AS Nombre, COALESCE(c.NRC, '') AS NRC, COALESCE(c.Nit, '') AS NIT,
+       x.Vendedor AS Vendedor, COALESCE(v.Nombre, '') AS NombreVendedor, x.Bodega AS Bodega,
        CASE WHEN x.Libro = 3 AND x.Codigo = '07' AND COALESCE(c.TazaCero, 0) <> 0 THEN 1 ELSE 0 END AS Exportacion,
-       x.Importacion, x.Excluido,
+       x.Importacion AS Importacion, x.Excluido AS Excluido,
        x.Signo * x.Vivo * (COALESCE(x.ValorBruto, 0) - x.DescuentoGravado) AS Gravado,
        x.Signo * x.Vivo * (COALESCE(x.ValorExento, 0) - (COALESCE(x.ValorDescuento, 0) - x.DescuentoGravado)) AS Exento,
        x.Signo * x.Vivo * COALESCE(x.ValorImpuesto, 0) AS Impuesto,
@@ -18,8 +18,8 @@ SELECT x.CONTROL, x.Codigo, x.Libro, x.Fecha AS FechaDoc, COALESCE(x.FechaLibro,
        x.Signo * x.Vivo * (COALESCE(x.ValorBruto, 0) + COALESCE(x.ValorExento, 0) + COALESCE(x.ValorImpuesto, 0)
                            - COALESCE(x.ValorDescuento, 0) + COALESCE(x.ValorAjeno, 0)
                            + CASE WHEN x.ConPercepcion THEN COALESCE(x.ValorPercepcion, 0) ELSE 0 END) AS Total
-FROM (SELECT t.CONTROL, t.Codigo, t.Fecha, t.FechaLibro, t.Numero, t.NumeroFin, t.Cuenta, t.Nombre, t.Vendedor,
-             t.Bodega, t.ValorBruto, t.ValorExento, t.ValorDescuento, t.ValorImpuesto, t.ValorPercepcion, t.ValorAjeno,
+FROM (SELECT t.CONTROL AS CONTROL, t.Codigo AS Codigo, t.Fecha AS Fecha, t.FechaLibro AS FechaLibro, t.Numero AS Numero, t.NumeroFin AS NumeroFin, t.Cuenta AS Cuenta, t.Nombre AS Nombre, t.Vendedor AS Vendedor,
+             t.Bodega AS Bodega, t.ValorBruto AS ValorBruto, t.ValorExento AS ValorExento, t.ValorDescuento AS ValorDescuento, t.ValorImpuesto AS ValorImpuesto, t.ValorPercepcion AS ValorPercepcion, t.ValorAjeno AS ValorAjeno,
              tt.LibroImpuesto AS Libro,
              CASE WHEN (tt.LibroImpuesto IN (2, 3) AND tt.Naturaleza = 1) OR (tt.LibroImpuesto = 1 AND tt.Naturaleza = 2)
                   THEN -1 ELSE 1 END AS Signo,

@@ -1,7 +1,7 @@
 -- columns: Linea text, NombreLinea text, Group1 text, Grupo text, NombreGrupo text, CodigoArticulo text, Nombre text, Precio1 double, Precio1iva double
 -- Price 1 as stored; the preparation fills Precio1iva with the tax added.
-SELECT a.Linea, COALESCE(l.Nombre, '') AS NombreLinea, a.Linea || a.Grupo AS Group1, a.Grupo,
-       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo, a.Nombre, a.Precio1 AS Precio1, a.Precio1 AS Precio1iva
+SELECT a.Linea AS Linea, COALESCE(l.Nombre, '') AS NombreLinea, a.Linea || a.Grupo AS Group1, a.Grupo AS Grupo,
+       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo AS CodigoArticulo, a.Nombre AS Nombre, a.Precio1 AS Precio1, a.Precio1 AS Precio1iva
 FROM Articulos a
      LEFT JOIN Lineas l ON l.Linea = a.Linea
      LEFT JOIN Grupos g ON g.Grupo = a.Grupo

@@ -1,8 +1,8 @@
 -- columns: Vendedor text, NombreVendedor text, NombreTipo text, Cuenta text, Nombre text, NombreComercial text, NombreZona text, DireccionCompleta text, Giro text, Telefono1 text, NRC text
 -- The accounts by salesperson; "%" stands for every type, salesperson or zone,
 -- any other value for that code alone (never a pattern).
-SELECT c.Vendedor, COALESCE(v.Nombre, '') AS NombreVendedor, COALESCE(tc.Nombre, '') AS NombreTipo, c.Cuenta,
-       c.Nombre, COALESCE(c.NombreComercial, '') AS NombreComercial, COALESCE(z.Nombre, '') AS NombreZona,
+SELECT c.Vendedor AS Vendedor, COALESCE(v.Nombre, '') AS NombreVendedor, COALESCE(tc.Nombre, '') AS NombreTipo, c.Cuenta AS Cuenta,
+       c.Nombre AS Nombre, COALESCE(c.NombreComercial, '') AS NombreComercial, COALESCE(z.Nombre, '') AS NombreZona,
        trim(COALESCE(c.Direccion, '') || CASE WHEN trim(COALESCE(c.Municipio, '')) <> '' THEN ', ' || c.Municipio ELSE '' END
             || CASE WHEN trim(COALESCE(c.Departamento, '')) <> '' THEN ', ' || c.Departamento ELSE '' END)
            AS DireccionCompleta,

@@ -1,7 +1,7 @@
 -- columns: Fecha date, NInicial text, NFinal text, ValorExento amount, TotalGravado amount, ValorGravado amount, ValorIVA amount, Exportacion amount, Percepcion amount, Total amount
 -- Consumer sales (book 3), one row per date, with the first and last number of
 -- its documents; exports in their own column.
-SELECT d.Fecha, min(d.Numero) AS NInicial,
+SELECT d.Fecha AS Fecha, min(d.Numero) AS NInicial,
        max(CASE WHEN trim(COALESCE(d.NumeroFin, '')) <> '' THEN d.NumeroFin ELSE d.Numero END) AS NFinal,
        SUM(CASE WHEN d.Exportacion = 0 THEN d.Exento ELSE 0 END) AS ValorExento,
        SUM(CASE WHEN d.Exportacion = 0 THEN d.Gravado + d.Impuesto ELSE 0 END) AS TotalGravado,

@@ -1,6 +1,6 @@
 -- columns: Vendedor text, NombreVendedor text, Fecha date, NInicial text, NFinal text, ValorExento amount, TotalGravado amount, ValorGravado amount, ValorIVA amount, Exportacion amount, Percepcion amount, Total amount
 -- The consumer book for a range of salespeople: one row per salesperson and date.
-SELECT d.Vendedor, max(d.NombreVendedor) AS NombreVendedor, d.Fecha, min(d.Numero) AS NInicial,
+SELECT d.Vendedor AS Vendedor, max(d.NombreVendedor) AS NombreVendedor, d.Fecha AS Fecha, min(d.Numero) AS NInicial,
        max(CASE WHEN trim(COALESCE(d.NumeroFin, '')) <> '' THEN d.NumeroFin ELSE d.Numero END) AS NFinal,
        SUM(CASE WHEN d.Exportacion = 0 THEN d.Exento ELSE 0 END) AS ValorExento,
        SUM(CASE WHEN d.Exportacion = 0 THEN d.Gravado + d.Impuesto ELSE 0 END) AS TotalGravado,

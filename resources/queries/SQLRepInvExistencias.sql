@@ -1,9 +1,9 @@
 -- columns: Bodega text, NombreBodega text, Group2 text, Linea text, NombreLinea text, Group1 text, Grupo text, NombreGrupo text, CodigoArticulo text, Nombre text, Existencia quantity, CostoPromedio double, Total amount, Minima quantity, DifMinima quantity, Maxima quantity, DifMaxima quantity
 -- The stock now over all warehouses, valued at the average cost, against the
 -- article's minimum and maximum.
-SELECT '' AS Bodega, 'TODAS LAS BODEGAS' AS NombreBodega, '' || a.Linea AS Group2, a.Linea,
-       COALESCE(l.Nombre, '') AS NombreLinea, '' || a.Linea || a.Grupo AS Group1, a.Grupo,
-       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo, a.Nombre,
+SELECT '' AS Bodega, 'TODAS LAS BODEGAS' AS NombreBodega, '' || a.Linea AS Group2, a.Linea AS Linea,
+       COALESCE(l.Nombre, '') AS NombreLinea, '' || a.Linea || a.Grupo AS Group1, a.Grupo AS Grupo,
+       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo AS CodigoArticulo, a.Nombre AS Nombre,
        COALESCE(p.Existencia, 0) AS Existencia, COALESCE(a.CostoPromedio, 0) AS CostoPromedio,
        CAST(round(COALESCE(p.Existencia, 0) * COALESCE(a.CostoPromedio, 0)) AS INTEGER) AS Total,
        COALESCE(a.ExistenciaMinima, 0) AS Minima, COALESCE(p.Existencia, 0) - COALESCE(a.ExistenciaMinima, 0) AS DifMinima,

@@ -2,16 +2,16 @@
 -- The stock at the end of day mFechaI warehouse by warehouse: the stock now less
 -- the later movements, articles by name. Consolidado and OrdenNombre choose the variant.
 WITH pares AS (
-    SELECT cb.CodigoArticulo, cb.Bodega,
+    SELECT cb.CodigoArticulo AS CodigoArticulo, cb.Bodega AS Bodega,
            COALESCE(cb.Existencia, 0) - COALESCE((SELECT SUM(m.Entradas - m.Salidas) FROM SQLInvMovimientosAnno m
                                                   WHERE m.CodigoArticulo = cb.CodigoArticulo AND m.Bodega = cb.Bodega
                                                     AND m.FechaDoc >= date(:mFechaI, '+1 day')), 0) AS Existencia
     FROM ControlBodegas cb
     WHERE ((trim(:mBodegaI) = '' AND :mBodegaF <> '' AND trim(:mBodegaF, 'þ') = '') OR cb.Bodega BETWEEN :mBodegaI AND :mBodegaF))
-SELECT p.Bodega AS Bodega, COALESCE(b.Nombre, '') AS NombreBodega, p.Bodega || a.Linea AS Group2, a.Linea,
-       COALESCE(l.Nombre, '') AS NombreLinea, p.Bodega || a.Linea || a.Grupo AS Group1, a.Grupo,
-       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo, a.Nombre,
-       p.Existencia, COALESCE(a.CostoPromedio, 0) AS CostoPromedio,
+SELECT p.Bodega AS Bodega, COALESCE(b.Nombre, '') AS NombreBodega, p.Bodega || a.Linea AS Group2, a.Linea AS Linea,
+       COALESCE(l.Nombre, '') AS NombreLinea, p.Bodega || a.Linea || a.Grupo AS Group1, a.Grupo AS Grupo,
+       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo AS CodigoArticulo, a.Nombre AS Nombre,
+       p.Existencia AS Existencia, COALESCE(a.CostoPromedio, 0) AS CostoPromedio,
        CAST(round(p.Existencia * COALESCE(a.CostoPromedio, 0)) AS INTEGER) AS Total
 FROM pares p
      JOIN Articulos a ON a.CodigoArticulo = p.CodigoArticulo

@@ -1,8 +1,8 @@
 -- columns: Bodega text, NombreBodega text, Group1 text, Codigo text, NombreTransaccion text, Numero text, Fecha date, Nombre text, CodigoArticulo text, Cantidad quantity, PrecioCosto double, Total amount
 -- The period's stock lines by document type, all warehouses together; the type codes
 -- are mCodigoI..mCodigoF. Consolidado comes with the dialog and chooses the variant.
-SELECT '' AS Bodega, 'TODAS LAS BODEGAS' AS NombreBodega, '' || m.Codigo AS Group1, m.Codigo, m.NombreTransaccion,
-       m.Numero, m.Fecha, m.Nombre, m.CodigoArticulo, m.Cantidad, m.PrecioCosto,
+SELECT '' AS Bodega, 'TODAS LAS BODEGAS' AS NombreBodega, '' || m.Codigo AS Group1, m.Codigo AS Codigo, m.NombreTransaccion AS NombreTransaccion,
+       m.Numero AS Numero, m.Fecha AS Fecha, m.Nombre AS Nombre, m.CodigoArticulo AS CodigoArticulo, m.Cantidad AS Cantidad, m.PrecioCosto AS PrecioCosto,
        m.Entradasv + m.Salidasv AS Total
 FROM SQLInvMovimientosAnno m
      JOIN Articulos a ON a.CodigoArticulo = m.CodigoArticulo

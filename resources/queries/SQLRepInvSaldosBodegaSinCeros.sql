@@ -6,14 +6,14 @@ WITH k AS (SELECT y || '-' || printf('%02d', :mMes) || '-01' AS Desde,
                   y || '-' || printf('%02d', :mMes + 1) || '-01' AS Hasta
            FROM (SELECT COALESCE((SELECT substr(min(Fecha), 1, 4) FROM Transaccion), '0000') AS y)),
 pares AS (
-    SELECT cb.CodigoArticulo, cb.Bodega, COALESCE(cb.Existencia, 0) AS Existencia,
+    SELECT cb.CodigoArticulo AS CodigoArticulo, cb.Bodega AS Bodega, COALESCE(cb.Existencia, 0) AS Existencia,
            COALESCE(o.Unidades, 0) + COALESCE(m.Antes, 0) AS SaldoAnterior,
            COALESCE(m.Entradas, 0) AS Entradas, COALESCE(m.Salidas, 0) AS Salidas,
            COALESCE(o.Valor, 0) + COALESCE(m.Antesv, 0) AS SaldoAnteriorv,
            COALESCE(m.Entradasv, 0) AS Entradasv, COALESCE(m.Salidasv, 0) AS Salidasv
     FROM ControlBodegas cb
-         LEFT JOIN SQLInvAperturaBodega o ON o.CodigoArticulo = cb.CodigoArticulo AND o.Bodega = cb.Bodega
-         LEFT JOIN (SELECT m.CodigoArticulo, m.Bodega,
+         LEFT JOIN SQLInvSaldoInicialBodega o ON o.CodigoArticulo = cb.CodigoArticulo AND o.Bodega = cb.Bodega
+         LEFT JOIN (SELECT m.CodigoArticulo AS CodigoArticulo, m.Bodega AS Bodega,
                            SUM(CASE WHEN m.FechaDoc < k.Desde THEN m.Entradas - m.Salidas ELSE 0 END) AS Antes,
                            SUM(CASE WHEN m.FechaDoc < k.Desde THEN m.Entradasv - m.Salidasv ELSE 0 END) AS Antesv,
                            SUM(CASE WHEN m.FechaDoc >= k.Desde THEN m.Entradas ELSE 0 END) AS Entradas,
@@ -26,12 +26,12 @@ pares AS (
                 ON m.CodigoArticulo = cb.CodigoArticulo AND m.Bodega = cb.Bodega
     WHERE ((trim(:mBodegaI) = '' AND :mBodegaF <> '' AND trim(:mBodegaF, 'þ') = '') OR cb.Bodega BETWEEN :mBodegaI AND :mBodegaF)
     )
-SELECT p.Bodega AS Bodega, COALESCE(b.Nombre, '') AS NombreBodega, p.Bodega || a.Linea AS Group2, a.Linea,
-       COALESCE(l.Nombre, '') AS NombreLinea, p.Bodega || a.Linea || a.Grupo AS Group1, a.Grupo,
-       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo, a.Nombre,
+SELECT p.Bodega AS Bodega, COALESCE(b.Nombre, '') AS NombreBodega, p.Bodega || a.Linea AS Group2, a.Linea AS Linea,
+       COALESCE(l.Nombre, '') AS NombreLinea, p.Bodega || a.Linea || a.Grupo AS Group1, a.Grupo AS Grupo,
+       COALESCE(g.Nombre, '') AS NombreGrupo, a.CodigoArticulo AS CodigoArticulo, a.Nombre AS Nombre,
        COALESCE(a.CostoPromedio, 0) AS CostoMes, COALESCE(a.ValorUltCompra, 0) AS UltimaCo,
-       p.SaldoAnterior, p.Entradas, p.Salidas, p.SaldoAnterior + p.Entradas - p.Salidas AS SaldoActual,
-       p.SaldoAnteriorv, p.Entradasv, p.Salidasv, p.SaldoAnteriorv + p.Entradasv - p.Salidasv AS SaldoActualv
+       p.SaldoAnterior AS SaldoAnterior, p.Entradas AS Entradas, p.Salidas AS Salidas, p.SaldoAnterior + p.Entradas - p.Salidas AS SaldoActual,
+       p.SaldoAnteriorv AS SaldoAnteriorv, p.Entradasv AS Entradasv, p.Salidasv AS Salidasv, p.SaldoAnteriorv + p.Entradasv - p.Salidasv AS SaldoActualv
 FROM pares p
      JOIN Articulos a ON a.CodigoArticulo = p.CodigoArticulo
      LEFT JOIN Lineas l ON l.Linea = a.Linea

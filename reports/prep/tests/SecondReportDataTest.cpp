@@ -120,6 +120,8 @@ protected:
 
     void SetUp() override
     {
+        // One transaction: the fixture is written with one sync.
+        db::Transaction fixture(*year);
         SchemaFile(QStringLiteral(NV_RESOURCES_DIR)).buildTables(SchemaFile::Kind::Year, *year, {});
         year->executeScript(QString::fromUtf8(Year));
         for (const QString& name : queryFiles()) {
@@ -127,6 +129,7 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             storeQuery(name, QString::fromUtf8(file.readAll()).trimmed());
         }
+        fixture.commit();
     }
 
     // The table's rows in stored order, one text each.
@@ -148,10 +151,9 @@ protected:
     Run prepare(ScratchStore& scratch, const char* key, const Values& changes = {}, const Values& options = {},
                 const PrepContext* context = nullptr)
     {
-        Values values = dialogValues();
+        ReportCommand command = commandOf(dialogValues());
         for (const auto& [name, value] : changes)
-            values[name] = value;
-        ReportCommand command = commandOf(values);
+            command.set(QString::fromStdString(name), value, typeOf(value));
         Run run;
         for (const auto& [name, value] : options)
             run.items.add(run.items.CreateParameter(QString::fromStdString(name), 1, value, 0, {}, 3));
@@ -181,7 +183,7 @@ TEST_F(SecondReportDataTest, EveryQueryDeliversItsDeclaredColumns)
         QStringList delivered;
         for (const QString& field : r.fieldNames())
             delivered << field.toLower();
-        EXPECT_EQ(delivered, declared);
+        EXPECT_EQ(delivered.join(u' ').toStdString(), declared.join(u' ').toStdString());
     }
 }
 
@@ -279,10 +281,11 @@ TEST_F(SecondReportDataTest, TaxpayerBooksCarryThePeriodsSummary)
         for (const auto& [name, amount] : c.figures) {
             const QString column = QString::fromStdString(name);
             EXPECT_EQ(run.data.reportValues.value(column).toCurrency(), Currency::fromRaw(amount)) << name;
-            if (c.rows > 0)
+            if (c.rows > 0) {
                 EXPECT_EQ(rows(table, QStringLiteral("sum(%1) || '|' || max(CASE WHEN rowid > 1 THEN %1 ELSE 0 END)").arg(column)),
                           QStringList{QStringLiteral("%1|0").arg(amount)})
                     << name;
+            }
         }
         EXPECT_EQ(rows(table, QStringLiteral("Item")).size(), c.rows);
     }
@@ -448,7 +451,8 @@ TEST_F(SecondReportDataTest, TheSalesPivotSpreadsSalespeopleOverBandsOfSeven)
     storeQuery(u"SQLRepVtaResumenVendedorFecha"_qs,
                u"-- columns: Vendedor text, NombreVendedor text, Fecha date, Venta amount\n"
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)\n"
-               "SELECT printf('%02d', i), 'V' || i, '2026-03-01', i * 10000 FROM n WHERE :mFechaI IS NOT NULL\n"
+               "SELECT printf('%02d', i) AS Vendedor, 'V' || i AS NombreVendedor, '2026-03-01' AS Fecha, i * 10000 AS Venta\n"
+               "FROM n WHERE :mFechaI IS NOT NULL\n"
                "UNION ALL SELECT '01', 'V1', '2026-03-01', 5 UNION ALL SELECT '08', 'V8', '2026-02-28', 7"_qs);
     {
         ScratchStore scratch(*year);
@@ -464,7 +468,8 @@ TEST_F(SecondReportDataTest, TheSalesPivotSpreadsSalespeopleOverBandsOfSeven)
     storeQuery(u"SQLRepVtaResumenVendedorFecha"_qs,
                u"-- columns: Vendedor text, NombreVendedor text, Fecha date, Venta amount\n"
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 694)\n"
-               "SELECT printf('%04d', i), 'V' || i, '2026-03-01', 1 FROM n WHERE :mFechaI IS NOT NULL"_qs);
+               "SELECT printf('%04d', i) AS Vendedor, 'V' || i AS NombreVendedor, '2026-03-01' AS Fecha, 1 AS Venta\n"
+               "FROM n WHERE :mFechaI IS NOT NULL"_qs);
     ScratchStore scratch(*year);
     EXPECT_THROW(prepare(scratch, "VentasRangoFecha"), NvError);
     EXPECT_TRUE(scratch.tables().isEmpty());
@@ -497,12 +502,12 @@ TEST_F(SecondReportDataTest, EachFamilyPrintsItsFigures)
         QStringList texts;
     };
     const PrintCase cases[] = {
-        {"LibroVentasContribuyente", "frmdlgPeriodoCuenta", {}, {"Cliente Uno", "3,390.00", "5,700.00", "2,000.00"}},
-        {"LibroCompras", "frmdlgPeriodoCuenta", {}, {"Proveedor", "1,230.00", "300.00"}},
-        {"LibroVentasConsumidor", "frmdlgPeriodoCuenta", {}, {"1,330.00", "2,000.00"}},
+        {"LibroVentasContribuyente", "frmdlgPeriodoCuenta", {}, {"Cliente Uno", "339.00", "570.00", "-113.00"}},
+        {"LibroCompras", "frmdlgPeriodoCuenta", {}, {"Proveedor", "123.00", "30.00"}},
+        {"LibroVentasConsumidor", "frmdlgPeriodoCuenta", {}, {"133.00", "200.00"}},
         {"KardexArticulo", "frmdlgPeriodoLineaGrupoArticuloBodega", {{"Consolidado", Value(qint64(0))}}, {"Tornillo", "Central"}},
         {"ArticulosCostoPrecio", "frmdlgLineaGrupoArticulo", {}, {"Tornillo", "113.00", "11.29"}},
-        {"VentasRangoFecha", "frmdlgRangoFecha", {}, {"Ana", "Beto", "TOTALES", "1,200.00"}},
+        {"VentasRangoFecha", "frmdlgRangoFecha", {}, {"Ana", "Beto", "TOTALES", "120.00"}},
     };
     ReportRegistry registry;
     registerReportPreparations(registry, [this] { return company; });

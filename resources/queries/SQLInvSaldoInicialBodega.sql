@@ -1,7 +1,7 @@
 -- columns: CodigoArticulo text, Bodega text, Unidades quantity, Valor amount
 -- The stock of each article and warehouse when the year opened: the stock
 -- now less the year's movements, valued at the article's average cost.
-SELECT cb.CodigoArticulo, cb.Bodega,
+SELECT cb.CodigoArticulo AS CodigoArticulo, cb.Bodega AS Bodega,
        COALESCE(cb.Existencia, 0) - COALESCE(m.Neto, 0) AS Unidades,
        CAST(round((COALESCE(cb.Existencia, 0) - COALESCE(m.Neto, 0)) * COALESCE(a.CostoPromedio, 0)) AS INTEGER) AS Valor
 FROM ControlBodegas cb
