@@ -507,7 +507,7 @@ TEST_F(SecondReportDataTest, EachFamilyPrintsItsFigures)
         {"LibroVentasConsumidor", "frmdlgPeriodoCuenta", {}, {"133.00", "200.00"}},
         {"KardexArticulo", "frmdlgPeriodoLineaGrupoArticuloBodega", {{"Consolidado", Value(qint64(0))}}, {"Tornillo", "Central"}},
         {"ArticulosCostoPrecio", "frmdlgLineaGrupoArticulo", {}, {"Tornillo", "113.00", "11.29"}},
-        {"VentasRangoFecha", "frmdlgRangoFecha", {}, {"Ana", "Beto", "TOTALES", "120.00"}},
+        {"ResumenFecha", "frmdlgRangoFecha", {}, {"Ana", "Beto", "TOTALES", "120.00"}},
     };
     ReportRegistry registry;
     registerReportPreparations(registry, [this] { return company; });
