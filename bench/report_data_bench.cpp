@@ -27,30 +27,32 @@ constexpr int Articles = 20000;
 
 void fillYear(db::Connection& year)
 {
-    year.executeScript(QStringLiteral(
+    // The counts go in by name: printf's "%02d" would read as a place marker of arg().
+    QString script = QStringLiteral(
         "INSERT INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Central'), ('02', 'Sucursal');"
         "INSERT INTO Vendedor (Vendedor, Nombre) VALUES ('01', 'Ana'), ('02', 'Beto');"
         "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, AppInventarios, AppImpuesto, LibroImpuesto)"
         " VALUES ('01', 'Factura', 2, 1, 1, 1, 3), ('03', 'Credito fiscal', 2, 1, 1, 1, 2);"
         "INSERT INTO Cuentas (Cuenta, Nombre, NRC) VALUES ('         1', 'Cliente', '111-1'), ('         2', 'Otro', '222-2');"
         "BEGIN;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {articles})"
         " INSERT INTO Articulos (CodigoArticulo, Nombre, Linea, Grupo, CostoPromedio, Precio1)"
         " SELECT printf('A%05d', i), 'Articulo ' || i, 'L' || (i % 5), 'G' || (i % 7), 1.5, 3.0 FROM n;"
         "INSERT INTO ControlBodegas SELECT CodigoArticulo, '01', 1000000 FROM Articulos;"
         "INSERT INTO ControlBodegas SELECT CodigoArticulo, '02', 500000 FROM Articulos;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2)"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {documents})"
         " INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Nombre, Vendedor, Bodega, ValorBruto,"
         "                          ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno)"
         " SELECT printf('C%07d', i), CASE WHEN i % 3 = 0 THEN '03' ELSE '01' END, printf('%8d', i),"
-        "        date('2026-01-01', '+' || ((i - 1) * 365 / %2) || ' days'), printf('%10d', 1 + i % 2), 'Cliente',"
+        "        date('2026-01-01', '+' || ((i - 1) * 365 / {documents}) || ' days'), printf('%10d', 1 + i % 2), 'Cliente',"
         "        printf('%02d', 1 + i % 2), '01', 100000, 0, 0, 13000, 0, 0 FROM n;"
         "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, PrecioVenta,"
         "                          Descuento)"
-        " SELECT rowid, CONTROL, printf('A%05d', 1 + rowid % %1), '01', 10000, 1.5, 10.0, 0 FROM Transaccion;"
-        "COMMIT;")
-                           .arg(Articles)
-                           .arg(Documents));
+        " SELECT rowid, CONTROL, printf('A%05d', 1 + rowid % {articles}), '01', 10000, 1.5, 10.0, 0 FROM Transaccion;"
+        "COMMIT;");
+    script.replace(QStringLiteral("{articles}"), QString::number(Articles));
+    script.replace(QStringLiteral("{documents}"), QString::number(Documents));
+    year.executeScript(script);
 }
 
 void storeQueries(db::Connection& year, const QString& folder)
