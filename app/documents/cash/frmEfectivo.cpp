@@ -42,6 +42,7 @@
 #include "security/clsUserRoles.h"
 #include "security/clsUsers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFrame>
@@ -435,6 +436,16 @@ void frmEfectivo::showWindow()
         m_grid->SetFocusCell(1, 1);
     markClean();
     showCentred();
+    focusFirst();
+    // A dialog that just closed gives the focus back to its owner after this.
+    QTimer::singleShot(0, this, [this] {
+        if (isShown() && !isAncestorOf(QApplication::focusWidget()))
+            focusFirst();
+    });
+}
+
+void frmEfectivo::focusFirst()
+{
     if (m_tipo->isEnabled())
         m_tipo->setFocus();
     else if (m_fecha->isEnabled())
@@ -785,10 +796,9 @@ void frmEfectivo::cerrar()
 
 void frmEfectivo::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    if (!isShown())
-        return;
-    runGuarded(Procedure, [this] { cerrar(); });
+    if (isShown())
+        runGuarded(Procedure, [this] { cerrar(); });
+    event->setAccepted(!isShown());
 }
 
 void frmEfectivo::openEntry()

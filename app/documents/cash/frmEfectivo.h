@@ -105,6 +105,7 @@ private:
     void RestoreLayout();
     void ApplyCompactLayout();
     void showWindow();
+    void focusFirst();
     QString proposedNumber() const;
     qint16 selectedKind() const;
     qint16 direction() const;

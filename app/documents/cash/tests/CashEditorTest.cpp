@@ -137,6 +137,7 @@ protected:
         QTimer::singleShot(0, [=] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
             for (int i = 0; i < cuentaDowns; ++i)
                 key(Qt::Key_Down);
             key(Qt::Key_Tab);
@@ -152,6 +153,8 @@ protected:
         add->setFocus();
         QTest::keyClick(add, Qt::Key_Space);
     }
+
+    std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
     // Types into the grid's current cell and leaves it with Tab.
     static void cell(const QString& text)
@@ -174,10 +177,12 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     ASSERT_NE(browser, nullptr);
     chooseOnOpening(0, 1);  // Caja General, Cobro a clientes
     pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
     frmEfectivo* cash = editor();
     ASSERT_TRUE(cash->isShown());
     EXPECT_EQ(cash->windowTitle(), "[Cuenta Efectivo: Caja General]. [Flujo Efectivo: Cobro a clientes].");
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtFecha");
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtFecha");
     key(Qt::Key_Return);  // to the collector
     key(Qt::Key_Return);  // to the grid
     cell("F1");
@@ -190,11 +195,12 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     cell(QString());      // its whole 80.00
     cell("F1");
     cell("100");          // already on row 1
-    EXPECT_EQ(env.prompter->texts(), QStringList{"El documento no admite abonarle dos veces en um mismo documento"});
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento");
     cell("102");
     cell(QString());
     cell("60");           // above its 50.00
-    EXPECT_EQ(env.prompter->texts().last(), "El Valor del abono es mayor al saldo");
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento|"
+                          "El Valor del abono es mayor al saldo");
     cell("0");            // drops the row
     key(Qt::Key_G, Qt::ControlModifier);
 
