@@ -167,9 +167,8 @@ frmChangeEfectivo::frmChangeEfectivo(QWidget* parent)
     place(m_continuar, 1140, 1605, 1515, 570);
     place(m_salir, 2685, 1605, 1515, 570);
     // Enter presses "Continuar" only when the workstation asks for a default button.
-    m_continuar->setDefault(basMainSystem().gDefaultButton);
-    m_continuar->setAutoDefault(basMainSystem().gDefaultButton);
-    m_salir->setAutoDefault(false);
+    m_enterPresses = basMainSystem().gDefaultButton;
+    m_continuar->setDefault(m_enterPresses);
     setFixedSize(twips(5385 - 90), twips(2310 - 30));
 }
 
@@ -190,7 +189,7 @@ void frmChangeEfectivo::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     QWidget* focus = focusWidget();
     const QString name = focus ? focus->objectName() : QString();
-    if (enter && !m_continuar->isDefault()
+    if (enter && !m_enterPresses
         && (name.startsWith(QStringLiteral("Combo")) || name.startsWith(QStringLiteral("Text"))
             || name.startsWith(QStringLiteral("Check")))) {
         focusNextChild();

@@ -60,6 +60,8 @@ protected:
 private:
     QComboBox* m_cuentaOrigen;
     QComboBox* m_flujoOrigen;
+    // The workstation's default-button setting: Enter on a list presses "Continuar".
+    bool m_enterPresses = false;
 };
 
 // The program's dialogs, made on first use.

@@ -1,3 +1,5 @@
+#include "accounting/link/clsEstilo.h"
+#include "accounting/link/clsEstilos.h"
 #include "app/documents/cash/CashDialogs.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/cash/frmEfectivo.h"
@@ -15,6 +17,11 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsDetPartidas.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/documents/clsDetDocumentos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -118,6 +125,33 @@ protected:
         return documents().Cuentas().Item(Customer)->SaldoCliente();
     }
 
+    // Type "00" posts to accounting; template "01" debits the cash box and credits the customers.
+    void postReceipts()
+    {
+        documents().Connection()->executeScript(QStringLiteral(
+            "UPDATE TipoTransaccion SET AppContabilidad = 1 WHERE Codigo = '00';"
+            "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+            " VALUES ('1101        ', 'Caja', '01', 2), ('1102        ', 'Clientes', '01', 2);"));
+        documents().TipoTransacciones().Refresh();
+        clsPartidas::of(*basMainSystem().gAnno).catalogo().Refresh();
+        const auto store = clsEstilos::openFor(basMainSystem().gEmpresa);
+        const auto estilo = store->Item(QStringLiteral("01"));
+        for (const auto& [cuenta, cargos, abonos] : {std::tuple{"1101", "$TOTAL", ""}, std::tuple{"1102", "", "$TOTAL"}}) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(QStringLiteral("01"));
+            line->setCuenta(QString::fromLatin1(cuenta));
+            line->setCargos(QString::fromLatin1(cargos));
+            line->setAbonos(QString::fromLatin1(abonos));
+            estilo->EstiloItems()->add(line);
+        }
+        store->Update(estilo);
+    }
+
+    TransaccionPtr cashDocument(const QString& number) const
+    {
+        return documents().Item(documents().FindVenta(QStringLiteral("00"), number.rightJustified(8)));
+    }
+
     frmListTransaccion* openCashView()
     {
         window->menuItem(QStringLiteral("mnuMovEfectivo"))->trigger();
@@ -125,10 +159,23 @@ protected:
     }
 
     // Keys to the widget that has the focus.
-    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static QWidget* focused()
+    {
+        QWidget* widget = QApplication::focusWidget();
+        if (!widget && QApplication::activeModalWidget())
+            widget = QApplication::activeModalWidget()->focusWidget();
+        EXPECT_NE(widget, nullptr);
+        return widget;
+    }
+    static void type(const QString& text)
+    {
+        if (QWidget* widget = focused())
+            QTest::keyClicks(widget, text);
+    }
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        if (QWidget* widget = focused())
+            QTest::keyClick(widget, key, modifiers);
     }
 
     // The opening dialog, answered at the keyboard: `flujoDowns` steps down the concept list.
@@ -173,6 +220,7 @@ protected:
 
 TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 {
+    postReceipts();
     frmListTransaccion* browser = openCashView();
     ASSERT_NE(browser, nullptr);
     chooseOnOpening(0, 1);  // Caja General, Cobro a clientes
@@ -210,6 +258,102 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     EXPECT_EQ(saldoOf("102"), Currency::fromInt(50));
     EXPECT_EQ(customerBalance(), Currency::fromInt(100));
     ASSERT_EQ(browser->rows().rowCount(), 1);
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento|"
+                          "El Valor del abono es mayor al saldo");
+
+    const TransaccionPtr receipt = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->ValorBruto(), Currency::fromInt(180));
+    EXPECT_EQ(receipt->TransaccionDocumentos()->Count(), 2);
+    const auto entry = clsPartidas::of(*basMainSystem().gAnno).Item(receipt->CONTROL());
+    ASSERT_NE(entry, nullptr);
+    QStringList lines;
+    for (const auto& line : *entry->Detalle())
+        lines << line->CodigoCuenta().trimmed() + QLatin1Char(':') + line->Cargos().toString(2) + QLatin1Char('/')
+                     + line->Abonos().toString(2);
+    EXPECT_EQ(lines.join(' ').toStdString(), "1101:180.00/0.00 1102:0.00/180.00");
+
+    cash->PrintItem(receipt);
+    EXPECT_EQ(printed.join('|').toStdString(), "0001:Cliente Uno:180.00:4");
+}
+
+TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
+{
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
+    pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    frmEfectivo* cash = editor();
+    ASSERT_TRUE(cash->isShown());
+    EXPECT_FALSE(cash->grid()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cmbTipo");
+    auto* kinds = cash->findChild<QComboBox*>(QStringLiteral("cmbTipo"));
+    EXPECT_EQ(kinds->currentText(), "Cheque");
+    key(Qt::Key_Return);  // number, proposed
+    key(Qt::Key_Return);  // date
+    key(Qt::Key_Return);  // collector
+    key(Qt::Key_Return);  // name
+    type("Luz y Fuerza");
+    key(Qt::Key_Return);
+    type("Pago de luz");
+    key(Qt::Key_Return);
+    type("1000");
+    key(Qt::Key_D, Qt::ControlModifier);  // into dollars: 114.29
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(cash->isShown());
+    EXPECT_EQ(messages(), "");
+
+    const TransaccionPtr expense = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(expense, nullptr);
+    EXPECT_EQ(expense->ValorBruto(), *Currency::parse(u"114.29"));
+    EXPECT_EQ(expense->Tipo(), 3);
+    EXPECT_EQ(expense->Nombre(), "Luz y Fuerza");
+    EXPECT_EQ(expense->Concepto(), "Pago de luz");
+
+    cash->PrintItem(expense);
+    EXPECT_EQ(printed.join('|').toStdString(), "0002:Luz y Fuerza:114.29:0");
+
+    // A concept of the other kind is refused; one of the same kind recodes.
+    QTimer::singleShot(0, [] {
+        QApplication::setActiveWindow(QApplication::activeModalWidget());
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);  // Pago a proveedores: linked
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    cash->ChangeHeader(expense);
+    EXPECT_EQ(messages(), "El movimiento de flujo debe ser del mismo tipo");
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    QTimer::singleShot(0, [] {
+        QApplication::setActiveWindow(QApplication::activeModalWidget());
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);  // Gastos varios again, on Caja General
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    cash->ChangeHeader(expense);
+    EXPECT_EQ(messages(), "Esta seguro de recodificar este documento?");
+    EXPECT_EQ(cashDocument(QStringLiteral("1"))->CuentaEfectivo()->Efectivo(), "01");
+
+    cash->Anular(cashDocument(QStringLiteral("1")));
+    const TransaccionPtr voided = cashDocument(QStringLiteral("1"));
+    EXPECT_EQ(voided->ValorBruto(), Currency());
+    EXPECT_EQ(voided->Cuenta()->Cuenta(), "0000000000");
+    cash->Edit(voided);
+    EXPECT_FALSE(cash->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(cash->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+    cash->hideEditor();
+
+    env.prompter->clear();
+    cash->Remove(voided);
+    EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
+    EXPECT_EQ(browser->rows().rowCount(), 0);
 }
 
 }  // namespace
