@@ -50,14 +50,6 @@ CellOutcome AppliedLinesValidator::leaveCell(AppliedCells& cells, int row, int c
     }
 }
 
-bool AppliedLinesValidator::blankWithoutType(AppliedCells& cells, int row, int col)
-{
-    if (col == Type || !trimmed(cells, row, Type).isEmpty() || cells.cell(row, col).isEmpty())
-        return false;
-    cells.setCell(row, col, QString());
-    return true;
-}
-
 QString AppliedLinesValidator::directionRefusal(const AppliedType& type) const
 {
     // A payment settles only what is owed to suppliers, a receipt only what customers owe.

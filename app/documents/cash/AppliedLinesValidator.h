@@ -79,8 +79,6 @@ public:
     AppliedLinesValidator(CashDirection direction, AppliedLookups& lookups);
 
     CellOutcome leaveCell(AppliedCells& cells, int row, int col);
-    // A row takes nothing before its type: answers true when the cell was blanked.
-    static bool blankWithoutType(AppliedCells& cells, int row, int col);
 
     // The rows that become applications: type, number, account, amount and key all given.
     static QVector<AppliedLine> lines(const AppliedCells& cells);

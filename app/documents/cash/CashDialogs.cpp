@@ -1,17 +1,10 @@
 #include "app/documents/cash/CashDialogs.h"
 
-#include "app/documents/common/BrowserSelection.h"
-#include "app/shell/MainSystem.h"
-#include "app/shell/frmMainSystem.h"
-#include "controls/widgets/Twips.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
-#include "platform/prompts/Prompter.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
 
@@ -19,183 +12,112 @@ namespace nv {
 
 namespace {
 
-QLabel* label(const QString& name, const QString& text, QWidget* parent, int left, int top)
+QStringList entriesOf(const clsEfectivos& efectivos)
 {
-    auto* caption = new QLabel(text, parent);
-    caption->setObjectName(name);
-    QFont italic = caption->font();
-    italic.setItalic(true);
-    caption->setFont(italic);
-    caption->adjustSize();
-    caption->move(twips(left), twips(top));
-    return caption;
+    QStringList entries;
+    for (const auto& efectivo : efectivos)
+        entries << OptionDialog::entry(efectivo->Efectivo(), efectivo->Nombre());
+    return entries;
 }
 
-void place(QWidget* widget, int left, int top, int width, int height)
+QStringList entriesOf(const clsFlujos& flujos)
 {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    QStringList entries;
+    for (const auto& flujo : flujos)
+        entries << OptionDialog::entry(flujo->Flujo(), flujo->Nombre());
+    return entries;
 }
 
-void tell(const QString& text)
+// The lists first, then the buttons, whatever order the widgets were made in.
+void keyboardOrder(const QList<QWidget*>& widgets)
 {
-    prompter()->message(text, QString(), Prompter::Icon::None, Prompter::Buttons::Ok);
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
+
+const QString NoCashAccount = QStringLiteral("No hay definida ninguna cuenta de efectivo?");
+const QString NoFlow = QStringLiteral("No ha definido ninguna cuenta de flujo de efectivo");
 
 }  // namespace
 
-CashOptionDialog::CashOptionDialog(QWidget* parent)
-    : QDialog(parent ? parent : static_cast<QWidget*>(basMainSystem().gMainWindow)),
-      m_cuentas(new QComboBox(this)),
-      m_flujos(new QComboBox(this)),
-      m_continuar(new QPushButton(QStringLiteral("Continuar"), this)),
-      m_salir(new QPushButton(QStringLiteral("Salir"), this))
+frmModuloEfectivo::frmModuloEfectivo(QWidget* parent)
+    : OptionDialog(QStringLiteral("frmModuloEfectivo"), QStringLiteral("Efectivo"), Keys::DefaultButton, parent),
+      m_cuentas(makeList(QStringLiteral("Combo1"))),
+      m_flujos(makeList(QStringLiteral("Combo2")))
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_cuentas->setObjectName(QStringLiteral("Combo1"));
-    m_flujos->setObjectName(QStringLiteral("Combo2"));
-    m_continuar->setObjectName(QStringLiteral("Command1"));
-    m_salir->setObjectName(QStringLiteral("Command2"));
-    connect(m_continuar, &QPushButton::clicked, this, &CashOptionDialog::continuar);
-    connect(m_salir, &QPushButton::clicked, this, &CashOptionDialog::salir);
+    rows()->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Cuenta:"), openingLabelFont()), 0, 0);
+    rows()->addWidget(m_cuentas, 0, 1);
+    rows()->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Flujo:"), openingLabelFont()), 1, 0);
+    rows()->addWidget(m_flujos, 1, 1);
+    setRequiredLists({m_cuentas, m_flujos});
+    keyboardOrder({m_cuentas, m_flujos, continuar(), salir()});
 }
 
-bool CashOptionDialog::fillLists(clsEfectivos& efectivos, clsFlujos& flujos, const QString& offered)
+void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
 {
-    m_result = {};
     m_efectivos = &efectivos;
     m_flujoList = &flujos;
-    if (efectivos.Count() <= 0) {
-        tell(QStringLiteral("No hay definida ninguna cuenta de efectivo?"));
-        return false;
-    }
-    if (flujos.Count() <= 0) {
-        tell(QStringLiteral("No ha definido ninguna cuenta de flujo de efectivo"));
-        return false;
-    }
-    m_cuentas->clear();
-    m_flujos->clear();
-    m_cuentas->setEnabled(offered.isEmpty());
-    if (!offered.isEmpty())
-        m_cuentas->addItem(offered);
-    else
-        for (const auto& efectivo : efectivos)
-            m_cuentas->addItem(efectivo->Efectivo() + QLatin1Char(' ') + efectivo->Nombre());
-    for (const auto& flujo : flujos)
-        m_flujos->addItem(flujo->Flujo() + QLatin1Char(' ') + flujo->Nombre());
-    m_cuentas->setCurrentIndex(0);
-    m_flujos->setCurrentIndex(0);
-    return true;
-}
-
-void CashOptionDialog::continuar()
-{
-    if (m_cuentas->currentIndex() < 0 || m_flujos->currentIndex() < 0)
-        return;
-    m_result.efectivo = m_efectivos->Item(m_cuentas->currentText().left(2));
-    m_result.flujo = m_flujoList->Item(m_flujos->currentText().left(2));
-    m_result.choice = 1;
-    accept();
-}
-
-void CashOptionDialog::salir()
-{
-    m_result.choice = 2;
-    reject();
-}
-
-void CashOptionDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        salir();
+    if (efectivos.Count() <= 0 || flujos.Count() <= 0) {
+        refuse(efectivos.Count() <= 0 ? NoCashAccount : NoFlow);
         return;
     }
-    QDialog::keyPressEvent(event);
+    const QString offered = browserEntry(DocumentView::Cash);
+    if (!restrictTo(*m_cuentas, offered.isEmpty() ? QStringList() : QStringList{offered}))
+        fill(*m_cuentas, entriesOf(efectivos));
+    fill(*m_flujos, entriesOf(flujos));
+    selectFirst({m_cuentas, m_flujos});
+    (m_cuentas->isEnabled() ? m_cuentas : m_flujos)->setFocus();
+    showModal();
 }
 
-frmModuloEfectivo::frmModuloEfectivo(QWidget* parent) : CashOptionDialog(parent)
+void frmModuloEfectivo::readChoice()
 {
-    setObjectName(QStringLiteral("frmModuloEfectivo"));
-    setWindowTitle(QStringLiteral("Efectivo"));
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
-    place(frame, 90, 60, 3525, 1080);
-    frame->lower();
-    label(QStringLiteral("Label1"), QStringLiteral("Cuenta:"), this, 195, 270);
-    label(QStringLiteral("Label2"), QStringLiteral("Flujo:"), this, 180, 615);
-    place(m_cuentas, 1155, 300, 2310, 315);
-    place(m_flujos, 1140, 675, 2310, 315);
-    place(m_continuar, 330, 1290, 1515, 570);
-    place(m_salir, 1875, 1290, 1515, 570);
-    m_continuar->setDefault(true);
-    setFixedSize(twips(3780 - 90), twips(1935 - 30));
-}
-
-CashChoice frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
-{
-    if (!fillLists(efectivos, flujos, BrowserSelection::current().offeredEntry(DocumentView::Cash)))
-        return result();
-    m_cuentas->setFocus();
-    exec();
-    return result();
+    results.iEfectivo = m_efectivos->Item(codeOf(*m_cuentas));
+    results.iFlujo = m_flujoList->Item(codeOf(*m_flujos));
 }
 
 frmChangeEfectivo::frmChangeEfectivo(QWidget* parent)
-    : CashOptionDialog(parent), m_cuentaOrigen(new QComboBox(this)), m_flujoOrigen(new QComboBox(this))
+    : OptionDialog(QStringLiteral("frmChangeEfectivo"), QStringLiteral("Recodifación de Documento"), Keys::Preview,
+                   parent),
+      m_cuentaOrigen(makeOriginBox(QStringLiteral("Combo3"))),
+      m_cuentas(makeList(QStringLiteral("Combo1"))),
+      m_flujoOrigen(makeOriginBox(QStringLiteral("Combo4"))),
+      m_flujos(makeList(QStringLiteral("Combo2")))
 {
-    setObjectName(QStringLiteral("frmChangeEfectivo"));
-    setWindowTitle(QStringLiteral("Recodifación de Documento"));
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
-    place(frame, 90, 60, 5235, 1335);
-    frame->lower();
-    label(QStringLiteral("Label3"), QStringLiteral("Codigo Origen"), this, 1455, 225);
-    label(QStringLiteral("Label4"), QStringLiteral("Nuevo Codigo"), this, 3495, 225);
-    label(QStringLiteral("Label1"), QStringLiteral("Cuenta:"), this, 195, 495);
-    label(QStringLiteral("Label2"), QStringLiteral("Flujo:"), this, 180, 885);
-    m_cuentaOrigen->setObjectName(QStringLiteral("Combo3"));
-    m_flujoOrigen->setObjectName(QStringLiteral("Combo4"));
-    for (QComboBox* present : {m_cuentaOrigen, m_flujoOrigen}) {
-        present->setEditable(true);
-        present->setEnabled(false);
-    }
-    place(m_cuentaOrigen, 1035, 480, 2040, 315);
-    place(m_cuentas, 3105, 480, 2070, 315);
-    place(m_flujoOrigen, 1020, 870, 2040, 315);
-    place(m_flujos, 3090, 870, 2070, 315);
-    place(m_continuar, 1140, 1605, 1515, 570);
-    place(m_salir, 2685, 1605, 1515, 570);
-    // Enter presses "Continuar" only when the workstation asks for a default button.
-    m_enterPresses = basMainSystem().gDefaultButton;
-    m_continuar->setDefault(m_enterPresses);
-    setFixedSize(twips(5385 - 90), twips(2310 - 30));
+    rows()->addWidget(makeLabel(QStringLiteral("Label3"), QStringLiteral("Codigo Origen"), font()), 0, 1);
+    rows()->addWidget(makeLabel(QStringLiteral("Label4"), QStringLiteral("Nuevo Codigo"), font()), 0, 2);
+    rows()->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Cuenta:"), recodeLabelFont()), 1, 0);
+    rows()->addWidget(m_cuentaOrigen, 1, 1);
+    rows()->addWidget(m_cuentas, 1, 2);
+    rows()->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Flujo:"), recodeLabelFont()), 2, 0);
+    rows()->addWidget(m_flujoOrigen, 2, 1);
+    rows()->addWidget(m_flujos, 2, 2);
+    setRequiredLists({m_cuentas, m_flujos});
+    keyboardOrder({m_cuentas, m_flujos, continuar(), salir()});
 }
 
-CashChoice frmChangeEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& cuenta,
-                                          const QString& flujo)
+void frmChangeEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& cuenta,
+                                    const QString& flujo)
 {
+    m_efectivos = &efectivos;
+    m_flujoList = &flujos;
     m_cuentaOrigen->setEditText(cuenta);
     m_flujoOrigen->setEditText(flujo);
-    if (!fillLists(efectivos, flujos, QString()))
-        return result();
-    m_cuentas->setFocus();
-    exec();
-    return result();
-}
-
-void frmChangeEfectivo::keyPressEvent(QKeyEvent* event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = focusWidget();
-    const QString name = focus ? focus->objectName() : QString();
-    if (enter && !m_enterPresses
-        && (name.startsWith(QStringLiteral("Combo")) || name.startsWith(QStringLiteral("Text"))
-            || name.startsWith(QStringLiteral("Check")))) {
-        focusNextChild();
+    if (efectivos.Count() <= 0 || flujos.Count() <= 0) {
+        refuse(efectivos.Count() <= 0 ? NoCashAccount : NoFlow);
         return;
     }
-    CashOptionDialog::keyPressEvent(event);
+    fill(*m_cuentas, entriesOf(efectivos));
+    fill(*m_flujos, entriesOf(flujos));
+    selectFirst({m_cuentas, m_flujos});
+    (m_cuentas->isEnabled() ? m_cuentas : m_flujos)->setFocus();
+    showModal();
+}
+
+void frmChangeEfectivo::readChoice()
+{
+    results.iEfectivo = m_efectivos->Item(codeOf(*m_cuentas));
+    results.iFlujo = m_flujoList->Item(codeOf(*m_flujos));
 }
 
 frmEfectivo::OpeningDialog openingDialog()
@@ -204,7 +126,8 @@ frmEfectivo::OpeningDialog openingDialog()
         static QPointer<frmModuloEfectivo> dialog;
         if (!dialog)
             dialog = new frmModuloEfectivo;
-        return dialog->ShowOptions(efectivos, flujos);
+        dialog->ShowOptions(efectivos, flujos);
+        return dialog->results;
     };
 }
 
@@ -214,7 +137,8 @@ frmEfectivo::RecodeDialog recodeDialog()
         static QPointer<frmChangeEfectivo> dialog;
         if (!dialog)
             dialog = new frmChangeEfectivo;
-        return dialog->ShowOptions(efectivos, flujos, cuenta, flujo);
+        dialog->ShowOptions(efectivos, flujos, cuenta, flujo);
+        return dialog->results;
     };
 }
 

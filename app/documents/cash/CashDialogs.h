@@ -1,67 +1,48 @@
 #pragma once
 
 #include "app/documents/cash/frmEfectivo.h"
-
-#include <QDialog>
+#include "app/documents/common/OptionDialog.h"
 
 class QComboBox;
-class QPushButton;
 
 namespace nv {
 
-// The two option dialogs of the cash editor: a cash account and a cash-flow
-// concept chosen from lists whose entries start with their two-character code.
-// Each use starts without a choice, so an earlier one never carries over.
-class CashOptionDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit CashOptionDialog(QWidget* parent = nullptr);
-
-    const CashChoice& result() const { return m_result; }
-
-protected:
-    // False (after the message) when either list would be empty.
-    bool fillLists(clsEfectivos& efectivos, clsFlujos& flujos, const QString& offered);
-    void continuar();
-    void salir();
-    void keyPressEvent(QKeyEvent* event) override;
-
-    QComboBox* m_cuentas;
-    QComboBox* m_flujos;
-    QPushButton* m_continuar;
-    QPushButton* m_salir;
-
-private:
-    clsEfectivos* m_efectivos = nullptr;
-    clsFlujos* m_flujoList = nullptr;
-    CashChoice m_result;
-};
-
-// "Efectivo": the cash account and concept of a new document. The cash
-// account the document browser shows is offered alone.
-class frmModuloEfectivo : public CashOptionDialog {
+// "Efectivo": the cash account and cash-flow concept of a new document. The
+// cash account the document browser's cash view shows is offered alone.
+class frmModuloEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmModuloEfectivo(QWidget* parent = nullptr);
-    CashChoice ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos);
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos);
+
+protected:
+    void readChoice() override;
+
+private:
+    QComboBox* m_cuentas;
+    QComboBox* m_flujos;
+    clsEfectivos* m_efectivos = nullptr;
+    clsFlujos* m_flujoList = nullptr;
 };
 
 // "Recodifación de Documento": the new cash account and concept of a stored
 // document, beside its present ones.
-class frmChangeEfectivo : public CashOptionDialog {
+class frmChangeEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmChangeEfectivo(QWidget* parent = nullptr);
-    CashChoice ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& cuenta, const QString& flujo);
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& cuenta, const QString& flujo);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void readChoice() override;
 
 private:
     QComboBox* m_cuentaOrigen;
+    QComboBox* m_cuentas;
     QComboBox* m_flujoOrigen;
-    // The workstation's default-button setting: Enter on a list presses "Continuar".
-    bool m_enterPresses = false;
+    QComboBox* m_flujos;
+    clsEfectivos* m_efectivos = nullptr;
+    clsFlujos* m_flujoList = nullptr;
 };
 
 // The program's dialogs, made on first use.

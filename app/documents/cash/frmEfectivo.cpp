@@ -7,6 +7,8 @@
 #include "app/documents/cash/AppliedLines.h"
 #include "app/documents/cash/CashDocumentRules.h"
 #include "app/documents/cash/CashLookups.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/PrintBag.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CommandGate.h"
@@ -37,7 +39,6 @@
 #include "datalayer/parties/clsVendedores.h"
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
-#include "printing/forms/clsDEFPrintForms.h"
 #include "security/clsUser.h"
 #include "security/clsUserRoles.h"
 #include "security/clsUsers.h"
@@ -111,20 +112,10 @@ QString currencyWord(const clsEmpresa& company)
     return position >= 1 && position <= list.Count() ? list.Item(position)->Description() : QString();
 }
 
-void printOnForm(clsEmpresa& company, const QString& layout, const PrintBag& header, const PrintBag& details)
-{
-    forms::clsDEFPrintForms printer;
-    printer.setDatabase(company.Database());
-    printer.setListDetalles(details.parameters());
-    printer.setListEncabezados(header.parameters());
-    printer.setDesignForm(layout);
-    printer.PrintForm();
-}
-
 }  // namespace
 
 frmEfectivo::frmEfectivo(QWidget* parent)
-    : EditorFrame(parent),
+    : DocumentEditorFrame(parent),
       m_frame1(new QGroupBox(this)),
       m_frame2(new QGroupBox(this)),
       m_frameDocumentos(new QFrame(this)),
@@ -139,8 +130,7 @@ frmEfectivo::frmEfectivo(QWidget* parent)
       m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this)),
       m_imprimir(new QPushButton(QStringLiteral("Imprimir"), this)),
       m_partida(new QPushButton(QStringLiteral("Partida"), this)),
-      m_grid(new Grid(m_frameDocumentos)),
-      m_printer(printOnForm)
+      m_grid(new Grid(m_frameDocumentos))
 {
     setObjectName(Procedure);
     setWindowTitle(QStringLiteral("Control del Efectivo"));
@@ -273,19 +263,10 @@ void frmEfectivo::buildGrid()
 
 void frmEfectivo::connectControls()
 {
-    connect(m_guardar, &QPushButton::clicked, this, [this] {
-        runGuarded(Procedure, [this] {
-            if (prompter()->askYesNo(QStringLiteral("Desea guardar la transacción"), QString()))
-                saveThroughGate();
-        });
-    });
-    connect(m_imprimir, &QPushButton::clicked, this, [this] {
-        runGuarded(Procedure, [this] {
-            if (prompter()->askYesNo(QStringLiteral("Desea Imprimir la transacción"), QString()) && SaveDocument(1))
-                markClean();
-        });
-    });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { cerrar(); }); });
+    connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(SaveMode); }); });
+    connect(m_imprimir, &QPushButton::clicked, this,
+            [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
     connect(m_partida, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { openEntry(); }); });
     connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
         runGuarded(Procedure, [&] { cancel = !numberDeparture(); });
@@ -294,14 +275,12 @@ void frmEfectivo::connectControls()
         runGuarded(Procedure, [this] { dateDeparture(); });
         return true;
     });
+    setEnterAsTab(m_fecha);
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(Procedure, [&] { gridCellLeft(row, col, cancel); });
     });
-    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
-        GridCells cells(*m_grid);
-        AppliedLinesValidator::blankWithoutType(cells, row, col);
-    });
-    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { m_concepto->setFocus(); });
+    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_grid, row, col); });
+    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
 }
 
 clsEmpresa& frmEfectivo::company() const
@@ -362,14 +341,14 @@ void frmEfectivo::Add()
             return;
         m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos());
     }
-    if (!m_lastChoice.efectivo || !m_lastChoice.flujo || m_lastChoice.choice == 2)
+    if (!m_lastChoice.iEfectivo || !m_lastChoice.iFlujo || !m_lastChoice.continued())
         return;
     const Loading loading(*this);
     m_mode = 1;
     m_type = m_documents->TipoTransacciones().Item(CashType);
-    m_efectivo = m_lastChoice.efectivo;
-    m_flujo = m_lastChoice.flujo;
-    ClearGrid();
+    m_efectivo = m_lastChoice.iEfectivo;
+    m_flujo = m_lastChoice.iFlujo;
+    ClearGrid(*m_grid);
     NewDocument();
     FillCombos();
     ShowDocument(*m_document);
@@ -415,7 +394,7 @@ void frmEfectivo::Edit(const TransaccionPtr& document)
     m_efectivo = document->CuentaEfectivo();
     m_flujo = document->CodigoFlujo();
     FillCombos();
-    ClearGrid();
+    ClearGrid(*m_grid);
     ShowDocument(*document);
     ApplyLayout();
     showWindow();
@@ -496,13 +475,6 @@ void frmEfectivo::FillCombos()
     m_fillingCombos = false;
     for (const auto& vendedor : m_documents->Vendedores())
         m_vendedor->addItem(vendedor->Nombre());
-}
-
-void frmEfectivo::ClearGrid()
-{
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row)
-        for (qint16 col = 1; col < m_grid->bgColumnCount(); ++col)
-            m_grid->setTextmatrix(row, col, QString());
 }
 
 void frmEfectivo::ShowDocument(const clsTransaccion& document)
@@ -703,7 +675,7 @@ bool frmEfectivo::mayStore()
 
 bool frmEfectivo::save()
 {
-    return SaveDocument(2);
+    return SaveDocument(SaveMode);
 }
 
 bool frmEfectivo::SaveDocument(qint16 printRequest)
@@ -794,13 +766,6 @@ void frmEfectivo::cerrar()
     hideWindow();
 }
 
-void frmEfectivo::closeEvent(QCloseEvent* event)
-{
-    if (isShown())
-        runGuarded(Procedure, [this] { cerrar(); });
-    event->setAccepted(!isShown());
-}
-
 void frmEfectivo::openEntry()
 {
     if (!m_journal || !m_document)
@@ -832,26 +797,34 @@ bool frmEfectivo::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tipo && event->type() == QEvent::FocusOut && !m_fillingCombos && m_mode == 1 && m_type
         && m_type->CRLO() == 1 && isShown())
         runGuarded(Procedure, [this] { m_documento->setText(proposedNumber()); });
-    return EditorFrame::eventFilter(watched, event);
+    return DocumentEditorFrame::eventFilter(watched, event);
 }
 
-bool frmEfectivo::ownsEnterAndEsc(QWidget* focus) const
+void frmEfectivo::DocumentAction(qint16 mode)
 {
-    // Buttons take Enter themselves, the grid moves on between its cells.
-    return !qobject_cast<QPushButton*>(focus) && !m_grid->isAncestorOf(focus);
+    switch (mode) {
+    case PrintMode:
+        if (prompter()->askYesNo(QStringLiteral("Desea Imprimir la transacción"), QString())
+            && focusedFieldAllowsDeparture() && SaveDocument(PrintMode))
+            markClean();
+        break;
+    case SaveMode:
+        if (prompter()->askYesNo(QStringLiteral("Desea guardar la transacción"), QString()))
+            saveThroughGate();
+        break;
+    default: cerrar(); break;
+    }
 }
 
-bool frmEfectivo::isWindowKey(const QKeyEvent* event) const
+bool frmEfectivo::isEditorKey(const QKeyEvent* event) const
 {
-    const bool escape = event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
-    return escape || isCtrlKey(event, Qt::Key_D) || isCtrlKey(event, Qt::Key_Y) || isCtrlKey(event, Qt::Key_P)
+    return isCtrlKey(event, Qt::Key_D) || isCtrlKey(event, Qt::Key_Y) || isCtrlKey(event, Qt::Key_P)
            || (isCtrlKey(event, Qt::Key_G) && !m_guardar->isEnabled());
 }
 
-void frmEfectivo::windowKey(QKeyEvent* event)
+void frmEfectivo::editorKey(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: cerrar(); break;
     case Qt::Key_D: exchange(true); break;
     case Qt::Key_Y: exchange(false); break;
     case Qt::Key_P: openEntry(); break;
@@ -892,16 +865,16 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
         return;
     }
     const auto& present = document->CodigoFlujo();
-    const CashChoice chosen =
+    const OptionResults chosen =
         m_recode ? m_recode(m_documents->Efectivos(), m_documents->Flujos(),
                             document->CuentaEfectivo() ? document->CuentaEfectivo()->Nombre() : QString(),
                             present ? present->Nombre() : QString())
-                 : CashChoice{};
-    if (!chosen.flujo || !chosen.efectivo || chosen.choice == 2)
+                 : OptionResults{};
+    if (!chosen.iFlujo || !chosen.iEfectivo || !chosen.continued())
         return;
     // A concept of the other link or direction would re-post the applications on the other side.
-    if (!present || chosen.flujo->Enlace() != present->Enlace()
-        || chosen.flujo->TipoMovimiento() != present->TipoMovimiento()) {
+    if (!present || chosen.iFlujo->Enlace() != present->Enlace()
+        || chosen.iFlujo->TipoMovimiento() != present->TipoMovimiento()) {
         tell(QStringLiteral("El movimiento de flujo debe ser del mismo tipo"), Prompter::Icon::None);
         return;
     }
@@ -909,8 +882,8 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
         return;
     const auto formerEfectivo = document->CuentaEfectivo();
     const auto formerFlujo = document->CodigoFlujo();
-    document->setCuentaEfectivo(chosen.efectivo);
-    document->setCodigoFlujo(chosen.flujo);
+    document->setCuentaEfectivo(chosen.iEfectivo);
+    document->setCodigoFlujo(chosen.iFlujo);
     bool stored = false;
     try {
         stored = m_documents->Update(document);
@@ -968,10 +941,10 @@ void frmEfectivo::PrintItem(const TransaccionPtr& document)
     PrintBag headerBag;
     PrintBag detailBag;
     fillCashPrint(headerBag, detailBag, printCompany, printed, entry, applied);
-    m_printer(owner,
-              cashPrintLayoutName(owner.Attrib(11) != 0, document->Codigo()->Codigo(),
-                                  efectivo ? efectivo->Efectivo() : QString()),
-              headerBag, detailBag);
+    printForm({owner.Database(),
+               cashPrintLayoutName(owner.Attrib(11) != 0, document->Codigo()->Codigo(),
+                                   efectivo ? efectivo->Efectivo() : QString()),
+               headerBag.parameters(), detailBag.parameters()});
 }
 
 }  // namespace nv

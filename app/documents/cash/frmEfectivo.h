@@ -2,7 +2,8 @@
 
 #include "app/documents/cash/CashPrintBag.h"
 #include "app/documents/common/DocumentEditor.h"
-#include "controls/widgets/EditorFrame.h"
+#include "app/documents/common/DocumentEditorFrame.h"
+#include "app/documents/common/OptionDialog.h"
 
 #include <QHash>
 #include <QRect>
@@ -21,7 +22,6 @@ namespace nv {
 class AutoText;
 class CheckedDateEdit;
 class Grid;
-class PrintBag;
 class clsEfectivo;
 class clsEfectivos;
 class clsEmpresa;
@@ -30,35 +30,24 @@ class clsFlujos;
 class clsTipoTransaccion;
 class clsVendedor;
 
-// The cash account and concept a dialog gave, and its button: 1 "Continuar", 2 "Salir".
-struct CashChoice {
-    std::shared_ptr<clsEfectivo> efectivo;
-    std::shared_ptr<clsFlujo> flujo;
-    qint16 choice = 2;
-};
-
 // The cash and bank document editor: a receipt or payment on a cash box, bank
 // account or card under a cash-flow concept, with the open customer or
 // supplier documents it settles. One window, reused for every document, that
 // the document browser drives through the editor protocol. The document
 // collection stores the document with its entry in one transaction; the
 // editor re-checks every applied row against fresh balances before that.
-class frmEfectivo : public EditorFrame, public DocumentEditor {
+class frmEfectivo : public DocumentEditorFrame, public DocumentEditor {
     Q_OBJECT
 public:
-    using OpeningDialog = std::function<CashChoice(clsEfectivos&, clsFlujos&)>;
+    using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&)>;
     // The present cash account's and concept's names, shown beside the new ones.
     using RecodeDialog =
-        std::function<CashChoice(clsEfectivos&, clsFlujos&, const QString& cuenta, const QString& flujo)>;
-    // Prints a layout with its two bags.
-    using Printer = std::function<void(clsEmpresa&, const QString& layout, const PrintBag& header,
-                                       const PrintBag& details)>;
+        std::function<OptionResults(clsEfectivos&, clsFlujos&, const QString& cuenta, const QString& flujo)>;
 
     explicit frmEfectivo(QWidget* parent = nullptr);
     ~frmEfectivo() override;
 
     void setDialogs(OpeningDialog opening, RecodeDialog recode);
-    void setPrinter(Printer printer) { m_printer = std::move(printer); }
 
     void setMainCatalog(clsTransacciones* documents) override;
     void Add() override;
@@ -82,10 +71,9 @@ public:
 
 protected:
     bool save() override;
-    bool ownsEnterAndEsc(QWidget* focus) const override;
-    bool isWindowKey(const QKeyEvent* event) const override;
-    void windowKey(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void DocumentAction(qint16 mode) override;
+    bool isEditorKey(const QKeyEvent* event) const override;
+    void editorKey(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,7 +86,6 @@ private:
     void FillCombos();
     void ShowDocument(const clsTransaccion& document);
     void ReadDocument(clsTransaccion& document);
-    void ClearGrid();
     void ComputeTotals();
     void ApplyLayout();
     void StoreLayout();
@@ -143,7 +130,6 @@ private:
 
     OpeningDialog m_opening;
     RecodeDialog m_recode;
-    Printer m_printer;
 
     clsTransacciones* m_documents = nullptr;
     clsPartidas* m_journal = nullptr;
@@ -152,7 +138,7 @@ private:
     std::shared_ptr<clsTipoTransaccion> m_type;
     std::shared_ptr<clsEfectivo> m_efectivo;
     std::shared_ptr<clsFlujo> m_flujo;
-    CashChoice m_lastChoice;
+    OptionResults m_lastChoice;
     bool m_addCycle = false;
     std::shared_ptr<clsVendedor> m_lastVendedor;
     QDate m_lastFecha;

@@ -190,17 +190,6 @@ TEST(AppliedLinesValidator, AccountRoadNamesTheHeaderAndBlankAccountGoesBackToNu
     EXPECT_EQ(cells.row(1), row(" 1", "     100", "", "", "", "150.00", ""));
 }
 
-TEST(AppliedLinesValidator, ACellOfARowWithoutTypeIsBlanked)
-{
-    Cells cells;
-    cells.setRow(1, row("", "12"));
-    cells.setRow(2, row(" 1", "12"));
-    EXPECT_TRUE(AppliedLinesValidator::blankWithoutType(cells, 1, Col::Number));
-    EXPECT_EQ(cells.cell(1, Col::Number), "");
-    EXPECT_FALSE(AppliedLinesValidator::blankWithoutType(cells, 2, Col::Number));
-    EXPECT_EQ(cells.cell(2, Col::Number), "12");
-}
-
 TEST(AppliedLinesValidator, TotalCountsOnlyRowsThatBecomeLines)
 {
     Cells cells;

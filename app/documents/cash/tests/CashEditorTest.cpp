@@ -3,7 +3,7 @@
 #include "app/documents/cash/CashDialogs.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/cash/frmEfectivo.h"
-#include "app/documents/common/PrintBag.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/CompanyFiles.h"
@@ -80,24 +80,32 @@ protected:
         documents().Flujos().Refresh();
         documents().Cuentas().Refresh();
         workingPeriod().setWorkingMonth(3);
-        editor()->setPrinter([this](clsEmpresa&, const QString& layout, const PrintBag& header, const PrintBag& details) {
-            printed << layout + QStringLiteral(":") + value(header, "NombreCheque") + QStringLiteral(":")
-                           + value(header, "ValorAbono") + QStringLiteral(":") + value(details, "Rows");
-        });
+        formerPrinter = setDocumentPrinter(printer);
         env.prompter->clear();
     }
 
     void TearDown() override
     {
+        setDocumentPrinter(formerPrinter);
         if (window) {
             EXPECT_TRUE(window->close());
         }
     }
 
-    static QString value(const PrintBag& bag, const char* name)
+    static QString value(const std::shared_ptr<clsParameters>& bag, const char* name)
     {
-        const auto item = bag.parameters()->Item(QString::fromLatin1(name));
+        const auto item = bag->Item(QString::fromLatin1(name));
         return item ? item->Value().toString() : QStringLiteral("-");
+    }
+
+    // Layout, payee, amount and detail rows of each form printed.
+    std::string printed() const
+    {
+        QStringList forms;
+        for (const PrintedForm& form : printer->forms)
+            forms << form.designForm + QLatin1Char(':') + value(form.headers, "NombreCheque") + QLatin1Char(':')
+                         + value(form.headers, "ValorAbono") + QLatin1Char(':') + value(form.details, "Rows");
+        return forms.join(QLatin1Char('|')).toStdString();
     }
 
     clsTransacciones& documents() const { return clsTransacciones::of(*basMainSystem().gAnno); }
@@ -214,7 +222,8 @@ protected:
 
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
-    QStringList printed;
+    std::shared_ptr<RecordingDocumentPrinter> printer = std::make_shared<RecordingDocumentPrinter>();
+    std::shared_ptr<DocumentPrinter> formerPrinter;
     int year = 0;
 };
 
@@ -229,10 +238,11 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     QApplication::processEvents();
     frmEfectivo* cash = editor();
     ASSERT_TRUE(cash->isShown());
-    EXPECT_EQ(cash->windowTitle(), "[Cuenta Efectivo: Caja General]. [Flujo Efectivo: Cobro a clientes].");
+    EXPECT_EQ(cash->windowTitle().toStdString(), "[Cuenta Efectivo: Caja General]. [Flujo Efectivo: Cobro a clientes].");
     ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtFecha");
     key(Qt::Key_Return);  // to the collector
     key(Qt::Key_Return);  // to the grid
+
     cell("F1");
     cell("100");
     cell(QString());      // the account the number found
@@ -274,7 +284,7 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     EXPECT_EQ(lines.join(' ').toStdString(), "1101:180.00/0.00 1102:0.00/180.00");
 
     cash->PrintItem(receipt);
-    EXPECT_EQ(printed.join('|').toStdString(), "0001:Cliente Uno:180.00:4");
+    EXPECT_EQ(printed(), "0001:Cliente Uno:180.00:4");
 }
 
 TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
@@ -313,7 +323,7 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     EXPECT_EQ(expense->Concepto(), "Pago de luz");
 
     cash->PrintItem(expense);
-    EXPECT_EQ(printed.join('|').toStdString(), "0002:Luz y Fuerza:114.29:0");
+    EXPECT_EQ(printed(), "0002:Luz y Fuerza:114.29:0");
 
     // A concept of the other kind is refused; one of the same kind recodes.
     QTimer::singleShot(0, [] {
