@@ -143,6 +143,12 @@ frmEfectivo::frmEfectivo(QWidget* parent)
 
 frmEfectivo::~frmEfectivo() = default;
 
+QSize frmEfectivo::sizeHint() const
+{
+    // The window is of fixed size in either layout.
+    return minimumSize();
+}
+
 void frmEfectivo::buildWindow()
 {
     QFont font = this->font();
@@ -189,16 +195,17 @@ void frmEfectivo::buildWindow()
     place(m_frame1, 75, 45, 8385, 975);
     place(m_frameDocumentos, 75, 1080, 8385, 2445);
     place(m_frame2, 90, 3585, 8325, 1350);
-    const int labelPlaces[7][2] = {{150, 240}, {135, 585}, {4185, 225}, {4170, 630},
+    // The places of the design, with room for captions in the platform's font.
+    const int labelPlaces[7][2] = {{150, 240}, {135, 585}, {4185, 225}, {3960, 630},
                                    {120, 210}, {120, 615}, {5625, 195}};
     for (int i = 0; i < 7; ++i)
         place(m_labels[i], labelPlaces[i][0], labelPlaces[i][1]);
-    place(m_tipo, 1500, 210, 2040, 315);
-    place(m_documento, 825, 585, 1200, 285);
+    place(m_tipo, 1650, 210, 2040, 315);
+    place(m_documento, 1050, 585, 1200, 285);
     place(m_fecha, 4920, 210, 1500, 315);
     place(m_vendedor, 4920, 570, 2100, 315);
-    place(m_nombre, 945, 180, 4335, 285);
-    place(m_concepto, 960, 585, 7005, 285);
+    place(m_nombre, 1050, 180, 4335, 285);
+    place(m_concepto, 1050, 585, 7005, 285);
     place(m_totalAbono, 6795, 135, 1275, 285);
     place(m_partida, 3045, 5085);
     place(m_imprimir, 4395, 5070);
@@ -543,15 +550,15 @@ void frmEfectivo::ApplyCompactLayout()
 {
     place(m_frame1, 75, 45, 6525, 1080);
     place(m_frame2, 75, 1185, 6540, 1350);
-    place(m_concepto, 960, 585, 5000, -1);
-    place(m_nombre, 795, 180, 3200, -1);
-    const int labelPlaces[7][2] = {{150, 240}, {150, 585}, {3585, 240}, {3555, 645},
-                                   {120, 210}, {120, 615}, {4155, 210}};
+    place(m_concepto, 1050, 585, 5000, -1);
+    place(m_nombre, 1050, 180, 2900, -1);
+    const int labelPlaces[7][2] = {{150, 240}, {150, 585}, {3585, 240}, {3380, 645},
+                                   {120, 210}, {120, 615}, {4050, 210}};
     for (int i = 0; i < 7; ++i)
         place(m_labels[i], labelPlaces[i][0], labelPlaces[i][1]);
-    place(m_tipo, 1500, 210, 1500, -1);
+    place(m_tipo, 1650, 210, 1500, -1);
     place(m_fecha, 4290, 210);
-    place(m_documento, 825, 585);
+    place(m_documento, 1050, 585);
     place(m_vendedor, 4305, 585);
     place(m_totalAbono, 5205, 180);
     place(m_partida, 1215, 2715);

@@ -68,6 +68,7 @@ public:
     const TransaccionPtr& document() const { return m_document; }
     Grid* grid() const { return m_grid; }
     bool addCycle() const { return m_addCycle; }
+    QSize sizeHint() const override;
 
 protected:
     bool save() override;
