@@ -6,7 +6,9 @@
 // - the look-ups of 29 grid rows by type and number (key, account, balance, terms).
 //     cash_bench
 #include "app/documents/cash/CashLookups.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/ledger/StoProcPartidaContable.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"

@@ -28,7 +28,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "library/clsParameters.h"
-#include "platform/db/Connection.h"
+#include "testsupport/CompanyOpening.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
 
