@@ -139,6 +139,13 @@ frmEfectivo::frmEfectivo(QWidget* parent)
     connectControls();
     StoreLayout();
     trackChanges();
+    // The editor follows a change of company or year itself, shown or not.
+    if (const auto& tavex = basMainSystem().gNorvanta)
+        connect(tavex.get(), &clsNorvanta::defaultChanged, this,
+                [this](const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno) {
+                    if (anno)
+                        runGuarded(Procedure, [&] { yearChanged(&clsTransacciones::of(*anno), nullptr); });
+                });
 }
 
 frmEfectivo::~frmEfectivo() = default;

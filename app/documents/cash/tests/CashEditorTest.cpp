@@ -7,6 +7,7 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/shell/CompanyFiles.h"
+#include "runtime/NvError.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
@@ -364,6 +365,57 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     cash->Remove(voided);
     EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
     EXPECT_EQ(browser->rows().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumberItsCounterHolds)
+{
+    documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
+    documents().TipoTransacciones().Refresh();
+    const auto cashDocument = [this](const QString& cash, qint16 kind, const QString& flujo) {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("00")));
+        document->setCuentaEfectivo(documents().Efectivos().Item(cash));
+        document->setCodigoFlujo(documents().Flujos().Item(flujo));
+        document->setTipo(kind);
+        document->setNumero(QStringLiteral("       7"));
+        document->setFecha(QDate(year, 3, 5));
+        return document;
+    };
+
+    const TransaccionPtr over = cashDocument(QStringLiteral("01"), 1, QStringLiteral("01"));
+    over->setCONTROL(documents().GetCorrel());
+    over->setValorBruto(Currency::fromInt(200));
+    auto line = std::make_shared<clsDetDocumento>();
+    line->setCONTROL(over->CONTROL());
+    line->setNumero(documents().GetHeader(documents().FindVenta(QStringLiteral("F1"), QStringLiteral("     100"))));
+    line->setSaldo(Currency::fromInt(150));
+    line->setValor(Currency::fromInt(200));
+    over->TransaccionDocumentos()->add(line);
+    QString refusal;
+    try {
+        documents().add(over);
+    } catch (const NvError& error) {
+        refusal = error.description();
+    }
+    EXPECT_TRUE(refusal.contains(QStringLiteral("El Valor del abono es mayor al saldo"))) << refusal.toStdString();
+    EXPECT_EQ(saldoOf("100"), Currency::fromInt(150));
+    EXPECT_EQ(customerBalance(), Currency::fromInt(280));
+
+    const TransaccionPtr stored = cashDocument(QStringLiteral("01"), 1, QStringLiteral("02"));
+    stored->setCONTROL(documents().GetCorrel());
+    stored->setValorBruto(Currency::fromInt(5));
+    ASSERT_NE(documents().add(stored), nullptr);
+    struct Case { const char* cash; qint16 kind; bool taken; };
+    for (const Case& c : {Case{"01", 1, true}, Case{"02", 1, false}, Case{"01", 2, false}}) {
+        const TransaccionPtr probe = cashDocument(QString::fromLatin1(c.cash), c.kind, QStringLiteral("02"));
+        EXPECT_EQ(documents().NumberTaken(*probe), c.taken) << c.cash << "/" << c.kind;
+    }
 }
 
 }  // namespace
