@@ -148,7 +148,11 @@ frmEfectivo::frmEfectivo(QWidget* parent)
                 });
 }
 
-frmEfectivo::~frmEfectivo() = default;
+frmEfectivo::~frmEfectivo()
+{
+    if (m_entryWindow)
+        m_entryWindow->disposeLater();
+}
 
 QSize frmEfectivo::sizeHint() const
 {
@@ -787,13 +791,16 @@ void frmEfectivo::openEntry()
     const auto entry = m_journal->Item(m_document->CONTROL());
     if (!entry)
         return;
-    auto* window = new frmOpenPartida;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &EditorFrame::hidden, window, &QObject::deleteLater);
-    if (QWidget* main = basMainSystem().gMainWindow)
-        window->attachTo(main->findChild<QMdiArea*>());
-    window->setMainCatalog(m_journal);
-    window->Edit(entry, true, true);
+    // The editor's own entry window, made on first use; it does not block the editor.
+    if (!m_entryWindow) {
+        m_entryWindow = new frmOpenPartida;
+        if (QWidget* main = basMainSystem().gMainWindow)
+            m_entryWindow->attachTo(main->findChild<QMdiArea*>());
+        else
+            m_entryWindow->setParent(this, Qt::Window);
+    }
+    m_entryWindow->setMainCatalog(m_journal);
+    m_entryWindow->Edit(entry, true, true);
 }
 
 void frmEfectivo::exchange(bool toDollars)

@@ -6,6 +6,7 @@
 #include "app/documents/common/OptionDialog.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QVector>
 #include <functional>
@@ -22,6 +23,7 @@ namespace nv {
 class AutoText;
 class CheckedDateEdit;
 class Grid;
+class frmOpenPartida;
 class clsEfectivo;
 class clsEfectivos;
 class clsEmpresa;
@@ -146,6 +148,7 @@ private:
     qint16 m_lastTipo = 1;
     QVector<int> m_rowKeys;
     bool m_fillingCombos = false;
+    QPointer<frmOpenPartida> m_entryWindow;
     QHash<QWidget*, QRect> m_snapshot;
     QSize m_loadSize;
 };

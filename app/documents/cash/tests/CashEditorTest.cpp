@@ -6,6 +6,7 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
+#include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CompanyFiles.h"
 #include "runtime/NvError.h"
 #include "app/shell/MainSystem.h"
@@ -286,6 +287,16 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 
     cash->PrintItem(receipt);
     EXPECT_EQ(printed(), "0001:Cliente Uno:180.00:4");
+
+    // Opened again, its lines are read-only and Ctrl+P shows its entry.
+    cash->Edit(receipt);
+    EXPECT_FALSE(cash->grid()->ColEnabled(6));
+    key(Qt::Key_P, Qt::ControlModifier);
+    auto* entryWindow = window->findChild<frmOpenPartida*>();
+    ASSERT_NE(entryWindow, nullptr);
+    EXPECT_TRUE(entryWindow->isShown());
+    entryWindow->hideWindow();
+    cash->hideEditor();
 }
 
 TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
