@@ -5,6 +5,7 @@
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
+#include "app/documents/cash/CashWindows.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
@@ -22,6 +23,7 @@ void registerProgramWindows()
     registerPeriodWindows();
     registerUserWindows();
     registerSerialWindows();
+    registerCashWindows();
     registerExchangeWindows();
     registerReportTargets();
     dataimport::registerImportComponents();
