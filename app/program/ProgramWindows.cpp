@@ -6,6 +6,7 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/serials/SerialWindows.h"
+#include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
 #include "app/reports/basReportes.h"
@@ -21,6 +22,7 @@ void registerProgramWindows()
     registerPeriodWindows();
     registerUserWindows();
     registerSerialWindows();
+    registerStockEditor();
     registerExchangeWindows();
     registerReportTargets();
 }
