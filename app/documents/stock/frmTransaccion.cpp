@@ -1119,8 +1119,21 @@ void frmTransaccion::convertCurrency(bool divide)
 
 // ---- Keys
 
+bool frmTransaccion::inGrid(const QWidget* focus) const
+{
+    return focus == m_grid || m_grid->isAncestorOf(focus);
+}
+
+bool frmTransaccion::ownsEnterAndEsc(QWidget* focus) const
+{
+    // Enter in the lines belongs to the grid; Esc there is the window's key.
+    return !inGrid(focus);
+}
+
 bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && inGrid(QApplication::focusWidget()))
+        return true;
     for (int key : {Qt::Key_D, Qt::Key_Y, Qt::Key_Q, Qt::Key_Z, Qt::Key_F2, Qt::Key_F3}) {
         if (isCtrlKey(event, key))
             return isShown() && !m_readOnly;
@@ -1131,6 +1144,10 @@ bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
 void frmTransaccion::windowKey(QKeyEvent* event)
 {
     runGuarded(Procedure, [&] {
+        if (event->key() == Qt::Key_Escape) {
+            closeEditor();
+            return;
+        }
         if (!m_type)
             return;
         switch (event->key()) {

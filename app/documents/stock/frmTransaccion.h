@@ -66,6 +66,7 @@ public:
 
 protected:
     bool save() override;
+    bool ownsEnterAndEsc(QWidget* focus) const override;
     bool isWindowKey(const QKeyEvent* event) const override;
     void windowKey(QKeyEvent* event) override;
     void discard() override;
@@ -78,6 +79,7 @@ private:
         QString withholdingBooks = QStringLiteral("2");
     };
 
+    bool inGrid(const QWidget* focus) const;
     void buildControls();
     void buildGrid();
     void arrange(bool grid);

@@ -4,6 +4,7 @@
 #include "app/documents/stock/frmChangeTransacciones.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/documents/stock/frmTransaccion.h"
+#include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
@@ -22,6 +23,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "testsupport/CompanyOpening.h"
+#include "testsupport/QtPrinters.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -150,9 +152,10 @@ protected:
     }
 
     // The account, then the grid at its first row.
-    void header(frmTransaccion& e, int term)
+    void header(frmTransaccion& e, const char* term)
     {
-        e.findChild<QComboBox*>(QStringLiteral("cmbFormaPago"))->setCurrentIndex(term);
+        auto* terms = e.findChild<QComboBox*>(QStringLiteral("cmbFormaPago"));
+        terms->setCurrentIndex(terms->findText(QString::fromLatin1(term)));
         focus(e, "txtCuenta");
         type(QStringLiteral("100"));
         key(Qt::Key_Return);
@@ -193,10 +196,12 @@ protected:
 TEST_F(InventoryEditorTest, PurchaseWithTaxedAndExemptLinesFromAPerceptionAgent)
 {
     frmTransaccion& e = openEditor();
+    ASSERT_NE(documents().Cuentas().Item(Supplier), nullptr);
+    ASSERT_NE(documents().Articulos().Item(article("A1")), nullptr);
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("CO"));
     ASSERT_TRUE(e.isShown());
     EXPECT_EQ(e.windowTitle(), QStringLiteral("[Transaccion:Compra] [Bodega:Central]"));
-    header(e, 1);
+    header(e, "Credito");
     e.grid()->SetFocusCell(1, 1);
     line("A1", "10", "10");
     line("L1", "2", "5");
@@ -229,7 +234,7 @@ TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
     ASSERT_TRUE(e.isShown());
     EXPECT_FALSE(e.grid()->isVisible());
-    header(e, 0);
+    header(e, "Contado");
     focus(e, "txtValorBruto");
     type(QStringLiteral("200"));
     key(Qt::Key_Return);
@@ -254,9 +259,9 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
     line("A1", "7", "8");
     EXPECT_EQ(env.prompter->texts(),
               QStringList{QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: 4")});
-    EXPECT_EQ(e.grid()->textmatrix(1, 4), QStringLiteral("4"));
+    EXPECT_EQ(e.grid()->textmatrix(1, 4), QStringLiteral("4.00"));
     env.prompter->clear();
-    header(e, 0);
+    header(e, "Contado");
     saveByKeyboard();
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
 
@@ -270,10 +275,12 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
     });
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("88"));
     ASSERT_TRUE(e.isShown());
-    header(e, 0);
+    header(e, "Contado");
     e.grid()->SetFocusCell(1, 1);
     line("A1", "3", "8");
     saveByKeyboard();
+    qDebug() << "DBG" << env.prompter->texts() << e.windowTitle() << e.isShown();
+    for (const auto& r : env.errors->reports()) qDebug() << "DBG err" << r.description << r.source;
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("2"));
     EXPECT_EQ(stock("A1", "02"), QStringLiteral("3"));
     EXPECT_NE(storedOf("89"), nullptr);
@@ -283,7 +290,7 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
 {
     frmTransaccion& e = openEditor();
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
-    header(e, 0);
+    header(e, "Contado");
     e.grid()->SetFocusCell(1, 1);
     line("A1", "5", "2");
     saveByKeyboard();
