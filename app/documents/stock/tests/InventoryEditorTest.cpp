@@ -275,12 +275,12 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
     });
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("88"));
     ASSERT_TRUE(e.isShown());
+    // The main window takes the keyboard back from the closed dialog.
+    QApplication::setActiveWindow(window.get());
     header(e, "Contado");
     e.grid()->SetFocusCell(1, 1);
     line("A1", "3", "8");
     saveByKeyboard();
-    qDebug() << "DBG" << env.prompter->texts() << e.windowTitle() << e.isShown();
-    for (const auto& r : env.errors->reports()) qDebug() << "DBG err" << r.description << r.source;
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("2"));
     EXPECT_EQ(stock("A1", "02"), QStringLiteral("3"));
     EXPECT_NE(storedOf("89"), nullptr);
