@@ -1,16 +1,14 @@
 #include "app/documents/stock/frmTransaccion.h"
 
 #include "app/documents/common/DocumentAmounts.h"
-#include "app/documents/common/PrintBag.h"
-#include "app/documents/stock/InventoryPrintBag.h"
+#include "app/documents/stock/InventoryPrinting.h"
 #include "app/documents/stock/StockCheck.h"
-#include "app/documents/stock/frmChangeTransacciones.h"
+#include "app/documents/stock/StockServices.h"
+#include "app/documents/stock/StockDocumentOperations.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/shell/CommandGate.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
-#include "app/shell/clsNorvanta.h"
-#include "datalayer/company/clsMonedas.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/LookupLists.h"
@@ -18,8 +16,6 @@
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/cash/clsFormaPagos.h"
-#include "datalayer/company/clsAnno.h"
-#include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -30,13 +26,12 @@
 #include "datalayer/stock/clsArticulo.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
-#include "security/clsUser.h"
 #include "library/clsLibraryAPI.h"
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
-#include "printing/forms/clsDEFPrintForms.h"
 #include "runtime/NvError.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,12 +39,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 namespace nv {
+
+using stock::confirm;
+using stock::padded;
+using stock::tell;
 
 namespace {
 
@@ -66,28 +64,12 @@ constexpr qint16 TaxFlagCol = 8;
 constexpr qint16 ColumnCount = 9;
 constexpr qint16 DesignRows = 26;
 constexpr qint16 ShownRows = 50;
-constexpr int NumberWidth = 8;
+using stock::NumberWidth;
 constexpr int AccountWidth = 10;
 constexpr int BranchWidth = 3;
 constexpr int ArticleWidth = 14;
 constexpr int AddCycleOption = 8;
 constexpr quint32 ButtonFace = 0x8000000Fu;
-
-void tell(const QString& text, Prompter::Icon icon = Prompter::Icon::Information)
-{
-    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
-
-bool confirm(const QString& text)
-{
-    return prompter()->message(text, QString(), Prompter::Icon::Question, Prompter::Buttons::YesNo)
-           == Prompter::Answer::Yes;
-}
-
-QString padded(const QString& text, int width)
-{
-    return clsLibraryString::padl(text, width);
-}
 
 // The workstation's warehouse for new documents; "*" for none.
 QString workstationWarehouse()
@@ -96,17 +78,6 @@ QString workstationWarehouse()
                                         QStringLiteral("transacciones.default"), QStringLiteral("bodega"),
                                         QStringLiteral("*"))
         .left(255);
-}
-
-// The company's currency by its position in the application's list; empty outside it.
-QString currencyDescription(qint16 position)
-{
-    const auto& application = basMainSystem().gNorvanta;
-    const auto list = application ? application->Monedas() : nullptr;
-    if (!list || position < 1 || position > list->Count())
-        return {};
-    const auto currency = list->Item(int(position));
-    return currency ? currency->Description() : QString();
 }
 
 AutoText* amountBox(QWidget* parent, const QString& name)
@@ -129,7 +100,36 @@ frmTransaccion::frmTransaccion(QWidget* parent) : EditorFrame(parent)
     arrange(true);
     connectFields();
     connectGrid();
+    buildContextMenu();
     trackChanges();
+}
+
+// The editor's keys are also offered on the context menu: some desktops take them for themselves.
+void frmTransaccion::buildContextMenu()
+{
+    struct Entry {
+        const char16_t* text;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Entry entries[] = {
+        {u"Dividir entre 8.75\tCtrl+D", Qt::Key_D, Qt::ControlModifier},
+        {u"Multiplicar por 8.75\tCtrl+Y", Qt::Key_Y, Qt::ControlModifier},
+        {u"Quitar el IVA incluido\tCtrl+Q", Qt::Key_Q, Qt::ControlModifier},
+        {u"Digitar percepcion\tCtrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {u"Lista de cuentas\tCtrl+F2", Qt::Key_F2, Qt::ControlModifier},
+        {u"Lista de articulos\tCtrl+F3", Qt::Key_F3, Qt::ControlModifier},
+        {u"Series del articulo\tAlt+F2", Qt::Key_F2, Qt::AltModifier},
+    };
+    for (const Entry& e : entries) {
+        auto* action = new QAction(QString::fromUtf16(e.text), this);
+        connect(action, &QAction::triggered, this, [this, e] {
+            if (!m_readOnly)
+                command(e.key, e.modifiers);
+        });
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 frmTransaccion::~frmTransaccion() = default;
@@ -481,10 +481,9 @@ void frmTransaccion::connectGrid()
 
 clsEmpresa& frmTransaccion::company() const
 {
-    auto* year = m_documents ? dynamic_cast<clsAnno*>(&m_documents->yearContext()) : nullptr;
-    if (!year || !year->Annos() || !year->Annos()->Empresa())
+    if (!m_documents)
         throw NvError::runtime(rt::ObjectNotSet, Procedure);
-    return *year->Annos()->Empresa();
+    return stock::companyOf(*m_documents);
 }
 
 void frmTransaccion::setMainCatalog(clsTransacciones* documents)
@@ -1134,6 +1133,8 @@ bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && inGrid(QApplication::focusWidget()))
         return true;
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::AltModifier)
+        return isShown() && !m_readOnly;
     for (int key : {Qt::Key_D, Qt::Key_Y, Qt::Key_Q, Qt::Key_Z, Qt::Key_F2, Qt::Key_F3}) {
         if (isCtrlKey(event, key))
             return isShown() && !m_readOnly;
@@ -1141,19 +1142,38 @@ bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
     return false;
 }
 
+bool frmTransaccion::focusedFieldAllows()
+{
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (auto* field = dynamic_cast<DepartureCheck*>(w))
+            return field->allowDeparture();
+    }
+    return true;
+}
+
 void frmTransaccion::windowKey(QKeyEvent* event)
 {
+    command(event->key(), event->modifiers());
+}
+
+void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
+{
     runGuarded(Procedure, [&] {
-        if (event->key() == Qt::Key_Escape) {
+        if (key == Qt::Key_Escape) {
             closeEditor();
             return;
         }
-        if (!m_type)
+        // What the user typed in the box is checked before any command acts on it.
+        if (!m_type || !focusedFieldAllows())
             return;
-        switch (event->key()) {
+        if (modifiers & Qt::AltModifier) {
+            DocumentEditors::notAvailable();
+            return;
+        }
+        switch (key) {
         case Qt::Key_D:
         case Qt::Key_Y:
-            convertCurrency(event->key() == Qt::Key_D);
+            convertCurrency(key == Qt::Key_D);
             break;
         case Qt::Key_Q:
             removeIncludedTax();
@@ -1166,7 +1186,7 @@ void frmTransaccion::windowKey(QKeyEvent* event)
             const QString code = lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this);
             if (!code.isEmpty()) {
                 m_cuenta->setText(code);
-                m_cuenta->setFocus();
+                m_cuenta->editBox()->setFocus();
             }
             break;
         }
@@ -1322,74 +1342,36 @@ void frmTransaccion::saveArticleLines()
     }
 }
 
-// ---- The other protocol operations
+
+
+
+
+
+
+// ---- The other protocol operations, on stored documents
 
 void frmTransaccion::Remove(const TransaccionPtr& document)
 {
-    if (!m_documents || !document)
-        return;
-    if (!CheckRight(QStringLiteral("Del"), m_documents->yearContext().loggedUser()))
-        return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
-        return;
-    // The collection removes the journal entry in the same transaction.
-    m_documents->Remove(document);
+    if (m_documents && document)
+        StockDocumentOperations(*m_documents, this).remove(document);
 }
 
 void frmTransaccion::Anular(const TransaccionPtr& document)
 {
-    if (!m_documents || !document)
-        return;
-    if (!CheckRight(QStringLiteral("Edit"), m_documents->yearContext().loggedUser()))
-        return;
-    if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
-        return;
-    m_documents->Anular(document);
+    if (m_documents && document)
+        StockDocumentOperations(*m_documents, this).voidDocument(document);
 }
 
 void frmTransaccion::ChangeHeader(const TransaccionPtr& document)
 {
-    if (!m_documents || !document)
-        return;
-    if (!CheckRight(QStringLiteral("Edit"), m_documents->yearContext().loggedUser()))
-        return;
-    if (m_documents->GetValorAbono(document->CONTROL()) > Currency()) {
-        tell(QStringLiteral("El registro tiene abonos no puede recodificarse"));
-        return;
-    }
-    frmChangeTransacciones dialog(this);
-    dialog.setOrigin(document->Bodega() ? document->Bodega()->Nombre() : QString(), document->Codigo()->Nombre());
-    dialog.ShowOptions(m_documents->Bodegas(), m_documents->TipoTransacciones());
-    if (dialog.choice != frmChangeTransacciones::Continuar || !dialog.iTipoT || !dialog.iBodega)
-        return;
-    if (!recodeCompatible(*document->Codigo(), *dialog.iTipoT)) {
-        tell(QStringLiteral("El tipo de documento no es compatible"));
-        return;
-    }
-    if (!confirm(QStringLiteral("Esta seguro de recodificar este documento?")))
-        return;
-    document->setBodega(dialog.iBodega);
-    document->setCodigo(dialog.iTipoT);
-    m_documents->Update(document);
+    if (m_documents && document)
+        StockDocumentOperations(*m_documents, this).recode(document);
 }
 
 void frmTransaccion::CambiarNumero(const TransaccionPtr& document)
 {
-    if (!m_documents || !document)
-        return;
-    const QString answer = prompter()
-                               ->inputText(QStringLiteral("Ingrese el nuevo numero del documento"),
-                                           QStringLiteral("Cambiar Numero documento"), document->Numero())
-                               .value_or(QString())
-                               .trimmed();
-    if (answer.isEmpty()) {
-        tell(QStringLiteral("el numero no puede quedar vacio"));
-        return;
-    }
-    if (m_documents->TransaccionCambiarNumero(document, padded(answer.left(NumberWidth), NumberWidth)))
-        tell(QStringLiteral("se realizo la operacion"));
+    if (m_documents && document)
+        StockDocumentOperations(*m_documents, this).renumber(document);
 }
 
 void frmTransaccion::PrintItem(const TransaccionPtr& document)
@@ -1397,66 +1379,8 @@ void frmTransaccion::PrintItem(const TransaccionPtr& document)
     if (!m_documents || !document || !document->Codigo())
         return;
     readSettings();
-    const clsEmpresa& c = company();
-    InventoryPrintFormats formats{m_settings.amountFormat, m_settings.unitFormat, m_settings.decimals};
-    InventoryPrintHeader h;
-    h.place = c.Municipio();
-    h.date = document->Fecha();
-    h.number = document->Numero();
-    if (const auto& a = document->Cuenta()) {
-        h.accountCode = a->Cuenta();
-        h.registration = a->NRC();
-        h.address = a->Direccion();
-        h.telephone = a->Telefono1();
-        h.nit = a->Nit();
-        h.lineOfBusiness = a->Giro();
-        h.municipality = a->Municipio();
-        h.department = a->Departamento();
-        h.accountName = a->Nombre();
-        h.receivable = a->SaldoCliente();
-        h.tradeName = a->NombreComercial();
-        h.contact = a->Contacto();
-    }
-    if (const auto& v = document->Vendedor())
-        h.salesperson = v->Nombre();
-    if (const auto& t = document->FormaPago())
-        h.paymentTerm = t->Nombre();
-    h.gross = document->ValorBruto();
-    h.discount = document->ValorDescuento();
-    h.exempt = document->ValorExento();
-    h.tax = document->ValorImpuesto();
-    h.perception = document->ValorPercepcion();
-    h.currencyWord = currencyDescription(c.Moneda());
-    h.companyName = c.Nombre();
-    h.monthName = QLocale().standaloneMonthName(document->Fecha().month());
-    h.printTime = QTime::currentTime();
-    if (const auto user = m_documents->yearContext().loggedUser())
-        h.user = user->User();
-    h.concepto = document->Concepto().trimmed();
-    h.reference = document->Referencia().trimmed();
-    if (const auto& b = document->SubCuenta())
-        h.branchName = b->Nombre();
-    std::vector<InventoryPrintLine> lines;
-    if (const auto& detail = document->TransaccionArticulos()) {
-        for (const auto& line : *detail) {
-            if (!line || line->isRemoved())
-                continue;
-            const auto& article = line->CodigoArticulo();
-            lines.push_back({article->CodigoArticulo(), article->Nombre(), line->Cantidad(),
-                             ExactDecimal::fromDouble(line->PrecioVenta()), ExactDecimal::fromDouble(line->PrecioCosto()),
-                             line->Referencia(), line->Descuento(), article->Exento()});
-        }
-    }
-    PrintBag header;
-    addInventoryPrintHeader(header, h, formats);
-    PrintBag details;
-    addInventoryPrintLines(details, lines, document->Concepto(), formats);
-    forms::clsDEFPrintForms printer;
-    printer.setDatabase(c.Database());
-    printer.setListDetalles(details.parameters());
-    printer.setListEncabezados(header.parameters());
-    printer.setDesignForm(document->Codigo()->Codigo());
-    printer.PrintForm();
+    printInventoryDocument(*document, *m_documents,
+                           {m_settings.amountFormat, m_settings.unitFormat, m_settings.decimals});
 }
 
 }  // namespace nv

@@ -80,6 +80,10 @@ private:
     };
 
     bool inGrid(const QWidget* focus) const;
+    bool focusedFieldAllows();
+    // The editor's own commands, by their keys.
+    void command(int key, Qt::KeyboardModifiers modifiers);
+    void buildContextMenu();
     void buildControls();
     void buildGrid();
     void arrange(bool grid);

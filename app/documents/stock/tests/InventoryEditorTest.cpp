@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -95,8 +96,9 @@ protected:
         if (editor())
             editor()->markClean();
         DocumentEditors::add(DocumentView::Inventory, {});
-        if (window)
+        if (window) {
             EXPECT_TRUE(window->close());
+        }
     }
 
     clsTransacciones& documents() const { return clsTransacciones::of(*basMainSystem().gAnno); }
@@ -226,6 +228,31 @@ TEST_F(InventoryEditorTest, PurchaseWithTaxedAndExemptLinesFromAPerceptionAgent)
               QStringLiteral("10"));
     EXPECT_EQ(value(QStringLiteral("SELECT SaldoProveedor FROM Cuentas WHERE Cuenta = '%1'").arg(Supplier)),
               QStringLiteral("124"));
+}
+
+TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLineOnce)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
+    date->setDate(QDate(year + 1, 1, 10));
+    focus(e, "txtCuenta");
+    saveByKeyboard();
+    EXPECT_TRUE(e.isShown());
+    EXPECT_FALSE(env.errors->reports().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("0"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
+
+    date->setDate(QDate(year, 3, 10));
+    saveByKeyboard();
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL"
+                                   " WHERE t.Codigo = 'EN'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("5"));
 }
 
 TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
