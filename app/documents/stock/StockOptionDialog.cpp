@@ -126,6 +126,15 @@ std::shared_ptr<clsTipoTransaccion> StockOptionDialog::typeOf(const QComboBox* l
     return code.isEmpty() || !m_types ? nullptr : m_types->Item(code);
 }
 
+bool StockOptionDialog::takeChoice(const QComboBox* warehouses, const QComboBox* types)
+{
+    if (warehouses->currentIndex() < 0 || types->currentIndex() < 0)
+        return false;
+    iBodega = warehouseOf(warehouses);
+    iTipoT = typeOf(types);
+    return true;
+}
+
 void StockOptionDialog::run(const std::function<bool()>& accept)
 {
     const auto connection = connect(m_continuar, &QPushButton::clicked, this, [this, accept] {

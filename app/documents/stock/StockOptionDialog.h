@@ -43,6 +43,8 @@ protected:
     static bool selectWarehouse(QComboBox* list, const clsBodega& warehouse);
     std::shared_ptr<clsBodega> warehouseOf(const QComboBox* list) const;
     std::shared_ptr<clsTipoTransaccion> typeOf(const QComboBox* list) const;
+    // "Continuar": with an entry chosen in both lists, the warehouse and the type they name.
+    bool takeChoice(const QComboBox* warehouses, const QComboBox* types);
     // Runs the dialog; `accept` fills the answers when "Continuar" may go on.
     void run(const std::function<bool()>& accept);
 

@@ -44,13 +44,7 @@ void frmChangeTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
     fillWarehouses(m_bodega, warehouses);
     if (!fillTypes(m_tipo, types))
         return;
-    run([this] {
-        if (m_bodega->currentIndex() < 0 || m_tipo->currentIndex() < 0)
-            return false;
-        iBodega = warehouseOf(m_bodega);
-        iTipoT = typeOf(m_tipo);
-        return true;
-    });
+    run([this] { return takeChoice(m_bodega, m_tipo); });
 }
 
 }  // namespace nv

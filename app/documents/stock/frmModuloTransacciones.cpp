@@ -74,10 +74,9 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
         m_bodega->setEnabled(true);
     showDestinationFor(iTipoT);
     run([this] {
-        if (m_bodega->currentIndex() < 0 || m_tipo->currentIndex() < 0)
+        if (!takeChoice(m_bodega, m_tipo))
             return false;
-        iBodega = warehouseOf(m_bodega);
-        iTipoT = typeOf(m_tipo);
+        // Read whether the destination is shown or not.
         iBodegaDestino = warehouseOf(m_destino);
         return true;
     });
@@ -100,13 +99,7 @@ void frmdlgTrasladoBodega::ShowOptions(clsBodegas& warehouses, clsTipoTransaccio
         return;
     if (iBodega && !selectWarehouse(m_bodega, *iBodega))
         m_bodega->setEnabled(true);
-    run([this] {
-        if (m_bodega->currentIndex() < 0 || m_tipo->currentIndex() < 0)
-            return false;
-        iBodega = warehouseOf(m_bodega);
-        iTipoT = typeOf(m_tipo);
-        return true;
-    });
+    run([this] { return takeChoice(m_bodega, m_tipo); });
 }
 
 }  // namespace nv

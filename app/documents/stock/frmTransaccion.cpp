@@ -451,7 +451,7 @@ void frmTransaccion::connectFields()
                 markClean();
         });
     });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { closeEditor(); }); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { leave(); }); });
 }
 
 void frmTransaccion::connectGrid()
@@ -632,7 +632,7 @@ void frmTransaccion::fillCombos()
 
 void frmTransaccion::Edit(const TransaccionPtr& document)
 {
-    if (!m_documents || !document || !settleUnsaved())
+    if (!m_documents || !document || !document->Codigo() || !settleUnsaved())
         return;
     const bool mayEdit = CheckRight(QStringLiteral("Edit"), m_documents->yearContext().loggedUser());
     const Loading loading(*this);
@@ -667,6 +667,16 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     setWindowTitle(caption);
     m_anexoSeries->setChecked(false);
     present();
+}
+
+// Unsaved work gets the question every editor asks; otherwise this editor's own.
+void frmTransaccion::leave()
+{
+    if (isDirty() ? !closeEditor() : !confirm(QStringLiteral("Esta seguro de Salir de transacciones")))
+        return;
+    m_addCycle = false;
+    release();
+    hideWindow();
 }
 
 void frmTransaccion::present()
@@ -1125,13 +1135,13 @@ bool frmTransaccion::inGrid(const QWidget* focus) const
 
 bool frmTransaccion::ownsEnterAndEsc(QWidget* focus) const
 {
-    // Enter in the lines belongs to the grid; Esc there is the window's key.
+    // Enter in the lines belongs to the grid; Esc is a window key everywhere (see isWindowKey).
     return !inGrid(focus);
 }
 
 bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && inGrid(QApplication::focusWidget()))
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
         return true;
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::AltModifier)
         return isShown() && !m_readOnly;
@@ -1160,7 +1170,7 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
 {
     runGuarded(Procedure, [&] {
         if (key == Qt::Key_Escape) {
-            closeEditor();
+            leave();
             return;
         }
         // What the user typed in the box is checked before any command acts on it.

@@ -103,6 +103,7 @@ private:
     void applyTypeLayout();
     void setLocked(bool locked);
     void present();
+    void leave();
     void release();
 
     // Header rules.

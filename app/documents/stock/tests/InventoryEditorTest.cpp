@@ -354,6 +354,30 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
     EXPECT_EQ(storedOf("EN"), nullptr);
 }
 
+TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
+    focus(e, "txtCuenta");
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(e.isShown());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de transacciones")), 2);
+
+    // Typed work gets the question about unsaved changes instead.
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
+    focus(e, "txtValorBruto");
+    type(QStringLiteral("50"));
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(e.isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
+}
+
 TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeaves)
 {
     frmTransaccion& e = openEditor();
