@@ -72,7 +72,8 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
     // A preset warehouse is found by its code; an unknown one leaves the choice free.
     if (iBodega && !selectWarehouse(m_bodega, *iBodega))
         m_bodega->setEnabled(true);
-    showDestinationFor(iTipoT);
+    // The destination follows the type the box shows, also on the first opening.
+    showDestinationFor(m_tipo->isEnabled() ? typeOf(m_tipo) : iTipoT);
     run([this] {
         if (!takeChoice(m_bodega, m_tipo))
             return false;

@@ -275,9 +275,20 @@ void frmTransaccion::buildControls()
     conceptLabel->setObjectName(QStringLiteral("Label11"));
     conceptLayout->addWidget(conceptLabel);
     conceptLayout->addWidget(m_concepto);
+    conceptLayout->addStretch(1);
 
+    m_concepto->setFixedHeight(twips(705));
     m_amountLayout = new QGridLayout(m_frame2);
+    // The amounts stand as close as the design has them, so that the lines keep their room.
+    m_amountLayout->setVerticalSpacing(1);
+    m_amountLayout->setContentsMargins(6, 3, 6, 3);
+    for (AutoText* box : {m_descuento, m_subTotal, m_valorExento, m_valorImpuesto, m_valorPercepcion, m_total, m_saldo,
+                          m_valorBruto})
+        box->setFixedHeight(twips(315));
+    conceptLayout->setContentsMargins(6, 3, 6, 3);
     m_windowLayout = new QGridLayout(this);
+    m_windowLayout->setContentsMargins(6, 6, 6, 6);
+    m_windowLayout->setVerticalSpacing(4);
 }
 
 void frmTransaccion::buildGrid()
