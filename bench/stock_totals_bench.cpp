@@ -26,24 +26,25 @@ std::vector<PurchaseLine> purchaseLines()
 // The same sums with halves away from zero, on raw ten-thousandths.
 qint64 bareTotal(const std::vector<PurchaseLine>& lines)
 {
-    const auto roundTo = [](qint64 value, qint64 unit) {
-        const qint64 half = unit / 2;
-        return value >= 0 ? (value + half) / unit * unit : -((-value + half) / unit * unit);
+    // value / divisor, halves away from zero.
+    const auto divide = [](qint64 value, qint64 divisor) {
+        const qint64 half = divisor / 2;
+        return value >= 0 ? (value + half) / divisor : -((-value + half) / divisor);
     };
     qint64 gross = 0, exempt = 0, discount = 0, tax = 0;
     for (const PurchaseLine& line : lines) {
-        const qint64 d = roundTo(line.total.raw() * line.discountPercent.raw() / 1000000, 100);
+        const qint64 d = divide(line.total.raw() * line.discountPercent.raw(), 100000000) * 100;
         discount += d;
         if (line.taxed) {
             gross += line.total.raw();
-            tax += (line.total.raw() - d) * 130000 / 1000000;
+            tax += divide((line.total.raw() - d) * 130000, 1000000);
         } else {
             exempt += line.total.raw();
         }
     }
     const qint64 sub = gross - discount;
-    const qint64 perception = sub >= 1000000 ? roundTo(sub / 100, 100) : 0;
-    return gross + exempt - discount + roundTo(tax, 100) + perception;
+    const qint64 perception = sub >= 1000000 ? divide(sub, 10000) * 100 : 0;
+    return gross + exempt - discount + divide(tax, 100) * 100 + perception;
 }
 
 }  // namespace
@@ -58,6 +59,13 @@ int main()
     rules.appPercepcion = true;
     rules.companyClass = 1;
     rules.partyClass = 3;
+    // Both sides work the same figures, or the comparison says nothing.
+    const qint64 projectTotal = purchaseGridTotals(lines, rules).total().raw();
+    if (projectTotal != bareTotal(lines)) {
+        std::printf("the two totals differ: %lld and %lld\n", static_cast<long long>(projectTotal),
+                    static_cast<long long>(bareTotal(lines)));
+        return 1;
+    }
     qint64 sink = 0;
     const double project = bench::bestOf(5, [&] {
         for (int k = 0; k < Recomputations; ++k)
