@@ -1,5 +1,6 @@
 #include "app/documents/stock/InventoryPrinting.h"
 
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/PrintBag.h"
 #include "app/documents/stock/StockServices.h"
 #include "app/shell/MainSystem.h"
@@ -13,7 +14,6 @@
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/stock/clsArticulo.h"
-#include "printing/forms/clsDEFPrintForms.h"
 #include "security/clsUser.h"
 
 #include <QLocale>
@@ -94,12 +94,7 @@ void printInventoryDocument(const clsTransaccion& document, clsTransacciones& do
     addInventoryPrintHeader(header, h, formats);
     PrintBag details;
     addInventoryPrintLines(details, lines, concepto, formats);
-    forms::clsDEFPrintForms printer;
-    printer.setDatabase(c.Database());
-    printer.setListDetalles(details.parameters());
-    printer.setListEncabezados(header.parameters());
-    printer.setDesignForm(document.Codigo()->Codigo());
-    printer.PrintForm();
+    printForm({c.Database(), document.Codigo()->Codigo(), header.parameters(), details.parameters()});
 }
 
 }  // namespace nv

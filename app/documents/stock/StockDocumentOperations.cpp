@@ -49,16 +49,17 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
     frmChangeTransacciones dialog(m_owner);
     dialog.setOrigin(document->Bodega() ? document->Bodega()->Nombre() : QString(), document->Codigo()->Nombre());
     dialog.ShowOptions(m_documents.Bodegas(), m_documents.TipoTransacciones());
-    if (dialog.choice != frmChangeTransacciones::Continuar || !dialog.iTipoT || !dialog.iBodega)
+    const OptionResults& chosen = dialog.results;
+    if (!chosen.continued() || !chosen.iTipoT || !chosen.iBodega)
         return;
-    if (!recodeCompatible(*document->Codigo(), *dialog.iTipoT)) {
+    if (!recodeCompatible(*document->Codigo(), *chosen.iTipoT)) {
         tell(QStringLiteral("El tipo de documento no es compatible"));
         return;
     }
     if (!confirm(QStringLiteral("Esta seguro de recodificar este documento?")))
         return;
-    document->setBodega(dialog.iBodega);
-    document->setCodigo(dialog.iTipoT);
+    document->setBodega(chosen.iBodega);
+    document->setCodigo(chosen.iTipoT);
     m_documents.Update(document);
 }
 

@@ -1,50 +1,67 @@
 #include "app/documents/stock/frmChangeTransacciones.h"
 
-#include "app/shell/MainSystem.h"
+#include "app/documents/stock/StockOptionLists.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/stock/clsBodegas.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace nv {
 
-frmChangeTransacciones::frmChangeTransacciones(QWidget* parent) : StockOptionDialog(parent)
+frmChangeTransacciones::frmChangeTransacciones(QWidget* parent)
+    : OptionDialog(QStringLiteral("frmChangeTransacciones"), QStringLiteral("Transacciones"), Keys::Preview, parent)
 {
-    setObjectName(QStringLiteral("frmChangeTransacciones"));
-    rows()->addWidget(new QLabel(QStringLiteral("Codigo Origen"), this), 0, 1);
-    rows()->addWidget(new QLabel(QStringLiteral("Nuevo Codigo"), this), 0, 2);
-    m_bodega = addList(QStringLiteral("Bodega:"), QStringLiteral("Combo1"), nullptr, 2);
-    m_tipo = addList(QStringLiteral("Transacción:"), QStringLiteral("Combo2"), nullptr, 2);
-    m_bodegaOrigen = new QComboBox(this);
-    m_bodegaOrigen->setObjectName(QStringLiteral("Combo3"));
-    m_tipoOrigen = new QComboBox(this);
-    m_tipoOrigen->setObjectName(QStringLiteral("Combo4"));
+    m_bodega = makeList(QStringLiteral("Combo1"));
+    m_tipo = makeList(QStringLiteral("Combo2"));
+    m_bodegaOrigen = makeOriginBox(QStringLiteral("Combo3"));
+    m_tipoOrigen = makeOriginBox(QStringLiteral("Combo4"));
+    const QFont font = recodeLabelFont();
+    rows()->addWidget(makeLabel(QStringLiteral("Label3"), QStringLiteral("Codigo Origen"), font), 0, 1);
+    rows()->addWidget(makeLabel(QStringLiteral("Label4"), QStringLiteral("Nuevo Codigo"), font), 0, 2);
+    rows()->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Bodega:"), font), 1, 0);
     rows()->addWidget(m_bodegaOrigen, 1, 1);
+    rows()->addWidget(m_bodega, 1, 2);
+    rows()->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Transacción:"), font), 2, 0);
     rows()->addWidget(m_tipoOrigen, 2, 1);
-    for (QComboBox* origin : {m_bodegaOrigen, m_tipoOrigen})
-        origin->setEnabled(false);
-    m_continuar->setDefault(basMainSystem().gDefaultButton);
-    m_continuar->setAutoDefault(basMainSystem().gDefaultButton);
-    m_salir->setAutoDefault(false);
+    rows()->addWidget(m_tipo, 2, 2);
+    setRequiredLists({m_bodega, m_tipo});
 }
 
 void frmChangeTransacciones::setOrigin(const QString& warehouse, const QString& type)
 {
-    m_bodegaOrigen->clear();
-    m_bodegaOrigen->addItem(warehouse);
-    m_tipoOrigen->clear();
-    m_tipoOrigen->addItem(type);
+    m_bodegaOrigen->setEditText(warehouse);
+    m_tipoOrigen->setEditText(type);
 }
 
 void frmChangeTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacciones& types)
 {
-    if (!collectionsUsable(warehouses, types))
+    m_warehouses = &warehouses;
+    m_types = &types;
+    if (warehouses.Count() == 0) {
+        refuse(QStringLiteral("No hay definida ninguna bodega para el descargo!"));
         return;
-    fillWarehouses(m_bodega, warehouses);
-    if (!fillTypes(m_tipo, types))
+    }
+    if (types.Count() == 0) {
+        refuse(QStringLiteral("No ha definido ningun tipo de transaccion"));
         return;
-    run([this] { return takeChoice(m_bodega, m_tipo); });
+    }
+    fill(*m_bodega, warehouseEntries(warehouses));
+    fill(*m_tipo, inventoryTypeEntries(types));
+    if (m_tipo->count() == 0) {
+        refuse(QStringLiteral("No existe ninguna transacción..."), Prompter::Icon::Critical);
+        return;
+    }
+    // The first entries, not the document's present ones.
+    selectFirst({m_bodega, m_tipo});
+    showModal();
+}
+
+void frmChangeTransacciones::readChoice()
+{
+    results.iBodega = m_warehouses->Item(codeOf(*m_bodega));
+    results.iTipoT = m_types->Item(codeOf(*m_tipo));
 }
 
 }  // namespace nv

@@ -1,49 +1,70 @@
 #include "app/documents/stock/frmModuloTransacciones.h"
 
-#include "app/documents/common/BrowserSelection.h"
+#include "app/documents/stock/StockOptionLists.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/stock/clsBodegas.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
+#include <functional>
 
 namespace nv {
 
 namespace {
 
-// The browser's selected type tab restricts the list to that one type.
-bool offerBrowserType(QComboBox* list, clsTipoTransacciones& types, std::shared_ptr<clsTipoTransaccion>& chosen)
+const QString NoWarehouse = QStringLiteral("No hay definida ninguna bodega para el descargo!");
+const QString NoType = QStringLiteral("No ha definido ningun tipo de transaccion");
+const QString NoInventoryType = QStringLiteral("No existe ninguna transacción...");
+
+// The checks both dialogs make before their window shows.
+bool collectionsUsable(clsBodegas& warehouses, clsTipoTransacciones& types,
+                       const std::function<bool(const QString&, Prompter::Icon)>& refuse)
 {
-    const QString offered = BrowserSelection::current().offeredEntry(DocumentView::Inventory);
-    list->setEnabled(offered.isEmpty());
-    if (offered.isEmpty())
-        return false;
-    list->clear();
-    list->addItem(offered);
-    list->setCurrentIndex(0);
-    chosen = types.Item(offered.left(2));
+    if (warehouses.Count() == 0)
+        return refuse(NoWarehouse, Prompter::Icon::None);
+    if (types.Count() == 0)
+        return refuse(NoType, Prompter::Icon::None);
     return true;
+}
+
+// The browser's selected type tab restricts the list to that one type;
+// otherwise every inventory type is offered.
+void offerTypes(QComboBox& list, clsTipoTransacciones& types, const QStringList& browserOffer,
+                bool (*restrict)(QComboBox&, const QStringList&))
+{
+    if (!restrict(list, browserOffer))
+        list.addItems(inventoryTypeEntries(types));
 }
 
 }  // namespace
 
-frmModuloTransacciones::frmModuloTransacciones(QWidget* parent) : StockOptionDialog(parent)
+frmModuloTransacciones::frmModuloTransacciones(QWidget* parent)
+    : OptionDialog(QStringLiteral("frmModuloTransacciones"), QStringLiteral("Transacciones"), Keys::DefaultButton,
+                   parent)
 {
-    setObjectName(QStringLiteral("frmModuloTransacciones"));
-    m_tipo = addList(QStringLiteral("Transacción:"), QStringLiteral("Combo2"));
-    m_bodega = addList(QStringLiteral("Bodega:"), QStringLiteral("Combo1"));
-    m_destino = addList(QStringLiteral("Bodega destino:"), QStringLiteral("cmbBodegaDestino"), &m_destinoLabel);
-    m_destinoLabel->setObjectName(QStringLiteral("lblBodegaDestino"));
+    m_tipo = makeList(QStringLiteral("Combo2"));
+    m_bodega = makeList(QStringLiteral("Combo1"));
+    m_destino = makeList(QStringLiteral("cmbBodegaDestino"));
+    m_destinoLabel = makeLabel(QStringLiteral("lblBodegaDestino"), QStringLiteral("Bodega destino:"),
+                               openingLabelFont());
+    rows()->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Transacción:"), openingLabelFont()), 0, 0);
+    rows()->addWidget(m_tipo, 0, 1);
+    rows()->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Bodega:"), openingLabelFont()), 1, 0);
+    rows()->addWidget(m_bodega, 1, 1);
+    rows()->addWidget(m_destinoLabel, 2, 0);
+    rows()->addWidget(m_destino, 2, 1);
     m_destino->hide();
     m_destinoLabel->hide();
-    // Here "Continuar" answers Enter anywhere in the dialog, whatever the workstation setting.
-    m_continuar->setDefault(true);
+    setRequiredLists({m_bodega, m_tipo});
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] {
-        if (auto type = typeOf(m_tipo))
-            iTipoT = type;
-        showDestinationFor(typeOf(m_tipo));
+        if (!m_types)
+            return;
+        const auto type = m_types->Item(codeOf(*m_tipo));
+        if (type)
+            results.iTipoT = type;
+        showDestinationFor(type);
     });
 }
 
@@ -62,45 +83,81 @@ void frmModuloTransacciones::showDestinationFor(const std::shared_ptr<clsTipoTra
 
 void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacciones& types)
 {
-    if (!collectionsUsable(warehouses, types))
+    m_warehouses = &warehouses;
+    m_types = &types;
+    const auto refusal = [this](const QString& text, Prompter::Icon icon) { return refuse(text, icon); };
+    if (!collectionsUsable(warehouses, types, refusal))
         return;
     const QSignalBlocker quiet(m_tipo);
-    fillWarehouses(m_bodega, warehouses);
-    fillWarehouses(m_destino, warehouses);
-    if (!offerBrowserType(m_tipo, types, iTipoT) && !fillTypes(m_tipo, types))
+    fill(*m_bodega, warehouseEntries(warehouses));
+    fill(*m_destino, warehouseEntries(warehouses));
+    const QString offered = browserEntry(DocumentView::Inventory);
+    m_tipo->clear();
+    offerTypes(*m_tipo, types, offered.isEmpty() ? QStringList() : QStringList{offered}, &OptionDialog::restrictTo);
+    if (!offered.isEmpty())
+        results.iTipoT = types.Item(codeOf(*m_tipo));
+    if (m_tipo->count() == 0) {
+        refuse(NoInventoryType, Prompter::Icon::Critical);
         return;
+    }
+    const bool locked = !m_bodega->isEnabled();
+    selectFirst({m_tipo, m_bodega, m_destino});
     // A preset warehouse is found by its code; an unknown one leaves the choice free.
-    if (iBodega && !selectWarehouse(m_bodega, *iBodega))
+    selectPreset(*m_bodega, results.iBodega ? results.iBodega->Bodega() : QString());
+    if (locked && !results.iBodega)
         m_bodega->setEnabled(true);
     // The destination follows the type the box shows, also on the first opening.
-    showDestinationFor(m_tipo->isEnabled() ? typeOf(m_tipo) : iTipoT);
-    run([this] {
-        if (!takeChoice(m_bodega, m_tipo))
-            return false;
-        // Read whether the destination is shown or not.
-        iBodegaDestino = warehouseOf(m_destino);
-        return true;
-    });
+    showDestinationFor(m_tipo->isEnabled() ? types.Item(codeOf(*m_tipo)) : results.iTipoT);
+    showModal();
 }
 
-frmdlgTrasladoBodega::frmdlgTrasladoBodega(QWidget* parent) : StockOptionDialog(parent)
+void frmModuloTransacciones::readChoice()
 {
-    setObjectName(QStringLiteral("frmdlgTrasladoBodega"));
-    m_bodega = addList(QStringLiteral("Bodega a salir:"), QStringLiteral("Combo1"));
-    m_tipo = addList(QStringLiteral("Bodega destino:"), QStringLiteral("Combo2"));
-    m_continuar->setDefault(true);
+    results.iBodega = m_warehouses->Item(codeOf(*m_bodega));
+    results.iTipoT = m_types->Item(codeOf(*m_tipo));
+    // Read whether the destination is shown or not.
+    results.iBodegaDestino = m_warehouses->Item(codeOf(*m_destino));
+}
+
+frmdlgTrasladoBodega::frmdlgTrasladoBodega(QWidget* parent)
+    : OptionDialog(QStringLiteral("frmdlgTrasladoBodega"), QStringLiteral("Transacciones"), Keys::DefaultButton,
+                   parent)
+{
+    m_bodega = makeList(QStringLiteral("Combo1"));
+    m_tipo = makeList(QStringLiteral("Combo2"));
+    rows()->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("Bodega a salir:"), openingLabelFont()), 0, 0);
+    rows()->addWidget(m_bodega, 0, 1);
+    rows()->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("Bodega destino:"), openingLabelFont()), 1, 0);
+    rows()->addWidget(m_tipo, 1, 1);
+    setRequiredLists({m_bodega, m_tipo});
 }
 
 void frmdlgTrasladoBodega::ShowOptions(clsBodegas& warehouses, clsTipoTransacciones& types)
 {
-    if (!collectionsUsable(warehouses, types))
+    m_warehouses = &warehouses;
+    m_types = &types;
+    const auto refusal = [this](const QString& text, Prompter::Icon icon) { return refuse(text, icon); };
+    if (!collectionsUsable(warehouses, types, refusal))
         return;
-    fillWarehouses(m_bodega, warehouses);
-    if (!offerBrowserType(m_tipo, types, iTipoT) && !fillTypes(m_tipo, types))
+    fill(*m_bodega, warehouseEntries(warehouses));
+    const QString offered = browserEntry(DocumentView::Inventory);
+    m_tipo->clear();
+    offerTypes(*m_tipo, types, offered.isEmpty() ? QStringList() : QStringList{offered}, &OptionDialog::restrictTo);
+    if (!offered.isEmpty())
+        results.iTipoT = types.Item(codeOf(*m_tipo));
+    if (m_tipo->count() == 0) {
+        refuse(NoInventoryType, Prompter::Icon::Critical);
         return;
-    if (iBodega && !selectWarehouse(m_bodega, *iBodega))
-        m_bodega->setEnabled(true);
-    run([this] { return takeChoice(m_bodega, m_tipo); });
+    }
+    selectFirst({m_bodega, m_tipo});
+    selectPreset(*m_bodega, results.iBodega ? results.iBodega->Bodega() : QString());
+    showModal();
+}
+
+void frmdlgTrasladoBodega::readChoice()
+{
+    results.iBodega = m_warehouses->Item(codeOf(*m_bodega));
+    results.iTipoT = m_types->Item(codeOf(*m_tipo));
 }
 
 }  // namespace nv

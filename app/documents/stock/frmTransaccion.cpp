@@ -1,8 +1,8 @@
 #include "app/documents/stock/frmTransaccion.h"
 
 #include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
-#include "app/documents/stock/StockCheck.h"
 #include "app/documents/stock/StockServices.h"
 #include "app/documents/stock/StockDocumentOperations.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
@@ -545,20 +545,21 @@ void frmTransaccion::Add()
     frmModuloTransacciones& dialog = options();
     if (!m_addCycle) {
         readSettings();
-        dialog.iBodega.reset();
+        dialog.results.iBodega.reset();
         dialog.setWarehouseLocked(false);
         const QString preset = workstationWarehouse();
         if (preset != QStringLiteral("*")) {
             if (auto found = m_documents->Bodegas().Item(preset)) {
-                dialog.iBodega = found;
+                dialog.results.iBodega = found;
                 dialog.setWarehouseLocked(true);
             }
         }
         dialog.ShowOptions(m_documents->Bodegas(), m_documents->TipoTransacciones());
     }
-    if (!dialog.iBodega || !dialog.iTipoT || dialog.choice == frmModuloTransacciones::Salir)
+    const OptionResults& chosen = dialog.results;
+    if (!chosen.iBodega || !chosen.iTipoT || chosen.choice == OptionResults::Salir)
         return;
-    startNew(dialog.iTipoT, dialog.iBodega, dialog.iBodegaDestino ? dialog.iBodegaDestino : dialog.iBodega);
+    startNew(chosen.iTipoT, chosen.iBodega, chosen.iBodegaDestino ? chosen.iBodegaDestino : chosen.iBodega);
 }
 
 void frmTransaccion::AddWithDefaults(const QString& warehouse, const QString& type)
@@ -575,13 +576,13 @@ void frmTransaccion::AddWithDefaults(const QString& warehouse, const QString& ty
     auto destination = foundWarehouse;
     if (foundType->IsTraslado() && foundType->Codigo() == TransferOutType) {
         frmModuloTransacciones& dialog = options();
-        dialog.iTipoT = foundType;
-        dialog.iBodega = foundWarehouse;
-        dialog.iBodegaDestino = foundWarehouse;
+        dialog.results.iTipoT = foundType;
+        dialog.results.iBodega = foundWarehouse;
+        dialog.results.iBodegaDestino = foundWarehouse;
         dialog.ShowOptions(m_documents->Bodegas(), m_documents->TipoTransacciones());
-        if (dialog.choice == frmModuloTransacciones::Salir)
+        if (dialog.results.choice == OptionResults::Salir)
             return;
-        destination = dialog.iBodegaDestino;
+        destination = dialog.results.iBodegaDestino;
     }
     startNew(foundType, foundWarehouse, destination);
 }
@@ -965,33 +966,24 @@ void frmTransaccion::codeCellValid(qint16 row, bool& cancel)
 void frmTransaccion::quantityCellValid(qint16 row, bool& cancel)
 {
     Q_UNUSED(cancel);
-    if (!m_type || m_type->Naturaleza() != 2 || company().Attrib(6) != 1)
+    if (!m_type)
         return;
     const QString code = m_grid->textmatrix(row, CodeCol);
     const auto article = m_documents->Articulos().Item(code);
     const Currency quantity = clsLibraryString::Convert(m_grid->textmatrix(row, QuantityCol));
-    if (!article || quantity.isZero() || article->tipo16() >= 3)
+    if (!article || !stockCheckApplies(company().Attrib(6), article->Tipo(), m_type->Naturaleza() == 2))
         return;
-    StockCheckInput in;
-    in.quantity = quantity;
-    in.stock = m_documents->Articulos().GetExistenciaBodega(code, m_warehouse->Bodega());
+    StockLine line;
+    line.quantity = quantity;
+    line.stock = m_documents->Articulos().GetExistenciaBodega(code, m_warehouse->Bodega());
     // What this stored document already took is still its own to take.
-    if (m_openMode == 2 && m_current->TransaccionArticulos()) {
-        for (const auto& line : *m_current->TransaccionArticulos()) {
-            if (line && !line->isRemoved() && line->CodigoArticulo()->CodigoArticulo() == code)
-                in.ownStored += line->Cantidad();
-        }
-    }
-    for (qint16 other = 1; other < m_grid->bgRowCount(); ++other) {
-        if (other != row && m_grid->textmatrix(other, CodeCol) == code)
-            in.otherRows += clsLibraryString::Convert(m_grid->textmatrix(other, QuantityCol));
-    }
-    const StockCheckResult result = checkStock(in);
-    if (!result.refused)
-        return;
-    tell(QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: ")
-         + result.available.toString());
-    m_grid->setTextmatrix(row, QuantityCol, result.allowed.toString());
+    if (m_openMode == 2 && m_current->Bodega() == m_warehouse)
+        line.storedOwn = storedQuantity(m_current->TransaccionArticulos().get(), code);
+    line.otherRows = quantityOnOtherRows(*m_grid, row);
+    const StockMessage message{
+        QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: "), true};
+    if (const auto cut = checkStock(true, line, message))
+        m_grid->setTextmatrix(row, QuantityCol, cut->toString());
 }
 
 void frmTransaccion::rowTotal(qint16 row)

@@ -1,4 +1,5 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/documents/stock/StockEditorRegistration.h"
 #include "app/documents/stock/frmChangeTransacciones.h"
@@ -19,10 +20,9 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
-#include "platform/db/Command.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
+#include "library/clsParameters.h"
 #include "testsupport/CompanyOpening.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
@@ -105,9 +105,7 @@ protected:
     void exec(const QString& sql) const { documents().Connection()->executeScript(sql); }
     QString value(const QString& sql) const
     {
-        db::Recordset rows;
-        rows.openStatic(db::Command(*documents().Connection(), sql));
-        return rows.eof() ? QString() : rows.field(0).textOr();
+        return test::scalar(*documents().Connection(), sql).textOr();
     }
 
     frmTransaccion* editor() const
@@ -346,6 +344,15 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
     e.CambiarNumero(storedOf("EN"));
     EXPECT_TRUE(env.prompter->texts().contains(QStringLiteral("el numero no puede quedar vacio")));
 
+    // Printing hands the type's layout and both bags to the print-form printer.
+    auto recorder = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(recorder);
+    e.PrintItem(storedOf("EN"));
+    setDocumentPrinter(previous);
+    ASSERT_EQ(recorder->forms.size(), 1);
+    EXPECT_EQ(recorder->forms[0].designForm, QStringLiteral("EN"));
+    EXPECT_EQ(recorder->forms[0].details->Item(Value(QStringLiteral("Rows")))->Value().toString(), QStringLiteral(" 1"));
+
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     e.Anular(storedOf("EN"));
     EXPECT_EQ(stock("A1", "02"), QStringLiteral("0"));
@@ -382,23 +389,23 @@ TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeave
 {
     frmTransaccion& e = openEditor();
     frmModuloTransacciones& dialog = e.options();
-    dialog.iBodega = documents().Bodegas().Item(QStringLiteral("02"));
+    dialog.results.iBodega = documents().Bodegas().Item(QStringLiteral("02"));
     onNextModal([](QWidget& modal) {
         EXPECT_EQ(modal.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("02 Norte"));
         QTest::keyClick(&modal, Qt::Key_Return);
     });
     dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
-    EXPECT_EQ(dialog.choice, frmModuloTransacciones::Continuar);
-    EXPECT_EQ(dialog.iBodega->Bodega(), QStringLiteral("02"));
+    EXPECT_EQ(dialog.results.choice, OptionResults::Continuar);
+    EXPECT_EQ(dialog.results.iBodega->Bodega(), QStringLiteral("02"));
 
     onNextModal([](QWidget& modal) { modal.close(); });
     dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
-    EXPECT_EQ(dialog.choice, frmModuloTransacciones::Salir);
+    EXPECT_EQ(dialog.results.choice, OptionResults::Salir);
 
     frmdlgTrasladoBodega transfer(&e);
     onNextModal([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
     transfer.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
-    EXPECT_EQ(transfer.choice, frmdlgTrasladoBodega::Salir);
+    EXPECT_EQ(transfer.results.choice, OptionResults::Salir);
 }
 
 }  // namespace
