@@ -1,5 +1,6 @@
 #include "app/documents/stock/frmTransaccion.h"
 
+#include "app/documents/common/AccountFields.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
@@ -7,7 +8,9 @@
 #include "app/documents/stock/StockDocumentOperations.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/shell/CommandGate.h"
+#include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/frmMainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
@@ -132,7 +135,11 @@ void frmTransaccion::buildContextMenu()
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-frmTransaccion::~frmTransaccion() = default;
+frmTransaccion::~frmTransaccion()
+{
+    if (m_accountEditor)
+        m_accountEditor->disposeLater();
+}
 
 frmModuloTransacciones& frmTransaccion::options()
 {
@@ -167,15 +174,14 @@ void frmTransaccion::buildControls()
     m_numeroFin->setMaxLength(NumberWidth);
     m_formaPago = new QComboBox(m_frame1);
     m_formaPago->setObjectName(QStringLiteral("cmbFormaPago"));
-    m_cuenta = new AutoText(m_frame1);
+    m_cuenta = new CheckedLineEdit(m_frame1);
     m_cuenta->setObjectName(QStringLiteral("txtCuenta"));
     m_cuenta->setMaxLength(AccountWidth);
     m_nombre = new QLineEdit(m_frame1);
     m_nombre->setObjectName(QStringLiteral("txtNombre"));
-    m_subCliente = new AutoText(m_frame1);
+    m_subCliente = new CheckedLineEdit(m_frame1);
     m_subCliente->setObjectName(QStringLiteral("txtSubCliente"));
     m_subCliente->setMaxLength(BranchWidth);
-    m_subCliente->setSelectOnEntry(true);
     m_sucursal = new QLineEdit(m_frame1);
     m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
     m_direccion = new QLineEdit(m_frame1);
@@ -406,31 +412,19 @@ void frmTransaccion::arrange(bool grid)
 
 void frmTransaccion::connectFields()
 {
-    connect(m_cuenta, &AutoText::valid, this, [this](bool& cancel) {
-        runGuarded(Procedure, [&] { cancel = !accountDeparture(); });
-    });
-    connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
-        runGuarded(Procedure, [&] { cancel = !numberDeparture(); });
-    });
-    m_numeroFin->setDepartureCheck([this] { return finalNumberDeparture(); });
-    m_fecha->setDepartureCheck([this] { return dateDeparture(); });
-    connect(m_subCliente, &AutoText::valid, this, [this](bool& cancel) {
-        runGuarded(Procedure, [&] {
-            const QString code = padded(m_subCliente->text(), BranchWidth);
-            const auto account = m_current ? m_current->Cuenta() : nullptr;
-            if (m_subCliente->text().trimmed().isEmpty() || !account || !account->Sucursales()) {
-                m_sucursal->clear();
-                return;
-            }
-            const auto branch = account->Sucursales()->Item(code);
-            if (!branch) {
-                tell(QStringLiteral("El codigo de sucursal no existe"));
-                cancel = true;
-                return;
-            }
-            m_subCliente->setText(code);
-            m_sucursal->setText(branch->Nombre());
-        });
+    m_fields = std::make_unique<AccountFields>(*m_cuenta, *m_subCliente, AccountFields::Hooks{
+        .account = [this](const QString& code) { return m_documents->Cuentas().Item(code); },
+        .addAccount = [this](const QString& code) { openAccountEditor(code); },
+        .documentAccount = [this] { return m_current ? m_current->Cuenta() : CuentaClientePtr(); },
+        .blankAccount = [this] { m_subCliente->setEnabled(false); },
+        .accountFound = [this](const CuentaClientePtr& account, const QString&) { accountChosen(account); },
+        .branchFound =
+            [this](const SucursalPtr& branch) {
+                if (m_current)
+                    m_current->setSubCuenta(branch);
+                m_sucursal->setText(branch->Nombre());
+            },
+        .pick = {},
     });
     for (AutoText* box : {m_descuento, m_valorExento, m_valorBruto}) {
         connect(box, &AutoText::valid, this, [this, box](bool&) {
@@ -852,35 +846,39 @@ Currency frmTransaccion::boxAmount(const AutoText* box) const
 
 // ---- Header rules
 
-bool frmTransaccion::accountDeparture()
+void frmTransaccion::accountChosen(const CuentaClientePtr& account)
 {
-    const QString typed = m_cuenta->text();
-    if (typed.trimmed().isEmpty())
-        return true;
-    QString code = typed.trimmed() == QStringLiteral("0")
-                       ? lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this)
-                       : padded(typed, AccountWidth);
-    if (code.isEmpty())
-        return false;
-    code = padded(code, AccountWidth);
-    const auto account = m_documents->Cuentas().Item(code);
-    if (!account) {
-        tell(QStringLiteral("El Codigo NO existe"));
-        return false;
-    }
-    {
-        const Loading loading(*this);
-        m_cuenta->setText(code);
-    }
+    if (!m_current)
+        return;
     m_current->setCuenta(account);
     showAccount();
-    m_subCliente->setEnabled(account->Sucursales() && account->Sucursales()->Count() > 0);
+    const auto& branches = account->Sucursales();
+    const bool hasBranches = branches && branches->Count() > 0;
+    m_subCliente->setEnabled(hasBranches);
+    // The first branch is proposed; the branch box checks whatever the user types instead.
+    if (hasBranches && m_subCliente->text().trimmed().isEmpty()) {
+        m_current->setSubCuenta(branches->Item(1));
+        m_subCliente->setText(branches->Item(1)->SubCuenta());
+        m_sucursal->setText(branches->Item(1)->Nombre());
+    }
     m_concepto->setEnabled(true);
     if (m_arrangement.grid)
         computeTotals();
     else
         computeHeaderTotals();
-    return true;
+}
+
+// The editor's own account editor, for a code that does not exist yet.
+void frmTransaccion::openAccountEditor(const QString& code)
+{
+    if (!m_accountEditor) {
+        m_accountEditor = new frmOpenCuentaCliente;
+        if (const frmMainSystem* main = basMainSystem().gMainWindow)
+            m_accountEditor->attachTo(main->mdiArea());
+    }
+    m_accountEditor->setMainCatalog(*m_documents);
+    m_accountEditor->Add();
+    m_accountEditor->txtCuenta()->setText(code);
 }
 
 void frmTransaccion::showAccount()
@@ -1199,7 +1197,7 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
             const QString code = lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this);
             if (!code.isEmpty()) {
                 m_cuenta->setText(code);
-                m_cuenta->editBox()->setFocus();
+                m_cuenta->setFocus();
             }
             break;
         }

@@ -21,7 +21,10 @@ class QPushButton;
 
 namespace nv {
 
+class AccountFields;
 class AutoText;
+class clsCuentaCliente;
+class frmOpenCuentaCliente;
 class Grid;
 class clsBodega;
 class clsEmpresa;
@@ -107,7 +110,8 @@ private:
     void release();
 
     // Header rules.
-    bool accountDeparture();
+    void accountChosen(const std::shared_ptr<clsCuentaCliente>& account);
+    void openAccountEditor(const QString& code);
     bool numberDeparture();
     bool finalNumberDeparture();
     bool dateDeparture();
@@ -151,9 +155,9 @@ private:
     AutoText* m_documento;
     CheckedLineEdit* m_numeroFin;
     QComboBox* m_formaPago;
-    AutoText* m_cuenta;
+    CheckedLineEdit* m_cuenta;
     QLineEdit* m_nombre;
-    AutoText* m_subCliente;
+    CheckedLineEdit* m_subCliente;
     QLineEdit* m_sucursal;
     QLineEdit* m_direccion;
     AutoText* m_referencia;
@@ -196,6 +200,8 @@ private:
     std::vector<int> m_lineRefs;  // per grid row: the document line (from 1) it shows, 0 for none
     Settings m_settings;
     std::unique_ptr<frmModuloTransacciones> m_options;
+    std::unique_ptr<AccountFields> m_fields;
+    QPointer<frmOpenCuentaCliente> m_accountEditor;
 };
 
 }  // namespace nv
