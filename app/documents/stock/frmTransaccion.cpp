@@ -2,6 +2,7 @@
 
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
 #include "app/documents/stock/StockServices.h"
@@ -474,14 +475,10 @@ void frmTransaccion::connectGrid()
         });
     });
     connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
-        // A line starts with its article: text typed before the code goes.
-        if (col != CodeCol && m_grid->textmatrix(row, CodeCol).trimmed().isEmpty()) {
-            m_grid->setTextmatrix(row, col, QString());
-            m_grid->SetFocusCell(row, CodeCol);
-        }
+        ChangeCell(*m_grid, row, col);
         markDirty();
     });
-    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { m_concepto->setFocus(); });
+    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
 }
 
 clsEmpresa& frmTransaccion::company() const
@@ -988,9 +985,7 @@ void frmTransaccion::rowTotal(qint16 row)
 {
     if (m_grid->textmatrix(row, CodeCol).trimmed().isEmpty())
         return;
-    const Currency quantity = clsLibraryString::Convert(m_grid->textmatrix(row, QuantityCol));
-    const ExactDecimal cost = amounts::priceOf(m_grid->textmatrix(row, CostCol));
-    m_grid->setTextmatrix(row, TotalCol, amounts::rowTotal(quantity, cost, m_settings.decimals).toString());
+    RowTotal(*m_grid, row, m_settings.decimals);
 }
 
 // ---- Totals
