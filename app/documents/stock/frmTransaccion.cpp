@@ -95,7 +95,7 @@ AutoText* amountBox(QWidget* parent, const QString& name)
 
 }  // namespace
 
-frmTransaccion::frmTransaccion(QWidget* parent) : EditorFrame(parent)
+frmTransaccion::frmTransaccion(QWidget* parent) : DocumentEditorFrame(parent)
 {
     setObjectName(Procedure);
     setWindowTitle(QStringLiteral("Transacciones"));
@@ -105,6 +105,10 @@ frmTransaccion::frmTransaccion(QWidget* parent) : EditorFrame(parent)
     connectFields();
     connectGrid();
     buildContextMenu();
+    // Boxes of their own kind that Enter leaves like the lists do.
+    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_fechaLibro, m_numeroFin, m_concepto, m_cuenta,
+                                                       m_subCliente})
+        setEnterAsTab(box);
     trackChanges();
 }
 
@@ -451,13 +455,8 @@ void frmTransaccion::connectFields()
             runGuarded(Procedure, [this] { m_arrangement.grid ? computeTotals() : computeHeaderTotals(); });
     });
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_imprimir, &QPushButton::clicked, this, [this] {
-        runGuarded(Procedure, [this] {
-            if (documentAction(1))
-                markClean();
-        });
-    });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { leave(); }); });
+    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
 }
 
 void frmTransaccion::connectGrid()
@@ -1124,21 +1123,8 @@ void frmTransaccion::convertCurrency(bool divide)
 
 // ---- Keys
 
-bool frmTransaccion::inGrid(const QWidget* focus) const
+bool frmTransaccion::isEditorKey(const QKeyEvent* event) const
 {
-    return focus == m_grid || m_grid->isAncestorOf(focus);
-}
-
-bool frmTransaccion::ownsEnterAndEsc(QWidget* focus) const
-{
-    // Enter in the lines belongs to the grid; Esc is a window key everywhere (see isWindowKey).
-    return !inGrid(focus);
-}
-
-bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        return true;
     if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::AltModifier)
         return isShown() && !m_readOnly;
     for (int key : {Qt::Key_D, Qt::Key_Y, Qt::Key_Q, Qt::Key_Z, Qt::Key_F2, Qt::Key_F3}) {
@@ -1148,29 +1134,24 @@ bool frmTransaccion::isWindowKey(const QKeyEvent* event) const
     return false;
 }
 
-bool frmTransaccion::focusedFieldAllows()
-{
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
-        if (auto* field = dynamic_cast<DepartureCheck*>(w))
-            return field->allowDeparture();
-    }
-    return true;
-}
-
-void frmTransaccion::windowKey(QKeyEvent* event)
+void frmTransaccion::editorKey(QKeyEvent* event)
 {
     command(event->key(), event->modifiers());
+}
+
+void frmTransaccion::DocumentAction(qint16 mode)
+{
+    if (mode == CloseMode)
+        leave();
+    else if (documentAction(mode))
+        markClean();
 }
 
 void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
 {
     runGuarded(Procedure, [&] {
-        if (key == Qt::Key_Escape) {
-            leave();
-            return;
-        }
         // What the user typed in the box is checked before any command acts on it.
-        if (!m_type || !focusedFieldAllows())
+        if (!m_type || !focusedFieldAllowsDeparture())
             return;
         if (modifiers & Qt::AltModifier) {
             DocumentEditors::notAvailable();
@@ -1215,7 +1196,7 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
 
 bool frmTransaccion::save()
 {
-    return documentAction(2);
+    return documentAction(SaveMode);
 }
 
 bool frmTransaccion::complete()

@@ -4,7 +4,7 @@
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/PurchaseTotals.h"
 #include "app/shell/ListWindow.h"
-#include "controls/widgets/EditorFrame.h"
+#include "app/documents/common/DocumentEditorFrame.h"
 
 #include <QPointer>
 #include <memory>
@@ -36,7 +36,7 @@ class frmModuloTransacciones;
 // the typed amounts of the compact arrangement, the totals with tax and
 // perception, and the save road through the year's document collection,
 // which stores, posts and links the journal entry in one transaction.
-class frmTransaccion : public EditorFrame, public DocumentEditor, public UnsavedWork {
+class frmTransaccion : public DocumentEditorFrame, public DocumentEditor, public UnsavedWork {
     Q_OBJECT
 public:
     explicit frmTransaccion(QWidget* parent = nullptr);
@@ -69,9 +69,9 @@ public:
 
 protected:
     bool save() override;
-    bool ownsEnterAndEsc(QWidget* focus) const override;
-    bool isWindowKey(const QKeyEvent* event) const override;
-    void windowKey(QKeyEvent* event) override;
+    void DocumentAction(qint16 mode) override;
+    bool isEditorKey(const QKeyEvent* event) const override;
+    void editorKey(QKeyEvent* event) override;
     void discard() override;
 
 private:
@@ -82,8 +82,6 @@ private:
         QString withholdingBooks = QStringLiteral("2");
     };
 
-    bool inGrid(const QWidget* focus) const;
-    bool focusedFieldAllows();
     // The editor's own commands, by their keys.
     void command(int key, Qt::KeyboardModifiers modifiers);
     void buildContextMenu();

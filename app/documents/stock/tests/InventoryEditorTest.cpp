@@ -93,8 +93,10 @@ protected:
 
     void TearDown() override
     {
-        if (editor())
+        if (editor()) {
             editor()->markClean();
+            editor()->hideWindow();
+        }
         DocumentEditors::add(DocumentView::Inventory, {});
         if (window) {
             EXPECT_TRUE(window->close());
