@@ -7,6 +7,7 @@
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/serials/SerialWindows.h"
+#include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
 #include "app/reports/basReportes.h"
@@ -24,6 +25,7 @@ void registerProgramWindows()
     registerUserWindows();
     registerSerialWindows();
     registerCashWindows();
+    registerStockEditor();
     registerExchangeWindows();
     registerReportTargets();
     dataimport::registerImportComponents();
