@@ -5,6 +5,7 @@
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
+#include "app/documents/sales/SalesEditor.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
@@ -17,6 +18,7 @@ void registerProgramWindows()
     registerCatalogTargets();
     registerLedgerWindows();
     registerDocumentBrowsers();
+    registerSalesEditor();
     registerCompanyWindows();
     registerPeriodWindows();
     registerUserWindows();

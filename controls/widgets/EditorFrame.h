@@ -135,10 +135,11 @@ protected:
 
     // True for Ctrl alone (the keypad flag aside) with `key`.
     static bool isCtrlKey(const QKeyEvent* event, int key);
+    // The check of the field that has the focus, for commands that move no focus.
+    bool focusedFieldAllowsDeparture() const;
 
 private:
     bool belongsHere(QObject* object) const;
-    bool focusedFieldAllowsDeparture() const;
     void moveToNextControl();
     void returnToCaller(bool takeFocus);
 
