@@ -158,6 +158,48 @@ protected:
     }
     QString boxText(const char* name) const { return child<AutoText>(name)->text(); }
 
+    // From menu 302, "Adicionar" and the chooser, a sale typed at the keyboard:
+    // 10 x A1 (taxed, list price 150.00) and 2 x B2 (exempt, 40.00) to customer 100.
+    void typeSale()
+    {
+        window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+        frmListTransaccion* list = documentBrowser();
+        ASSERT_NE(list, nullptr);
+        // The chooser offers the cash box, warehouse and type; Enter takes the first of each.
+        onNextModal([](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("frmModuloVentas"));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        list->Add();
+        // The window manager gives the main window back its activation once the dialog hides.
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(form().isShown());
+        EXPECT_EQ(form().editMode(), 1);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("cmbVendedor"));
+
+        // Header: salesperson, term, date, number, reference, then the customer.
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Return);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("txtCuenta"));
+        type(QStringLiteral("100"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(child<QLineEdit>("txtNombre")->text().trimmed(), QStringLiteral("Ferreteria Sol"));
+
+        form().grid()->setFocus();
+        form().grid()->SetFocusCell(1, 1);
+        type(QStringLiteral("A1"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("10"));
+        key(Qt::Key_Return);
+        form().grid()->SetFocusCell(2, 1);
+        type(QStringLiteral("B2"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("2"));
+        key(Qt::Key_Return);
+    }
+
     Value scalar(const QString& sql) const { return test::scalar(*documents().Connection(), sql); }
 
     test::ShellEnvironment env;
@@ -169,45 +211,8 @@ protected:
 
 TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVoidedRecodedAndRemoved)
 {
-    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
-    frmListTransaccion* list = documentBrowser();
-    ASSERT_NE(list, nullptr);
-
-    // "Adicionar": the chooser offers the cash box, warehouse and type; Enter takes the first of each.
-    onNextModal([](QWidget& dialog) {
-        EXPECT_EQ(dialog.objectName(), QStringLiteral("frmModuloVentas"));
-        QTest::keyClick(&dialog, Qt::Key_Return);
-    });
-    list->Add();
-    // The window manager gives the main window back its activation once the dialog hides.
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(form().isShown());
-    EXPECT_EQ(form().editMode(), 1);
-    EXPECT_EQ(focus()->objectName(), QStringLiteral("cmbVendedor"));
+    typeSale();
     EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       1"));
-
-    // Header at the keyboard: salesperson, term, date, number, reference, then the customer.
-    for (int i = 0; i < 5; ++i)
-        key(Qt::Key_Return);
-    ASSERT_EQ(focus()->objectName(), QStringLiteral("txtCuenta"));
-    type(QStringLiteral("100"));
-    key(Qt::Key_Return);
-    EXPECT_EQ(child<QLineEdit>("txtNombre")->text().trimmed(), QStringLiteral("Ferreteria Sol"));
-
-    // Lines: a taxed article at its list price and an exempt one.
-    form().grid()->setFocus();
-    form().grid()->SetFocusCell(1, 1);
-    type(QStringLiteral("A1"));
-    key(Qt::Key_Return);
-    key(Qt::Key_Return);
-    type(QStringLiteral("10"));
-    key(Qt::Key_Return);
-    form().grid()->SetFocusCell(2, 1);
-    type(QStringLiteral("B2"));
-    key(Qt::Key_Return);
-    key(Qt::Key_Return);
-    type(QStringLiteral("2"));
-    key(Qt::Key_Return);
 
     // 10 x 150.00 taxed, 2 x 40.00 exempt; VAT 13 % on 1,500.00; 1 % perception on 1,500.00.
     struct Box { const char* name; const char* raw; };
@@ -286,6 +291,44 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(link->calls, (QStringList{QStringLiteral("added:1"), QStringLiteral("changed:CO"),
                                         QStringLiteral("changed:CO"), QStringLiteral("removed:1")}));
     EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
+{
+    typeSale();
+    // Another workstation stores number 1 of the type meanwhile: the number-in-use question
+    // proposes the next free number of the counter.
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto,"
+        " ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES ('                 900', 'CF', '       1',"
+        " '%1', '       100', '01', '01', '01', 0, 0, 0, 0, 'SUP', '%1')").arg(saleDate.toString(Qt::ISODate)));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->count(QStringLiteral("El documento ya existe, desea utilizar el correlativo")), 1);
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       2"));
+
+    // A read-only month refuses the store: nothing is stored, posted or printed; the window and its lines stay.
+    QStringList printed;
+    form().setFormPrinter([&](const QString& design, const SalesPrintBags&) { printed << design; });
+    basMainSystem().gAnno->setROM(saleDate.month(), true);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(form().isShown());
+    EXPECT_EQ(env.errors->reports().size(), 1);
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(link->calls.isEmpty());
+    EXPECT_EQ(form().grid()->textmatrix(2, 3).trimmed(), QStringLiteral("Libro"));
+
+    basMainSystem().gAnno->setROM(saleDate.month(), false);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown());
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       2"));
+    ASSERT_FALSE(control.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2);
+    EXPECT_TRUE(printed.isEmpty());
 }
 
 }  // namespace
