@@ -135,7 +135,7 @@ protected:
 
     // True for Ctrl alone (the keypad flag aside) with `key`.
     static bool isCtrlKey(const QKeyEvent* event, int key);
-    // The check of the field that has the focus, for commands that move no focus.
+    // The check of the field that has the focus; true when it may be left.
     bool focusedFieldAllowsDeparture() const;
 
 private:

@@ -1,0 +1,83 @@
+#include "app/documents/common/EditorRoutines.h"
+
+#include "app/documents/common/DocumentAmounts.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/UiErrors.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "library/clsLibraryString.h"
+
+#include <QComboBox>
+
+namespace nv {
+
+namespace {
+
+constexpr qint16 CodeColumn = 1;
+constexpr qint16 QuantityColumn = 4;
+constexpr qint16 PriceColumn = 6;
+constexpr qint16 TotalColumn = 7;
+
+template <class Collection>
+QStringList namesOf(const Collection& collection)
+{
+    QStringList names;
+    for (const auto& item : collection)
+        names << item->Nombre();
+    return names;
+}
+
+}  // namespace
+
+void ClearGrid(Grid& grid)
+{
+    runGuarded(QStringLiteral("ClearGrid"), [&] {
+        for (qint16 row = 1; row < grid.bgRowCount(); ++row)
+            for (qint16 col = 1; col < grid.bgColumnCount(); ++col)
+                grid.setTextmatrix(row, col, QString());
+    });
+}
+
+void ChangeCell(Grid& grid, qint16 row, qint16 col)
+{
+    runGuarded(QStringLiteral("ChangeCell"), [&] {
+        if (col == CodeColumn || !grid.textmatrix(row, CodeColumn).trimmed().isEmpty())
+            return;
+        grid.setTextmatrix(row, col, QString());
+        grid.SetFocusCell(row, CodeColumn);
+    });
+}
+
+void KeyExit(QWidget* txtConcepto)
+{
+    if (txtConcepto && txtConcepto->isEnabled() && txtConcepto->isVisible())
+        txtConcepto->setFocus(Qt::OtherFocusReason);
+}
+
+void RowTotal(Grid& grid, qint16 row, int decimals)
+{
+    runGuarded(QStringLiteral("RowTotal"), [&] {
+        const Currency quantity = clsLibraryString::Convert(grid.textmatrix(row, QuantityColumn));
+        const ExactDecimal price = amounts::priceOf(grid.textmatrix(row, PriceColumn));
+        grid.setTextmatrix(row, TotalColumn, amounts::rowTotal(quantity, price, decimals).toString());
+    });
+}
+
+void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const clsVendedores& vendedores,
+                const clsFormaPagos& formaPagos)
+{
+    FillCombos(cmbVendedor, cmbFormaPago, namesOf(vendedores), namesOf(formaPagos));
+}
+
+void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const QStringList& vendedores,
+                const QStringList& formaPagos)
+{
+    runGuarded(QStringLiteral("FillCombos"), [&] {
+        cmbVendedor.clear();
+        cmbVendedor.addItems(vendedores);
+        cmbFormaPago.clear();
+        cmbFormaPago.addItems(formaPagos);
+    });
+}
+
+}  // namespace nv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+
+namespace nv {
+
+class Grid;
+class clsFormaPagos;
+class clsVendedores;
+
+// The line-grid and list routines the document editors share. Failures go to
+// the error-reporting service under the routine's name.
+
+// Empties every cell of rows 1.. and columns 1.. (the header row and the fixed column stay).
+void ClearGrid(Grid& grid);
+// The cell handler of the line grid: a row whose article code (column 1) is
+// blank keeps no other cell; the changed cell is emptied and the focus goes back to the code.
+void ChangeCell(Grid& grid, qint16 row, qint16 col);
+// The grid was left by its last cell: the focus goes to the concept box (a failure is ignored).
+void KeyExit(QWidget* txtConcepto);
+// Column 7 of the row := quantity (column 4) x price (column 6), rounded to
+// `decimals` places, halves away from zero, in exact decimals.
+void RowTotal(Grid& grid, qint16 row, int decimals);
+// The salesperson and payment-term lists: the names of the collections, in their order.
+void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const clsVendedores& vendedores,
+                const clsFormaPagos& formaPagos);
+void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const QStringList& vendedores,
+                const QStringList& formaPagos);
+
+}  // namespace nv
