@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         form.ComputeTotals();
         program.env.prompter->thenAnswer(Prompter::Answer::Yes);
         saved = std::min(saved, bench::millisecondsOf([&] {
-            if (!form.DocumentAction(frmFacturacion::SaveAction))
+            if (!form.runAction(frmFacturacion::SaveMode))
                 fail("the editor did not store the document");
         }));
 
@@ -174,7 +174,8 @@ int main(int argc, char** argv)
         doc->setVendedor(year.Vendedores().Item(1));
         doc->setCodigoFlujo(type->DefFlujoEfectivo());
         doc->setFecha(QDate::currentDate());
-        doc->setNumero(QStringLiteral("B%1").arg(run).rightJustified(8));
+        // Beyond the numbers the editor proposes, which follow the highest one stored.
+        doc->setNumero(QString::number(5000000 + 2 * run).rightJustified(8));
         auto lines = std::make_shared<clsDetArticulos>();
         for (qint16 row = 1; row <= Lines; ++row) {
             auto line = std::make_shared<clsDetArticulo>();
@@ -194,5 +195,8 @@ int main(int argc, char** argv)
         }));
     }
     printFigure("200-line sale stored (editor vs collection add)", saved, added);
+    std::fflush(stdout);
+    // The main window closes its child windows as the program would.
+    program.window.close();
     return 0;
 }

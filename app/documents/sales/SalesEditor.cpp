@@ -95,22 +95,23 @@ bool SalesEditor::hasCashFlows()
 bool SalesEditor::chooseNew()
 {
     if (!m_chooser)
-        m_chooser = std::make_unique<frmModuloVentas>();
+        m_chooser = new frmModuloVentas(m_window);
     m_window->ReadSettings();
-    m_chooser->iBodega.reset();
+    OptionResults& chosen = m_chooser->results;
+    chosen.iBodega.reset();
     const QString preset = clsLibraryAPI::INIReadString(customIni(), QStringLiteral("facturacion.default"),
                                                         QStringLiteral("bodega"), QStringLiteral("*"));
     if (preset != QStringLiteral("*")) {
         const auto warehouse = m_documents->Bodegas().Item(preset);
-        m_chooser->iBodega = warehouse;
+        chosen.iBodega = warehouse;
         m_chooser->setWarehouseFixed(warehouse != nullptr);
     }
     m_chooser->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
-    if (!m_chooser->iBodega || !m_chooser->iEfectivo || !m_chooser->iTipoT || m_chooser->choice == 2)
+    if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice == OptionResults::Salir)
         return false;
-    m_type = m_chooser->iTipoT;
-    m_warehouse = m_chooser->iBodega;
-    m_cash = m_chooser->iEfectivo;
+    m_type = chosen.iTipoT;
+    m_warehouse = chosen.iBodega;
+    m_cash = chosen.iEfectivo;
     return true;
 }
 
@@ -175,15 +176,16 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
         return;
     }
     if (!m_recoder)
-        m_recoder = std::make_unique<frmChangeVentas>();
+        m_recoder = new frmChangeVentas(m_window);
     m_recoder->showOrigin(document->CuentaEfectivo() ? document->CuentaEfectivo()->Nombre() : QString(),
                           document->Bodega() ? document->Bodega()->Nombre() : QString(),
                           document->Codigo() ? document->Codigo()->Nombre() : QString());
     m_recoder->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
-    if (!m_recoder->iBodega || !m_recoder->iEfectivo || m_recoder->choice == 2 || !m_recoder->iTipoT)
+    const OptionResults& chosen = m_recoder->results;
+    if (!chosen.iBodega || !chosen.iEfectivo || chosen.choice == OptionResults::Salir || !chosen.iTipoT)
         return;
     const auto& from = document->Codigo();
-    const auto& to = m_recoder->iTipoT;
+    const auto& to = chosen.iTipoT;
     if (from->AppContabilidad() != to->AppContabilidad() || from->Appcxc() != to->Appcxc()
         || from->Appcxp() != to->Appcxp() || from->AppInventario() != to->AppInventario()) {
         tell(QStringLiteral("El tipo de documento no es compatible"), Prompter::Icon::Information);
@@ -196,8 +198,8 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
     if (!full)
         return;
     full->setCodigo(to);
-    full->setBodega(m_recoder->iBodega);
-    full->setCuentaEfectivo(m_recoder->iEfectivo);
+    full->setBodega(chosen.iBodega);
+    full->setCuentaEfectivo(chosen.iEfectivo);
     m_documents->Update(full);
 }
 

@@ -38,8 +38,6 @@ public:
     void yearChanged(clsTransacciones* documents, clsPartidas* journal) override;
 
     frmFacturacion* window() const;
-    frmModuloVentas* chooser() const { return m_chooser.get(); }
-    frmChangeVentas* recoder() const { return m_recoder.get(); }
 
 private:
     bool mayOpen(const QString& right);
@@ -48,8 +46,9 @@ private:
 
     QPointer<frmFacturacion> m_window;
     clsTransacciones* m_documents = nullptr;
-    std::unique_ptr<frmModuloVentas> m_chooser;
-    std::unique_ptr<frmChangeVentas> m_recoder;
+    // Owned by the window, so that they end with it.
+    QPointer<frmModuloVentas> m_chooser;
+    QPointer<frmChangeVentas> m_recoder;
     std::shared_ptr<clsTipoTransaccion> m_type;
     std::shared_ptr<clsEfectivo> m_cash;
     std::shared_ptr<clsBodega> m_warehouse;

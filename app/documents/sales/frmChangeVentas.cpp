@@ -7,38 +7,31 @@
 namespace nv {
 
 frmChangeVentas::frmChangeVentas(QWidget* parent)
-    : frmModuloVentas(QStringLiteral("Recodificación de Ventas"), false, parent),
-      m_fromCash(new QComboBox(this)),
-      m_fromWarehouse(new QComboBox(this)),
-      m_fromType(new QComboBox(this))
+    : SalesOptionDialog(QStringLiteral("frmChangeVentas"), QStringLiteral("Recodificación de Ventas"), Keys::Preview,
+                        recodeLabelFont(), 1, parent),
+      m_fromCash(makeOriginBox(QStringLiteral("Combo4"))),
+      m_fromWarehouse(makeOriginBox(QStringLiteral("Combo5"))),
+      m_fromType(makeOriginBox(QStringLiteral("Combo6")))
 {
-    setObjectName(QStringLiteral("frmChangeVentas"));
-    m_fromCash->setObjectName(QStringLiteral("Combo4"));
-    m_fromWarehouse->setObjectName(QStringLiteral("Combo5"));
-    m_fromType->setObjectName(QStringLiteral("Combo6"));
-    auto* origin = new QGridLayout;
-    origin->addWidget(new QLabel(QStringLiteral("Codigo Origen"), this), 0, 1);
-    const char* rows[] = {"Caja:", "Bodega:", "Documento:"};
-    QComboBox* boxes[] = {m_fromCash, m_fromWarehouse, m_fromType};
-    for (int i = 0; i < 3; ++i) {
-        origin->addWidget(new QLabel(QString::fromLatin1(rows[i]), this), i + 1, 0);
-        origin->addWidget(boxes[i], i + 1, 1);
-        boxes[i]->setEnabled(false);
-    }
-    origin->addWidget(new QLabel(QStringLiteral("Codigo Destino"), this), 4, 1);
-    static_cast<QVBoxLayout*>(layout())->insertLayout(0, origin);
+    rows()->addWidget(new QLabel(QStringLiteral("Codigo Origen"), frame()), 0, 1);
+    rows()->addWidget(new QLabel(QStringLiteral("Codigo Destino"), frame()), 0, 2);
+    QComboBox* origin[] = {m_fromCash, m_fromWarehouse, m_fromType};
+    for (int i = 0; i < 3; ++i)
+        rows()->addWidget(origin[i], i + 1, 1);
 }
-
-frmChangeVentas::~frmChangeVentas() = default;
 
 void frmChangeVentas::showOrigin(const QString& cash, const QString& warehouse, const QString& type)
 {
-    const QString names[] = {cash, warehouse, type};
-    QComboBox* boxes[] = {m_fromCash, m_fromWarehouse, m_fromType};
-    for (int i = 0; i < 3; ++i) {
-        boxes[i]->clear();
-        boxes[i]->addItem(names[i]);
-    }
+    m_fromCash->setEditText(cash);
+    m_fromWarehouse->setEditText(warehouse);
+    m_fromType->setEditText(type);
+}
+
+void frmChangeVentas::ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types)
+{
+    // The destination lists start at their first entries, whatever the document holds now.
+    if (fillLists(cash, warehouses, types, QString()))
+        showModal();
 }
 
 }  // namespace nv

@@ -2,6 +2,7 @@
 
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/EditorRoutines.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/SalesNumbering.h"
@@ -129,7 +130,7 @@ bool restricted(const clsEmpresa& company, qint16 task)
 
 }  // namespace
 
-frmFacturacion::frmFacturacion(QWidget* parent) : EditorFrame(parent)
+frmFacturacion::frmFacturacion(QWidget* parent) : DocumentEditorFrame(parent)
 {
     setObjectName(QStringLiteral("frmFacturacion"));
     setWindowTitle(QStringLiteral("Facturación"));
@@ -384,9 +385,9 @@ void frmFacturacion::layoutControls()
 
 void frmFacturacion::connectControls()
 {
-    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintAction); }); });
+    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(PrintMode); }); });
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseAction); }); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(CloseMode); }); });
     m_cuenta->setDepartureCheck([this] { return accountLeft(); });
     m_subCliente->setDepartureCheck([this] { return branchLeft(); });
     m_fecha->setDepartureCheck([] { return true; });
@@ -409,8 +410,10 @@ void frmFacturacion::connectControls()
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(Procedure, [&] { validCell(row, col, cancel); });
     });
-    connect(m_grid, &Grid::ChangeCell, this,
-            [this](qint16& row, qint16& col) { runGuarded(Procedure, [&] { changeCell(row, col); }); });
+    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
+        ChangeCell(*m_grid, row, col);
+        markDirty();
+    });
     connect(m_grid, &Grid::LostFocusCell, this, [this](qint16&, qint16& col) {
         if (col == DiscountCol || col == PriceCol)
             m_grid->setColEnabled(col, false);
@@ -418,7 +421,9 @@ void frmFacturacion::connectControls()
     connect(m_grid, &Grid::KeyDownCell, this, [this](qint16&, qint16&, qint16& keyCode, qint16& shift) {
         runGuarded(Procedure, [&] { gridKey(keyCode, shift); });
     });
-    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { m_concepto->setFocus(); });
+    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
+    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_cuenta, m_subCliente, m_nombre, m_concepto})
+        setEnterAsTab(box);
     connect(this, &EditorFrame::hidden, this, [this] {
         if (!isShown())
             m_document.reset();
@@ -591,14 +596,7 @@ QString frmFacturacion::proposedNumber() const
 
 void frmFacturacion::FillCombos()
 {
-    m_vendedor->clear();
-    m_formaPago->clear();
-    clsVendedores& salespeople = m_documents->Vendedores();
-    for (int i = 1; i <= salespeople.Count(); ++i)
-        m_vendedor->addItem(salespeople.Item(i)->Nombre());
-    clsFormaPagos& terms = m_documents->FormaPagos();
-    for (int i = 1; i <= terms.Count(); ++i)
-        m_formaPago->addItem(terms.Item(i)->Nombre());
+    nv::FillCombos(*m_vendedor, *m_formaPago, m_documents->Vendedores(), m_documents->FormaPagos());
 }
 
 void frmFacturacion::ShowDocument(const clsTransaccion& doc)
@@ -644,7 +642,7 @@ void frmFacturacion::ShowArticleLines()
     m_grid->setBgRowCount(qint16(std::max<int>(gridRows, count) + 1));
     const size_t slotCount = size_t(m_grid->bgRowCount()) + 1;
     m_lineIndex.assign(slotCount, 0);
-    ClearGrid();
+    ClearGrid(*m_grid);
     m_lineSeries.clear();
     m_lineRangoSeries.clear();
     for (size_t i = 0; i < slotCount; ++i) {
@@ -674,14 +672,6 @@ void frmFacturacion::ShowArticleLines()
             m_lineRangoSeries[size_t(r - 1)] = line->ArticuloRangoSeries();
         if (m_editMode != 1)
             m_lineIndex[size_t(r)] = r;
-    }
-}
-
-void frmFacturacion::ClearGrid()
-{
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        for (qint16 col = 1; col < m_grid->bgColumnCount(); ++col)
-            m_grid->setTextmatrix(row, col, QString());
     }
 }
 
@@ -786,15 +776,6 @@ bool frmFacturacion::lineTaxed(bool articleExempt) const
     return salesLineTaxed(articleExempt, account && account->Exento());
 }
 
-void frmFacturacion::RowTotal(qint16 row)
-{
-    if (!rowFilled(row))
-        return;
-    const Currency quantity = clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol));
-    const ExactDecimal price = amounts::priceOf(m_grid->textmatrix(row, PriceCol));
-    m_grid->setTextmatrix(row, TotalCol, amounts::rowTotal(quantity, price, m_settings.roundDecimalPlaces).toString());
-}
-
 void frmFacturacion::ComputeTotals()
 {
     if (!m_document)
@@ -864,7 +845,7 @@ void frmFacturacion::RemoveTaxFromPrices()
     salesRemoveTaxFromPrices(lines, company().TazaImpuesto(), m_settings.roundDecimalPlacesPV);
     for (size_t i = 0; i < rows.size(); ++i) {
         m_grid->setTextmatrix(rows[i], PriceCol, lines[i].price.toString());
-        RowTotal(rows[i]);
+        RowTotal(*m_grid, rows[i], m_settings.roundDecimalPlaces);
     }
     ComputeTotals();
     markDirty();
@@ -880,15 +861,6 @@ qint16 frmFacturacion::lineRows() const
 void frmFacturacion::gotFocusCell(qint16 row, qint16 col)
 {
     m_cellText = col == CodeCol ? m_grid->textmatrix(row, col) : QString();
-}
-
-void frmFacturacion::changeCell(qint16 row, qint16 col)
-{
-    if (col != CodeCol && !rowFilled(row)) {
-        m_grid->setTextmatrix(row, col, QString());
-        m_grid->SetFocusCell(row, CodeCol);
-    }
-    markDirty();
 }
 
 void frmFacturacion::validCell(qint16 row, qint16 col, bool& cancel)
@@ -953,7 +925,7 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
                                                  m_settings.roundDecimalPlaces)
                                       .toString());
     }
-    RowTotal(row);
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
 }
 
@@ -1002,7 +974,7 @@ void frmFacturacion::quantityLeft(qint16 row)
         if (checked.quantity != typed)
             m_grid->setTextmatrix(row, QtyCol, checked.quantity.toString());
     }
-    RowTotal(row);
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
     if (typed > Currency() && article->UseSerial() > 0 && basMainSystem().gModules.isOn(ModuleSwitches::Series))
         tell(NotAvailable, Prompter::Icon::Information);
@@ -1012,7 +984,7 @@ void frmFacturacion::discountLeft(qint16 row)
 {
     if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)) < Currency())
         m_grid->setTextmatrix(row, DiscountCol, QStringLiteral("0"));
-    RowTotal(row);
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
     m_grid->setColEnabled(DiscountCol, false);
 }
@@ -1040,7 +1012,7 @@ void frmFacturacion::priceLeft(qint16 row)
         if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, prices))
             m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
     }
-    RowTotal(row);
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
     m_grid->setColEnabled(PriceCol, false);
 }
@@ -1228,26 +1200,26 @@ bool frmFacturacion::numberInUse()
 
 bool frmFacturacion::save()
 {
-    return DocumentAction(SaveAction);
+    return runAction(SaveMode);
 }
 
-bool frmFacturacion::DocumentAction(qint16 mode)
+bool frmFacturacion::runAction(qint16 mode)
 {
     if (!m_document) {
         hideWindow();
         return false;
     }
     if (!m_readOnly) {
-        RowTotal(m_grid->Row());
+        RowTotal(*m_grid, m_grid->Row(), m_settings.roundDecimalPlaces);
         ComputeTotals();
     }
-    if (mode != CloseAction && !documentComplete()) {
+    if (mode != CloseMode && !documentComplete()) {
         tell(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
         return false;
     }
     if (numberInUse())
         return false;
-    if (mode == CloseAction) {
+    if (mode == CloseMode) {
         if (!ask(QStringLiteral("Esta seguro de Salir de facturacion")))
             return false;
         release();
@@ -1255,7 +1227,7 @@ bool frmFacturacion::DocumentAction(qint16 mode)
         hideWindow();
         return true;
     }
-    if (mode != PrintAction && mode != SaveAction) {
+    if (mode != PrintMode && mode != SaveMode) {
         release();
         hideWindow();
         return false;
@@ -1276,13 +1248,13 @@ bool frmFacturacion::DocumentAction(qint16 mode)
             return false;
         }
     }
-    if (!ask(mode == PrintAction ? QStringLiteral("Esta seguro de imprimir el documento")
+    if (!ask(mode == PrintMode ? QStringLiteral("Esta seguro de imprimir el documento")
                                  : QStringLiteral("Esta seguro de guardar el documento")))
         return false;
     if (!store())
         return false;
     markClean();
-    if (mode == PrintAction) {
+    if (mode == PrintMode) {
         PrintItem(m_document);
         if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
             tell(NotAvailable, Prompter::Icon::Information);
@@ -1359,17 +1331,9 @@ void frmFacturacion::PrintItem(const TransaccionPtr& document)
 
 // ---- keys ----------------------------------------------------------------
 
-bool frmFacturacion::ownsEnterAndEsc(QWidget* focus) const
-{
-    // Enter in the lines belongs to the grid; Esc is the window's own key.
-    return !(focus == m_grid || m_grid->isAncestorOf(focus));
-}
-
-bool frmFacturacion::isWindowKey(const QKeyEvent* event) const
+bool frmFacturacion::isEditorKey(const QKeyEvent* event) const
 {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier)
-        return true;
     if (mods == Qt::AltModifier)
         return event->key() == Qt::Key_F2;
     if (mods != Qt::ControlModifier)
@@ -1388,11 +1352,11 @@ bool frmFacturacion::isWindowKey(const QKeyEvent* event) const
     }
 }
 
-void frmFacturacion::windowKey(QKeyEvent* event)
+void frmFacturacion::editorKey(QKeyEvent* event)
 {
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
     // Keyboard commands move no focus: the focused field's check runs first.
-    const bool needsCheck = event->key() == Qt::Key_Escape || event->key() == Qt::Key_I;
+    const bool needsCheck = event->key() == Qt::Key_I;
     if (needsCheck && !focusedFieldAllowsDeparture())
         return;
     if (alt) {
@@ -1400,8 +1364,7 @@ void frmFacturacion::windowKey(QKeyEvent* event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Escape: DocumentAction(CloseAction); break;
-    case Qt::Key_I: DocumentAction(PrintAction); break;
+    case Qt::Key_I: runAction(PrintMode); break;
     case Qt::Key_U: additionalValues(); break;
     case Qt::Key_F2: lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this); break;
     case Qt::Key_F3: lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this); break;

@@ -3,7 +3,7 @@
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesSettings.h"
 #include "app/documents/sales/SalesTotals.h"
-#include "controls/widgets/EditorFrame.h"
+#include "app/documents/common/DocumentEditorFrame.h"
 #include "datalayer/documents/clsTransaccion.h"
 
 #include <functional>
@@ -31,12 +31,9 @@ class clsTransacciones;
 // the totals with tax and perception, and the road that stores, posts and
 // prints the document through the year's document collection. One window per
 // editor instance, reused from one document to the next.
-class frmFacturacion : public EditorFrame {
+class frmFacturacion : public DocumentEditorFrame {
     Q_OBJECT
 public:
-    // DocumentAction's modes.
-    enum Action : qint16 { PrintAction = 1, SaveAction = 2, CloseAction = 3 };
-
     explicit frmFacturacion(QWidget* parent = nullptr);
     ~frmFacturacion() override;
 
@@ -52,7 +49,7 @@ public:
     void release();
 
     // Print (1), save (2) or leave (3); true when a document was stored (or the editor left).
-    bool DocumentAction(qint16 mode);
+    bool runAction(qint16 mode);
     // Prints a stored document on its type's form.
     void PrintItem(const TransaccionPtr& document);
     // Where the bags go instead of the form printer (tests record them).
@@ -82,9 +79,9 @@ signals:
 
 protected:
     bool save() override;
-    bool ownsEnterAndEsc(QWidget* focus) const override;
-    bool isWindowKey(const QKeyEvent* event) const override;
-    void windowKey(QKeyEvent* event) override;
+    void DocumentAction(qint16 mode) override { runAction(mode); }
+    bool isEditorKey(const QKeyEvent* event) const override;
+    void editorKey(QKeyEvent* event) override;
     void discard() override;
 
 private:
@@ -101,7 +98,6 @@ private:
     void SaveArticleLines(clsTransaccion& document);
     void LockDocument();
     void UnlockDocument();
-    void ClearGrid();
     void NewDocument();
     void finishOpening();
     void setNumberLine();
@@ -109,14 +105,12 @@ private:
     // Line entry.
     void gotFocusCell(qint16 row, qint16 col);
     void validCell(qint16 row, qint16 col, bool& cancel);
-    void changeCell(qint16 row, qint16 col);
     void articleCodeLeft(qint16 row, bool& cancel);
     void quantityLeft(qint16 row);
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
     void gridKey(qint16 keyCode, qint16 shift);
-    void RowTotal(qint16 row);
     void recomputeTaxFlags();
     bool lineTaxed(bool articleExempt) const;
     qint16 lineRows() const;

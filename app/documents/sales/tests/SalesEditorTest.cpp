@@ -168,7 +168,8 @@ protected:
         // The chooser offers the cash box, warehouse and type; Enter takes the first of each.
         onNextModal([](QWidget& dialog) {
             EXPECT_EQ(dialog.objectName(), QStringLiteral("frmModuloVentas"));
-            QTest::keyClick(&dialog, Qt::Key_Return);
+            QWidget* at = QApplication::focusWidget();
+            QTest::keyClick(at && dialog.isAncestorOf(at) ? at : &dialog, Qt::Key_Return);
         });
         list->Add();
         // The window manager gives the main window back its activation once the dialog hides.
@@ -273,7 +274,7 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     onNextModal([](QWidget& dialog) {
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("Combo3"));
         types->setCurrentIndex(types->findText(QStringLiteral("CO Consumidor")));
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
     editor().ChangeHeader(documents().Item(control));
     EXPECT_EQ(documents().Item(control)->Codigo()->Codigo(), QStringLiteral("CO"));
