@@ -35,6 +35,12 @@ void tell(const QString& text, Prompter::Icon icon)
     prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
 }
 
+bool confirmed(const QString& text, const QString& title)
+{
+    return prompter()->message(text, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+           == Prompter::Answer::Ok;
+}
+
 // The grid's column widths from the workstation's Custom.ini, read on every opening.
 void applyColumnWidths(Grid& grid)
 {
@@ -147,9 +153,7 @@ void SalesEditor::Remove(const TransaccionPtr& document)
 {
     if (!mayOpen(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
-        != Prompter::Answer::Ok)
+    if (!confirmed(QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento")))
         return;
     // The collection takes the journal entry with the document, in one transaction.
     m_documents->Remove(document);
@@ -160,9 +164,7 @@ void SalesEditor::Anular(const TransaccionPtr& document)
     // The right is checked, never raised: the collection rebuilds the entry.
     if (!mayOpen(QStringLiteral("Edit")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
-        != Prompter::Answer::Ok)
+    if (!confirmed(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento")))
         return;
     m_documents->Anular(document);
 }

@@ -7,6 +7,7 @@
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/SalesNumbering.h"
 #include "app/documents/sales/SalesSaveChecks.h"
+#include "app/documents/sales/frmCustom1.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
@@ -114,6 +115,11 @@ QColor stockColour(StockColour colour)
     case StockColour::Blue: break;
     }
     return QColor(0, 0, 255);
+}
+
+std::array<double, 5> listPrices(const clsArticulo& article)
+{
+    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
 }
 
 QString padl(const QString& text, int width)
@@ -900,9 +906,7 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
         m_grid->setTextmatrix(row, DiscountCol, account->Descuento().toString());
     m_grid->setTextmatrix(row, TaxCol, lineTaxed(article->Exento()) ? QStringLiteral("1") : QStringLiteral("0"));
     if (m_cellText != code || amounts::priceOf(m_grid->textmatrix(row, PriceCol)).isZero()) {
-        const std::array<double, 5> prices{article->Precio1(), article->Precio2(), article->Precio3(),
-                                           article->Precio4(), article->Precio5()};
-        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, prices))
+        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
             m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
         if (m_settings.autoPrecPorc) {
             const double base = m_settings.autoPrecPorcOpt == 1 ? article->ValorUltCom() : article->CostoPromedio();
@@ -1007,9 +1011,7 @@ void frmFacturacion::priceLeft(qint16 row)
     if (owner.Attrib(5) == 1 && price.toDouble() < article->CostoPromedio()) {
         tell(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
         const auto& account = m_document->Cuenta();
-        const std::array<double, 5> prices{article->Precio1(), article->Precio2(), article->Precio3(),
-                                           article->Precio4(), article->Precio5()};
-        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, prices))
+        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
             m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
     }
     RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
@@ -1031,9 +1033,7 @@ void frmFacturacion::gridKey(qint16 keyCode, qint16 shift)
         const auto article = m_documents->Articulos().Item(m_grid->textmatrix(m_grid->Row(), CodeCol));
         if (!article || article->CodigoArticulo().isEmpty())
             return;
-        const std::array<double, 5> prices{article->Precio1(), article->Precio2(), article->Precio3(),
-                                           article->Precio4(), article->Precio5()};
-        if (const auto listed = salesListPrice(keyCode - '0', prices))
+        if (const auto listed = salesListPrice(keyCode - '0', listPrices(*article)))
             m_grid->setTextmatrix(m_grid->Row(), PriceCol, ExactDecimal::fromDouble(*listed).toString());
     }
 }
@@ -1232,8 +1232,15 @@ bool frmFacturacion::runAction(qint16 mode)
         hideWindow();
         return false;
     }
-    if (m_readOnly)
-        return false;
+    if (m_readOnly) {
+        // A read-only document is printed as it was stored, never stored again.
+        if (mode != PrintMode || !ask(QStringLiteral("Esta seguro de imprimir el documento")))
+            return false;
+        PrintItem(m_document);
+        m_document.reset();
+        hideWindow();
+        return true;
+    }
     const auto term =
         m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1) : nullptr;
     const qint16 days = term ? term->Dias() : 0;
@@ -1359,6 +1366,11 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     const bool needsCheck = event->key() == Qt::Key_I;
     if (needsCheck && !focusedFieldAllowsDeparture())
         return;
+    // A read-only document takes no change; the serial keys wait for the serial windows.
+    const int k = event->key();
+    const bool changes = alt || !(k == Qt::Key_I || k == Qt::Key_U || k == Qt::Key_F2 || k == Qt::Key_F3);
+    if (m_readOnly && changes)
+        return;
     if (alt) {
         tell(NotAvailable, Prompter::Icon::Information);
         return;
@@ -1389,7 +1401,8 @@ void frmFacturacion::editorKey(QKeyEvent* event)
 
 void frmFacturacion::additionalValues()
 {
-    tell(NotAvailable, Prompter::Icon::Information);
+    frmCustom1 dialog(this);
+    dialog.edit(m_extras);
 }
 
 void frmFacturacion::discard()
