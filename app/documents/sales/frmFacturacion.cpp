@@ -250,7 +250,7 @@ void frmFacturacion::buildGrid()
         {u"", 0, u"", 0, 0},
         {u"Codigo", ArticleCodeWidth, u"", 1400, 0},
         {u"Referencia", 500, u"", 1000, 0},
-        {u"            Nombre Articulo", 50, u"", 3000, 0},
+        {u"            Nombre Articulo", 50, u"", 2700, 0},
         {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
         {u"%Dscto   ", 0, u"##0.00", 750, 1},
         // Prices keep the digits typed.
@@ -306,11 +306,14 @@ void frmFacturacion::layoutControls()
     f4->addWidget(m_subCliente, 1, 1);
     f4->addWidget(m_sucursal, 1, 2, 1, 3);
     f4->addWidget(m_direccion, 2, 0, 1, 5);
-    f4->addWidget(new QLabel(QStringLiteral("Limite credito:"), frame4), 0, 5);
-    f4->addWidget(m_limiteCredito, 0, 6);
-    f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 1, 5);
-    f4->addWidget(m_saldoCliente, 1, 6);
+    f4->addWidget(new QLabel(QStringLiteral("Limite credito:"), frame4), 3, 0, 1, 2);
+    f4->addWidget(m_limiteCredito, 3, 2);
+    f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 3, 3);
+    f4->addWidget(m_saldoCliente, 3, 4);
+    m_cuenta->setFixedWidth(twips(1200));
+    m_subCliente->setFixedWidth(twips(600));
     f4->setColumnStretch(2, 1);
+    f4->setColumnStretch(4, 1);
 
     auto* frame5 = new QGroupBox(QStringLiteral("Articulo"), this);
     frame5->setObjectName(QStringLiteral("Frame5"));
@@ -372,6 +375,11 @@ void frmFacturacion::layoutControls()
     layout->addWidget(frame5, 1);
     layout->addLayout(bottom);
     setFixedSize(twips(10230), twips(7440));
+    // Tight frames leave the grid its designed width and as many lines as fit.
+    for (QLayout* each : findChildren<QLayout*>()) {
+        each->setContentsMargins(4, 2, 4, 2);
+        each->setSpacing(3);
+    }
 
     setTabOrder(m_vendedor, m_formaPago);
     setTabOrder(m_formaPago, m_fecha);
@@ -1210,7 +1218,9 @@ bool frmFacturacion::runAction(qint16 mode)
         return false;
     }
     if (!m_readOnly) {
-        RowTotal(*m_grid, m_grid->Row(), m_settings.roundDecimalPlaces);
+        // An empty line keeps no total.
+        if (rowFilled(m_grid->Row()))
+            RowTotal(*m_grid, m_grid->Row(), m_settings.roundDecimalPlaces);
         ComputeTotals();
     }
     if (mode != CloseMode && !documentComplete()) {
