@@ -96,8 +96,9 @@ protected:
             "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
             " ('            A1', '01', 1000000), ('            B2', '01', 500000);"
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, Direccion, SaldoCliente, SaldoProveedor, Vendedor,"
-            " Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente) VALUES"
-            " ('       100', 'Ferreteria Sol', 'Calle 1', 0, 0, '01', '00', '00', 1, 1, '110101');"));
+            " Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
+            " ('       100', 'Ferreteria Sol', 'Calle 1', 0, 0, '01', '00', '00', 1, 1, '110101', 0),"
+            " ('       200', 'Embajada', 'Calle 2', 0, 0, '01', '00', '00', 1, 1, '110102', 1);"));
         refreshMasters();
         company().setTazaImpuesto(Currency::fromInt(13));
         // A company that perceives from its customers.
@@ -330,6 +331,37 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
               2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2);
     EXPECT_TRUE(printed.isEmpty());
+}
+
+TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
+{
+    typeSale();
+    struct Case {
+        const char* account;
+        const char* taxable;
+        const char* exempt;
+        const char* tax;
+        const char* total;
+    };
+    // An exempt customer takes the tax off every line; the next customer puts it back.
+    const Case cases[] = {{"200", "0", "1580", "0", "1580"}, {"100", "1500", "80", "195", "1790"}};
+    for (const Case& c : cases) {
+        child<QLineEdit>("txtCuenta")->setFocus();
+        child<QLineEdit>("txtCuenta")->selectAll();
+        type(QString::fromLatin1(c.account));
+        key(Qt::Key_Return);
+        EXPECT_EQ(boxText("txtValorNeto"), QString::fromLatin1(c.taxable)) << c.account;
+        EXPECT_EQ(boxText("txtValorExento"), QString::fromLatin1(c.exempt)) << c.account;
+        EXPECT_EQ(boxText("txtValorImpuesto"), QString::fromLatin1(c.tax)) << c.account;
+        EXPECT_EQ(boxText("txtTotal"), QString::fromLatin1(c.total)) << c.account;
+    }
+    // Esc asks before the typed sale is dropped.
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(form().isShown());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de facturacion")), 2);
 }
 
 }  // namespace
