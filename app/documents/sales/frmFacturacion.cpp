@@ -756,7 +756,14 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         lines = std::make_shared<clsDetArticulos>();
         doc.setTransaccionArticulos(lines);
     }
+    // Every save costs each line at its article's present average cost: read them in one go.
     clsArticulos& articles = m_documents->Articulos();
+    QStringList codes;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (rowFilled(row))
+            codes << m_grid->textmatrix(row, CodeCol);
+    }
+    const QHash<QString, ArticuloPtr> fresh = articles.Items(codes);
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_lineIndex[size_t(row)];
         if (!rowFilled(row)) {
@@ -765,7 +772,9 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
             continue;
         }
         DetArticuloPtr line = stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>();
-        const auto article = articles.Item(m_grid->textmatrix(row, CodeCol));
+        const QString code = m_grid->textmatrix(row, CodeCol);
+        // A code typed in other letter case than stored is found by the one-article read.
+        const ArticuloPtr article = fresh.contains(code) ? fresh.value(code) : articles.Item(code);
         line->setBodega(doc.Bodega());
         line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)));
         line->setCodigoArticulo(article);
