@@ -13,11 +13,6 @@ namespace nv {
 
 namespace {
 
-constexpr qint16 CodeColumn = 1;
-constexpr qint16 QuantityColumn = 4;
-constexpr qint16 PriceColumn = 6;
-constexpr qint16 TotalColumn = 7;
-
 template <class Collection>
 QStringList namesOf(const Collection& collection)
 {
@@ -41,10 +36,10 @@ void ClearGrid(Grid& grid)
 void ChangeCell(Grid& grid, qint16 row, qint16 col)
 {
     runGuarded(QStringLiteral("ChangeCell"), [&] {
-        if (col == CodeColumn || !grid.textmatrix(row, CodeColumn).trimmed().isEmpty())
+        if (col == linecolumns::Code || !grid.textmatrix(row, linecolumns::Code).trimmed().isEmpty())
             return;
         grid.setTextmatrix(row, col, QString());
-        grid.SetFocusCell(row, CodeColumn);
+        grid.SetFocusCell(row, linecolumns::Code);
     });
 }
 
@@ -57,9 +52,9 @@ void KeyExit(QWidget* txtConcepto)
 void RowTotal(Grid& grid, qint16 row, int decimals)
 {
     runGuarded(QStringLiteral("RowTotal"), [&] {
-        const Currency quantity = clsLibraryString::Convert(grid.textmatrix(row, QuantityColumn));
-        const ExactDecimal price = amounts::priceOf(grid.textmatrix(row, PriceColumn));
-        grid.setTextmatrix(row, TotalColumn, amounts::rowTotal(quantity, price, decimals).toString());
+        const Currency quantity = clsLibraryString::Convert(grid.textmatrix(row, linecolumns::Quantity));
+        const ExactDecimal price = amounts::priceOf(grid.textmatrix(row, linecolumns::Price));
+        grid.setTextmatrix(row, linecolumns::Total, amounts::rowTotal(quantity, price, decimals).toString());
     });
 }
 

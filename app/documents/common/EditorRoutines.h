@@ -12,6 +12,14 @@ class Grid;
 class clsFormaPagos;
 class clsVendedores;
 
+// The columns of the editors' article grids that the shared routines read.
+namespace linecolumns {
+constexpr qint16 Code = 1;
+constexpr qint16 Quantity = 4;
+constexpr qint16 Price = 6;
+constexpr qint16 Total = 7;
+}  // namespace linecolumns
+
 // The line-grid and list routines the document editors share. Failures go to
 // the error-reporting service under the routine's name.
 

@@ -1,0 +1,75 @@
+#include "app/documents/common/AccountFields.h"
+
+#include "controls/widgets/EditorFrame.h"
+#include "controls/widgets/LookupLists.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "library/clsLibraryString.h"
+#include "platform/prompts/Prompter.h"
+
+namespace nv {
+
+AccountFields::AccountFields(CheckedLineEdit& txtCuenta, CheckedLineEdit& txtSubCliente, Hooks hooks)
+    : m_cuenta(txtCuenta), m_subCliente(txtSubCliente), m_hooks(std::move(hooks))
+{
+    m_cuenta.setDepartureCheck([this] { return leaveAccount(); });
+    m_subCliente.setDepartureCheck([this] { return leaveBranch(); });
+}
+
+std::function<CuentaClientePtr(const QString&)> AccountFields::accountsOf(clsCuentaClientes& accounts)
+{
+    return [&accounts](const QString& code) { return accounts.Item(code); };
+}
+
+QString AccountFields::pick(const QString& kind, const QString& account) const
+{
+    return m_hooks.pick ? m_hooks.pick(kind, account) : lookupLists().showLookupList(kind, account, &m_cuenta);
+}
+
+bool AccountFields::leaveAccount()
+{
+    const QString typed = m_cuenta.text().trimmed();
+    if (typed.isEmpty()) {
+        if (m_hooks.blankAccount)
+            m_hooks.blankAccount();
+        return true;
+    }
+    if (typed == u"0") {
+        m_cuenta.setText(pick(QStringLiteral("Cuentas"), QString()));
+        return false;
+    }
+    const QString code = clsLibraryString::padl(m_cuenta.text(), AccountWidth);
+    m_cuenta.setText(code);
+    const CuentaClientePtr account = m_hooks.account ? m_hooks.account(code) : nullptr;
+    if (!account) {
+        if (prompter()->message(QStringLiteral("El Codigo NO existe, Desea Agregarlo"), QString(),
+                                Prompter::Icon::Question, Prompter::Buttons::YesNo)
+                == Prompter::Answer::Yes
+            && m_hooks.addAccount)
+            m_hooks.addAccount(code);
+        return false;
+    }
+    if (m_hooks.accountFound)
+        m_hooks.accountFound(account, typed);
+    return true;
+}
+
+bool AccountFields::leaveBranch()
+{
+    const QString code = clsLibraryString::padl(m_subCliente.text(), BranchWidth);
+    if (code.trimmed() == u"0") {
+        m_subCliente.setText(pick(QStringLiteral("Sucursales"), m_cuenta.text()));
+        return false;
+    }
+    const CuentaClientePtr account = m_hooks.documentAccount ? m_hooks.documentAccount() : nullptr;
+    const SucursalPtr branch = account && account->Sucursales() ? account->Sucursales()->Item(code) : nullptr;
+    if (!branch) {
+        prompter()->message(QStringLiteral("El codigo de sucursal no existe"), QString(), Prompter::Icon::Warning);
+        return false;
+    }
+    m_subCliente.setText(code);
+    if (m_hooks.branchFound)
+        m_hooks.branchFound(branch);
+    return true;
+}
+
+}  // namespace nv

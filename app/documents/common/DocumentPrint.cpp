@@ -1,0 +1,76 @@
+#include "app/documents/common/DocumentPrint.h"
+
+#include "app/documents/common/SerialAnnex.h"
+#include "app/shell/MainSystem.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "printing/forms/clsDEFPrintForms.h"
+#include "printing/preview/clsVirtualPrinter.h"
+
+namespace nv {
+
+namespace {
+
+class StandardPrinter : public DocumentPrinter {
+public:
+    void printForm(const PrintedForm& form) override
+    {
+        forms::clsDEFPrintForms printer;
+        printer.setDatabase(form.database);
+        printer.setListDetalles(form.details);
+        printer.setListEncabezados(form.headers);
+        printer.setDesignForm(form.designForm);
+        printer.PrintForm();
+    }
+    void preview(clsVirtualPrinter& pages) override { pages.PreviewA(); }
+};
+
+std::shared_ptr<DocumentPrinter>& installed()
+{
+    static std::shared_ptr<DocumentPrinter> printer;
+    return printer;
+}
+
+DocumentPrinter& current()
+{
+    static StandardPrinter standard;
+    return installed() ? *installed() : standard;
+}
+
+}  // namespace
+
+std::shared_ptr<DocumentPrinter> setDocumentPrinter(std::shared_ptr<DocumentPrinter> printer)
+{
+    return std::exchange(installed(), std::move(printer));
+}
+
+void printForm(const PrintedForm& form)
+{
+    current().printForm(form);
+}
+
+void previewPages(clsVirtualPrinter& pages)
+{
+    current().preview(pages);
+}
+
+void RecordingDocumentPrinter::preview(clsVirtualPrinter& pages)
+{
+    QStringList texts;
+    for (const auto& item : pages.items())
+        texts << item->text;
+    previews << texts;
+}
+
+void printSerialAnnex(const clsTransaccion& document)
+{
+    const MainSystem& system = basMainSystem();
+    clsVirtualPrinter pages;
+    // The workstation keeps its margins in millimetres; the page model works in twips.
+    const auto twips = [](qint16 mm) { return static_cast<qint32>(qRound(mm * 1440.0 / 25.4)); };
+    pages.setBottomMargin(twips(system.gReportBottomMargin));
+    pages.setTopMargin(twips(system.gReportTopMargin));
+    layOutSerialAnnex(pages, document, system.gEmpresa ? system.gEmpresa->Nombre() : QString());
+    previewPages(pages);
+}
+
+}  // namespace nv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace nv {
+
+class clsParameters;
+class clsTransaccion;
+class clsVirtualPrinter;
+namespace db {
+class Connection;
+}
+
+// One document for the print-form printer: the company file that holds the
+// layouts, the layout's name and the two bags of values.
+struct PrintedForm {
+    std::shared_ptr<db::Connection> database;
+    QString designForm;
+    std::shared_ptr<clsParameters> headers;  // ListEncabezados
+    std::shared_ptr<clsParameters> details;  // ListDetalles
+};
+
+// Where the editors' print output goes: the print-form printer and the
+// preview of the virtual printer. Tests install a recording one.
+class DocumentPrinter {
+public:
+    virtual ~DocumentPrinter() = default;
+    // Prints the document on its layout.
+    virtual void printForm(const PrintedForm& form) = 0;
+    // Shows a laid-out page model in the modal preview; returns when it closes.
+    virtual void preview(clsVirtualPrinter& pages) = 0;
+};
+
+// Installs `printer` (none: the program's own) and returns the one it replaces.
+std::shared_ptr<DocumentPrinter> setDocumentPrinter(std::shared_ptr<DocumentPrinter> printer);
+// Through the installed printer.
+void printForm(const PrintedForm& form);
+void previewPages(clsVirtualPrinter& pages);
+
+// A printer that keeps what it is given, for tests of the print roads.
+class RecordingDocumentPrinter : public DocumentPrinter {
+public:
+    void printForm(const PrintedForm& form) override { forms << form; }
+    void preview(clsVirtualPrinter& pages) override;
+
+    QList<PrintedForm> forms;
+    // The texts of each previewed page model, in item order.
+    QList<QStringList> previews;
+};
+
+// The serial annex of a document ("ANEXO DETALLE DE SERIES"), shown in the
+// preview: what an editor's PRINT_DETALLE_SERIES_RANGOS does.
+void printSerialAnnex(const clsTransaccion& document);
+
+}  // namespace nv
