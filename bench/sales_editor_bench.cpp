@@ -6,6 +6,7 @@
 // figure that grew with the year's size would show.
 //     sales_editor_bench [documents]
 #include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmFacturacion.h"
 #include "bench/BenchFigure.h"
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
     auto* editor = dynamic_cast<SalesEditor*>(DocumentEditors::of(DocumentView::Sales));
     editor->setMainCatalog(&year);
     frmFacturacion& form = *editor->window();
-    form.setFormPrinter([](const QString&, const SalesPrintBags&) {});
+    setDocumentPrinter(std::make_shared<RecordingDocumentPrinter>());
     const auto type = year.TipoTransacciones().Item(QStringLiteral("CF"));
     const auto cash = year.Efectivos().Item(QStringLiteral("E1"));
     const auto warehouse = year.Bodegas().Item(QStringLiteral("01"));

@@ -1,5 +1,6 @@
 #include "app/documents/sales/SalesEditor.h"
 
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/frmChangeVentas.h"
 #include "app/documents/sales/frmFacturacion.h"
 #include "app/documents/sales/frmModuloVentas.h"
@@ -208,6 +209,12 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
 void SalesEditor::PrintItem(const TransaccionPtr& document)
 {
     m_window->PrintItem(document);
+}
+
+void SalesEditor::PRINT_DETALLE_SERIES_RANGOS(const TransaccionPtr& document)
+{
+    if (document)
+        printSerialAnnex(*document);
 }
 
 bool SalesEditor::isShown() const

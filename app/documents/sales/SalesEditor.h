@@ -29,6 +29,8 @@ public:
     void Anular(const TransaccionPtr& document) override;
     void ChangeHeader(const TransaccionPtr& document) override;
     void PrintItem(const TransaccionPtr& document) override;
+    bool hasSerialAnnex() const override { return true; }
+    void PRINT_DETALLE_SERIES_RANGOS(const TransaccionPtr& document) override;
 
     bool isShown() const override;
     void hideEditor() override;

@@ -2,12 +2,17 @@
 
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/AccountFields.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/SalesNumbering.h"
 #include "app/documents/sales/SalesSaveChecks.h"
 #include "app/documents/sales/frmCustom1.h"
+#include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
@@ -38,7 +43,6 @@
 #include "library/clsLibraryString.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/prompts/Prompter.h"
-#include "printing/forms/clsDEFPrintForms.h"
 #include "security/clsUser.h"
 #include "security/clsUserRActions.h"
 
@@ -71,8 +75,6 @@ constexpr qint16 TotalCol = 7;
 constexpr qint16 TaxCol = 8;
 constexpr qint16 DefaultRows = 26;
 constexpr int ArticleCodeWidth = 14;
-constexpr int AccountWidth = 10;
-constexpr int BranchWidth = 3;
 constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
 constexpr qint16 PriceRestriction = 9001;
@@ -150,7 +152,11 @@ frmFacturacion::frmFacturacion(QWidget* parent) : DocumentEditorFrame(parent)
         attachTo(main->mdiArea());
 }
 
-frmFacturacion::~frmFacturacion() = default;
+frmFacturacion::~frmFacturacion()
+{
+    if (m_accountEditor)
+        m_accountEditor->disposeLater();
+}
 
 void frmFacturacion::buildControls()
 {
@@ -178,10 +184,10 @@ void frmFacturacion::buildControls()
     m_finalLabel->setObjectName(QStringLiteral("Label14"));
     m_cuenta = new CheckedLineEdit(this);
     m_cuenta->setObjectName(QStringLiteral("txtCuenta"));
-    m_cuenta->setMaxLength(AccountWidth);
+    m_cuenta->setMaxLength(AccountFields::AccountWidth);
     m_subCliente = new CheckedLineEdit(this);
     m_subCliente->setObjectName(QStringLiteral("txtSubCliente"));
-    m_subCliente->setMaxLength(BranchWidth);
+    m_subCliente->setMaxLength(AccountFields::BranchWidth);
     m_sucursal = new QLineEdit(this);
     m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
     m_sucursal->setEnabled(false);
@@ -402,8 +408,21 @@ void frmFacturacion::connectControls()
     connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(PrintMode); }); });
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(CloseMode); }); });
-    m_cuenta->setDepartureCheck([this] { return accountLeft(); });
-    m_subCliente->setDepartureCheck([this] { return branchLeft(); });
+    m_fields = std::make_unique<AccountFields>(
+        *m_cuenta, *m_subCliente,
+        AccountFields::Hooks{
+            .account = [this](const QString& code) { return AccountFields::accountsOf(m_documents->Cuentas())(code); },
+            .addAccount = [this](const QString& code) { addAccount(code); },
+            .documentAccount = [this] { return m_document ? m_document->Cuenta() : CuentaClientePtr(); },
+            .blankAccount = [this] { blankAccount(); },
+            .accountFound = [this](const CuentaClientePtr& account, const QString& typed) {
+                accountFound(account, typed);
+            },
+            .branchFound = [this](const SucursalPtr& branch) {
+                m_document->setSubCuenta(branch);
+                m_sucursal->setText(branch->Nombre());
+            },
+            .pick = {}});
     m_fecha->setDepartureCheck([] { return true; });
     connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
         runGuarded(Procedure, [&] { cancel = !numberLeft(); });
@@ -726,7 +745,7 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc)
                                                       : nullptr);
     doc.setNumero(salesNumberText(m_documento->text()));
     if (!m_subCliente->text().trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
-        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(padl(m_subCliente->text(), BranchWidth)));
+        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(padl(m_subCliente->text(), AccountFields::BranchWidth)));
     // What is stored is what the boxes show.
     doc.setValorBruto(m_totals.taxableGross);
     doc.setValorDescuento(m_totals.discount);
@@ -876,11 +895,6 @@ void frmFacturacion::RemoveTaxFromPrices()
 
 // ---- line entry ----------------------------------------------------------
 
-qint16 frmFacturacion::lineRows() const
-{
-    return qint16(m_grid->bgRowCount() - 1);
-}
-
 void frmFacturacion::gotFocusCell(qint16 row, qint16 col)
 {
     m_cellText = col == CodeCol ? m_grid->textmatrix(row, col) : QString();
@@ -946,6 +960,7 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
                                                  m_settings.roundDecimalPlaces)
                                       .toString());
     }
+    LineSerialControl::purgeOtherArticle(serialRow(row, article));
     RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
 }
@@ -975,30 +990,26 @@ void frmFacturacion::quantityLeft(qint16 row)
     } else {
         // The stock counts what this stored document took and what the other rows of the article take.
         const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
-        Currency storedHere;
-        if (m_editMode == 2 && m_document->TransaccionArticulos()) {
-            for (const DetArticuloPtr& line : *m_document->TransaccionArticulos()) {
-                if (line->CodigoArticulo() && line->CodigoArticulo()->CodigoArticulo() == article->CodigoArticulo())
-                    storedHere += line->Cantidad();
-            }
-        }
-        Currency otherRows;
-        for (qint16 other = 1; other < m_grid->bgRowCount(); ++other) {
-            if (other != row && m_grid->textmatrix(other, CodeCol) == code)
-                otherRows += clsLibraryString::Convert(m_grid->textmatrix(other, QtyCol));
-        }
-        const Currency available =
-            salesAvailable(articles.GetExistenciaBodega(code, warehouse), storedHere, otherRows);
-        const QuantityCheck checked = salesCheckedQuantity(typed, company().Attrib(6) == 1, type, available);
-        if (checked.overStock)
-            tell(QStringLiteral("Las unidades son mayor a la existencia"), Prompter::Icon::Information);
-        if (checked.quantity != typed)
-            m_grid->setTextmatrix(row, QtyCol, checked.quantity.toString());
+        const bool sameWarehouse = m_editMode == 2;
+        const StockLine line{typed, articles.GetExistenciaBodega(code, warehouse),
+                             sameWarehouse ? storedQuantity(m_document->TransaccionArticulos().get(), code) : Currency(),
+                             quantityOnOtherRows(*m_grid, row)};
+        const bool applies = stockCheckApplies(company().Attrib(6), article->Tipo(), true);
+        if (const auto cut = checkStock(applies, line, {QStringLiteral("Las unidades son mayor a la existencia"), false}))
+            m_grid->setTextmatrix(row, QtyCol, cut->toString());
+        else if (typed < Currency())
+            m_grid->setTextmatrix(row, QtyCol, QStringLiteral("0"));
     }
     RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
-    if (typed > Currency() && article->UseSerial() > 0 && basMainSystem().gModules.isOn(ModuleSwitches::Series))
-        tell(NotAvailable, Prompter::Icon::Information);
+    LineSerialControl::followQuantity(serialRow(row, article), LineSerialControl::Follow::PositiveQuantity, typed,
+                                      m_grid->textmatrix(row, QtyCol));
+}
+
+LineSerialControl::Row frmFacturacion::serialRow(qint16 row, const ArticuloPtr& article) const
+{
+    return {article, m_lineSeries[size_t(row - 1)], m_lineRangoSeries[size_t(row - 1)], m_document,
+            &m_documents->Articulos().Series()};
 }
 
 void frmFacturacion::discountLeft(qint16 row)
@@ -1066,35 +1077,35 @@ QWidget* frmFacturacion::afterEmptyAccount() const
     return nullptr;
 }
 
-bool frmFacturacion::accountLeft()
+void frmFacturacion::blankAccount()
 {
-    const QString typed = m_cuenta->text().trimmed();
-    if (typed.isEmpty()) {
-        m_subCliente->setEnabled(false);
-        if (QWidget* next = afterEmptyAccount())
-            QTimer::singleShot(0, next, [next] { next->setFocus(); });
-        return true;
+    m_subCliente->setEnabled(false);
+    if (QWidget* next = afterEmptyAccount())
+        QTimer::singleShot(0, next, [next] { next->setFocus(); });
+}
+
+void frmFacturacion::addAccount(const QString& code)
+{
+    if (!m_accountEditor) {
+        m_accountEditor = new frmOpenCuentaCliente;
+        if (const frmMainSystem* main = basMainSystem().gMainWindow)
+            m_accountEditor->attachTo(main->mdiArea());
     }
-    if (typed == QStringLiteral("0")) {
-        m_cuenta->setText(lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this));
-        return false;
-    }
-    const QString code = padl(m_cuenta->text(), AccountWidth);
-    m_cuenta->setText(code);
-    clsCuentaClientes& accounts = m_documents->Cuentas();
-    if (!accounts.Find(code)) {
-        // Accounts are added in the account window; the code stays for the next try.
-        ask(QStringLiteral("El Codigo NO existe, Desea Agregarlo"));
-        return false;
-    }
-    const auto account = accounts.Item(code);
+    m_accountEditor->setMainCatalog(*m_documents);
+    m_accountEditor->Add();
+    m_accountEditor->txtCuenta()->setText(code);
+}
+
+void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString& typed)
+{
     m_document->setCuenta(account);
     m_nombre->setText(account->Nombre());
     m_direccion->setText(account->Direccion());
     m_subCliente->setEnabled(true);
     m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
     m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
-    setTextColour(m_saldoCliente, account->SaldoCliente() > account->LimiteCliente() ? QColor(255, 0, 0) : QColor(Qt::black));
+    setTextColour(m_saldoCliente,
+                  account->SaldoCliente() > account->LimiteCliente() ? QColor(255, 0, 0) : QColor(Qt::black));
     if (typed == QStringLiteral("FF"))
         m_nombre->setEnabled(true);
     const auto term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
@@ -1118,26 +1129,6 @@ bool frmFacturacion::accountLeft()
     ComputeTotals();
     if (m_subCliente->isEnabled())
         QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(); });
-    return true;
-}
-
-bool frmFacturacion::branchLeft()
-{
-    const QString code = padl(m_subCliente->text(), BranchWidth);
-    if (code.trimmed() == QStringLiteral("0")) {
-        m_subCliente->setText(lookupLists().showLookupList(QStringLiteral("Sucursales"), m_cuenta->text(), this));
-        return false;
-    }
-    const auto& account = m_document->Cuenta();
-    const auto branch = account && account->Sucursales() ? account->Sucursales()->Item(code) : nullptr;
-    if (!branch) {
-        tell(QStringLiteral("El codigo de sucursal no existe"), Prompter::Icon::Warning);
-        return false;
-    }
-    m_document->setSubCuenta(branch);
-    m_subCliente->setText(code);
-    m_sucursal->setText(branch->Nombre());
-    return true;
 }
 
 void frmFacturacion::paymentTermLeft()
@@ -1283,7 +1274,7 @@ bool frmFacturacion::runAction(qint16 mode)
     if (mode == PrintMode) {
         PrintItem(m_document);
         if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
-            tell(NotAvailable, Prompter::Icon::Information);
+            printSerialAnnex(*m_document);
     }
     if (company().Attrib(8) == 1 && m_editMode == 1) {
         m_document.reset();
@@ -1343,16 +1334,7 @@ void frmFacturacion::PrintItem(const TransaccionPtr& document)
     source.typedName = m_nombre->text();
     source.printedAt = QDateTime::currentDateTime();
     const SalesPrintBags bags = salesPrintBags(*document, source);
-    if (m_formPrinter) {
-        m_formPrinter(document->Codigo()->Codigo(), bags);
-        return;
-    }
-    forms::clsDEFPrintForms printer;
-    printer.setDatabase(owner.Database());
-    printer.setListDetalles(bags.details);
-    printer.setListEncabezados(bags.header);
-    printer.setDesignForm(document->Codigo()->Codigo());
-    printer.PrintForm();
+    printForm({owner.Database(), document->Codigo()->Codigo(), bags.header, bags.details});
 }
 
 // ---- keys ----------------------------------------------------------------
@@ -1391,7 +1373,10 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     if (m_readOnly && changes)
         return;
     if (alt) {
-        tell(NotAvailable, Prompter::Icon::Information);
+        const qint16 row = m_grid->Row();
+        LineSerialControl::editLineSerials(
+            serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+            m_grid->textmatrix(row, QtyCol));
         return;
     }
     switch (event->key()) {

@@ -4,8 +4,12 @@
 #include "app/documents/sales/SalesSettings.h"
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
+#include "app/documents/common/LineSerialControl.h"
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/parties/clsCuentaCliente.h"
+#include "datalayer/parties/clsCuentaSucursales.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,7 +21,9 @@ class QPushButton;
 
 namespace nv {
 
+class AccountFields;
 class AutoText;
+class frmOpenCuentaCliente;
 class Grid;
 class clsBodega;
 class clsDetRangoSeries;
@@ -52,9 +58,7 @@ public:
     bool runAction(qint16 mode);
     // Prints a stored document on its type's form.
     void PrintItem(const TransaccionPtr& document);
-    // Where the bags go instead of the form printer (tests record them).
-    using FormPrinter = std::function<void(const QString& designForm, const SalesPrintBags& bags)>;
-    void setFormPrinter(FormPrinter printer) { m_formPrinter = std::move(printer); }
+
 
     const TransaccionPtr& document() const { return m_document; }
     int editMode() const { return m_editMode; }
@@ -107,18 +111,19 @@ private:
     void validCell(qint16 row, qint16 col, bool& cancel);
     void articleCodeLeft(qint16 row, bool& cancel);
     void quantityLeft(qint16 row);
+    LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
     void gridKey(qint16 keyCode, qint16 shift);
     void recomputeTaxFlags();
     bool lineTaxed(bool articleExempt) const;
-    qint16 lineRows() const;
     bool rowFilled(qint16 row) const;
 
     // Header fields.
-    bool accountLeft();
-    bool branchLeft();
+    void blankAccount();
+    void addAccount(const QString& code);
+    void accountFound(const CuentaClientePtr& account, const QString& typed);
     bool numberLeft();
     void paymentTermLeft();
     QWidget* afterEmptyAccount() const;
@@ -145,7 +150,6 @@ private:
     QString m_cellText;
     SalesSettings m_settings;
     SalesPrintExtras m_extras;
-    FormPrinter m_formPrinter;
     SalesTotals m_totals;
     // Per grid row r: the stored line (from 1) it shows, 0 for none.
     std::vector<int> m_lineIndex;
@@ -184,6 +188,8 @@ private:
     QPushButton* m_imprimir;
     QPushButton* m_guardar;
     QPushButton* m_cerrar;
+    std::unique_ptr<AccountFields> m_fields;
+    QPointer<frmOpenCuentaCliente> m_accountEditor;
 };
 
 }  // namespace nv

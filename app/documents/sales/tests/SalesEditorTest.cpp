@@ -1,5 +1,6 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmChangeVentas.h"
 #include "app/documents/sales/frmFacturacion.h"
@@ -76,6 +77,7 @@ protected:
         registerDocumentBrowsers();
         registerSalesEditor();
         previousLink = installDocumentJournalLink(link);
+        previousPrinter = setDocumentPrinter(printer);
         const int year = basMainSystem().gAnno->Year();
         workingPeriod().setWorkingMonth(3);
         documents().Connection()->executeScript(QStringLiteral(
@@ -111,6 +113,7 @@ protected:
     void TearDown() override
     {
         installDocumentJournalLink(previousLink);
+        setDocumentPrinter(previousPrinter);
         DocumentEditors::add(DocumentView::Sales, {});
         DocumentEditors::addMaker(DocumentView::Sales, {});
         if (window) {
@@ -208,6 +211,8 @@ protected:
     std::unique_ptr<frmMainSystem> window;
     std::shared_ptr<RecordingLink> link = std::make_shared<RecordingLink>();
     std::shared_ptr<DocumentJournalLink> previousLink;
+    std::shared_ptr<RecordingDocumentPrinter> printer = std::make_shared<RecordingDocumentPrinter>();
+    std::shared_ptr<DocumentPrinter> previousPrinter;
     QDate saleDate;
 };
 
@@ -224,16 +229,12 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
         EXPECT_EQ(boxText(b.name), QString::fromLatin1(b.raw)) << b.name;
 
     // Ctrl+I stores and prints: the bags reach the form printer of the type.
-    QStringList printed;
-    std::shared_ptr<clsParameters> header;
-    form().setFormPrinter([&](const QString& design, const SalesPrintBags& bags) {
-        printed << design;
-        header = bags.header;
-    });
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
-    ASSERT_EQ(printed, QStringList{QStringLiteral("CF")});
+    ASSERT_EQ(printer->forms.size(), 1);
+    EXPECT_EQ(printer->forms.front().designForm, QStringLiteral("CF"));
+    const std::shared_ptr<clsParameters> header = printer->forms.front().headers;
     EXPECT_EQ(header->Item(QStringLiteral("TotalGeneral"))->Value().toString(), QStringLiteral("1,790.00"));
     EXPECT_EQ(header->Item(QStringLiteral("NumeroFactura"))->Value().toString(), QStringLiteral("       1"));
 
@@ -310,14 +311,12 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       2"));
 
     // A read-only month refuses the store: nothing is stored, posted or printed; the window and its lines stay.
-    QStringList printed;
-    form().setFormPrinter([&](const QString& design, const SalesPrintBags&) { printed << design; });
     basMainSystem().gAnno->setROM(saleDate.month(), true);
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(form().isShown());
     EXPECT_EQ(env.errors->reports().size(), 1);
-    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(printer->forms.isEmpty());
     EXPECT_TRUE(link->calls.isEmpty());
     EXPECT_EQ(form().grid()->textmatrix(2, 3).trimmed(), QStringLiteral("Libro"));
 
@@ -330,7 +329,7 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
               2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2);
-    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_TRUE(printer->forms.isEmpty());
 }
 
 TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
