@@ -6,6 +6,7 @@
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/cash/CashWindows.h"
+#include "app/documents/sales/SalesEditor.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
@@ -20,6 +21,7 @@ void registerProgramWindows()
     registerCatalogTargets();
     registerLedgerWindows();
     registerDocumentBrowsers();
+    registerSalesEditor();
     registerCompanyWindows();
     registerPeriodWindows();
     registerUserWindows();

@@ -182,6 +182,9 @@ public:
     // applications deleted, its header kept under the void account with zero
     // amounts. A transfer out voids its transfer in with it. 1.
     qint16 Anular(const TransaccionPtr& xItem);
+    // Whether another document drawing from the same counter as `doc` (its
+    // type's CRLO scope) holds its number; `doc`'s own control key is passed over.
+    bool salesNumberTaken(const clsTransaccion& doc);
     // Gives a stored document another number of its type; nothing else changes.
     bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
     // Links a posted line to another serial of the same article instead of
@@ -225,7 +228,6 @@ private:
     void voidHeader(const QString& control);
     void ensureVoidAccount();
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
-    bool salesNumberTaken(const clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
     // Writes a new document's rows, posts them and builds its journal entry.
