@@ -1,5 +1,7 @@
 #include "app/documents/sales/frmFacturacion.h"
 
+#include "app/documents/serials/frmDlgConsultaSerie.h"
+
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/AccountFields.h"
@@ -79,7 +81,6 @@ constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
 constexpr qint16 PriceRestriction = 9001;
 
-const QString NotAvailable = QStringLiteral("Opción no disponible todavía");
 
 void tell(const QString& text, Prompter::Icon icon)
 {
@@ -1367,7 +1368,7 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     const bool needsCheck = event->key() == Qt::Key_I;
     if (needsCheck && !focusedFieldAllowsDeparture())
         return;
-    // A read-only document takes no change; the serial keys wait for the serial windows.
+    // A read-only document takes no change.
     const int k = event->key();
     const bool changes = alt || !(k == Qt::Key_I || k == Qt::Key_U || k == Qt::Key_F2 || k == Qt::Key_F3);
     if (m_readOnly && changes)
@@ -1394,13 +1395,30 @@ void frmFacturacion::editorKey(QKeyEvent* event)
             m_valorPercepcion->setFocus();
         }
         break;
-    case Qt::Key_F5: tell(NotAvailable, Prompter::Icon::Information); break;
+    case Qt::Key_F5: pickSerial(); break;
     case Qt::Key_D:
         if (!m_readOnly)
             m_grid->setColEnabled(DiscountCol, true);
         break;
     default: break;
     }
+}
+
+// The serial found in the lookup joins the current row's serials; the row
+// takes its article and a quantity of 1, checked when the row is next left.
+void frmFacturacion::pickSerial()
+{
+    frmDlgConsultaSerie lookup([this]() -> clsArticulos& { return m_documents->Articulos(); }, this);
+    lookup.showLookup();
+    const SeriePtr serial = lookup.pSerie();
+    if (!serial || !serial->CodigoArticulo())
+        return;
+    const qint16 row = m_grid->Row();
+    auto line = std::make_shared<clsDetSerie>();
+    line->setID_SERIE(serial);
+    m_lineSeries[size_t(row - 1)]->add(line);
+    m_grid->setTextmatrix(row, CodeCol, serial->CodigoArticulo()->CodigoArticulo());
+    m_grid->setTextmatrix(row, QtyCol, QStringLiteral("1"));
 }
 
 void frmFacturacion::additionalValues()

@@ -135,6 +135,7 @@ private:
     bool store();
     void RemoveTaxFromPrices();
     void additionalValues();
+    void pickSerial();
     void showTotals();
 
     clsTransacciones* m_documents = nullptr;

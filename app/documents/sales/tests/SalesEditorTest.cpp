@@ -363,5 +363,39 @@ TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
     EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de facturacion")), 2);
 }
 
+// Ctrl+F5 looks a serial up: its article fills the current row with a
+// quantity of 1, and the serial joins the row's serials.
+TEST_F(SalesEditorTest, ASerialLookedUpFillsTheCurrentRow)
+{
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) VALUES ('            A1', 'SN-77', 1, '01');"));
+    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    onNextModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    documentBrowser()->Add();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(form().isShown());
+    form().grid()->setFocus();
+    form().grid()->SetFocusCell(1, 1);
+    onNextModal([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("frmDlgConsultaSerie"));
+        auto* serial = dialog.findChild<QLineEdit*>(QStringLiteral("txtSerie"));
+        ASSERT_NE(serial, nullptr);
+        serial->setFocus();
+        QTest::keyClicks(serial, QStringLiteral("SN-77"));
+        QTest::keyClick(serial, Qt::Key_Return);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    key(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(form().grid()->textmatrix(1, 1).trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(form().grid()->textmatrix(1, 4), QStringLiteral("1.00"));
+
+    // Leaving drops the unsaved sale once the person agrees.
+    QApplication::setActiveWindow(window.get());
+    form().grid()->setFocus();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace nv
