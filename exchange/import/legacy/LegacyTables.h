@@ -1,0 +1,58 @@
+#pragma once
+
+#include "exchange/import/LinkedTable.h"
+#include "exchange/import/clsQuimbel.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace nv::db {
+class Connection;
+}
+
+namespace nv::dataimport::legacy {
+
+// The legacy program keeps each company's tables in subfolders of its data
+// folder ("Datainv", "Dataiva", "Datacont"), named base name + company number
+// (+ month/year) + ".dbf"; copies from DOS are often upper-case, so folders
+// and files are found ignoring case.
+
+// The subfolder of `root`, as found on disk; `root`/`name` when there is none.
+QString legacyFolder(const QString& root, const QString& name);
+// The path of the table file in `folder`; empty when there is none.
+QString legacyFile(const QString& folder, const QString& table);
+// Raises, naming the file, when the table file is not in `folder`.
+void requireLegacyFile(const QString& folder, const QString& table);
+
+// The legacy table `table` of `folder` staged in the target under `link`
+// (dropped before it is made and when it goes); none when there is no such file.
+std::unique_ptr<LinkedTable> linkDbfTable(db::Connection& target, const QString& folder, const QString& table,
+                                          const QString& link);
+
+// A company number names files: one or two letters or digits.
+bool isCompanyNumber(const QString& number);
+
+// The companies of "pbempres.dbf" in `root`, ordered by number; a row whose
+// number is not a company number raises, naming the file and the row.
+QList<LegacyCompany> legacyCompanies(const QString& root);
+
+// The number of the company the person chooses; empty when `root` holds no
+// company list or the person cancels.
+QString SelectLegacyCompany(ImportDialogs& dialogs, const QString& root);
+
+// A view of the TEMP schema (never stored in the file), dropped before it is
+// made and when it goes.
+class TempView {
+public:
+    TempView(db::Connection& target, const QString& name, const QString& select);
+    ~TempView();
+    TempView(const TempView&) = delete;
+    TempView& operator=(const TempView&) = delete;
+
+private:
+    db::Connection& m_target;
+    QString m_name;
+};
+
+}  // namespace nv::dataimport::legacy
