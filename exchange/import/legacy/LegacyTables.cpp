@@ -49,11 +49,18 @@ void requireLegacyFile(const QString& folder, const QString& table)
 }
 
 std::unique_ptr<LinkedTable> linkDbfTable(db::Connection& target, const QString& folder, const QString& table,
-                                          const QString& link)
+                                          const QString& link, const QStringList& columns)
 {
-    if (legacyFile(folder, table).isEmpty())
+    const QString path = legacyFile(folder, table);
+    if (path.isEmpty())
         return nullptr;
     const auto source = openTableSource(QStringLiteral("DBF"), QString(), folder);
+    const QStringList present = source->columns(table);
+    for (const QString& column : columns)
+        if (!present.contains(column, Qt::CaseInsensitive))
+            throw NvError(dberr::NotADatabase,
+                          QStringLiteral("El archivo \"%1\" no tiene el campo %2").arg(QDir::toNativeSeparators(path), column),
+                          Source);
     return std::make_unique<LinkedTable>(target, *source, table, link);
 }
 

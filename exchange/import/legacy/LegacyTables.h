@@ -26,9 +26,10 @@ QString legacyFile(const QString& folder, const QString& table);
 void requireLegacyFile(const QString& folder, const QString& table);
 
 // The legacy table `table` of `folder` staged in the target under `link`
-// (dropped before it is made and when it goes); none when there is no such file.
+// (dropped before it is made and when it goes); none when there is no such
+// file. A file without one of the `columns` the import reads is refused, named.
 std::unique_ptr<LinkedTable> linkDbfTable(db::Connection& target, const QString& folder, const QString& table,
-                                          const QString& link);
+                                          const QString& link, const QStringList& columns);
 
 // A company number names files: one or two letters or digits.
 bool isCompanyNumber(const QString& number);

@@ -18,14 +18,23 @@ struct Master {
     const char16_t* link;
     const char16_t* base;
     bool yearly;  // the file name carries the year's last two digits
+    const char16_t* columns;  // those the copies read
 };
 
 const Master Masters[] = {
-    {u"lnkTipoContab", u"TipCta", false},
-    {u"lnkCatalogo", u"Cata", true},
-    {u"lnkBancos", u"Bancos", false},
-    {u"lnkFlujos", u"TipFlu", false},
+    {u"lnkTipoContab", u"TipCta", false, u"TipCta Destip Natcta"},
+    {u"lnkCatalogo", u"Cata", true, u"Numcta DesCta TipCta Postit"},
+    {u"lnkBancos", u"Bancos", false, u"Codbco Nombco CtaBco"},
+    {u"lnkFlujos", u"TipFlu", false, u"codigo descrip tipmov enlace"},
 };
+
+const QStringList JournalColumns{u"numdoc"_qs, u"tipdoc"_qs, u"tipmov"_qs, u"Valmov"_qs, u"Fecmov"_qs,
+                                 u"CtaChe"_qs, u"NumChe"_qs, u"ConGra"_qs, u"Numcta"_qs, u"Concep"_qs};
+
+QStringList columnsOf(const char16_t* columns)
+{
+    return QString::fromUtf16(columns).split(u' ', Qt::SkipEmptyParts);
+}
 
 // A blank legacy type stays two blanks, so the tidying can derive it from the
 // account code; a Null one from elsewhere becomes "00".
@@ -53,12 +62,12 @@ const QString HeaderSelect = QStringLiteral(
     "SELECT numdoc AS Partida, tipdoc AS tipo,"
     " sum(CASE WHEN CAST(tipmov AS INTEGER) = 1 THEN nv_cur(Valmov) ELSE 0 END) AS Cargos,"
     " sum(CASE WHEN CAST(tipmov AS INTEGER) = 2 THEN nv_cur(Valmov) ELSE 0 END) AS Abonos,"
-    " min(rowid) AS first"
+    " min(rowid) AS firstLine"
     " FROM temp.lnkPartidas GROUP BY numdoc, tipdoc");
 const QString DetailView = QStringLiteral("SQLContabDetail");
 const QString DetailSelect = QStringLiteral(
     "SELECT h.Partida, h.tipo, l.Fecmov AS Fecha, l.CtaChe AS CuentaCheque, l.NumChe AS Cheque, l.ConGra"
-    " FROM temp.SQLContabHeader h JOIN temp.lnkPartidas l ON l.rowid = h.first");
+    " FROM temp.SQLContabHeader h JOIN temp.lnkPartidas l ON l.rowid = h.firstLine");
 
 // The keys of a legacy entry in month :MesActual.
 QString controlOf(const QString& number, const QString& type)
@@ -69,7 +78,7 @@ QString controlOf(const QString& number, const QString& type)
 
 QString entryNumberOf(const QString& number)
 {
-    return QStringLiteral("rtrim(substr(rtrim(%1), 4, 5)) || '-' || printf('%02d', :MesActual)").arg(number);
+    return QStringLiteral("rtrim(substr(rtrim(%1), 4, 5)) || '-' || substr('0' || :MesActual, -2)").arg(number);
 }
 
 // Lines go first, and only for entries not yet in the journal: a second run
@@ -98,16 +107,17 @@ QString headersInsert()
         .arg(control, entryNumberOf(QStringLiteral("h.Partida")));
 }
 
+// Blank legacy texts arrive empty; both they and Null become one blank.
 const char16_t* const Tidying[] = {
     u"UPDATE Catalogo SET TipoCuenta = '00' WHERE TipoCuenta IS NULL",
     u"UPDATE Catalogo SET TipoCuenta = '0' || substr(CodigoCuenta, 1, 1) WHERE TipoCuenta = '  '",
     uR"(INSERT INTO Tipos (TipoCuenta, Descripcion) SELECT DISTINCT c.TipoCuenta, 'Nuevo Registro' FROM Catalogo c
         WHERE NOT EXISTS (SELECT 1 FROM Tipos t WHERE t.TipoCuenta = c.TipoCuenta))",
-    u"UPDATE Partidas SET Cheque = ' ' WHERE Cheque IS NULL",
-    u"UPDATE Partidas SET CuentaCheque = ' ' WHERE CuentaCheque IS NULL",
-    u"UPDATE Partidas SET Congra = ' ' WHERE Congra IS NULL",
-    u"UPDATE Partidas SET Style = ' ' WHERE Style IS NULL",
-    u"UPDATE Detalles SET Concepto = ' ' WHERE Concepto IS NULL",
+    u"UPDATE Partidas SET Cheque = ' ' WHERE coalesce(Cheque, '') = ''",
+    u"UPDATE Partidas SET CuentaCheque = ' ' WHERE coalesce(CuentaCheque, '') = ''",
+    u"UPDATE Partidas SET Congra = ' ' WHERE coalesce(Congra, '') = ''",
+    u"UPDATE Partidas SET Style = ' ' WHERE coalesce(Style, '') = ''",
+    u"UPDATE Detalles SET Concepto = ' ' WHERE coalesce(Concepto, '') = ''",
 };
 
 const QString BalancesInsert = QStringLiteral(
@@ -165,7 +175,8 @@ void clsImportContab::Import(qint16)
     {
         std::vector<std::unique_ptr<LinkedTable>> links;
         for (const Master& master : Masters)
-            links.push_back(linkDbfTable(*target, accounting, fileOf(master), QString::fromUtf16(master.link)));
+            links.push_back(linkDbfTable(*target, accounting, fileOf(master), QString::fromUtf16(master.link),
+                                         columnsOf(master.columns)));
         normaliseAccounts(*target, QStringLiteral("lnkCatalogo"), QStringLiteral("Numcta"));
         for (const char16_t* const sql : Copies)
             run(*target, QString::fromUtf16(sql));
@@ -185,7 +196,7 @@ void clsImportContab::importMonth(db::Connection& target, const QString& folder,
                              .arg(Empresa())
                              .arg(month, 2, 10, QLatin1Char('0'))
                              .arg(QString::number(Anno()).right(2));
-    const auto link = linkDbfTable(target, folder, file, QStringLiteral("lnkPartidas"));
+    const auto link = linkDbfTable(target, folder, file, QStringLiteral("lnkPartidas"), JournalColumns);
     if (!link)
         return;
     normaliseAccounts(target, QStringLiteral("lnkPartidas"), QStringLiteral("Numcta"));

@@ -14,17 +14,30 @@ struct Link {
     const char16_t* name;
     const char16_t* folder;
     const char16_t* base;
+    const char16_t* columns;  // those the copies read
 };
 
 const Link Links[] = {
-    {u"lnkBancos", u"Datainv", u"Bancos"},        {u"lnkFlujos", u"Datainv", u"Flujos"},
-    {u"lnkVendedores", u"Datainv", u"Vended"},    {u"lnkTipos", u"Datainv", u"Tipmov"},
-    {u"lnkLineas", u"Datainv", u"Lineas"},        {u"lnkGrupos", u"Datainv", u"Grupos"},
-    {u"lnkMarcas", u"Datainv", u"Marcas"},        {u"lnkZonas", u"Datainv", u"Zonas"},
-    {u"lnkTipoCuenta", u"Datainv", u"Tipoc"},     {u"lnkArticulos", u"Datainv", u"Maeinv"},
-    {u"lnkCuentas", u"Dataiva", u"Contri"},       {u"lnkTransaccion", u"Datainv", u"Transa"},
-    {u"lnkCheques", u"Datainv", u"Cheque"},       {u"lnkDetArticulos", u"Datainv", u"Invent"},
-    {u"lnkDetDocumentos", u"Datainv", u"Credit"},
+    {u"lnkBancos", u"Datainv", u"Bancos", u"Codbco Nombco CtaBco"},
+    {u"lnkFlujos", u"Datainv", u"Flujos", u"codigo descrip tipmov enlace"},
+    {u"lnkVendedores", u"Datainv", u"Vended", u"codven nomven"},
+    {u"lnkTipos", u"Datainv", u"Tipmov",
+     u"codigo descrip tipmov appvta appcxc appcxp appinv appiva appcon libro readonly"},
+    {u"lnkLineas", u"Datainv", u"Lineas", u"codigo descrip"},
+    {u"lnkGrupos", u"Datainv", u"Grupos", u""},
+    {u"lnkMarcas", u"Datainv", u"Marcas", u"codigo descrip"},
+    {u"lnkZonas", u"Datainv", u"Zonas", u"codigo descrip"},
+    {u"lnkTipoCuenta", u"Datainv", u"Tipoc", u"codigo descrip"},
+    {u"lnkArticulos", u"Datainv", u"Maeinv",
+     u"Codart NomArt ModArt Cosart Precio1 Precio2 Precio3 Precio4 Precio5 Eximin Eximax fUltCom vUltCom fUltVta "
+     u"vUltVta ExeGra Codlin forcom Comision codmar codgru ubicacion"},
+    {u"lnkCuentas", u"Dataiva", u"Contri",
+     u"Numreg nomcli nomcom numnit tigiro dircli munici depart telef1 telef2 exegra limcli limpro salcli salpro "
+     u"contac descto lstpre codven tipcta codzon"},
+    {u"lnkTransaccion", u"Datainv", u"Transa", u"Tipdoc Numdoc FecDoc Numreg Forpag codven brufac exefac desfac ivafac concep"},
+    {u"lnkCheques", u"Datainv", u"Cheque", u"Numdoc FecDoc Codflu Codbco Valdoc concep nomche Tipdoc refchq"},
+    {u"lnkDetArticulos", u"Datainv", u"Invent", u"codart cosart tipdoc numreg numdoc valart desart"},
+    {u"lnkDetDocumentos", u"Datainv", u"Credit", u"refchq Numdoc FecDoc valdoc salant codven"},
 };
 
 // Legacy texts come padded to their field's width; codes are compared and
@@ -157,7 +170,8 @@ void clsImportInvent::Import(qint16)
         std::vector<std::unique_ptr<LinkedTable>> links;
         for (const Link& link : Links)
             links.push_back(linkDbfTable(*target, folder(QString::fromUtf16(link.folder)),
-                                         QString::fromUtf16(link.base) + company, QString::fromUtf16(link.name)));
+                                         QString::fromUtf16(link.base) + company, QString::fromUtf16(link.name),
+                                         QString::fromUtf16(link.columns).split(u' ', Qt::SkipEmptyParts)));
         for (const char16_t* const sql : Copies)
             run(*target, sql);
     }

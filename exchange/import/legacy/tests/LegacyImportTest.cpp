@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <map>
 
@@ -39,8 +40,8 @@ protected:
 
     TargetOpener opener() const
     {
-        db::Connection& year = target();
-        return [&year](const QString&) { return year.shared_from_this(); };
+        db::Connection& connection = target();
+        return [&connection](const QString&) { return connection.shared_from_this(); };
     }
 
     template <class Plugin>
@@ -84,7 +85,7 @@ protected:
 
     int tempObjects() const
     {
-        return int(nv::test::scalar(target(), u"SELECT count(*) FROM sqlite_temp_master"_qs).toLongLong());
+        return int(nv::test::scalar(target(), u"SELECT count(*) FROM sqlite_temp_master"_qs).toInt64());
     }
 };
 
@@ -98,8 +99,8 @@ TEST_F(LegacyImportTest, InventoryImportCopiesMastersDocumentsAndPlaceholdersOnc
     const qint64 articles = 3;
     std::map<QString, qint64> expected{
         {u"Articulos"_qs, articles}, {u"Cuentas"_qs, 2}, {u"Transaccion"_qs, 4}, {u"DetArticulos"_qs, 4},
-        {u"DetDocumentos"_qs, 2},    {u"Lineas"_qs, 2},  {u"Grupos"_qs, 2},      {u"Marcas"_qs, 2},
-        {u"Zonas"_qs, 2},            {u"TipoCuenta"_qs, 2}};
+        {u"DetDocumentos"_qs, 2},    {u"Lineas"_qs, 1},  {u"Grupos"_qs, 1},      {u"Marcas"_qs, 1},
+        {u"Zonas"_qs, 1},            {u"TipoCuenta"_qs, 1}};
     if (warehouses)
         expected[u"ControlBodegas"_qs] = articles * warehouses;
     auto delta = added(before);
@@ -110,8 +111,10 @@ TEST_F(LegacyImportTest, InventoryImportCopiesMastersDocumentsAndPlaceholdersOnc
 
     EXPECT_EQ(text(u"SELECT Linea || Grupo || Marca FROM Articulos WHERE CodigoArticulo = '           001'"_qs),
               u"000000"_qs);
-    EXPECT_EQ(column(u"SELECT Linea || ' ' || Nombre FROM Lineas WHERE Linea IN ('00', '10') ORDER BY 1"_qs),
-              (QStringList{u"00 Nuevo Registro"_qs, u"10 Ferreteria"_qs}));
+    // The year holds "00" already; group names are not copied, the codes articles use get placeholders.
+    EXPECT_EQ(column(u"SELECT Linea FROM Lineas WHERE Linea IN ('00', '10') ORDER BY 1"_qs),
+              (QStringList{u"00"_qs, u"10"_qs}));
+    EXPECT_EQ(text(u"SELECT Nombre FROM Grupos WHERE Grupo = '20'"_qs), u"Nuevo Registro"_qs);
     EXPECT_EQ(column(u"SELECT Exento || '|' || Precio1 || '|' || coalesce(Precio3, '-') || '|' || ExistenciaMaxima FROM Articulos"
                      " WHERE CodigoArticulo LIKE '%00_' ORDER BY CodigoArticulo"_qs),
               (QStringList{u"1|15.5|-|100000"_qs, u"0|15.5|-|100000"_qs, u"1|15.5|-|100000"_qs}));
@@ -142,6 +145,7 @@ TEST_F(LegacyImportTest, ABadLegacyFileLeavesTheYearAsItWasAndIsNamed)
 {
     struct Case {
         const char* what;
+        const char16_t* file;
         std::function<void(const QString&)> damage;
         const char16_t* named;
     };
@@ -157,20 +161,32 @@ TEST_F(LegacyImportTest, ABadLegacyFileLeavesTheYearAsItWasAndIsNamed)
         file.write(QByteArray(4, '\xFF'));
     };
     const Case cases[] = {
-        {"missing", [](const QString& path) { QFile::remove(path); }, u"CREDIT01"},
-        {"truncated", truncate, u"CREDIT01"},
-        {"malformed header", garble, u"CREDIT01"},
+        {"missing", u"DATAINV/CREDIT01.DBF", [](const QString& path) { QFile::remove(path); }, u"CREDIT01"},
+        {"truncated", u"DATAINV/CREDIT01.DBF", truncate, u"CREDIT01"},
+        {"malformed header", u"DATAINV/CREDIT01.DBF", garble, u"CREDIT01"},
+        {"column missing", u"DATAINV/TRANSA01.DBF",
+         [](const QString& path) {
+             writeLegacyTable(QFileInfo(path).path(), u"TRANSA01"_qs, {{"TIPDOC", 'C', 2}, {"NUMDOC", 'C', 8}},
+                              {{u"FC"_qs, u"00000001"_qs}});
+         },
+         u"TRANSA01"},
     };
     const auto before = counts();
     for (const Case& c : cases) {
         writeLegacyTree(legacy.path(), year);
-        c.damage(QDir(legacy.path()).filePath(u"DATAINV/CREDIT01.DBF"_qs));
+        c.damage(QDir(legacy.path()).filePath(QString::fromUtf16(c.file)));
         const NvError error = nv::test::errorOf([&] { import<clsImportInvent>(); });
         EXPECT_TRUE(error.description().contains(QString::fromUtf16(c.named), Qt::CaseInsensitive))
             << c.what << ": " << error.description().toStdString();
         EXPECT_EQ(counts(), before) << c.what;
         EXPECT_EQ(tempObjects(), 0) << c.what;
     }
+    // Masters and articles are written by the time a document number too long is met: all are undone.
+    LegacySizes sizes;
+    sizes.documentDigits = 9;
+    writeLegacyTree(legacy.path(), year, sizes);
+    EXPECT_EQ(nv::test::errorOf([&] { import<clsImportInvent>(); }).number(), dberr::DataOverflow);
+    EXPECT_EQ(counts(), before);
 }
 
 TEST_F(LegacyImportTest, AccountingImportBringsPresentMonthsAndIsNotRepeated)
@@ -190,9 +206,9 @@ TEST_F(LegacyImportTest, AccountingImportBringsPresentMonthsAndIsNotRepeated)
                      " Congra FROM Partidas ORDER BY 1"_qs),
               (QStringList{u"D_0000123_1|0123-01|555|1000000|1000000|Partida de diario"_qs,
                            u"D_0000123_2|0123-02|555|1000000|1000000|Partida de diario"_qs}));
-    EXPECT_EQ(column(u"SELECT CodigoCuenta || '|' || Cargos || '|' || Abonos || '|' || Concepto FROM Detalles"
+    EXPECT_EQ(column(u"SELECT CodigoCuenta || '|' || Cargos || '|' || Abonos || '|' || quote(Concepto) FROM Detalles"
                      " WHERE Control = 'D_0000123_2' ORDER BY 1"_qs),
-              (QStringList{u"1101        |1000000|0|Cargo"_qs, u"1102        |0|1000000| "_qs}));
+              (QStringList{u"1101        |1000000|0|'Cargo'"_qs, u"1102        |0|1000000|' '"_qs}));
     EXPECT_EQ(text(u"SELECT TipoCuenta FROM Catalogo WHERE CodigoCuenta = '1101        '"_qs), u"01"_qs);
     EXPECT_EQ(text(u"SELECT Descripcion FROM Tipos WHERE TipoCuenta = '01'"_qs), u"Nuevo Registro"_qs);
     EXPECT_EQ(tempObjects(), 0);

@@ -85,7 +85,7 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
     const QString inv = QDir(root).filePath(QStringLiteral("DATAINV"));
     const QString iva = QDir(root).filePath(QStringLiteral("DATAIVA"));
     const QString cont = QDir(root).filePath(QStringLiteral("DATACONT"));
-    const QString date = QStringLiteral("%10115").arg(year);
+    const QString date = QString::number(year) + QStringLiteral("0115");
 
     writeLegacyTable(root, QStringLiteral("PBEMPRES"), {{"NUMEMPRE", 'C', 2}, {"NOMEMPRE", 'C', 30}},
                      {{u"07"_qs, u"Distribuidora Siete"_qs}, {u"01"_qs, u"Comercial Uno"_qs}});
@@ -148,7 +148,7 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
     QList<QStringList> documents;
     QList<QStringList> movements;
     for (int d = 1; d <= sizes.documents; ++d) {
-        const QString doc = number(d, 8);
+        const QString doc = number(d, sizes.documentDigits);
         documents << QStringList{u"FC"_qs, doc, date, u"C001"_qs, u"01"_qs, u"01"_qs, u"100.00"_qs, u"0.00"_qs,
                                  u"0.00"_qs, u"13.00"_qs, QStringLiteral("Venta de mercaderia %1").arg(d)};
         for (int m = 0; m < sizes.movementsPerDocument; ++m)
@@ -158,8 +158,8 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
     // A movement of an unknown type is left out.
     movements << QStringList{u" 001"_qs, u"1.00"_qs, u"XX"_qs, u"C001"_qs, u"00000099"_qs, u"1.00"_qs, u"0.00"_qs};
     writeLegacyTable(inv, QStringLiteral("TRANSA01"),
-                     {{"TIPDOC", 'C', 2}, {"NUMDOC", 'C', 8}, {"FECDOC", 'D', 8}, {"NUMREG", 'C', 8},
-                      {"FORPAG", 'C', 2}, {"CODVEN", 'C', 2}, {"BRUFAC", 'N', 12, 2}, {"EXEFAC", 'N', 12, 2},
+                     {{"TIPDOC", 'C', 2}, {"NUMDOC", 'C', quint8(sizes.documentDigits)}, {"FECDOC", 'D', 8},
+                      {"NUMREG", 'C', 8}, {"FORPAG", 'C', 2}, {"CODVEN", 'C', 2}, {"BRUFAC", 'N', 12, 2}, {"EXEFAC", 'N', 12, 2},
                       {"DESFAC", 'N', 12, 2}, {"IVAFAC", 'N', 12, 2}, {"CONCEP", 'M', 10}},
                      documents);
     writeLegacyTable(inv, QStringLiteral("INVENT01"),
@@ -203,7 +203,7 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
                      {{u"02"_qs, u"Banco de America"_qs, u"110202"_qs}});
     writeLegacyTable(cont, QStringLiteral("TIPFLU01"), flows, {{u"02"_qs, u"Pagos"_qs, u"2"_qs, u"0"_qs}});
     for (int month = 1; month <= sizes.months; ++month) {
-        const QString day = QStringLiteral("%1%2%3").arg(year).arg(number(month, 2)).arg(u"10"_qs);
+        const QString day = QString::number(year) + number(month, 2) + QStringLiteral("10");
         // Entry D 0000123: two lines whose cheque differs (one header still).
         writeLegacyTable(cont, QStringLiteral("CM01%1%2").arg(number(month, 2), yy(year)),
                          {{"NUMDOC", 'C', 7}, {"TIPDOC", 'C', 1}, {"TIPMOV", 'N', 1}, {"VALMOV", 'N', 12, 2},

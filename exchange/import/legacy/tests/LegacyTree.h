@@ -28,6 +28,7 @@ struct LegacySizes {
     int cheques = 2;       // the first applied to two documents, the last to none
     int accounts = 3;      // chart of accounts
     int months = 2;        // journal months with a file, from January
+    int documentDigits = 8;  // of the sales documents' numbers
 };
 
 // A legacy data folder under `root` with upper-case folder and file names:
