@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -117,6 +118,24 @@ struct Figures {
     double bare;
 };
 
+// One import into a fresh year and one bare run into another.
+Figures measureOnce(const QString& root)
+{
+    bench::BenchCompany project;
+    dataimport::test::ScriptedImportDialogs dialogs;
+    const std::shared_ptr<db::Connection> year = project.year->Connection();
+    dataimport::legacy::clsImportInvent plugin(dialogs, [year](const QString&) { return year; });
+    plugin.setDataSource(root);
+    plugin.setDataTarget(year->path());
+    plugin.setAnno(qint16(QDate::currentDate().year()));
+    plugin.setEmpresa(QStringLiteral("01"));
+    const double projectMs = millisecondsOf([&] { plugin.Import(0); });
+
+    bench::BenchCompany bare;
+    return {projectMs, bareInsert(bare.year->Connection()->nativeHandle(), root)};
+}
+
+// The best of two runs each: the machine is shared.
 Figures measure(const Scale& scale)
 {
     QTemporaryDir tree;
@@ -126,20 +145,12 @@ Figures measure(const Scale& scale)
     sizes.movementsPerDocument = 4;
     sizes.cheques = scale.documents / 10;
     dataimport::legacy::test::writeLegacyTree(tree.path(), QDate::currentDate().year(), sizes);
-
-    bench::BenchCompany project;
-    dataimport::test::ScriptedImportDialogs dialogs;
-    const std::shared_ptr<db::Connection> year = project.year->Connection();
-    dataimport::legacy::clsImportInvent plugin(dialogs, [year](const QString&) { return year; });
-    plugin.setDataSource(tree.path());
-    plugin.setDataTarget(year->path());
-    plugin.setAnno(qint16(QDate::currentDate().year()));
-    plugin.setEmpresa(QStringLiteral("01"));
-    const double projectMs = millisecondsOf([&] { plugin.Import(0); });
-
-    bench::BenchCompany bare;
-    const double bareMs = bareInsert(bare.year->Connection()->nativeHandle(), tree.path());
-    return {projectMs, bareMs};
+    Figures best{1e12, 1e12};
+    for (int run = 0; run < 2; ++run) {
+        const Figures figures = measureOnce(tree.path());
+        best = {std::min(best.project, figures.project), std::min(best.bare, figures.bare)};
+    }
+    return best;
 }
 
 }  // namespace
