@@ -114,6 +114,16 @@ QString SelectLegacyCompany(ImportDialogs& dialogs, const QString& root)
     return {};
 }
 
+void run(db::Connection& target, const char16_t* sql)
+{
+    db::Command(target, QString::fromUtf16(sql)).execute();
+}
+
+QStringList columnList(const char16_t* columns)
+{
+    return QString::fromUtf16(columns).split(u' ', Qt::SkipEmptyParts);
+}
+
 TempView::TempView(db::Connection& target, const QString& name, const QString& select)
     : m_target(target), m_name(name)
 {

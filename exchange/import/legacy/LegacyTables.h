@@ -42,6 +42,23 @@ QList<LegacyCompany> legacyCompanies(const QString& root);
 // company list or the person cancels.
 QString SelectLegacyCompany(ImportDialogs& dialogs, const QString& root);
 
+// Both importers copy the legacy banks ("lnkBancos") and cash-flow types
+// ("lnkFlujos") the same way, new codes only; legacy texts come padded to
+// their field's width and are stored without the padding.
+inline constexpr const char16_t* BanksCopy = uR"(INSERT INTO Efectivos (Efectivo, Nombre, Cuenta)
+    SELECT rtrim(Codbco), rtrim(Nombco), rtrim(CtaBco) FROM temp.lnkBancos l
+    WHERE NOT EXISTS (SELECT 1 FROM Efectivos t WHERE t.Efectivo = rtrim(l.Codbco)))";
+inline constexpr const char16_t* BanksColumns = u"Codbco Nombco CtaBco";
+inline constexpr const char16_t* FlowsCopy = uR"(INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace)
+    SELECT rtrim(codigo), rtrim(descrip), CAST(tipmov AS INTEGER), CAST(enlace AS INTEGER) FROM temp.lnkFlujos l
+    WHERE NOT EXISTS (SELECT 1 FROM Flujo t WHERE t.Flujo = rtrim(l.codigo)))";
+inline constexpr const char16_t* FlowsColumns = u"codigo descrip tipmov enlace";
+
+// Runs a statement of an import without parameters.
+void run(db::Connection& target, const char16_t* sql);
+// The space-separated column names as a list.
+QStringList columnList(const char16_t* columns);
+
 // A view of the TEMP schema (never stored in the file), dropped before it is
 // made and when it goes.
 class TempView {

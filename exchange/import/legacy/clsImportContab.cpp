@@ -24,17 +24,13 @@ struct Master {
 const Master Masters[] = {
     {u"lnkTipoContab", u"TipCta", false, u"TipCta Destip Natcta"},
     {u"lnkCatalogo", u"Cata", true, u"Numcta DesCta TipCta Postit"},
-    {u"lnkBancos", u"Bancos", false, u"Codbco Nombco CtaBco"},
-    {u"lnkFlujos", u"TipFlu", false, u"codigo descrip tipmov enlace"},
+    {u"lnkBancos", u"Bancos", false, BanksColumns},
+    {u"lnkFlujos", u"TipFlu", false, FlowsColumns},
 };
 
 const QStringList JournalColumns{u"numdoc"_qs, u"tipdoc"_qs, u"tipmov"_qs, u"Valmov"_qs, u"Fecmov"_qs,
                                  u"CtaChe"_qs, u"NumChe"_qs, u"ConGra"_qs, u"Numcta"_qs, u"Concep"_qs};
 
-QStringList columnsOf(const char16_t* columns)
-{
-    return QString::fromUtf16(columns).split(u' ', Qt::SkipEmptyParts);
-}
 
 // A blank legacy type stays two blanks, so the tidying can derive it from the
 // account code; a Null one from elsewhere becomes "00".
@@ -47,12 +43,8 @@ const char16_t* const Copies[] = {
                                                     ELSE rtrim(TipCta) END, CAST(Postit AS INTEGER)
         FROM temp.lnkCatalogo l
         WHERE l.Numcta IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Catalogo t WHERE t.CodigoCuenta = l.Numcta))",
-    uR"(INSERT INTO Efectivos (Efectivo, Nombre, Cuenta)
-        SELECT rtrim(Codbco), rtrim(Nombco), rtrim(CtaBco) FROM temp.lnkBancos l
-        WHERE NOT EXISTS (SELECT 1 FROM Efectivos t WHERE t.Efectivo = rtrim(l.Codbco)))",
-    uR"(INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace)
-        SELECT rtrim(codigo), rtrim(descrip), CAST(tipmov AS INTEGER), CAST(enlace AS INTEGER) FROM temp.lnkFlujos l
-        WHERE NOT EXISTS (SELECT 1 FROM Flujo t WHERE t.Flujo = rtrim(l.codigo)))",
+    BanksCopy,
+    FlowsCopy,
 };
 
 // An entry of the month is identified by its number and type; its header
@@ -143,11 +135,6 @@ void normaliseAccounts(db::Connection& target, const QString& link, const QStrin
     }
 }
 
-void run(db::Connection& target, const QString& sql)
-{
-    db::Command(target, sql).execute();
-}
-
 void runForMonth(db::Connection& target, const QString& sql, int month)
 {
     db::Command(target, sql).bind(QStringLiteral(":MesActual"), Value(month)).execute();
@@ -176,15 +163,15 @@ void clsImportContab::Import(qint16)
         std::vector<std::unique_ptr<LinkedTable>> links;
         for (const Master& master : Masters)
             links.push_back(linkDbfTable(*target, accounting, fileOf(master), QString::fromUtf16(master.link),
-                                         columnsOf(master.columns)));
+                                         columnList(master.columns)));
         normaliseAccounts(*target, QStringLiteral("lnkCatalogo"), QStringLiteral("Numcta"));
         for (const char16_t* const sql : Copies)
-            run(*target, QString::fromUtf16(sql));
+            run(*target, sql);
         for (int month = 1; month <= 12; ++month)
             importMonth(*target, accounting, month);
     }
     for (const char16_t* const sql : Tidying)
-        run(*target, QString::fromUtf16(sql));
+        run(*target, sql);
     for (int month = 1; month <= 12; ++month)
         runForMonth(*target, BalancesInsert, month);
     transaction.commit();

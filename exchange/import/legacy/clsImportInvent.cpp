@@ -18,8 +18,8 @@ struct Link {
 };
 
 const Link Links[] = {
-    {u"lnkBancos", u"Datainv", u"Bancos", u"Codbco Nombco CtaBco"},
-    {u"lnkFlujos", u"Datainv", u"Flujos", u"codigo descrip tipmov enlace"},
+    {u"lnkBancos", u"Datainv", u"Bancos", BanksColumns},
+    {u"lnkFlujos", u"Datainv", u"Flujos", FlowsColumns},
     {u"lnkVendedores", u"Datainv", u"Vended", u"codven nomven"},
     {u"lnkTipos", u"Datainv", u"Tipmov",
      u"codigo descrip tipmov appvta appcxc appcxp appinv appiva appcon libro readonly"},
@@ -40,16 +40,11 @@ const Link Links[] = {
     {u"lnkDetDocumentos", u"Datainv", u"Credit", u"refchq Numdoc FecDoc valdoc salant codven"},
 };
 
-// Legacy texts come padded to their field's width; codes are compared and
-// stored without the padding. Amounts go through nv_cur (exact decimals),
+// Codes are compared and stored without their padding. Amounts go through nv_cur (exact decimals),
 // article codes are right-aligned to 14, keys are joined from right-trimmed parts.
 const char16_t* const Copies[] = {
-    uR"(INSERT INTO Efectivos (Efectivo, Nombre, Cuenta)
-        SELECT rtrim(Codbco), rtrim(Nombco), rtrim(CtaBco) FROM temp.lnkBancos l
-        WHERE NOT EXISTS (SELECT 1 FROM Efectivos t WHERE t.Efectivo = rtrim(l.Codbco)))",
-    uR"(INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace)
-        SELECT rtrim(codigo), rtrim(descrip), CAST(tipmov AS INTEGER), CAST(enlace AS INTEGER) FROM temp.lnkFlujos l
-        WHERE NOT EXISTS (SELECT 1 FROM Flujo t WHERE t.Flujo = rtrim(l.codigo)))",
+    BanksCopy,
+    FlowsCopy,
     uR"(INSERT INTO Vendedor (Vendedor, Nombre)
         SELECT rtrim(codven), rtrim(nomven) FROM temp.lnkVendedores l
         WHERE NOT EXISTS (SELECT 1 FROM Vendedor t WHERE t.Vendedor = rtrim(l.codven)))",
@@ -147,11 +142,6 @@ const char16_t* const Tidying[] = {
         WHERE d.FormaPago IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FormasPago t WHERE t.FormaPago = d.FormaPago))",
 };
 
-void run(db::Connection& target, const char16_t* const sql)
-{
-    db::Command(target, QString::fromUtf16(sql)).execute();
-}
-
 }  // namespace
 
 const QString clsImportInvent::ComponentName = QStringLiteral("PLOVJET4.clsImportInvent");
@@ -171,7 +161,7 @@ void clsImportInvent::Import(qint16)
         for (const Link& link : Links)
             links.push_back(linkDbfTable(*target, folder(QString::fromUtf16(link.folder)),
                                          QString::fromUtf16(link.base) + company, QString::fromUtf16(link.name),
-                                         QString::fromUtf16(link.columns).split(u' ', Qt::SkipEmptyParts)));
+                                         columnList(link.columns)));
         for (const char16_t* const sql : Copies)
             run(*target, sql);
     }

@@ -231,6 +231,7 @@ TEST_F(LegacyImportTest, TheCompanyIsAskedWhenNoneIsGiven)
     dialogs.companyAnswer = u"../"_qs;  // only a listed number names files
     import<clsImportInvent>(QString());
     EXPECT_EQ(counts(), before);
+    EXPECT_EQ(nv::test::errorOf([&] { import<clsImportInvent>(u"../"_qs); }).number(), rt::InvalidArgument);
 
     dialogs.companyAnswer = u"01"_qs;
     import<clsImportInvent>(QString());
