@@ -237,6 +237,13 @@ TEST_F(LegacyImportTest, TheCompanyIsAskedWhenNoneIsGiven)
     import<clsImportInvent>(QString());
     EXPECT_EQ(nv::test::rowCount(target(), u"Articulos"_qs), before.at(u"Articulos"_qs) + 3);
 
+    // A number that could name other files is refused with the list's name.
+    writeLegacyTable(legacy.path(), u"PBEMPRES"_qs, {{"NUMEMPRE", 'C', 2}, {"NOMEMPRE", 'C', 30}},
+                     {{u"01"_qs, u"Comercial Uno"_qs}, {u".."_qs, u"Otra"_qs}});
+    EXPECT_TRUE(nv::test::errorOf([&] { import<clsImportContab>(QString()); })
+                    .description()
+                    .contains(u"PBEMPRES.DBF"_qs));
+
     // Without a company list nothing is asked.
     QFile::remove(QDir(legacy.path()).filePath(u"PBEMPRES.DBF"_qs));
     const int asked = dialogs.asked;
