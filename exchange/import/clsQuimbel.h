@@ -15,6 +15,12 @@ class Connection;
 
 namespace nv::dataimport {
 
+// A company of a legacy data folder, as its company list names it.
+struct LegacyCompany {
+    QString number;
+    QString name;
+};
+
 // What the import asks the person; the program's windows answer, tests script them.
 class ImportDialogs {
 public:
@@ -29,6 +35,9 @@ public:
     // "Seleccion de Campos": the receiving fields offered (those to be filled
     // marked) beside the source's columns; the chosen pairs, none when cancelled.
     virtual std::optional<clsLibFields> selectFields(const clsLibFields& destination, const QStringList& origin) = 0;
+    // "Importar" / "Seleccione la empresa a importar": rows number + "-" +
+    // name, the first selected; the chosen row's number, empty when cancelled.
+    virtual QString selectLegacyCompany(const QList<LegacyCompany>& rows) = 0;
 };
 
 // Opens a target database file by its path, keyed as the installation's files are.

@@ -11,11 +11,12 @@ public:
                                             const QString& startPath) override;
     QString selectTable(const QStringList& tables) override;
     std::optional<clsLibFields> selectFields(const clsLibFields& destination, const QStringList& origin) override;
+    QString selectLegacyCompany(const QList<LegacyCompany>& rows) override;
 };
 
 // Installs the import's script host and registers the wizard
-// "TavexImport.clsTavexImport", which hosts create by name; its targets are
-// opened with the installation's database password.
+// "TavexImport.clsTavexImport" and the legacy importers, which hosts create by
+// name; their targets are opened with the installation's database password.
 void registerImportComponents();
 
 }  // namespace nv::dataimport

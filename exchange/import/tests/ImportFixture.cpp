@@ -35,6 +35,15 @@ std::optional<clsLibFields> ScriptedImportDialogs::selectFields(const clsLibFiel
     return fieldsAnswer;
 }
 
+QString ScriptedImportDialogs::selectLegacyCompany(const QList<LegacyCompany>& rows)
+{
+    ++asked;
+    companiesOffered.clear();
+    for (const LegacyCompany& row : rows)
+        companiesOffered << row.number + QLatin1Char('-') + row.name;
+    return companyAnswer;
+}
+
 void ImportFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());

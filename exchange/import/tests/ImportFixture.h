@@ -26,12 +26,15 @@ public:
     std::optional<clsLibFields> fieldsAnswer;
     clsLibFields destinationOffered;
     QStringList originOffered;
+    QString companyAnswer;
+    QStringList companiesOffered;  // rows as shown
     int asked = 0;
 
     std::optional<clsParameters> showWizard(const clsTargetTables& targets, const clsDataSources& sources,
                                             const QString& startPath) override;
     QString selectTable(const QStringList& tables) override;
     std::optional<clsLibFields> selectFields(const clsLibFields& destination, const QStringList& origin) override;
+    QString selectLegacyCompany(const QList<LegacyCompany>& rows) override;
 };
 
 // A folder with a target database holding "Clientes" (Codigo Text(6)

@@ -2,6 +2,7 @@
 
 #include "platform/db/detail/Val.h"
 #include "platform/db/detail/ValueCodec.h"
+#include "runtime/Currency.h"
 
 #include <QDateTime>
 #include <QString>
@@ -162,6 +163,55 @@ void lengthFunction(sqlite3_context* context, int, sqlite3_value** argv)
     sqlite3_result_int64(context, characters);
 }
 
+// A number of an outside file (exact decimal text, or a number) as a
+// Currency; none after setting an error result.
+std::optional<Currency> amountArgument(sqlite3_context* context, sqlite3_value* value)
+{
+    try {
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return Currency::fromInt(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return Currency::fromDouble(sqlite3_value_double(value));
+        default:
+            break;
+        }
+        const QString text = textOf(value).trimmed();
+        if (text.isEmpty())
+            return Currency{};
+        if (const auto amount = Currency::parse(text))
+            return amount;
+    } catch (...) {
+        // Out of range: reported below like text that is no number.
+    }
+    sqlite3_result_error(context, "Tipo no coincide: se esperaba un importe", -1);
+    return std::nullopt;
+}
+
+// nv_cur(x): ten-thousandths, half to even. A blank amount counts as 0, as
+// amount columns hold no Null.
+void currencyFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
+    if (const auto amount = amountArgument(context, argv[0]))
+        sqlite3_result_int64(context, amount->raw());
+}
+
+// nv_str(x): the number as Jet's Str writes it, a blank in front of a
+// number that is not negative (keys built from it keep that blank).
+void strFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (isNull(argv[0])) {
+        sqlite3_result_null(context);
+        return;
+    }
+    if (const auto amount = amountArgument(context, argv[0]))
+        resultText(context, amount->isNegative() ? amount->toString() : QLatin1Char(' ') + amount->toString());
+}
+
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 void add(sqlite3* db, const char* name, int argc, Function function, bool deterministic = true)
@@ -186,6 +236,8 @@ void registerSqlFunctions(sqlite3* db)
     add(db, "Nz", 2, nzFunction);
     add(db, "Val", 1, valFunction);
     add(db, "length", 1, lengthFunction);
+    add(db, "nv_cur", 1, currencyFunction);
+    add(db, "nv_str", 1, strFunction);
 }
 
 }  // namespace nv::db::detail

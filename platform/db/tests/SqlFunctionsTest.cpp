@@ -45,6 +45,17 @@ TEST_F(SqlFunctionsTest, JetStyleFunctionsAnswerAsInQueries)
         {"Val('abc')", Value(0.0)},
         {"Year(NULL) IS NULL", Value(qint64(1))},
         {"date('2024-01-31', '+1 day')", Value(u"2024-02-01")},
+        {"nv_cur('12.50')", Value(qint64(125000))},
+        {"nv_cur(' -0.00005')", Value(qint64(0))},       // half to even
+        {"nv_cur('0.00015')", Value(qint64(2))},
+        {"nv_cur(NULL)", Value(qint64(0))},
+        {"nv_cur('   ')", Value(qint64(0))},
+        {"nv_cur(7)", Value(qint64(70000))},
+        {"nv_str('15')", Value(u" 15")},
+        {"nv_str('15.00')", Value(u" 15")},
+        {"nv_str('0')", Value(u" 0")},
+        {"nv_str('-2.5')", Value(u"-2.5")},
+        {"nv_str(NULL) IS NULL", Value(qint64(1))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(eval(QString::fromLatin1(c.expression)), c.expected) << c.expression;
@@ -62,7 +73,8 @@ TEST_F(SqlFunctionsTest, NowAndDateAreLocalInTheStoredForm)
 
 TEST_F(SqlFunctionsTest, BadArgumentsFailTheStatement)
 {
-    for (const char* expression : {"Year('31/12/2024')", "DatePart('x', '2024-01-01')", "Val(NULL)"})
+    for (const char* expression : {"Year('31/12/2024')", "DatePart('x', '2024-01-01')", "Val(NULL)", "nv_cur('1,5x')",
+                                   "nv_str('abc')", "nv_cur('99999999999999999999')"})
         EXPECT_EQ(errorOf([&] { eval(QString::fromLatin1(expression)); }).number(), dberr::CommandFailed)
             << expression;
 }

@@ -86,4 +86,23 @@ QByteArray dbfTable(quint8 version, quint8 codePage, const std::vector<DbfColumn
     return bytes;
 }
 
+QByteArray fptMemo(const QList<QByteArray>& texts, QList<quint32>& blocks)
+{
+    constexpr int BlockSize = 64;
+    QByteArray bytes(512, '\0');
+    bytes[6] = 0;
+    bytes[7] = BlockSize;
+    for (const QByteArray& text : texts) {
+        blocks << quint32(bytes.size() / BlockSize);
+        QByteArray block(8, '\0');
+        put32(block, 0, 1, true);
+        put32(block, 4, quint32(text.size()), true);
+        block += text;
+        block += QByteArray((BlockSize - block.size() % BlockSize) % BlockSize, '\0');
+        bytes += block;
+    }
+    put32(bytes, 0, quint32(bytes.size() / BlockSize), true);
+    return bytes;
+}
+
 }  // namespace nv::dbf::test

@@ -28,4 +28,8 @@ void put32(QByteArray& bytes, int at, quint32 value, bool big = false);
 QByteArray dbfTable(quint8 version, quint8 codePage, const std::vector<DbfColumn>& columns,
                     const QList<QByteArray>& records, int backLink = 0);
 
+// A FoxPro memo file of 64-byte blocks holding the texts from block 1 on (8
+// for the header); `blocks` receives each text's block number.
+QByteArray fptMemo(const QList<QByteArray>& texts, QList<quint32>& blocks);
+
 }  // namespace nv::dbf::test

@@ -147,6 +147,16 @@ TEST_F(ImportWindowsTest, TheTableAndCompanyChoicesTakeTheRowOrNothing)
         });
         EXPECT_EQ(companies.choose(), expected);
     }
+    // The importers get the row's number, also a number of one character.
+    ImportWindows answers;
+    ModalDriver driver;
+    driver.then(u"frmdlgImportStep1"_qs, [](QWidget& w) {
+        QApplication::setActiveWindow(&w);
+        auto& list = ModalDriver::child<QWidget>(w, u"List1"_qs);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Return);
+    });
+    EXPECT_EQ(answers.selectLegacyCompany({{u"1"_qs, u"Central"_qs}, {u"07"_qs, u"Sucursal Norte"_qs}}), u"1"_qs);
 }
 
 // Each window at its design size is readable on a 1366x768 screen.
