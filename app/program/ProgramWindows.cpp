@@ -5,6 +5,7 @@
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
+#include "app/documents/compound/list/CompoundWindows.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
@@ -21,6 +22,7 @@ void registerProgramWindows()
     registerPeriodWindows();
     registerUserWindows();
     registerSerialWindows();
+    registerCompoundWindows();
     registerExchangeWindows();
     registerReportTargets();
 }

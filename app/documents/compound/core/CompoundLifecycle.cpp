@@ -1,6 +1,7 @@
 #include "app/documents/compound/core/CompoundLifecycle.h"
 
 #include "datalayer/documents/clsTMTransacciones.h"
+#include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {
@@ -30,8 +31,11 @@ CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QS
     if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
         Prompter::Answer::Ok)
         return Outcome::Declined;
-    // The collection reports its own failure and rolls back; nothing else is written.
-    return write() >= 1 ? Outcome::Done : Outcome::Failed;
+    // The collection rolls a failure back whole; the answer to its report may retry it.
+    qint16 written = 0;
+    if (runReported(QStringLiteral("frmFacturacionCargo"), [&] { written = write(); }).failed())
+        return Outcome::Failed;
+    return written >= 1 ? Outcome::Done : Outcome::Failed;
 }
 
 }  // namespace nv
