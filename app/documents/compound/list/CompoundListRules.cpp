@@ -1,5 +1,6 @@
 #include "app/documents/compound/list/CompoundListRules.h"
 
+#include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 
@@ -22,11 +23,8 @@ ListFilter compoundListFilter(const CompoundListSelection& selection)
 {
     ListFilter filter;
     filter.where(QStringLiteral("hwnd"), ListFilter::Equal, Value(qint32(1)));
-    if (selection.month >= 1 && selection.month <= 12) {
-        const QDate first(selection.year, selection.month, 1);
-        filter.whereDate(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, first)
-            .whereDate(QStringLiteral("Fecha"), ListFilter::LessOrEqual, first.addMonths(1).addDays(-1));
-    }
+    if (selection.month >= 1 && selection.month <= 12)
+        filter.andAlso(documentMonth(selection.year, selection.month));
     if (!selection.type.isEmpty())
         filter.where(QStringLiteral("Codigotm"), ListFilter::Equal, Value(selection.type));
     return filter;
