@@ -1,7 +1,8 @@
 #pragma once
 
 #include "datalayer/documents/clsTMTransaccion.h"
-#include "platform/db/ListFilter.h"
+// The condition type reaches windows through the data layer.
+#include "datalayer/frame/DataCollection.h"
 
 #include <QDate>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTMTransacciones.h"
-#include "platform/db/Recordset.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
@@ -92,25 +92,13 @@ void frmListFacturacionCargo::FillList()
     rows().setRows({});
     if (!m_bundles)
         return;
-    std::unique_ptr<db::Recordset> records = m_bundles->GetRecordSet(compoundListFilter(selection()));
-    FillProgress progress(records ? int(records->recordCount()) : 0);
-    if (!records)
-        return;
-    // One row per bundle: its first document that passed the condition.
+    const QList<BundleListRow> bundles = bundleListRows(*m_bundles, compoundListFilter(selection()));
+    FillProgress progress(int(bundles.size()));
     std::vector<ListRow> listed;
-    QSet<QString> seen;
-    for (; !records->eof(); records->moveNext()) {
-        const QString key = compoundRowKey(records->field(QStringLiteral("ID")).toInt32());
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        CompoundListRow row;
-        row.key = key;
-        row.type = records->field(QStringLiteral("NombreTipotm")).toString();
-        row.fecha = records->field(QStringLiteral("Fecha")).toDate();
-        row.numero = records->field(QStringLiteral("Numero")).toString();
-        row.cliente = records->field(QStringLiteral("nombrecuenta")).toString();
-        listed.push_back(compoundListCells(row));
+    listed.reserve(size_t(bundles.size()));
+    for (const BundleListRow& bundle : bundles) {
+        listed.push_back(compoundListCells({compoundRowKey(bundle.id), bundle.typeName, bundle.fecha, bundle.numero,
+                                            bundle.cliente}));
         progress.step();
     }
     rows().setRows(std::move(listed));

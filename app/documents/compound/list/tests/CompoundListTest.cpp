@@ -1,7 +1,7 @@
 #include "app/documents/compound/core/CompoundLifecycle.h"
 #include "app/documents/compound/list/CompoundListRules.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
-#include "platform/db/Recordset.h"
+#include "datalayer/documents/DocumentListings.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
 #include <QSet>
@@ -35,10 +35,8 @@ protected:
     QList<qint32> listed(const CompoundListSelection& selection)
     {
         QList<qint32> ids;
-        const auto records = m_bundles.GetRecordSet(compoundListFilter(selection));
-        for (; !records->eof(); records->moveNext())
-            if (const qint32 id = records->field(u"ID"_qs).toInt32(); !ids.contains(id))
-                ids << id;
+        for (const BundleListRow& row : bundleListRows(m_bundles, compoundListFilter(selection)))
+            ids << row.id;
         return ids;
     }
 
@@ -75,7 +73,10 @@ TEST_F(CompoundListTest, ADocumentWhoseAccountIsGoneStaysListed)
 {
     const auto shown = store(u"01"_qs, 0);
     exec(u"PRAGMA foreign_keys = OFF; UPDATE Transaccion SET Cuenta = 'ZZ'"_qs);
-    EXPECT_EQ(listed({2024, 3, {}}), QList<qint32>{shown->ID()});
+    const QList<BundleListRow> rows = bundleListRows(m_bundles, compoundListFilter({2024, 3, {}}));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).id, shown->ID());
+    EXPECT_EQ(rows.at(0).cliente, QString());
 }
 
 TEST(CompoundRowKeyTest, KeysAndIds)

@@ -15,8 +15,8 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
-#include "platform/db/Connection.h"
 #include "security/SecurityTypes.h"
+#include "testsupport/CompanyOpening.h"
 
 #include <QApplication>
 #include <QTabBar>
