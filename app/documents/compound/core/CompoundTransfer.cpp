@@ -160,4 +160,28 @@ void saveCompoundLines(const QList<CompoundGridRow>& rows, CompoundRowMap& map, 
             lines->Remove(map.position(r));
 }
 
+QList<CompoundChargeRow> compoundChargeRows(const clsTMTransaccion& bundle)
+{
+    QList<CompoundChargeRow> rows;
+    const auto& entries = bundle.DetTransacciones();
+    for (qint32 i = 2; entries && i <= entries->Count(); ++i) {
+        const DetTMTransaccionPtr entry = entries->Item(i);
+        if (!entry || !entry->CONTROL() || entry->TAG_FOR_DELETE())
+            continue;
+        const clsTransaccion& charge = *entry->CONTROL();
+        const auto& account = charge.Cuenta();
+        rows.append({entry->ID(), account ? account->Cuenta() : QString(), account ? account->Nombre() : QString(),
+                     charge.Concepto(), formatByPattern(charge.ValorBruto().toString(), CompoundChargeFormat)});
+    }
+    return rows;
+}
+
+Currency compoundChargesTotal(const QStringList& amounts)
+{
+    Currency total;
+    for (const QString& amount : amounts)
+        total += read(amount);
+    return total;
+}
+
 }  // namespace nv

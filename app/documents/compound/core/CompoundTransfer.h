@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datalayer/documents/clsTMTransaccion.h"
 #include "datalayer/documents/clsTransaccion.h"
 
 #include <QDate>
@@ -104,5 +105,22 @@ QList<CompoundGridRow> showCompoundLines(const clsTransaccion& document, Compoun
 // emptied ones marked for deletion. Positions never move.
 void saveCompoundLines(const QList<CompoundGridRow>& rows, CompoundRowMap& map, clsTransaccion& document,
                        const CompoundLookups& lookups);
+
+// One row of the charges grid: a charge document of the bundle.
+struct CompoundChargeRow {
+    qint32 id = 0;       // the entry's link ID ("ID")
+    QString cuenta;      // "Cuenta"
+    QString nombre;      // "Nombre de la cuenta"
+    QString concepto;    // "Concepto movimiento"
+    QString total;       // "Total", its ValorBruto
+};
+
+inline const QString CompoundChargeFormat = QStringLiteral("#,##0.00;(#,##0.00); ");
+constexpr int CompoundChargeBlankRows = 4;
+
+// The rows of entries 2 onwards, in order.
+QList<CompoundChargeRow> compoundChargeRows(const clsTMTransaccion& bundle);
+// The sum of the charges grid's amounts; a blank amount counts 0.
+Currency compoundChargesTotal(const QStringList& amounts);
 
 }  // namespace nv

@@ -155,6 +155,25 @@ TEST_F(CompoundTransferTest, ShownLinesSaveBackInPlaceAndARetryAddsNoDuplicate)
     EXPECT_EQ(lines.Item(3)->CodigoArticulo(), m_articles[u"A3"_qs]);
 }
 
+TEST(CompoundChargesTest, RowsFromTheSecondEntryAndTheirTotal)
+{
+    clsTMTransaccion bundle;
+    for (const char* value : {"500", "1234.5", "0"}) {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setValorBruto(amount(value));
+        document->setConcepto(u"Flete"_qs);
+        auto entry = std::make_shared<clsDetTMTransaccion>();
+        entry->setCONTROL(document);
+        bundle.DetTransacciones()->add(entry);
+    }
+    const QList<CompoundChargeRow> rows = compoundChargeRows(bundle);
+    ASSERT_EQ(rows.size(), 2) << "the invoice is no charge";
+    EXPECT_EQ(rows.at(0).total, u"1,234.50"_qs);
+    EXPECT_EQ(rows.at(1).total, u" "_qs);
+    EXPECT_EQ(rows.at(0).concepto, u"Flete"_qs);
+    EXPECT_EQ(compoundChargesTotal({rows.at(0).total, rows.at(1).total, u""_qs, u"(4.50)"_qs}), amount("1230"));
+}
+
 TEST(CompoundOpeningTest, ColumnWidthSettings)
 {
     const struct { const char* setting; int width; } cases[] = {
