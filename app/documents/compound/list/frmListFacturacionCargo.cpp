@@ -124,31 +124,28 @@ void frmListFacturacionCargo::Add()
         bound->Add(keyOfTab(*typeTabs()));
 }
 
-void frmListFacturacionCargo::Edit()
+void frmListFacturacionCargo::onSelected(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command)
 {
     const TMTransaccionPtr bundle = selectedBundle();
     if (!bundle)
         return;
     if (CompoundEditor* bound = editor())
-        bound->Edit(bundle);
+        command(*bound, bundle);
+}
+
+void frmListFacturacionCargo::Edit()
+{
+    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Edit(bundle); });
 }
 
 void frmListFacturacionCargo::Remove()
 {
-    const TMTransaccionPtr bundle = selectedBundle();
-    if (!bundle)
-        return;
-    if (CompoundEditor* bound = editor())
-        bound->Remove(bundle);
+    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Remove(bundle); });
 }
 
 void frmListFacturacionCargo::Anular()
 {
-    const TMTransaccionPtr bundle = selectedBundle();
-    if (!bundle)
-        return;
-    if (CompoundEditor* bound = editor())
-        bound->Anular(bundle);
+    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Anular(bundle); });
 }
 
 void frmListFacturacionCargo::PrintDocument()

@@ -4,6 +4,7 @@
 #include "app/documents/compound/list/CompoundListRules.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace nv {
 
@@ -51,6 +52,8 @@ private:
     CompoundEditor* editor() const;
     // The bundle of the selected row, read anew; none without one.
     TMTransaccionPtr selectedBundle() const;
+    // Runs `command` on the selected row's bundle; nothing without one or without an editor.
+    void onSelected(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command);
     void bundleAdded(const TMTransaccionPtr& bundle);
     void bundleChanged(const TMTransaccionPtr& bundle);
     void bundleRemoved(const TMTransaccionPtr& bundle);
