@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,23 @@ TEST_F(CompoundListWindowTest, CommandsGoToTheEditor)
     list->Remove();
     EXPECT_EQ(list->rows().rowCount(), 0);
     EXPECT_EQ(bundles().Item(march->ID()), nullptr);
+}
+
+TEST_F(CompoundListWindowTest, KeyboardOpensAndClosesAndTheTypeTabIsKept)
+{
+    auto editor = std::make_shared<StandInCompoundEditor>();
+    CompoundEditors::set([editor] { return editor.get(); });
+    frmListFacturacionCargo* list = open();
+    selectTab(*list->typeTabs(), u"CON CARGOS"_qs);
+    list->selectKey(list->rows().keyAt(0));
+    QTest::keyClick(list->listView(), Qt::Key_Return);
+    EXPECT_EQ(editor->calls, QStringList{u"Edit:"_qs + QString::number(march->ID())});
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isShown());
+
+    list = open();
+    EXPECT_TRUE(list->isShown());
+    EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), u"CON CARGOS"_qs);
 }
 
 }  // namespace
