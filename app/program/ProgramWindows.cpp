@@ -7,6 +7,7 @@
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/sales/SalesEditor.h"
+#include "app/documents/compound/list/CompoundWindows.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
@@ -28,6 +29,7 @@ void registerProgramWindows()
     registerSerialWindows();
     registerCashWindows();
     registerStockEditor();
+    registerCompoundWindows();
     registerExchangeWindows();
     registerReportTargets();
     dataimport::registerImportComponents();

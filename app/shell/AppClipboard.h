@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <memory>
+#include <typeinfo>
 
 namespace nv {
 
@@ -14,6 +15,14 @@ public:
     struct Item {
         qint16 type = 0;
         std::shared_ptr<void> object;
+        // The object's own type: two kinds share code 5 (documents and compound bundles).
+        const std::type_info* kind = nullptr;
+
+        template <class T>
+        bool holds() const
+        {
+            return kind && *kind == typeid(T);
+        }
 
         // The object as the type the code stands for.
         template <class T>
@@ -25,6 +34,11 @@ public:
 
     void Clear() { m_items.clear(); }
     static Item MakeItem(qint16 type, std::shared_ptr<void> object) { return {type, std::move(object)}; }
+    template <class T>
+    static Item MakeItem(qint16 type, std::shared_ptr<T> object)
+    {
+        return {type, std::move(object), &typeid(T)};
+    }
     void Append(Item item) { m_items.append(std::move(item)); }
     int Count() const { return static_cast<int>(m_items.size()); }
     // Position from 1; another position raises 9.

@@ -309,7 +309,7 @@ std::unique_ptr<db::Recordset> clsTMTransacciones::GetRecordSet(const ListFilter
         QStringLiteral("SELECT tm.ID, tm.Codigotm, t.*, tt.hwnd, tt.Descripcion AS NombreTipotm, "
                        "c.Nombre AS nombrecuenta, d.ID AS LinkID FROM DetTMTransaccion d "
                        "JOIN TMTransaccion tm ON tm.ID = d.ID_TM JOIN Transaccion t ON t.CONTROL = d.CONTROL "
-                       "JOIN Cuentas c ON c.Cuenta = t.Cuenta JOIN TipoTM tt ON tt.Codigotm = tm.Codigotm");
+                       "LEFT JOIN Cuentas c ON c.Cuenta = t.Cuenta JOIN TipoTM tt ON tt.Codigotm = tm.Codigotm");
     QString sql = QStringLiteral("SELECT * FROM (%1)").arg(listed);
     if (!xfilter.isEmpty()) {
         QStringList columns;

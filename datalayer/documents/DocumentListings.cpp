@@ -1,11 +1,14 @@
 #include "datalayer/documents/DocumentListings.h"
 
+#include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "runtime/NvError.h"
+
+#include <QSet>
 
 namespace nv {
 
@@ -111,6 +114,23 @@ QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QStri
                        fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 3)});
     }
     return result;
+}
+
+QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilter& filter)
+{
+    QList<BundleListRow> rows;
+    QSet<qint32> seen;
+    const std::unique_ptr<db::Recordset> records = bundles.GetRecordSet(filter);
+    for (; records && !records->eof(); records->moveNext()) {
+        const qint32 id = records->field(QStringLiteral("ID")).toInt32();
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        rows.append({id, records->field(QStringLiteral("NombreTipotm")).textOr(),
+                     records->field(QStringLiteral("Fecha")).toDate(), records->field(QStringLiteral("Numero")).textOr(),
+                     records->field(QStringLiteral("nombrecuenta")).textOr()});
+    }
+    return rows;
 }
 
 ListFilter documentMonth(int year, int month)

@@ -9,6 +9,7 @@
 
 namespace nv {
 
+class clsTMTransacciones;
 class clsTransacciones;
 
 // A document header as the document browser lists it, with the names of its
@@ -54,6 +55,18 @@ struct SalePriceRow {
 // first, the first ten and every line that ties with the tenth. An article
 // code "%" lists every article of the account, by article code instead.
 QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo);
+
+// One bundle as the compound-invoice list shows it: its first document that met the condition.
+struct BundleListRow {
+    qint32 id = 0;
+    QString typeName;  // NombreTipotm
+    QDate fecha;
+    QString numero;
+    QString cliente;   // empty when the account is gone
+};
+
+// One row per bundle of the collection's list query, in one pass, in the order of the links.
+QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilter& filter);
 
 // The condition of one month of `year` on the document date: a range an index serves.
 ListFilter documentMonth(int year, int month);

@@ -374,7 +374,7 @@ void frmListTransaccion::Paste()
         return;
     for (int position = 1; position <= clipboard->Count(); ++position) {
         const AppClipboard::Item& item = clipboard->item(position);
-        if (item.type != DocumentClip) {
+        if (item.type != DocumentClip || !item.holds<clsTransaccion>()) {
             prompter()->message(QStringLiteral("No puede pegarlo en este lugar"), QString(), Prompter::Icon::Warning,
                                 Prompter::Buttons::Ok);
             continue;

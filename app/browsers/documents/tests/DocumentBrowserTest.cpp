@@ -21,6 +21,7 @@
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/clsTMTransaccion.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaClientes.h"
@@ -515,6 +516,15 @@ TEST_F(DocumentBrowserTest, PasteMovesAnInventoryDocumentIntoTheChosenMonth)
         EXPECT_EQ(env.prompter->texts(), QStringList{c.message}) << c.number.toStdString();
         EXPECT_EQ(list->rows().rowCount(), before);
     }
+
+    // A compound bundle copied under the same code is no document.
+    env.prompter->clear();
+    basMainSystem().gClipboard->Clear();
+    basMainSystem().gClipboard->Append(AppClipboard::MakeItem(5, std::make_shared<clsTMTransaccion>()));
+    const int before = list->rows().rowCount();
+    list->Paste();
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("No puede pegarlo en este lugar")});
+    EXPECT_EQ(list->rows().rowCount(), before);
 }
 
 TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)

@@ -1,0 +1,205 @@
+// Opening the compound-invoice list on a month of 2,000 bundles (6,000
+// documents) in a year of 24,000 bundles (fill and first paint; goal: under
+// 300 ms, the last month as fast as the first), beside bare SQLite reading the
+// same rows on the same file in the same run, and their ratio; then a bundle
+// of 25 lines and 10 charges read and laid out as the editor opens it (goal:
+// under 100 ms), beside bare SQLite reading its rows.
+//     compound_list_bench [bundles] [bundles in each measured month]
+#include "app/documents/compound/list/CompoundWindows.h"
+#include "app/documents/compound/list/frmListFacturacionCargo.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/documents/compound/core/CompoundTransfer.h"
+#include "app/documents/compound/core/RowwiseTotals.h"
+#include "bench/BenchArticles.h"
+#include "bench/BenchFigure.h"
+#include "bench/BenchProgram.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTMTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace nv;
+using bench::bareReadAll;
+using bench::bestOf;
+using bench::fail;
+using bench::printFigure;
+
+constexpr int DocumentsPerBundle = 3;
+
+// `inMonth` bundles in January and as many in December; the rest on the months between, in turn.
+void fillYear(db::Connection& year, qint64 bundles, qint64 inMonth)
+{
+    db::Transaction tx(year);
+    year.executeScript(QStringLiteral(
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, CRLO) VALUES ('S1', 'Factura', 2, 1, 0);"
+        "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+        " VALUES ('C1        ', 'Cliente de contado', 0, 0, '01', '00', '00');"
+        "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('00', 'Contado', 0);"
+        "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', 'Vendedor');"
+        "DELETE FROM TipoTM;"
+        "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) VALUES ('01', 'CON CARGOS', 1, 1, 'S1', 'S1');"));
+    db::Command bundle(year, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
+        "INSERT INTO TMTransaccion (ID, Codigotm, \"User\", DateEdit) SELECT i, '01', 'SUP', :first FROM n"));
+    bundle.bind(QStringLiteral("count"), Value(bundles));
+    bundle.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate)));
+    bundle.execute();
+    db::Command documents(year, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < :count * :per) "
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto, "
+        "ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) "
+        "SELECT printf('%20d', i + 1), 'S1', printf('%8d', i + 1), "
+        "CASE WHEN i / :per < :inMonth THEN date(:first, '+' || ((i / :per) % 28) || ' days') "
+        "WHEN i / :per < 2 * :inMonth THEN date(:first, '+11 months', '+' || ((i / :per) % 28) || ' days') "
+        "ELSE date(:first, '+' || (1 + (i / :per) % 10) || ' months', '+' || ((i / :per) % 28) || ' days') END, "
+        "'C1        ', '01', '00', '01', 1000000, 130000, 0, 1130000, 'SUP', :first FROM n"));
+    documents.bind(QStringLiteral("count"), Value(bundles));
+    documents.bind(QStringLiteral("per"), Value(qint64(DocumentsPerBundle)));
+    documents.bind(QStringLiteral("inMonth"), Value(inMonth));
+    documents.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate)));
+    documents.execute();
+    db::Command links(year, QStringLiteral(
+        "INSERT INTO DetTMTransaccion (ID, ID_TM, CONTROL) "
+        "SELECT CAST(CONTROL AS INTEGER), (CAST(CONTROL AS INTEGER) - 1) / :per + 1, CONTROL FROM Transaccion"));
+    links.bind(QStringLiteral("per"), Value(qint64(DocumentsPerBundle)));
+    links.execute();
+    tx.commit();
+}
+
+constexpr int Lines = 25;
+constexpr int Charges = 10;
+
+// An invoice of `Lines` lines and `Charges` charges, stored through the bundle collection; its ID.
+qint64 writeOpenedBundle(const clsAnno& anno)
+{
+    clsTransacciones& documents = clsTransacciones::of(anno);
+    clsTMTransacciones& bundles = clsTMTransacciones::of(anno);
+    bench::writeArticles(*documents.Connection(), Lines, {QStringLiteral("01")});
+    auto bundle = std::make_shared<clsTMTransaccion>();
+    bundle->setCodigotm(bundles.TipoTms().Item(QStringLiteral("01")));
+    for (int i = 0; i <= Charges; ++i) {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCONTROL(documents.GetCorrel());
+        document->setCodigo(documents.TipoTransacciones().Item(QStringLiteral("S1")));
+        document->setNumero(QStringLiteral("X%1").arg(i).rightJustified(8));
+        document->setFecha(QDate(QDate::currentDate().year(), 2, 2));
+        document->setCuenta(documents.Cuentas().Item(QStringLiteral("C1        ")));
+        document->setFormaPago(documents.FormaPagos().Item(QStringLiteral("00")));
+        document->setBodega(documents.Articulos().Bodegas().Item(QStringLiteral("01")));
+        document->setValorBruto(Currency::fromInt(10));
+        for (int k = 0; i == 0 && k < Lines; ++k) {
+            auto line = std::make_shared<clsDetArticulo>();
+            line->setCodigoArticulo(documents.Articulos().Item(QString::number(k).rightJustified(14)));
+            line->setBodega(document->Bodega());
+            line->setCantidad(Currency::fromInt(2));
+            line->setPrecioVenta(12.35);
+            line->setDescuento(Currency::fromInt(5));
+            line->setNaturaleza(document->Codigo()->Naturaleza());
+            document->TransaccionArticulos()->add(line);
+        }
+        auto entry = std::make_shared<clsDetTMTransaccion>();
+        entry->setCONTROL(document);
+        bundle->DetTransacciones()->add(entry);
+    }
+    const TMTransaccionPtr stored = bundles.add(bundle);
+    if (!stored)
+        fail("the bundle does not store");
+    return stored->ID();
+}
+
+qint64 bareBundleReads(sqlite3* db, qint64 id)
+{
+    const QByteArray bundle = QByteArray::number(id);
+    qint64 rows = bareReadAll(db, "SELECT * FROM TMTransaccion WHERE ID = " + bundle);
+    rows += bareReadAll(db, "SELECT * FROM DetTMTransaccion d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                            "JOIN Cuentas c ON c.Cuenta = t.Cuenta WHERE d.ID_TM = " + bundle + " ORDER BY d.ID");
+    rows += bareReadAll(db, "SELECT * FROM DetArticulos l JOIN Articulos a ON a.CodigoArticulo = l.CodigoArticulo "
+                            "WHERE l.CONTROL IN (SELECT CONTROL FROM DetTMTransaccion WHERE ID_TM = " + bundle +
+                            ") ORDER BY l.ID_DETARTICULO");
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 bundles = argc > 1 ? std::atoll(argv[1]) : 24000;
+    const qint64 inMonth = std::min(bundles / 2, argc > 2 ? std::atoll(argv[2]) : 2000);
+
+    bench::BenchProgram program;
+    registerCompoundWindows();
+    db::Connection& year = *clsTransacciones::of(program.year()).Connection();
+    fillYear(year, bundles, inMonth);
+    clsTMTransacciones::of(program.year()).TipoTms().Refresh();
+    clsTransacciones::of(program.year()).FormaPagos().Refresh();
+    clsTransacciones::of(program.year()).Vendedores().Refresh();
+    clsTransacciones::of(program.year()).TipoTransacciones().Refresh();
+    clsTransacciones::of(program.year()).Cuentas().Refresh();
+    sqlite3* db = year.nativeHandle();
+    const int calendarYear = QDate::currentDate().year();
+
+    std::printf("compound_list_bench: %lld bundles of %d documents in the year, %lld in each measured month\n",
+                bundles, DocumentsPerBundle, inMonth);
+    for (const int month : {1, 12}) {
+        const QDate first(calendarYear, month, 1);
+        const QByteArray sql =
+            QStringLiteral("SELECT tm.ID, tm.Codigotm, t.*, tt.hwnd, tt.Descripcion AS NombreTipotm, "
+                           "c.Nombre AS nombrecuenta, d.ID AS LinkID FROM DetTMTransaccion d "
+                           "JOIN TMTransaccion tm ON tm.ID = d.ID_TM JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                           "LEFT JOIN Cuentas c ON c.Cuenta = t.Cuenta JOIN TipoTM tt ON tt.Codigotm = tm.Codigotm "
+                           "WHERE tt.hwnd = 1 AND t.Fecha >= '%1' AND t.Fecha < '%2' ORDER BY d.ID")
+                .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))
+                .toUtf8();
+        qint64 read = 0;
+        const double bare = bestOf(3, [&] { read = bareReadAll(db, sql.constData()); });
+        workingPeriod().setWorkingMonth(month);
+        const double project = bestOf(3, [&] {
+            program.window.menuItem(QStringLiteral("mnuMovFacturacionAjena"))->trigger();
+            compoundList()->listView()->grab();
+        });
+        if (!compoundList() || compoundList()->rows().rowCount() != inMonth || read != inMonth * DocumentsPerBundle)
+            fail("the list does not show every bundle of the month");
+        printFigure(month == 1 ? "open the compound list on the first month" : "open the compound list on the last month",
+                    project, bare);
+    }
+
+    const qint64 opened = writeOpenedBundle(program.year());
+    qint64 bareRows = 0;
+    const double bare = bestOf(5, [&] { bareRows = bareBundleReads(db, opened); });
+    int shownLines = 0;
+    const double project = bestOf(5, [&] {
+        const TMTransaccionPtr read = clsTMTransacciones::of(program.year()).Item(qint32(opened));
+        if (!read)
+            fail("the bundle does not read");
+        CompoundRowMap map;
+        const TransaccionPtr invoice = read->DetTransacciones()->Item(1)->CONTROL();
+        const QList<CompoundGridRow> rows = showCompoundLines(*invoice, map);
+        std::vector<RowwiseLine> lines;
+        for (const CompoundGridRow& row : rows)
+            lines.push_back(rowwiseLine(row.total, row.discount, row.marker));
+        computeRowwiseTotals(lines, RowwiseRules{});
+        shownLines = int(invoice->TransaccionArticulos()->Count());
+        if (compoundChargeRows(*read).size() != Charges)
+            fail("the charges do not read");
+    });
+    if (shownLines != Lines || bareRows != 1 + 1 + Charges + Lines)
+        fail("the bundle's lines do not read");
+    printFigure("read and lay out a bundle of 25 lines, 10 charges", project, bare);
+    program.window.close();
+    return 0;
+}
