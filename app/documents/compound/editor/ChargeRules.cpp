@@ -16,8 +16,13 @@ QString chargeAmountText(Currency amount)
 
 Currency chargeAmountOf(const QString& shown)
 {
-    if (shown.trimmed().isEmpty())
+    QStringView text = QStringView(shown).trimmed();
+    if (text.isEmpty())
         return {};
+    // The grid's own texts are read directly; anything else as the library reads amounts.
+    const bool negative = text.size() > 2 && text.front() == u'(' && text.back() == u')';
+    if (const auto value = Currency::parse(negative ? text.mid(1, text.size() - 2) : text))
+        return negative ? -*value : *value;
     return clsLibraryString::Convert(shown);
 }
 
