@@ -72,7 +72,7 @@ void frmFacturacionCargo::buildHeader()
 {
     auto* frame = named(new QGroupBox(this), "Frame1");
     auto* grid = new QGridLayout(frame);
-    const auto label = [frame](const char* text) { return new QLabel(QString::fromLatin1(text), frame); };
+    const auto label = [frame](const char* text) { return new QLabel(QString::fromUtf8(text), frame); };
     m_vendedor = named(new QComboBox(frame), "cmbVendedor");
     m_fecha = named(new CheckedDateEdit(frame), "txtFecha");
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
