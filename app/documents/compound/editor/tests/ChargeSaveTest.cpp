@@ -1,4 +1,6 @@
 #include "app/documents/compound/editor/ChargeBuilder.h"
+#include "app/documents/compound/editor/CompoundYearWrites.h"
+#include "controls/widgets/UiErrors.h"
 
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -97,6 +99,57 @@ TEST_F(ChargeSaveTest, AStoredBundleLosesAnEmptiedChargeKeepsTheOtherAndGainsANe
 
     EXPECT_EQ(charges(), u"      16:250000,      16:50000");
     EXPECT_EQ(rows(u"DetTMTransaccion"_qs), 3);
+}
+
+}  // namespace
+}  // namespace nv::test
+
+namespace nv::test {
+namespace {
+
+TEST_F(ChargeSaveTest, TheWriteTellsATakenNumberFromOtherRefusals)
+{
+    QList<NvError> reported;
+    setUiErrorHandler([&](const NvError& error, const QString&) { reported << error; });
+    const auto clash = document(u"01"_qs, u"      15"_qs);
+    m_documents.add(clash);
+    QList<ChargeRow> grid = {charge("C2", "10.00")};
+    const auto bundle = newBundle();
+    builder().build(*bundle, grid);
+    EXPECT_EQ(writeCompoundBundle(m_bundles, bundle, CompoundSaveRoad::Adding), CompoundSaveRoad::Written::NumberTaken);
+    EXPECT_TRUE(reported.isEmpty());
+
+    m_documents.Remove(clash);
+    bundle->DetTransacciones()->Item(2)->CONTROL()->setCuenta(nullptr);  // an account gone since it was typed
+    EXPECT_EQ(writeCompoundBundle(m_bundles, bundle, CompoundSaveRoad::Adding), CompoundSaveRoad::Written::Refused);
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs), 0);
+
+    builder().build(*bundle, grid);
+    EXPECT_EQ(writeCompoundBundle(m_bundles, bundle, CompoundSaveRoad::Adding), CompoundSaveRoad::Written::Stored);
+    setUiErrorHandler({});
+}
+
+TEST_F(ChargeSaveTest, AChargeAlreadyBilledUnderTheNumberElsewhereIsFound)
+{
+    QList<ChargeRow> grid = {charge("C2", "10.00")};
+    const auto stored = newBundle();
+    builder().build(*stored, grid);
+    m_bundles.add(stored);
+
+    const auto fresh = newBundle();
+    struct Case { const TMTransaccionPtr* bundle; const char* number; const char* account; bool found; };
+    const Case cases[] = {
+        {&fresh, "      15", "C2", true},    // a charge of another bundle
+        {&fresh, "      15", "C1", true},    // the stored invoice's own customer
+        {&fresh, "      16", "C2", false},   // another number
+        {&stored, "      15", "C2", false},   // its own charge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chargeBilledElsewhere(m_documents, **c.bundle, QString::fromLatin1(c.number),
+                                        QString::fromLatin1(c.account).leftJustified(10)),
+                  c.found)
+            << c.number << "/" << c.account;
 }
 
 }  // namespace
