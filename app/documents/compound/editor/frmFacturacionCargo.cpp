@@ -97,8 +97,8 @@ void frmFacturacionCargo::buildHeader()
     m_direccion = named(new QLineEdit(frame), "txtDireccion");
     m_direccion->setEnabled(false);
     m_existencia = named(new QLabel(frame), "lblExistencia");
-    setEnterAsTab(m_numeroFin);
-    setEnterAsTab(m_fecha);
+    for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha})
+        setEnterAsTab(box);
 
     grid->addWidget(label("Vendedor:"), 0, 0);
     grid->addWidget(m_vendedor, 0, 1);

@@ -117,6 +117,17 @@ TEST_F(frmFacturacionCargoTest, WindowKeysActOnCtrlAlone)
     EXPECT_FALSE(window->isShown());
 }
 
+TEST_F(frmFacturacionCargoTest, EnterMovesOnFromCombosAndHeaderBoxes)
+{
+    for (const char* name : {"cmbVendedor", "cmbFormaPago", "txtCuenta", "txtSubCliente", "txtConcepto"}) {
+        QWidget* box = child<QWidget>(name);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(box->hasFocus()) << name;
+    }
+}
+
 TEST_F(frmFacturacionCargoTest, WithoutAYearSavingIsNotOffered)
 {
     fillHeader();
