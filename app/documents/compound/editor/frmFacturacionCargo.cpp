@@ -245,6 +245,43 @@ void frmFacturacionCargo::setupLineGrid()
         m_lines->setColEnabled(c, column.enabled);
     }
     m_lines->setColVisible(8, false);
+    connect(m_lines, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
+        runGuarded(QStringLiteral("Grid1_0"), [&] { validCell(row, col, cancel); });
+    });
+    connect(m_lines, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_lines, row, col); });
+    connect(m_lines, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
+    connect(m_lines, &Grid::GotFocusCell, this, [this](qint16&, qint16& col) {
+        if (col == linecolumns::Code)
+            showStock(std::nullopt);
+    });
+}
+
+void frmFacturacionCargo::validCell(qint16 row, qint16 col, bool& cancel)
+{
+    if (!m_binding || m_readOnly)
+        return;
+    CompoundGridRow cells{m_lines->textmatrix(row, 1), m_lines->textmatrix(row, 2), m_lines->textmatrix(row, 3),
+                          m_lines->textmatrix(row, 4), m_lines->textmatrix(row, 5), m_lines->textmatrix(row, 6),
+                          m_lines->textmatrix(row, 7), m_lines->textmatrix(row, 8)};
+    const CompoundLineCheck::Outcome outcome = m_binding->lineCheck(row).check(cells, col);
+    const QString texts[] = {cells.code,     cells.reference, cells.name,  cells.quantity,
+                             cells.discount, cells.price,     cells.total, cells.marker};
+    for (qint16 c = 1; c < LineColumns; ++c)
+        m_lines->setTextmatrix(row, c, texts[c - 1]);
+    cancel = outcome.cancel;
+    if (outcome.unlockPrice)
+        m_lines->setColEnabled(linecolumns::Price, true);
+    if (outcome.lockColumn)
+        m_lines->setColEnabled(col, false);
+    if (outcome.stockLabel)
+        showStock(outcome.stockLabel);
+    m_binding->computeTotals();
+}
+
+void frmFacturacionCargo::showStock(const std::optional<StockLabel>& label)
+{
+    m_existencia->setText(label ? label->text : QString());
+    m_existencia->setStyleSheet(label && label->negative ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
 }
 
 void frmFacturacionCargo::setCompanyRules(Currency taxRate, int withholdingClass)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/common/DocumentEditorFrame.h"
+#include "app/documents/compound/editor/CompoundLineCheck.h"
 #include "app/documents/compound/editor/CompoundSaveRoad.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "runtime/Currency.h"
@@ -37,6 +38,8 @@ public:
         virtual void print() = 0;
         virtual bool addCycleOption() const = 0;
         virtual void startNext() = 0;
+        // The cell checks of the article grid with the current customer and company options.
+        virtual CompoundLineCheck lineCheck(int row) = 0;
         // The invoice totals from the line grid (ComputeTotals).
         virtual void computeTotals() = 0;
         // The charges grid's look-ups (see ChargesGrid::Hooks).
@@ -82,6 +85,8 @@ private:
     void buildFooter();
     void setupLineGrid();
     void chargesTotalChanged(Currency total);
+    void validCell(qint16 row, qint16 col, bool& cancel);
+    void showStock(const std::optional<StockLabel>& label);
     bool needsBinding() const;
 
     // The save road's view of the window.

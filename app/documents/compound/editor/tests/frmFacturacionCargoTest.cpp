@@ -25,6 +25,9 @@ class FakeBinding : public frmFacturacionCargo::Binding {
 public:
     QStringList log;
     CuentaClientePtr account = std::make_shared<clsCuentaCliente>();
+    std::array<double, 5> prices{10, 11, 12, 13, 14};
+    Currency available = Currency::fromInt(5);
+    Currency stock = Currency::fromInt(-3);
 
     bool numberInUse(const QString&) override { return false; }
     QString nextNumber() override { return QStringLiteral("      16"); }
@@ -39,6 +42,18 @@ public:
     bool addCycleOption() const override { return false; }
     void startNext() override {}
     void computeTotals() override { log << "totals"; }
+    CompoundLineCheck lineCheck(int) override
+    {
+        CompoundLineCheck::Hooks hooks;
+        hooks.article = [this](const QString& code) -> std::optional<CompoundLineCheck::Article> {
+            if (code.trimmed() != QLatin1String("A1"))
+                return std::nullopt;
+            return CompoundLineCheck::Article{code, QStringLiteral("Tornillo"), false, 1, 0, prices};
+        };
+        hooks.available = [this](const QString&) { return available; };
+        hooks.stock = [this](const QString&) { return stock; };
+        return CompoundLineCheck({Currency(), 1, false}, {}, hooks);
+    }
     CuentaClientePtr chargeAccount(const QString& code) override { return code.trimmed() == account->Cuenta().trimmed() ? account : nullptr; }
     void addAccount(const QString&) override {}
     bool chargeStored(const QString&) override { return false; }
@@ -126,6 +141,31 @@ TEST_F(frmFacturacionCargoTest, EnterMovesOnFromCombosAndHeaderBoxes)
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_FALSE(box->hasFocus()) << name;
     }
+}
+
+TEST_F(frmFacturacionCargoTest, LeavingACodeCellCompletesTheRowAndShowsTheStock)
+{
+    window->setBinding(&binding);
+    Grid& lines = window->lines();
+    lines.setTextmatrix(1, 1, QStringLiteral("A1"));
+    qint16 row = 1;
+    qint16 col = 1;
+    bool cancel = false;
+    emit lines.ValidCell(row, col, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(lines.textmatrix(1, 1), QStringLiteral("            A1"));
+    EXPECT_EQ(lines.textmatrix(1, 3), QStringLiteral("Tornillo"));
+    EXPECT_EQ(lines.textmatrix(1, 6), QStringLiteral("10.0000"));
+    EXPECT_EQ(lines.textmatrix(1, 8), QStringLiteral("1"));
+    EXPECT_EQ(child<QLabel>("lblExistencia")->text(), QStringLiteral("Existencia: (3.00)"));
+    EXPECT_EQ(binding.log, QStringList{"totals"});
+
+    lines.setTextmatrix(2, 1, QStringLiteral("B9"));
+    row = 2;
+    prompts->thenAnswer(Answer::Ok);
+    emit lines.ValidCell(row, col, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(lines.textmatrix(2, 1), QString());
 }
 
 TEST_F(frmFacturacionCargoTest, WithoutAYearSavingIsNotOffered)
