@@ -367,9 +367,40 @@ bool frmFacturacionCargo::save()
     return !isShown() || m_road.mode() == CompoundSaveRoad::Editing;
 }
 
+void frmFacturacionCargo::PutPriceLevel(int level)
+{
+    const qint16 row = m_lines->Row();
+    if (!m_binding || row < 1 || level < 1 || level > 5)
+        return;
+    const auto prices = m_binding->articlePrices(m_lines->textmatrix(row, linecolumns::Code));
+    if (!prices)
+        return;
+    const ExactDecimal price = ExactDecimal::fromDouble((*prices)[static_cast<size_t>(level - 1)]);
+    m_lines->setTextmatrix(row, linecolumns::Price, formatByPattern(price.toString(), PricePattern));
+}
+
+bool frmFacturacionCargo::pricesAllowed() const
+{
+    if (m_binding && m_binding->mayChangePrices())
+        return true;
+    prompter()->message(QStringLiteral("No esta autorizado para cambiar precios"), QString(),
+                        Prompter::Icon::Information);
+    return false;
+}
+
+int frmFacturacionCargo::priceLevelKey(const QKeyEvent* event)
+{
+    // Digits of the main keyboard only: the keypad's are left alone.
+    if (event->modifiers() != Qt::ControlModifier || event->key() < Qt::Key_1 || event->key() > Qt::Key_5)
+        return 0;
+    return event->key() - Qt::Key_0;
+}
+
 bool frmFacturacionCargo::isEditorKey(const QKeyEvent* event) const
 {
-    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_Q, Qt::Key_Z, Qt::Key_F2, Qt::Key_F3})
+    if (priceLevelKey(event) > 0)
+        return true;
+    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_Q, Qt::Key_Z, Qt::Key_D, Qt::Key_P, Qt::Key_F2, Qt::Key_F3})
         if (isCtrlKey(event, key))
             return true;
     return false;
@@ -378,6 +409,11 @@ bool frmFacturacionCargo::isEditorKey(const QKeyEvent* event) const
 void frmFacturacionCargo::editorKey(QKeyEvent* event)
 {
     runGuarded(objectName(), [this, event] {
+        if (const int level = priceLevelKey(event)) {
+            if (!m_readOnly)
+                PutPriceLevel(level);
+            return;
+        }
         switch (event->key()) {
         case Qt::Key_G:
             // A read-only bundle is never saved; the focused field's check comes first.
@@ -389,8 +425,16 @@ void frmFacturacionCargo::editorKey(QKeyEvent* event)
                 DocumentAction(PrintMode);
             break;
         case Qt::Key_Q:
-            if (!m_readOnly)
+            if (!m_readOnly && pricesAllowed())
                 removeTaxFromPrices();
+            break;
+        case Qt::Key_D:
+            if (!m_readOnly)
+                m_lines->setColEnabled(5, true);
+            break;
+        case Qt::Key_P:
+            if (!m_readOnly && pricesAllowed())
+                m_lines->setColEnabled(linecolumns::Price, true);
             break;
         case Qt::Key_Z:
             if (!m_readOnly) {

@@ -40,6 +40,10 @@ public:
         virtual void startNext() = 0;
         // The cell checks of the article grid with the current customer and company options.
         virtual CompoundLineCheck lineCheck(int row) = 0;
+        // The user's right to change prices.
+        virtual bool mayChangePrices() = 0;
+        // The article's five sale prices; none for a code that names no article.
+        virtual std::optional<std::array<double, 5>> articlePrices(const QString& code) = 0;
         // The invoice totals from the line grid (ComputeTotals).
         virtual void computeTotals() = 0;
         // The charges grid's look-ups (see ChargesGrid::Hooks).
@@ -71,6 +75,8 @@ public:
 
     // Ctrl+Q: every non-zero price without the tax, again at each press.
     void removeTaxFromPrices();
+    // Ctrl+1..5: the article's price of that level into the current row.
+    void PutPriceLevel(int level);
 
 protected:
     void DocumentAction(qint16 mode) override;
@@ -88,6 +94,8 @@ private:
     void validCell(qint16 row, qint16 col, bool& cancel);
     void showStock(const std::optional<StockLabel>& label);
     bool needsBinding() const;
+    bool pricesAllowed() const;
+    static int priceLevelKey(const QKeyEvent* event);
 
     // The save road's view of the window.
     QString numberText() const override;

@@ -28,6 +28,7 @@ public:
     std::array<double, 5> prices{10, 11, 12, 13, 14};
     Currency available = Currency::fromInt(5);
     Currency stock = Currency::fromInt(-3);
+    bool pricesRight = true;
 
     bool numberInUse(const QString&) override { return false; }
     QString nextNumber() override { return QStringLiteral("      16"); }
@@ -42,6 +43,11 @@ public:
     bool addCycleOption() const override { return false; }
     void startNext() override {}
     void computeTotals() override { log << "totals"; }
+    bool mayChangePrices() override { return pricesRight; }
+    std::optional<std::array<double, 5>> articlePrices(const QString& code) override
+    {
+        return code.trimmed() == QLatin1String("A1") ? std::optional(prices) : std::nullopt;
+    }
     CompoundLineCheck lineCheck(int) override
     {
         CompoundLineCheck::Hooks hooks;
@@ -166,6 +172,35 @@ TEST_F(frmFacturacionCargoTest, LeavingACodeCellCompletesTheRowAndShowsTheStock)
     emit lines.ValidCell(row, col, cancel);
     EXPECT_TRUE(cancel);
     EXPECT_EQ(lines.textmatrix(2, 1), QString());
+}
+
+TEST_F(frmFacturacionCargoTest, PriceKeysNeedThePriceRightAndMainKeyboardDigits)
+{
+    window->setBinding(&binding);
+    Grid& lines = window->lines();
+    lines.setTextmatrix(1, 1, QStringLiteral("            A1"));
+    lines.SetFocusCell(1, 4);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, nullptr);
+    const QString before = lines.textmatrix(1, 6);
+    QTest::keyClick(cell, Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(lines.textmatrix(1, 6), before);
+    QTest::keyClick(cell, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(lines.textmatrix(1, 6), QStringLiteral("12.0000"));
+
+    QTest::keyClick(cell, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(lines.ColEnabled(6));
+    lines.setColEnabled(6, false);
+    binding.pricesRight = false;
+    prompts->thenAnswer(Answer::Ok).thenAnswer(Answer::Ok);
+    QTest::keyClick(cell, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(lines.ColEnabled(6));
+    EXPECT_EQ(lines.textmatrix(1, 6), QStringLiteral("12.0000"));
+    ASSERT_EQ(prompts->asked().size(), 2);
+    EXPECT_EQ(prompts->asked().front().text, QStringLiteral("No esta autorizado para cambiar precios"));
+    QTest::keyClick(cell, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(lines.ColEnabled(5));
 }
 
 TEST_F(frmFacturacionCargoTest, WithoutAYearSavingIsNotOffered)
