@@ -13,7 +13,6 @@ namespace {
 
 const QString QuantityPattern = QStringLiteral("###,##0.00");
 const QString DiscountPattern = QStringLiteral("##0.00");
-const QString PricePattern = QStringLiteral("###,###,##0.0000");
 const QString TotalPattern = QStringLiteral("###,###,##0.00");
 
 QString shown(const QString& plain, const QString& pattern)
@@ -86,7 +85,7 @@ CompoundLineCheck::Outcome CompoundLineCheck::checkCode(CompoundGridRow& row) co
     // A price already typed stays, also for another article.
     if (val(row.price) == 0)
         if (const auto price = listPrice(*article))
-            row.price = shown(ExactDecimal::fromDouble(*price).toString(), PricePattern);
+            row.price = shown(ExactDecimal::fromDouble(*price).toString(), CompoundLineCheck::PricePattern);
     Outcome outcome;
     outcome.unlockPrice = val(row.price) == 0;
     outcome.stockLabel = compoundStockLabel(m_hooks.stock(article->code));
@@ -112,16 +111,16 @@ CompoundLineCheck::Outcome CompoundLineCheck::checkPrice(CompoundGridRow& row) c
 {
     const ExactDecimal typed = amounts::priceOf(row.price);
     if (typed.digits() < 0)
-        row.price = shown(QStringLiteral("0"), PricePattern);
+        row.price = shown(QStringLiteral("0"), CompoundLineCheck::PricePattern);
     const std::optional<Article> article = m_hooks.article(row.code);
     if (!article)
         return {};
     const ExactDecimal net = salesTypedPrice(typed, m_options.pricesWithTax, m_options.taxRate, 4);
-    row.price = shown(net.toString(), PricePattern);
+    row.price = shown(net.toString(), CompoundLineCheck::PricePattern);
     if (m_options.priceAboveCost && net.toDouble() < article->costoPromedio) {
         tell("El precio esta fuera de los rangos", Prompter::Icon::Information);
         if (const auto price = listPrice(*article))
-            row.price = shown(ExactDecimal::fromDouble(*price).toString(), PricePattern);
+            row.price = shown(ExactDecimal::fromDouble(*price).toString(), CompoundLineCheck::PricePattern);
     }
     rowTotal(row);
     return {false, false, true, std::nullopt};

@@ -50,6 +50,7 @@ public:
     };
 
     static constexpr int CodeWidth = 14;
+    static inline const QString PricePattern = QStringLiteral("###,###,##0.0000");
 
     CompoundLineCheck(Customer customer, Options options, Hooks hooks)
         : m_customer(customer), m_options(options), m_hooks(std::move(hooks))

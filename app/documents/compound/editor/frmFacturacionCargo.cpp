@@ -27,7 +27,6 @@ namespace nv {
 
 namespace {
 
-const QString PricePattern = QStringLiteral("###,###,##0.0000");
 const QString Caption = QStringLiteral("Facturación");
 
 QLineEdit* totalBox(QWidget* parent, const char* name)
@@ -322,7 +321,7 @@ void frmFacturacionCargo::removeTaxFromPrices()
         const auto price = priceWithoutTaxAgain(m_lines->textmatrix(row, linecolumns::Price), m_taxRate);
         if (!price)
             continue;
-        m_lines->setTextmatrix(row, linecolumns::Price, formatByPattern(price->toString(), PricePattern));
+        m_lines->setTextmatrix(row, linecolumns::Price, formatByPattern(price->toString(), CompoundLineCheck::PricePattern));
         RowTotal(*m_lines, row, 2);
     }
     if (m_binding)
@@ -376,7 +375,7 @@ void frmFacturacionCargo::PutPriceLevel(int level)
     if (!prices)
         return;
     const ExactDecimal price = ExactDecimal::fromDouble((*prices)[static_cast<size_t>(level - 1)]);
-    m_lines->setTextmatrix(row, linecolumns::Price, formatByPattern(price.toString(), PricePattern));
+    m_lines->setTextmatrix(row, linecolumns::Price, formatByPattern(price.toString(), CompoundLineCheck::PricePattern));
 }
 
 bool frmFacturacionCargo::pricesAllowed() const
