@@ -1,0 +1,67 @@
+#include "app/documents/compound/editor/CompoundYearWrites.h"
+
+#include "controls/widgets/UiErrors.h"
+#include "datalayer/documents/clsTMTransacciones.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/errors/DataEnums.h"
+
+#include <QSet>
+
+namespace nv {
+
+namespace {
+
+bool isNumberTaken(const NvError& error)
+{
+    // The collection may carry the reason in the description or in the source.
+    const QLatin1String taken("Numero de documento ya existe");
+    return error.number() == dataerr::RecordRelated
+           && (error.source().contains(taken) || error.description().contains(taken));
+}
+
+}  // namespace
+
+CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const TMTransaccionPtr& bundle,
+                                              CompoundSaveRoad::Mode mode)
+{
+    try {
+        if (mode == CompoundSaveRoad::Adding)
+            bundles.add(bundle);
+        else if (!bundles.Update(bundle))
+            return CompoundSaveRoad::Written::Refused;
+        return CompoundSaveRoad::Written::Stored;
+    } catch (const NvError& error) {
+        if (isNumberTaken(error))
+            return CompoundSaveRoad::Written::NumberTaken;
+        runGuarded(QStringLiteral("clsTMTransacciones"), [&error] { throw error; });
+        return CompoundSaveRoad::Written::Refused;
+    }
+}
+
+bool chargeBilledElsewhere(clsTransacciones& documents, const clsTMTransaccion& bundle, const QString& number,
+                           const QString& account)
+{
+    QSet<QString> own;
+    TransaccionPtr invoice;
+    if (const auto& links = bundle.DetTransacciones()) {
+        for (const DetTMTransaccionPtr& link : *links)
+            if (link && link->CONTROL()) {
+                own.insert(link->CONTROL()->CONTROL().trimmed());
+                if (!invoice)
+                    invoice = link->CONTROL();
+            }
+    }
+    const auto storedOutside = [&](const std::shared_ptr<clsTipoTransaccion>& type, bool ownCounts) {
+        if (!type)
+            return false;
+        const QString key = documents.FindTransaccion(type->Codigo(), number, account).trimmed();
+        return !key.isEmpty() && (ownCounts || !own.contains(key));
+    };
+    const auto& bundleType = bundle.Codigotm();
+    // The invoice type's check stands as the editor always made it; the charge type's is new.
+    return storedOutside(invoice ? invoice->Codigo() : nullptr, true)
+           || storedOutside(bundleType ? bundleType->Codigo2() : nullptr, false);
+}
+
+}  // namespace nv
