@@ -1,0 +1,102 @@
+#include "reports/addons/CashDayBook.h"
+
+#include "platform/db/Command.h"
+#include "reports/engine/ScratchStore.h"
+
+#include <QMap>
+
+namespace nv::report::addons {
+
+namespace {
+
+Currency moved(const LedgerMonthRow& row, Currency debit, Currency credit)
+{
+    return row.naturaleza == 1 ? debit - credit : credit - debit;
+}
+
+struct DayMoves {
+    Currency debe;
+    Currency haber;
+};
+
+void addAccount(const std::vector<LedgerMonthRow>& rows, size_t begin, size_t end, const QDate& first,
+                const QDate& last, std::vector<DayLedgerRow>& out)
+{
+    const LedgerMonthRow& head = rows[begin];
+    Currency balance = head.salAnt;
+    QMap<QDate, DayMoves> days;
+    for (size_t i = begin; i < end; ++i) {
+        const LedgerMonthRow& row = rows[i];
+        if (!row.fecha || *row.fecha > last)
+            continue;
+        if (*row.fecha < first) {
+            balance += moved(row, row.cargos, row.abonos);
+            continue;
+        }
+        DayMoves& day = days[*row.fecha];
+        day.debe += row.cargos;
+        day.haber += row.abonos;
+    }
+    if (balance == Currency() && days.isEmpty())
+        return;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        DayLedgerRow day{d, head.codigoCuenta, head.nombreCuenta, balance, {}, {}, balance, head.naturaleza};
+        if (const auto it = days.constFind(d); it != days.cend()) {
+            day.debe = it->debe;
+            day.haber = it->haber;
+            balance += moved(head, it->debe, it->haber);
+            day.saldoActual = balance;
+        }
+        out.push_back(day);
+    }
+}
+
+}  // namespace
+
+std::vector<DayLedgerRow> dayLedger(const std::vector<LedgerMonthRow>& rows, const QDate& first, const QDate& last)
+{
+    std::vector<DayLedgerRow> out;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return out;
+    size_t begin = 0;
+    while (begin < rows.size()) {
+        size_t end = begin + 1;
+        while (end < rows.size() && rows[end].codigoCuenta == rows[begin].codigoCuenta)
+            ++end;
+        addAccount(rows, begin, end, first, last, out);
+        begin = end;
+    }
+    return out;
+}
+
+QString writeDayLedger(ScratchStore& scratch, const std::vector<DayLedgerRow>& rows)
+{
+    using Kind = ColumnDecl::Kind;
+    const QString table = scratch.create({{QStringLiteral("Fecha"), Kind::Date},
+                                          {QStringLiteral("CodigoCuenta"), Kind::Text},
+                                          {QStringLiteral("NombreCuenta"), Kind::Text},
+                                          {QStringLiteral("SaldoAnterior"), Kind::Amount},
+                                          {QStringLiteral("Debe"), Kind::Amount},
+                                          {QStringLiteral("Haber"), Kind::Amount},
+                                          {QStringLiteral("SaldoActual"), Kind::Amount},
+                                          {QStringLiteral("Naturaleza"), Kind::Integer}});
+    const QString insert = QStringLiteral("INSERT INTO temp.%1 VALUES (:f, :c, :n, :a, :d, :h, :s, :k)")
+                               .arg(ScratchStore::quoted(table));
+    db::Command command(scratch.connection(), insert);
+    scratch.inSavepoint([&] {
+        for (const DayLedgerRow& row : rows) {
+            command.bind(QStringLiteral("f"), row.fecha)
+                .bind(QStringLiteral("c"), row.codigoCuenta)
+                .bind(QStringLiteral("n"), row.nombreCuenta)
+                .bind(QStringLiteral("a"), row.saldoAnterior)
+                .bind(QStringLiteral("d"), row.debe)
+                .bind(QStringLiteral("h"), row.haber)
+                .bind(QStringLiteral("s"), row.saldoActual)
+                .bind(QStringLiteral("k"), qint64(row.naturaleza));
+            command.execute();
+        }
+    });
+    return table;
+}
+
+}  // namespace nv::report::addons
