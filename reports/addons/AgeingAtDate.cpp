@@ -1,6 +1,8 @@
 #include "reports/addons/AgeingAtDate.h"
 
+#include "library/clsParameters.h"
 #include "platform/db/Command.h"
+#include "reports/addons/QueryRows.h"
 #include "reports/engine/ScratchStore.h"
 
 #include <QHash>
@@ -108,6 +110,66 @@ QString writeAgeing(ScratchStore& scratch, const std::vector<AgeingRow>& rows)
         }
     });
     return table;
+}
+
+}  // namespace nv::report::addons
+
+namespace nv::report::addons {
+
+namespace {
+
+// A row's value by column name; Null reads as the type's empty value.
+class RowReader {
+public:
+    RowReader(const DataLevel& level, const std::vector<Value>& row) : m_level(level), m_row(row) {}
+    Value at(const char* name) const
+    {
+        const int c = m_level.column(QString::fromLatin1(name));
+        return c < 0 ? Value::null() : m_row[size_t(c)];
+    }
+    QString text(const char* name) const { return at(name).textOr(); }
+    Currency amount(const char* name) const
+    {
+        const Value v = at(name);
+        return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+    }
+    qint32 number(const char* name) const
+    {
+        const Value v = at(name);
+        return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+    }
+
+private:
+    const DataLevel& m_level;
+    const std::vector<Value>& m_row;
+};
+
+}  // namespace
+
+QString stoProcAntiguedadAFecha::GenerateDataforReport(ScratchStore& scratch, const clsParameters& parameters) const
+{
+    const ParameterRef date = parameters.Item(QStringLiteral("FECHA"));
+    const ParameterRef account = parameters.Item(QStringLiteral("CUENTA"));
+    const QDate cutOff = date ? date->Value().toDate() : QDate();
+    ReportCommand command;
+    command.set(QStringLiteral("mFecha"), cutOff);
+    command.set(QStringLiteral("mCuenta"), ageingAccountPattern(account ? account->Value().textOr() : QString()));
+
+    std::vector<AgeingDocument> documents;
+    const DataLevel docs = queryRows(scratch.connection(), QStringLiteral("SQLRepCxcAntiguedadAFecha"), command);
+    for (const std::vector<Value>& values : docs.rows) {
+        const RowReader r(docs, values);
+        documents.push_back({r.number("Naturaleza"), r.text("Control"), r.text("Numero"), r.text("Cuenta"),
+                             r.at("Fecha").toDate(), r.amount("Valor"), r.number("Dias"), r.text("FPago"),
+                             r.text("NombreCuenta")});
+    }
+    std::vector<AgeingApplication> applications;
+    const DataLevel paid = queryRows(scratch.connection(), QStringLiteral("SQLRepCxcAbonosAFecha"), command);
+    for (const std::vector<Value>& values : paid.rows) {
+        const RowReader r(paid, values);
+        applications.push_back({r.text("Control"), r.amount("Abonos")});
+    }
+    return writeAgeing(scratch, ageing(documents, applications, cutOff));
 }
 
 }  // namespace nv::report::addons

@@ -68,3 +68,18 @@ QString ageingAccountPattern(const QString& choice);
 QString writeAgeing(ScratchStore& scratch, const std::vector<AgeingRow>& rows);
 
 }  // namespace nv::report::addons
+
+namespace nv {
+class clsParameters;
+}
+
+namespace nv::report::addons {
+
+// Fills the ageing table of a run from the dialog's "FECHA" and "CUENTA":
+// the documents and applications queries, each read once. Answers the table's name.
+class stoProcAntiguedadAFecha {
+public:
+    QString GenerateDataforReport(ScratchStore& scratch, const clsParameters& parameters) const;
+};
+
+}  // namespace nv::report::addons
