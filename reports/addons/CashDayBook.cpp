@@ -1,6 +1,8 @@
 #include "reports/addons/CashDayBook.h"
 
+#include "library/clsParameters.h"
 #include "platform/db/Command.h"
+#include "reports/addons/QueryRows.h"
 #include "reports/engine/ScratchStore.h"
 
 #include <QMap>
@@ -97,6 +99,44 @@ QString writeDayLedger(ScratchStore& scratch, const std::vector<DayLedgerRow>& r
         }
     });
     return table;
+}
+
+}  // namespace nv::report::addons
+
+namespace nv::report::addons {
+
+QString stoProcConCajaDiarioMayor::GenerateDataforReport(ScratchStore& scratch, const clsParameters& parameters) const
+{
+    const auto value = [&parameters](const char* name) {
+        const ParameterRef item = parameters.Item(QString::fromLatin1(name));
+        return item ? item->Value() : Value();
+    };
+    const QDate first = value("FECHAI").toDate();
+    const QDate last = value("FECHAF").toDate();
+    const Value ledgerSize = value("MAYORSIZE");
+    ReportCommand command;
+    command.set(QStringLiteral("mMes"), qint64(first.month()));
+    command.set(QStringLiteral("mNumIni"), QString(12, QLatin1Char(' ')));
+    command.set(QStringLiteral("mNumFin"), QStringLiteral("999999999999"));
+    command.set(QStringLiteral("mLenMayor"), ledgerSize.isEmpty() || ledgerSize.isNull() ? qint64(0) : ledgerSize.toInt64());
+
+    const DataLevel level = queryRows(scratch.connection(), QStringLiteral("SQLRepContabLibroDiarioMayor"), command);
+    const auto at = [&level](const std::vector<Value>& row, const char* name) {
+        const int c = level.column(QString::fromLatin1(name));
+        return c < 0 ? Value::null() : row[size_t(c)];
+    };
+    const auto amount = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
+    std::vector<LedgerMonthRow> rows;
+    rows.reserve(level.rows.size());
+    for (const std::vector<Value>& row : level.rows) {
+        const Value date = at(row, "Fecha");
+        const Value nature = at(row, "naturaleza");
+        rows.push_back({amount(at(row, "SalAnt")),
+                        date.isNull() || date.isEmpty() ? std::nullopt : std::optional<QDate>(date.toDate()),
+                        at(row, "codigocuenta").textOr(), at(row, "nombrecuenta").textOr(), amount(at(row, "cargos")),
+                        amount(at(row, "abonos")), nature.isNull() || nature.isEmpty() ? 0 : nature.toInt32()});
+    }
+    return writeDayLedger(scratch, dayLedger(rows, first, last));
 }
 
 }  // namespace nv::report::addons

@@ -51,3 +51,18 @@ std::vector<DayLedgerRow> dayLedger(const std::vector<LedgerMonthRow>& rows, con
 QString writeDayLedger(ScratchStore& scratch, const std::vector<DayLedgerRow>& rows);
 
 }  // namespace nv::report::addons
+
+namespace nv {
+class clsParameters;
+}
+
+namespace nv::report::addons {
+
+// Fills the day ledger of a run from "FECHAI", "FECHAF" and "MAYORSIZE":
+// the month's ledger query of the first day, read once. Answers the table's name.
+class stoProcConCajaDiarioMayor {
+public:
+    QString GenerateDataforReport(ScratchStore& scratch, const clsParameters& parameters) const;
+};
+
+}  // namespace nv::report::addons

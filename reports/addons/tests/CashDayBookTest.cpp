@@ -113,3 +113,37 @@ TEST_F(DayLedgerTableTest, RowsGoToAScratchTableDroppedWithTheRun)
 
 }  // namespace
 }  // namespace nv::report::addons
+
+namespace nv::report::addons {
+namespace {
+
+// The month's ledger query stands in with the contract's parameters, fields and order.
+TEST_F(DayLedgerTableTest, GeneratorReadsTheMonthOfTheFirstDay)
+{
+    storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
+               QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
+                              "Fecha date, cargos amount, abonos amount\n"
+                              "SELECT * FROM (SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza,"
+                              " 1000000 AS SalAnt, '2024-0' || :mMes || '-02' AS Fecha, 50000 AS cargos, 0 AS abonos"
+                              " UNION ALL SELECT '120         ', 'Banco', 2, 0, NULL, NULL, NULL"
+                              " UNION ALL SELECT '130         ', 'Otra', 1, 20000, NULL, NULL, NULL)"
+                              " WHERE :mLenMayor = 3 AND :mNumIni < codigocuenta AND codigocuenta < :mNumFin"));
+    clsParameters bag;
+    bag.add(bag.CreateParameter(QStringLiteral("FECHAI"), 1, Value(QDate(2024, 3, 1)), 0, {}, 7));
+    bag.add(bag.CreateParameter(QStringLiteral("FECHAF"), 1, Value(QDate(2024, 3, 2)), 0, {}, 7));
+    bag.add(bag.CreateParameter(QStringLiteral("MAYORSIZE"), 3, Value(qint64(3)), 0, {}, 0));
+    ScratchStore scratch(*year);
+    const QString table = stoProcConCajaDiarioMayor().GenerateDataforReport(scratch, bag);
+    db::Recordset r;
+    r.openStatic(db::Command(*year, QStringLiteral("SELECT Fecha || '|' || trim(CodigoCuenta) || '|' || SaldoAnterior || '|' "
+                                                   "|| Debe || '|' || SaldoActual FROM temp.\"%1\" ORDER BY rowid")
+                                        .arg(table)));
+    QStringList rows;
+    for (; !r.eof(); r.moveNext())
+        rows << r.field(0).textOr();
+    EXPECT_EQ(rows, QStringList({"2024-03-01|110|1000000|0|1000000", "2024-03-02|110|1000000|50000|1050000",
+                                 "2024-03-01|130|20000|0|20000", "2024-03-02|130|20000|0|20000"}));
+}
+
+}  // namespace
+}  // namespace nv::report::addons
