@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,8 @@ TEST_F(AddonDialogWindowTest, PeriodWindowRefusesThenPrints)
         QDialog* window = shownWindow();
         ASSERT_NE(window, nullptr);
         seen << window->windowTitle();
+        QDir().mkpath(QStringLiteral(NV_SCREENS_DIR));
+        window->grab().save(QStringLiteral(NV_SCREENS_DIR "/frmDialogBox-periodo.png"));
         auto* from = window->findChild<QDateEdit*>(QStringLiteral("FECHAI"));
         auto* to = window->findChild<QDateEdit*>(QStringLiteral("FECHAF"));
         seen << from->date().toString(Qt::ISODate) << to->date().toString(Qt::ISODate);
