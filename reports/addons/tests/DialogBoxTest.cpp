@@ -1,5 +1,6 @@
 #include "reports/addons/DialogBuilders.h"
 #include "reports/addons/gdDialogBox.h"
+#include "reports/addons/tests/ScriptedPresenter.h"
 
 #include "runtime/NvError.h"
 
@@ -7,34 +8,6 @@
 
 namespace nv::report::addons {
 namespace {
-
-// Presses the scripted buttons in turn with the scripted states; records the refusals.
-class ScriptedPresenter : public DialogPresenter {
-public:
-    struct Press {
-        qint16 choice;  // -1: the close box
-        DialogAnswers changes;
-    };
-    QList<Press> presses;
-    QStringList refusals;
-    int shown = 0;
-
-    void present(const gdDialogBox& dialog, const DialogPresenter::Press& press) override
-    {
-        ++shown;
-        DialogAnswers state = dialog.initialAnswers(QDate(2024, 3, 15));
-        for (const Press& p : std::as_const(presses)) {
-            for (auto it = p.changes.cbegin(); it != p.changes.cend(); ++it)
-                state[it.key()] = it.value();
-            if (p.choice < 0 || p.choice == gdButtonClose)
-                return;
-            const QString refusal = press(p.choice, state);
-            if (refusal.isEmpty())
-                return;
-            refusals << refusal;
-        }
-    }
-};
 
 class DialogBoxTest : public ::testing::Test {
 protected:
