@@ -1,6 +1,8 @@
 #include "app/reports/addons/AddonDialogPresenter.h"
 
+#include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
+#include "reports/addons/AddonReports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -149,6 +151,17 @@ void AddonDialogPresenter::present(const gdDialogBox& dialog, const Press& press
     }
     window->exec();
     delete window;
+}
+
+}  // namespace nv
+
+namespace nv {
+
+void registerAddonWindows(const DialogContext& dialogs, const report::addons::AddonServices& services)
+{
+    report::addons::setDialogPresenter(std::make_shared<AddonDialogPresenter>(dialogs));
+    if (!componentRegistry().contains(QStringLiteral("TQRPT16.repNVCONCajaDiarioMayor")))
+        report::addons::registerAddonReports(componentRegistry(), services);
 }
 
 }  // namespace nv

@@ -22,3 +22,15 @@ private:
 };
 
 }  // namespace nv
+
+namespace nv::report::addons {
+struct AddonServices;
+}
+
+namespace nv {
+
+// Installs the add-on dialog window and registers the add-on books by name
+// (once; a later call changes nothing).
+void registerAddonWindows(const DialogContext& dialogs, const report::addons::AddonServices& services);
+
+}  // namespace nv
