@@ -1,0 +1,133 @@
+#include "app/admin/users/tests/ModalDriver.h"
+#include "app/reports/basReportes.h"
+#include "app/shell/CompanyFiles.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "datalayer/company/clsAnno.h"
+#include "platform/db/Command.h"
+#include "platform/db/Recordset.h"
+#include "testsupport/DataFixtures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using test::ModalDriver;
+
+const char* const Receivables = R"(
+INSERT OR REPLACE INTO TipoTransaccion (Codigo, Naturaleza, Appcxc, AppPercepcion, IsRetencion) VALUES ('ZF', 2, 1, 0, 0);
+INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('Z3', 'Credito', 30);
+INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre) VALUES ('       ZC1', 'Cliente Uno');
+INSERT INTO Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, FormaPago, ValorBruto) VALUES
+  ('ZF', 'ZK1', '1', '2024-05-01', '       ZC1', 'Z3', 1000000);
+)";
+
+// The add-on books reached from the Reports menu of an opened company.
+class AddonMenu : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All;
+        main = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(main->load());
+        main->show();
+        registerReportTargets();
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        const QString company = env.makeCompany(u"Empresa.nv1"_qs);
+        folder = QFileInfo(company).absolutePath();
+        main->companyFiles().OpenCompanyFile(company);
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        nv::test::runScript(*basMainSystem().gAnno->Connection(), QString::fromLatin1(Receivables));
+        basMainSystem().gAppPath = QStringLiteral(NV_RESOURCES_DIR);  // the layouts beside the program
+        files = QDir(folder).entryList(QDir::Files);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmPreview"))
+                w->close();
+        main->close();
+    }
+
+    void trigger(const char* action)
+    {
+        QAction* item = main->findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+    }
+
+    QStringList previews() const
+    {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().contains(u"ANTIGUEDAD"_qs))
+                titles << w->windowTitle();
+        return titles;
+    }
+
+    // No scratch table and no new file after a run, whatever way it ended.
+    void expectNothingLeft()
+    {
+        db::Recordset r;
+        r.openStatic(db::Command(*basMainSystem().gAnno->Connection(),
+                                 u"SELECT count(*) FROM sqlite_temp_master WHERE name LIKE 'Temporal%'"_qs));
+        EXPECT_EQ(r.field(0).toInt32(), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), files);
+    }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> main;
+    QString folder;
+    QStringList files;
+};
+
+TEST_F(AddonMenu, AgeingAtADatePreviewsFromTheKeyboardAndClosesWithEscape)
+{
+    ModalDriver driver;
+    driver.then(u"frmDialogBox"_qs, [](QWidget& dialog) {
+        ModalDriver::child<QDateEdit>(dialog, u"FECHA"_qs).setDate(QDate(2024, 6, 30));
+        QWidget& preview = ModalDriver::child<QWidget>(dialog, u"Command1"_qs);
+        preview.setFocus();
+        QTest::keyClick(&preview, Qt::Key_Return);
+    });
+    trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
+    EXPECT_TRUE(driver.finished());
+    for (const auto& r : env.errors->reports())
+        ADD_FAILURE() << r.description.toStdString();
+    EXPECT_EQ(previews(), QStringList{u"ANTIGUEDAD DE SALDOS (SALDOS A LA FECHA 30/06/2024)"_qs});
+    expectNothingLeft();
+
+    driver.then(u"frmDialogBox"_qs, [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(previews().size(), 1);
+    expectNothingLeft();
+}
+
+TEST_F(AddonMenu, CashBookRefusesARangeOverTwoMonthsAndStaysOpen)
+{
+    ModalDriver driver;
+    driver.then(u"frmDialogBox"_qs, [](QWidget& dialog) {
+        ModalDriver::child<QDateEdit>(dialog, u"FECHAI"_qs).setDate(QDate(2024, 3, 20));
+        ModalDriver::child<QDateEdit>(dialog, u"FECHAF"_qs).setDate(QDate(2024, 4, 10));
+        ModalDriver::click(dialog, u"Command2"_qs);
+        EXPECT_TRUE(dialog.isVisible());
+        ModalDriver::click(dialog, u"Command3"_qs);
+    });
+    trigger("mnuRepConLibro_caja_diario_mayor_fecha");
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"El período no puede comprender mas de un mes"_qs});
+    expectNothingLeft();
+}
+
+}  // namespace
+}  // namespace nv
