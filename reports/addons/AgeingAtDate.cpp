@@ -1,8 +1,8 @@
 #include "reports/addons/AgeingAtDate.h"
 
 #include "library/clsParameters.h"
-#include "platform/db/Command.h"
 #include "reports/addons/QueryRows.h"
+#include "reports/addons/ScratchRows.h"
 #include "reports/engine/ScratchStore.h"
 
 #include <QHash>
@@ -69,82 +69,38 @@ QString ageingAccountPattern(const QString& choice)
 QString writeAgeing(ScratchStore& scratch, const std::vector<AgeingRow>& rows)
 {
     using Kind = ColumnDecl::Kind;
-    const QString table = scratch.create({{QStringLiteral("Naturaleza"), Kind::Integer},
-                                          {QStringLiteral("Control"), Kind::Text},
-                                          {QStringLiteral("numero"), Kind::Text},
-                                          {QStringLiteral("cuenta"), Kind::Text},
-                                          {QStringLiteral("fecha"), Kind::Date},
-                                          {QStringLiteral("valor"), Kind::Amount},
-                                          {QStringLiteral("abonos"), Kind::Amount},
-                                          {QStringLiteral("Saldo30"), Kind::Amount},
-                                          {QStringLiteral("saldo45"), Kind::Amount},
-                                          {QStringLiteral("saldo60"), Kind::Amount},
-                                          {QStringLiteral("saldo90"), Kind::Amount},
-                                          {QStringLiteral("Saldo120"), Kind::Amount},
-                                          {QStringLiteral("saldo"), Kind::Amount},
-                                          {QStringLiteral("nombrecuenta"), Kind::Text},
-                                          {QStringLiteral("fpago"), Kind::Text},
-                                          {QStringLiteral("status"), Kind::Text}});
-    db::Command insert(scratch.connection(),
-                       QStringLiteral("INSERT INTO temp.%1 VALUES (:k, :c, :n, :a, :f, :v, :b, :s0, :s1, :s2, :s3, :s4, "
-                                      ":s, :nc, :fp, :st)")
-                           .arg(ScratchStore::quoted(table)));
-    static const QString bucketNames[] = {QStringLiteral("s0"), QStringLiteral("s1"), QStringLiteral("s2"),
-                                          QStringLiteral("s3"), QStringLiteral("s4")};
-    scratch.inSavepoint([&] {
-        for (const AgeingRow& row : rows) {
-            insert.bind(QStringLiteral("k"), qint64(row.naturaleza))
-                .bind(QStringLiteral("c"), row.control)
-                .bind(QStringLiteral("n"), row.numero)
-                .bind(QStringLiteral("a"), row.cuenta)
-                .bind(QStringLiteral("f"), row.fecha)
-                .bind(QStringLiteral("v"), row.valor)
-                .bind(QStringLiteral("b"), row.abonos)
-                .bind(QStringLiteral("s"), row.saldo)
-                .bind(QStringLiteral("nc"), row.nombreCuenta)
-                .bind(QStringLiteral("fp"), row.fpago)
-                .bind(QStringLiteral("st"), row.status);
-            for (size_t i = 0; i < row.buckets.size(); ++i)
-                insert.bind(bucketNames[i], row.buckets[i] ? Value(*row.buckets[i]) : Value::null());
-            insert.execute();
-        }
-    });
-    return table;
+    return writeRows(scratch,
+                     {{QStringLiteral("Naturaleza"), Kind::Integer},
+                      {QStringLiteral("Control"), Kind::Text},
+                      {QStringLiteral("numero"), Kind::Text},
+                      {QStringLiteral("cuenta"), Kind::Text},
+                      {QStringLiteral("fecha"), Kind::Date},
+                      {QStringLiteral("valor"), Kind::Amount},
+                      {QStringLiteral("abonos"), Kind::Amount},
+                      {QStringLiteral("Saldo30"), Kind::Amount},
+                      {QStringLiteral("saldo45"), Kind::Amount},
+                      {QStringLiteral("saldo60"), Kind::Amount},
+                      {QStringLiteral("saldo90"), Kind::Amount},
+                      {QStringLiteral("Saldo120"), Kind::Amount},
+                      {QStringLiteral("saldo"), Kind::Amount},
+                      {QStringLiteral("nombrecuenta"), Kind::Text},
+                      {QStringLiteral("fpago"), Kind::Text},
+                      {QStringLiteral("status"), Kind::Text}},
+                     rows.size(), [&rows](size_t i) {
+                         const AgeingRow& r = rows[i];
+                         QList<Value> values{qint64(r.naturaleza), r.control, r.numero, r.cuenta, r.fecha, r.valor,
+                                             r.abonos};
+                         for (const std::optional<Currency>& bucket : r.buckets)
+                             values << (bucket ? Value(*bucket) : Value::null());
+                         values << r.saldo << r.nombreCuenta << r.fpago << r.status;
+                         return values;
+                     });
 }
 
 }  // namespace nv::report::addons
 
 namespace nv::report::addons {
 
-namespace {
-
-// A row's value by column name; Null reads as the type's empty value.
-class RowReader {
-public:
-    RowReader(const DataLevel& level, const std::vector<Value>& row) : m_level(level), m_row(row) {}
-    Value at(const char* name) const
-    {
-        const int c = m_level.column(QString::fromLatin1(name));
-        return c < 0 ? Value::null() : m_row[size_t(c)];
-    }
-    QString text(const char* name) const { return at(name).textOr(); }
-    Currency amount(const char* name) const
-    {
-        const Value v = at(name);
-        return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
-    }
-    qint32 number(const char* name) const
-    {
-        const Value v = at(name);
-        return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
-    }
-
-private:
-    const DataLevel& m_level;
-    const std::vector<Value>& m_row;
-};
-
-}  // namespace
 
 QString stoProcAntiguedadAFecha::GenerateDataforReport(ScratchStore& scratch, const clsParameters& parameters) const
 {
@@ -160,7 +116,7 @@ QString stoProcAntiguedadAFecha::GenerateDataforReport(ScratchStore& scratch, co
     for (const std::vector<Value>& values : docs.rows) {
         const RowReader r(docs, values);
         documents.push_back({r.number("Naturaleza"), r.text("Control"), r.text("Numero"), r.text("Cuenta"),
-                             r.at("Fecha").toDate(), r.amount("Valor"), r.number("Dias"), r.text("FPago"),
+                             r.date("Fecha").value_or(QDate()), r.amount("Valor"), r.number("Dias"), r.text("FPago"),
                              r.text("NombreCuenta")});
     }
     std::vector<AgeingApplication> applications;

@@ -1,8 +1,8 @@
 #include "reports/addons/CashDayBook.h"
 
 #include "library/clsParameters.h"
-#include "platform/db/Command.h"
 #include "reports/addons/QueryRows.h"
+#include "reports/addons/ScratchRows.h"
 #include "reports/engine/ScratchStore.h"
 
 #include <QMap>
@@ -74,31 +74,20 @@ std::vector<DayLedgerRow> dayLedger(const std::vector<LedgerMonthRow>& rows, con
 QString writeDayLedger(ScratchStore& scratch, const std::vector<DayLedgerRow>& rows)
 {
     using Kind = ColumnDecl::Kind;
-    const QString table = scratch.create({{QStringLiteral("Fecha"), Kind::Date},
-                                          {QStringLiteral("CodigoCuenta"), Kind::Text},
-                                          {QStringLiteral("NombreCuenta"), Kind::Text},
-                                          {QStringLiteral("SaldoAnterior"), Kind::Amount},
-                                          {QStringLiteral("Debe"), Kind::Amount},
-                                          {QStringLiteral("Haber"), Kind::Amount},
-                                          {QStringLiteral("SaldoActual"), Kind::Amount},
-                                          {QStringLiteral("Naturaleza"), Kind::Integer}});
-    const QString insert = QStringLiteral("INSERT INTO temp.%1 VALUES (:f, :c, :n, :a, :d, :h, :s, :k)")
-                               .arg(ScratchStore::quoted(table));
-    db::Command command(scratch.connection(), insert);
-    scratch.inSavepoint([&] {
-        for (const DayLedgerRow& row : rows) {
-            command.bind(QStringLiteral("f"), row.fecha)
-                .bind(QStringLiteral("c"), row.codigoCuenta)
-                .bind(QStringLiteral("n"), row.nombreCuenta)
-                .bind(QStringLiteral("a"), row.saldoAnterior)
-                .bind(QStringLiteral("d"), row.debe)
-                .bind(QStringLiteral("h"), row.haber)
-                .bind(QStringLiteral("s"), row.saldoActual)
-                .bind(QStringLiteral("k"), qint64(row.naturaleza));
-            command.execute();
-        }
-    });
-    return table;
+    return writeRows(scratch,
+                     {{QStringLiteral("Fecha"), Kind::Date},
+                      {QStringLiteral("CodigoCuenta"), Kind::Text},
+                      {QStringLiteral("NombreCuenta"), Kind::Text},
+                      {QStringLiteral("SaldoAnterior"), Kind::Amount},
+                      {QStringLiteral("Debe"), Kind::Amount},
+                      {QStringLiteral("Haber"), Kind::Amount},
+                      {QStringLiteral("SaldoActual"), Kind::Amount},
+                      {QStringLiteral("Naturaleza"), Kind::Integer}},
+                     rows.size(), [&rows](size_t i) {
+                         const DayLedgerRow& r = rows[i];
+                         return QList<Value>{r.fecha, r.codigoCuenta, r.nombreCuenta, r.saldoAnterior,
+                                             r.debe,  r.haber,        r.saldoActual,  qint64(r.naturaleza)};
+                     });
 }
 
 }  // namespace nv::report::addons
@@ -121,20 +110,12 @@ QString stoProcConCajaDiarioMayor::GenerateDataforReport(ScratchStore& scratch, 
     command.set(QStringLiteral("mLenMayor"), ledgerSize.isEmpty() || ledgerSize.isNull() ? qint64(0) : ledgerSize.toInt64());
 
     const DataLevel level = queryRows(scratch.connection(), QStringLiteral("SQLRepContabLibroDiarioMayor"), command);
-    const auto at = [&level](const std::vector<Value>& row, const char* name) {
-        const int c = level.column(QString::fromLatin1(name));
-        return c < 0 ? Value::null() : row[size_t(c)];
-    };
-    const auto amount = [](const Value& v) { return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency(); };
     std::vector<LedgerMonthRow> rows;
     rows.reserve(level.rows.size());
-    for (const std::vector<Value>& row : level.rows) {
-        const Value date = at(row, "Fecha");
-        const Value nature = at(row, "naturaleza");
-        rows.push_back({amount(at(row, "SalAnt")),
-                        date.isNull() || date.isEmpty() ? std::nullopt : std::optional<QDate>(date.toDate()),
-                        at(row, "codigocuenta").textOr(), at(row, "nombrecuenta").textOr(), amount(at(row, "cargos")),
-                        amount(at(row, "abonos")), nature.isNull() || nature.isEmpty() ? 0 : nature.toInt32()});
+    for (const std::vector<Value>& values : level.rows) {
+        const RowReader r(level, values);
+        rows.push_back({r.amount("SalAnt"), r.date("Fecha"), r.text("codigocuenta"), r.text("nombrecuenta"),
+                        r.amount("cargos"), r.amount("abonos"), r.number("naturaleza")});
     }
     return writeDayLedger(scratch, dayLedger(rows, first, last));
 }

@@ -51,4 +51,28 @@ DataLevel queryRows(db::Connection& connection, const QString& queryName, const 
     return level;
 }
 
+Value RowReader::at(const char* name) const
+{
+    const int c = m_level.column(QString::fromLatin1(name));
+    return c < 0 ? Value::null() : m_row[size_t(c)];
+}
+
+Currency RowReader::amount(const char* name) const
+{
+    const Value v = at(name);
+    return v.isNull() || v.isEmpty() ? Currency() : v.toCurrency();
+}
+
+qint32 RowReader::number(const char* name) const
+{
+    const Value v = at(name);
+    return v.isNull() || v.isEmpty() ? 0 : v.toInt32();
+}
+
+std::optional<QDate> RowReader::date(const char* name) const
+{
+    const Value v = at(name);
+    return v.isNull() || v.isEmpty() ? std::nullopt : std::optional<QDate>(v.toDate());
+}
+
 }  // namespace nv::report::addons

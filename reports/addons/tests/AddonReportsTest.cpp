@@ -47,13 +47,6 @@ protected:
     ComponentRegistry components;
 };
 
-ControlAnswer dateAnswer(const QDate& date)
-{
-    ControlAnswer a;
-    a.date = date;
-    return a;
-}
-
 TEST_F(AddonReportsTest, AgeingShowsItsDialogOnceAndLeavesNoScratchTable)
 {
     const struct {

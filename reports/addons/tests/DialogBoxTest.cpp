@@ -237,13 +237,6 @@ TEST_F(DialogBoxTest, RepeatedNameFailsBeforeShowing)
     EXPECT_EQ(presenter->shown, 0);
 }
 
-ControlAnswer dateAnswer(const QDate& date)
-{
-    ControlAnswer a;
-    a.date = date;
-    return a;
-}
-
 TEST_F(DialogBoxTest, PeriodDialogRefusesAndStaysOpen)
 {
     const struct {

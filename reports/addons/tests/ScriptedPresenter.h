@@ -6,6 +6,13 @@
 
 namespace nv::report::addons {
 
+inline ControlAnswer dateAnswer(const QDate& date)
+{
+    ControlAnswer a;
+    a.date = date;
+    return a;
+}
+
 // Presses the scripted buttons in turn with the scripted states; records the refusals.
 class ScriptedPresenter : public DialogPresenter {
 public:
