@@ -5,8 +5,6 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/company/clsAnno.h"
-#include "platform/db/Command.h"
-#include "platform/db/Recordset.h"
 #include "testsupport/DataFixtures.h"
 
 #include <QAction>
@@ -77,10 +75,10 @@ protected:
     // No scratch table and no new file after a run, whatever way it ended.
     void expectNothingLeft()
     {
-        db::Recordset r;
-        r.openStatic(db::Command(*basMainSystem().gAnno->Connection(),
-                                 u"SELECT count(*) FROM sqlite_temp_master WHERE name LIKE 'Temporal%'"_qs));
-        EXPECT_EQ(r.field(0).toInt32(), 0);
+        EXPECT_EQ(nv::test::scalar(*basMainSystem().gAnno->Connection(),
+                                   u"SELECT count(*) FROM sqlite_temp_master WHERE name LIKE 'Temporal%'"_qs)
+                      .toInt32(),
+                  0);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), files);
     }
 
@@ -95,9 +93,8 @@ TEST_F(AddonMenu, AgeingAtADatePreviewsFromTheKeyboardAndClosesWithEscape)
     ModalDriver driver;
     driver.then(u"frmDialogBox"_qs, [](QWidget& dialog) {
         ModalDriver::child<QDateEdit>(dialog, u"FECHA"_qs).setDate(QDate(2024, 6, 30));
-        QWidget& preview = ModalDriver::child<QWidget>(dialog, u"Command1"_qs);
-        preview.setFocus();
-        QTest::keyClick(&preview, Qt::Key_Return);
+        // Space presses the button the key reaches, whether or not the window is active yet.
+        QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
     });
     trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
     EXPECT_TRUE(driver.finished());
