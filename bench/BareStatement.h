@@ -57,10 +57,9 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-// Reads every column of every row of `sql` as text, by bare SQLite; the row count.
-inline qint64 bareReadAll(sqlite3* db, const char* sql)
+// Steps a bound statement to its end reading every column as text; the row count.
+inline qint64 readRows(BareStatement& select)
 {
-    BareStatement select(db, sql);
     qint64 rows = 0;
     while (sqlite3_step(select.handle()) == SQLITE_ROW) {
         for (int column = 0; column < sqlite3_column_count(select.handle()); ++column)
@@ -68,6 +67,13 @@ inline qint64 bareReadAll(sqlite3* db, const char* sql)
         ++rows;
     }
     return rows;
+}
+
+// Reads every column of every row of `sql` as text, by bare SQLite; the row count.
+inline qint64 bareReadAll(sqlite3* db, const char* sql)
+{
+    BareStatement select(db, sql);
+    return readRows(select);
 }
 
 }  // namespace nv::bench

@@ -5,10 +5,14 @@
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/catalogs/CatalogTargets.h"
+#include "app/documents/cash/CashWindows.h"
+#include "app/documents/sales/SalesEditor.h"
 #include "app/documents/serials/SerialWindows.h"
+#include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
 #include "app/reports/basReportes.h"
+#include "app/tools/import/ImportWindows.h"
 
 namespace nv {
 
@@ -17,12 +21,16 @@ void registerProgramWindows()
     registerCatalogTargets();
     registerLedgerWindows();
     registerDocumentBrowsers();
+    registerSalesEditor();
     registerCompanyWindows();
     registerPeriodWindows();
     registerUserWindows();
     registerSerialWindows();
+    registerCashWindows();
+    registerStockEditor();
     registerExchangeWindows();
     registerReportTargets();
+    dataimport::registerImportComponents();
 }
 
 void installProgramDialogs()

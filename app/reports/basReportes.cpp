@@ -197,7 +197,10 @@ void registerReportTargets()
     registerStatementPrinting();
     report::registerReportPreparations(report::reportRegistry(), [] {
         const MainSystem& state = basMainSystem();
-        return report::PrepContext{state.gAccountLevelEnd, state.gEmpresa && state.gEmpresa->Attrib(3) == 1};
+        report::PrepContext context(state.gAccountLevelEnd, state.gTazaImpuesto,
+                                    state.gEmpresa ? state.gEmpresa->NRC() : QString());
+        context.ledgerWithIdleAccounts = state.gEmpresa && state.gEmpresa->Attrib(3) == 1;
+        return context;
     });
     const DialogContext dialogContext{[] { return workingPeriod().workingDate(); },
                                       [] { return basMainSystem().gDefaultButton; },

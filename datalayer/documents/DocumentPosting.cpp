@@ -64,8 +64,11 @@ void DocumentPosting::receivables(const StoredDocument& doc, qint64 sign, Curren
         ownChange += total * own;
     }
     if (postingrules::applicationMoves(doc.type, doc.flujoMovimiento).receivable)
-        for (const auto& application : doc.applications)
+        for (const auto& application : doc.applications) {
+            if (sign > 0)
+                refuseAboveBalance(application.paidControl, application.valor);
             moveBalances(application.paidControl, {}, application.valor * sign, true, false);
+        }
 }
 
 void DocumentPosting::payables(const StoredDocument& doc, qint64 sign, Currency& ownChange)
@@ -78,8 +81,11 @@ void DocumentPosting::payables(const StoredDocument& doc, qint64 sign, Currency&
         ownChange += total * own;
     }
     if (postingrules::applicationMoves(doc.type, doc.flujoMovimiento).payable)
-        for (const auto& application : doc.applications)
+        for (const auto& application : doc.applications) {
+            if (sign > 0)
+                refuseAboveBalance(application.paidControl, application.valor);
             moveBalances(application.paidControl, {}, application.valor * sign, false, false);
+        }
 }
 
 void DocumentPosting::moveBalances(const QString& control, const QString& cuenta, Currency amount, bool receivable,
@@ -98,6 +104,18 @@ void DocumentPosting::moveBalances(const QString& control, const QString& cuenta
                                      ? (raise ? TransactionEnum::TranCargoCliente : TransactionEnum::TranAbonoCliente)
                                      : (raise ? TransactionEnum::TranAbonoProveedor : TransactionEnum::TranCargoProveedor);
     require(m_cuentas.Transaction(m_cuentas.Item(code), amount, kind) > 0);
+}
+
+void DocumentPosting::refuseAboveBalance(const QString& control, Currency valor)
+{
+    // Read inside the write, after the applications before it moved the balance.
+    db::Recordset row;
+    row.openStatic(db::Command(m_connection, QStringLiteral("SELECT Saldo FROM Transaccion WHERE CONTROL = :c"))
+                       .bind(QStringLiteral("c"), db::FieldType::Text, Value(control), 20));
+    require(!row.eof());
+    const Value saldo = row.field(0);
+    if (valor > (saldo.isNull() ? Currency() : saldo.toCurrency()))
+        throw dataError(dataerr::InternalError, InternalSource, QStringLiteral("El Valor del abono es mayor al saldo"));
 }
 
 void DocumentPosting::moveOwnSaldo(const QString& control, Currency change)

@@ -41,6 +41,8 @@ private:
     // Moves a document's Saldo and its account's balance by `amount`: `receivable`
     // chooses SaldoCliente, `raise` whether both go up.
     void moveBalances(const QString& control, const QString& cuenta, Currency amount, bool receivable, bool raise);
+    // Refuses an application above the paid document's stored balance.
+    void refuseAboveBalance(const QString& control, Currency valor);
     void moveOwnSaldo(const QString& control, Currency change);
 
     db::Connection& m_connection;

@@ -185,21 +185,28 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
 void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
 {
     const auto& type = doc.Codigo();
-    const bool taken =
-        type && type->Gui() == SalesEditor ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
+    const bool counted = type && (type->Gui() == SalesEditor || type->Gui() == CashEditor);
+    const bool taken = counted ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
     if (taken)
         path.reject(dataerr::RecordRelated, QStringLiteral("Numero de documento ya existe"));
 }
 
+bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
+{
+    return doc.Codigo() && salesNumberTaken(doc);
+}
+
 bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
 {
-    // A sales number is unique among the documents its counter numbers, whoever the customer.
+    // A sales or cash number is unique among the documents its counter numbers, whoever the customer.
     const auto& type = doc.Codigo();
+    // A cash counter numbers one kind of document on one cash account.
+    const bool byKind = type->Gui() == CashEditor && type->CRLO() == 1;
     const DocumentCounter counter{type->CRLO(), doc.Tipo(),
                                   doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo().trimmed() : QString(),
                                   codeOf(doc.Bodega()).trimmed(), type->Codigo()};
     db::Command select(*m_connection,
-                       QStringLiteral("SELECT CuentaEfectivo, Bodega FROM Transaccion "
+                       QStringLiteral("SELECT CuentaEfectivo, Bodega, Tipo FROM Transaccion "
                                       "WHERE Codigo = :codigo AND Numero = :numero AND CONTROL <> :control"));
     select.bind(QStringLiteral("codigo"), Value(type->Codigo()));
     select.bind(QStringLiteral("numero"), Value(doc.Numero()));
@@ -207,7 +214,8 @@ bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
     db::Recordset rows;
     rows.openStatic(select);
     for (; !rows.eof(); rows.moveNext()) {
-        if (counter.numbers(rows.field(0).textOr().trimmed(), rows.field(1).textOr().trimmed()))
+        if (counter.numbers(rows.field(0).textOr().trimmed(), rows.field(1).textOr().trimmed())
+            && (!byKind || rows.field(2).toInt32() == doc.Tipo()))
             return true;
     }
     return false;

@@ -94,8 +94,11 @@ void readHeader(StoredDocument& doc, const db::Recordset& row)
     type.isTraslado = (numberOf(row, QStringLiteral("IsTraslado")) != 0);
     type.totalWithPercepcion =
         (numberOf(row, QStringLiteral("AppPercepcion")) != 0) || (numberOf(row, QStringLiteral("IsRetencion")) != 0);
+    const Value storedTerm = row.field(QStringLiteral("FormaPago"));
     if (!row.field(QStringLiteral("TermCode")).isNull())
         doc.dias = static_cast<qint16>(numberOf(row, QStringLiteral("TermDias")));
+    else if (!storedTerm.isNull() && storedTerm.textOr().trimmed().isEmpty())
+        doc.dias = 0;  // a blank term, as a new cash document carries: no credit
     doc.flujoMovimiento = static_cast<qint16>(numberOf(row, QStringLiteral("TipoMovimiento")));
 }
 

@@ -97,6 +97,10 @@ public:
     bool Find(const QString& xCod, const QString& xNum, const QString& xReg);
     // A document of that type and number exists.
     bool MidFind(const QString& xCod, const QString& xNum);
+    // Another document numbered by the same counter as this sales or cash
+    // document (its type, and for a type numbered per cash account its kind
+    // and cash account) holds its number.
+    bool NumberTaken(const clsTransaccion& doc);
     // The control key of a document of that type and number; empty when none.
     QString FindVenta(const QString& xCod, const QString& xNum);
     // The control key of a document of that type, number and account; empty when none.
@@ -178,6 +182,9 @@ public:
     // applications deleted, its header kept under the void account with zero
     // amounts. A transfer out voids its transfer in with it. 1.
     qint16 Anular(const TransaccionPtr& xItem);
+    // Whether another document drawing from the same counter as `doc` (its
+    // type's CRLO scope) holds its number; `doc`'s own control key is passed over.
+    bool salesNumberTaken(const clsTransaccion& doc);
     // Gives a stored document another number of its type; nothing else changes.
     bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
     // Links a posted line to another serial of the same article instead of
@@ -221,7 +228,6 @@ private:
     void voidHeader(const QString& control);
     void ensureVoidAccount();
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
-    bool salesNumberTaken(const clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
     // Writes a new document's rows, posts them and builds its journal entry.

@@ -324,6 +324,36 @@ ArticuloPtr clsArticulos::Item(const QString& codigo)
     }
 }
 
+QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos)
+{
+    // Bound parameters per statement stay well below the engine's limit.
+    constexpr qsizetype Chunk = 400;
+    QHash<QString, ArticuloPtr> found;
+    try {
+        for (qsizetype first = 0; first < codigos.size(); first += Chunk) {
+            const QStringList part = codigos.mid(first, Chunk);
+            QStringList names;
+            for (qsizetype i = 0; i < part.size(); ++i)
+                names << QStringLiteral(":c%1").arg(i);
+            db::Command select(connection(), QStringLiteral("SELECT * FROM Articulos WHERE CodigoArticulo IN (%1)")
+                                                 .arg(names.join(QLatin1Char(','))));
+            for (qsizetype i = 0; i < part.size(); ++i)
+                select.bind(QStringLiteral("c%1").arg(i), Value(part.at(i)));
+            db::Recordset rows;
+            rows.openStatic(select);
+            for (; !rows.eof(); rows.moveNext()) {
+                auto articulo = std::make_shared<clsArticulo>();
+                readRecord(*articulo, rows);
+                found.insert(articulo->CodigoArticulo(), articulo);
+            }
+        }
+    } catch (const NvError& e) {
+        report(e, source(u"item"));
+        throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + source(u"item"));
+    }
+    return found;
+}
+
 void clsArticulos::readRecord(clsArticulo& articulo, const db::Recordset& row)
 {
     for (const ArticleField& f : ArticleFields::all()) {

@@ -6,6 +6,7 @@
 #include "platform/errors/DataEnums.h"
 #include "runtime/NvError.h"
 
+#include <QHash>
 #include <QObject>
 #include <memory>
 #include <vector>
@@ -75,6 +76,9 @@ public:
     qint16 Remove(const QString& codigo);
     // The article read afresh, or none.
     ArticuloPtr Item(const QString& codigo);
+    // The articles of the codes read afresh in as few statements as the engine
+    // allows, by their stored code; a code no article has is absent.
+    QHash<QString, ArticuloPtr> Items(const QStringList& codigos);
     bool Find(const QString& codigo);
     // The rows that met the filter when it was last applied, with those added since.
     int Count() const;

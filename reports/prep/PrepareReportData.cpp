@@ -1,9 +1,13 @@
 #include "reports/prep/PrepareReportData.h"
 
+#include "reports/prep/InventoryData.h"
 #include "reports/prep/JournalData.h"
 #include "reports/prep/LedgerData.h"
+#include "reports/prep/ListsData.h"
 #include "reports/prep/PurchaseSalesData.h"
 #include "reports/prep/ReceivablesData.h"
+#include "reports/prep/SalesSummaryData.h"
+#include "reports/prep/TaxBookData.h"
 #include "reports/prep/TrialBalanceData.h"
 #include "runtime/NvError.h"
 
@@ -46,6 +50,29 @@ const KeyEntry Keys[] = {
     {"SaldosMensualesCxp", &SaldosMensualesCxp},
     {"ReportePagos", &ReportePagos},
     {"PartidaContable", &AuxiliarPartidas},
+    {"LibroVentasContribuyente", &LibroVentasContribuyente},
+    {"LibroVentasContribuyenteV", &LibroVentasContribuyenteV},
+    {"LibroCompras", &LibroCompras},
+    {"LibroVentasConsumidor", &LibroVentasConsumidor},
+    {"DetalleAnexoExportaciones", &DetalleAnexoExportaciones},
+    {"LibroVentasConsumidorV", &LibroVentasConsumidorV},
+    {"DetalleVentasConsumidor", &DetalleVentasConsumidor},
+    {"LibroVentasConsumidorSer", &LibroVentasConsumidorSer},
+    {"LibroVentasConsumidorBod", &LibroVentasConsumidorBod},
+    {"MovimientosInventario", &MovimientosInventario},
+    {"KardexArticulo", &KardexArticulo},
+    {"SaldosInventario", &SaldosInventario},
+    {"ExistenciasInventario", &ExistenciasInventario},
+    {"ExistenciasFecha", &ExistenciasFecha},
+    {"ComparacionFisicoSistema", &ComparacionFisicoSistema},
+    {"LevantarInventario", &LevantarInventario},
+    {"MaestroArticulos", &MaestroArticulos},
+    {"ArticulosCostoPrecio", &ArticulosCostoPrecio},
+    {"ArticulosPrecio1Impuesto", &ArticulosPrecio1Impuesto},
+    {"ArticulosUbicacion", &ArticulosUbicacion},
+    {"MaestroCuentas", &MaestroCuentas},
+    {"VentasRangoFecha", &VentasRangoFecha},
+    {"ResumenVentasCosto", &ResumenVentasCosto},
 };
 
 const KeyEntry* findKey(const QString& key)

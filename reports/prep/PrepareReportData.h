@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/ReportServices.h"
+#include "runtime/Currency.h"
 
 #include <array>
 #include <functional>
@@ -10,7 +11,15 @@ namespace nv::report {
 // What data preparations read of the company: the level ends of its account
 // format and the options that choose among stored queries.
 struct PrepContext {
+    PrepContext() = default;
+    explicit(false) PrepContext(const std::array<qint16, 10>& ends, Currency rate = {}, QString registration = {})
+        : levelEnd(ends), taxRate(rate), nrc(std::move(registration))
+    {
+    }
+
     std::array<qint16, 10> levelEnd{};
+    Currency taxRate;  // the company's tax rate, percent
+    QString nrc;       // the company's registration number
     // Company option 3: the auxiliary ledger also lists idle accounts that carry a balance.
     bool ledgerWithIdleAccounts = false;
 };

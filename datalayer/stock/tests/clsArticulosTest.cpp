@@ -90,6 +90,31 @@ TEST_F(ArticulosTest, ItemReadsTheRowAfreshWithItsCatalogsAndStockRows)
     EXPECT_EQ(text(u"SELECT Linea FROM Articulos WHERE CodigoArticulo = 'A1'"_qs), u"77");
 }
 
+TEST_F(ArticulosTest, ItemsReadsManyArticlesAfreshAsItemDoes)
+{
+    addArticle(u"A1"_qs, u"Uno"_qs);
+    addArticle(u"A2"_qs, u"Dos"_qs);
+    addArticle(u"A3"_qs, u"Tres"_qs);
+    exec(u"UPDATE Articulos SET CostoPromedio = 12.5 WHERE CodigoArticulo = 'A3'"_qs);
+
+    // More codes than one statement binds, a code without article and a repeated code.
+    QStringList codes{u"A3"_qs, u"ZZ"_qs, u"A1"_qs, u"A3"_qs};
+    for (int i = 0; i < 450; ++i)
+        codes << QStringLiteral("X%1").arg(i);
+    codes << u"A2"_qs;
+    const QHash<QString, ArticuloPtr> read = m_articulos.Items(codes);
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_FALSE(read.contains(u"ZZ"_qs));
+    for (const QString& code : {u"A1"_qs, u"A2"_qs, u"A3"_qs}) {
+        const ArticuloPtr one = m_articulos.Item(code);
+        ASSERT_TRUE(read.value(code)) << code.toStdString();
+        EXPECT_EQ(read.value(code)->Nombre(), one->Nombre());
+        EXPECT_EQ(read.value(code)->CostoPromedio(), one->CostoPromedio());
+    }
+    EXPECT_EQ(read.value(u"A3"_qs)->CostoPromedio(), 12.5);
+    EXPECT_TRUE(reports().isEmpty());
+}
+
 TEST_F(ArticulosTest, ANullColumnKeepsTheNewArticleValueAfterOneReport)
 {
     addArticle(u"A1"_qs);

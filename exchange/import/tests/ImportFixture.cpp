@@ -114,6 +114,26 @@ QByteArray ImportFixture::customersDbf() const
                                     "20260101" + "T" + "   1"});
 }
 
+void ImportFixture::writeResources(const QString& name, const QStringList& queries) const
+{
+    db::OpenOptions options;
+    options.create = true;
+    options.presenceLock = false;
+    const auto resources = db::Connection::open(folder.filePath(name), options);
+    resources->executeScript(QStringLiteral(
+        "CREATE TABLE Setting (requeryname TEXT, Script TEXT);"
+        "INSERT INTO Setting VALUES ('Clientes', '');"
+        "CREATE TABLE fields (FieldName TEXT, Requery INTEGER);"
+        "INSERT INTO fields VALUES ('Codigo', 1), ('Nombre', 0), ('Saldo', 0);"
+        "CREATE TABLE Queries (Name TEXT, Query TEXT);"));
+    for (qsizetype i = 0; i < queries.size(); ++i)
+        db::Command(*resources, QStringLiteral("INSERT INTO Queries VALUES (:name, :query)"))
+            .bind(QStringLiteral("name"), Value(QString::number(i + 1)))
+            .bind(QStringLiteral("query"), Value(queries[i]))
+            .execute();
+    resources->close();
+}
+
 QString ImportFixture::customersSqlite(const QString& name) const
 {
     const QString path = folder.filePath(name);

@@ -53,6 +53,9 @@ protected:
     int tempTables() const;
     // A DBF table of customers: CODIGO C(8), NOMBRE C(30), SALDO N(10,2), ALTA D, ACTIVO L, VISITAS N(4).
     QByteArray customersDbf() const;
+    // A generic target's resource database receiving into "Clientes" the
+    // fields Codigo (required), Nombre and Saldo, with these follow-ups.
+    void writeResources(const QString& name, const QStringList& queries) const;
     // A plain SQLite file with table "clientes" of the same rows.
     QString customersSqlite(const QString& name) const;
 };

@@ -42,17 +42,7 @@ protected:
     {
         ImportFixture::SetUp();
         write(QStringLiteral("Importar.ini"), QByteArray(Settings));
-        const auto resources = db::Connection::open(folder.filePath(u"clientes.res"_qs), {QString(), true, false, false});
-        db::Command(*resources, QStringLiteral("CREATE TABLE Setting (requeryname TEXT, Script TEXT)")).execute();
-        db::Command(*resources, QStringLiteral("INSERT INTO Setting VALUES ('Clientes', '')")).execute();
-        db::Command(*resources, QStringLiteral("CREATE TABLE fields (FieldName TEXT, Requery INTEGER)")).execute();
-        db::Command(*resources, QStringLiteral("INSERT INTO fields VALUES ('Codigo', 1), ('Nombre', 0), ('Saldo', 0)"))
-            .execute();
-        db::Command(*resources, QStringLiteral("CREATE TABLE Queries (Name TEXT, Query TEXT)")).execute();
-        db::Command(*resources, QStringLiteral("INSERT INTO Queries VALUES ('vacia', ''), "
-                                               "('zona', 'UPDATE Clientes SET Visitas = 1')"))
-            .execute();
-        resources->close();
+        writeResources(u"clientes.res"_qs, {QString(), u"UPDATE Clientes SET Visitas = 1"_qs});
         if (!componentRegistry().contains(u"PruebaImport.clsPrueba"_qs))
             componentRegistry().add(u"PruebaImport.clsPrueba"_qs, [] { return std::make_unique<RecordingPlugin>(); });
         RecordingPlugin::calls().clear();

@@ -40,7 +40,8 @@ TEST_F(JournalDataTest, TheAuxiliaryLedgerKeepsTheExactPeriodWithItsOpening)
                                        text("mNumIni", AllAccounts, 12),
                                        text("mNumFin", AllAccountsTo, 12)});
         const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
-        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}, c.idleAccounts};
+        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
+        context.ledgerWithIdleAccounts = c.idleAccounts;
         const PreparedData data = prepare("LibroDiario", cmd, items, context);
         EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
                   c.expected);

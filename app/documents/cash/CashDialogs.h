@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/documents/cash/frmEfectivo.h"
+#include "app/documents/common/OptionDialog.h"
+
+class QComboBox;
+
+namespace nv {
+
+// "Efectivo": the cash account and cash-flow concept of a new document. The
+// cash account the document browser's cash view shows is offered alone.
+class frmModuloEfectivo : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit frmModuloEfectivo(QWidget* parent = nullptr);
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos);
+
+protected:
+    void readChoice() override;
+
+private:
+    QComboBox* m_cuentas;
+    QComboBox* m_flujos;
+    clsEfectivos* m_efectivos = nullptr;
+    clsFlujos* m_flujoList = nullptr;
+};
+
+// "Recodifación de Documento": the new cash account and concept of a stored
+// document, beside its present ones.
+class frmChangeEfectivo : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit frmChangeEfectivo(QWidget* parent = nullptr);
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& cuenta, const QString& flujo);
+
+protected:
+    void readChoice() override;
+
+private:
+    QComboBox* m_cuentaOrigen;
+    QComboBox* m_cuentas;
+    QComboBox* m_flujoOrigen;
+    QComboBox* m_flujos;
+    clsEfectivos* m_efectivos = nullptr;
+    clsFlujos* m_flujoList = nullptr;
+};
+
+// The program's dialogs, made on first use.
+frmEfectivo::OpeningDialog openingDialog();
+frmEfectivo::RecodeDialog recodeDialog();
+
+}  // namespace nv

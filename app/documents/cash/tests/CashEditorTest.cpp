@@ -1,0 +1,433 @@
+#include "accounting/link/clsEstilo.h"
+#include "accounting/link/clsEstilos.h"
+#include "app/documents/cash/CashDialogs.h"
+#include "app/documents/cash/CashWindows.h"
+#include "app/documents/cash/frmEfectivo.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/browsers/documents/frmListTransaccion.h"
+#include "app/ledger/frmOpenPartida.h"
+#include "app/shell/CompanyFiles.h"
+#include "runtime/NvError.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/AutoText.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsDetPartidas.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/documents/clsDetDocumentos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "library/clsParameters.h"
+#include "testsupport/CompanyOpening.h"
+#include "security/SecurityTypes.h"
+#include "testsupport/DataFixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+const QString Customer = QStringLiteral("    CLI001");
+
+class CashEditorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All;
+        window = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(window->load());
+        window->applyModuleMenus();
+        window->resize(1366, 768);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        registerDocumentBrowsers();
+        registerCashWindows();
+        year = basMainSystem().gAnno->Year();
+        documents().Connection()->executeScript(QStringLiteral(
+            "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, Appcxc, Appcxp, CRLO)"
+            " VALUES ('F1', 'Factura', 2, 1, 1, 0, 0), ('P1', 'Compra', 1, 0, 0, 1, 0);"
+            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo)"
+            " VALUES ('01', 'Caja General', ' ', 1), ('02', 'Banco Uno', '1234-5', 2);"
+            "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace)"
+            " VALUES ('01', 'Cobro a clientes', 1, 1), ('02', 'Gastos varios', 2, 0), ('03', 'Pago a proveedores', 2, 1);"
+            "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+            " VALUES ('    CLI001', 'Cliente Uno', 2800000, 0, '01', '00', '00');"));
+        invoice(QStringLiteral("100"), 150);
+        invoice(QStringLiteral("101"), 80);
+        invoice(QStringLiteral("102"), 50);
+        documents().TipoTransacciones().Refresh();
+        documents().Efectivos().Refresh();
+        documents().Flujos().Refresh();
+        documents().Cuentas().Refresh();
+        workingPeriod().setWorkingMonth(3);
+        formerPrinter = setDocumentPrinter(printer);
+        env.prompter->clear();
+    }
+
+    void TearDown() override
+    {
+        setDocumentPrinter(formerPrinter);
+        if (window) {
+            EXPECT_TRUE(window->close());
+        }
+    }
+
+    static QString value(const std::shared_ptr<clsParameters>& bag, const char* name)
+    {
+        const auto item = bag->Item(QString::fromLatin1(name));
+        return item ? item->Value().toString() : QStringLiteral("-");
+    }
+
+    // Layout, payee, amount and detail rows of each form printed.
+    std::string printed() const
+    {
+        QStringList forms;
+        for (const PrintedForm& form : printer->forms)
+            forms << form.designForm + QLatin1Char(':') + value(form.headers, "NombreCheque") + QLatin1Char(':')
+                         + value(form.headers, "ValorAbono") + QLatin1Char(':') + value(form.details, "Rows");
+        return forms.join(QLatin1Char('|')).toStdString();
+    }
+
+    clsTransacciones& documents() const { return clsTransacciones::of(*basMainSystem().gAnno); }
+    static frmEfectivo* editor() { return static_cast<frmEfectivo*>(DocumentEditors::of(DocumentView::Cash)); }
+
+    void invoice(const QString& number, int balance)
+    {
+        static int control = 0;
+        documents().Connection()->executeScript(
+            QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, CuentaEfectivo, Vendedor,"
+                           " FormaPago, Bodega, ValorBruto, ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit)"
+                           " VALUES ('%1', 'F1', '%2', '%3', '    CLI001', '  ', '01', '02', '01', %4, 0, 0, %4,"
+                           " 'SUP', '%3')")
+                .arg(QStringLiteral("F%1").arg(++control).rightJustified(20), number.rightJustified(8),
+                     QDate(year, 2, 1).toString(Qt::ISODate), QString::number(qint64(balance) * 10000)));
+    }
+
+    Currency saldoOf(const QString& number) const
+    {
+        return documents().GetSaldo(documents().FindVenta(QStringLiteral("F1"), number.rightJustified(8)));
+    }
+
+    Currency customerBalance() const
+    {
+        return documents().Cuentas().Item(Customer)->SaldoCliente();
+    }
+
+    // Type "00" posts to accounting; template "01" debits the cash box and credits the customers.
+    void postReceipts()
+    {
+        documents().Connection()->executeScript(QStringLiteral(
+            "UPDATE TipoTransaccion SET AppContabilidad = 1 WHERE Codigo = '00';"
+            "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+            " VALUES ('1101        ', 'Caja', '01', 2), ('1102        ', 'Clientes', '01', 2);"));
+        documents().TipoTransacciones().Refresh();
+        clsPartidas::of(*basMainSystem().gAnno).catalogo().Refresh();
+        const auto store = clsEstilos::openFor(basMainSystem().gEmpresa);
+        const auto estilo = store->Item(QStringLiteral("01"));
+        for (const auto& [cuenta, cargos, abonos] : {std::tuple{"1101", "$TOTAL", ""}, std::tuple{"1102", "", "$TOTAL"}}) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(QStringLiteral("01"));
+            line->setCuenta(QString::fromLatin1(cuenta));
+            line->setCargos(QString::fromLatin1(cargos));
+            line->setAbonos(QString::fromLatin1(abonos));
+            estilo->EstiloItems()->add(line);
+        }
+        store->Update(estilo);
+    }
+
+    TransaccionPtr cashDocument(const QString& number) const
+    {
+        return documents().Item(documents().FindVenta(QStringLiteral("00"), number.rightJustified(8)));
+    }
+
+    frmListTransaccion* openCashView()
+    {
+        window->menuItem(QStringLiteral("mnuMovEfectivo"))->trigger();
+        return documentBrowser();
+    }
+
+    // Keys to the widget that has the focus.
+    static QWidget* focused()
+    {
+        QWidget* widget = QApplication::focusWidget();
+        if (!widget && QApplication::activeModalWidget())
+            widget = QApplication::activeModalWidget()->focusWidget();
+        EXPECT_NE(widget, nullptr);
+        return widget;
+    }
+    static void type(const QString& text)
+    {
+        if (QWidget* widget = focused())
+            QTest::keyClicks(widget, text);
+    }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QWidget* widget = focused())
+            QTest::keyClick(widget, key, modifiers);
+    }
+
+    // The opening dialog, answered at the keyboard: `flujoDowns` steps down the concept list.
+    static void chooseOnOpening(int cuentaDowns, int flujoDowns)
+    {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
+            for (int i = 0; i < cuentaDowns; ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Tab);
+            for (int i = 0; i < flujoDowns; ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        });
+    }
+
+    void pressAdd(frmListTransaccion& browser)
+    {
+        auto* add = browser.findChild<QPushButton*>(QStringLiteral("Command1"));
+        add->setFocus();
+        QTest::keyClick(add, Qt::Key_Space);
+    }
+
+    std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
+
+    // Types into the grid's current cell and leaves it with Tab.
+    static void cell(const QString& text)
+    {
+        if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            box->selectAll();
+        type(text);
+        key(Qt::Key_Tab);
+    }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> window;
+    std::shared_ptr<RecordingDocumentPrinter> printer = std::make_shared<RecordingDocumentPrinter>();
+    std::shared_ptr<DocumentPrinter> formerPrinter;
+    int year = 0;
+};
+
+TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
+{
+    postReceipts();
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    chooseOnOpening(0, 1);  // Caja General, Cobro a clientes
+    pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    frmEfectivo* cash = editor();
+    ASSERT_TRUE(cash->isShown());
+    EXPECT_EQ(cash->windowTitle().toStdString(), "[Cuenta Efectivo: Caja General]. [Flujo Efectivo: Cobro a clientes].");
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtFecha");
+    key(Qt::Key_Return);  // to the collector
+    key(Qt::Key_Return);  // to the grid
+
+    cell("F1");
+    cell("100");
+    cell(QString());      // the account the number found
+    cell("100");          // part of its 150.00
+    cell("F1");
+    cell("101");
+    cell(QString());
+    cell(QString());      // its whole 80.00
+    cell("F1");
+    cell("100");          // already on row 1
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento");
+    cell("102");
+    cell(QString());
+    cell("60");           // above its 50.00
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento|"
+                          "El Valor del abono es mayor al saldo");
+    cell("0");            // drops the row
+    key(Qt::Key_G, Qt::ControlModifier);
+
+    EXPECT_FALSE(cash->isShown());
+    EXPECT_EQ(saldoOf("100"), Currency::fromInt(50));
+    EXPECT_EQ(saldoOf("101"), Currency());
+    EXPECT_EQ(saldoOf("102"), Currency::fromInt(50));
+    EXPECT_EQ(customerBalance(), Currency::fromInt(100));
+    ASSERT_EQ(browser->rows().rowCount(), 1);
+    EXPECT_EQ(messages(), "El documento no admite abonarle dos veces en um mismo documento|"
+                          "El Valor del abono es mayor al saldo");
+
+    const TransaccionPtr receipt = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->ValorBruto(), Currency::fromInt(180));
+    EXPECT_EQ(receipt->TransaccionDocumentos()->Count(), 2);
+    const auto entry = clsPartidas::of(*basMainSystem().gAnno).Item(receipt->CONTROL());
+    ASSERT_NE(entry, nullptr);
+    QStringList lines;
+    for (const auto& line : *entry->Detalle())
+        lines << line->CodigoCuenta().trimmed() + QLatin1Char(':') + line->Cargos().toString(2) + QLatin1Char('/')
+                     + line->Abonos().toString(2);
+    EXPECT_EQ(lines.join(' ').toStdString(), "1101:180.00/0.00 1102:0.00/180.00");
+
+    cash->PrintItem(receipt);
+    EXPECT_EQ(printed(), "0001:Cliente Uno:180.00:4");
+
+    // Opened again, its lines are read-only and Ctrl+P shows its entry.
+    cash->Edit(receipt);
+    EXPECT_FALSE(cash->grid()->ColEnabled(6));
+    key(Qt::Key_P, Qt::ControlModifier);
+    auto* entryWindow = window->findChild<frmOpenPartida*>();
+    ASSERT_NE(entryWindow, nullptr);
+    EXPECT_TRUE(entryWindow->isShown());
+    entryWindow->hideWindow();
+    cash->hideEditor();
+}
+
+TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
+{
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
+    pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    frmEfectivo* cash = editor();
+    ASSERT_TRUE(cash->isShown());
+    EXPECT_FALSE(cash->grid()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cmbTipo");
+    auto* kinds = cash->findChild<QComboBox*>(QStringLiteral("cmbTipo"));
+    EXPECT_EQ(kinds->currentText(), "Cheque");
+    key(Qt::Key_Return);  // number, proposed
+    key(Qt::Key_Return);  // date
+    key(Qt::Key_Return);  // collector
+    key(Qt::Key_Return);  // name
+    type("Luz y Fuerza");
+    key(Qt::Key_Return);
+    type("Pago de luz");
+    key(Qt::Key_Return);
+    type("1000");
+    key(Qt::Key_D, Qt::ControlModifier);  // into dollars: 114.29
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(cash->isShown());
+    EXPECT_EQ(messages(), "");
+
+    const TransaccionPtr expense = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(expense, nullptr);
+    EXPECT_EQ(expense->ValorBruto(), *Currency::parse(u"114.29"));
+    EXPECT_EQ(expense->Tipo(), 3);
+    EXPECT_EQ(expense->Nombre(), "Luz y Fuerza");
+    EXPECT_EQ(expense->Concepto(), "Pago de luz");
+
+    cash->PrintItem(expense);
+    EXPECT_EQ(printed(), "0002:Luz y Fuerza:114.29:0");
+
+    // A concept of the other kind is refused; one of the same kind recodes.
+    QTimer::singleShot(0, [] {
+        QApplication::setActiveWindow(QApplication::activeModalWidget());
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);  // Pago a proveedores: linked
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    cash->ChangeHeader(expense);
+    EXPECT_EQ(messages(), "El movimiento de flujo debe ser del mismo tipo");
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    QTimer::singleShot(0, [] {
+        QApplication::setActiveWindow(QApplication::activeModalWidget());
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);  // Gastos varios again, on Caja General
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+    });
+    cash->ChangeHeader(expense);
+    EXPECT_EQ(messages(), "Esta seguro de recodificar este documento?");
+    EXPECT_EQ(cashDocument(QStringLiteral("1"))->CuentaEfectivo()->Efectivo(), "01");
+
+    cash->Anular(cashDocument(QStringLiteral("1")));
+    const TransaccionPtr voided = cashDocument(QStringLiteral("1"));
+    EXPECT_EQ(voided->ValorBruto(), Currency());
+    EXPECT_EQ(voided->Cuenta()->Cuenta(), "0000000000");
+    cash->Edit(voided);
+    EXPECT_FALSE(cash->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    EXPECT_FALSE(cash->findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+    cash->hideEditor();
+
+    env.prompter->clear();
+    cash->Remove(voided);
+    EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
+    EXPECT_EQ(browser->rows().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumberItsCounterHolds)
+{
+    documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
+    documents().TipoTransacciones().Refresh();
+    const auto cashDocument = [this](const QString& cash, qint16 kind, const QString& flujo) {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("00")));
+        document->setCuentaEfectivo(documents().Efectivos().Item(cash));
+        document->setCodigoFlujo(documents().Flujos().Item(flujo));
+        document->setTipo(kind);
+        document->setNumero(QStringLiteral("       7"));
+        document->setFecha(QDate(year, 3, 5));
+        return document;
+    };
+
+    const TransaccionPtr over = cashDocument(QStringLiteral("01"), 1, QStringLiteral("01"));
+    over->setCONTROL(documents().GetCorrel());
+    over->setValorBruto(Currency::fromInt(200));
+    auto line = std::make_shared<clsDetDocumento>();
+    line->setCONTROL(over->CONTROL());
+    line->setNumero(documents().GetHeader(documents().FindVenta(QStringLiteral("F1"), QStringLiteral("     100"))));
+    line->setSaldo(Currency::fromInt(150));
+    line->setValor(Currency::fromInt(200));
+    over->TransaccionDocumentos()->add(line);
+    QString refusal;
+    try {
+        documents().add(over);
+    } catch (const NvError& error) {
+        refusal = error.description();
+    }
+    EXPECT_TRUE(refusal.contains(QStringLiteral("El Valor del abono es mayor al saldo"))) << refusal.toStdString();
+    EXPECT_EQ(saldoOf("100"), Currency::fromInt(150));
+    EXPECT_EQ(customerBalance(), Currency::fromInt(280));
+
+    const TransaccionPtr stored = cashDocument(QStringLiteral("01"), 1, QStringLiteral("02"));
+    stored->setCONTROL(documents().GetCorrel());
+    stored->setValorBruto(Currency::fromInt(5));
+    ASSERT_NE(documents().add(stored), nullptr);
+    struct Case { const char* cash; qint16 kind; bool taken; };
+    for (const Case& c : {Case{"01", 1, true}, Case{"02", 1, false}, Case{"01", 2, false}}) {
+        const TransaccionPtr probe = cashDocument(QString::fromLatin1(c.cash), c.kind, QStringLiteral("02"));
+        EXPECT_EQ(documents().NumberTaken(*probe), c.taken) << c.cash << "/" << c.kind;
+    }
+}
+
+}  // namespace
+}  // namespace nv

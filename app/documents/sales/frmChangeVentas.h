@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/documents/sales/SalesOptionDialog.h"
+
+namespace nv {
+
+// The recode dialog of a stored sales document ("Recodificación de Ventas"):
+// where it is now ("Codigo Origen") beside the cash box, warehouse and type it
+// moves to ("Codigo Destino").
+class frmChangeVentas : public SalesOptionDialog {
+    Q_OBJECT
+public:
+    explicit frmChangeVentas(QWidget* parent = nullptr);
+
+    // The document's present cash box, warehouse and type names.
+    void showOrigin(const QString& cash, const QString& warehouse, const QString& type);
+    void ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types);
+
+private:
+    QComboBox* m_fromCash;
+    QComboBox* m_fromWarehouse;
+    QComboBox* m_fromType;
+};
+
+}  // namespace nv

@@ -1,0 +1,1435 @@
+#include "app/documents/sales/frmFacturacion.h"
+
+#include "app/documents/serials/frmDlgConsultaSerie.h"
+
+#include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/AccountFields.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/StockCheck.h"
+#include "app/documents/sales/SalesDocumentPrint.h"
+#include "app/documents/sales/SalesLineRules.h"
+#include "app/documents/sales/SalesNumbering.h"
+#include "app/documents/sales/SalesSaveChecks.h"
+#include "app/documents/sales/frmCustom1.h"
+#include "app/catalogs/frmOpenCuentaCliente.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/clsNorvanta.h"
+#include "app/shell/frmMainSystem.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/AutoText.h"
+#include "controls/widgets/LookupLists.h"
+#include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/Twips.h"
+#include "controls/widgets/UiErrors.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsCorrelativos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsMonedas.h"
+#include "datalayer/documents/DocumentKeys.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsCuentaSucursales.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsDetSeries.h"
+#include "library/clsLibraryString.h"
+#include "platform/errors/ErrorReporter.h"
+#include "platform/prompts/Prompter.h"
+#include "security/clsUser.h"
+#include "security/clsUserRActions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+
+namespace nv {
+
+namespace {
+
+const QString Procedure = QStringLiteral("frmFacturacion");
+const QString TotalsMask = QStringLiteral("###,###,##0.00");
+const QString LimitPattern = QStringLiteral("#,##0.00");
+constexpr qint16 CodeCol = 1;
+constexpr qint16 RefCol = 2;
+constexpr qint16 NameCol = 3;
+constexpr qint16 QtyCol = 4;
+constexpr qint16 DiscountCol = 5;
+constexpr qint16 PriceCol = 6;
+constexpr qint16 TotalCol = 7;
+constexpr qint16 TaxCol = 8;
+constexpr qint16 DefaultRows = 26;
+constexpr int ArticleCodeWidth = 14;
+constexpr qint16 RateArticle = 4;
+constexpr qint16 CreditRestriction = 9002;
+constexpr qint16 PriceRestriction = 9001;
+
+
+void tell(const QString& text, Prompter::Icon icon)
+{
+    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
+}
+
+bool ask(const QString& text)
+{
+    return prompter()->askYesNo(text, QString());
+}
+
+QLineEdit* lockedBox(QWidget* parent, const char* name, bool right)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    if (right)
+        box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+void setTextColour(QLineEdit* box, const QColor& colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
+QColor stockColour(StockColour colour)
+{
+    switch (colour) {
+    case StockColour::Red: return QColor(255, 0, 0);
+    case StockColour::Yellow: return QColor(255, 255, 0);
+    case StockColour::Blue: break;
+    }
+    return QColor(0, 0, 255);
+}
+
+std::array<double, 5> listPrices(const clsArticulo& article)
+{
+    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
+}
+
+QString padl(const QString& text, int width)
+{
+    return clsLibraryString::padl(text, width);
+}
+
+// A user restricted for a task of the user restrictions.
+bool restricted(const clsEmpresa& company, qint16 task)
+{
+    const auto& user = company.User();
+    return user && user->UserRActions() && user->UserRActions()->IsRestrict(task);
+}
+
+}  // namespace
+
+frmFacturacion::frmFacturacion(QWidget* parent) : DocumentEditorFrame(parent)
+{
+    setObjectName(QStringLiteral("frmFacturacion"));
+    setWindowTitle(QStringLiteral("Facturación"));
+    buildControls();
+    buildGrid();
+    layoutControls();
+    connectControls();
+    LockDocument();
+    trackChanges();
+    if (const frmMainSystem* main = basMainSystem().gMainWindow)
+        attachTo(main->mdiArea());
+}
+
+frmFacturacion::~frmFacturacion()
+{
+    if (m_accountEditor)
+        m_accountEditor->disposeLater();
+}
+
+void frmFacturacion::buildControls()
+{
+    m_vendedor = new QComboBox(this);
+    m_vendedor->setObjectName(QStringLiteral("cmbVendedor"));
+    m_formaPago = new QComboBox(this);
+    m_formaPago->setObjectName(QStringLiteral("cmbFormaPago"));
+    m_fecha = new CheckedDateEdit(this);
+    m_fecha->setObjectName(QStringLiteral("txtFecha"));
+    m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_fecha->setCalendarPopup(true);
+    const auto autoText = [this](const char* name, int length) {
+        auto* box = new AutoText(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMaxLength(length);
+        box->setSelectOnEntry(true);
+        return box;
+    };
+    m_documento = autoText("txtDocumento", SalesNumberWidth);
+    m_numeroFin = autoText("txtNumeroFin", SalesNumberWidth);
+    m_referencia = autoText("txtReferencia", 0);
+    m_numberLabel = new QLabel(QStringLiteral("# Documento:"), this);
+    m_numberLabel->setObjectName(QStringLiteral("Label3"));
+    m_finalLabel = new QLabel(QStringLiteral("# Final:"), this);
+    m_finalLabel->setObjectName(QStringLiteral("Label14"));
+    m_cuenta = new CheckedLineEdit(this);
+    m_cuenta->setObjectName(QStringLiteral("txtCuenta"));
+    m_cuenta->setMaxLength(AccountFields::AccountWidth);
+    m_subCliente = new CheckedLineEdit(this);
+    m_subCliente->setObjectName(QStringLiteral("txtSubCliente"));
+    m_subCliente->setMaxLength(AccountFields::BranchWidth);
+    m_sucursal = new QLineEdit(this);
+    m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
+    m_sucursal->setEnabled(false);
+    m_nombre = new QLineEdit(this);
+    m_nombre->setObjectName(QStringLiteral("txtNombre"));
+    m_nombre->setEnabled(false);
+    m_direccion = new QLineEdit(this);
+    m_direccion->setObjectName(QStringLiteral("txtDireccion"));
+    m_direccion->setEnabled(false);
+    m_limiteCredito = lockedBox(this, "txtLimiteCredito", true);
+    m_saldoCliente = lockedBox(this, "txtSaldoCliente", true);
+    m_limiteCredito->setText(QStringLiteral("0.00"));
+    m_saldoCliente->setText(QStringLiteral("0.00"));
+    m_nombreArticulo = lockedBox(this, "txtNombreArticulo", false);
+    m_existencia = lockedBox(this, "txtExistencia", true);
+    m_existencia->setText(QStringLiteral("0.00"));
+    m_statusStock = lockedBox(this, "txtStatusStock", false);
+    m_statusStock->setText(QStringLiteral("Normal"));
+    m_grid = new Grid(this);
+    m_grid->setObjectName(QStringLiteral("Grid1"));
+    m_concepto = new QLineEdit(this);
+    m_concepto->setObjectName(QStringLiteral("txtConcepto"));
+    const auto total = [this](const char* name, bool masked) {
+        auto* box = new AutoText(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAlignment(1);
+        if (masked)
+            box->setMask(TotalsMask);
+        box->setEnabled(false);
+        return box;
+    };
+    m_valorNeto = total("txtValorNeto", true);
+    m_descuento = total("txtDescuento", true);
+    m_valorExento = total("txtValorExento", true);
+    m_valorImpuesto = total("txtValorImpuesto", true);
+    m_valorPercepcion = total("txtValorPercepcion", false);
+    m_total = total("txtTotal", true);
+    m_saldo = total("txtSaldo", true);
+    m_perceptionLabel = new QLabel(QStringLiteral("Percepción:"), this);
+    m_perceptionLabel->setObjectName(QStringLiteral("Label13"));
+    m_anexoSeries = new QCheckBox(QStringLiteral("Imprimir anexo series"), this);
+    m_anexoSeries->setObjectName(QStringLiteral("chkAnexoSeries"));
+    m_imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    m_imprimir->setObjectName(QStringLiteral("Command3"));
+    m_guardar = new QPushButton(QStringLiteral("Guardar"), this);
+    m_guardar->setObjectName(QStringLiteral("Command1"));
+    m_cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    m_cerrar->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar})
+        button->setAutoDefault(false);
+}
+
+void frmFacturacion::buildGrid()
+{
+    m_grid->setBgColumnCount(9);
+    m_grid->setBgLineInit(1);
+    m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
+    struct Column {
+        const char16_t* header;
+        int length;
+        const char16_t* mask;
+        int width;
+        qint16 alignment;
+    };
+    const Column columns[] = {
+        {u"", 0, u"", 0, 0},
+        {u"Codigo", ArticleCodeWidth, u"", 1400, 0},
+        {u"Referencia", 500, u"", 1000, 0},
+        {u"            Nombre Articulo", 50, u"", 2700, 0},
+        {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
+        {u"%Dscto   ", 0, u"##0.00", 750, 1},
+        // Prices keep the digits typed.
+        {u"Precio          ", 16, u"General Number", 1200, 1},
+        {u"Total          ", 16, u"###,###,##0.00", 1200, 1},
+        {u"", 1, u"", 0, 0},
+    };
+    for (qint16 col = 0; col < 9; ++col) {
+        const Column& c = columns[col];
+        m_grid->setColHeader(col, QString::fromUtf16(c.header));
+        m_grid->setMaxLength(col, c.length);
+        m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
+        m_grid->setColWidth(col, c.width);
+        m_grid->setColAling(col, c.alignment);
+    }
+    m_grid->setColVisible(0, false);
+    m_grid->setColEnabled(0, false);
+    m_grid->setColVisible(TaxCol, false);
+    m_grid->setColEnabled(TaxCol, false);
+    m_grid->setBgRowCount(DefaultRows + 1);
+    m_lineIndex.assign(DefaultRows + 2, 0);
+}
+
+void frmFacturacion::layoutControls()
+{
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* f1 = new QGridLayout(frame1);
+    f1->addWidget(new QLabel(QStringLiteral("Vendedor:"), frame1), 0, 0);
+    f1->addWidget(m_vendedor, 0, 1);
+    f1->addWidget(new QLabel(QStringLiteral("Forma Pago:"), frame1), 1, 0);
+    f1->addWidget(m_formaPago, 1, 1);
+
+    auto* frame6 = new QGroupBox(QStringLiteral("Documento"), this);
+    frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* f6 = new QGridLayout(frame6);
+    f6->addWidget(new QLabel(QStringLiteral("Fecha:"), frame6), 0, 0);
+    f6->addWidget(m_fecha, 0, 1);
+    f6->addWidget(m_numberLabel, 0, 2);
+    f6->addWidget(m_documento, 0, 3);
+    f6->addWidget(m_finalLabel, 0, 4);
+    f6->addWidget(m_numeroFin, 0, 5);
+    f6->addWidget(new QLabel(QStringLiteral("Referencia #:"), frame6), 1, 0);
+    f6->addWidget(m_referencia, 1, 1, 1, 3);
+
+    auto* frame4 = new QGroupBox(QStringLiteral("Cliente"), this);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* f4 = new QGridLayout(frame4);
+    f4->addWidget(new QLabel(QStringLiteral("Cuenta:"), frame4), 0, 0);
+    f4->addWidget(m_cuenta, 0, 1);
+    f4->addWidget(m_nombre, 0, 2, 1, 3);
+    f4->addWidget(new QLabel(QStringLiteral("Sucursal:"), frame4), 1, 0);
+    f4->addWidget(m_subCliente, 1, 1);
+    f4->addWidget(m_sucursal, 1, 2, 1, 3);
+    f4->addWidget(m_direccion, 2, 0, 1, 5);
+    f4->addWidget(new QLabel(QStringLiteral("Limite credito:"), frame4), 3, 0, 1, 2);
+    f4->addWidget(m_limiteCredito, 3, 2);
+    f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 3, 3);
+    f4->addWidget(m_saldoCliente, 3, 4);
+    m_cuenta->setFixedWidth(twips(1200));
+    m_subCliente->setFixedWidth(twips(600));
+    f4->setColumnStretch(2, 1);
+    f4->setColumnStretch(4, 1);
+
+    auto* frame5 = new QGroupBox(QStringLiteral("Articulo"), this);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* f5 = new QGridLayout(frame5);
+    f5->addWidget(m_nombreArticulo, 0, 0);
+    f5->addWidget(new QLabel(QStringLiteral("Existencia:"), frame5), 0, 1);
+    f5->addWidget(m_existencia, 0, 2);
+    f5->addWidget(new QLabel(QStringLiteral("Estado del stock:"), frame5), 0, 3);
+    f5->addWidget(m_statusStock, 0, 4);
+    f5->addWidget(m_grid, 1, 0, 1, 5);
+    f5->setColumnStretch(0, 1);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Concepto"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* f3 = new QHBoxLayout(frame3);
+    f3->addWidget(m_concepto);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* f2 = new QGridLayout(frame2);
+    const std::pair<QWidget*, AutoText*> totals[] = {
+        {new QLabel(QStringLiteral("Gravado:"), frame2), m_valorNeto},
+        {new QLabel(QStringLiteral("Descuento:"), frame2), m_descuento},
+        {new QLabel(QStringLiteral("Exento"), frame2), m_valorExento},
+        {new QLabel(QStringLiteral("IVA"), frame2), m_valorImpuesto},
+        {m_perceptionLabel, m_valorPercepcion},
+        {new QLabel(QStringLiteral("Total"), frame2), m_total},
+        {new QLabel(QStringLiteral("Saldo:"), frame2), m_saldo},
+    };
+    int at = 0;
+    for (const auto& [label, box] : totals) {
+        f2->addWidget(label, at % 4, (at / 4) * 2);
+        f2->addWidget(box, at % 4, (at / 4) * 2 + 1);
+        ++at;
+    }
+
+    auto* header = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(frame1);
+    left->addWidget(frame6);
+    header->addLayout(left, 2);
+    header->addWidget(frame4, 3);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_anexoSeries);
+    buttons->addStretch(1);
+    for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar})
+        buttons->addWidget(button);
+    auto* bottom = new QHBoxLayout;
+    auto* bottomLeft = new QVBoxLayout;
+    bottomLeft->addWidget(frame3);
+    bottomLeft->addStretch(1);
+    bottom->addLayout(bottomLeft, 2);
+    bottom->addWidget(frame2, 3);
+    bottom->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(frame5, 1);
+    layout->addLayout(bottom);
+    setFixedSize(twips(10230), twips(7440));
+    // Tight frames leave the grid its designed width and as many lines as fit.
+    for (QLayout* each : findChildren<QLayout*>()) {
+        each->setContentsMargins(4, 2, 4, 2);
+        each->setSpacing(3);
+    }
+
+    setTabOrder(m_vendedor, m_formaPago);
+    setTabOrder(m_formaPago, m_fecha);
+    setTabOrder(m_fecha, m_documento);
+    setTabOrder(m_documento, m_numeroFin);
+    setTabOrder(m_numeroFin, m_referencia);
+    setTabOrder(m_referencia, m_cuenta);
+    setTabOrder(m_cuenta, m_subCliente);
+    setTabOrder(m_subCliente, m_nombre);
+    setTabOrder(m_nombre, m_grid);
+    setTabOrder(m_grid, m_concepto);
+    setTabOrder(m_concepto, m_anexoSeries);
+    setTabOrder(m_anexoSeries, m_imprimir);
+    setTabOrder(m_imprimir, m_guardar);
+    setTabOrder(m_guardar, m_cerrar);
+}
+
+void frmFacturacion::connectControls()
+{
+    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(PrintMode); }); });
+    connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
+    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(CloseMode); }); });
+    m_fields = std::make_unique<AccountFields>(
+        *m_cuenta, *m_subCliente,
+        AccountFields::Hooks{
+            .account = [this](const QString& code) { return AccountFields::accountsOf(m_documents->Cuentas())(code); },
+            .addAccount = [this](const QString& code) { addAccount(code); },
+            .documentAccount = [this] { return m_document ? m_document->Cuenta() : CuentaClientePtr(); },
+            .blankAccount = [this] { blankAccount(); },
+            .accountFound = [this](const CuentaClientePtr& account, const QString& typed) {
+                accountFound(account, typed);
+            },
+            .branchFound = [this](const SucursalPtr& branch) {
+                m_document->setSubCuenta(branch);
+                m_sucursal->setText(branch->Nombre());
+            },
+            .pick = {}});
+    m_fecha->setDepartureCheck([] { return true; });
+    connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
+        runGuarded(Procedure, [&] { cancel = !numberLeft(); });
+    });
+    connect(m_valorPercepcion, &AutoText::valid, this, [this](bool&) {
+        runGuarded(Procedure, [this] {
+            // A typed perception or withholding stands; the total follows it.
+            const Currency typed = clsLibraryString::Convert(m_valorPercepcion->text());
+            m_totals.perception = typed;
+            m_valorPercepcion->setText(typed.toString());
+            showTotals();
+            m_valorPercepcion->setEnabled(false);
+        });
+    });
+    connect(m_formaPago, &QComboBox::activated, this, [this] { runGuarded(Procedure, [this] { paymentTermLeft(); }); });
+    connect(m_grid, &Grid::GotFocusCell, this,
+            [this](qint16& row, qint16& col) { runGuarded(Procedure, [&] { gotFocusCell(row, col); }); });
+    connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
+        runGuarded(Procedure, [&] { validCell(row, col, cancel); });
+    });
+    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
+        ChangeCell(*m_grid, row, col);
+        markDirty();
+    });
+    connect(m_grid, &Grid::LostFocusCell, this, [this](qint16&, qint16& col) {
+        if (col == DiscountCol || col == PriceCol)
+            m_grid->setColEnabled(col, false);
+    });
+    connect(m_grid, &Grid::KeyDownCell, this, [this](qint16&, qint16&, qint16& keyCode, qint16& shift) {
+        runGuarded(Procedure, [&] { gridKey(keyCode, shift); });
+    });
+    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
+    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_cuenta, m_subCliente, m_nombre, m_concepto})
+        setEnterAsTab(box);
+    connect(this, &EditorFrame::hidden, this, [this] {
+        if (!isShown())
+            m_document.reset();
+    });
+}
+
+void frmFacturacion::setMainCatalog(clsTransacciones* documents)
+{
+    m_documents = documents;
+}
+
+clsEmpresa& frmFacturacion::company() const
+{
+    // The company that owns the bound year, never the company opened last.
+    if (m_documents) {
+        if (auto* anno = dynamic_cast<clsAnno*>(&m_documents->yearContext()); anno && anno->Annos()
+            && anno->Annos()->Empresa())
+            return *anno->Annos()->Empresa();
+    }
+    if (!basMainSystem().gEmpresa)
+        throw NvError::runtime(rt::ObjectNotSet, Procedure);
+    return *basMainSystem().gEmpresa;
+}
+
+void frmFacturacion::ReadSettings()
+{
+    readSalesSettings(company(), m_settings);
+    m_grid->setColInputMask(TotalCol, m_settings.currencyFormatScreen);
+}
+
+// ---- opening -------------------------------------------------------------
+
+void frmFacturacion::openNew(const std::shared_ptr<clsTipoTransaccion>& type, const std::shared_ptr<clsEfectivo>& cash,
+                             const std::shared_ptr<clsBodega>& warehouse)
+{
+    const Loading loading(*this);
+    m_type = type;
+    m_cash = cash;
+    m_warehouse = warehouse;
+    m_editMode = 1;
+    m_readOnly = false;
+    m_extras = {};
+    if (!m_addCycle)
+        ReadSettings();
+    setWindowTitle(QStringLiteral("Facturación.   [%1] Bodega:[%2]").arg(cash->Nombre(), warehouse->Nombre()));
+    NewDocument();
+    FillCombos();
+    ShowDocument(*m_document);
+    UnlockDocument();
+    m_appRetencion = salesBookWithholds(m_settings.includeCalcRetencion, type->LibroImpuesto());
+    ComputeTotals();
+    setNumberLine();
+    m_guardar->setEnabled(true);
+    m_anexoSeries->setChecked(basMainSystem().gModules.isOn(ModuleSwitches::Series));
+    finishOpening();
+    m_vendedor->setFocus();
+}
+
+void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
+{
+    const Loading loading(*this);
+    m_editMode = 2;
+    m_readOnly = readOnly;
+    m_extras = {};
+    ReadSettings();
+    m_document = document;
+    m_type = document->Codigo();
+    m_cash = document->CuentaEfectivo();
+    m_warehouse = document->Bodega();
+    QString caption = QStringLiteral("Facturación.    [%1] Bodega:[%2]")
+                          .arg(m_cash ? m_cash->Nombre() : QString(), m_warehouse ? m_warehouse->Nombre() : QString());
+    FillCombos();
+    ShowDocument(*document);
+    m_appRetencion = m_type && salesBookWithholds(m_settings.includeCalcRetencion, m_type->LibroImpuesto());
+    if (readOnly) {
+        caption += QStringLiteral(" [Solo lectura]");
+        LockDocument();
+        m_guardar->setEnabled(false);
+        // What was stored is what a read-only document shows.
+        m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
+                               document->ValorImpuesto(), document->ValorPercepcion()};
+        showTotals();
+    } else {
+        UnlockDocument();
+        m_guardar->setEnabled(true);
+        ComputeTotals();
+    }
+    setWindowTitle(caption);
+    setNumberLine();
+    if (m_subCliente->text().trimmed().isEmpty())
+        m_subCliente->setEnabled(false);
+    m_anexoSeries->setChecked(false);
+    finishOpening();
+    // A read-only document still takes its keys (Esc, Ctrl+I) at the keyboard.
+    if (m_fecha->isEnabled())
+        m_fecha->setFocus();
+    else
+        m_cerrar->setFocus();
+}
+
+void frmFacturacion::finishOpening()
+{
+    m_grid->SetFocusCell(1, 1);
+    m_perceptionLabel->setText(company().Attrib(14) >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
+    const int year = m_documents->yearContext().workingYear();
+    if (year > 0)
+        m_fecha->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
+    markClean();
+    showCentred();
+    // Back from the opening dialog, the keyboard belongs to this window.
+    window()->activateWindow();
+}
+
+void frmFacturacion::setNumberLine()
+{
+    // A consumer-sales type numbering voucher ranges shows the first and last number.
+    const bool range = m_type && m_type->UsaRangoCo() == 1 && m_type->LibroImpuesto() == 3 && m_type->AppImpuesto();
+    m_numberLabel->setText(range ? QStringLiteral("# Inicial:") : QStringLiteral("# Documento:"));
+    m_finalLabel->setVisible(range);
+    m_numeroFin->setVisible(range);
+}
+
+void frmFacturacion::release()
+{
+    m_document.reset();
+    m_addCycle = false;
+}
+
+void frmFacturacion::NewDocument()
+{
+    auto document = std::make_shared<clsTransaccion>();
+    clsVendedores& salespeople = m_documents->Vendedores();
+    clsFormaPagos& terms = m_documents->FormaPagos();
+    // The add cycle released the stored document before this one: it starts from the defaults too.
+    if (salespeople.Count() > 0)
+        document->setVendedor(salespeople.Item(1));
+    if (terms.Count() > 0) {
+        document->setFormaPago(terms.Item(1));
+        m_formaPagoIndex = 0;
+    }
+    document->setFecha(workingPeriod().workingDate());
+    document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+    document->setBodega(m_warehouse);
+    document->setCuentaEfectivo(m_cash);
+    document->setCodigo(m_type);
+    document->setTipo(0);
+    m_document = document;
+    m_document->setNumero(proposedNumber());
+}
+
+QString frmFacturacion::proposedNumber() const
+{
+    const DocumentCounter counter{m_type->CRLO(), m_document ? m_document->Tipo() : qint16(0),
+                                  m_cash ? m_cash->Efectivo() : QString(),
+                                  m_warehouse ? m_warehouse->Bodega() : QString(), m_type->Codigo()};
+    const QString key = counter.key();
+    const QString next = key.isEmpty() ? m_documents->TipoTransacciones().Correlativo(m_type->Codigo())
+                                       : m_documents->Correlativos().GetCorrelativo(key);
+    // A number the counter proposes is never one its scope already holds.
+    auto probe = std::make_shared<clsTransaccion>();
+    probe->setCodigo(m_type);
+    probe->setCuentaEfectivo(m_cash);
+    probe->setBodega(m_warehouse);
+    const auto free = firstFreeSalesNumber(salesNumberText(next), [&](const QString& number) {
+        probe->setNumero(number);
+        return m_documents->salesNumberTaken(*probe);
+    });
+    return free ? *free : salesNumberText(next);
+}
+
+void frmFacturacion::FillCombos()
+{
+    nv::FillCombos(*m_vendedor, *m_formaPago, m_documents->Vendedores(), m_documents->FormaPagos());
+}
+
+void frmFacturacion::ShowDocument(const clsTransaccion& doc)
+{
+    const auto exactIndex = [](const QComboBox* combo, const QString& text) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i) == text)
+                return i;
+        }
+        return -1;
+    };
+    m_vendedor->setCurrentIndex(doc.Vendedor() ? exactIndex(m_vendedor, doc.Vendedor()->Nombre()) : -1);
+    m_formaPago->setCurrentIndex(doc.FormaPago() ? exactIndex(m_formaPago, doc.FormaPago()->Nombre()) : -1);
+    m_formaPagoIndex = qint16(m_formaPago->currentIndex());
+    m_fecha->setDate(doc.Fecha());
+    m_documento->setText(doc.Numero());
+    if (const auto& account = doc.Cuenta()) {
+        m_subCliente->setText(doc.SubCuenta() ? doc.SubCuenta()->SubCuenta() : QString());
+        m_cuenta->setText(account->Cuenta());
+        m_sucursal->setText(doc.SubCuenta() ? doc.SubCuenta()->Nombre() : QString());
+        // The counter customer's typed name is kept in the header.
+        m_nombre->setText(doc.Nombre().trimmed().isEmpty() ? account->Nombre() : doc.Nombre());
+        m_direccion->setText(account->Direccion());
+        m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
+        m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
+    } else {
+        for (QLineEdit* box : {static_cast<QLineEdit*>(m_subCliente), static_cast<QLineEdit*>(m_cuenta), m_sucursal,
+                               m_nombre, m_direccion})
+            box->clear();
+    }
+    m_concepto->setText(doc.Concepto().trimmed());
+    m_referencia->setText(doc.Referencia().trimmed());
+    m_saldo->setText(doc.Saldo().toString());
+    m_numeroFin->setText(doc.NumeroFin());
+    ShowArticleLines();
+}
+
+void frmFacturacion::ShowArticleLines()
+{
+    const auto& lines = m_document->TransaccionArticulos();
+    const qint16 gridRows = m_type && m_type->DefMaxLin() > 0 ? m_type->DefMaxLin() : DefaultRows;
+    const int count = lines ? lines->Count() : 0;
+    m_grid->setBgRowCount(qint16(std::max<int>(gridRows, count) + 1));
+    const size_t slotCount = size_t(m_grid->bgRowCount()) + 1;
+    m_lineIndex.assign(slotCount, 0);
+    ClearGrid(*m_grid);
+    m_lineSeries.clear();
+    m_lineRangoSeries.clear();
+    for (size_t i = 0; i < slotCount; ++i) {
+        m_lineSeries.push_back(std::make_shared<clsDetSeries>());
+        m_lineRangoSeries.push_back(std::make_shared<clsDetRangoSeries>());
+    }
+    const bool customerExempt = m_document->Cuenta() && m_document->Cuenta()->Exento();
+    for (int r = 1; r <= count; ++r) {
+        const DetArticuloPtr line = lines->Item(r);
+        const qint16 row = qint16(r);
+        const auto& article = line->CodigoArticulo();
+        m_grid->setTextmatrix(row, CodeCol, article ? article->CodigoArticulo() : QString());
+        m_grid->setTextmatrix(row, RefCol, line->Referencia());
+        m_grid->setTextmatrix(row, NameCol, article ? article->Nombre() : QString());
+        m_grid->setTextmatrix(row, QtyCol, line->Cantidad().toString());
+        m_grid->setTextmatrix(row, DiscountCol, line->Descuento().toString());
+        const ExactDecimal price = ExactDecimal::fromDouble(line->PrecioVenta());
+        m_grid->setTextmatrix(row, PriceCol, price.toString());
+        m_grid->setTextmatrix(
+            row, TotalCol,
+            amounts::rowTotal(line->Cantidad(), price, m_settings.roundDecimalPlaces).toString());
+        const bool taxed = !(article && article->Exento()) && !customerExempt;
+        m_grid->setTextmatrix(row, TaxCol, taxed ? QStringLiteral("1") : QStringLiteral("0"));
+        if (line->ArticuloSeries())
+            m_lineSeries[size_t(r - 1)] = line->ArticuloSeries();
+        if (line->ArticuloRangoSeries())
+            m_lineRangoSeries[size_t(r - 1)] = line->ArticuloRangoSeries();
+        if (m_editMode != 1)
+            m_lineIndex[size_t(r)] = r;
+    }
+}
+
+void frmFacturacion::LockDocument()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_cuenta,
+                                                      m_concepto, m_referencia, m_anexoSeries, m_subCliente})
+        w->setEnabled(false);
+    for (qint16 col = 1; col < m_grid->bgColumnCount(); ++col)
+        m_grid->setColEnabled(col, false);
+    m_nombre->setEnabled(false);
+    m_numeroFin->setVisible(false);
+    m_finalLabel->setVisible(false);
+}
+
+void frmFacturacion::UnlockDocument()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_cuenta,
+                                                      m_concepto, m_referencia, m_subCliente})
+        w->setEnabled(true);
+    for (qint16 col : {CodeCol, RefCol, QtyCol})
+        m_grid->setColEnabled(col, true);
+    for (qint16 col : {NameCol, DiscountCol, PriceCol, TotalCol})
+        m_grid->setColEnabled(col, false);
+    m_anexoSeries->setEnabled(basMainSystem().gModules.isOn(ModuleSwitches::Series));
+    m_nombre->setEnabled(false);
+    m_finalLabel->setVisible(false);
+    m_numeroFin->setVisible(false);
+}
+
+void frmFacturacion::ReadDocument(clsTransaccion& doc)
+{
+    doc.setConcepto(m_concepto->text());
+    doc.setCuenta(m_documents->Cuentas().Item(m_cuenta->text()));
+    doc.setFecha(m_fecha->date());
+    doc.setCodigoFlujo(doc.Codigo() ? doc.Codigo()->DefFlujoEfectivo() : nullptr);
+    doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
+                                                      : nullptr);
+    doc.setNumero(salesNumberText(m_documento->text()));
+    if (!m_subCliente->text().trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
+        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(padl(m_subCliente->text(), AccountFields::BranchWidth)));
+    // What is stored is what the boxes show.
+    doc.setValorBruto(m_totals.taxableGross);
+    doc.setValorDescuento(m_totals.discount);
+    doc.setValorExento(m_totals.exemptGross);
+    doc.setValorImpuesto(m_totals.tax);
+    doc.setReferencia(m_referencia->text());
+    doc.setVendedor(m_vendedor->currentIndex() >= 0 ? m_documents->Vendedores().Item(m_vendedor->currentIndex() + 1)
+                                                    : nullptr);
+    // The counter customer's name is the one typed for this sale.
+    const bool counter = doc.Cuenta() && doc.Cuenta()->Cuenta().trimmed() == QStringLiteral("FF");
+    doc.setNombre(counter ? m_nombre->text().left(50) : (doc.Cuenta() ? doc.Cuenta()->Nombre() : QString()));
+    doc.setValorPercepcion(m_totals.perception);
+    doc.setNumeroFin(m_numeroFin->isVisible() ? salesNumberText(m_numeroFin->text()) : QString());
+}
+
+bool frmFacturacion::rowFilled(qint16 row) const
+{
+    return !m_grid->textmatrix(row, CodeCol).trimmed().isEmpty();
+}
+
+void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
+{
+    auto lines = doc.TransaccionArticulos();
+    if (m_editMode == 1 || !lines) {
+        // A new document is written whole again on every attempt: a refused
+        // save leaves no line behind to be stored twice.
+        lines = std::make_shared<clsDetArticulos>();
+        doc.setTransaccionArticulos(lines);
+    }
+    // Every save costs each line at its article's present average cost: read them in one go.
+    clsArticulos& articles = m_documents->Articulos();
+    QStringList codes;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (rowFilled(row))
+            codes << m_grid->textmatrix(row, CodeCol);
+    }
+    const QHash<QString, ArticuloPtr> fresh = articles.Items(codes);
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        const int stored = m_lineIndex[size_t(row)];
+        if (!rowFilled(row)) {
+            if (stored > 0)
+                lines->Remove(stored);
+            continue;
+        }
+        DetArticuloPtr line = stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>();
+        const QString code = m_grid->textmatrix(row, CodeCol);
+        // A code typed in other letter case than stored is found by the one-article read.
+        const ArticuloPtr article = fresh.contains(code) ? fresh.value(code) : articles.Item(code);
+        line->setBodega(doc.Bodega());
+        line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)));
+        line->setCodigoArticulo(article);
+        line->setCONTROL(doc.CONTROL());
+        line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
+        line->setPrecioCosto(article ? article->CostoPromedio() : 0.0);
+        line->setPrecioVenta(amounts::priceOf(m_grid->textmatrix(row, PriceCol)).toDouble());
+        line->setReferencia(m_grid->textmatrix(row, RefCol));
+        line->setNaturaleza(doc.Codigo() ? doc.Codigo()->Naturaleza() : 0);
+        line->setArticuloSeries(m_lineSeries[size_t(row - 1)]);
+        line->setArticuloRangoSeries(m_lineRangoSeries[size_t(row - 1)]);
+        if (stored == 0)
+            lines->add(line);
+    }
+}
+
+// ---- totals --------------------------------------------------------------
+
+bool frmFacturacion::lineTaxed(bool articleExempt) const
+{
+    const auto& account = m_document ? m_document->Cuenta() : nullptr;
+    return salesLineTaxed(articleExempt, account && account->Exento());
+}
+
+void frmFacturacion::ComputeTotals()
+{
+    if (!m_document)
+        return;
+    std::vector<SalesLine> lines;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (!rowFilled(row))
+            continue;
+        lines.push_back({clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)),
+                         clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)),
+                         amounts::priceOf(m_grid->textmatrix(row, PriceCol)),
+                         m_grid->textmatrix(row, TaxCol).trimmed() == QStringLiteral("1")});
+    }
+    const auto& account = m_document->Cuenta();
+    const clsEmpresa& owner = company();
+    SalesTaxRules rules;
+    rules.taxBook = m_type ? m_type->LibroImpuesto() : qint16(0);
+    rules.taxOnLines = m_settings.formaCalculoIvaCCF;
+    rules.taxRate = owner.TazaImpuesto();
+    rules.decimals = m_settings.roundDecimalPlaces;
+    rules.customerExempt = account && account->Exento();
+    rules.customerZeroRated = account && account->TazaCero();
+    rules.perceptionSubject =
+        m_appRetencion && m_type && salesPerceptionSubject(true, m_type->AppPercepcion(), m_type->IsRetencion());
+    rules.companyClass = owner.Attrib(14);
+    rules.customerClass = account ? account->Clasificacion() : 0;
+    m_totals = computeSalesTotals(lines, rules);
+    showTotals();
+}
+
+void frmFacturacion::showTotals()
+{
+    m_valorNeto->setText(m_totals.taxableGross.toString());
+    m_valorExento->setText(m_totals.exemptGross.toString());
+    m_descuento->setText(m_totals.discount.toString());
+    m_valorImpuesto->setText(m_totals.tax.toString());
+    m_valorPercepcion->setText(m_totals.perception.toString());
+    m_total->setText(m_totals.total().toString());
+}
+
+void frmFacturacion::recomputeTaxFlags()
+{
+    clsArticulos& articles = m_documents->Articulos();
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (!rowFilled(row))
+            continue;
+        const auto article = articles.Item(m_grid->textmatrix(row, CodeCol));
+        m_grid->setTextmatrix(row, TaxCol, lineTaxed(article && article->Exento()) ? QStringLiteral("1")
+                                                                                    : QStringLiteral("0"));
+    }
+}
+
+void frmFacturacion::RemoveTaxFromPrices()
+{
+    if (restricted(company(), PriceRestriction)) {
+        tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
+        return;
+    }
+    std::vector<qint16> rows;
+    std::vector<SalesLine> lines;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (!rowFilled(row))
+            continue;
+        rows.push_back(row);
+        lines.push_back({{}, {}, amounts::priceOf(m_grid->textmatrix(row, PriceCol)), false});
+    }
+    salesRemoveTaxFromPrices(lines, company().TazaImpuesto(), m_settings.roundDecimalPlacesPV);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        m_grid->setTextmatrix(rows[i], PriceCol, lines[i].price.toString());
+        RowTotal(*m_grid, rows[i], m_settings.roundDecimalPlaces);
+    }
+    ComputeTotals();
+    markDirty();
+}
+
+// ---- line entry ----------------------------------------------------------
+
+void frmFacturacion::gotFocusCell(qint16 row, qint16 col)
+{
+    m_cellText = col == CodeCol ? m_grid->textmatrix(row, col) : QString();
+}
+
+void frmFacturacion::validCell(qint16 row, qint16 col, bool& cancel)
+{
+    switch (col) {
+    case CodeCol: articleCodeLeft(row, cancel); break;
+    case QtyCol: quantityLeft(row); break;
+    case DiscountCol: discountLeft(row); break;
+    case PriceCol: priceLeft(row); break;
+    default: break;
+    }
+}
+
+void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
+{
+    if (!rowFilled(row)) {
+        for (qint16 col = RefCol; col <= TotalCol; ++col)
+            m_grid->setTextmatrix(row, col, QString());
+        ComputeTotals();
+        return;
+    }
+    if (m_grid->textmatrix(row, CodeCol).trimmed() == QStringLiteral("0"))
+        m_grid->setTextmatrix(row, CodeCol, lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this));
+    const QString code = padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
+    m_grid->setTextmatrix(row, CodeCol, code);
+    clsArticulos& articles = m_documents->Articulos();
+    if (!articles.Find(code)) {
+        tell(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
+        m_grid->setTextmatrix(row, CodeCol, QString());
+        cancel = true;
+        return;
+    }
+    const auto article = articles.Item(code);
+    const auto& account = m_document->Cuenta();
+    m_grid->setTextmatrix(row, NameCol, article->Nombre());
+    if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)).isZero() && account)
+        m_grid->setTextmatrix(row, DiscountCol, account->Descuento().toString());
+    m_grid->setTextmatrix(row, TaxCol, lineTaxed(article->Exento()) ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_cellText != code || amounts::priceOf(m_grid->textmatrix(row, PriceCol)).isZero()) {
+        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
+            m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
+        if (m_settings.autoPrecPorc) {
+            const double base = m_settings.autoPrecPorcOpt == 1 ? article->ValorUltCom() : article->CostoPromedio();
+            m_grid->setTextmatrix(
+                row, PriceCol,
+                salesAutomaticPrice(base, m_settings.autoPrecPorcVal, m_settings.roundDecimalPlaces).toString());
+        }
+    }
+    m_grid->setColEnabled(PriceCol, amounts::priceOf(m_grid->textmatrix(row, PriceCol)).isZero());
+    if (clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)).isZero() && m_settings.defaultCant > 0)
+        m_grid->setTextmatrix(row, QtyCol, QString::number(m_settings.defaultCant));
+    const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
+    const Currency stock = articles.GetExistenciaBodega(code, warehouse);
+    showStock(article->CodigoArticulo(), article->Nombre(), stock, article->ExiMinima(), article->ExiMaxima());
+    if (article->Tipo() == Currency::fromInt(RateArticle)) {
+        m_grid->setTextmatrix(row, QtyCol, salesRateQuantity(article->FuncNegative() != 0).toString());
+        if (!article->FuncRate().isZero())
+            m_grid->setTextmatrix(row, PriceCol,
+                                  salesRatePrice(m_totals.taxableGross, article->FuncRate(),
+                                                 m_settings.roundDecimalPlaces)
+                                      .toString());
+    }
+    LineSerialControl::purgeOtherArticle(serialRow(row, article));
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
+    ComputeTotals();
+}
+
+void frmFacturacion::showStock(const QString& code, const QString& name, Currency stock, Currency minimum,
+                               Currency maximum)
+{
+    m_existencia->setText(formatByPattern(stock.toString(), m_settings.currencyFormatScreen));
+    setTextColour(m_existencia, stock < Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    m_nombreArticulo->setText(code + QStringLiteral("-") + name);
+    const StockStatus status = salesStockStatus(stock, minimum, maximum);
+    m_statusStock->setText(status.text);
+    setTextColour(m_statusStock, stockColour(status.colour));
+}
+
+void frmFacturacion::quantityLeft(qint16 row)
+{
+    clsArticulos& articles = m_documents->Articulos();
+    const QString code = m_grid->textmatrix(row, CodeCol);
+    const auto article = articles.Item(code);
+    if (!article)
+        return;
+    const Currency typed = clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol));
+    const int type = int(article->Tipo().toDouble());
+    if (type == RateArticle) {
+        m_grid->setTextmatrix(row, QtyCol, salesRateQuantity(article->FuncNegative() != 0).toString());
+    } else {
+        // The stock counts what this stored document took and what the other rows of the article take.
+        const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
+        const bool sameWarehouse = m_editMode == 2;
+        const StockLine line{typed, articles.GetExistenciaBodega(code, warehouse),
+                             sameWarehouse ? storedQuantity(m_document->TransaccionArticulos().get(), code) : Currency(),
+                             quantityOnOtherRows(*m_grid, row)};
+        const bool applies = stockCheckApplies(company().Attrib(6), article->Tipo(), true);
+        if (const auto cut = checkStock(applies, line, {QStringLiteral("Las unidades son mayor a la existencia"), false}))
+            m_grid->setTextmatrix(row, QtyCol, cut->toString());
+        else if (typed < Currency())
+            m_grid->setTextmatrix(row, QtyCol, QStringLiteral("0"));
+    }
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
+    ComputeTotals();
+    LineSerialControl::followQuantity(serialRow(row, article), LineSerialControl::Follow::PositiveQuantity, typed,
+                                      m_grid->textmatrix(row, QtyCol));
+}
+
+LineSerialControl::Row frmFacturacion::serialRow(qint16 row, const ArticuloPtr& article) const
+{
+    return {article, m_lineSeries[size_t(row - 1)], m_lineRangoSeries[size_t(row - 1)], m_document,
+            &m_documents->Articulos().Series()};
+}
+
+void frmFacturacion::discountLeft(qint16 row)
+{
+    if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)) < Currency())
+        m_grid->setTextmatrix(row, DiscountCol, QStringLiteral("0"));
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
+    ComputeTotals();
+    m_grid->setColEnabled(DiscountCol, false);
+}
+
+void frmFacturacion::priceLeft(qint16 row)
+{
+    ExactDecimal price = amounts::priceOf(m_grid->textmatrix(row, PriceCol));
+    if (price.digits() < 0) {
+        price = ExactDecimal();
+        m_grid->setTextmatrix(row, PriceCol, QStringLiteral("0"));
+    }
+    const auto article = m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol));
+    if (!article)
+        return;
+    const clsEmpresa& owner = company();
+    if (owner.Attrib(9) == 1) {
+        price = salesTypedPrice(price, true, owner.TazaImpuesto(), m_settings.roundDecimalPlacesPV);
+        m_grid->setTextmatrix(row, PriceCol, price.toString());
+    }
+    if (owner.Attrib(5) == 1 && price.toDouble() < article->CostoPromedio()) {
+        tell(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
+        const auto& account = m_document->Cuenta();
+        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
+            m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
+    }
+    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
+    ComputeTotals();
+    m_grid->setColEnabled(PriceCol, false);
+}
+
+void frmFacturacion::gridKey(qint16 keyCode, qint16 shift)
+{
+    constexpr qint16 CtrlMask = 2;
+    if (shift != CtrlMask || m_readOnly)
+        return;
+    if (keyCode == 'P') {
+        if (restricted(company(), PriceRestriction))
+            tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
+        else
+            m_grid->setColEnabled(PriceCol, true);
+    } else if (keyCode >= '1' && keyCode <= '5') {
+        const auto article = m_documents->Articulos().Item(m_grid->textmatrix(m_grid->Row(), CodeCol));
+        if (!article || article->CodigoArticulo().isEmpty())
+            return;
+        if (const auto listed = salesListPrice(keyCode - '0', listPrices(*article)))
+            m_grid->setTextmatrix(m_grid->Row(), PriceCol, ExactDecimal::fromDouble(*listed).toString());
+    }
+}
+
+// ---- header fields -------------------------------------------------------
+
+QWidget* frmFacturacion::afterEmptyAccount() const
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha}) {
+        if (w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+void frmFacturacion::blankAccount()
+{
+    m_subCliente->setEnabled(false);
+    if (QWidget* next = afterEmptyAccount())
+        QTimer::singleShot(0, next, [next] { next->setFocus(); });
+}
+
+void frmFacturacion::addAccount(const QString& code)
+{
+    if (!m_accountEditor) {
+        m_accountEditor = new frmOpenCuentaCliente;
+        if (const frmMainSystem* main = basMainSystem().gMainWindow)
+            m_accountEditor->attachTo(main->mdiArea());
+    }
+    m_accountEditor->setMainCatalog(*m_documents);
+    m_accountEditor->Add();
+    m_accountEditor->txtCuenta()->setText(code);
+}
+
+void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString& typed)
+{
+    m_document->setCuenta(account);
+    m_nombre->setText(account->Nombre());
+    m_direccion->setText(account->Direccion());
+    m_subCliente->setEnabled(true);
+    m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
+    m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
+    setTextColour(m_saldoCliente,
+                  account->SaldoCliente() > account->LimiteCliente() ? QColor(255, 0, 0) : QColor(Qt::black));
+    if (typed == QStringLiteral("FF"))
+        m_nombre->setEnabled(true);
+    const auto term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
+                                                      : nullptr;
+    if (salesLacksLedgerAccount(m_type && m_type->AppContabilidad(), account->CuentaCliente(), term ? term->Dias() : 0))
+        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+    if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
+        m_subCliente->setEnabled(false);
+        m_subCliente->clear();
+    }
+    m_concepto->setEnabled(true);
+    if (company().Attrib(7) == 1 && m_editMode == 1) {
+        if (const auto& salesperson = account->Vendedor()) {
+            const int at = m_vendedor->findText(salesperson->Nombre(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (at >= 0)
+                m_vendedor->setCurrentIndex(at);
+        }
+    }
+    // The customer decides every line's tax.
+    recomputeTaxFlags();
+    ComputeTotals();
+    if (m_subCliente->isEnabled())
+        QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(); });
+}
+
+void frmFacturacion::paymentTermLeft()
+{
+    const int at = m_formaPago->currentIndex();
+    if (at < 0 || at == m_formaPagoIndex)
+        return;
+    const auto term = m_documents->FormaPagos().Item(at + 1);
+    if (term && term->Dias() > 0 && restricted(company(), CreditRestriction)) {
+        m_formaPago->setCurrentIndex(0);
+        tell(QStringLiteral("no esta autorizado para efectuar ventas al credito"), Prompter::Icon::Critical);
+    }
+}
+
+bool frmFacturacion::numberLeft()
+{
+    const QString number = salesNumberText(m_documento->text());
+    m_documento->setText(number);
+    if (number.trimmed().isEmpty()) {
+        tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
+        return true;
+    }
+    if (!m_document || number == m_document->Numero())
+        return true;
+    auto probe = std::make_shared<clsTransaccion>();
+    probe->setCodigo(m_type);
+    probe->setCuentaEfectivo(m_cash);
+    probe->setBodega(m_warehouse);
+    probe->setNumero(number);
+    probe->setCONTROL(m_editMode == 2 ? m_document->CONTROL() : QString());
+    if (!m_documents->salesNumberTaken(*probe))
+        return true;
+    if (m_editMode == 2) {
+        tell(QStringLiteral("El Numero de documento ya existe"), Prompter::Icon::Warning);
+        m_documento->setText(m_document->Numero());
+        return false;
+    }
+    if (!ask(QStringLiteral("El documento ya existe, Desea Verlo Nuevamente")))
+        return false;
+    const QString control = m_documents->FindVenta(m_type->Codigo(), number);
+    if (!control.isEmpty()) {
+        const TransaccionPtr stored = m_documents->Item(control);
+        QTimer::singleShot(0, this, [this, stored] {
+            runGuarded(Procedure, [&] {
+                release();
+                openStored(stored, m_documents->GetValorAbono(stored->CONTROL()) > Currency());
+            });
+        });
+    }
+    return true;
+}
+
+// ---- saving --------------------------------------------------------------
+
+bool frmFacturacion::documentComplete() const
+{
+    return !m_documento->text().trimmed().isEmpty() && !m_cuenta->text().trimmed().isEmpty();
+}
+
+bool frmFacturacion::numberInUse()
+{
+    if (m_editMode != 1 || !m_document)
+        return false;
+    auto probe = std::make_shared<clsTransaccion>();
+    probe->setCodigo(m_type);
+    probe->setCuentaEfectivo(m_cash);
+    probe->setBodega(m_warehouse);
+    probe->setNumero(salesNumberText(m_documento->text()));
+    if (!m_documents->salesNumberTaken(*probe))
+        return false;
+    if (ask(QStringLiteral("El documento ya existe, desea utilizar el correlativo")))
+        m_documento->setText(proposedNumber());
+    if (m_documento->isEnabled())
+        m_documento->setFocus();
+    return true;
+}
+
+bool frmFacturacion::save()
+{
+    return runAction(SaveMode);
+}
+
+bool frmFacturacion::runAction(qint16 mode)
+{
+    if (!m_document) {
+        hideWindow();
+        return false;
+    }
+    if (!m_readOnly) {
+        // An empty line keeps no total.
+        if (rowFilled(m_grid->Row()))
+            RowTotal(*m_grid, m_grid->Row(), m_settings.roundDecimalPlaces);
+        ComputeTotals();
+    }
+    if (mode != CloseMode && !documentComplete()) {
+        tell(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
+        return false;
+    }
+    if (numberInUse())
+        return false;
+    if (mode == CloseMode) {
+        if (!ask(QStringLiteral("Esta seguro de Salir de facturacion")))
+            return false;
+        release();
+        markClean();
+        hideWindow();
+        return true;
+    }
+    if (mode != PrintMode && mode != SaveMode) {
+        release();
+        hideWindow();
+        return false;
+    }
+    if (m_readOnly) {
+        // A read-only document is printed as it was stored, never stored again.
+        if (mode != PrintMode || !ask(QStringLiteral("Esta seguro de imprimir el documento")))
+            return false;
+        PrintItem(m_document);
+        m_document.reset();
+        hideWindow();
+        return true;
+    }
+    const auto term =
+        m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1) : nullptr;
+    const qint16 days = term ? term->Dias() : 0;
+    const auto account = m_documents->Cuentas().Item(m_cuenta->text());
+    if (account && salesLacksLedgerAccount(m_type->AppContabilidad(), account->CuentaCliente(), days))
+        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+    if (m_settings.activeResLimiteCredito && account) {
+        const Currency storedBalance = m_editMode == 2 ? m_document->Saldo() : Currency();
+        if (salesOverCreditLimit(days, account->SaldoCliente(), storedBalance, m_totals.total(),
+                                 account->LimiteCliente())) {
+            tell(QStringLiteral("El monto excede el limite de credito del cliente"), Prompter::Icon::Critical);
+            return false;
+        }
+    }
+    if (!ask(mode == PrintMode ? QStringLiteral("Esta seguro de imprimir el documento")
+                                 : QStringLiteral("Esta seguro de guardar el documento")))
+        return false;
+    if (!store())
+        return false;
+    markClean();
+    if (mode == PrintMode) {
+        PrintItem(m_document);
+        if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
+            printSerialAnnex(*m_document);
+    }
+    if (company().Attrib(8) == 1 && m_editMode == 1) {
+        m_document.reset();
+        m_addCycle = true;
+        emit nextInAddCycle();
+        return true;
+    }
+    m_document.reset();
+    hideWindow();
+    return true;
+}
+
+bool frmFacturacion::store()
+{
+    // A refused store ends the action: the window and its document stay, nothing is posted or printed.
+    try {
+        ReadDocument(*m_document);
+        if (m_editMode == 1) {
+            m_document->setCONTROL(m_documents->GetCorrel());
+            SaveArticleLines(*m_document);
+            m_documents->add(m_document);
+        } else {
+            SaveArticleLines(*m_document);
+            if (!m_documents->Update(m_document))
+                return false;
+        }
+    } catch (const NvError& error) {
+        if (m_editMode == 1)
+            m_document->setCONTROL(QString());
+        errorReporter()->report(error, Procedure + QStringLiteral(".DocumentAction"), false);
+        return false;
+    }
+    return true;
+}
+
+// ---- printing ------------------------------------------------------------
+
+void frmFacturacion::PrintItem(const TransaccionPtr& document)
+{
+    if (!document || !document->Codigo() || document->Codigo()->Codigo().trimmed().isEmpty())
+        return;
+    ReadSettings();
+    clsEmpresa& owner = company();
+    SalesPrintSource source;
+    source.companyPlace = owner.Municipio();
+    source.companyName = owner.Nombre();
+    source.userName = owner.User() ? owner.User()->User() : QString();
+    if (const auto& app = basMainSystem().gNorvanta; app && app->Monedas()) {
+        const int at = owner.Moneda();
+        if (at >= 1 && at <= app->Monedas()->Count())
+            source.currencyWord = app->Monedas()->Item(at)->Description();
+    }
+    source.taxRate = owner.TazaImpuesto();
+    source.formats = {m_settings.currencyFormat, m_settings.currencyFormatPV, m_settings.roundDecimalPlaces,
+                      m_settings.roundDecimalPlacesPV};
+    source.extras = m_extras;
+    source.typedName = m_nombre->text();
+    source.printedAt = QDateTime::currentDateTime();
+    const SalesPrintBags bags = salesPrintBags(*document, source);
+    printForm({owner.Database(), document->Codigo()->Codigo(), bags.header, bags.details});
+}
+
+// ---- keys ----------------------------------------------------------------
+
+bool frmFacturacion::isEditorKey(const QKeyEvent* event) const
+{
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier)
+        return event->key() == Qt::Key_F2;
+    if (mods != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_I:
+    case Qt::Key_U:
+    case Qt::Key_F2:
+    case Qt::Key_F3:
+    case Qt::Key_Q:
+    case Qt::Key_Z:
+    case Qt::Key_F5:
+    case Qt::Key_D:
+        return true;
+    default: return false;
+    }
+}
+
+void frmFacturacion::editorKey(QKeyEvent* event)
+{
+    const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
+    // Keyboard commands move no focus: the focused field's check runs first.
+    const bool needsCheck = event->key() == Qt::Key_I;
+    if (needsCheck && !focusedFieldAllowsDeparture())
+        return;
+    // A read-only document takes no change.
+    const int k = event->key();
+    const bool changes = alt || !(k == Qt::Key_I || k == Qt::Key_U || k == Qt::Key_F2 || k == Qt::Key_F3);
+    if (m_readOnly && changes)
+        return;
+    if (alt) {
+        const qint16 row = m_grid->Row();
+        LineSerialControl::editLineSerials(
+            serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+            m_grid->textmatrix(row, QtyCol));
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_I: runAction(PrintMode); break;
+    case Qt::Key_U: additionalValues(); break;
+    case Qt::Key_F2: lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this); break;
+    case Qt::Key_F3: lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this); break;
+    case Qt::Key_Q:
+        if (!m_readOnly)
+            RemoveTaxFromPrices();
+        break;
+    case Qt::Key_Z:
+        if (!m_readOnly) {
+            m_valorPercepcion->setEnabled(true);
+            m_valorPercepcion->setFocus();
+        }
+        break;
+    case Qt::Key_F5: pickSerial(); break;
+    case Qt::Key_D:
+        if (!m_readOnly)
+            m_grid->setColEnabled(DiscountCol, true);
+        break;
+    default: break;
+    }
+}
+
+// The serial found in the lookup joins the current row's serials; the row
+// takes its article and a quantity of 1, checked when the row is next left.
+void frmFacturacion::pickSerial()
+{
+    frmDlgConsultaSerie lookup([this]() -> clsArticulos& { return m_documents->Articulos(); }, this);
+    lookup.showLookup();
+    const SeriePtr serial = lookup.pSerie();
+    if (!serial || !serial->CodigoArticulo())
+        return;
+    const qint16 row = m_grid->Row();
+    auto line = std::make_shared<clsDetSerie>();
+    line->setID_SERIE(serial);
+    m_lineSeries[size_t(row - 1)]->add(line);
+    m_grid->setTextmatrix(row, CodeCol, serial->CodigoArticulo()->CodigoArticulo());
+    m_grid->setTextmatrix(row, QtyCol, QStringLiteral("1"));
+}
+
+void frmFacturacion::additionalValues()
+{
+    frmCustom1 dialog(this);
+    dialog.edit(m_extras);
+}
+
+void frmFacturacion::discard()
+{
+    release();
+}
+
+}  // namespace nv

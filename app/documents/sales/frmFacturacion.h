@@ -1,0 +1,196 @@
+#pragma once
+
+#include "app/documents/sales/SalesDocumentPrint.h"
+#include "app/documents/sales/SalesSettings.h"
+#include "app/documents/sales/SalesTotals.h"
+#include "app/documents/common/DocumentEditorFrame.h"
+#include "app/documents/common/LineSerialControl.h"
+#include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/parties/clsCuentaCliente.h"
+#include "datalayer/parties/clsCuentaSucursales.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace nv {
+
+class AccountFields;
+class AutoText;
+class frmOpenCuentaCliente;
+class Grid;
+class clsBodega;
+class clsDetRangoSeries;
+class clsDetSeries;
+class clsEfectivo;
+class clsEmpresa;
+class clsTipoTransaccion;
+class clsTransacciones;
+
+// The sales document editor: header, customer, the article lines in the grid,
+// the totals with tax and perception, and the road that stores, posts and
+// prints the document through the year's document collection. One window per
+// editor instance, reused from one document to the next.
+class frmFacturacion : public DocumentEditorFrame {
+    Q_OBJECT
+public:
+    explicit frmFacturacion(QWidget* parent = nullptr);
+    ~frmFacturacion() override;
+
+    void setMainCatalog(clsTransacciones* documents);
+    clsTransacciones* documents() const { return m_documents; }
+
+    // A new document of the chosen type, cash box and warehouse, numbered by its counter.
+    void openNew(const std::shared_ptr<clsTipoTransaccion>& type, const std::shared_ptr<clsEfectivo>& cash,
+                 const std::shared_ptr<clsBodega>& warehouse);
+    // A stored document; read-only when `readOnly` (payments applied, or no edit right).
+    void openStored(const TransaccionPtr& document, bool readOnly);
+    // Drops the document and any add cycle (the year changed, or the user left).
+    void release();
+
+    // Print (1), save (2) or leave (3); true when a document was stored (or the editor left).
+    bool runAction(qint16 mode);
+    // Prints a stored document on its type's form.
+    void PrintItem(const TransaccionPtr& document);
+
+
+    const TransaccionPtr& document() const { return m_document; }
+    int editMode() const { return m_editMode; }
+    bool readOnly() const { return m_readOnly; }
+    bool addCycle() const { return m_addCycle; }
+    const SalesTotals& totals() const { return m_totals; }
+    const SalesSettings& settings() const { return m_settings; }
+    Grid* grid() const { return m_grid; }
+    // The values printed only: freight and insurance, net and gross weight.
+    SalesPrintExtras& extras() { return m_extras; }
+
+    // The company of the bound year, its settings read again.
+    clsEmpresa& company() const;
+    void ReadSettings();
+
+    // Row totals and document totals worked again from the grid.
+    void ComputeTotals();
+
+signals:
+    // A new document was stored while the add cycle option is on: the next one follows.
+    void nextInAddCycle();
+
+protected:
+    bool save() override;
+    void DocumentAction(qint16 mode) override { runAction(mode); }
+    bool isEditorKey(const QKeyEvent* event) const override;
+    void editorKey(QKeyEvent* event) override;
+    void discard() override;
+
+private:
+    void buildControls();
+    void buildGrid();
+    void layoutControls();
+    void connectControls();
+
+    // Binding the document to the window and back.
+    void FillCombos();
+    void ShowDocument(const clsTransaccion& document);
+    void ShowArticleLines();
+    void ReadDocument(clsTransaccion& document);
+    void SaveArticleLines(clsTransaccion& document);
+    void LockDocument();
+    void UnlockDocument();
+    void NewDocument();
+    void finishOpening();
+    void setNumberLine();
+
+    // Line entry.
+    void gotFocusCell(qint16 row, qint16 col);
+    void validCell(qint16 row, qint16 col, bool& cancel);
+    void articleCodeLeft(qint16 row, bool& cancel);
+    void quantityLeft(qint16 row);
+    LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
+    void discountLeft(qint16 row);
+    void priceLeft(qint16 row);
+    void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
+    void gridKey(qint16 keyCode, qint16 shift);
+    void recomputeTaxFlags();
+    bool lineTaxed(bool articleExempt) const;
+    bool rowFilled(qint16 row) const;
+
+    // Header fields.
+    void blankAccount();
+    void addAccount(const QString& code);
+    void accountFound(const CuentaClientePtr& account, const QString& typed);
+    bool numberLeft();
+    void paymentTermLeft();
+    QWidget* afterEmptyAccount() const;
+
+    // Saving.
+    bool documentComplete() const;
+    bool numberInUse();
+    QString proposedNumber() const;
+    bool store();
+    void RemoveTaxFromPrices();
+    void additionalValues();
+    void pickSerial();
+    void showTotals();
+
+    clsTransacciones* m_documents = nullptr;
+    TransaccionPtr m_document;
+    std::shared_ptr<clsTipoTransaccion> m_type;
+    std::shared_ptr<clsEfectivo> m_cash;
+    std::shared_ptr<clsBodega> m_warehouse;
+    int m_editMode = 0;
+    bool m_readOnly = false;
+    bool m_addCycle = false;
+    bool m_appRetencion = false;
+    qint16 m_formaPagoIndex = -1;
+    QString m_cellText;
+    SalesSettings m_settings;
+    SalesPrintExtras m_extras;
+    SalesTotals m_totals;
+    // Per grid row r: the stored line (from 1) it shows, 0 for none.
+    std::vector<int> m_lineIndex;
+    std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
+    std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRangoSeries;
+
+    QComboBox* m_vendedor;
+    QComboBox* m_formaPago;
+    CheckedDateEdit* m_fecha;
+    AutoText* m_documento;
+    AutoText* m_numeroFin;
+    AutoText* m_referencia;
+    QLabel* m_numberLabel;
+    QLabel* m_finalLabel;
+    CheckedLineEdit* m_cuenta;
+    CheckedLineEdit* m_subCliente;
+    QLineEdit* m_sucursal;
+    QLineEdit* m_nombre;
+    QLineEdit* m_direccion;
+    QLineEdit* m_limiteCredito;
+    QLineEdit* m_saldoCliente;
+    QLineEdit* m_nombreArticulo;
+    QLineEdit* m_existencia;
+    QLineEdit* m_statusStock;
+    Grid* m_grid;
+    QLineEdit* m_concepto;
+    AutoText* m_valorNeto;
+    AutoText* m_descuento;
+    AutoText* m_valorExento;
+    AutoText* m_valorImpuesto;
+    AutoText* m_valorPercepcion;
+    AutoText* m_total;
+    AutoText* m_saldo;
+    QLabel* m_perceptionLabel;
+    QCheckBox* m_anexoSeries;
+    QPushButton* m_imprimir;
+    QPushButton* m_guardar;
+    QPushButton* m_cerrar;
+    std::unique_ptr<AccountFields> m_fields;
+    QPointer<frmOpenCuentaCliente> m_accountEditor;
+};
+
+}  // namespace nv

@@ -1,0 +1,401 @@
+#include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/browsers/documents/frmListTransaccion.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/documents/sales/SalesEditor.h"
+#include "app/documents/sales/frmChangeVentas.h"
+#include "app/documents/sales/frmFacturacion.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/CompanyFiles.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/AutoText.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "library/clsParameters.h"
+#include "security/SecurityTypes.h"
+#include "testsupport/CompanyOpening.h"
+#include "testsupport/DataFixtures.h"
+#include "testsupport/QtPrinters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// The accounting link as the document collection calls it: what it was told, in order.
+class RecordingLink : public DocumentJournalLink {
+public:
+    void documentAdded(const YearContext&, clsTransaccion& document) override
+    {
+        calls << QStringLiteral("added:") + document.Numero().trimmed();
+    }
+    void documentChanged(const YearContext&, clsTransaccion& document) override
+    {
+        calls << QStringLiteral("changed:") + document.Codigo()->Codigo();
+    }
+    void documentRemoved(const YearContext&, const clsTransaccion& document) override
+    {
+        calls << QStringLiteral("removed:") + document.Numero().trimmed();
+    }
+    QStringList calls;
+};
+
+class SalesEditorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All & ~ModuleSwitches::Series;
+        window = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(window->load());
+        window->applyModuleMenus();
+        window->resize(1366, 768);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Ventas.nv1")));
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        registerDocumentBrowsers();
+        registerSalesEditor();
+        previousLink = installDocumentJournalLink(link);
+        previousPrinter = setDocumentPrinter(printer);
+        const int year = basMainSystem().gAnno->Year();
+        workingPeriod().setWorkingMonth(3);
+        documents().Connection()->executeScript(QStringLiteral(
+            "DELETE FROM TipoTransaccion WHERE AppVentas <> 0;"
+            "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
+            "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, AppInventarios,"
+            " LibroImpuesto, AppContabilidad, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
+            " VALUES ('CF', 'Credito fiscal', 2, 1, 1, 1, 2, 1, 'IN', 1, 0, 1, 0),"
+            " ('CO', 'Consumidor', 2, 1, 1, 1, 3, 1, 'IN', 1, 0, 0, 0);"
+            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', 'Caja', ' ', 1);"
+            "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Central');"
+            "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', 'Oficina');"
+            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', 'Contado', 0);"
+            "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
+            " UseSerial, ExistenciaMinima, ExistenciaMaxima) VALUES"
+            " ('            A1', 'Tornillo', 1, 5, 150, 0, 0, 0, 0),"
+            " ('            B2', 'Libro', 1, 5, 40, 1, 0, 0, 0);"
+            "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+            " ('            A1', '01', 1000000), ('            B2', '01', 500000);"
+            "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, Direccion, SaldoCliente, SaldoProveedor, Vendedor,"
+            " Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
+            " ('       100', 'Ferreteria Sol', 'Calle 1', 0, 0, '01', '00', '00', 1, 1, '110101', 0),"
+            " ('       200', 'Embajada', 'Calle 2', 0, 0, '01', '00', '00', 1, 1, '110102', 1);"));
+        refreshMasters();
+        company().setTazaImpuesto(Currency::fromInt(13));
+        // A company that perceives from its customers.
+        company().setAttrib(14, 3);
+        env.prompter->clear();
+        saleDate = workingPeriod().workingDate();
+        ASSERT_EQ(saleDate.year(), year);
+    }
+
+    void TearDown() override
+    {
+        installDocumentJournalLink(previousLink);
+        setDocumentPrinter(previousPrinter);
+        DocumentEditors::add(DocumentView::Sales, {});
+        DocumentEditors::addMaker(DocumentView::Sales, {});
+        if (window) {
+            EXPECT_TRUE(window->close());
+        }
+    }
+
+    static clsTransacciones& documents() { return clsTransacciones::of(*basMainSystem().gAnno); }
+    static clsEmpresa& company() { return *basMainSystem().gEmpresa; }
+
+    static void refreshMasters()
+    {
+        documents().TipoTransacciones().Refresh();
+        documents().Efectivos().Refresh();
+        documents().Bodegas().Refresh();
+        documents().Vendedores().Refresh();
+        documents().FormaPagos().Refresh();
+        documents().Flujos().Refresh();
+    }
+
+    SalesEditor& editor() const { return *dynamic_cast<SalesEditor*>(DocumentEditors::of(DocumentView::Sales)); }
+    frmFacturacion& form() const { return *editor().window(); }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClick(focus(), Qt::Key(k), mods);
+    }
+    static void type(const QString& text)
+    {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClicks(focus(), text);
+    }
+    static void onNextModal(std::function<void(QWidget& dialog)> action)
+    {
+        QTimer::singleShot(0, [action = std::move(action)] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                action(*modal);
+        });
+    }
+    template <class T>
+    T* child(const char* name) const
+    {
+        return form().findChild<T*>(QString::fromLatin1(name));
+    }
+    QString boxText(const char* name) const { return child<AutoText>(name)->text(); }
+
+    // From menu 302, "Adicionar" and the chooser, a sale typed at the keyboard:
+    // 10 x A1 (taxed, list price 150.00) and 2 x B2 (exempt, 40.00) to customer 100.
+    void typeSale()
+    {
+        window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+        frmListTransaccion* list = documentBrowser();
+        ASSERT_NE(list, nullptr);
+        // The chooser offers the cash box, warehouse and type; Enter takes the first of each.
+        onNextModal([](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("frmModuloVentas"));
+            QWidget* at = QApplication::focusWidget();
+            QTest::keyClick(at && dialog.isAncestorOf(at) ? at : &dialog, Qt::Key_Return);
+        });
+        list->Add();
+        // The window manager gives the main window back its activation once the dialog hides.
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(form().isShown());
+        EXPECT_EQ(form().editMode(), 1);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("cmbVendedor"));
+
+        // Header: salesperson, term, date, number, reference, then the customer.
+        for (int i = 0; i < 5; ++i)
+            key(Qt::Key_Return);
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("txtCuenta"));
+        type(QStringLiteral("100"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(child<QLineEdit>("txtNombre")->text().trimmed(), QStringLiteral("Ferreteria Sol"));
+
+        form().grid()->setFocus();
+        form().grid()->SetFocusCell(1, 1);
+        type(QStringLiteral("A1"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("10"));
+        key(Qt::Key_Return);
+        form().grid()->SetFocusCell(2, 1);
+        type(QStringLiteral("B2"));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type(QStringLiteral("2"));
+        key(Qt::Key_Return);
+    }
+
+    Value scalar(const QString& sql) const { return test::scalar(*documents().Connection(), sql); }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> window;
+    std::shared_ptr<RecordingLink> link = std::make_shared<RecordingLink>();
+    std::shared_ptr<DocumentJournalLink> previousLink;
+    std::shared_ptr<RecordingDocumentPrinter> printer = std::make_shared<RecordingDocumentPrinter>();
+    std::shared_ptr<DocumentPrinter> previousPrinter;
+    QDate saleDate;
+};
+
+TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVoidedRecodedAndRemoved)
+{
+    typeSale();
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       1"));
+
+    // 10 x 150.00 taxed, 2 x 40.00 exempt; VAT 13 % on 1,500.00; 1 % perception on 1,500.00.
+    struct Box { const char* name; const char* raw; };
+    const Box boxes[] = {{"txtValorNeto", "1500"}, {"txtValorExento", "80"}, {"txtDescuento", "0"},
+                         {"txtValorImpuesto", "195"}, {"txtValorPercepcion", "15"}, {"txtTotal", "1790"}};
+    for (const Box& b : boxes)
+        EXPECT_EQ(boxText(b.name), QString::fromLatin1(b.raw)) << b.name;
+
+    // Ctrl+I stores and prints: the bags reach the form printer of the type.
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+    ASSERT_EQ(printer->forms.size(), 1);
+    EXPECT_EQ(printer->forms.front().designForm, QStringLiteral("CF"));
+    const std::shared_ptr<clsParameters> header = printer->forms.front().headers;
+    EXPECT_EQ(header->Item(QStringLiteral("TotalGeneral"))->Value().toString(), QStringLiteral("1,790.00"));
+    EXPECT_EQ(header->Item(QStringLiteral("NumeroFactura"))->Value().toString(), QStringLiteral("       1"));
+
+    // Stored with its stock, its customer balance, its counter and its entry, in one write.
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              1500);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ValorPercepcion FROM Transaccion WHERE CONTROL = '%1'").arg(control))
+                  .toInt64(),
+              15);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            A1'"))
+                  .toInt64(),
+              90);
+    EXPECT_EQ(documents().TipoTransacciones().Correlativo(QStringLiteral("CF")).trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(link->calls, QStringList{QStringLiteral("added:1")});
+
+    // Paid: it opens read-only with the amounts it was stored with.
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal)"
+                       " VALUES ('X', '%1', '%2', 0, 100)")
+            .arg(saleDate.toString(Qt::ISODate), control));
+    editor().Edit(documents().Item(control));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(form().isShown());
+    EXPECT_TRUE(form().readOnly());
+    EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
+    EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
+    EXPECT_EQ(boxText("txtTotal"), QStringLiteral("1790"));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+    documents().Connection()->executeScript(QStringLiteral("DELETE FROM DetDocumentos"));
+
+    // Recode to the consumer type, then void, then remove: each through the collection, entry included.
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    onNextModal([](QWidget& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("Combo3"));
+        types->setCurrentIndex(types->findText(QStringLiteral("CO Consumidor")));
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    editor().ChangeHeader(documents().Item(control));
+    EXPECT_EQ(documents().Item(control)->Codigo()->Codigo(), QStringLiteral("CO"));
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    editor().Anular(documents().Item(control));
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            A1'"))
+                  .toInt64(),
+              100);
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    editor().Remove(documents().Item(control));
+    EXPECT_FALSE(documents().MidFind(QStringLiteral("CO"), QStringLiteral("       1")));
+    EXPECT_EQ(link->calls, (QStringList{QStringLiteral("added:1"), QStringLiteral("changed:CO"),
+                                        QStringLiteral("changed:CO"), QStringLiteral("removed:1")}));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
+{
+    typeSale();
+    // Another workstation stores number 1 of the type meanwhile: the number-in-use question
+    // proposes the next free number of the counter.
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto,"
+        " ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES ('                 900', 'CF', '       1',"
+        " '%1', '       100', '01', '01', '01', 0, 0, 0, 0, 'SUP', '%1')").arg(saleDate.toString(Qt::ISODate)));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->count(QStringLiteral("El documento ya existe, desea utilizar el correlativo")), 1);
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       2"));
+
+    // A read-only month refuses the store: nothing is stored, posted or printed; the window and its lines stay.
+    basMainSystem().gAnno->setROM(saleDate.month(), true);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(form().isShown());
+    EXPECT_EQ(env.errors->reports().size(), 1);
+    EXPECT_TRUE(printer->forms.isEmpty());
+    EXPECT_TRUE(link->calls.isEmpty());
+    EXPECT_EQ(form().grid()->textmatrix(2, 3).trimmed(), QStringLiteral("Libro"));
+
+    basMainSystem().gAnno->setROM(saleDate.month(), false);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown());
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       2"));
+    ASSERT_FALSE(control.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2);
+    EXPECT_TRUE(printer->forms.isEmpty());
+}
+
+TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
+{
+    typeSale();
+    struct Case {
+        const char* account;
+        const char* taxable;
+        const char* exempt;
+        const char* tax;
+        const char* total;
+    };
+    // An exempt customer takes the tax off every line; the next customer puts it back.
+    const Case cases[] = {{"200", "0", "1580", "0", "1580"}, {"100", "1500", "80", "195", "1790"}};
+    for (const Case& c : cases) {
+        child<QLineEdit>("txtCuenta")->setFocus();
+        child<QLineEdit>("txtCuenta")->selectAll();
+        type(QString::fromLatin1(c.account));
+        key(Qt::Key_Return);
+        EXPECT_EQ(boxText("txtValorNeto"), QString::fromLatin1(c.taxable)) << c.account;
+        EXPECT_EQ(boxText("txtValorExento"), QString::fromLatin1(c.exempt)) << c.account;
+        EXPECT_EQ(boxText("txtValorImpuesto"), QString::fromLatin1(c.tax)) << c.account;
+        EXPECT_EQ(boxText("txtTotal"), QString::fromLatin1(c.total)) << c.account;
+    }
+    // Esc asks before the typed sale is dropped.
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(form().isShown());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de facturacion")), 2);
+}
+
+// Ctrl+F5 looks a serial up: its article fills the current row with a
+// quantity of 1, and the serial joins the row's serials.
+TEST_F(SalesEditorTest, ASerialLookedUpFillsTheCurrentRow)
+{
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) VALUES ('            A1', 'SN-77', 1, '01');"));
+    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    onNextModal([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); });
+    documentBrowser()->Add();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(form().isShown());
+    form().grid()->setFocus();
+    form().grid()->SetFocusCell(1, 1);
+    onNextModal([](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("frmDlgConsultaSerie"));
+        auto* serial = dialog.findChild<QLineEdit*>(QStringLiteral("txtSerie"));
+        ASSERT_NE(serial, nullptr);
+        serial->setFocus();
+        QTest::keyClicks(serial, QStringLiteral("SN-77"));
+        QTest::keyClick(serial, Qt::Key_Return);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    key(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(form().grid()->textmatrix(1, 1).trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(form().grid()->textmatrix(1, 4), QStringLiteral("1.00"));
+
+    // Leaving drops the unsaved sale once the person agrees.
+    QApplication::setActiveWindow(window.get());
+    form().grid()->setFocus();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,82 @@
+#include "app/documents/stock/StockDocumentOperations.h"
+
+#include "app/documents/stock/InventoryArrangement.h"
+#include "app/documents/stock/StockServices.h"
+#include "app/documents/stock/frmChangeTransacciones.h"
+#include "app/shell/CommandGate.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/stock/clsBodegas.h"
+
+namespace nv {
+
+using stock::confirm;
+using stock::tell;
+
+bool StockDocumentOperations::hasRight(const QString& right) const
+{
+    return CheckRight(right, m_documents.yearContext().loggedUser());
+}
+
+void StockDocumentOperations::remove(const TransaccionPtr& document)
+{
+    if (!hasRight(QStringLiteral("Del")))
+        return;
+    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
+                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return;
+    m_documents.Remove(document);
+}
+
+void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
+{
+    if (!hasRight(QStringLiteral("Edit")))
+        return;
+    if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
+                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return;
+    m_documents.Anular(document);
+}
+
+void StockDocumentOperations::recode(const TransaccionPtr& document)
+{
+    if (!hasRight(QStringLiteral("Edit")))
+        return;
+    if (m_documents.GetValorAbono(document->CONTROL()) > Currency()) {
+        tell(QStringLiteral("El registro tiene abonos no puede recodificarse"));
+        return;
+    }
+    frmChangeTransacciones dialog(m_owner);
+    dialog.setOrigin(document->Bodega() ? document->Bodega()->Nombre() : QString(), document->Codigo()->Nombre());
+    dialog.ShowOptions(m_documents.Bodegas(), m_documents.TipoTransacciones());
+    const OptionResults& chosen = dialog.results;
+    if (!chosen.continued() || !chosen.iTipoT || !chosen.iBodega)
+        return;
+    if (!recodeCompatible(*document->Codigo(), *chosen.iTipoT)) {
+        tell(QStringLiteral("El tipo de documento no es compatible"));
+        return;
+    }
+    if (!confirm(QStringLiteral("Esta seguro de recodificar este documento?")))
+        return;
+    document->setBodega(chosen.iBodega);
+    document->setCodigo(chosen.iTipoT);
+    m_documents.Update(document);
+}
+
+void StockDocumentOperations::renumber(const TransaccionPtr& document)
+{
+    // Cancelling the box answers nothing, as an empty answer does.
+    const QString answer = prompter()
+                               ->inputText(QStringLiteral("Ingrese el nuevo numero del documento"),
+                                           QStringLiteral("Cambiar Numero documento"), document->Numero())
+                               .value_or(QString())
+                               .trimmed();
+    if (answer.isEmpty()) {
+        tell(QStringLiteral("el numero no puede quedar vacio"));
+        return;
+    }
+    if (m_documents.TransaccionCambiarNumero(document, stock::padded(answer.left(stock::NumberWidth), stock::NumberWidth)))
+        tell(QStringLiteral("se realizo la operacion"));
+}
+
+}  // namespace nv

@@ -1,0 +1,414 @@
+#include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/browsers/documents/frmListTransaccion.h"
+#include "app/documents/stock/StockEditorRegistration.h"
+#include "app/documents/stock/frmChangeTransacciones.h"
+#include "app/documents/stock/frmModuloTransacciones.h"
+#include "app/documents/stock/frmTransaccion.h"
+#include "app/shell/CompanyFiles.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/AutoText.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "library/clsParameters.h"
+#include "testsupport/CompanyOpening.h"
+#include "testsupport/DataFixtures.h"
+#include "testsupport/QtPrinters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+const QString Supplier = QStringLiteral("       100");
+
+QString article(const char* code)
+{
+    return QString::fromLatin1(code).rightJustified(14);
+}
+
+class InventoryEditorTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All;
+        window = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(window->load());
+        window->applyModuleMenus();
+        window->resize(1366, 768);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), {}));
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        registerDocumentBrowsers();
+        registerStockEditor();
+        year = basMainSystem().gAnno->Year();
+        exec(QStringLiteral(
+            "DELETE FROM TipoTransaccion WHERE Gui = 0;"
+            "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, LibroImpuesto, AppInventarios,"
+            " AppImpuesto, AppPercepcion, Appcxp, IsTraslado, CRLO) VALUES"
+            " ('CO', 'Compra', 1, 0, 1, 1, 1, 1, 1, 0, 0), ('GA', 'Gasto', 1, 0, 1, 0, 1, 0, 1, 0, 0),"
+            " ('SA', 'Salida', 2, 0, 0, 1, 0, 0, 0, 0, 0), ('EN', 'Entrada', 1, 0, 0, 1, 0, 0, 0, 0, 0),"
+            " ('88', 'Traslado', 2, 0, 0, 1, 0, 0, 0, 1, 0), ('89', 'Traslado destino', 1, 0, 0, 1, 0, 0, 0, 1, 0);"
+            "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Central'), ('02', 'Norte');"
+            "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Exento, UseSerial) VALUES"
+            " ('%1', 'Tornillo', 1, 8, 0, 0), ('%2', 'Libro', 1, 5, 1, 0);"
+            "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+            " ('%1', '01', 0), ('%1', '02', 0), ('%2', '01', 0), ('%2', '02', 0);"
+            "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta,"
+            " Clasificacion) VALUES ('%3', 'Proveedor Uno', 0, 0, '01', '00', '00', 3);"
+            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('00', 'Contado', 0),"
+            " ('30', 'Credito', 30);")
+                 .arg(article("A1"), article("L1"), Supplier));
+        documents().TipoTransacciones().Refresh();
+        documents().Articulos().Refresh();
+        documents().Cuentas().Refresh();
+        documents().FormaPagos().Refresh();
+        // A company perceived by its agents, which checks exits against stock.
+        basMainSystem().gEmpresa->setAttrib(14, 1);
+        basMainSystem().gEmpresa->setAttrib(6, 1);
+        basMainSystem().gEmpresa->setTazaImpuesto(Currency::fromInt(13));
+        workingPeriod().setWorkingMonth(3);
+        env.prompter->clear();
+    }
+
+    void TearDown() override
+    {
+        if (editor()) {
+            editor()->markClean();
+            editor()->hideWindow();
+        }
+        DocumentEditors::add(DocumentView::Inventory, {});
+        if (window) {
+            EXPECT_TRUE(window->close());
+        }
+    }
+
+    clsTransacciones& documents() const { return clsTransacciones::of(*basMainSystem().gAnno); }
+    void exec(const QString& sql) const { documents().Connection()->executeScript(sql); }
+    QString value(const QString& sql) const
+    {
+        return test::scalar(*documents().Connection(), sql).textOr();
+    }
+
+    frmTransaccion* editor() const
+    {
+        return DocumentEditors::contains(DocumentView::Inventory)
+                   ? dynamic_cast<frmTransaccion*>(DocumentEditors::of(DocumentView::Inventory))
+                   : nullptr;
+    }
+
+    // Opens the browser from its menu command and starts a document through its editor.
+    frmTransaccion& openEditor()
+    {
+        window->menuItem(QStringLiteral("mnuMovTransacciones"))->trigger();
+        EXPECT_NE(documentBrowser(), nullptr);
+        frmTransaccion* e = editor();
+        EXPECT_NE(e, nullptr);
+        return *e;
+    }
+
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
+    static QString boxText(frmTransaccion& e, const char* name)
+    {
+        return e.findChild<AutoText*>(QString::fromLatin1(name))->editBox()->text();
+    }
+    static void focus(frmTransaccion& e, const char* name)
+    {
+        QWidget* w = e.findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* box = qobject_cast<AutoText*>(w))
+            w = box->editBox();
+        w->setFocus();
+    }
+
+    // Types one grid line: code, reference, quantity, discount and cost, Enter after each.
+    static void line(const char* code, const char* quantity, const char* cost)
+    {
+        for (const char* cell : {code, "", quantity, "", cost}) {
+            type(QString::fromLatin1(cell));
+            key(Qt::Key_Return);
+        }
+    }
+
+    // The account, then the grid at its first row.
+    void header(frmTransaccion& e, const char* term)
+    {
+        auto* terms = e.findChild<QComboBox*>(QStringLiteral("cmbFormaPago"));
+        terms->setCurrentIndex(terms->findText(QString::fromLatin1(term)));
+        focus(e, "txtCuenta");
+        type(QStringLiteral("100"));
+        key(Qt::Key_Return);
+    }
+
+    void saveByKeyboard()
+    {
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+    }
+
+    QString stock(const char* code, const char* warehouse) const
+    {
+        return value(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '%1' AND Bodega = '%2'")
+                         .arg(article(code), QString::fromLatin1(warehouse)));
+    }
+
+    TransaccionPtr storedOf(const char* type) const
+    {
+        const QString control = value(QStringLiteral("SELECT CONTROL FROM Transaccion WHERE Codigo = '%1'")
+                                          .arg(QString::fromLatin1(type)));
+        return control.isEmpty() ? nullptr : documents().Item(control);
+    }
+
+    static void onNextModal(std::function<void(QWidget& dialog)> action)
+    {
+        QTimer::singleShot(0, [action = std::move(action)] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                action(*modal);
+        });
+    }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> window;
+    int year = 0;
+};
+
+TEST_F(InventoryEditorTest, PurchaseWithTaxedAndExemptLinesFromAPerceptionAgent)
+{
+    frmTransaccion& e = openEditor();
+    ASSERT_NE(documents().Cuentas().Item(Supplier), nullptr);
+    ASSERT_NE(documents().Articulos().Item(article("A1")), nullptr);
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("CO"));
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("[Transaccion:Compra] [Bodega:Central]"));
+    header(e, "Credito");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "10", "10");
+    line("L1", "2", "5");
+    EXPECT_EQ(boxText(e, "txtValorImpuesto"), QStringLiteral("13.00"));
+    EXPECT_EQ(boxText(e, "txtValorExento"), QStringLiteral("10.00"));
+    EXPECT_EQ(boxText(e, "txtValorPercepcion"), QStringLiteral("1.00"));
+    EXPECT_EQ(boxText(e, "txtTotal"), QStringLiteral("124.00"));
+    EXPECT_EQ(boxText(e, "txtSaldo"), QStringLiteral("124.00"));
+    saveByKeyboard();
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+    EXPECT_FALSE(e.isShown());
+    const TransaccionPtr stored = storedOf("CO");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->Numero(), QStringLiteral("       1"));
+    EXPECT_EQ(stored->ValorBruto(), Currency::fromInt(100));
+    EXPECT_EQ(stored->ValorExento(), Currency::fromInt(10));
+    EXPECT_EQ(stored->ValorImpuesto(), Currency::fromInt(13));
+    EXPECT_EQ(stored->ValorPercepcion(), Currency::fromInt(1));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("10"));
+    EXPECT_EQ(stock("L1", "01"), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CostoPromedio FROM Articulos WHERE CodigoArticulo = '%1'").arg(article("A1"))),
+              QStringLiteral("10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SaldoProveedor FROM Cuentas WHERE Cuenta = '%1'").arg(Supplier)),
+              QStringLiteral("124"));
+}
+
+TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLineOnce)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
+    date->setDate(QDate(year + 1, 1, 10));
+    focus(e, "txtCuenta");
+    saveByKeyboard();
+    EXPECT_TRUE(e.isShown());
+    EXPECT_FALSE(env.errors->reports().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("0"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
+
+    date->setDate(QDate(year, 3, 10));
+    saveByKeyboard();
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL"
+                                   " WHERE t.Codigo = 'EN'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("5"));
+}
+
+TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
+    ASSERT_TRUE(e.isShown());
+    EXPECT_FALSE(e.grid()->isVisible());
+    header(e, "Contado");
+    focus(e, "txtValorBruto");
+    type(QStringLiteral("200"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(boxText(e, "txtValorImpuesto"), QStringLiteral("26.00"));
+    EXPECT_EQ(boxText(e, "txtTotal"), QStringLiteral("226.00"));
+    // A cash term owes nothing.
+    EXPECT_EQ(boxText(e, "txtSaldo"), QStringLiteral("0.00"));
+    saveByKeyboard();
+    const TransaccionPtr stored = storedOf("GA");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->ValorBruto(), Currency::fromInt(200));
+    EXPECT_EQ(stored->ValorImpuesto(), Currency::fromInt(26));
+}
+
+TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
+{
+    exec(QStringLiteral("UPDATE ControlBodegas SET Existencia = 40000 WHERE CodigoArticulo = '%1' AND Bodega = '01'")
+             .arg(article("A1")));
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("SA"));
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "7", "8");
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: 4")});
+    EXPECT_EQ(e.grid()->textmatrix(1, 4), QStringLiteral("4.00"));
+    env.prompter->clear();
+    header(e, "Contado");
+    saveByKeyboard();
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
+
+    exec(QStringLiteral("UPDATE ControlBodegas SET Existencia = 50000 WHERE CodigoArticulo = '%1' AND Bodega = '01'")
+             .arg(article("A1")));
+    onNextModal([](QWidget& dialog) {
+        auto* destination = dialog.findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"));
+        destination->setFocus();
+        QTest::keyClick(destination, Qt::Key_Down);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("88"));
+    ASSERT_TRUE(e.isShown());
+    // The main window takes the keyboard back from the closed dialog.
+    QApplication::setActiveWindow(window.get());
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "3", "8");
+    saveByKeyboard();
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("2"));
+    EXPECT_EQ(stock("A1", "02"), QStringLiteral("3"));
+    EXPECT_NE(storedOf("89"), nullptr);
+}
+
+TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    TransaccionPtr entry = storedOf("EN");
+    ASSERT_NE(entry, nullptr);
+
+    // Recode to warehouse 02: the first type offered is kept, the warehouse changes.
+    onNextModal([](QWidget& dialog) {
+        auto* warehouses = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        types->setCurrentIndex(types->findText(QStringLiteral("EN Entrada")));
+        warehouses->setCurrentIndex(1);
+        dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    e.ChangeHeader(entry);
+    EXPECT_EQ(stock("A1", "02"), QStringLiteral("5"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
+
+    entry = storedOf("EN");
+    env.prompter->thenType(QStringLiteral("77"));
+    e.CambiarNumero(entry);
+    EXPECT_EQ(value(QStringLiteral("SELECT Numero FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("      77"));
+    env.prompter->thenType(QStringLiteral("  "));
+    e.CambiarNumero(storedOf("EN"));
+    EXPECT_TRUE(env.prompter->texts().contains(QStringLiteral("el numero no puede quedar vacio")));
+
+    // Printing hands the type's layout and both bags to the print-form printer.
+    auto recorder = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(recorder);
+    e.PrintItem(storedOf("EN"));
+    setDocumentPrinter(previous);
+    ASSERT_EQ(recorder->forms.size(), 1);
+    EXPECT_EQ(recorder->forms[0].designForm, QStringLiteral("EN"));
+    EXPECT_EQ(recorder->forms[0].details->Item(Value(QStringLiteral("Rows")))->Value().toString(), QStringLiteral(" 1"));
+
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    e.Anular(storedOf("EN"));
+    EXPECT_EQ(stock("A1", "02"), QStringLiteral("0"));
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    e.Remove(storedOf("EN"));
+    EXPECT_EQ(storedOf("EN"), nullptr);
+}
+
+TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
+    focus(e, "txtCuenta");
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(e.isShown());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de transacciones")), 2);
+
+    // Typed work gets the question about unsaved changes instead.
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
+    focus(e, "txtValorBruto");
+    type(QStringLiteral("50"));
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(e.isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
+}
+
+TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeaves)
+{
+    frmTransaccion& e = openEditor();
+    frmModuloTransacciones& dialog = e.options();
+    dialog.results.iBodega = documents().Bodegas().Item(QStringLiteral("02"));
+    onNextModal([](QWidget& modal) {
+        EXPECT_EQ(modal.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("02 Norte"));
+        QTest::keyClick(&modal, Qt::Key_Return);
+    });
+    dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
+    EXPECT_EQ(dialog.results.choice, OptionResults::Continuar);
+    EXPECT_EQ(dialog.results.iBodega->Bodega(), QStringLiteral("02"));
+
+    onNextModal([](QWidget& modal) { modal.close(); });
+    dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
+    EXPECT_EQ(dialog.results.choice, OptionResults::Salir);
+
+    frmdlgTrasladoBodega transfer(&e);
+    onNextModal([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
+    transfer.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
+    EXPECT_EQ(transfer.results.choice, OptionResults::Salir);
+}
+
+}  // namespace
+}  // namespace nv

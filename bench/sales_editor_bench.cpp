@@ -1,0 +1,203 @@
+// The sales editor on a document of 200 lines: one line entered with the
+// document's totals worked again (goal: under 20 ms, within 2x of bare
+// Currency arithmetic over the same rows), and the document stored through
+// the editor beside the document collection's add alone (goal: within 1.2x).
+// Both are measured on a year that already holds `documents` sales, so a
+// figure that grew with the year's size would show.
+//     sales_editor_bench [documents]
+#include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/documents/sales/SalesEditor.h"
+#include "app/documents/sales/frmFacturacion.h"
+#include "bench/BenchFigure.h"
+#include "bench/BenchProgram.h"
+#include "controls/grid/Grid.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "library/clsLibraryString.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace nv;
+using bench::bestOf;
+using bench::fail;
+using bench::printFigure;
+
+constexpr int Lines = 200;
+
+void prepareYear(db::Connection& year, qint64 documents)
+{
+    db::Transaction tx(year);
+    year.executeScript(QStringLiteral(
+        "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, AppInventarios,"
+        " LibroImpuesto, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
+        " VALUES ('CF', 'Credito fiscal', 2, 1, 1, 1, 2, 'IN', 1, 0, 1, 200);"
+        "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', 'Caja', ' ', 1);"
+        "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Central');"
+        "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', 'Oficina');"
+        "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', 'Contado', 0);"
+        "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta,"
+        " ListaPrecios, Clasificacion) VALUES ('       100', 'Cliente', 0, 0, '01', '00', '00', 1, 1);"));
+    db::Command articles(year, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento, UseSerial) "
+        "SELECT printf('%14d', i), 'Articulo ' || i, 1, 1, 1.25 + i, i % 7 = 0, 0 FROM n"));
+    articles.execute();
+    year.executeScript(QStringLiteral("INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia)"
+                                      " SELECT CodigoArticulo, '01', 100000000 FROM Articulos"));
+    db::Command sales(year, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto, "
+        "ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) "
+        "SELECT printf('%20d', 100000 + i), 'CO', printf('%8d', i), :day, '       100', '01', '01', '01', 10000, "
+        "1300, 0, 0, 'SUP', :day FROM n"));
+    sales.bind(QStringLiteral("count"), Value(documents));
+    sales.bind(QStringLiteral("day"), Value(QDate::currentDate().toString(Qt::ISODate)));
+    sales.execute();
+    tx.commit();
+}
+
+void refresh(clsTransacciones& documents)
+{
+    documents.TipoTransacciones().Refresh();
+    documents.Efectivos().Refresh();
+    documents.Bodegas().Refresh();
+    documents.Vendedores().Refresh();
+    documents.FormaPagos().Refresh();
+    documents.Flujos().Refresh();
+}
+
+void fillLines(frmFacturacion& form)
+{
+    Grid& grid = *form.grid();
+    for (qint16 row = 1; row <= Lines; ++row) {
+        grid.setTextmatrix(row, 1, QString::number(row).rightJustified(14));
+        grid.setTextmatrix(row, 3, QStringLiteral("Articulo %1").arg(row));
+        grid.setTextmatrix(row, 4, QString::number(1 + row % 5));
+        grid.setTextmatrix(row, 5, row % 3 == 0 ? QStringLiteral("5") : QStringLiteral("0"));
+        grid.setTextmatrix(row, 6, QStringLiteral("%1.25").arg(row + 1));
+        grid.setTextmatrix(row, 8, row % 7 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
+// The same rows worked with bare Currency arithmetic: line totals, discounts, tax and perception.
+Currency bareTotals(const std::vector<std::array<QString, 4>>& rows)
+{
+    Currency taxable;
+    Currency exempt;
+    Currency discount;
+    for (const auto& r : rows) {
+        const Currency q = clsLibraryString::Convert(r[0]);
+        const Currency d = clsLibraryString::Convert(r[1]);
+        const Currency gross = amounts::rowTotal(q, amounts::priceOf(r[2]), 2);
+        const Currency off = amounts::percentOf(gross, d, 2);
+        discount += off;
+        (r[3] == QStringLiteral("1") ? taxable : exempt) += gross;
+    }
+    const Currency net = taxable - discount;
+    return net + exempt + amounts::percentOf(net, Currency::fromInt(13), 2) + amounts::percentOf(net, Currency::fromInt(1), 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 documents = argc > 1 ? std::atoll(argv[1]) : 100000;
+    bench::BenchProgram program;
+    clsTransacciones& year = clsTransacciones::of(program.year());
+    prepareYear(*year.Connection(), documents);
+    refresh(year);
+    registerSalesEditor();
+    auto* editor = dynamic_cast<SalesEditor*>(DocumentEditors::of(DocumentView::Sales));
+    editor->setMainCatalog(&year);
+    frmFacturacion& form = *editor->window();
+    setDocumentPrinter(std::make_shared<RecordingDocumentPrinter>());
+    const auto type = year.TipoTransacciones().Item(QStringLiteral("CF"));
+    const auto cash = year.Efectivos().Item(QStringLiteral("E1"));
+    const auto warehouse = year.Bodegas().Item(QStringLiteral("01"));
+
+    std::printf("sales editor, %d lines, year of %lld sales\n", Lines, static_cast<long long>(documents));
+    form.openNew(type, cash, warehouse);
+    fillLines(form);
+    std::vector<std::array<QString, 4>> rows;
+    for (qint16 row = 1; row <= Lines; ++row)
+        rows.push_back({form.grid()->textmatrix(row, 4), form.grid()->textmatrix(row, 5),
+                        form.grid()->textmatrix(row, 6), form.grid()->textmatrix(row, 8)});
+    int step = 0;
+    const double entry = bestOf(20, [&] {
+        form.grid()->setTextmatrix(100, 4, QString::number(2 + (++step % 3)));
+        form.ComputeTotals();
+    });
+    Currency sink;
+    const double bare = bestOf(20, [&] { sink += bareTotals(rows); });
+    printFigure("one line entered, totals of 200 lines", entry, bare);
+    if (sink.isZero())
+        fail("no totals");
+
+    // Storing: the editor's save road against the collection's add of the same document.
+    double saved = 1e12;
+    double added = 1e12;
+    for (int run = 0; run < 5; ++run) {
+        form.openNew(type, cash, warehouse);
+        fillLines(form);
+        form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
+        form.ComputeTotals();
+        program.env.prompter->thenAnswer(Prompter::Answer::Yes);
+        saved = std::min(saved, bench::millisecondsOf([&] {
+            if (!form.runAction(frmFacturacion::SaveMode))
+                fail("the editor did not store the document");
+        }));
+
+        auto doc = std::make_shared<clsTransaccion>();
+        doc->setCodigo(type);
+        doc->setCuentaEfectivo(cash);
+        doc->setBodega(warehouse);
+        doc->setCuenta(year.Cuentas().Item(QStringLiteral("       100")));
+        doc->setFormaPago(year.FormaPagos().Item(1));
+        doc->setVendedor(year.Vendedores().Item(1));
+        doc->setCodigoFlujo(type->DefFlujoEfectivo());
+        doc->setFecha(QDate::currentDate());
+        // Beyond the numbers the editor proposes, which follow the highest one stored.
+        doc->setNumero(QString::number(5000000 + 2 * run).rightJustified(8));
+        auto lines = std::make_shared<clsDetArticulos>();
+        for (qint16 row = 1; row <= Lines; ++row) {
+            auto line = std::make_shared<clsDetArticulo>();
+            const auto article = year.Articulos().Item(QString::number(row).rightJustified(14));
+            line->setCodigoArticulo(article);
+            line->setBodega(warehouse);
+            line->setCantidad(Currency::fromInt(1 + row % 5));
+            line->setPrecioVenta(row + 1.25);
+            line->setPrecioCosto(article->CostoPromedio());
+            line->setNaturaleza(type->Naturaleza());
+            lines->add(line);
+        }
+        doc->setTransaccionArticulos(lines);
+        added = std::min(added, bench::millisecondsOf([&] {
+            doc->setCONTROL(year.GetCorrel());
+            year.add(doc);
+        }));
+    }
+    printFigure("200-line sale stored (editor vs collection add)", saved, added);
+    std::fflush(stdout);
+    // The main window closes its child windows as the program would.
+    program.window.close();
+    return 0;
+}
