@@ -70,6 +70,21 @@ protected:
     QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const override;
 };
 
+// The print of one journal entry, "PARTIDA CONTABLE", without a dialog: the
+// entry's accounts and their higher accounts by side. The entry's key and the
+// account format of the last bag stay for later runs without one.
+class repNVConPartidaContable : public AddonReport {
+public:
+    explicit repNVConPartidaContable(AddonServices services) : m_services(std::move(services)) {}
+    void Showme(const std::shared_ptr<db::Connection>& connection, const clsParameters& parameters,
+                qint16 destination) override;
+
+private:
+    AddonServices m_services;
+    QString m_control;
+    QString m_format;
+};
+
 // Registers the add-on books the catalogue creates by name.
 void registerAddonReports(ComponentRegistry& registry, const AddonServices& services);
 

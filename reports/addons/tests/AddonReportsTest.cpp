@@ -100,3 +100,40 @@ TEST_F(AddonReportsTest, CashBookRefusesAnInvalidRangeAndRunsAValidOne)
 
 }  // namespace
 }  // namespace nv::report::addons
+
+namespace nv::report::addons {
+namespace {
+
+TEST_F(AddonReportsTest, JournalEntryPrintKeepsItsEntryBetweenRuns)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
+        "INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) VALUES "
+        "('110         ', 'Caja', 'A', 1), ('11001       ', 'Caja general', 'A', 2), ('210         ', 'Bancos', 'A', 2);"
+        "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Congra) VALUES ('P1', '       7', '3', '2024-03-15', 'Pago');"
+        "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) VALUES "
+        "('P1', '       7', '3', '11001       ', 1000000, 0), ('P1', '       7', '3', '210         ', 0, 1000000);"));
+    auto report = components.create(QStringLiteral("TQRPT16.repNVConPartidaContable"));
+    auto& entry = dynamic_cast<AddonReport&>(*report);
+    clsParameters none;
+    entry.Showme(year, none, 1);  // no entry given yet: nothing
+    EXPECT_TRUE(output.runs.isEmpty());
+
+    clsParameters missing;
+    missing.add(missing.CreateParameter(QStringLiteral("ControlPartida"), 1, Value(QStringLiteral("P9"))));
+    entry.Showme(year, missing, 1);  // an entry without lines: nothing
+    EXPECT_TRUE(output.runs.isEmpty());
+
+    clsParameters bag;
+    bag.add(bag.CreateParameter(QStringLiteral("ControlPartida"), 1, Value(QStringLiteral("P1"))));
+    bag.add(bag.CreateParameter(QStringLiteral("FormatoDeCuenta"), 1, Value(QStringLiteral("322222"))));
+    entry.Showme(year, bag, 2);
+    entry.Showme(year, none, 1);  // the same entry again
+    entry.Showme(year, none, 5);  // any other destination previews
+    EXPECT_EQ(output.runs, QStringList({"print", "preview PARTIDA CONTABLE", "preview PARTIDA CONTABLE"}));
+    EXPECT_EQ(reporter->reports().size(), 0);
+    EXPECT_EQ(scratchTablesLeft(), 0);
+}
+
+}  // namespace
+}  // namespace nv::report::addons
