@@ -1,16 +1,22 @@
 #include "app/admin/users/tests/ModalDriver.h"
+#include "app/ledger/LedgerWindows.h"
 #include "app/reports/basReportes.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/company/clsAnno.h"
 #include "testsupport/DataFixtures.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QTest>
 
@@ -39,6 +45,7 @@ protected:
         ASSERT_TRUE(main->load());
         main->show();
         registerReportTargets();
+        registerLedgerWindows();
         env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
         const QString company = env.makeCompany(u"Empresa.nv1"_qs);
         folder = QFileInfo(company).absolutePath();
@@ -51,7 +58,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmPreview"))
+            if (w->isVisible() && (w->windowTitle().contains(u"PARTIDA"_qs) || w->windowTitle().contains(u"ANTIGUEDAD"_qs)))
                 w->close();
         main->close();
     }
@@ -63,11 +70,11 @@ protected:
         item->trigger();
     }
 
-    QStringList previews() const
+    static QStringList previews(const QString& title = u"ANTIGUEDAD"_qs)
     {
         QStringList titles;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle().contains(u"ANTIGUEDAD"_qs))
+            if (w->isVisible() && w->windowTitle().contains(title))
                 titles << w->windowTitle();
         return titles;
     }
@@ -123,6 +130,32 @@ TEST_F(AddonMenu, CashBookRefusesARangeOverTwoMonthsAndStaysOpen)
     trigger("mnuRepConLibro_caja_diario_mayor_fecha");
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(env.prompter->texts(), QStringList{u"El período no puede comprender mas de un mes"_qs});
+    expectNothingLeft();
+}
+
+TEST_F(AddonMenu, JournalListPreviewsTheSelectedEntry)
+{
+    const QString day = workingPeriod().workingDate().toString(Qt::ISODate);
+    nv::test::runScript(*basMainSystem().gAnno->Connection(),
+                        QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
+                                       "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) "
+                                       "VALUES ('110         ', 'Caja', 'A', 2), ('210         ', 'Bancos', 'A', 2);"
+                                       "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES "
+                                       "('ZP1', '       7', '3', '%1', 1000000, 1000000, 'Pago');"
+                                       "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) VALUES "
+                                       "('ZP1', '       7', '3', '110         ', 1000000, 0), "
+                                       "('ZP1', '       7', '3', '210         ', 0, 1000000);")
+                            .arg(day));
+    trigger("mnuMovPartidasContables");
+    auto* list = main->findChild<QWidget*>(u"frmListPartidaContable"_qs);
+    ASSERT_NE(list, nullptr);
+    auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->model()->rowCount(), 1);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    list->findChild<QPushButton*>(u"Command6"_qs)->click();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(previews(u"PARTIDA CONTABLE"_qs), QStringList{u"PARTIDA CONTABLE"_qs});
     expectNothingLeft();
 }
 
