@@ -107,7 +107,9 @@ QString stoProcConCajaDiarioMayor::GenerateDataforReport(ScratchStore& scratch, 
     command.set(QStringLiteral("mMes"), qint64(first.month()));
     command.set(QStringLiteral("mNumIni"), QString(12, QLatin1Char(' ')));
     command.set(QStringLiteral("mNumFin"), QStringLiteral("999999999999"));
-    command.set(QStringLiteral("mLenMayor"), ledgerSize.isEmpty() || ledgerSize.isNull() ? qint64(0) : ledgerSize.toInt64());
+    const qint64 length = ledgerSize.isEmpty() || ledgerSize.isNull() ? 0 : ledgerSize.toInt64();
+    command.set(QStringLiteral("mLenMayor"), length);
+    command.set(QStringLiteral("NivelMayor"), length);  // the ledger query's own name for it
 
     const DataLevel level = queryRows(scratch.connection(), QStringLiteral("SQLRepContabLibroDiarioMayor"), command);
     std::vector<LedgerMonthRow> rows;

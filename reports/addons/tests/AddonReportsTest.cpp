@@ -1,4 +1,5 @@
 #include "reports/addons/AddonReports.h"
+#include "reports/addons/CashDayBook.h"
 #include "reports/addons/tests/ScriptedPresenter.h"
 #include "reports/prep/tests/PrepTestSupport.h"
 
@@ -103,6 +104,31 @@ TEST_F(AddonReportsTest, CashBookRefusesAnInvalidRangeAndRunsAValidOne)
 
 namespace nv::report::addons {
 namespace {
+
+// The year's ledger query gives one row per entry: entries of one day add up,
+// earlier ones fold into the opening.
+TEST_F(AddonReportsTest, DayLedgerFromTheYearsLedgerQuery)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
+        "INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) VALUES "
+        "('110         ', 'Caja', 'A', 1), ('11001       ', 'Caja general', 'A', 2), ('120         ', 'Banco', 'A', 1);"
+        "INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) VALUES "
+        "(3, '110         ', 1000000, 0, 0, 0);"
+        "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Congra) VALUES "
+        "('P1', '1', '3', '2024-03-01', 'a'), ('P2', '2', '3', '2024-03-03', 'b'), ('P3', '3', '3', '2024-03-03', 'c');"
+        "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) VALUES "
+        "('P1', '1', '3', '11001       ', 200000, 0), ('P2', '2', '3', '11001       ', 50000, 0),"
+        "('P3', '3', '3', '11001       ', 0, 20000);"));
+    clsParameters bag;
+    bag.add(bag.CreateParameter(QStringLiteral("FECHAI"), 1, Value(QDate(2024, 3, 2)), 0, {}, 7));
+    bag.add(bag.CreateParameter(QStringLiteral("FECHAF"), 1, Value(QDate(2024, 3, 4)), 0, {}, 7));
+    bag.add(bag.CreateParameter(QStringLiteral("MAYORSIZE"), 3, Value(qint64(3)), 0, {}, 0));
+    const QString table = stoProcConCajaDiarioMayor().GenerateDataforReport(*scratch, bag);
+    EXPECT_EQ(rows(table, QStringLiteral("Fecha, trim(CodigoCuenta), SaldoAnterior, Debe, Haber, SaldoActual")),
+              QStringList({"2024-03-02|110|1200000|0|0|1200000", "2024-03-03|110|1200000|50000|20000|1230000",
+                           "2024-03-04|110|1230000|0|0|1230000"}));
+}
 
 TEST_F(AddonReportsTest, JournalEntryPrintKeepsItsEntryBetweenRuns)
 {
