@@ -8,15 +8,20 @@
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsMonedas.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/LedgerListings.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
+#include "platform/components/ComponentRegistry.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "platform/prompts/Prompter.h"
+#include "reports/engine/ReportServices.h"
 
 #include <QMdiSubWindow>
 
@@ -64,7 +69,7 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
-                {QStringLiteral("Command6"), QStringLiteral("Vista Previa"), [this] { PrintDocument(); }},
+                {QStringLiteral("Command6"), QStringLiteral("Vista Previa"), [this] { PreviewDocument(); }},
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
@@ -288,9 +293,45 @@ void frmListPartidaContable::Totalizar()
 
 void frmListPartidaContable::PrintDocument()
 {
-    // The journal-entry report comes with the report engine.
-    prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information,
-                        Prompter::Buttons::Ok);
+    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir?"), QString()))
+        return;
+    runEntryReport(2);
+}
+
+void frmListPartidaContable::PreviewDocument()
+{
+    runEntryReport(1);
+}
+
+// One run of the journal-entry report per selected entry, in the list's order.
+void frmListPartidaContable::runEntryReport(qint16 destination)
+{
+    const MainSystem& state = basMainSystem();
+    const QList<std::shared_ptr<clsPartida>> entries = selectedEntries();
+    for (const std::shared_ptr<clsPartida>& entry : entries) {
+        std::unique_ptr<QObject> component = componentRegistry().create(QStringLiteral("TQRPT16.repNVConPartidaContable"));
+        auto* report = dynamic_cast<report::AddonReport*>(component.get());
+        if (!report || !state.gEmpresa || !state.gAnno) {
+            prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information,
+                                Prompter::Buttons::Ok);
+            return;
+        }
+        clsParameters bag;
+        bag.add(bag.CreateParameter(QStringLiteral("ControlPartida"), 1, Value(entry->CONTROL())));
+        bag.add(bag.CreateParameter(QStringLiteral("FormatoDeCuenta"), 1, Value(state.gEmpresa->FormatoCuenta())));
+        bag.add(bag.CreateParameter(QStringLiteral("lblNombreEmpresa"), 1, Value(state.gEmpresa->Nombre())));
+        if (destination == 2 && state.gNorvanta && state.gNorvanta->Monedas()) {
+            const clsMonedas& currencies = *state.gNorvanta->Monedas();
+            const int position = state.gEmpresa->Moneda();
+            if (position >= 1 && position <= currencies.Count()) {
+                const auto currency = currencies.Item(position);
+                bag.add(bag.CreateParameter(QStringLiteral("lblMonedaEnCurso"), 1,
+                                            Value(QStringLiteral("EXPRESADO EN ") + currency->Description()
+                                                  + QLatin1Char(' ') + currency->Source())));
+            }
+        }
+        report->Showme(state.gAnno->Connection(), bag, destination);
+    }
 }
 
 void frmListPartidaContable::yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>& anno)

@@ -36,6 +36,7 @@ public:
     void Filter() override;
     void Totalizar() override;
     void PrintDocument() override;
+    void PreviewDocument();
 
     frmOpenPartida* editor() const { return m_editor; }
     void FillList() override;
@@ -45,6 +46,7 @@ protected:
     bool mayClose() override;
 
 private:
+    void runEntryReport(qint16 destination);
     void bind(clsPartidas* journal);
     // The rows of `keys` meeting `condition`, or read alone when the condition lost them.
     static std::vector<ListRow> entryRows(const clsPartidas& journal, const ListFilter& condition,

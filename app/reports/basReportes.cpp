@@ -1,6 +1,7 @@
 #include "app/reports/basReportes.h"
 
 #include "app/reports/StatementPrinting.h"
+#include "app/reports/addons/AddonDialogPresenter.h"
 #include "app/reports/dialogs/ReportParamDialog.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
@@ -25,6 +26,7 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
+#include "reports/addons/AddonReports.h"
 #include "reports/prep/PrepareReportData.h"
 
 #include <QApplication>
@@ -200,14 +202,21 @@ void registerReportTargets()
         context.ledgerWithIdleAccounts = state.gEmpresa && state.gEmpresa->Attrib(3) == 1;
         return context;
     });
-    registerReportDialogs(report::reportRegistry(),
-                          {[] { return workingPeriod().workingDate(); }, [] { return basMainSystem().gDefaultButton; },
-                           [] {
-                               return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
-                                                                   QApplication::activeWindow());
-                           },
-                           [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; },
-                           [] { return QDate::currentDate(); }, yearListItems});
+    const DialogContext dialogContext{[] { return workingPeriod().workingDate(); },
+                                      [] { return basMainSystem().gDefaultButton; },
+                                      [] {
+                                          return lookupLists().showLookupList(QStringLiteral("Cuentas"), QString(),
+                                                                              QApplication::activeWindow());
+                                      },
+                                      [] { return basMainSystem().gAnno ? basMainSystem().gAnno->Year() : 0; },
+                                      [] { return QDate::currentDate(); }, yearListItems};
+    registerReportDialogs(report::reportRegistry(), dialogContext);
+    registerAddonWindows(dialogContext, {[] { return reportContext(basMainSystem()); },
+                                         [] {
+                                             static ReportWindowOutput output(nullptr);
+                                             return static_cast<report::ReportOutput*>(&output);
+                                         },
+                                         dialogContext.workingYear});
     targetRegistry().add(target::RunReport, [](const TargetCall& call) {
         RunReport(call.name, call.mainWindow);
     });

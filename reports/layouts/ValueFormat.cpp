@@ -11,6 +11,18 @@ bool isDateFormat(const QString& format)
     return format.contains(QLatin1String("dd")) || format.contains(QLatin1String("yy"));
 }
 
+// Month names are the program's own Spanish ones, never the workstation's locale.
+QString dateText(const QDate& date, const QString& format)
+{
+    static const char* const Months[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                         "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    if (!format.contains(QLatin1String("MMMM")))
+        return date.toString(format);
+    QString fixed = format;
+    fixed.replace(QLatin1String("MMMM"), QStringLiteral("'%1'").arg(QString::fromLatin1(Months[date.month() - 1])));
+    return date.toString(fixed);
+}
+
 bool isMask(const QString& format)
 {
     return format.contains(QLatin1Char('&'));
@@ -155,7 +167,7 @@ QString formatValue(const Value& value, const QString& format)
         return null ? QString() : applyMask(plainText(value), format);
     if (isDateFormat(format)) {
         if (value.isDate())
-            return value.toDate().toString(format);
+            return dateText(value.toDate(), format);
         return plainText(value);
     }
     const QStringList sections = format.split(QLatin1Char(';'));

@@ -130,10 +130,10 @@ TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
     EXPECT_EQ(journalList->editor()->windowTitle(), QStringLiteral("ADICION"));
     journalList->editor()->hideWindow();
 
-    // The entry report waits for the report engine.
+    // Printing the selected entries asks first; answered No, nothing is printed.
     window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(journalList->parentWidget()));
     window->RouteCommand(QStringLiteral("Print"));
-    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Opción no disponible todavía")});
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de imprimir?")});
 
     // Opening the chart again reuses its window.
     EXPECT_EQ(openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas"), chartList);

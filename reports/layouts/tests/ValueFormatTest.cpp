@@ -37,6 +37,8 @@ TEST(ValueFormat, LayoutFormatsGiveTheirTexts)
         {Value(QStringLiteral("Contado")), "#,##0.00", "Contado"},
         {Value(QDate(2026, 3, 5)), "dd/MM/yyyy", "05/03/2026"},
         {Value(QDate(2026, 3, 5)), "dd/MM/yy", "05/03/26"},
+        {Value(QDate(2024, 3, 15)), "dd/MMMM/yyyy", "15/marzo/2024"},
+        {Value(QDate(2024, 12, 1)), "dd/MMMM/yyyy", "01/diciembre/2024"},
         {Value(QDate(2026, 3, 5)), "", "05/03/2026"},
         {Value(QStringLiteral("12345")), "&&&&&&-&", "1234-5"},
         {Value(QStringLiteral("1234567")), "&&&&&&-&", "123456-7"},
