@@ -31,6 +31,15 @@ StockStatus salesStockStatus(Currency stock, Currency minimum, Currency maximum)
     return {QStringLiteral("NORMAL"), StockColour::Blue};
 }
 
+QuantityCheck salesCheckedQuantity(Currency typed, bool checkStock, int articleType, Currency available)
+{
+    if (typed.isNegative())
+        return {Currency(), false};
+    if (checkStock && !typed.isZero() && articleType < 3 && typed > available)
+        return {available > Currency() ? available : Currency(), true};
+    return {typed, false};
+}
+
 std::optional<double> salesListPrice(int priceList, const std::array<double, 5>& prices)
 {
     if (priceList < 1 || priceList > 5)

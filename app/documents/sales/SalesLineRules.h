@@ -21,6 +21,23 @@ struct StockStatus {
 // The article's stock against its minimum and maximum; the first rule that holds wins.
 StockStatus salesStockStatus(Currency stock, Currency minimum, Currency maximum);
 
+// The quantity a line may take: the warehouse's stock, plus what this stored
+// document already took of the article there (it is given back on update),
+// less what the other rows of the document take.
+inline Currency salesAvailable(Currency stock, Currency storedByThisDocument, Currency otherRows)
+{
+    return stock + storedByThisDocument - otherRows;
+}
+
+struct QuantityCheck {
+    Currency quantity;
+    bool overStock = false;  // the user is told, and the quantity is cut
+};
+
+// A typed quantity: negative reads as 0; with the stock check on, a goods
+// article (type below 3) asking for more than is available is cut to it.
+QuantityCheck salesCheckedQuantity(Currency typed, bool checkStock, int articleType, Currency available);
+
 // The price of a customer's price list 1..5; none for any other list.
 std::optional<double> salesListPrice(int priceList, const std::array<double, 5>& prices);
 

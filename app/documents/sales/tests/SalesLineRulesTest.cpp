@@ -32,6 +32,26 @@ TEST(SalesLineRules, StockStatusFirstRuleThatHoldsWins)
     }
 }
 
+TEST(SalesLineRules, QuantityIsCutToWhatIsAvailable)
+{
+    // Editing a stored line of 10 when the warehouse now holds 0: the 10 are available again.
+    EXPECT_EQ(salesAvailable(amount("0"), amount("10"), amount("0")), amount("10"));
+    // Another row of the same article already takes 4 of 6.
+    EXPECT_EQ(salesAvailable(amount("6"), amount("0"), amount("4")), amount("2"));
+
+    struct Case { const char* typed; bool check; int type; const char* available; const char* kept; bool over; };
+    const Case cases[] = {
+        {"5", true, 1, "10", "5", false},  {"12", true, 1, "10", "10", true}, {"12", true, 1, "-3", "0", true},
+        {"12", false, 1, "10", "12", false}, {"12", true, 3, "10", "12", false}, {"-2", true, 1, "10", "0", false},
+        {"0", true, 1, "-5", "0", false},  {"10", true, 2, "10", "10", false},
+    };
+    for (const auto& c : cases) {
+        const QuantityCheck r = salesCheckedQuantity(amount(c.typed), c.check, c.type, amount(c.available));
+        EXPECT_EQ(r.quantity, amount(c.kept)) << c.typed << " of " << c.available;
+        EXPECT_EQ(r.overStock, c.over) << c.typed << " of " << c.available;
+    }
+}
+
 TEST(SalesLineRules, PricesFromListsCostsAndRates)
 {
     const std::array<double, 5> prices{1.5, 2.5, 3.5, 4.5, 5.5};
