@@ -1,5 +1,8 @@
 #include "app/catalogs/frmOpenCuentaCliente.h"
 
+#include "app/shell/MainSystem.h"
+#include "app/shell/frmMainSystem.h"
+
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/frmOpenSucursales.h"
 #include "platform/errors/ReportedStep.h"
@@ -226,6 +229,19 @@ void frmOpenCuentaCliente::prepare(Mode opening)
     selectTab(0);
     m_cuenta->setEnabled(opening == Adding);
     (opening == Adding ? static_cast<QWidget*>(m_cuenta) : static_cast<QWidget*>(m_nombre))->setFocus();
+}
+
+void frmOpenCuentaCliente::addForDocument(QPointer<frmOpenCuentaCliente>& editor, clsTransacciones& documents,
+                                          const QString& code)
+{
+    if (!editor) {
+        editor = new frmOpenCuentaCliente;
+        if (const frmMainSystem* main = basMainSystem().gMainWindow)
+            editor->attachTo(main->mdiArea());
+    }
+    editor->setMainCatalog(documents);
+    editor->Add();
+    editor->txtCuenta()->setText(code);
 }
 
 void frmOpenCuentaCliente::Add()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "app/catalogs/CatalogEditor.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 
@@ -33,6 +35,10 @@ public:
     ~frmOpenCuentaCliente() override;
 
     void Add();
+    // A document editor's own account editor: made on first use inside the
+    // main window's area, then opened on a new account with the code typed.
+    static void addForDocument(QPointer<frmOpenCuentaCliente>& editor, clsTransacciones& documents,
+                               const QString& code);
     // Edits the caller's account itself.
     void Edit(const CuentaClientePtr& account);
     void Remove(const CuentaClientePtr& account);

@@ -1087,14 +1087,7 @@ void frmFacturacion::blankAccount()
 
 void frmFacturacion::addAccount(const QString& code)
 {
-    if (!m_accountEditor) {
-        m_accountEditor = new frmOpenCuentaCliente;
-        if (const frmMainSystem* main = basMainSystem().gMainWindow)
-            m_accountEditor->attachTo(main->mdiArea());
-    }
-    m_accountEditor->setMainCatalog(*m_documents);
-    m_accountEditor->Add();
-    m_accountEditor->txtCuenta()->setText(code);
+    frmOpenCuentaCliente::addForDocument(m_accountEditor, *m_documents, code);
 }
 
 void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString& typed)

@@ -867,14 +867,7 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
 // The editor's own account editor, for a code that does not exist yet.
 void frmTransaccion::openAccountEditor(const QString& code)
 {
-    if (!m_accountEditor) {
-        m_accountEditor = new frmOpenCuentaCliente;
-        if (const frmMainSystem* main = basMainSystem().gMainWindow)
-            m_accountEditor->attachTo(main->mdiArea());
-    }
-    m_accountEditor->setMainCatalog(*m_documents);
-    m_accountEditor->Add();
-    m_accountEditor->txtCuenta()->setText(code);
+    frmOpenCuentaCliente::addForDocument(m_accountEditor, *m_documents, code);
 }
 
 void frmTransaccion::showAccount()
