@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -427,6 +429,37 @@ TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumbe
         const TransaccionPtr probe = cashDocument(QString::fromLatin1(c.cash), c.kind, QStringLiteral("02"));
         EXPECT_EQ(documents().NumberTaken(*probe), c.taken) << c.cash << "/" << c.kind;
     }
+}
+
+TEST_F(CashEditorTest, EveryActivationOfTheEditorTurnsOffTheEditItems)
+{
+    // Ctrl+D and Ctrl+C are the editor's own keys while it is active.
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    chooseOnOpening(0, 1);
+    pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    frmEfectivo* cash = editor();
+    ASSERT_TRUE(cash->isShown());
+    QMdiArea* area = window->mdiArea();
+    const auto editItemsAre = [&](bool enabled) {
+        for (const char* name : {"mnuEditBorrar", "mnuEditCopiar"})
+            if (window->menuItem(QString::fromLatin1(name))->isEnabled() != enabled)
+                return false;
+        return true;
+    };
+    EXPECT_EQ(area->activeSubWindow(), cash->subWindow());
+    EXPECT_TRUE(editItemsAre(false));
+    for (int round = 0; round < 2; ++round) {
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(browser->parentWidget()));
+        EXPECT_TRUE(editItemsAre(true)) << round;
+        area->setActiveSubWindow(cash->subWindow());
+        EXPECT_TRUE(editItemsAre(false)) << round;
+    }
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    cash->subWindow()->close();
+    EXPECT_FALSE(cash->isShown());
 }
 
 }  // namespace
