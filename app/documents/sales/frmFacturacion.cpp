@@ -14,6 +14,8 @@
 #include "app/documents/sales/SalesNumbering.h"
 #include "app/documents/sales/SalesSaveChecks.h"
 #include "app/documents/sales/frmCustom1.h"
+#include "app/browsers/documents/ArticleLookup.h"
+#include "app/browsers/documents/PriceHistory.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
@@ -76,6 +78,7 @@ constexpr qint16 PriceCol = 6;
 constexpr qint16 TotalCol = 7;
 constexpr qint16 TaxCol = 8;
 constexpr qint16 DefaultRows = 26;
+constexpr qint16 InsertKey = 45;
 constexpr int ArticleCodeWidth = 14;
 constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
@@ -452,8 +455,8 @@ void frmFacturacion::connectControls()
         if (col == DiscountCol || col == PriceCol)
             m_grid->setColEnabled(col, false);
     });
-    connect(m_grid, &Grid::KeyDownCell, this, [this](qint16&, qint16&, qint16& keyCode, qint16& shift) {
-        runGuarded(Procedure, [&] { gridKey(keyCode, shift); });
+    connect(m_grid, &Grid::KeyDownCell, this, [this](qint16& row, qint16& col, qint16& keyCode, qint16& shift) {
+        runGuarded(Procedure, [&] { gridKey(row, col, keyCode, shift); });
     });
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
     for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_cuenta, m_subCliente, m_nombre, m_concepto})
@@ -1048,7 +1051,7 @@ void frmFacturacion::priceLeft(qint16 row)
     m_grid->setColEnabled(PriceCol, false);
 }
 
-void frmFacturacion::gridKey(qint16 keyCode, qint16 shift)
+void frmFacturacion::gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift)
 {
     constexpr qint16 CtrlMask = 2;
     if (shift != CtrlMask || m_readOnly)
@@ -1064,7 +1067,32 @@ void frmFacturacion::gridKey(qint16 keyCode, qint16 shift)
             return;
         if (const auto listed = salesListPrice(keyCode - '0', listPrices(*article)))
             m_grid->setTextmatrix(m_grid->Row(), PriceCol, ExactDecimal::fromDouble(*listed).toString());
+    } else if (keyCode == '6') {
+        previousPrice(row);
+    } else if (keyCode == InsertKey) {
+        editCellText(row, col);
     }
+}
+
+void frmFacturacion::previousPrice(qint16 row)
+{
+    frmDlgConsultarArticuloCuenta history(*m_documents, this);
+    // The list shows grouped digits ("1,234.50"): read exactly, not as a double.
+    const ExactDecimal price = amounts::priceOf(history.ShowList(m_grid->textmatrix(row, CodeCol), m_cuenta->text()));
+    if (!price.isZero())
+        m_grid->setTextmatrix(row, PriceCol, price.toString());
+}
+
+void frmFacturacion::editCellText(qint16 row, qint16 col)
+{
+    if (!m_grid->ColEnabled(col))
+        return;
+    frmTextbox box(this);
+    box.ReturnValue = m_grid->textmatrix(row, col);
+    box.showModal();
+    // A length of 0 means no limit, as for the cell's own editor.
+    const qint32 limit = m_grid->MaxLength(col);
+    m_grid->setTextmatrix(row, col, limit > 0 ? box.ReturnValue.left(limit) : box.ReturnValue);
 }
 
 // ---- header fields -------------------------------------------------------

@@ -115,7 +115,9 @@ private:
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
-    void gridKey(qint16 keyCode, qint16 shift);
+    void gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift);
+    void previousPrice(qint16 row);
+    void editCellText(qint16 row, qint16 col);
     void recomputeTaxFlags();
     bool lineTaxed(bool articleExempt) const;
     bool rowFilled(qint16 row) const;

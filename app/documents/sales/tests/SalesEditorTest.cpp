@@ -1,5 +1,7 @@
+#include "app/admin/users/tests/ModalDriver.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
+#include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmChangeVentas.h"
@@ -35,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -395,6 +398,61 @@ TEST_F(SalesEditorTest, ASerialLookedUpFillsTheCurrentRow)
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_Escape);
     EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+}
+
+// Ctrl+6 takes a price from the previous-prices list, read with its digit
+// grouping; Esc leaves the price. Ctrl+Insert edits the cell in a text window,
+// cut to the column's length.
+TEST_F(SalesEditorTest, CtrlSixTakesAPreviousPriceAndCtrlInsertEditsTheCellText)
+{
+    typeSale();
+    Grid& grid = *form().grid();
+    const QString typedPrice = grid.textmatrix(1, 6);
+    test::ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmDlgConsultarArticuloCuenta"),
+              [](QWidget& dialog) {
+                  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Consulta de precios anteriores"));
+                  // Customer 100 never bought A1 before.
+                  EXPECT_EQ(test::ModalDriver::child<QTreeWidget>(dialog, {}).topLevelItemCount(), 0);
+                  QTest::keyClick(&dialog, Qt::Key_Escape);
+              })
+        .then(QStringLiteral("frmDlgConsultarArticuloCuenta"),
+              [](QWidget& dialog) {
+                  auto& list = *dialog.findChild<QTreeWidget*>();
+                  list.addTopLevelItem(new QTreeWidgetItem({QStringLiteral("01/03"), QStringLiteral("7"),
+                                                            QStringLiteral("1,234.50")}));
+                  list.setCurrentItem(list.topLevelItem(0));
+                  QTest::keyClick(&dialog, Qt::Key_Return);
+              })
+        .then(QStringLiteral("frmTextbox"), [](QWidget& dialog) {
+            auto& text = test::ModalDriver::child<QLineEdit>(dialog, QStringLiteral("Text1"));
+            text.setText(QString(600, u'r'));
+            QTest::keyClick(&text, Qt::Key_Return);
+        });
+
+    // Offscreen, the main window gets its activation back only when told.
+    const auto cell = [&](qint16 col) {
+        QApplication::setActiveWindow(window.get());
+        grid.setFocus();
+        grid.SetFocusCell(1, col);
+    };
+    cell(1);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(grid.textmatrix(1, 6), typedPrice);
+    cell(1);
+    key(Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(amounts::priceOf(grid.textmatrix(1, 6)).toString(), QStringLiteral("1234.5"));
+
+    cell(2);
+    key(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(grid.textmatrix(1, 2), QString(500, u'r'));
+    EXPECT_TRUE(driver.finished());
+
+    cell(1);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
 }
 
 }  // namespace
