@@ -1,5 +1,6 @@
 #include "app/documents/compound/editor/CompoundYearEditor.h"
 
+#include "app/documents/common/EditorRoutines.h"
 #include "app/documents/compound/core/CompoundLifecycle.h"
 #include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
@@ -35,15 +36,6 @@ void tellCritical(const QString& text)
 QString missing(const char* what, const QString& code)
 {
     return QString::fromLatin1(what) + code + QStringLiteral("] no existe\ndebe adicionarla para poder continuar ");
-}
-
-template <class Collection>
-QStringList names(const Collection& items)
-{
-    QStringList out;
-    for (const auto& item : items)
-        out << item->Nombre();
-    return out;
 }
 
 }  // namespace
@@ -86,8 +78,8 @@ CompoundLookups CompoundYearEditor::lookups() const
     found.paymentTerm = [documents](int position) { return documents->FormaPagos().Item(position); };
     found.salesperson = [documents](int position) { return documents->Vendedores().Item(position); };
     found.article = [documents](const QString& code) { return documents->Articulos().Item(code); };
-    found.salespersonNames = names(m_documents->Vendedores());
-    found.paymentTermNames = names(m_documents->FormaPagos());
+    found.salespersonNames = namesOf(m_documents->Vendedores());
+    found.paymentTermNames = namesOf(m_documents->FormaPagos());
     return found;
 }
 

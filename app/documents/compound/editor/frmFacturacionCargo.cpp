@@ -304,11 +304,8 @@ void frmFacturacionCargo::setReadOnly(bool readOnly)
 void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
                                      const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle)
 {
-    m_vendedor->clear();
-    m_vendedor->addItems(lookups.salespersonNames);
+    FillCombos(*m_vendedor, *m_formaPago, lookups.salespersonNames, lookups.paymentTermNames);
     m_vendedor->setCurrentIndex(header.vendedorIndex);
-    m_formaPago->clear();
-    m_formaPago->addItems(lookups.paymentTermNames);
     m_formaPago->setCurrentIndex(header.formaPagoIndex);
     m_fecha->setDate(header.fecha);
     const std::pair<QLineEdit*, QString> boxes[] = {
