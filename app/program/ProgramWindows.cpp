@@ -7,6 +7,7 @@
 #include "app/catalogs/CatalogTargets.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/sales/SalesEditor.h"
+#include "app/documents/compound/editor/CompoundYearEditor.h"
 #include "app/documents/compound/list/CompoundWindows.h"
 #include "app/documents/serials/SerialWindows.h"
 #include "app/documents/stock/StockEditorRegistration.h"
@@ -30,6 +31,7 @@ void registerProgramWindows()
     registerCashWindows();
     registerStockEditor();
     registerCompoundWindows();
+    registerCompoundEditor();
     registerExchangeWindows();
     registerReportTargets();
     dataimport::registerImportComponents();

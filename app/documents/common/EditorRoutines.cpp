@@ -11,19 +11,6 @@
 
 namespace nv {
 
-namespace {
-
-template <class Collection>
-QStringList namesOf(const Collection& collection)
-{
-    QStringList names;
-    for (const auto& item : collection)
-        names << item->Nombre();
-    return names;
-}
-
-}  // namespace
-
 void ClearGrid(Grid& grid)
 {
     runGuarded(QStringLiteral("ClearGrid"), [&] {

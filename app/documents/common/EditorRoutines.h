@@ -33,6 +33,16 @@ void KeyExit(QWidget* txtConcepto);
 // Column 7 of the row := quantity (column 4) x price (column 6), rounded to
 // `decimals` places, halves away from zero, in exact decimals.
 void RowTotal(Grid& grid, qint16 row, int decimals);
+// The items' names, in the collection's order: what a combo of the collection lists.
+template <class Collection>
+QStringList namesOf(const Collection& collection)
+{
+    QStringList names;
+    for (const auto& item : collection)
+        names << item->Nombre();
+    return names;
+}
+
 // The salesperson and payment-term lists: the names of the collections, in their order.
 void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const clsVendedores& vendedores,
                 const clsFormaPagos& formaPagos);

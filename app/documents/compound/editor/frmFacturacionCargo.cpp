@@ -1,6 +1,7 @@
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundLineRules.h"
 #include "app/shell/TargetRegistry.h"
@@ -298,6 +299,35 @@ void frmFacturacionCargo::setReadOnly(bool readOnly)
     m_charges->setReadOnly(readOnly);
     for (qint16 c = 1; c < LineColumns; ++c)
         m_lines->setColEnabled(c, !readOnly && (c == 1 || c == 2 || c == 4));
+}
+
+void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
+                                     const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle)
+{
+    FillCombos(*m_vendedor, *m_formaPago, lookups.salespersonNames, lookups.paymentTermNames);
+    m_vendedor->setCurrentIndex(header.vendedorIndex);
+    m_formaPago->setCurrentIndex(header.formaPagoIndex);
+    m_fecha->setDate(header.fecha);
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {m_documento, header.documento},     {m_cuenta, header.cuenta},
+        {m_subCliente, header.subCliente},   {m_sucursal, header.sucursal},
+        {m_nombre, header.nombre},           {m_direccion, header.direccion},
+        {m_referencia, header.referencia},   {m_numeroFin, header.numeroFin},
+        {m_concepto, header.concepto},       {m_valorNeto, header.valorNeto},
+        {m_valorExento, header.valorExento}, {m_valorImpuesto, header.valorImpuesto},
+        {m_valorPercepcion, header.valorPercepcion}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    m_lines->setBgRowCount(static_cast<qint16>(compoundLineRows(static_cast<int>(rows.size()))));
+    for (qint16 row = 1; row < m_lines->bgRowCount(); ++row) {
+        const CompoundGridRow cells = rows.value(row - 1);
+        const QString texts[] = {cells.code,     cells.reference, cells.name,  cells.quantity,
+                                 cells.discount, cells.price,     cells.total, cells.marker};
+        for (qint16 c = 1; c < LineColumns; ++c)
+            m_lines->setTextmatrix(row, c, texts[c - 1]);
+    }
+    m_charges->showCharges(bundle, header.referencia);
+    setInvoiceTotal(header.total);
 }
 
 void frmFacturacionCargo::setInvoiceTotal(const QString& text)

@@ -70,6 +70,9 @@ public:
     void setCompanyRules(Currency taxRate, int withholdingClass);
     // Read-only: the caption says so, nothing may be changed or saved.
     void setReadOnly(bool readOnly);
+    // A bundle's header boxes, article rows and charges; the combos list the lookups' names.
+    void showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
+                    const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle);
     // The invoice total box as ComputeTotals left it; the grand totals follow.
     void setInvoiceTotal(const QString& text);
 
