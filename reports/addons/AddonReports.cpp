@@ -4,6 +4,7 @@
 #include "library/clsParameters.h"
 #include "platform/components/ComponentRegistry.h"
 #include "reports/addons/AgeingAtDate.h"
+#include "reports/addons/BankBook.h"
 #include "reports/addons/CashDayBook.h"
 #include "reports/addons/DialogBuilders.h"
 #include "reports/addons/ScratchRows.h"
@@ -37,9 +38,10 @@ QString callerText(const clsParameters& bag, const char* name)
 // table: a preview for 1 and for anything but 2, a print for 2.
 void produce(const AddonServices& services, const std::shared_ptr<db::Connection>& connection,
              const clsParameters& caller, WriterSettings settings, qint16 destination, const clsParameters& data,
-             const std::function<QString(ScratchStore&, const clsParameters&)>& generate)
+             const std::function<QString(ScratchStore&, const clsParameters&)>& generate, bool issueDate = false)
 {
     ReportContext context = services.context();
+    context.printIssueDate = context.printIssueDate || issueDate;
     context.year = connection;
     context.companyName = callerText(caller, "lblNombreEmpresa");
     context.currencyText = callerText(caller, "lblMonedaEnCurso");
@@ -68,7 +70,27 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
     produce(m_services, connection, parameters, settings, m_choice, data,
             [this, &parameters](ScratchStore& scratch, const clsParameters& bag) {
                 return generate(scratch, bag, parameters);
-            });
+            },
+            printsIssueDate());
+}
+
+std::unique_ptr<gdDialogBox> repNVCHQLibroBancos::dialog() const
+{
+    return DIALOGBOX_PERIODO_EFECTIVO(title({}));
+}
+
+std::vector<GroupDef> repNVCHQLibroBancos::groups() const
+{
+    // The detail lines keep the order they were written in.
+    GroupDef parent{QStringLiteral("Group1"), {}, {}, {}, QStringLiteral("Select Distinct CuentaEfectivo, NombreEfectivo"),
+                    {}, {}, 2};
+    GroupDef detail{QStringLiteral("Detalles"), {}, {}, QStringLiteral("CuentaEfectivo"), {}, {}, QStringLiteral("rowid"), 0};
+    return {parent, detail};
+}
+
+QString repNVCHQLibroBancos::generate(ScratchStore& scratch, const clsParameters& data, const clsParameters&) const
+{
+    return StoProcCHQLibroBancos().GenerateDataforReport(scratch, data);
 }
 
 std::unique_ptr<gdDialogBox> repNVCXCAntiguedadAFecha::dialog() const
@@ -166,6 +188,8 @@ void registerAddonReports(ComponentRegistry& registry, const AddonServices& serv
 {
     registry.add(QStringLiteral("TQRPT16.repNVConPartidaContable"),
                  [services] { return std::make_unique<repNVConPartidaContable>(services); });
+    registry.add(QStringLiteral("TQRPT16.repNVCHQLibroBancos"),
+                 [services] { return std::make_unique<repNVCHQLibroBancos>(services); });
     registry.add(QStringLiteral("TQRPT16.repNVCXCAntiguedadAFecha"),
                  [services] { return std::make_unique<repNVCXCAntiguedadAFecha>(services); });
     registry.add(QStringLiteral("TQRPT16.repNVCONCajaDiarioMayor"),

@@ -36,6 +36,8 @@ protected:
     virtual QString title(const clsParameters& data) const = 0;
     virtual QString layout() const = 0;
     virtual std::vector<GroupDef> groups() const = 0;
+    // Whether the date of issue prints whatever the company's setting.
+    virtual bool printsIssueDate() const { return false; }
     // Fills the run's scratch table; answers its name.
     virtual QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const = 0;
 
@@ -44,6 +46,19 @@ protected:
 private:
     AddonServices m_services;
     qint16 m_choice = 0;
+};
+
+class repNVCHQLibroBancos : public AddonReportFrame {
+public:
+    using AddonReportFrame::AddonReportFrame;
+
+protected:
+    std::unique_ptr<gdDialogBox> dialog() const override;
+    QString title(const clsParameters&) const override { return QStringLiteral("LIBRO DE BANCOS"); }
+    QString layout() const override { return QStringLiteral("rptCHQLibroBancos"); }
+    std::vector<GroupDef> groups() const override;
+    bool printsIssueDate() const override { return true; }
+    QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const override;
 };
 
 class repNVCXCAntiguedadAFecha : public AddonReportFrame {

@@ -99,6 +99,46 @@ TEST_F(AddonReportsTest, CashBookRefusesAnInvalidRangeAndRunsAValidOne)
     EXPECT_EQ(scratchTablesLeft(), 0);
 }
 
+
+TEST_F(AddonReportsTest, BankBookAsksPeriodAndAccountAndRefusesALongCode)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Efectivos (Efectivo, Nombre) VALUES ('B1', 'Banco Uno');"
+        "INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
+        "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('05', 'Remesa');"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, ValorBruto) VALUES "
+        "('D1', '05', '1', '2024-03-05', 'B1', 'IN', 500000);"));
+    const auto typed = [](const char* code) {
+        ControlAnswer a;
+        a.text = QString::fromLatin1(code);
+        return a;
+    };
+    const struct {
+        QList<ScriptedPresenter::Press> presses;
+        QStringList refusals;
+        QStringList runs;
+    } cases[] = {
+        {{{gdButtonPreview, {}}}, {}, {"preview LIBRO DE BANCOS"}},
+        {{{gdButtonPrint, {{QStringLiteral("CodigoBanco"), typed(" B1 ")}}}}, {}, {"print"}},
+        {{{gdButtonPreview, {{QStringLiteral("CodigoBanco"), typed("B12")}}}, {gdButtonClose, {}}},
+         {"Cuenta de efectivo no valida"}, {}},
+        {{{gdButtonPreview, {{QStringLiteral("CodigoBanco"), typed("  ")}}}, {-1, {}}}, {"Cuenta de efectivo no valida"}, {}},
+    };
+    for (const auto& c : cases) {
+        output.runs.clear();
+        presenter->refusals.clear();
+        presenter->presses = c.presses;
+        presenter->presses.first().changes.insert(QStringLiteral("FECINI"), dateAnswer(QDate(2024, 3, 1)));
+        auto report = components.create(QStringLiteral("TQRPT16.repNVCHQLibroBancos"));
+        clsParameters bag;
+        bag.add(bag.CreateParameter(QStringLiteral("lblNombreEmpresa"), 1, Value(QStringLiteral("Mi Tienda"))));
+        dynamic_cast<AddonReport&>(*report).Showme(year, bag, 1);
+        EXPECT_EQ(presenter->refusals, c.refusals);
+        EXPECT_EQ(output.runs, c.runs);
+        EXPECT_EQ(reporter->reports().size(), 0u);
+        EXPECT_EQ(scratchTablesLeft(), 0);
+    }
+}
 }  // namespace
 }  // namespace nv::report::addons
 
