@@ -11,7 +11,12 @@ namespace {
 class RecordingOutput : public ReportOutput {
 public:
     QStringList runs;
-    void preview(std::shared_ptr<clsVirtualPrinter>, const QString& title) override { runs << QStringLiteral("preview ") + title; }
+    std::shared_ptr<clsVirtualPrinter> last;
+    void preview(std::shared_ptr<clsVirtualPrinter> pages, const QString& title) override
+    {
+        runs << QStringLiteral("preview ") + title;
+        last = std::move(pages);
+    }
     void print(clsVirtualPrinter&) override { runs << QStringLiteral("print"); }
 };
 
@@ -33,7 +38,13 @@ protected:
 
     AddonServices services()
     {
-        return {[this] { return context(); }, [this] { return &output; }, [] { return 2024; }};
+        return {[this] {
+                    ReportContext c = context();
+                    c.topMarginMm = margin;
+                    c.leftMarginMm = qint16(margin / 5);
+                    return c;
+                },
+                [this] { return &output; }, [] { return 2024; }};
     }
 
     int scratchTablesLeft()
@@ -45,6 +56,7 @@ protected:
 
     std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
     RecordingOutput output;
+    qint16 margin = 0;  // the shell's current margins
     ComponentRegistry components;
 };
 
@@ -74,6 +86,20 @@ TEST_F(AddonReportsTest, AgeingShowsItsDialogOnceAndLeavesNoScratchTable)
         EXPECT_EQ(addon->lastChoice(), std::max<qint16>(c.button, 0));
         EXPECT_EQ(reporter->reports().size(), 0u);
         EXPECT_EQ(scratchTablesLeft(), 0);
+    }
+}
+
+// Each run takes the margins the shell holds when it starts.
+TEST_F(AddonReportsTest, MarginsAreTheShellsWhenTheRunStarts)
+{
+    auto report = components.create(QStringLiteral("TQRPT16.repNVCXCAntiguedadAFecha"));
+    for (const qint16 current : {qint16(0), qint16(25), qint16(10)}) {
+        margin = current;
+        presenter->presses = {{gdButtonPreview, {{QStringLiteral("FECHA"), dateAnswer(QDate(2024, 6, 30))}}}};
+        dynamic_cast<AddonReport&>(*report).Showme(year, {}, 1);
+        ASSERT_NE(output.last, nullptr);
+        EXPECT_EQ(output.last->TopMargin(), marginTwips(current));
+        EXPECT_EQ(output.last->LeftMargin(), marginTwips(qint16(current / 5)));
     }
 }
 
