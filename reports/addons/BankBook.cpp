@@ -14,13 +14,11 @@ std::vector<BankBookRow> bankBook(const std::vector<BankMovement>& movements)
     Currency balance;
     for (size_t i = 0; i < movements.size(); ++i) {
         const BankMovement& m = movements[i];
-        if (i == 0 || m.cuentaEfectivo != movements[i - 1].cuentaEfectivo)
+        if (i == 0 || m.line.cuentaEfectivo != movements[i - 1].line.cuentaEfectivo)
             balance = m.saldoAnterior.value_or(Currency());
-        BankBookRow row{m.cuentaEfectivo, m.tipo, m.nombreTipo, m.nombreEfectivo, m.fecha, m.numero, m.nombre,
-                        balance, m.cargos, m.abonos, {}};
-        balance = balance + m.cargos - m.abonos;
-        row.saldoActual = balance;
-        rows.push_back(std::move(row));
+        const Currency before = balance;
+        balance = balance + m.line.cargos - m.line.abonos;
+        rows.push_back({m.line, before, balance});
     }
     return rows;
 }
@@ -42,9 +40,10 @@ QString writeBankBook(ScratchStore& scratch, const std::vector<BankBookRow>& row
                       {QStringLiteral("SaldoActual"), Kind::Amount}},
                      rows.size(), [&rows](size_t i) {
                          const BankBookRow& r = rows[i];
-                         return QList<Value>{r.cuentaEfectivo, qint64(r.tipo), r.nombreTipo,    r.nombreEfectivo,
-                                             r.fecha,          r.numero,       r.nombre,        r.saldoAnterior,
-                                             r.cargos,         r.abonos,       r.saldoActual};
+                         const BankLine& l = r.line;
+                         return QList<Value>{l.cuentaEfectivo, qint64(l.tipo), l.nombreTipo, l.nombreEfectivo,
+                                             l.fecha,          l.numero,       l.nombre,     r.saldoAnterior,
+                                             l.cargos,         l.abonos,       r.saldoActual};
                      });
 }
 
@@ -66,12 +65,12 @@ QString StoProcCHQLibroBancos::GenerateDataforReport(ScratchStore& scratch, cons
     for (const std::vector<Value>& values : level.rows) {
         const RowReader r(level, values);
         const Value opening = r.at("SaldoAnterior");
-        movements.push_back({r.text("CuentaEfectivo"), r.number("tipo"), r.text("NombreTipo"),
-                             r.text("NombreEfectivo"), r.date("Fecha").value_or(QDate()), r.text("Numero"),
-                             r.text("Nombre"),
-                             opening.isNull() || opening.isEmpty() ? std::nullopt
-                                                                   : std::optional<Currency>(opening.toCurrency()),
-                             r.amount("cargos"), r.amount("abonos")});
+        const BankLine line{r.text("CuentaEfectivo"), r.number("tipo"),    r.text("NombreTipo"),
+                            r.text("NombreEfectivo"), r.date("Fecha").value_or(QDate()), r.text("Numero"),
+                            r.text("Nombre"),         r.amount("cargos"), r.amount("abonos")};
+        movements.push_back({line, opening.isNull() || opening.isEmpty()
+                                       ? std::nullopt
+                                       : std::optional<Currency>(opening.toCurrency())});
     }
     return writeBankBook(scratch, bankBook(movements));
 }

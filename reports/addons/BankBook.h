@@ -18,10 +18,8 @@ class ScratchStore;
 
 namespace nv::report::addons {
 
-// One movement of a cash account as the bank book's query gives it, in
-// account, date, kind and number order; `saldoAnterior` is the account's
-// balance before the period, Null when nothing came before.
-struct BankMovement {
+// What a movement of a cash account shows on its line.
+struct BankLine {
     QString cuentaEfectivo;
     qint32 tipo = 0;
     QString nombreTipo;
@@ -29,23 +27,22 @@ struct BankMovement {
     QDate fecha;
     QString numero;
     QString nombre;
-    std::optional<Currency> saldoAnterior;
     Currency cargos;
     Currency abonos;
 };
 
+// One movement as the bank book's query gives it, in account, date, kind and
+// number order; `saldoAnterior` is the account's balance before the period,
+// Null when nothing came before.
+struct BankMovement {
+    BankLine line;
+    std::optional<Currency> saldoAnterior;
+};
+
 // One line of the bank book: a movement with the balances around it.
 struct BankBookRow {
-    QString cuentaEfectivo;
-    qint32 tipo = 0;
-    QString nombreTipo;
-    QString nombreEfectivo;
-    QDate fecha;
-    QString numero;
-    QString nombre;
+    BankLine line;
     Currency saldoAnterior;
-    Currency cargos;
-    Currency abonos;
     Currency saldoActual;
 };
 

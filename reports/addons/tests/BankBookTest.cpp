@@ -8,10 +8,9 @@ namespace {
 
 BankMovement movement(const char* account, std::optional<qint64> opening, qint64 debit, qint64 credit)
 {
-    return {QString::fromLatin1(account), 5, QStringLiteral("Cheque"), QStringLiteral("Banco"), QDate(2024, 3, 1),
-            QStringLiteral("1"), QStringLiteral("Juan"),
-            opening ? std::optional<Currency>(Currency::fromInt(*opening)) : std::nullopt, Currency::fromInt(debit),
-            Currency::fromInt(credit)};
+    return {{QString::fromLatin1(account), 5, QStringLiteral("Cheque"), QStringLiteral("Banco"), QDate(2024, 3, 1),
+             QStringLiteral("1"), QStringLiteral("Juan"), Currency::fromInt(debit), Currency::fromInt(credit)},
+            opening ? std::optional<Currency>(Currency::fromInt(*opening)) : std::nullopt};
 }
 
 // Each line as "account before debit credit after", in units.
@@ -20,8 +19,8 @@ QStringList dump(const std::vector<BankBookRow>& rows)
     QStringList out;
     for (const BankBookRow& r : rows)
         out << QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(r.cuentaEfectivo, r.saldoAnterior.toString(0), r.cargos.toString(0), r.abonos.toString(0),
-                        r.saldoActual.toString(0));
+                   .arg(r.line.cuentaEfectivo, r.saldoAnterior.toString(0), r.line.cargos.toString(0),
+                        r.line.abonos.toString(0), r.saldoActual.toString(0));
     return out;
 }
 
