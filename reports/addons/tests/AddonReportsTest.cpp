@@ -2,6 +2,7 @@
 #include "reports/addons/CashDayBook.h"
 #include "reports/addons/tests/ScriptedPresenter.h"
 #include "reports/prep/tests/PrepTestSupport.h"
+#include "printing/preview/tests/PrintRecorders.h"
 
 #include "platform/components/ComponentRegistry.h"
 
@@ -17,7 +18,13 @@ public:
         runs << QStringLiteral("preview ") + title;
         last = std::move(pages);
     }
-    void print(clsVirtualPrinter&) override { runs << QStringLiteral("print"); }
+    bool sendToPrinter = false;
+    void print(clsVirtualPrinter& pages) override
+    {
+        runs << QStringLiteral("print");
+        if (sendToPrinter)
+            pages.SendToPrinterA1();
+    }
 };
 
 class AddonReportsTest : public test::PrepFixture {
@@ -42,6 +49,8 @@ protected:
                     ReportContext c = context();
                     c.topMarginMm = margin;
                     c.leftMarginMm = qint16(margin / 5);
+                    if (printer)
+                        c.printServices.backend = printer;
                     return c;
                 },
                 [this] { return &output; }, [] { return 2024; }};
@@ -57,6 +66,7 @@ protected:
     std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
     RecordingOutput output;
     qint16 margin = 0;  // the shell's current margins
+    std::shared_ptr<nv::test::RecordingBackend> printer;
     ComponentRegistry components;
 };
 
@@ -277,6 +287,26 @@ TEST_F(AddonBandsTest, BankBookBalancesAndTotals)
                                    "D: 20/03/2024 ; 9 ; Cheque ; Gastos ;   ; 12.50 ; (12.50)\n"
                                    "GF0: Total Cuenta ; 0.00 ; 12.50\n"
                                    "RF: Total Acumulado ; 50.00 ; 42.50\n");
+}
+
+// "Imprimir" sends the book to the current printer as one job, without asking.
+TEST_F(AddonBandsTest, BankBookPrintsOneJob)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Efectivos (Efectivo, Nombre) VALUES ('B1', 'Banco Uno');"
+        "INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
+        "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('05', 'Remesa');"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, Nombre, ValorBruto) VALUES "
+        "('D1', '05', '7', '2024-03-04', 'B1', 'IN', 'Cliente', 500000);"));
+    printer = std::make_shared<nv::test::RecordingBackend>();
+    printer->installed = {QStringLiteral("Oficina")};
+    output.sendToPrinter = true;
+    run("TQRPT16.repNVCHQLibroBancos", {{gdButtonPrint, {{QStringLiteral("FECINI"), dateAnswer(QDate(2024, 3, 1))}}}});
+    ASSERT_EQ(printer->jobs->size(), 1u);
+    EXPECT_EQ(printer->jobs->front().target.printerName, QStringLiteral("Oficina"));
+    const QString page = printer->pagesOf(0).join(u'\n');
+    for (const char* text : {"LIBRO DE BANCOS", "Banco Uno", "Cliente", "50.00", "Total Acumulado"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text;
 }
 
 TEST_F(AddonBandsTest, AgeingBucketsFromZeroToNinetyOneDays)
