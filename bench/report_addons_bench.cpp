@@ -3,7 +3,9 @@
 // and the day ledger of a month over 500 ledger accounts with a movement on
 // every fifth day, first and last month. Each is timed beside bare SQLite
 // running the same queries and inserting the same rows into a TEMP table in
-// the same run, with their ratio. The goal is under 1 s and within 2x each.
+// the same run, with their ratio. The bank book of a month and of the year
+// over as many cash movements is timed the same way. The goal is under 1 s
+// and within 2x each.
 //     report_addons_bench [documents]
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
@@ -12,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 #include "reports/addons/AgeingAtDate.h"
+#include "reports/addons/BankBook.h"
 #include "reports/addons/CashDayBook.h"
 #include "reports/engine/ScratchStore.h"
 
@@ -33,6 +36,7 @@ using bench::printFigure;
 constexpr int Year = 2026;
 constexpr int Customers = 400;
 constexpr int Ledger = 500;
+constexpr int CashAccounts = 20;
 
 QString customer(int i)
 {
@@ -59,10 +63,27 @@ void fill(db::Connection& year, int documents)
         paid.integer(1, n + 1).text(2, QStringLiteral("R%1").arg(n)).text(3, day.addDays(10).toString(Qt::ISODate));
         paid.text(4, control).run();
     }
+    // As many cash movements, income and expense by turns, over the cash accounts.
+    year.executeScript(QStringLiteral("INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1), "
+                                      "('OU', 'Pagos', 2); INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES "
+                                      "('05', 'Remesa'), ('06', 'Cheque')"));
+    BareStatement bank(db, "INSERT INTO Efectivos (Efectivo, Nombre) VALUES (?, ?)");
+    for (int i = 0; i < CashAccounts; ++i)
+        bank.text(1, QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))).text(2, QStringLiteral("Banco %1").arg(i)).run();
+    BareStatement cash(db, "INSERT INTO Transaccion (Codigo, CONTROL, Numero, Fecha, CuentaEfectivo, CodigoFlujo, Nombre, "
+                           "ValorBruto) VALUES (?, ?, ?, ?, ?, ?, 'Beneficiario', 250000)");
+    for (int n = 0; n < documents; ++n) {
+        const bool income = n % 2 == 0;
+        cash.text(1, income ? QStringLiteral("05") : QStringLiteral("06")).text(2, QStringLiteral("E%1").arg(n));
+        cash.text(3, QString::number(n + 1).rightJustified(8));
+        cash.text(4, QDate(Year, 1, 1).addDays(qint64(n) * 364 / documents).toString(Qt::ISODate));
+        cash.text(5, QStringLiteral("%1").arg(n % CashAccounts, 2, 10, QLatin1Char('0')));
+        cash.text(6, income ? QStringLiteral("IN") : QStringLiteral("OU")).run();
+    }
     year.executeScript(QStringLiteral("COMMIT"));
     db::QueryStore store(year, db::QueryStore::Layout::DataFile);
     store.ensureTable();
-    for (const char* name : {"SQLRepCxcAntiguedadAFecha", "SQLRepCxcAbonosAFecha"}) {
+    for (const char* name : {"SQLRepCxcAntiguedadAFecha", "SQLRepCxcAbonosAFecha", "SQLRepCHQLibroBancos"}) {
         QFile source(QDir(QStringLiteral(NV_QUERIES_DIR)).filePath(QString::fromLatin1(name) + QStringLiteral(".sql")));
         if (!source.open(QIODevice::ReadOnly))
             fail(name);
@@ -157,6 +178,40 @@ void dayLedgerMonth(db::Connection& year, int month)
     printFigure(qPrintable(QStringLiteral("day ledger, month %1").arg(month)), project, bare);
 }
 
+void bankBookPeriod(db::Connection& year, const char* what, const QDate& first, const QDate& last)
+{
+    clsParameters bag;
+    bag.add(bag.CreateParameter(QStringLiteral("FECINI"), 1, Value(first)));
+    bag.add(bag.CreateParameter(QStringLiteral("FECFIN"), 1, Value(last)));
+    bag.add(bag.CreateParameter(QStringLiteral("CodigoBanco"), 1, Value(QStringLiteral("%"))));
+    const double project = bestOf(3, [&] {
+        report::ScratchStore scratch(year);
+        StoProcCHQLibroBancos().GenerateDataforReport(scratch, bag);
+    });
+    sqlite3* db = year.nativeHandle();
+    const QByteArray sql =
+        db::QueryStore(year, db::QueryStore::Layout::DataFile).sqlText(QStringLiteral("SQLRepCHQLibroBancos")).toUtf8();
+    const double bare = bestOf(3, [&] {
+        sqlite3_exec(db, "CREATE TEMP TABLE bare_bank (a, b, c, d, e, f, g, h, i, j, k); SAVEPOINT b", nullptr, nullptr,
+                     nullptr);
+        {
+            BareStatement select(db, sql.constData());
+            select.text(sqlite3_bind_parameter_index(select.handle(), ":mFecIni"), first.toString(Qt::ISODate));
+            select.text(sqlite3_bind_parameter_index(select.handle(), ":mFecFin"), last.toString(Qt::ISODate));
+            select.text(sqlite3_bind_parameter_index(select.handle(), ":mCuenta"), QStringLiteral("%"));
+            BareStatement insert(db, "INSERT INTO temp.bare_bank VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            while (sqlite3_step(select.handle()) == SQLITE_ROW) {
+                for (int column = 0; column < 10; ++column)
+                    insert.text(column + 1, QString::fromUtf8(reinterpret_cast<const char*>(
+                                                sqlite3_column_text(select.handle(), column))));
+                insert.integer(11, 0).run();
+            }
+        }
+        sqlite3_exec(db, "RELEASE b; DROP TABLE temp.bare_bank", nullptr, nullptr, nullptr);
+    });
+    printFigure(what, project, bare);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -172,5 +227,7 @@ int main(int argc, char** argv)
     printFigure("ageing at the year's end", projectAgeing(*year, yearEnd), bareAgeing(*year, yearEnd));
     dayLedgerMonth(*year, 1);
     dayLedgerMonth(*year, 12);
+    bankBookPeriod(*year, "bank book, December", QDate(Year, 12, 1), yearEnd);
+    bankBookPeriod(*year, "bank book, the whole year", QDate(Year, 1, 1), yearEnd);
     return 0;
 }

@@ -4,28 +4,15 @@
 #include "library/clsParameters.h"
 #include "platform/components/ComponentRegistry.h"
 #include "reports/addons/AgeingAtDate.h"
+#include "reports/addons/BankBook.h"
 #include "reports/addons/CashDayBook.h"
 #include "reports/addons/DialogBuilders.h"
 #include "reports/addons/ScratchRows.h"
-#include "reports/engine/ReportWriter.h"
 #include "reports/engine/ScratchStore.h"
 
 namespace nv::report::addons {
 
 namespace {
-
-// The dialog was shown once already: the writer reads its answer only.
-class AnsweredDialog : public ReportDialog {
-public:
-    AnsweredDialog(qint16 choice, const clsParameters& parameters) : m_choice(choice), m_parameters(parameters) {}
-    void showModal() override {}
-    qint16 choice() const override { return m_choice; }
-    const clsParameters& Parameters() const override { return m_parameters; }
-
-private:
-    qint16 m_choice;
-    const clsParameters& m_parameters;
-};
 
 QString callerText(const clsParameters& bag, const char* name)
 {
@@ -33,42 +20,70 @@ QString callerText(const clsParameters& bag, const char* name)
     return item ? item->Value().textOr() : QString();
 }
 
-// Lays out and shows one run whose data the generator writes to a scratch
-// table: a preview for 1 and for anything but 2, a print for 2.
-void produce(const AddonServices& services, const std::shared_ptr<db::Connection>& connection,
-             const clsParameters& caller, WriterSettings settings, qint16 destination, const clsParameters& data,
-             const std::function<QString(ScratchStore&, const clsParameters&)>& generate)
+}  // namespace
+
+BookRun::BookRun(const AddonServices& services, const std::shared_ptr<db::Connection>& connection,
+                 const clsParameters& caller)
+    : m_report(services)
 {
-    ReportContext context = services.context();
-    context.year = connection;
-    context.companyName = callerText(caller, "lblNombreEmpresa");
-    context.currencyText = callerText(caller, "lblMonedaEnCurso");
-    const ReportProcedure procedure = [&generate](ReportCommand&, clsParameters& bag, ScratchStore& scratch) {
-        return PreparedData{{generate(scratch, bag)}, {}};
-    };
-    AnsweredDialog answered(destination == gdButtonPrint ? gdButtonPrint : gdButtonPreview, data);
-    executeReport(settings, answered, procedure, context, *services.output());
+    // Margins are the shell's current settings, read when the run starts.
+    const ReportContext context = services.context();
+    m_report.NombreEmpresa = callerText(caller, "lblNombreEmpresa");
+    m_report.MonedaEnCurso = callerText(caller, "lblMonedaEnCurso");
+    m_report.TopMargin = context.topMarginMm;
+    m_report.BottomMargin = context.bottomMarginMm;
+    m_report.LeftMargin = context.leftMarginMm;
+    m_report.ActiveConnection = connection;
+    m_report.Parameters = std::make_shared<clsParameters>(caller);
 }
 
-}  // namespace
+RunEnd BookRun::execute(const QString& table, const BookLevels& levels, qint16 destination)
+{
+    m_report.Groups.add(srGroups::Create(QStringLiteral("Group1"), SQLTmpTable, levels.relate, levels.parentHead, 0));
+    m_report.Groups.add(srGroups::Create(QStringLiteral("Detalles"), TableCommand, levels.relate,
+                                         QStringLiteral("(Select * from ") + ScratchStore::quoted(table)
+                                             + levels.detailTail + QLatin1Char(')'),
+                                         0));
+    return m_report.Execute(destination);
+}
 
 void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection, const clsParameters& parameters,
                               qint16)
 {
+    m_bands.clear();
     std::unique_ptr<gdDialogBox> box = dialog();
-    m_choice = box->OpenDialog();
+    box->OpenDialog();
+    m_choice = qint16(box->ButtonChoice().toInt());
     if (m_choice != gdButtonPreview && m_choice != gdButtonPrint)
         return;
     const clsParameters data = box->DataParameters() ? *box->DataParameters() : clsParameters();
-    WriterSettings settings;
-    settings.title = title(data);
-    settings.layout = layout();
-    settings.procedure = box->Name;
-    settings.groups = groups();
-    produce(m_services, connection, parameters, settings, m_choice, data,
-            [this, &parameters](ScratchStore& scratch, const clsParameters& bag) {
-                return generate(scratch, bag, parameters);
-            });
+    BookRun run(m_services, connection, parameters);
+    srReport& report = run.report();
+    report.TitleReport = title(data);
+    report.PrintCurrentDate = printsIssueDate();
+    report.Report = layout();
+    const QString table = generate(report.Scratch(), data, parameters);
+    if (table.isEmpty())
+        return;
+    run.execute(table, levels(), m_choice);
+    m_bands = report.LastBands();
+}
+
+std::unique_ptr<gdDialogBox> repNVCHQLibroBancos::dialog() const
+{
+    return DIALOGBOX_PERIODO_EFECTIVO(title({}));
+}
+
+BookLevels repNVCHQLibroBancos::levels() const
+{
+    // The detail lines keep the order they were written in.
+    return {QStringLiteral("Select Distinct CuentaEfectivo, NombreEfectivo"), QStringLiteral("CuentaEfectivo"),
+            QStringLiteral(" Order By rowid")};
+}
+
+QString repNVCHQLibroBancos::generate(ScratchStore& scratch, const clsParameters& data, const clsParameters&) const
+{
+    return StoProcCHQLibroBancos().GenerateDataforReport(scratch, data);
 }
 
 std::unique_ptr<gdDialogBox> repNVCXCAntiguedadAFecha::dialog() const
@@ -83,14 +98,11 @@ QString repNVCXCAntiguedadAFecha::title(const clsParameters& data) const
         .arg(date ? date->Value().toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
-std::vector<GroupDef> repNVCXCAntiguedadAFecha::groups() const
+BookLevels repNVCXCAntiguedadAFecha::levels() const
 {
     // Fully paid documents stay in the table and print nowhere.
-    GroupDef parent{QStringLiteral("Group1"), {}, {}, {}, QStringLiteral("Select Distinct Cuenta, nombrecuenta"),
-                    QStringLiteral("saldo <> 0"), {}, 2};
-    GroupDef detail{QStringLiteral("Detalles"), {}, {}, QStringLiteral("Cuenta"), {}, QStringLiteral("saldo <> 0"),
-                    QStringLiteral("Cuenta COLLATE BINARY, Fecha, rowid"), 0};
-    return {parent, detail};
+    return {QStringLiteral("Select Distinct Cuenta, nombrecuenta"), QStringLiteral("Cuenta"),
+            QStringLiteral(" Where saldo <> 0 Order By Cuenta COLLATE BINARY, Fecha, rowid")};
 }
 
 QString repNVCXCAntiguedadAFecha::generate(ScratchStore& scratch, const clsParameters& data, const clsParameters&) const
@@ -104,12 +116,10 @@ std::unique_ptr<gdDialogBox> repNVCONCajaDiarioMayor::dialog() const
     return DIALOGBOX_PERIODO(title({}), context.today, services().workingYear());
 }
 
-std::vector<GroupDef> repNVCONCajaDiarioMayor::groups() const
+BookLevels repNVCONCajaDiarioMayor::levels() const
 {
-    GroupDef parent{QStringLiteral("Group1"), {}, {}, {}, QStringLiteral("Select Distinct Fecha"), {}, {}, 2};
-    GroupDef detail{QStringLiteral("Detalles"), {}, {}, QStringLiteral("Fecha"), {}, {},
-                    QStringLiteral("Fecha, CodigoCuenta COLLATE BINARY"), 0};
-    return {parent, detail};
+    return {QStringLiteral("Select Distinct Fecha"), QStringLiteral("Fecha"),
+            QStringLiteral(" Order By Fecha, CodigoCuenta COLLATE BINARY")};
 }
 
 QString repNVCONCajaDiarioMayor::generate(ScratchStore& scratch, const clsParameters& data,
@@ -124,6 +134,7 @@ QString repNVCONCajaDiarioMayor::generate(ScratchStore& scratch, const clsParame
 void repNVConPartidaContable::Showme(const std::shared_ptr<db::Connection>& connection,
                                      const clsParameters& parameters, qint16 destination)
 {
+    m_bands.clear();
     if (parameters.Count() > 0) {
         m_format = callerText(parameters, "FormatoDeCuenta");
         m_control = callerText(parameters, "ControlPartida");
@@ -133,39 +144,42 @@ void repNVConPartidaContable::Showme(const std::shared_ptr<db::Connection>& conn
     const QList<PartidaContableRow> rows = StoProcPartidaContable::GenerateDataforReport(*connection, m_format, m_control);
     if (rows.isEmpty())
         return;
-    WriterSettings settings;
-    settings.title = QStringLiteral("PARTIDA CONTABLE");
-    settings.layout = QStringLiteral("rptConPartidaContable");
-    settings.procedure = QStringLiteral("repNVConPartidaContable");
-    settings.groups = {{QStringLiteral("Group1"), {}, {}, {}, QStringLiteral("Select Distinct TipoPartida, Congra, fecha"),
-                        {}, {}, 2},
-                       {QStringLiteral("Detalles"), {}, {}, QStringLiteral("TipoPartida"), {}, {},
-                        QStringLiteral("Tipo, CodigoCuenta COLLATE BINARY"), 0}};
+    BookRun run(m_services, connection, parameters);
+    srReport& report = run.report();
+    report.TitleReport = QStringLiteral("PARTIDA CONTABLE");
+    report.Report = QStringLiteral("rptConPartidaContable");
     using Kind = ColumnDecl::Kind;
-    produce(m_services, connection, parameters, settings, destination, {}, [&rows](ScratchStore& scratch, const clsParameters&) {
-        return writeRows(scratch,
-                         {{QStringLiteral("Tipo"), Kind::Integer},
-                          {QStringLiteral("CodigoCuenta"), Kind::Text},
-                          {QStringLiteral("NombreCuenta"), Kind::Text},
-                          {QStringLiteral("Parcial1"), Kind::Amount},
-                          {QStringLiteral("Parcial2"), Kind::Amount},
-                          {QStringLiteral("Cargos"), Kind::Amount},
-                          {QStringLiteral("Abonos"), Kind::Amount},
-                          {QStringLiteral("TipoPartida"), Kind::Text},
-                          {QStringLiteral("Congra"), Kind::Text},
-                          {QStringLiteral("fecha"), Kind::Date}},
-                         size_t(rows.size()), [&rows](size_t i) {
-                             const PartidaContableRow& r = rows.at(qsizetype(i));
-                             return QList<Value>{qint64(r.Tipo), r.CodigoCuenta, r.NombreCuenta, r.Parcial1, r.Parcial2,
-                                                 r.Cargos,       r.Abonos,       r.TipoPartida,  r.Congra,   r.fecha};
-                         });
-    });
+    const QString table = writeRows(report.Scratch(),
+                                    {{QStringLiteral("Tipo"), Kind::Integer},
+                                     {QStringLiteral("CodigoCuenta"), Kind::Text},
+                                     {QStringLiteral("NombreCuenta"), Kind::Text},
+                                     {QStringLiteral("Parcial1"), Kind::Amount},
+                                     {QStringLiteral("Parcial2"), Kind::Amount},
+                                     {QStringLiteral("Cargos"), Kind::Amount},
+                                     {QStringLiteral("Abonos"), Kind::Amount},
+                                     {QStringLiteral("TipoPartida"), Kind::Text},
+                                     {QStringLiteral("Congra"), Kind::Text},
+                                     {QStringLiteral("fecha"), Kind::Date}},
+                                    size_t(rows.size()), [&rows](size_t i) {
+                                        const PartidaContableRow& r = rows.at(qsizetype(i));
+                                        return QList<Value>{qint64(r.Tipo), r.CodigoCuenta, r.NombreCuenta,
+                                                            r.Parcial1,     r.Parcial2,     r.Cargos,
+                                                            r.Abonos,       r.TipoPartida,  r.Congra,
+                                                            r.fecha};
+                                    });
+    run.execute(table,
+                {QStringLiteral("Select Distinct TipoPartida, Congra, fecha"), QStringLiteral("TipoPartida"),
+                 QStringLiteral(" Order By Tipo, CodigoCuenta COLLATE BINARY")},
+                destination);
+    m_bands = report.LastBands();
 }
 
 void registerAddonReports(ComponentRegistry& registry, const AddonServices& services)
 {
     registry.add(QStringLiteral("TQRPT16.repNVConPartidaContable"),
                  [services] { return std::make_unique<repNVConPartidaContable>(services); });
+    registry.add(QStringLiteral("TQRPT16.repNVCHQLibroBancos"),
+                 [services] { return std::make_unique<repNVCHQLibroBancos>(services); });
     registry.add(QStringLiteral("TQRPT16.repNVCXCAntiguedadAFecha"),
                  [services] { return std::make_unique<repNVCXCAntiguedadAFecha>(services); });
     registry.add(QStringLiteral("TQRPT16.repNVCONCajaDiarioMayor"),

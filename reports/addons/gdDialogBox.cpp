@@ -1,5 +1,7 @@
 #include "reports/addons/gdDialogBox.h"
 
+#include "reports/addons/KeyedItems.h"
+
 #include "runtime/NvError.h"
 
 #include <QSet>
@@ -22,23 +24,6 @@ qint32 numberText(const QString& text)
     if (!ok)
         throw NvError::runtime(rt::TypeMismatch);
     return number;
-}
-
-template <class List, class Ref>
-Ref itemOf(const List& list, const Value& item)
-{
-    if (item.isText())
-        return list.find(item.toString());
-    return list.at(item.toInt32());
-}
-
-template <class List>
-void removeFrom(List& list, const Value& item)
-{
-    if (item.isText())
-        list.remove(item.toString());
-    else
-        list.removeAt(item.toInt32());
 }
 
 std::shared_ptr<DialogPresenter>& installedPresenter()

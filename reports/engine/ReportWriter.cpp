@@ -76,7 +76,7 @@ std::shared_ptr<clsVirtualPrinter> reportPages(const WriterSettings& settings, c
 }
 
 RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
-                     const ReportContext& context, ReportOutput& output)
+                     const ReportContext& context, ReportOutput& output, QString* bands)
 {
     dialog.showModal();
     const qint16 choice = dialog.choice();
@@ -102,7 +102,7 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
                 data.reportValues.insert(it.key().toLower(), it.value());
         }
         // Texts are read after the preparation, so a heading it adds prints.
-        pages = reportPages(settings, data, parameters, context);
+        pages = reportPages(settings, data, parameters, context, nullptr, bands);
     });
     if (outcome.failed() || !pages)
         return RunEnd::Failed;

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -58,7 +60,8 @@ protected:
     void TearDown() override
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (w->windowTitle().contains(u"PARTIDA"_qs) || w->windowTitle().contains(u"ANTIGUEDAD"_qs)))
+            if (w->isVisible() && (w->windowTitle().contains(u"PARTIDA"_qs) || w->windowTitle().contains(u"ANTIGUEDAD"_qs)
+                                  || w->windowTitle().contains(u"LIBRO DE BANCOS"_qs)))
                 w->close();
         main->close();
     }
@@ -114,6 +117,33 @@ TEST_F(AddonMenu, AgeingAtADatePreviewsFromTheKeyboardAndClosesWithEscape)
     trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(previews().size(), 1);
+    expectNothingLeft();
+}
+
+TEST_F(AddonMenu, BankBookRefusesALongAccountCodeThenPreviewsEveryAccount)
+{
+    nv::test::runScript(*basMainSystem().gAnno->Connection(),
+                        u"INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre) VALUES ('ZB', 'Banco Zeta');"
+                        "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('ZI', 'Cobros', 1);"
+                        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, ValorBruto) "
+                        "VALUES ('ZD1', 'ZF', '1', '2024-05-02', 'ZB', 'ZI', 500000);"_qs);
+    ModalDriver driver;
+    driver.then(u"frmDialogBox"_qs, [](QWidget& dialog) {
+        ModalDriver::child<QDateEdit>(dialog, u"FECINI"_qs).setDate(QDate(2024, 5, 1));
+        ModalDriver::child<QDateEdit>(dialog, u"FECFIN"_qs).setDate(QDate(2024, 5, 31));
+        auto& account = ModalDriver::child<QComboBox>(dialog, u"CodigoBanco"_qs);
+        account.lineEdit()->setText(u"ZB1"_qs);
+        QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
+        EXPECT_TRUE(dialog.isVisible());
+        account.setCurrentIndex(0);
+        QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
+    });
+    trigger("mnuRepConLibroBancos");
+    EXPECT_TRUE(driver.finished());
+    for (const auto& r : env.errors->reports())
+        ADD_FAILURE() << r.description.toStdString();
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"Cuenta de efectivo no valida"_qs});
+    EXPECT_EQ(previews(u"LIBRO DE BANCOS"_qs), QStringList{u"LIBRO DE BANCOS"_qs});
     expectNothingLeft();
 }
 

@@ -1,0 +1,34 @@
+-- columns: CuentaEfectivo text, NombreEfectivo text, SaldoAnterior amount, Tipo integer, NombreTipo text, Fecha date, Numero text, Nombre text, Cargos amount, Abonos amount
+-- The movements of the cash accounts (mCuenta, "%" for every account) dated mFecIni to mFecFin, in
+-- account, date, kind and number order, each with its account's balance before mFecIni (Null without
+-- earlier movements). Documents count as the year's cash balances count them: opening balances (type
+-- 96) by their amount, others by their flow, income raising and expense lowering the balance.
+WITH moves AS (
+  SELECT t.CuentaEfectivo, t.Codigo, t.CONTROL, t.Fecha, t.Numero, t.Nombre,
+         CASE WHEN t.Codigo = '96' THEN COALESCE(t.ValorBruto, 0)
+              ELSE (CASE f.TipoMovimiento WHEN 1 THEN 1 ELSE -1 END) * (
+                     COALESCE(t.ValorBruto, 0) - COALESCE(t.ValorDescuento, 0) + COALESCE(t.ValorExento, 0)
+                     + COALESCE(t.ValorImpuesto, 0) + COALESCE(t.ValorAjeno, 0)
+                     + CASE WHEN COALESCE(tt.AppPercepcion, 0) <> 0 OR COALESCE(tt.IsRetencion, 0) <> 0
+                            THEN COALESCE(t.ValorPercepcion, 0) ELSE 0 END) END AS Importe
+  FROM Transaccion t
+       LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo
+       LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
+  WHERE (t.Codigo = '96' OR f.TipoMovimiento IN (1, 2))
+    AND (:mCuenta = '%' OR t.CuentaEfectivo = :mCuenta)
+    AND t.Fecha < date(:mFecFin, '+1 day')
+),
+opening AS (
+  SELECT CuentaEfectivo, SUM(Importe) AS Saldo FROM moves WHERE Fecha < :mFecIni GROUP BY CuentaEfectivo
+)
+SELECT m.CuentaEfectivo AS CuentaEfectivo, e.Nombre AS NombreEfectivo, o.Saldo AS SaldoAnterior, CAST(m.Codigo AS INTEGER) AS Tipo,
+       tt.Nombre AS NombreTipo, date(m.Fecha) AS Fecha, m.Numero AS Numero, m.Nombre AS Nombre,
+       CASE WHEN m.Importe > 0 THEN m.Importe ELSE 0 END AS Cargos,
+       CASE WHEN m.Importe < 0 THEN -m.Importe ELSE 0 END AS Abonos
+FROM moves m
+     LEFT JOIN opening o ON o.CuentaEfectivo = m.CuentaEfectivo
+     JOIN Efectivos e ON e.Efectivo = m.CuentaEfectivo
+     LEFT JOIN TipoTransaccion tt ON tt.Codigo = m.Codigo
+WHERE m.Fecha >= :mFecIni
+ORDER BY m.CuentaEfectivo COLLATE BINARY, date(m.Fecha), CAST(m.Codigo AS INTEGER), m.Numero COLLATE BINARY,
+         m.CONTROL COLLATE BINARY
