@@ -1,6 +1,7 @@
 #include "app/documents/stock/frmTransaccion.h"
 
 #include "app/documents/common/AccountFields.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/StockCheck.h"
@@ -10,6 +11,8 @@
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/shell/CommandGate.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
+#include "app/ledger/DocumentEntryReview.h"
+#include "app/ledger/frmOpenPartida.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/WorkingPeriod.h"
@@ -24,6 +27,7 @@
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsVendedores.h"
@@ -144,6 +148,8 @@ frmTransaccion::~frmTransaccion()
 {
     if (m_accountEditor)
         m_accountEditor->disposeLater();
+    if (m_entryWindow)
+        m_entryWindow->disposeLater();
 }
 
 frmModuloTransacciones& frmTransaccion::options()
@@ -457,6 +463,7 @@ void frmTransaccion::connectFields()
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
     connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
+    connect(m_partida, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { openEntry(); }); });
 }
 
 void frmTransaccion::connectGrid()
@@ -470,6 +477,10 @@ void frmTransaccion::connectGrid()
                     quantityCellValid(row, cancel);
                 rowTotal(row);
                 computeTotals();
+                if (col == QuantityCol)
+                    LineSerialControl::followQuantity(
+                        serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+                        LineSerialControl::Follow::AnyQuantity, Currency(), m_grid->textmatrix(row, QuantityCol));
             }
         });
     });
@@ -648,7 +659,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_proposedNumber.clear();
     const auto account = document->Cuenta();
     m_subCliente->setEnabled(account && account->Sucursales() && account->Sucursales()->Count() > 0);
-    m_partida->hide();
+    m_partida->setVisible(m_type->AppContabilidad() && mustShowEntry());
     m_cachedGross = document->ValorBruto();
     showDocument();
     m_withholdingFlag =
@@ -736,7 +747,19 @@ void frmTransaccion::showDocument()
 void frmTransaccion::setRowCount(qint16 rows)
 {
     m_grid->setBgRowCount(rows);
-    m_lineRefs.assign(size_t(rows) + 1, 0);
+    m_lineRefs.clear();
+    m_lineSeries.clear();
+    m_lineRanges.clear();
+    for (qint16 row = 0; row <= rows; ++row)
+        growRowStores();
+}
+
+// Every row that can be entered has its own lists, new and empty until a stored line gives its own.
+void frmTransaccion::growRowStores()
+{
+    m_lineRefs.push_back(0);
+    m_lineSeries.push_back(std::make_shared<clsDetSeries>());
+    m_lineRanges.push_back(std::make_shared<clsDetRangoSeries>());
 }
 
 void frmTransaccion::showArticleLines()
@@ -761,6 +784,10 @@ void frmTransaccion::showArticleLines()
         m_grid->setTextmatrix(row, TaxFlagCol, article->Exento() ? QStringLiteral("0") : QStringLiteral("1"));
         rowTotal(row);
         m_lineRefs[size_t(row)] = position;
+        if (line->ArticuloSeries())
+            m_lineSeries[size_t(row - 1)] = line->ArticuloSeries();
+        if (line->ArticuloRangoSeries())
+            m_lineRanges[size_t(row - 1)] = line->ArticuloRangoSeries();
         ++row;
     }
     if (m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
@@ -771,6 +798,21 @@ void frmTransaccion::clearRow(qint16 row)
 {
     for (qint16 col = 1; col < ColumnCount; ++col)
         m_grid->setTextmatrix(row, col, QString());
+}
+
+LineSerialControl::Row frmTransaccion::serialRow(qint16 row, const ArticuloPtr& article) const
+{
+    return {article, m_lineSeries[size_t(row - 1)], m_lineRanges[size_t(row - 1)], m_current,
+            &m_documents->Articulos().Series()};
+}
+
+void frmTransaccion::editLineSerials()
+{
+    const qint16 row = m_grid->Row();
+    if (row < 1 || row >= m_grid->bgRowCount())
+        return;
+    LineSerialControl::editLineSerials(serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+                                       m_grid->textmatrix(row, QuantityCol));
 }
 
 void frmTransaccion::applyTypeLayout()
@@ -942,9 +984,10 @@ void frmTransaccion::codeCellValid(qint16 row, bool& cancel)
         const double proposal = company().Attrib(15) != 0 ? article->ValorUltCom() : article->CostoPromedio();
         m_grid->setTextmatrix(row, CostCol, ExactDecimal::fromDouble(proposal).toString());
     }
+    LineSerialControl::purgeOtherArticle(serialRow(row, article));
     if (row == m_grid->bgRowCount() - 1) {
         m_grid->AddRow(1);
-        m_lineRefs.push_back(0);
+        growRowStores();
     }
     rowTotal(row);
     computeTotals();
@@ -1147,7 +1190,7 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
         if (!m_type || !focusedFieldAllowsDeparture())
             return;
         if (modifiers & Qt::AltModifier) {
-            DocumentEditors::notAvailable();
+            editLineSerials();
             return;
         }
         switch (key) {
@@ -1208,14 +1251,10 @@ bool frmTransaccion::documentAction(int mode)
     if (!m_current || !m_type || m_readOnly)
         return false;
     const QString number = padded(m_documento->text(), NumberWidth);
-    const QString before = m_openMode == 2 ? m_current->Numero() : m_proposedNumber;
     const auto account = m_current->Cuenta();
-    if (number != before
+    if (number != ownNumber()
         && m_documents->Find(m_type->Codigo(), number, account ? account->Cuenta() : QString())) {
-        tell(QStringLiteral("El documento ya existe"));
-        const Loading loading(*this);
-        m_documento->setText(m_openMode == 2 ? before : QString());
-        m_documento->setFocus();
+        refuseTakenNumber();
         return false;
     }
     if (!complete())
@@ -1228,9 +1267,14 @@ bool frmTransaccion::documentAction(int mode)
     if (!storeDocument())
         return false;
     const TransaccionPtr stored = m_current;
-    if (mode == 1)
-        PrintItem(stored);
     markClean();
+    if (m_type->AppContabilidad() && mustShowEntry() && !reviewEntry())
+        return true;
+    if (mode == 1) {
+        PrintItem(stored);
+        if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
+            PRINT_DETALLE_SERIES_RANGOS(stored);
+    }
     if (m_openMode == 1 && company().Attrib(AddCycleOption) == 1) {
         m_addCycle = true;
         release();
@@ -1242,23 +1286,78 @@ bool frmTransaccion::documentAction(int mode)
     return true;
 }
 
+bool frmTransaccion::mustShowEntry() const
+{
+    return m_current && DocumentEntry::mustShow(company(), *m_current);
+}
+
+bool frmTransaccion::reviewEntry()
+{
+    const TransaccionPtr document = m_current;
+    clsTransacciones* const documents = m_documents;
+    clsPartidas& journal = clsPartidas::of(documents->yearContext());
+    const DocumentEntry::Found found = DocumentEntry::of(journal, *document);
+    if (!found.entry)
+        return true;
+    DocumentEntry::review(journal, [&found](frmOpenPartida& review) { review.EditAsLink(found.entry, found.openAs); });
+    // A change of company or year while the entry was open released the document: the road ends here.
+    return m_current == document && m_documents == documents && isShown();
+}
+
+void frmTransaccion::openEntry()
+{
+    if (!m_documents || !m_current)
+        return;
+    clsPartidas& journal = clsPartidas::of(m_documents->yearContext());
+    const DocumentEntry::Found found = DocumentEntry::of(journal, *m_current);
+    if (!found.entry)
+        return;
+    // The editor stays usable while the entry is open.
+    DocumentEntry::show(m_entryWindow, this, journal,
+                        [&found](frmOpenPartida& window) { window.EditAsLink(found.entry, found.openAs); });
+}
+
+// The number the document holds: its stored one, or the proposal of a new one.
+QString frmTransaccion::ownNumber() const
+{
+    return m_openMode == 2 ? m_current->Numero() : m_proposedNumber;
+}
+
+void frmTransaccion::refuseTakenNumber()
+{
+    tell(QStringLiteral("El documento ya existe"));
+    const Loading loading(*this);
+    m_documento->setText(m_openMode == 2 ? m_current->Numero() : QString());
+    m_documento->setFocus();
+}
+
 // A failed write leaves the document on screen: nothing is posted or printed.
 bool frmTransaccion::storeDocument()
 {
+    const QString stored = m_openMode == 2 ? m_current->Numero() : QString();
     readDocument();
-    if (m_openMode == 1) {
-        // An untouched proposal follows the numbers taken meanwhile by others.
-        if (padded(m_documento->text(), NumberWidth) == m_proposedNumber)
-            m_current->setNumero(
-                padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth));
-        m_current->setCONTROL(m_documents->GetCorrel());
-        const TransaccionPtr added = m_documents->add(m_current);
-        if (!added)
-            return false;
-        m_current = added;
-        return true;
+    try {
+        if (m_openMode == 1) {
+            // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
+            const bool proposed = m_current->Numero() == m_proposedNumber;
+            m_current->setCONTROL(m_documents->GetCorrel());
+            const TransaccionPtr added = m_documents->add(
+                m_current, proposed ? clsTransacciones::NumberPolicy::Proposed : clsTransacciones::NumberPolicy::Typed);
+            if (!added)
+                return false;
+            m_current = added;
+            return true;
+        }
+        return m_documents->Update(m_current);
+    } catch (const NvError& error) {
+        // Another workstation took the typed number after it was checked.
+        if (!clsTransacciones::isTakenNumber(error))
+            throw;
+        if (m_openMode == 2)
+            m_current->setNumero(stored);
+        refuseTakenNumber();
+        return false;
     }
-    return m_documents->Update(m_current);
 }
 
 void frmTransaccion::readDocument()
@@ -1314,6 +1413,9 @@ void frmTransaccion::saveArticleLines()
         line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
         line->setReferencia(m_grid->textmatrix(row, ReferenceCol));
         line->setNaturaleza(m_type->Naturaleza());
+        // The very lists the serial entry filled become the line's.
+        line->setArticuloSeries(m_lineSeries[size_t(row - 1)]);
+        line->setArticuloRangoSeries(m_lineRanges[size_t(row - 1)]);
         // A retry after a refused save keeps the lines already added.
         if (!stored) {
             lines->add(line);
@@ -1352,6 +1454,12 @@ void frmTransaccion::CambiarNumero(const TransaccionPtr& document)
 {
     if (m_documents && document)
         StockDocumentOperations(*m_documents, this).renumber(document);
+}
+
+void frmTransaccion::PRINT_DETALLE_SERIES_RANGOS(const TransaccionPtr& document)
+{
+    if (document)
+        printSerialAnnex(*document);
 }
 
 void frmTransaccion::PrintItem(const TransaccionPtr& document)
