@@ -261,31 +261,10 @@ void frmTransaccion::buildControls()
     m_label17 = label("Label17", QStringLiteral("Final:"));
     m_label14 = label("Label14", QStringLiteral("Vendedor:"));
     m_label16 = label("Label16", QStringLiteral("Referencia #:"));
-    m_headerLayout->addWidget(m_label18, 0, 0);
-    m_headerLayout->addWidget(m_fechaLibro, 0, 1);
-    m_headerLayout->addWidget(m_label17, 0, 4);
-    m_headerLayout->addWidget(m_numeroFin, 0, 5);
-    m_headerLayout->addWidget(label("Label2", QStringLiteral("Fecha:")), 1, 0);
-    m_headerLayout->addWidget(m_fecha, 1, 1);
-    m_headerLayout->addWidget(label("Label3", QStringLiteral("# Documento:")), 1, 2);
-    m_headerLayout->addWidget(m_documento, 1, 3);
-    m_headerLayout->addWidget(label("Label5", QStringLiteral("Forma Pago:")), 1, 4);
-    m_headerLayout->addWidget(m_formaPago, 1, 5);
-    m_headerLayout->addWidget(label("Label4", QStringLiteral("Cuenta:")), 2, 0);
-    m_headerLayout->addWidget(m_cuenta, 2, 1);
-    m_headerLayout->addWidget(m_nombre, 2, 2, 1, 2);
-    m_headerLayout->addWidget(label("Label1", QStringLiteral("Sucursal:")), 2, 4);
-    auto* branch = new QHBoxLayout;
-    branch->addWidget(m_subCliente, 1);
-    branch->addWidget(m_sucursal, 4);
-    m_headerLayout->addLayout(branch, 2, 5);
-    m_headerLayout->addWidget(m_direccion, 3, 1, 1, 3);
-    m_headerLayout->addWidget(m_label16, 3, 2);
-    m_headerLayout->addWidget(m_referencia, 3, 3);
-    m_headerLayout->addWidget(m_label14, 3, 4);
-    m_headerLayout->addWidget(m_vendedor, 3, 5);
-    m_headerLayout->setColumnStretch(3, 1);
-    m_headerLayout->setColumnStretch(5, 1);
+    for (const auto& [name, caption] : {std::pair{"Label2", u"Fecha:"}, std::pair{"Label3", u"# Documento:"},
+                                        std::pair{"Label5", u"Forma Pago:"}, std::pair{"Label4", u"Cuenta:"},
+                                        std::pair{"Label1", u"Sucursal:"}})
+        label(name, QString::fromUtf16(caption));
 
     auto* conceptLayout = new QVBoxLayout(m_frame3);
     auto* conceptLabel = new QLabel(QStringLiteral("Concepto:"), m_frame3);
@@ -348,6 +327,44 @@ void frmTransaccion::buildGrid()
     setRowCount(DesignRows);
 }
 
+// The header of the grid arrangement has three pairs of columns; the
+// narrower compact window stacks it in two, as its design does.
+void frmTransaccion::placeHeader(bool grid)
+{
+    while (m_headerLayout->count() > 0)
+        delete m_headerLayout->takeAt(0);
+    const auto label = [this](const char* name) { return m_frame1->findChild<QLabel*>(QString::fromLatin1(name)); };
+    auto* branch = new QHBoxLayout;
+    branch->addWidget(m_subCliente, 1);
+    branch->addWidget(m_sucursal, 4);
+    struct Cell {
+        QWidget* widget;
+        int row;
+        int col;
+        int colSpan = 1;
+    };
+    const std::vector<Cell> cells =
+        grid ? std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 4},
+                                 {m_numeroFin, 0, 5},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
+                                 {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 1, 4},
+                                 {m_formaPago, 1, 5},      {label("Label4"), 2, 0},  {m_cuenta, 2, 1},
+                                 {m_nombre, 2, 2, 2},      {label("Label1"), 2, 4},  {m_direccion, 3, 1, 3},
+                                 {m_label16, 3, 2},        {m_referencia, 3, 3},     {m_label14, 3, 4},
+                                 {m_vendedor, 3, 5}}
+             : std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 2},
+                                 {m_numeroFin, 0, 3},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
+                                 {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 2, 0},
+                                 {m_formaPago, 2, 1},      {m_label14, 2, 2},        {m_vendedor, 2, 3},
+                                 {label("Label4"), 3, 0},  {m_cuenta, 3, 1},         {m_nombre, 3, 2, 2},
+                                 {label("Label1"), 4, 0},  {m_label16, 4, 2},        {m_referencia, 4, 3},
+                                 {m_direccion, 5, 1, 3}};
+    for (const Cell& c : cells)
+        m_headerLayout->addWidget(c.widget, c.row, c.col, 1, c.colSpan);
+    m_headerLayout->addLayout(branch, grid ? 2 : 4, grid ? 5 : 1);
+    for (int col = 0; col < 6; ++col)
+        m_headerLayout->setColumnStretch(col, (grid ? col == 3 || col == 5 : col == 1 || col == 3) ? 1 : 0);
+}
+
 // Both arrangements are the same controls placed by one layout: the grid
 // arrangement keeps the design's header, grid, concept and amount column;
 // the compact one stacks the frames and lays the amounts in two columns.
@@ -393,6 +410,7 @@ void frmTransaccion::arrange(bool grid)
         m_amountLayout->addWidget(r.box, row, col + 1);
         ++index;
     }
+    placeHeader(grid);
     if (grid) {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
         m_windowLayout->addWidget(m_grid, 1, 0, 1, 2);
@@ -405,6 +423,7 @@ void frmTransaccion::arrange(bool grid)
         m_windowLayout->addLayout(buttons, 3, 0);
         m_windowLayout->addWidget(m_anexoSeries, 4, 0);
         m_windowLayout->setRowStretch(1, 1);
+        m_windowLayout->setRowStretch(4, 0);
         setFixedSize(twips(9810), twips(6750));
     } else {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
@@ -416,6 +435,8 @@ void frmTransaccion::arrange(bool grid)
         buttons->addStretch(1);
         m_windowLayout->addLayout(buttons, 3, 0, 1, 2);
         m_windowLayout->setRowStretch(1, 0);
+        // The room the design leaves under the buttons stays there.
+        m_windowLayout->setRowStretch(4, 1);
         setFixedSize(twips(6450), twips(6750));
     }
     m_grid->setVisible(grid);

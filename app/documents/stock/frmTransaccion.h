@@ -92,6 +92,7 @@ private:
     void buildControls();
     void buildGrid();
     void arrange(bool grid);
+    void placeHeader(bool grid);
     void connectFields();
     void connectGrid();
     clsEmpresa& company() const;
