@@ -501,18 +501,22 @@ TEST_F(InventoryEditorTest, TheTemplateDecidesWhetherTheSavedEntryIsReviewed)
         header(e, "Contado");
         e.grid()->SetFocusCell(1, 1);
         line("A1", "5", "2");
-        QString reviewed;
-        onNextModal([&reviewed](QWidget& modal) {
-            if (auto* entry = qobject_cast<frmOpenPartida*>(&modal)) {
-                reviewed = entry->windowTitle();
-                entry->hideWindow();
-            }
-        });
-        saveByKeyboard();
-        QCoreApplication::processEvents();
-        // The main window takes the keyboard back from the closed entry editor.
-        QApplication::setActiveWindow(window.get());
-        EXPECT_EQ(reviewed, showMe ? QStringLiteral("EDICION") : QString());
+        // Saves by keyboard; the title of the entry editor the save opened, if any.
+        const auto saveAndReview = [&] {
+            QString reviewed;
+            onNextModal([&reviewed](QWidget& modal) {
+                if (auto* entry = qobject_cast<frmOpenPartida*>(&modal)) {
+                    reviewed = entry->windowTitle();
+                    entry->hideWindow();
+                }
+            });
+            saveByKeyboard();
+            QCoreApplication::processEvents();
+            // The main window takes the keyboard back from the closed entry editor.
+            QApplication::setActiveWindow(window.get());
+            return reviewed;
+        };
+        EXPECT_EQ(saveAndReview(), showMe ? QStringLiteral("EDICION") : QString());
         EXPECT_FALSE(e.isShown());
 
         const TransaccionPtr stored = documents().Item(
@@ -531,8 +535,11 @@ TEST_F(InventoryEditorTest, TheTemplateDecidesWhetherTheSavedEntryIsReviewed)
             EXPECT_TRUE(e.isShown());
             entryWindow->hideWindow();
         }
-        e.markClean();
-        e.hideWindow();
+        // A change is posted again and reviewed as a new document is.
+        QApplication::setActiveWindow(window.get());
+        focus(e, "txtCuenta");
+        EXPECT_EQ(saveAndReview(), showMe ? QStringLiteral("EDICION") : QString());
+        EXPECT_FALSE(e.isShown());
     }
 }
 
