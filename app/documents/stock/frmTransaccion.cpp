@@ -423,7 +423,6 @@ void frmTransaccion::arrange(bool grid)
         m_windowLayout->addLayout(buttons, 3, 0);
         m_windowLayout->addWidget(m_anexoSeries, 4, 0);
         m_windowLayout->setRowStretch(1, 1);
-        m_windowLayout->setRowStretch(4, 0);
         setFixedSize(twips(9810), twips(6750));
     } else {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
@@ -436,7 +435,7 @@ void frmTransaccion::arrange(bool grid)
         m_windowLayout->addLayout(buttons, 3, 0, 1, 2);
         m_windowLayout->setRowStretch(1, 0);
         // The room the design leaves under the buttons stays there.
-        m_windowLayout->setRowStretch(4, 1);
+        m_windowLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
         setFixedSize(twips(6450), twips(6750));
     }
     m_grid->setVisible(grid);
