@@ -236,6 +236,32 @@ protected:
         return control.isEmpty() ? nullptr : documents().Item(control);
     }
 
+    // Entries post to accounting with template "07" (stock against suppliers), whose ShowMe is on.
+    std::shared_ptr<clsEstilos> postEntries() const
+    {
+        exec(QStringLiteral(
+            "UPDATE TipoTransaccion SET AppContabilidad = 1, Contab1 = '07', Contab2 = '07' WHERE Codigo = 'EN';"
+            "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+            " VALUES ('1103        ', 'Inventario', '01', 2), ('2101        ', 'Proveedores', '01', 2);"));
+        documents().TipoTransacciones().Refresh();
+        clsPartidas::of(*basMainSystem().gAnno).catalogo().Refresh();
+        const auto store = clsEstilos::openFor(basMainSystem().gEmpresa);
+        auto estilo = std::make_shared<clsEstilo>();
+        estilo->setEstilo(QStringLiteral("07"));
+        estilo->setNombre(QStringLiteral("Entradas"));
+        estilo->setShowMe(QStringLiteral("1"));
+        for (const auto& [cuenta, cargos, abonos] : {std::tuple{"1103", "$TOTAL", ""}, std::tuple{"2101", "", "$TOTAL"}}) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(QStringLiteral("07"));
+            line->setCuenta(QString::fromLatin1(cuenta));
+            line->setCargos(QString::fromLatin1(cargos));
+            line->setAbonos(QString::fromLatin1(abonos));
+            estilo->EstiloItems()->add(line);
+        }
+        store->add(estilo);
+        return store;
+    }
+
     static void onNextModal(std::function<void(QWidget& dialog)> action)
     {
         QTimer::singleShot(0, [action = std::move(action)] {
@@ -469,31 +495,13 @@ TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeave
 // template's choice.
 TEST_F(InventoryEditorTest, TheTemplateDecidesWhetherTheSavedEntryIsReviewed)
 {
-    exec(QStringLiteral(
-        "UPDATE TipoTransaccion SET AppContabilidad = 1, Contab1 = '07', Contab2 = '07' WHERE Codigo = 'EN';"
-        "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
-        " VALUES ('1103        ', 'Inventario', '01', 2), ('2101        ', 'Proveedores', '01', 2);"));
-    documents().TipoTransacciones().Refresh();
+    const auto store = postEntries();
     clsPartidas& journal = clsPartidas::of(*basMainSystem().gAnno);
-    journal.catalogo().Refresh();
-    const auto store = clsEstilos::openFor(basMainSystem().gEmpresa);
-    auto estilo = std::make_shared<clsEstilo>();
-    estilo->setEstilo(QStringLiteral("07"));
-    estilo->setNombre(QStringLiteral("Entradas"));
-    for (const auto& [cuenta, cargos, abonos] : {std::tuple{"1103", "$TOTAL", ""}, std::tuple{"2101", "", "$TOTAL"}}) {
-        auto line = std::make_shared<clsEstiloItem>();
-        line->setEstilo(QStringLiteral("07"));
-        line->setCuenta(QString::fromLatin1(cuenta));
-        line->setCargos(QString::fromLatin1(cargos));
-        line->setAbonos(QString::fromLatin1(abonos));
-        estilo->EstiloItems()->add(line);
-    }
-    store->add(estilo);
 
     frmTransaccion& e = openEditor();
     for (const bool showMe : {true, false}) {
         SCOPED_TRACE(showMe);
-        estilo = store->Item(QStringLiteral("07"));
+        const auto estilo = store->Item(QStringLiteral("07"));
         estilo->setShowMe(showMe ? QStringLiteral("1") : QStringLiteral("0"));
         store->Update(estilo);
 
@@ -629,6 +637,36 @@ TEST_F(InventoryEditorTest, SerialsFollowTheLineAndAltF2OpensThem)
                                    " JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = 'EN'")),
               QStringLiteral("2"));
     EXPECT_EQ(stock("S1", "01"), QStringLiteral("2"));
+}
+
+// A change of year while the saved entry is reviewed releases the document:
+// the road ends there, printing nothing, and the document stays stored.
+TEST_F(InventoryEditorTest, AYearChangeDuringTheReviewEndsTheRoadQuietly)
+{
+    postEntries();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    auto recorder = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(recorder);
+    bool reviewed = false;
+    onNextModal([&](QWidget& modal) {
+        if (auto* entry = qobject_cast<frmOpenPartida*>(&modal)) {
+            reviewed = true;
+            e.yearChanged(&documents(), &clsPartidas::of(*basMainSystem().gAnno));
+            entry->hideWindow();
+        }
+    });
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    e.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCoreApplication::processEvents();
+    setDocumentPrinter(previous);
+    EXPECT_TRUE(reviewed);
+    EXPECT_TRUE(recorder->forms.isEmpty());
+    EXPECT_FALSE(e.isShown());
+    EXPECT_NE(storedOf("EN"), nullptr);
 }
 
 }  // namespace
