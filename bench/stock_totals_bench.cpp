@@ -1,6 +1,6 @@
 // The totals of a purchase of many lines, worked again on every cell the user
-// leaves: the editor's exact totals beside a bare loop of the same sums in
-// plain integers of ten-thousandths, in the same run.
+// leaves: the editor's totals beside bare Currency arithmetic doing the same
+// sums, in the same run.
 //     stock_totals_bench
 #include "app/documents/stock/PurchaseTotals.h"
 #include "bench/BenchFigure.h"
@@ -15,36 +15,40 @@ using namespace nv;
 constexpr int Lines = 200;
 constexpr int Recomputations = 2000;
 
+// Whole cents, so that every percentage below is exact to four places and
+// rounding it to cents is the only rounding, on both sides.
 std::vector<PurchaseLine> purchaseLines()
 {
     std::vector<PurchaseLine> lines;
     for (int i = 0; i < Lines; ++i)
-        lines.push_back({Currency::fromRaw(123450 + i * 77), Currency::fromInt(i % 3 == 0 ? 5 : 0), i % 4 != 0});
+        lines.push_back({Currency::fromRaw((1234 + i * 7) * 100), Currency::fromInt(i % 3 == 0 ? 5 : 0), i % 4 != 0});
     return lines;
 }
 
-// The same sums with halves away from zero, on raw ten-thousandths.
-qint64 bareTotal(const std::vector<PurchaseLine>& lines)
+Currency cents(Currency amount)
 {
-    // value / divisor, halves away from zero.
-    const auto divide = [](qint64 value, qint64 divisor) {
-        const qint64 half = divisor / 2;
-        return value >= 0 ? (value + half) / divisor : -((-value + half) / divisor);
-    };
-    qint64 gross = 0, exempt = 0, discount = 0, tax = 0;
+    return amount.rounded(2, Rounding::HalfAwayFromZero);
+}
+
+// The same sums in bare Currency arithmetic: line discounts, the taxed and
+// exempt values, 13 % tax on the discounted taxed lines and 1 % perception
+// from 100.00 up.
+Currency bareTotal(const std::vector<PurchaseLine>& lines)
+{
+    Currency gross, exempt, discount, tax;
     for (const PurchaseLine& line : lines) {
-        const qint64 d = divide(line.total.raw() * line.discountPercent.raw(), 100000000) * 100;
-        discount += d;
+        const Currency off = cents((line.total * line.discountPercent).dividedBy(100));
+        discount += off;
         if (line.taxed) {
-            gross += line.total.raw();
-            tax += divide((line.total.raw() - d) * 130000, 1000000);
+            gross += line.total;
+            tax += ((line.total - off) * 13).dividedBy(100);
         } else {
-            exempt += line.total.raw();
+            exempt += line.total;
         }
     }
-    const qint64 sub = gross - discount;
-    const qint64 perception = sub >= 1000000 ? divide(sub, 10000) * 100 : 0;
-    return gross + exempt - discount + divide(tax, 100) * 100 + perception;
+    const Currency sub = gross - discount;
+    const Currency perception = sub >= Currency::fromInt(100) ? cents(sub.dividedBy(100)) : Currency();
+    return gross + exempt - discount + cents(tax) + perception;
 }
 
 }  // namespace
@@ -60,23 +64,23 @@ int main()
     rules.companyClass = 1;
     rules.partyClass = 3;
     // Both sides work the same figures, or the comparison says nothing.
-    const qint64 projectTotal = purchaseGridTotals(lines, rules).total().raw();
+    const Currency projectTotal = purchaseGridTotals(lines, rules).total();
     if (projectTotal != bareTotal(lines)) {
-        std::printf("the two totals differ: %lld and %lld\n", static_cast<long long>(projectTotal),
-                    static_cast<long long>(bareTotal(lines)));
+        std::printf("the two totals differ: %s and %s\n", qPrintable(projectTotal.toString()),
+                    qPrintable(bareTotal(lines).toString()));
         return 1;
     }
-    qint64 sink = 0;
+    Currency sink;
     const double project = bench::bestOf(5, [&] {
         for (int k = 0; k < Recomputations; ++k)
-            sink += purchaseGridTotals(lines, rules).total().raw();
+            sink += purchaseGridTotals(lines, rules).total();
     });
     const double bare = bench::bestOf(5, [&] {
         for (int k = 0; k < Recomputations; ++k)
             sink += bareTotal(lines);
     });
-    std::printf("Purchase totals, %d lines, %d recomputations (checksum %lld)\n", Lines, Recomputations,
-                static_cast<long long>(sink % 1000));
+    std::printf("Purchase totals, %d lines, %d recomputations (checksum %s)\n", Lines, Recomputations,
+                qPrintable(sink.toString()));
     bench::printFigure("totals of the grid", project, bare);
     return 0;
 }

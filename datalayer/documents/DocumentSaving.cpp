@@ -182,13 +182,38 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
     doc.setCuentaEfectivo(std::move(efectivo));
 }
 
-void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
+namespace {
+
+const QString TakenNumberText = QStringLiteral("Numero de documento ya existe");
+
+}  // namespace
+
+bool clsTransacciones::numberHeld(const QString& codigo, const clsTransaccion& doc)
 {
     const auto& type = doc.Codigo();
     const bool counted = type && (type->Gui() == SalesEditor || type->Gui() == CashEditor);
-    const bool taken = counted ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
-    if (taken)
-        path.reject(dataerr::RecordRelated, QStringLiteral("Numero de documento ya existe"));
+    return counted ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
+}
+
+void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
+{
+    if (numberHeld(codigo, doc))
+        path.reject(dataerr::RecordRelated, TakenNumberText);
+}
+
+bool clsTransacciones::isTakenNumber(const NvError& error)
+{
+    // The reason travels in the description or in the source, by how the write was raised.
+    return error.number() == dataerr::RecordRelated
+           && (error.source().contains(TakenNumberText) || error.description().contains(TakenNumberText));
+}
+
+void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
+{
+    // Inside the write's transaction nobody else can take the number read here.
+    const QString codigo = typeCode(doc);
+    if (numberHeld(codigo, doc))
+        doc.setNumero(TipoTransacciones().Correlativo(codigo));
 }
 
 bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
@@ -270,7 +295,7 @@ void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePat
     storeNew(*copy, path, source);
 }
 
-TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
+TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy policy)
 {
     const QString procedure = QStringLiteral("clsTransacciones.add");
     WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
@@ -287,9 +312,15 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem)
         checks.role(KeyedRoleAction::Add, facts, dataerr::NoAppendRight);
 
         const Currency saldo = xItem->Saldo();
+        const QString numero = xItem->Numero();
         WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
-                             [xItem, saldo] { setDocumentSaldo(*xItem, saldo); }};
+                             [xItem, saldo, numero] {
+                                 setDocumentSaldo(*xItem, saldo);
+                                 xItem->setNumero(numero);
+                             }};
         path.transact(*m_connection, effects, [&] {
+            if (policy == NumberPolicy::Proposed)
+                takeFreeNumber(*xItem);
             storeNew(*xItem, path, procedure);
             advanceCounter(*xItem);
             if (facts.codigo == TransferOut && !m_singleDocument)

@@ -14,6 +14,7 @@
 
 namespace nv {
 
+class NvError;
 class WritePath;
 class clsBodega;
 struct StoredDocument;
@@ -156,11 +157,18 @@ public:
     // The warehouses of the year's articles.
     clsBodegas& Bodegas() const;
 
+    // How `add` treats the document's number. A typed number that another
+    // document holds is refused (see isTakenNumber); an untouched proposal is
+    // taken again inside the write: when another document took it meanwhile,
+    // the document gets the type's next number instead.
+    enum class NumberPolicy { Typed, Proposed };
+
     // Stores a new document and posts it, in one transaction: its header,
     // article lines with serial links and ranges, applications, the counter of
     // its numbering, its journal entry and, for a transfer out, its transfer
-    // in. Refused for a number its type already holds for the account.
-    TransaccionPtr add(const TransaccionPtr& xItem);
+    // in. Refused for a number its type already holds for the account, unless
+    // the number is a proposal to take again.
+    TransaccionPtr add(const TransaccionPtr& xItem, NumberPolicy policy = NumberPolicy::Typed);
     TransaccionPtr Paste(const TransaccionPtr& xItem) { return add(xItem); }
     // add without the transfer in of a transfer out.
     TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem);
@@ -185,6 +193,8 @@ public:
     // Whether another document drawing from the same counter as `doc` (its
     // type's CRLO scope) holds its number; `doc`'s own control key is passed over.
     bool salesNumberTaken(const clsTransaccion& doc);
+    // The refusal of a write whose number another document holds.
+    static bool isTakenNumber(const NvError& error);
     // Gives a stored document another number of its type; nothing else changes.
     bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
     // Links a posted line to another serial of the same article instead of
@@ -227,7 +237,12 @@ private:
     void refuseLoneTransferIn(const StoredDocument& doc, WritePath& path);
     void voidHeader(const QString& control);
     void ensureVoidAccount();
+    // Another document holds the number: of the same counter for sales and
+    // cash types, of the same type and account otherwise.
+    bool numberHeld(const QString& codigo, const clsTransaccion& doc);
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
+    // A held number gives way to the type's next one.
+    void takeFreeNumber(clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
     // Writes a new document's rows, posts them and builds its journal entry.

@@ -1,15 +1,12 @@
 #include "app/documents/cash/frmEfectivo.h"
 
-#include "accounting/link/DocumentValues.h"
-#include "accounting/link/JournalLink.h"
-#include "accounting/link/PostingLink.h"
-#include "accounting/link/clsEstilos.h"
 #include "app/documents/cash/AppliedLines.h"
 #include "app/documents/cash/CashDocumentRules.h"
 #include "app/documents/cash/CashLookups.h"
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/PrintBag.h"
+#include "app/ledger/DocumentEntryReview.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CommandGate.h"
 #include "app/shell/MainSystem.h"
@@ -45,7 +42,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -733,14 +729,7 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
 
 bool frmEfectivo::MustShowEntry() const
 {
-    try {
-        const auto store = postingStoreOf(company().shared_from_this());
-        const QString code = JournalPosting::templateCode(linkDocumentOf(*m_document));
-        const auto estilo = store && !code.isEmpty() ? store->Item(code) : nullptr;
-        return estilo && estilo->ShowMe() != QStringLiteral("0");
-    } catch (...) {
-        return false;
-    }
+    return DocumentEntry::mustShow(company(), *m_document);
 }
 
 void frmEfectivo::reviewEntry()
@@ -749,14 +738,7 @@ void frmEfectivo::reviewEntry()
     if (!entry)
         return;
     // Modal, so that nothing can store the document again while its entry is reviewed.
-    frmOpenPartida review;
-    review.setWindowModality(Qt::ApplicationModal);
-    review.setMainCatalog(m_journal);
-    QEventLoop wait;
-    connect(&review, &EditorFrame::hidden, &wait, &QEventLoop::quit);
-    review.Edit(entry, false, true);
-    if (review.isShown())
-        wait.exec();
+    DocumentEntry::review(*m_journal, [&entry](frmOpenPartida& review) { review.Edit(entry, false, true); });
 }
 
 void frmEfectivo::closeDocument()
@@ -791,16 +773,9 @@ void frmEfectivo::openEntry()
     const auto entry = m_journal->Item(m_document->CONTROL());
     if (!entry)
         return;
-    // The editor's own entry window, made on first use; it does not block the editor.
-    if (!m_entryWindow) {
-        m_entryWindow = new frmOpenPartida;
-        if (QWidget* main = basMainSystem().gMainWindow)
-            m_entryWindow->attachTo(main->findChild<QMdiArea*>());
-        else
-            m_entryWindow->setParent(this, Qt::Window);
-    }
-    m_entryWindow->setMainCatalog(m_journal);
-    m_entryWindow->Edit(entry, true, true);
+    // The editor's own entry window; it does not block the editor.
+    DocumentEntry::show(m_entryWindow, this, *m_journal,
+                        [&entry](frmOpenPartida& window) { window.Edit(entry, true, true); });
 }
 
 void frmEfectivo::exchange(bool toDollars)

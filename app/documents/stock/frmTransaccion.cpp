@@ -1,6 +1,7 @@
 #include "app/documents/stock/frmTransaccion.h"
 
 #include "app/documents/common/AccountFields.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/StockCheck.h"
@@ -10,6 +11,8 @@
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/shell/CommandGate.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
+#include "app/ledger/DocumentEntryReview.h"
+#include "app/ledger/frmOpenPartida.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/WorkingPeriod.h"
@@ -24,6 +27,7 @@
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsVendedores.h"
@@ -144,6 +148,8 @@ frmTransaccion::~frmTransaccion()
 {
     if (m_accountEditor)
         m_accountEditor->disposeLater();
+    if (m_entryWindow)
+        m_entryWindow->disposeLater();
 }
 
 frmModuloTransacciones& frmTransaccion::options()
@@ -255,31 +261,10 @@ void frmTransaccion::buildControls()
     m_label17 = label("Label17", QStringLiteral("Final:"));
     m_label14 = label("Label14", QStringLiteral("Vendedor:"));
     m_label16 = label("Label16", QStringLiteral("Referencia #:"));
-    m_headerLayout->addWidget(m_label18, 0, 0);
-    m_headerLayout->addWidget(m_fechaLibro, 0, 1);
-    m_headerLayout->addWidget(m_label17, 0, 4);
-    m_headerLayout->addWidget(m_numeroFin, 0, 5);
-    m_headerLayout->addWidget(label("Label2", QStringLiteral("Fecha:")), 1, 0);
-    m_headerLayout->addWidget(m_fecha, 1, 1);
-    m_headerLayout->addWidget(label("Label3", QStringLiteral("# Documento:")), 1, 2);
-    m_headerLayout->addWidget(m_documento, 1, 3);
-    m_headerLayout->addWidget(label("Label5", QStringLiteral("Forma Pago:")), 1, 4);
-    m_headerLayout->addWidget(m_formaPago, 1, 5);
-    m_headerLayout->addWidget(label("Label4", QStringLiteral("Cuenta:")), 2, 0);
-    m_headerLayout->addWidget(m_cuenta, 2, 1);
-    m_headerLayout->addWidget(m_nombre, 2, 2, 1, 2);
-    m_headerLayout->addWidget(label("Label1", QStringLiteral("Sucursal:")), 2, 4);
-    auto* branch = new QHBoxLayout;
-    branch->addWidget(m_subCliente, 1);
-    branch->addWidget(m_sucursal, 4);
-    m_headerLayout->addLayout(branch, 2, 5);
-    m_headerLayout->addWidget(m_direccion, 3, 1, 1, 3);
-    m_headerLayout->addWidget(m_label16, 3, 2);
-    m_headerLayout->addWidget(m_referencia, 3, 3);
-    m_headerLayout->addWidget(m_label14, 3, 4);
-    m_headerLayout->addWidget(m_vendedor, 3, 5);
-    m_headerLayout->setColumnStretch(3, 1);
-    m_headerLayout->setColumnStretch(5, 1);
+    for (const auto& [name, caption] : {std::pair{"Label2", u"Fecha:"}, std::pair{"Label3", u"# Documento:"},
+                                        std::pair{"Label5", u"Forma Pago:"}, std::pair{"Label4", u"Cuenta:"},
+                                        std::pair{"Label1", u"Sucursal:"}})
+        label(name, QString::fromUtf16(caption));
 
     auto* conceptLayout = new QVBoxLayout(m_frame3);
     auto* conceptLabel = new QLabel(QStringLiteral("Concepto:"), m_frame3);
@@ -342,6 +327,44 @@ void frmTransaccion::buildGrid()
     setRowCount(DesignRows);
 }
 
+// The header of the grid arrangement has three pairs of columns; the
+// narrower compact window stacks it in two, as its design does.
+void frmTransaccion::placeHeader(bool grid)
+{
+    while (m_headerLayout->count() > 0)
+        delete m_headerLayout->takeAt(0);
+    const auto label = [this](const char* name) { return m_frame1->findChild<QLabel*>(QString::fromLatin1(name)); };
+    auto* branch = new QHBoxLayout;
+    branch->addWidget(m_subCliente, 1);
+    branch->addWidget(m_sucursal, 4);
+    struct Cell {
+        QWidget* widget;
+        int row;
+        int col;
+        int colSpan = 1;
+    };
+    const std::vector<Cell> cells =
+        grid ? std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 4},
+                                 {m_numeroFin, 0, 5},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
+                                 {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 1, 4},
+                                 {m_formaPago, 1, 5},      {label("Label4"), 2, 0},  {m_cuenta, 2, 1},
+                                 {m_nombre, 2, 2, 2},      {label("Label1"), 2, 4},  {m_direccion, 3, 1, 3},
+                                 {m_label16, 3, 2},        {m_referencia, 3, 3},     {m_label14, 3, 4},
+                                 {m_vendedor, 3, 5}}
+             : std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 2},
+                                 {m_numeroFin, 0, 3},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
+                                 {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 2, 0},
+                                 {m_formaPago, 2, 1},      {m_label14, 2, 2},        {m_vendedor, 2, 3},
+                                 {label("Label4"), 3, 0},  {m_cuenta, 3, 1},         {m_nombre, 3, 2, 2},
+                                 {label("Label1"), 4, 0},  {m_label16, 4, 2},        {m_referencia, 4, 3},
+                                 {m_direccion, 5, 1, 3}};
+    for (const Cell& c : cells)
+        m_headerLayout->addWidget(c.widget, c.row, c.col, 1, c.colSpan);
+    m_headerLayout->addLayout(branch, grid ? 2 : 4, grid ? 5 : 1);
+    for (int col = 0; col < 6; ++col)
+        m_headerLayout->setColumnStretch(col, (grid ? col == 3 || col == 5 : col == 1 || col == 3) ? 1 : 0);
+}
+
 // Both arrangements are the same controls placed by one layout: the grid
 // arrangement keeps the design's header, grid, concept and amount column;
 // the compact one stacks the frames and lays the amounts in two columns.
@@ -387,6 +410,7 @@ void frmTransaccion::arrange(bool grid)
         m_amountLayout->addWidget(r.box, row, col + 1);
         ++index;
     }
+    placeHeader(grid);
     if (grid) {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
         m_windowLayout->addWidget(m_grid, 1, 0, 1, 2);
@@ -410,6 +434,8 @@ void frmTransaccion::arrange(bool grid)
         buttons->addStretch(1);
         m_windowLayout->addLayout(buttons, 3, 0, 1, 2);
         m_windowLayout->setRowStretch(1, 0);
+        // The room the design leaves under the buttons stays there.
+        m_windowLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
         setFixedSize(twips(6450), twips(6750));
     }
     m_grid->setVisible(grid);
@@ -457,6 +483,7 @@ void frmTransaccion::connectFields()
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
     connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
+    connect(m_partida, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { openEntry(); }); });
 }
 
 void frmTransaccion::connectGrid()
@@ -470,6 +497,10 @@ void frmTransaccion::connectGrid()
                     quantityCellValid(row, cancel);
                 rowTotal(row);
                 computeTotals();
+                if (col == QuantityCol)
+                    LineSerialControl::followQuantity(
+                        serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+                        LineSerialControl::Follow::AnyQuantity, Currency(), m_grid->textmatrix(row, QuantityCol));
             }
         });
     });
@@ -648,7 +679,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_proposedNumber.clear();
     const auto account = document->Cuenta();
     m_subCliente->setEnabled(account && account->Sucursales() && account->Sucursales()->Count() > 0);
-    m_partida->hide();
+    m_partida->setVisible(m_type->AppContabilidad() && mustShowEntry());
     m_cachedGross = document->ValorBruto();
     showDocument();
     m_withholdingFlag =
@@ -736,7 +767,19 @@ void frmTransaccion::showDocument()
 void frmTransaccion::setRowCount(qint16 rows)
 {
     m_grid->setBgRowCount(rows);
-    m_lineRefs.assign(size_t(rows) + 1, 0);
+    m_lineRefs.clear();
+    m_lineSeries.clear();
+    m_lineRanges.clear();
+    for (qint16 row = 0; row <= rows; ++row)
+        growRowStores();
+}
+
+// Every row that can be entered has its own lists, new and empty until a stored line gives its own.
+void frmTransaccion::growRowStores()
+{
+    m_lineRefs.push_back(0);
+    m_lineSeries.push_back(std::make_shared<clsDetSeries>());
+    m_lineRanges.push_back(std::make_shared<clsDetRangoSeries>());
 }
 
 void frmTransaccion::showArticleLines()
@@ -761,6 +804,10 @@ void frmTransaccion::showArticleLines()
         m_grid->setTextmatrix(row, TaxFlagCol, article->Exento() ? QStringLiteral("0") : QStringLiteral("1"));
         rowTotal(row);
         m_lineRefs[size_t(row)] = position;
+        if (line->ArticuloSeries())
+            m_lineSeries[size_t(row - 1)] = line->ArticuloSeries();
+        if (line->ArticuloRangoSeries())
+            m_lineRanges[size_t(row - 1)] = line->ArticuloRangoSeries();
         ++row;
     }
     if (m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
@@ -771,6 +818,21 @@ void frmTransaccion::clearRow(qint16 row)
 {
     for (qint16 col = 1; col < ColumnCount; ++col)
         m_grid->setTextmatrix(row, col, QString());
+}
+
+LineSerialControl::Row frmTransaccion::serialRow(qint16 row, const ArticuloPtr& article) const
+{
+    return {article, m_lineSeries[size_t(row - 1)], m_lineRanges[size_t(row - 1)], m_current,
+            &m_documents->Articulos().Series()};
+}
+
+void frmTransaccion::editLineSerials()
+{
+    const qint16 row = m_grid->Row();
+    if (row < 1 || row >= m_grid->bgRowCount())
+        return;
+    LineSerialControl::editLineSerials(serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+                                       m_grid->textmatrix(row, QuantityCol));
 }
 
 void frmTransaccion::applyTypeLayout()
@@ -942,9 +1004,10 @@ void frmTransaccion::codeCellValid(qint16 row, bool& cancel)
         const double proposal = company().Attrib(15) != 0 ? article->ValorUltCom() : article->CostoPromedio();
         m_grid->setTextmatrix(row, CostCol, ExactDecimal::fromDouble(proposal).toString());
     }
+    LineSerialControl::purgeOtherArticle(serialRow(row, article));
     if (row == m_grid->bgRowCount() - 1) {
         m_grid->AddRow(1);
-        m_lineRefs.push_back(0);
+        growRowStores();
     }
     rowTotal(row);
     computeTotals();
@@ -1147,7 +1210,7 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
         if (!m_type || !focusedFieldAllowsDeparture())
             return;
         if (modifiers & Qt::AltModifier) {
-            DocumentEditors::notAvailable();
+            editLineSerials();
             return;
         }
         switch (key) {
@@ -1208,14 +1271,10 @@ bool frmTransaccion::documentAction(int mode)
     if (!m_current || !m_type || m_readOnly)
         return false;
     const QString number = padded(m_documento->text(), NumberWidth);
-    const QString before = m_openMode == 2 ? m_current->Numero() : m_proposedNumber;
     const auto account = m_current->Cuenta();
-    if (number != before
+    if (number != ownNumber()
         && m_documents->Find(m_type->Codigo(), number, account ? account->Cuenta() : QString())) {
-        tell(QStringLiteral("El documento ya existe"));
-        const Loading loading(*this);
-        m_documento->setText(m_openMode == 2 ? before : QString());
-        m_documento->setFocus();
+        refuseTakenNumber();
         return false;
     }
     if (!complete())
@@ -1228,9 +1287,14 @@ bool frmTransaccion::documentAction(int mode)
     if (!storeDocument())
         return false;
     const TransaccionPtr stored = m_current;
-    if (mode == 1)
-        PrintItem(stored);
     markClean();
+    if (m_type->AppContabilidad() && mustShowEntry() && !reviewEntry())
+        return true;
+    if (mode == 1) {
+        PrintItem(stored);
+        if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
+            PRINT_DETALLE_SERIES_RANGOS(stored);
+    }
     if (m_openMode == 1 && company().Attrib(AddCycleOption) == 1) {
         m_addCycle = true;
         release();
@@ -1242,23 +1306,78 @@ bool frmTransaccion::documentAction(int mode)
     return true;
 }
 
+bool frmTransaccion::mustShowEntry() const
+{
+    return m_current && DocumentEntry::mustShow(company(), *m_current);
+}
+
+bool frmTransaccion::reviewEntry()
+{
+    const TransaccionPtr document = m_current;
+    clsTransacciones* const documents = m_documents;
+    clsPartidas& journal = clsPartidas::of(documents->yearContext());
+    const DocumentEntry::Found found = DocumentEntry::of(journal, *document);
+    if (!found.entry)
+        return true;
+    DocumentEntry::review(journal, [&found](frmOpenPartida& review) { review.EditAsLink(found.entry, found.openAs); });
+    // A change of company or year while the entry was open released the document: the road ends here.
+    return m_current == document && m_documents == documents && isShown();
+}
+
+void frmTransaccion::openEntry()
+{
+    if (!m_documents || !m_current)
+        return;
+    clsPartidas& journal = clsPartidas::of(m_documents->yearContext());
+    const DocumentEntry::Found found = DocumentEntry::of(journal, *m_current);
+    if (!found.entry)
+        return;
+    // The editor stays usable while the entry is open.
+    DocumentEntry::show(m_entryWindow, this, journal,
+                        [&found](frmOpenPartida& window) { window.EditAsLink(found.entry, found.openAs); });
+}
+
+// The number the document holds: its stored one, or the proposal of a new one.
+QString frmTransaccion::ownNumber() const
+{
+    return m_openMode == 2 ? m_current->Numero() : m_proposedNumber;
+}
+
+void frmTransaccion::refuseTakenNumber()
+{
+    tell(QStringLiteral("El documento ya existe"));
+    const Loading loading(*this);
+    m_documento->setText(m_openMode == 2 ? m_current->Numero() : QString());
+    m_documento->setFocus();
+}
+
 // A failed write leaves the document on screen: nothing is posted or printed.
 bool frmTransaccion::storeDocument()
 {
+    const QString stored = m_openMode == 2 ? m_current->Numero() : QString();
     readDocument();
-    if (m_openMode == 1) {
-        // An untouched proposal follows the numbers taken meanwhile by others.
-        if (padded(m_documento->text(), NumberWidth) == m_proposedNumber)
-            m_current->setNumero(
-                padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth));
-        m_current->setCONTROL(m_documents->GetCorrel());
-        const TransaccionPtr added = m_documents->add(m_current);
-        if (!added)
-            return false;
-        m_current = added;
-        return true;
+    try {
+        if (m_openMode == 1) {
+            // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
+            const bool proposed = m_current->Numero() == m_proposedNumber;
+            m_current->setCONTROL(m_documents->GetCorrel());
+            const TransaccionPtr added = m_documents->add(
+                m_current, proposed ? clsTransacciones::NumberPolicy::Proposed : clsTransacciones::NumberPolicy::Typed);
+            if (!added)
+                return false;
+            m_current = added;
+            return true;
+        }
+        return m_documents->Update(m_current);
+    } catch (const NvError& error) {
+        // Another workstation took the typed number after it was checked.
+        if (!clsTransacciones::isTakenNumber(error))
+            throw;
+        if (m_openMode == 2)
+            m_current->setNumero(stored);
+        refuseTakenNumber();
+        return false;
     }
-    return m_documents->Update(m_current);
 }
 
 void frmTransaccion::readDocument()
@@ -1314,6 +1433,9 @@ void frmTransaccion::saveArticleLines()
         line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
         line->setReferencia(m_grid->textmatrix(row, ReferenceCol));
         line->setNaturaleza(m_type->Naturaleza());
+        // The very lists the serial entry filled become the line's.
+        line->setArticuloSeries(m_lineSeries[size_t(row - 1)]);
+        line->setArticuloRangoSeries(m_lineRanges[size_t(row - 1)]);
         // A retry after a refused save keeps the lines already added.
         if (!stored) {
             lines->add(line);
@@ -1352,6 +1474,12 @@ void frmTransaccion::CambiarNumero(const TransaccionPtr& document)
 {
     if (m_documents && document)
         StockDocumentOperations(*m_documents, this).renumber(document);
+}
+
+void frmTransaccion::PRINT_DETALLE_SERIES_RANGOS(const TransaccionPtr& document)
+{
+    if (document)
+        printSerialAnnex(*document);
 }
 
 void frmTransaccion::PrintItem(const TransaccionPtr& document)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/LineSerialControl.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/PurchaseTotals.h"
 #include "app/shell/ListWindow.h"
@@ -30,6 +31,7 @@ class clsBodega;
 class clsEmpresa;
 class clsTipoTransaccion;
 class frmModuloTransacciones;
+class frmOpenPartida;
 
 // The editor of inventory and purchase documents (types of editor kind 0):
 // the header, the article grid for types that post to stock (and "95") or
@@ -55,6 +57,8 @@ public:
     void PrintItem(const TransaccionPtr& document) override;
     bool hasCambiarNumero() const override { return true; }
     void CambiarNumero(const TransaccionPtr& document) override;
+    bool hasSerialAnnex() const override { return true; }
+    void PRINT_DETALLE_SERIES_RANGOS(const TransaccionPtr& document) override;
     bool isShown() const override { return EditorFrame::isShown(); }
     void hideEditor() override { hideWindow(); }
     bool settleUnsaved() override { return EditorFrame::settleUnsaved(); }
@@ -88,6 +92,7 @@ private:
     void buildControls();
     void buildGrid();
     void arrange(bool grid);
+    void placeHeader(bool grid);
     void connectFields();
     void connectGrid();
     clsEmpresa& company() const;
@@ -117,10 +122,13 @@ private:
 
     // Lines.
     void setRowCount(qint16 rows);
+    void growRowStores();
     void codeCellValid(qint16 row, bool& cancel);
     void quantityCellValid(qint16 row, bool& cancel);
     void rowTotal(qint16 row);
     void clearRow(qint16 row);
+    LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
+    void editLineSerials();
 
     // Totals.
     PurchaseTaxRules taxRules() const;
@@ -137,6 +145,13 @@ private:
     bool documentAction(int mode);
     bool complete();
     bool storeDocument();
+    // The journal entry of the document on screen.
+    bool mustShowEntry() const;
+    // Reviews the entry the save posted; false when the editor moved on meanwhile.
+    bool reviewEntry();
+    void openEntry();
+    QString ownNumber() const;
+    void refuseTakenNumber();
 
     QString amountText(Currency amount) const;
     Currency boxAmount(const AutoText* box) const;
@@ -196,10 +211,14 @@ private:
     Currency m_cachedGross;
     InventoryArrangement m_arrangement;
     std::vector<int> m_lineRefs;  // per grid row: the document line (from 1) it shows, 0 for none
+    // Per grid row r, at r - 1: the serials and serial ranges the row's line carries.
+    std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
+    std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRanges;
     Settings m_settings;
     std::unique_ptr<frmModuloTransacciones> m_options;
     std::unique_ptr<AccountFields> m_fields;
     QPointer<frmOpenCuentaCliente> m_accountEditor;
+    QPointer<frmOpenPartida> m_entryWindow;
 };
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "security/clsUser.h"
 
@@ -56,6 +57,41 @@ TEST_F(DocumentsTest, TwoWorkstationsSellingToOneCustomerAtOnceEndExact)
     EXPECT_EQ(text(u"SELECT COUNT(DISTINCT Numero) FROM Transaccion"_qs), QString::number(2 * SalesEach));
     EXPECT_EQ(customer(), QString::number(2 * SalesEach * 1130000) + u"/0"_qs);
     EXPECT_EQ(stock(u"A1"_qs), QString::number((30 - 2 * SalesEach) * 10000) + u",100000"_qs);
+}
+
+// A purchase number proposed here and taken meanwhile by another workstation:
+// the untouched proposal is stored under the type's next number, the same
+// number typed by hand is refused inside the write and nothing is stored.
+TEST_F(DocumentsTest, ANumberTakenAfterItWasProposedIsTakenAgainOrRefused)
+{
+    FakeYear other;
+    other.connection = openYearAsWorkstation(m_year.connection->path());
+    other.user = m_year.user;
+    clsTransacciones theirs;
+    other.collections = {&theirs};
+    ASSERT_TRUE(theirs.connect(other));
+
+    const QString proposal = m_documents.TipoTransacciones().Correlativo(u"03"_qs);
+    theirs.add(makeDocument(theirs, u"03"_qs, proposal));
+
+    const auto proposed = document(u"03"_qs, proposal);
+    m_documents.add(proposed, clsTransacciones::NumberPolicy::Proposed);
+    EXPECT_EQ(proposed->Numero(), u"       2"_qs);
+
+    const auto typed = document(u"03"_qs, proposal);
+    try {
+        m_documents.add(typed);
+        ADD_FAILURE() << "a taken number was stored";
+    } catch (const NvError& error) {
+        EXPECT_TRUE(clsTransacciones::isTakenNumber(error)) << error.what();
+    }
+    EXPECT_EQ(typed->Numero(), proposal);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 2);
+
+    // A proposal nobody took stays as it was.
+    const auto untouched = document(u"03"_qs, u"       3"_qs);
+    m_documents.add(untouched, clsTransacciones::NumberPolicy::Proposed);
+    EXPECT_EQ(untouched->Numero(), u"       3"_qs);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "accounting/link/clsEstilo.h"
+#include "accounting/link/clsEstilos.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/documents/common/SerialHook.h"
 #include "app/documents/common/DocumentPrint.h"
 #include "app/browsers/documents/frmListTransaccion.h"
 #include "app/documents/stock/StockEditorRegistration.h"
 #include "app/documents/stock/frmChangeTransacciones.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/documents/stock/frmTransaccion.h"
+#include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
@@ -17,9 +21,12 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/clsSeries.h"
 #include "library/clsParameters.h"
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
@@ -44,6 +51,53 @@ QString article(const char* code)
 {
     return QString::fromLatin1(code).rightJustified(14);
 }
+
+// Runs `hook` once when `question` is asked, then answers as the shell's prompter does.
+class HookedPrompter : public Prompter {
+public:
+    HookedPrompter(std::shared_ptr<test::ShellPrompter> inner, QString question, std::function<void()> hook)
+        : m_inner(std::move(inner)), m_question(std::move(question)), m_hook(std::move(hook))
+    {
+    }
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override
+    {
+        if (text == m_question && m_hook)
+            std::exchange(m_hook, {})();
+        return m_inner->message(text, title, icon, buttons);
+    }
+    std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
+                                     bool secret) override
+    {
+        return m_inner->inputText(prompt, title, initial, secret);
+    }
+    std::optional<QString> openFile(const FileDialog& dialog) override { return m_inner->openFile(dialog); }
+    std::optional<QString> saveFile(const FileDialog& dialog) override { return m_inner->saveFile(dialog); }
+
+private:
+    std::shared_ptr<test::ShellPrompter> m_inner;
+    QString m_question;
+    std::function<void()> m_hook;
+};
+
+// Stands in for the serial entry: records each opening and fills the serials the line still lacks.
+class FillingSerialHook : public SerialHook {
+public:
+    void editLineSerials(const LineSerials& line) override
+    {
+        opened << line;
+        for (qint32 k = line.COLLECTION_DETSERIES->Count(); k < line.MAX_ITEM_SERIES; ++k) {
+            auto serie = std::make_shared<clsSerie>();
+            serie->setCodigoArticulo(line.ITEM_ARTICULO);
+            serie->setSerie(QStringLiteral("SN%1").arg(k + 1));
+            auto link = std::make_shared<clsDetSerie>();
+            link->setID_SERIE(line.PARENT->add(serie));
+            line.COLLECTION_DETSERIES->add(link);
+        }
+    }
+    SeriePtr lookUpSerial() override { return nullptr; }
+
+    QList<LineSerials> opened;
+};
 
 class InventoryEditorTest : public testing::Test {
 protected:
@@ -71,14 +125,14 @@ protected:
             " ('88', 'Traslado', 2, 0, 0, 1, 0, 0, 0, 1, 0), ('89', 'Traslado destino', 1, 0, 0, 1, 0, 0, 0, 1, 0);"
             "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Central'), ('02', 'Norte');"
             "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Exento, UseSerial) VALUES"
-            " ('%1', 'Tornillo', 1, 8, 0, 0), ('%2', 'Libro', 1, 5, 1, 0);"
+            " ('%1', 'Tornillo', 1, 8, 0, 0), ('%2', 'Libro', 1, 5, 1, 0), ('%4', 'Telefono', 1, 100, 0, 1);"
             "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
-            " ('%1', '01', 0), ('%1', '02', 0), ('%2', '01', 0), ('%2', '02', 0);"
+            " ('%1', '01', 0), ('%1', '02', 0), ('%2', '01', 0), ('%2', '02', 0), ('%4', '01', 0), ('%4', '02', 0);"
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta,"
             " Clasificacion) VALUES ('%3', 'Proveedor Uno', 0, 0, '01', '00', '00', 3);"
             "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('00', 'Contado', 0),"
             " ('30', 'Credito', 30);")
-                 .arg(article("A1"), article("L1"), Supplier));
+                 .arg(article("A1"), article("L1"), Supplier, article("S1")));
         documents().TipoTransacciones().Refresh();
         documents().Articulos().Refresh();
         documents().Cuentas().Refresh();
@@ -180,6 +234,32 @@ protected:
         const QString control = value(QStringLiteral("SELECT CONTROL FROM Transaccion WHERE Codigo = '%1'")
                                           .arg(QString::fromLatin1(type)));
         return control.isEmpty() ? nullptr : documents().Item(control);
+    }
+
+    // Entries post to accounting with template "07" (stock against suppliers), whose ShowMe is on.
+    std::shared_ptr<clsEstilos> postEntries() const
+    {
+        exec(QStringLiteral(
+            "UPDATE TipoTransaccion SET AppContabilidad = 1, Contab1 = '07', Contab2 = '07' WHERE Codigo = 'EN';"
+            "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+            " VALUES ('1103        ', 'Inventario', '01', 2), ('2101        ', 'Proveedores', '01', 2);"));
+        documents().TipoTransacciones().Refresh();
+        clsPartidas::of(*basMainSystem().gAnno).catalogo().Refresh();
+        const auto store = clsEstilos::openFor(basMainSystem().gEmpresa);
+        auto estilo = std::make_shared<clsEstilo>();
+        estilo->setEstilo(QStringLiteral("07"));
+        estilo->setNombre(QStringLiteral("Entradas"));
+        estilo->setShowMe(QStringLiteral("1"));
+        for (const auto& [cuenta, cargos, abonos] : {std::tuple{"1103", "$TOTAL", ""}, std::tuple{"2101", "", "$TOTAL"}}) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(QStringLiteral("07"));
+            line->setCuenta(QString::fromLatin1(cuenta));
+            line->setCargos(QString::fromLatin1(cargos));
+            line->setAbonos(QString::fromLatin1(abonos));
+            estilo->EstiloItems()->add(line);
+        }
+        store->add(estilo);
+        return store;
     }
 
     static void onNextModal(std::function<void(QWidget& dialog)> action)
@@ -408,6 +488,185 @@ TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeave
     onNextModal([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
     transfer.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
     EXPECT_EQ(transfer.results.choice, OptionResults::Salir);
+}
+
+// Entries post to accounting with a template of two lines; whether the save
+// opens the entry for review, and whether "Partida" shows it again, is the
+// template's choice.
+TEST_F(InventoryEditorTest, TheTemplateDecidesWhetherTheSavedEntryIsReviewed)
+{
+    const auto store = postEntries();
+    clsPartidas& journal = clsPartidas::of(*basMainSystem().gAnno);
+
+    frmTransaccion& e = openEditor();
+    for (const bool showMe : {true, false}) {
+        SCOPED_TRACE(showMe);
+        const auto estilo = store->Item(QStringLiteral("07"));
+        estilo->setShowMe(showMe ? QStringLiteral("1") : QStringLiteral("0"));
+        store->Update(estilo);
+
+        e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+        header(e, "Contado");
+        e.grid()->SetFocusCell(1, 1);
+        line("A1", "5", "2");
+        // Saves by keyboard; the title of the entry editor the save opened, if any.
+        const auto saveAndReview = [&] {
+            QString reviewed;
+            onNextModal([&reviewed](QWidget& modal) {
+                if (auto* entry = qobject_cast<frmOpenPartida*>(&modal)) {
+                    reviewed = entry->windowTitle();
+                    entry->hideWindow();
+                }
+            });
+            saveByKeyboard();
+            QCoreApplication::processEvents();
+            // The main window takes the keyboard back from the closed entry editor.
+            QApplication::setActiveWindow(window.get());
+            return reviewed;
+        };
+        EXPECT_EQ(saveAndReview(), showMe ? QStringLiteral("EDICION") : QString());
+        EXPECT_FALSE(e.isShown());
+
+        const TransaccionPtr stored = documents().Item(
+            value(QStringLiteral("SELECT CONTROL FROM Transaccion WHERE Codigo = 'EN' ORDER BY CONTROL DESC LIMIT 1")));
+        ASSERT_NE(stored, nullptr);
+        ASSERT_NE(journal.Item(stored->CONTROL()), nullptr);
+        e.Edit(stored);
+        auto* partida = e.findChild<QPushButton*>(QStringLiteral("Command4"));
+        EXPECT_EQ(partida->isVisible(), showMe);
+        if (showMe) {
+            partida->click();
+            auto* entryWindow = window->findChild<frmOpenPartida*>();
+            ASSERT_NE(entryWindow, nullptr);
+            EXPECT_TRUE(entryWindow->isShown());
+            // The editor does not wait for it.
+            EXPECT_TRUE(e.isShown());
+            entryWindow->hideWindow();
+        }
+        // A change is posted again and reviewed as a new document is.
+        QApplication::setActiveWindow(window.get());
+        focus(e, "txtCuenta");
+        EXPECT_EQ(saveAndReview(), showMe ? QStringLiteral("EDICION") : QString());
+        EXPECT_FALSE(e.isShown());
+    }
+}
+
+// A number is taken inside the save: an untouched proposal used meanwhile
+// gives way to the next one; a typed number taken after the editor checked it
+// is refused and nothing is stored.
+TEST_F(InventoryEditorTest, ANumberTakenMeanwhileIsTakenAgainOrRefusedAtTheSave)
+{
+    const auto storeElsewhere = [this](const char* control, const char* number) {
+        exec(QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega) VALUES"
+                            " ('%1', 'EN', '%2', '%3', '%4', '01')")
+                 .arg(QString::fromLatin1(control).rightJustified(20), QString::fromLatin1(number).rightJustified(8),
+                      QDate(year, 3, 1).toString(Qt::ISODate), Supplier));
+    };
+    const auto count = [this](const char* number) {
+        return value(QStringLiteral("SELECT COUNT(*) FROM Transaccion WHERE Codigo = 'EN' AND Numero = '%1'")
+                         .arg(QString::fromLatin1(number).rightJustified(8)));
+    };
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    EXPECT_EQ(boxText(e, "txtDocumento"), QStringLiteral("       1"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    storeElsewhere("X1", "1");
+    saveByKeyboard();
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(count("2"), QStringLiteral("1"));
+
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    e.findChild<AutoText*>(QStringLiteral("txtDocumento"))->setText(QStringLiteral("       7"));
+    focus(e, "txtCuenta");
+    auto hooked = std::make_shared<HookedPrompter>(env.prompter, QStringLiteral("Esta seguro de guardar el documento"),
+                                                   [&] { storeElsewhere("X2", "7"); });
+    const PrompterScope scope(hooked);
+    env.prompter->clear();
+    saveByKeyboard();
+    EXPECT_EQ(env.prompter->texts(), (QStringList{QStringLiteral("Esta seguro de guardar el documento"),
+                                                  QStringLiteral("El documento ya existe")}));
+    EXPECT_TRUE(e.isShown());
+    EXPECT_EQ(boxText(e, "txtDocumento"), QString());
+    EXPECT_EQ(count("7"), QStringLiteral("1"));
+    EXPECT_EQ(stock("A1", "01"), QStringLiteral("5"));
+}
+
+// The quantity of a serial article opens the serial entry on the row's own
+// lists, Alt+F2 opens it again with the ranges too, and the save stores the
+// serials the entry put in those lists.
+TEST_F(InventoryEditorTest, SerialsFollowTheLineAndAltF2OpensThem)
+{
+    const auto hook = std::make_shared<FillingSerialHook>();
+    const auto previous = setSerialHook(hook);
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("S1", "2", "100");
+    ASSERT_EQ(hook->opened.size(), 1);
+    EXPECT_EQ(hook->opened[0].MAX_ITEM_SERIES, 2);
+    EXPECT_EQ(hook->opened[0].DetRangoSeries, nullptr);
+
+    e.grid()->SetFocusCell(1, 4);
+    key(Qt::Key_F2, Qt::AltModifier);
+    ASSERT_EQ(hook->opened.size(), 2);
+    EXPECT_EQ(hook->opened[1].COLLECTION_DETSERIES, hook->opened[0].COLLECTION_DETSERIES);
+    EXPECT_NE(hook->opened[1].DetRangoSeries, nullptr);
+    EXPECT_EQ(hook->opened[1].COLLECTION_DETSERIES->Count(), 2);
+
+    e.grid()->SetFocusCell(2, 1);
+    line("A1", "1", "8");
+    env.prompter->clear();
+    e.grid()->SetFocusCell(2, 4);
+    key(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Este articulo no requiere control de series")});
+    e.grid()->SetFocusCell(3, 1);
+    key(Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(hook->opened.size(), 2);
+
+    focus(e, "txtCuenta");
+    saveByKeyboard();
+    setSerialHook(previous);
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetSeries s JOIN DetArticulos d ON d.ID_DETARTICULO = s.ID_DETARTICULO"
+                                   " JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = 'EN'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(stock("S1", "01"), QStringLiteral("2"));
+}
+
+// A change of year while the saved entry is reviewed releases the document:
+// the road ends there, printing nothing, and the document stays stored.
+TEST_F(InventoryEditorTest, AYearChangeDuringTheReviewEndsTheRoadQuietly)
+{
+    postEntries();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    auto recorder = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(recorder);
+    bool reviewed = false;
+    onNextModal([&](QWidget& modal) {
+        if (auto* entry = qobject_cast<frmOpenPartida*>(&modal)) {
+            reviewed = true;
+            e.yearChanged(&documents(), &clsPartidas::of(*basMainSystem().gAnno));
+            entry->hideWindow();
+        }
+    });
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    e.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QCoreApplication::processEvents();
+    setDocumentPrinter(previous);
+    EXPECT_TRUE(reviewed);
+    EXPECT_TRUE(recorder->forms.isEmpty());
+    EXPECT_FALSE(e.isShown());
+    EXPECT_NE(storedOf("EN"), nullptr);
 }
 
 }  // namespace
