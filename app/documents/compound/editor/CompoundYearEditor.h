@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/compound/core/CompoundEditor.h"
+#include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/core/CompoundTransfer.h"
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
@@ -8,13 +9,16 @@
 
 namespace nv {
 
+class clsEmpresa;
 class clsTMTransacciones;
 class clsTransacciones;
+class frmOpenCuentaCliente;
 
 // The compound-invoice editor the list drives: opens a new bundle or a
-// stored one of the bound year in frmFacturacionCargo, and removes and voids
-// whole bundles through the year's bundle collection.
-class CompoundYearEditor : public CompoundEditor {
+// stored one of the bound year in frmFacturacionCargo, answers the window's
+// look-ups, checks and totals, saves the bundle through the year's bundle
+// collection and prints it; removes and voids whole bundles.
+class CompoundYearEditor : public CompoundEditor, private frmFacturacionCargo::Binding {
 public:
     CompoundYearEditor();
     ~CompoundYearEditor() override;
@@ -33,15 +37,51 @@ public:
 
 private:
     bool bound() const;
+    clsEmpresa& company() const;
     CompoundLookups lookups() const;
-    void open(const TMTransaccionPtr& bundle, bool readOnly);
+    TransaccionPtr invoice() const;
+    void open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode);
+    QString proposedNumber() const;
+    // The bundle on its invoice type's layout; the window's name and extras count for the bundle under edit.
+    void printBundle(const TMTransaccionPtr& bundle, bool underEdit);
+
+    // The window's binding.
+    bool numberInUse(const QString& number) override;
+    QString nextNumber() override;
+    bool lacksLedgerAccount() override;
+    bool fillBundle() override;
+    CompoundSaveRoad::Written writeBundle(CompoundSaveRoad::Mode mode) override;
+    void print() override;
+    bool addCycleOption() const override;
+    void startNext() override;
+    CompoundLineCheck lineCheck(int row) override;
+    bool mayChangePrices() override;
+    std::optional<std::array<double, 5>> articlePrices(const QString& code) override;
+    void computeTotals() override;
+    CuentaClientePtr chargeAccount(const QString& code) override;
+    void addAccount(const QString& code) override;
+    bool chargeStored(const QString& code) override;
+    QString customerReference() override;
+    void showAccounts() override;
+    void showArticles() override;
+    void customerChosen(const CuentaClientePtr& account) override;
+    CuentaClientePtr customer() override;
+    void branchChosen(const SucursalPtr& branch) override;
+    QString customerSalesperson(const CuentaClientePtr& account) override;
+    QString invoiceNumber() override;
+    TMTransaccionPtr holdingBundle(const QString& number) override;
+    void editBundle(const TMTransaccionPtr& bundle) override;
 
     QPointer<frmFacturacionCargo> m_window;
+    QPointer<frmOpenCuentaCliente> m_accountEditor;
     YearContext* m_year = nullptr;
     clsTMTransacciones* m_bundles = nullptr;
     clsTransacciones* m_documents = nullptr;
     TMTransaccionPtr m_bundle;
     CompoundRowMap m_rows;
+    // What Add chose, for the next bundle of the add cycle.
+    QString m_typeTab;
+    CompoundNewBundle m_start;
 };
 
 // Registers the editor with CompoundEditors, so the list's commands reach it.

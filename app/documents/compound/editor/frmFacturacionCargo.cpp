@@ -1,9 +1,12 @@
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
+#include "app/documents/common/AccountFields.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundLineRules.h"
+#include "app/documents/compound/editor/CompoundNumberCheck.h"
+#include "app/documents/sales/frmCustom1.h"
 #include "app/shell/TargetRegistry.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/KeyedColumnGrid.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -97,7 +101,9 @@ void frmFacturacionCargo::buildHeader()
     m_direccion = named(new QLineEdit(frame), "txtDireccion");
     m_direccion->setEnabled(false);
     m_existencia = named(new QLabel(frame), "lblExistencia");
-    for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha})
+    // The number and reference boxes move on at Enter as the masked boxes of the other editors do.
+    for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha,
+                                                        m_documento, m_referencia})
         setEnterAsTab(box);
 
     grid->addWidget(label("Vendedor:"), 0, 0);
@@ -211,6 +217,161 @@ void frmFacturacionCargo::buildFooter()
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command2"), [this] { DocumentAction(CloseMode); }); });
 }
 
+void frmFacturacionCargo::setBinding(Binding* binding)
+{
+    m_binding = binding;
+    // The header boxes' checks look up the year's accounts: they come with the binding.
+    if (m_binding && !m_fields)
+        connectHeader();
+}
+
+void frmFacturacionCargo::connectHeader()
+{
+    AccountFields::Hooks hooks;
+    hooks.account = [this](const QString& code) { return m_binding ? m_binding->chargeAccount(code) : nullptr; };
+    hooks.addAccount = [this](const QString& code) {
+        if (m_binding)
+            m_binding->addAccount(code);
+    };
+    hooks.documentAccount = [this] { return m_binding ? m_binding->customer() : nullptr; };
+    hooks.blankAccount = [this] { blankAccount(); };
+    hooks.accountFound = [this](const CuentaClientePtr& account, const QString& typed) { accountFound(account, typed); };
+    hooks.branchFound = [this](const SucursalPtr& branch) {
+        m_sucursal->setText(branch->Nombre());
+        if (m_binding)
+            m_binding->branchChosen(branch);
+    };
+    m_fields = std::make_unique<AccountFields>(*m_cuenta, *m_subCliente, std::move(hooks));
+    m_documento->setDepartureCheck([this] { return numberLeft(); });
+    // The name box opens for the final consumer only, and only until it is left.
+    connect(m_nombre, &QLineEdit::editingFinished, this, [this] { m_nombre->setEnabled(false); });
+    connect(m_valorPercepcion, &QLineEdit::editingFinished, this, [this] {
+        if (m_valorPercepcion->isEnabled())
+            perceptionLeft();
+    });
+}
+
+void frmFacturacionCargo::blankAccount()
+{
+    m_subCliente->setEnabled(false);
+    for (QWidget* next : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha})
+        if (next->isVisible() && next->isEnabled()) {
+            QTimer::singleShot(0, next, [next] { next->setFocus(Qt::TabFocusReason); });
+            return;
+        }
+}
+
+void frmFacturacionCargo::accountFound(const CuentaClientePtr& account, const QString& typed)
+{
+    m_nombre->setText(account->Nombre());
+    m_direccion->setText(account->Direccion());
+    m_subCliente->setEnabled(true);
+    if (typed == FinalConsumerAccount)
+        m_nombre->setEnabled(true);
+    if (m_binding) {
+        m_binding->customerChosen(account);
+        const QString salesperson = m_binding->customerSalesperson(account);
+        if (const int at = salesperson.isEmpty() ? -1 : m_vendedor->findText(salesperson, Qt::MatchExactly); at >= 0)
+            m_vendedor->setCurrentIndex(at);
+    }
+    if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
+        m_subCliente->setEnabled(false);
+        m_subCliente->clear();
+        m_sucursal->clear();
+    }
+    m_concepto->setEnabled(true);
+    // The customer decides the lines' tax.
+    if (m_binding)
+        m_binding->computeTotals();
+    if (m_subCliente->isEnabled())
+        QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(Qt::TabFocusReason); });
+}
+
+bool frmFacturacionCargo::numberLeft()
+{
+    if (!m_binding || m_readOnly)
+        return true;
+    CompoundNumberCheck::Hooks hooks;
+    hooks.taken = [this](const QString& number) { return m_binding->numberInUse(number); };
+    hooks.holdingBundle = [this](const QString& number) { return m_binding->holdingBundle(number); };
+    // The stored bundle replaces this one once the focus change is over.
+    hooks.edit = [this](const TMTransaccionPtr& bundle) {
+        QTimer::singleShot(0, this, [this, bundle] {
+            if (m_binding)
+                runGuarded(objectName(), [&] { m_binding->editBundle(bundle); });
+        });
+    };
+    const auto outcome = CompoundNumberCheck(std::move(hooks))
+                             .check(m_documento->text(), m_binding->invoiceNumber(),
+                                    m_road.mode() == CompoundSaveRoad::Adding);
+    m_documento->setText(outcome.box);
+    return outcome.accepted;
+}
+
+void frmFacturacionCargo::perceptionLeft()
+{
+    Currency sum;
+    for (QLineEdit* box : {m_valorNeto, m_valorExento, m_valorImpuesto, m_valorPercepcion}) {
+        if (box != m_valorPercepcion && box->text().isEmpty())
+            box->setText(QStringLiteral("0"));
+        sum += clsLibraryString::Convert(box->text());
+    }
+    m_total->setText(formatByPattern(sum.toString(), RowwiseBoxFormat));
+    m_valorPercepcion->setEnabled(false);
+    m_valorPercepcionB->setEnabled(false);
+}
+
+CompoundHeaderForm frmFacturacionCargo::headerForm() const
+{
+    CompoundHeaderForm form;
+    form.vendedorIndex = m_vendedor->currentIndex();
+    form.formaPagoIndex = m_formaPago->currentIndex();
+    form.fecha = m_fecha->date();
+    form.documento = m_documento->text();
+    form.cuenta = m_cuenta->text();
+    form.subCliente = m_subCliente->text();
+    form.sucursal = m_sucursal->text();
+    form.nombre = m_nombre->text();
+    form.direccion = m_direccion->text();
+    form.referencia = m_referencia->text();
+    form.numeroFin = m_numeroFin->text();
+    form.concepto = m_concepto->text();
+    form.valorNeto = m_valorNeto->text();
+    form.descuento = m_descuento;
+    form.valorExento = m_valorExento->text();
+    form.valorImpuesto = m_valorImpuesto->text();
+    form.valorPercepcion = m_valorPercepcion->text();
+    form.total = m_total->text();
+    form.totalB = m_totalB->text();
+    return form;
+}
+
+QList<CompoundGridRow> frmFacturacionCargo::lineRows() const
+{
+    QList<CompoundGridRow> rows;
+    for (qint16 row = 1; row < m_lines->bgRowCount(); ++row)
+        rows.append({m_lines->textmatrix(row, 1), m_lines->textmatrix(row, 2), m_lines->textmatrix(row, 3),
+                     m_lines->textmatrix(row, 4), m_lines->textmatrix(row, 5), m_lines->textmatrix(row, 6),
+                     m_lines->textmatrix(row, 7), m_lines->textmatrix(row, 8)});
+    return rows;
+}
+
+void frmFacturacionCargo::setLineMarker(int row, const QString& marker)
+{
+    m_lines->setTextmatrix(static_cast<qint16>(row), 8, marker);
+}
+
+void frmFacturacionCargo::showInvoiceTotals(const RowwiseTotals& totals)
+{
+    const auto shown = [](Currency amount) { return formatByPattern(amount.toString(), RowwiseBoxFormat); };
+    m_valorNeto->setText(shown(totals.gravado));
+    m_valorExento->setText(shown(totals.exento));
+    m_valorImpuesto->setText(shown(totals.impuesto));
+    m_valorPercepcion->setText(shown(totals.percepcion));
+    m_descuento = totals.descuento.toString();
+    setInvoiceTotal(shown(totals.total()));
+}
+
 void frmFacturacionCargo::setupLineGrid()
 {
     m_lines->setBgColumnCount(LineColumns);
@@ -304,6 +465,11 @@ void frmFacturacionCargo::setReadOnly(bool readOnly)
 void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
                                      const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle)
 {
+    const Loading loading(*this);
+    m_extras = {};
+    m_descuento = header.descuento;
+    m_subCliente->setEnabled(!header.cuenta.trimmed().isEmpty());
+    m_nombre->setEnabled(false);
     FillCombos(*m_vendedor, *m_formaPago, lookups.salespersonNames, lookups.paymentTermNames);
     m_vendedor->setCurrentIndex(header.vendedorIndex);
     m_formaPago->setCurrentIndex(header.formaPagoIndex);
@@ -328,6 +494,7 @@ void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const Com
     }
     m_charges->showCharges(bundle, header.referencia);
     setInvoiceTotal(header.total);
+    markClean();
 }
 
 void frmFacturacionCargo::setInvoiceTotal(const QString& text)
@@ -429,7 +596,7 @@ bool frmFacturacionCargo::isEditorKey(const QKeyEvent* event) const
 {
     if (priceLevelKey(event) > 0)
         return true;
-    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_Q, Qt::Key_Z, Qt::Key_D, Qt::Key_P, Qt::Key_F2, Qt::Key_F3})
+    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_U, Qt::Key_Q, Qt::Key_Z, Qt::Key_D, Qt::Key_P, Qt::Key_F2, Qt::Key_F3})
         if (isCtrlKey(event, key))
             return true;
     return false;
@@ -453,6 +620,11 @@ void frmFacturacionCargo::editorKey(QKeyEvent* event)
             if (focusedFieldAllowsDeparture())
                 DocumentAction(PrintMode);
             break;
+        case Qt::Key_U: {
+            frmCustom1 dialog(this);
+            dialog.edit(m_extras);
+            break;
+        }
         case Qt::Key_Q:
             if (!m_readOnly && pricesAllowed())
                 removeTaxFromPrices();

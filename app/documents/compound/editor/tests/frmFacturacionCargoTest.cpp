@@ -66,6 +66,13 @@ public:
     QString customerReference() override { return QStringLiteral("1101"); }
     void showAccounts() override { log << "accounts"; }
     void showArticles() override { log << "articles"; }
+    void customerChosen(const CuentaClientePtr&) override { log << "customer"; }
+    CuentaClientePtr customer() override { return account; }
+    void branchChosen(const SucursalPtr&) override {}
+    QString customerSalesperson(const CuentaClientePtr&) override { return {}; }
+    QString invoiceNumber() override { return QStringLiteral("      15"); }
+    TMTransaccionPtr holdingBundle(const QString&) override { return nullptr; }
+    void editBundle(const TMTransaccionPtr&) override {}
 };
 
 class frmFacturacionCargoTest : public ::testing::Test {
