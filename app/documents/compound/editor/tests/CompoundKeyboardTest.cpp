@@ -33,8 +33,10 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,32 @@ protected:
     }
     static QString box(const char* name) { return child<QLineEdit>(name)->text(); }
 
+    static void onNextModal(std::function<void(QWidget& dialog)> action)
+    {
+        QTimer::singleShot(0, [action = std::move(action)] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                action(*modal);
+        });
+    }
+    void openNew()
+    {
+        window->menuItem(u"mnuMovFacturacionAjena"_qs)->trigger();
+        ASSERT_NE(compoundList(), nullptr);
+        compoundList()->Add();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+    }
+    static void leave(const char* box, const QString& typed)
+    {
+        auto* edit = child<QLineEdit>(box);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        // The focus moves once the check is done.
+        QCoreApplication::processEvents();
+    }
+
     // A charge typed into the grid: the first key opens the edit box, Enter commits it.
     static void typeCharge(int row, const char* column, const QString& text)
     {
@@ -172,12 +200,7 @@ protected:
     // 2 x B2 (exempt, 40.00) to customer 100, and charges to 300 and 400.
     void typeBundle()
     {
-        window->menuItem(u"mnuMovFacturacionAjena"_qs)->trigger();
-        frmListFacturacionCargo* list = compoundList();
-        ASSERT_NE(list, nullptr);
-        list->Add();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+        openNew();
         ASSERT_EQ(focus()->objectName(), u"cmbVendedor"_qs);
         EXPECT_EQ(box("txtDocumento"), u"       1"_qs);
 
@@ -385,6 +408,74 @@ TEST_F(CompoundKeyboardTest, ThePrintOfTheAddCycleStartsTheNextBundleWithItsDate
     EXPECT_TRUE(form().lines().textmatrix(1, 1).isEmpty());
     EXPECT_EQ(box("txtDocumento"), u"       2"_qs);
     EXPECT_EQ(child<QDateTimeEdit>("txtFecha")->date(), typed);
+}
+
+TEST_F(CompoundKeyboardTest, TheHeaderBoxesCheckAccountBranchNumberAndPerception)
+{
+    documents().Connection()->executeScript(
+        u"INSERT INTO Sucursales (Cuenta, SubCuenta, Nombre) VALUES ('       300', '  1', 'Puerto');"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto,"
+        " ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES ('                 900', 'S1', '       5',"
+        " '%1', '       100', '01', '01', '01', 0, 0, 0, 0, 'SUP', '%1')"_qs.arg(
+            workingPeriod().workingDate().toString(Qt::ISODate)));
+    documents().Cuentas().Refresh();
+    openNew();
+
+    env.prompter->thenAnswer(Answer::No);
+    leave("txtCuenta", u"999"_qs);
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"El Codigo NO existe, Desea Agregarlo"_qs});
+    EXPECT_EQ(focus()->objectName(), u"txtCuenta"_qs);
+    EXPECT_EQ(box("txtCuenta"), u"       999"_qs);
+
+    // A customer with branches sends the focus to the branch box, which takes only a branch of its own.
+    leave("txtCuenta", u"300"_qs);
+    EXPECT_EQ(box("txtNombre"), u"Aduana"_qs);
+    ASSERT_EQ(focus()->objectName(), u"txtSubCliente"_qs);
+    env.prompter->clear();
+    env.prompter->thenAnswer(Answer::Ok);
+    leave("txtSubCliente", u"7"_qs);
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"El codigo de sucursal no existe"_qs});
+    EXPECT_EQ(focus()->objectName(), u"txtSubCliente"_qs);
+    leave("txtSubCliente", u"1"_qs);
+    EXPECT_EQ(box("txtSucursal"), u"Puerto"_qs);
+
+    // A number held by a document of no bundle cannot be shown here: it is refused.
+    env.prompter->clear();
+    env.prompter->thenAnswer(Answer::Yes).thenAnswer(Answer::Ok);
+    leave("txtDocumento", u"5"_qs);
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"El documento ya existe, Desea Verlo Nuevamente"_qs,
+                                                  u"El Numero de documento ya existe"_qs}));
+    EXPECT_EQ(focus()->objectName(), u"txtDocumento"_qs);
+    leave("txtDocumento", u"6"_qs);
+    EXPECT_EQ(box("txtDocumento"), u"       6"_qs);
+
+    // Ctrl+Z opens the perception box; leaving it totals the boxes and closes it again.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    auto* perception = child<QLineEdit>("txtValorPercepcion");
+    ASSERT_TRUE(perception->isEnabled());
+    perception->setFocus();
+    perception->selectAll();
+    QTest::keyClicks(perception, u"4.25"_qs);
+    child<QLineEdit>("txtReferencia")->setFocus();
+    EXPECT_FALSE(perception->isEnabled());
+    EXPECT_EQ(box("txtTotal"), u"4.25"_qs);
+
+    // Ctrl+U: the freight typed there is printed with this bundle only.
+    onNextModal([](QWidget& dialog) {
+        auto* freight = dialog.findChild<QLineEdit*>(u"Text1"_qs);
+        freight->selectAll();
+        QTest::keyClicks(freight, u"12.5"_qs);
+        dialog.findChild<QPushButton*>(u"Command1"_qs)->click();
+    });
+    key(Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(form().extras().freight, *Currency::parse(u"12.5"));
+
+    // Work typed and not saved is settled before the company or year changes.
+    env.prompter->clear();
+    env.prompter->thenAnswer(Answer::Cancel);
+    EXPECT_FALSE(static_cast<UnsavedWork&>(form()).settleUnsavedWork());
+    EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
+    EXPECT_TRUE(form().isShown());
 }
 
 }  // namespace
