@@ -120,9 +120,22 @@ CompoundLookups CompoundYearEditor::lookups() const
     };
     found.paymentTerm = [documents](int position) { return documents->FormaPagos().Item(position); };
     found.salesperson = [documents](int position) { return documents->Vendedores().Item(position); };
-    found.article = [documents](const QString& code) { return documents->Articulos().Item(code); };
+    found.article = [this](const QString& code) { return article(code); };
     found.salespersonNames = namesOf(m_documents->Vendedores());
     found.paymentTermNames = namesOf(m_documents->FormaPagos());
+    return found;
+}
+
+ArticuloPtr CompoundYearEditor::article(const QString& code) const
+{
+    // Each check and each totals run names the rows' articles again: one read per code and bundle.
+    const auto at = m_articles.constFind(code);
+    if (at != m_articles.constEnd())
+        return *at;
+    ArticuloPtr found = m_documents->Articulos().Item(code);
+    // A code that names no article may name one later.
+    if (found)
+        m_articles.insert(code, found);
     return found;
 }
 
@@ -137,6 +150,7 @@ void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, Com
 {
     m_bundle = bundle;
     m_rows.clear();
+    m_articles.clear();
     const clsEmpresa& owner = company();
     m_window->setCompanyRules(owner.TazaImpuesto(), owner.Attrib(14));
     m_window->road().setMode(mode);
@@ -401,17 +415,17 @@ CompoundLineCheck CompoundYearEditor::lineCheck(int row)
     const QString warehouse = document && document->Bodega() ? document->Bodega()->Bodega() : QString();
     clsArticulos& articles = m_documents->Articulos();
     CompoundLineCheck::Hooks hooks;
-    hooks.article = [&articles](const QString& code) -> std::optional<CompoundLineCheck::Article> {
-        const auto article = articles.Item(code);
-        if (!article)
+    hooks.article = [this](const QString& code) -> std::optional<CompoundLineCheck::Article> {
+        const ArticuloPtr found = article(code);
+        if (!found)
             return std::nullopt;
-        return CompoundLineCheck::Article{article->CodigoArticulo(),
-                                          article->Nombre(),
-                                          article->Exento(),
-                                          int(article->Tipo().toDouble()),
-                                          article->CostoPromedio(),
-                                          {article->Precio1(), article->Precio2(), article->Precio3(),
-                                           article->Precio4(), article->Precio5()}};
+        return CompoundLineCheck::Article{found->CodigoArticulo(),
+                                          found->Nombre(),
+                                          found->Exento(),
+                                          int(found->Tipo().toDouble()),
+                                          found->CostoPromedio(),
+                                          {found->Precio1(), found->Precio2(), found->Precio3(),
+                                           found->Precio4(), found->Precio5()}};
     };
     hooks.stock = [&articles, warehouse](const QString& code) { return articles.GetExistenciaBodega(code, warehouse); };
     // The stored invoice's own quantity returns to the stock it may take.
@@ -434,11 +448,11 @@ bool CompoundYearEditor::mayChangePrices()
 
 std::optional<std::array<double, 5>> CompoundYearEditor::articlePrices(const QString& code)
 {
-    const auto article = m_documents->Articulos().Item(code);
-    if (!article)
+    const ArticuloPtr found = article(code);
+    if (!found)
         return std::nullopt;
-    return std::array<double, 5>{article->Precio1(), article->Precio2(), article->Precio3(), article->Precio4(),
-                                 article->Precio5()};
+    return std::array<double, 5>{found->Precio1(), found->Precio2(), found->Precio3(), found->Precio4(),
+                                 found->Precio5()};
 }
 
 void CompoundYearEditor::computeTotals()
@@ -455,9 +469,10 @@ void CompoundYearEditor::computeTotals()
         const CompoundGridRow& row = rows.at(r);
         if (row.isBlank())
             continue;
-        const auto article = m_documents->Articulos().Item(row.code);
-        const QString marker = partyExempt || (article && article->Exento()) ? QStringLiteral("0") : QStringLiteral("1");
-        m_window->setLineMarker(r + 1, marker);
+        const ArticuloPtr found = article(row.code);
+        const QString marker = partyExempt || (found && found->Exento()) ? QStringLiteral("0") : QStringLiteral("1");
+        if (marker != row.marker)
+            m_window->setLineMarker(r + 1, marker);
         lines.push_back(rowwiseLine(row.total, row.discount, marker));
     }
     const auto& type = document->Codigo();

@@ -5,6 +5,9 @@
 #include "app/documents/compound/core/CompoundTransfer.h"
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
+#include "datalayer/stock/clsArticulo.h"
+
+#include <QHash>
 #include <QPointer>
 
 namespace nv {
@@ -33,6 +36,8 @@ public:
     void hideEditor() override;
 
     frmFacturacionCargo* window() const { return m_window; }
+    // The invoice totals worked again from the line grid's texts (ComputeTotals).
+    void computeTotals() override;
     const TMTransaccionPtr& bundle() const { return m_bundle; }
 
 private:
@@ -40,6 +45,7 @@ private:
     clsEmpresa& company() const;
     CompoundLookups lookups() const;
     TransaccionPtr invoice() const;
+    ArticuloPtr article(const QString& code) const;
     void open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode);
     QString proposedNumber() const;
     // The bundle on its invoice type's layout; the window's name and extras count for the bundle under edit.
@@ -57,7 +63,6 @@ private:
     CompoundLineCheck lineCheck(int row) override;
     bool mayChangePrices() override;
     std::optional<std::array<double, 5>> articlePrices(const QString& code) override;
-    void computeTotals() override;
     CuentaClientePtr chargeAccount(const QString& code) override;
     void addAccount(const QString& code) override;
     bool chargeStored(const QString& code) override;
@@ -79,6 +84,7 @@ private:
     clsTransacciones* m_documents = nullptr;
     TMTransaccionPtr m_bundle;
     CompoundRowMap m_rows;
+    mutable QHash<QString, ArticuloPtr> m_articles;
     // What Add chose, for the next bundle of the add cycle.
     QString m_typeTab;
     CompoundNewBundle m_start;

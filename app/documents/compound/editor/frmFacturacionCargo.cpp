@@ -34,9 +34,18 @@ namespace {
 
 const QString Caption = QStringLiteral("Facturación");
 
+// A box the user does not type in keeps black text, so that its figure reads well.
+QLineEdit* readable(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+    return box;
+}
+
 QLineEdit* totalBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = readable(new QLineEdit(parent));
     box->setObjectName(QString::fromLatin1(name));
     box->setEnabled(false);
     box->setAlignment(Qt::AlignRight);
@@ -94,12 +103,15 @@ void frmFacturacionCargo::buildHeader()
     m_cuenta->setMaxLength(10);
     m_nombre = named(new QLineEdit(frame), "txtNombre");
     m_nombre->setEnabled(false);
+    readable(m_nombre);
     m_subCliente = named(new CheckedLineEdit(frame), "txtSubCliente");
     m_subCliente->setMaxLength(3);
     m_sucursal = named(new QLineEdit(frame), "txtSucursal");
     m_sucursal->setEnabled(false);
+    readable(m_sucursal);
     m_direccion = named(new QLineEdit(frame), "txtDireccion");
     m_direccion->setEnabled(false);
+    readable(m_direccion);
     m_existencia = named(new QLabel(frame), "lblExistencia");
     // The number and reference boxes move on at Enter as the masked boxes of the other editors do.
     for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha,
