@@ -17,6 +17,7 @@
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
 #include "controls/grid/Grid.h"
+#include "controls/widgets/EditorFrame.h"
 #include "controls/lists/KeyedColumnGrid.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -87,24 +88,36 @@ void prepareYear(clsAnno& anno)
 QString price(int row) { return QStringLiteral("%1.2500").arg(row + 1); }
 QString quantity(int row) { return QString::number(1 + row % 5); }
 
-// The rows and charges as typed; the customer in the account box.
+// The customer, rows and charges as typed, each cell checked as it is left.
 void fillWindow(frmFacturacionCargo& form)
 {
-    form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
+    auto* customer = form.findChild<CheckedLineEdit*>(QStringLiteral("txtCuenta"));
+    customer->setText(QStringLiteral("100"));
+    if (!customer->allowDeparture())
+        fail("the customer was refused");
     Grid& grid = form.lines();
     for (qint16 row = 1; row <= Lines; ++row) {
-        grid.setTextmatrix(row, 1, article(row));
-        grid.setTextmatrix(row, 4, quantity(row));
+        for (const auto& [column, text] : {std::pair<qint16, QString>{1, article(row)}, {4, quantity(row)}}) {
+            grid.setTextmatrix(row, column, text);
+            if (column == 1)
+                grid.setTextmatrix(row, 6, price(row));
+            qint16 r = row;
+            qint16 c = column;
+            bool cancel = false;
+            emit grid.ValidCell(r, c, cancel);
+            if (cancel)
+                fail("a line was refused");
+        }
         grid.setTextmatrix(row, 5, row % 3 == 0 ? QStringLiteral("5.00") : QStringLiteral("0.00"));
-        grid.setTextmatrix(row, 6, price(row));
-        grid.setTextmatrix(row, 7, amounts::rowTotal(clsLibraryString::Convert(quantity(row)),
-                                                     amounts::priceOf(price(row)), 2).toString());
-        grid.setTextmatrix(row, 8, QStringLiteral("1"));
     }
-    KeyedColumnGrid& charges = *form.charges().grid();
+    ChargesGrid& charges = form.charges();
     for (int k = 0; k < Charges; ++k) {
-        charges.setCellText(k, QStringLiteral("CUENTA"), chargeAccount(k + 1));
-        charges.setCellText(k, QStringLiteral("TOTAL"), chargeAmountText(Currency::fromInt(10 + k)));
+        for (const auto& [column, text] : {std::pair<const char*, QString>{"CUENTA", chargeAccount(k + 1)},
+                                           {"TOTAL", QString::number(10 + k)}}) {
+            if (!charges.beginEdit(k, charges.grid()->columnOf(QString::fromLatin1(column)), text)
+                || !charges.commitEdit())
+                fail("a charge was refused");
+        }
     }
 }
 

@@ -115,9 +115,7 @@ CompoundLookups CompoundYearEditor::lookups() const
 {
     clsTransacciones* documents = m_documents;
     CompoundLookups found;
-    found.account = [documents](const QString& code) {
-        return documents->Cuentas().Item(clsLibraryString::padl(code, AccountFields::AccountWidth));
-    };
+    found.account = [this](const QString& code) { return account(clsLibraryString::padl(code, AccountFields::AccountWidth)); };
     found.paymentTerm = [documents](int position) { return documents->FormaPagos().Item(position); };
     found.salesperson = [documents](int position) { return documents->Vendedores().Item(position); };
     found.article = [this](const QString& code) { return article(code); };
@@ -128,7 +126,7 @@ CompoundLookups CompoundYearEditor::lookups() const
 
 ArticuloPtr CompoundYearEditor::article(const QString& code) const
 {
-    // Each check and each totals run names the rows' articles again: one read per code and bundle.
+    // Each check and each totals run names the rows' articles again.
     const auto at = m_articles.constFind(code);
     if (at != m_articles.constEnd())
         return *at;
@@ -136,6 +134,19 @@ ArticuloPtr CompoundYearEditor::article(const QString& code) const
     // A code that names no article may name one later.
     if (found)
         m_articles.insert(code, found);
+    return found;
+}
+
+CuentaClientePtr CompoundYearEditor::account(const QString& code) const
+{
+    // The header, the charges grid and the save name the same accounts; the
+    // print reads the balance afresh.
+    const auto at = m_accounts.constFind(code);
+    if (at != m_accounts.constEnd())
+        return *at;
+    CuentaClientePtr found = m_documents->Cuentas().Item(code);
+    if (found)
+        m_accounts.insert(code, found);
     return found;
 }
 
@@ -151,6 +162,7 @@ void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, Com
     m_bundle = bundle;
     m_rows.clear();
     m_articles.clear();
+    m_accounts.clear();
     const clsEmpresa& owner = company();
     m_window->setCompanyRules(owner.TazaImpuesto(), owner.Attrib(14));
     m_window->road().setMode(mode);
@@ -369,8 +381,7 @@ bool CompoundYearEditor::fillBundle()
                                  type ? type->Codigo2() : nullptr,
                                  m_documents->FormaPagos().Item(QStringLiteral("02")),
                                  customerReference()};
-    clsTransacciones* documents = m_documents;
-    const ChargeBuilder builder(header, [documents](const QString& code) { return documents->Cuentas().Item(code); });
+    const ChargeBuilder builder(header, [this](const QString& code) { return account(code); });
     QList<ChargeRow> rows = m_window->charges().rows();
     if (builder.build(*m_bundle, rows) == ChargeBuilder::Result::MissingTerm) {
         tellCritical(ChargeBuilder::MissingTermText);
@@ -462,7 +473,7 @@ void CompoundYearEditor::computeTotals()
         return;
     const CuentaClientePtr account = customer();
     const bool partyExempt = account && account->Exento();
-    const QList<CompoundGridRow> rows = m_window->lineRows();
+    const QList<CompoundGridRow> rows = m_window->totalsRows();
     std::vector<RowwiseLine> lines;
     // Every run decides each row's tax again: the customer may have changed.
     for (int r = 0; r < rows.size(); ++r) {
@@ -489,7 +500,7 @@ void CompoundYearEditor::computeTotals()
 
 CuentaClientePtr CompoundYearEditor::chargeAccount(const QString& code)
 {
-    return m_documents->Cuentas().Item(code);
+    return account(code);
 }
 
 void CompoundYearEditor::addAccount(const QString& code)

@@ -45,7 +45,9 @@ private:
     clsEmpresa& company() const;
     CompoundLookups lookups() const;
     TransaccionPtr invoice() const;
+    // Read once per bundle; a code that names nothing is asked again.
     ArticuloPtr article(const QString& code) const;
+    CuentaClientePtr account(const QString& code) const;
     void open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode);
     QString proposedNumber() const;
     // The bundle on its invoice type's layout; the window's name and extras count for the bundle under edit.
@@ -85,6 +87,7 @@ private:
     TMTransaccionPtr m_bundle;
     CompoundRowMap m_rows;
     mutable QHash<QString, ArticuloPtr> m_articles;
+    mutable QHash<QString, CuentaClientePtr> m_accounts;
     // What Add chose, for the next bundle of the add cycle.
     QString m_typeTab;
     CompoundNewBundle m_start;

@@ -368,6 +368,22 @@ QList<CompoundGridRow> frmFacturacionCargo::lineRows() const
     return rows;
 }
 
+QList<CompoundGridRow> frmFacturacionCargo::totalsRows() const
+{
+    QList<CompoundGridRow> rows;
+    for (qint16 row = 1; row < m_lines->bgRowCount(); ++row) {
+        CompoundGridRow cells;
+        cells.code = m_lines->textmatrix(row, 1);
+        if (!cells.isBlank()) {
+            cells.discount = m_lines->textmatrix(row, 5);
+            cells.total = m_lines->textmatrix(row, 7);
+            cells.marker = m_lines->textmatrix(row, 8);
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
 void frmFacturacionCargo::setLineMarker(int row, const QString& marker)
 {
     m_lines->setTextmatrix(static_cast<qint16>(row), 8, marker);
@@ -513,11 +529,13 @@ void frmFacturacionCargo::setInvoiceTotal(const QString& text)
 {
     m_total->setText(text);
     m_total1->setText(text);
-    chargesTotalChanged(m_charges->total());
+    chargesTotalChanged(m_chargesTotal);
 }
 
 void frmFacturacionCargo::chargesTotalChanged(Currency total)
 {
+    // The charges grid reports every change of its total: kept for the grand total.
+    m_chargesTotal = total;
     const QString shown = chargeAmountText(total);
     m_totalB->setText(shown);
     m_total2->setText(shown);

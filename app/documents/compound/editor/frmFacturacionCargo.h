@@ -94,6 +94,8 @@ public:
     CompoundHeaderForm headerForm() const;
     // The article grid's rows 1 on.
     QList<CompoundGridRow> lineRows() const;
+    // The same with only what the totals read: code, discount, total and tax marker.
+    QList<CompoundGridRow> totalsRows() const;
     // The rows' tax markers (column 8), rewritten by the totals.
     void setLineMarker(int row, const QString& marker);
     // The invoice totals boxes and the grand totals.
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<AccountFields> m_fields;
     SalesPrintExtras m_extras;
     QString m_descuento;  // the lines' discount, which no box shows
+    Currency m_chargesTotal;
     Binding* m_binding = nullptr;
     bool m_readOnly = false;
     Currency m_taxRate;
