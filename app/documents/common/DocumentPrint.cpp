@@ -2,7 +2,9 @@
 
 #include "app/documents/common/SerialAnnex.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/company/clsMonedas.h"
 #include "printing/forms/clsDEFPrintForms.h"
 #include "printing/preview/clsVirtualPrinter.h"
 
@@ -59,6 +61,16 @@ void RecordingDocumentPrinter::preview(clsVirtualPrinter& pages)
     for (const auto& item : pages.items())
         texts << item->text;
     previews << texts;
+}
+
+QString currencyWordAt(int position)
+{
+    const auto& application = basMainSystem().gNorvanta;
+    const auto& list = application ? application->Monedas() : nullptr;
+    if (!list || position < 1 || position > list->Count())
+        return {};
+    const auto currency = list->Item(position);
+    return currency ? currency->Description() : QString();
 }
 
 void printSerialAnnex(const clsTransaccion& document)

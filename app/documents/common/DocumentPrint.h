@@ -50,6 +50,11 @@ public:
     QList<QStringList> previews;
 };
 
+// The description of the application's currency at `position` of its list
+// (a company's Moneda, from 1), which ends every amount in words; empty
+// outside the list.
+QString currencyWordAt(int position);
+
 // The serial annex of a document ("ANEXO DETALLE DE SERIES"), shown in the
 // preview: what an editor's PRINT_DETALLE_SERIES_RANGOS does.
 void printSerialAnnex(const clsTransaccion& document);

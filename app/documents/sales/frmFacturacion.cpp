@@ -8,10 +8,10 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
-#include "app/documents/sales/SalesNumbering.h"
 #include "app/documents/sales/SalesSaveChecks.h"
 #include "app/documents/sales/frmCustom1.h"
 #include "app/browsers/documents/ArticleLookup.h"
@@ -19,7 +19,6 @@
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
-#include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
@@ -31,10 +30,7 @@
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
-#include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "datalayer/company/clsMonedas.h"
-#include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -611,24 +607,14 @@ void frmFacturacion::NewDocument()
     m_document->setNumero(proposedNumber());
 }
 
+SalesNumberScope frmFacturacion::numberScope() const
+{
+    return {m_type, m_document ? m_document->Tipo() : qint16(0), m_cash, m_warehouse};
+}
+
 QString frmFacturacion::proposedNumber() const
 {
-    const DocumentCounter counter{m_type->CRLO(), m_document ? m_document->Tipo() : qint16(0),
-                                  m_cash ? m_cash->Efectivo() : QString(),
-                                  m_warehouse ? m_warehouse->Bodega() : QString(), m_type->Codigo()};
-    const QString key = counter.key();
-    const QString next = key.isEmpty() ? m_documents->TipoTransacciones().Correlativo(m_type->Codigo())
-                                       : m_documents->Correlativos().GetCorrelativo(key);
-    // A number the counter proposes is never one its scope already holds.
-    auto probe = std::make_shared<clsTransaccion>();
-    probe->setCodigo(m_type);
-    probe->setCuentaEfectivo(m_cash);
-    probe->setBodega(m_warehouse);
-    const auto free = firstFreeSalesNumber(salesNumberText(next), [&](const QString& number) {
-        probe->setNumero(number);
-        return m_documents->salesNumberTaken(*probe);
-    });
-    return free ? *free : salesNumberText(next);
+    return SalesNumberProposal(*m_documents).propose(numberScope());
 }
 
 void frmFacturacion::FillCombos()
@@ -1214,12 +1200,7 @@ bool frmFacturacion::numberInUse()
 {
     if (m_editMode != 1 || !m_document)
         return false;
-    auto probe = std::make_shared<clsTransaccion>();
-    probe->setCodigo(m_type);
-    probe->setCuentaEfectivo(m_cash);
-    probe->setBodega(m_warehouse);
-    probe->setNumero(salesNumberText(m_documento->text()));
-    if (!m_documents->salesNumberTaken(*probe))
+    if (!SalesNumberProposal(*m_documents).taken(numberScope(), salesNumberText(m_documento->text())))
         return false;
     if (ask(QStringLiteral("El documento ya existe, desea utilizar el correlativo")))
         m_documento->setText(proposedNumber());
@@ -1344,11 +1325,7 @@ void frmFacturacion::PrintItem(const TransaccionPtr& document)
     source.companyPlace = owner.Municipio();
     source.companyName = owner.Nombre();
     source.userName = owner.User() ? owner.User()->User() : QString();
-    if (const auto& app = basMainSystem().gNorvanta; app && app->Monedas()) {
-        const int at = owner.Moneda();
-        if (at >= 1 && at <= app->Monedas()->Count())
-            source.currencyWord = app->Monedas()->Item(at)->Description();
-    }
+    source.currencyWord = currencyWordAt(owner.Moneda());
     source.taxRate = owner.TazaImpuesto();
     source.formats = {m_settings.currencyFormat, m_settings.currencyFormatPV, m_settings.roundDecimalPlaces,
                       m_settings.roundDecimalPlacesPV};

@@ -5,6 +5,7 @@
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/SalesNumberProposal.h"
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
@@ -133,6 +134,7 @@ private:
     // Saving.
     bool documentComplete() const;
     bool numberInUse();
+    SalesNumberScope numberScope() const;
     QString proposedNumber() const;
     bool store();
     void RemoveTaxFromPrices();

@@ -1,8 +1,11 @@
 #include "app/documents/compound/core/CompoundOpening.h"
 
+#include "app/shell/MainSystem.h"
+#include "controls/grid/Grid.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "library/IniFile.h"
+#include "platform/errors/ReportedStep.h"
 #include "runtime/NvError.h"
 
 namespace nv {
@@ -45,6 +48,24 @@ int compoundColumnWidth(const QString& setting, int designWidth)
     if (value > 0)
         return value;
     return flag == false ? 0 : designWidth;
+}
+
+QString compoundCustomIni()
+{
+    return basMainSystem().gAppPath + QStringLiteral("/Custom.ini");
+}
+
+void applyCompoundColumnWidths(Grid& grid, const QString& customIni)
+{
+    for (qint16 col = 1; col < grid.bgColumnCount(); ++col) {
+        const auto step = [&] {
+            const QString setting = IniFile::readString(customIni, QStringLiteral("facturacion.grid"),
+                                                        QStringLiteral("col%1").arg(col), QStringLiteral("*"));
+            grid.setColWidth(col, compoundColumnWidth(setting, grid.colWidth(col)));
+        };
+        if (runReported(QStringLiteral("frmFacturacionCargo"), step).end == StepOutcome::Leave)
+            return;
+    }
 }
 
 bool compoundReadOnly(Currency applied, const QString& accountCode)

@@ -12,6 +12,7 @@
 
 namespace nv {
 
+class Grid;
 class clsFormaPago;
 class clsVendedor;
 
@@ -39,6 +40,13 @@ CompoundDefaults compoundDefaults(const QString& customIni);
 // that is no Boolean raises run-time error 13. The sales editor reads the
 // same section, so one setting shapes both invoice grids.
 int compoundColumnWidth(const QString& setting, int designWidth);
+
+// Custom.ini beside the program.
+QString compoundCustomIni();
+// The article grid's columns 1 to the last as "facturacion.grid" of
+// `customIni` shapes them; a setting that cannot be read is reported and
+// leaves its column as it is.
+void applyCompoundColumnWidths(Grid& grid, const QString& customIni = compoundCustomIni());
 
 // Rows of the article grid and of the charges grid for what is held.
 inline int compoundLineRows(int lines) { return std::max(26, lines + 1); }

@@ -6,8 +6,13 @@
 #include "app/documents/sales/SalesPrintAmounts.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTMTransaccion.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaCliente.h"
+#include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -16,6 +21,8 @@
 #include "library/clsLibraryString.h"
 #include "library/clsParameters.h"
 #include "controls/widgets/PatternFormat.h"
+#include "runtime/NvError.h"
+#include "security/clsUser.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -247,6 +254,34 @@ std::optional<PrintedForm> compoundPrintForm(const clsTMTransaccion* bundle, con
                      printtext::wrappedLine(invoice->Concepto(), compoundprint::ConceptWidth, k + 1));
 
     return PrintedForm{context.database, invoice->Codigo()->Codigo(), header.parameters(), details.parameters()};
+}
+
+void printCompoundBundle(const clsTMTransaccion& bundle, clsTransacciones& documents, const CompoundPrintExtras& extras)
+{
+    // The company that owns the year, never the one opened last.
+    const auto* anno = dynamic_cast<const clsAnno*>(&documents.yearContext());
+    const clsEmpresa* company = anno && anno->Annos() ? anno->Annos()->Empresa() : nullptr;
+    if (!company)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    CompoundPrintContext context;
+    context.companyPlace = company->Municipio();
+    context.companyName = company->Nombre();
+    context.currencyWord = currencyWordAt(company->Moneda());
+    if (const auto user = documents.yearContext().loggedUser())
+        context.userLogin = user->User();
+    context.taxRate = company->TazaImpuesto();
+    context.printedAt = QTime::currentTime();
+    context.database = company->Database();
+    context.freight = extras.freight;
+    context.netWeight = extras.netWeight;
+    context.grossWeight = extras.grossWeight;
+    const auto& entries = bundle.DetTransacciones();
+    const DetTMTransaccionPtr first = entries && entries->Count() > 0 ? entries->Item(1) : nullptr;
+    if (const TransaccionPtr invoice = first ? first->CONTROL() : nullptr; invoice && invoice->Cuenta())
+        if (const CuentaClientePtr account = documents.Cuentas().Item(invoice->Cuenta()->Cuenta()))
+            context.customerBalance = account->SaldoCliente();
+    if (const std::optional<PrintedForm> form = compoundPrintForm(&bundle, context))
+        printForm(*form);
 }
 
 }  // namespace nv

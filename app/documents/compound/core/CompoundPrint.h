@@ -13,6 +13,7 @@ namespace nv {
 class clsTMTransaccion;
 class clsTransaccion;
 class clsDetArticulo;
+class clsTransacciones;
 class PrintBag;
 
 // What a printed compound invoice takes from outside the bundle. The name
@@ -35,6 +36,13 @@ struct CompoundPrintContext {
     Currency customerBalance;
 };
 
+// The editor's "Valores Adicionales": never stored, they count only for the bundle under edit.
+struct CompoundPrintExtras {
+    Currency freight;
+    Currency netWeight;
+    Currency grossWeight;
+};
+
 // Formats of the printed compound invoice.
 namespace compoundprint {
 inline const QString Amount = QStringLiteral("#,##0.00;(#,##0.00); ");
@@ -55,5 +63,11 @@ void addCompoundPrintCharge(PrintBag& details, int row, const clsTransaccion& ch
 // The form of the bundle on its invoice type's layout; none for no bundle,
 // no invoice or an invoice type without code.
 std::optional<PrintedForm> compoundPrintForm(const clsTMTransaccion* bundle, const CompoundPrintContext& context);
+
+// Prints the bundle on its invoice type's layout through the installed
+// document printer, for the company that owns `documents`'s year, with the
+// customer's balance read again; nothing for a bundle compoundPrintForm refuses.
+void printCompoundBundle(const clsTMTransaccion& bundle, clsTransacciones& documents,
+                         const CompoundPrintExtras& extras = {});
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 #include "app/documents/compound/editor/CompoundNumberCheck.h"
 
-#include "app/documents/sales/SalesNumbering.h"
+#include "app/documents/common/SalesNumbering.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {

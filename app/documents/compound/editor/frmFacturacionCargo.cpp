@@ -433,6 +433,7 @@ void frmFacturacionCargo::setupLineGrid()
         m_lines->setColWidth(c, column.width);
         m_lines->setColEnabled(c, column.enabled);
     }
+    applyCompoundColumnWidths(*m_lines);
     m_lines->setColVisible(8, false);
     connect(m_lines, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(QStringLiteral("Grid1_0"), [&] { validCell(row, col, cancel); });

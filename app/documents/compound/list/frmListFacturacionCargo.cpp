@@ -3,12 +3,14 @@
 #include "app/browsers/PeriodTabs.h"
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/compound/core/CompoundEditor.h"
+#include "app/documents/compound/core/CompoundPrint.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTMTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
@@ -152,15 +154,16 @@ void frmListFacturacionCargo::PrintDocument()
 {
     if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir"), QString()))
         return;
-    CompoundEditor* bound = nullptr;
+    if (!m_bundles)
+        return;
+    clsTransacciones& documents = clsTransacciones::of(m_bundles->yearContext());
     for (const QString& key : selectedKeys()) {
         const qint32 id = compoundBundleId(key);
-        const TMTransaccionPtr bundle = id && m_bundles ? m_bundles->Item(id) : nullptr;
+        const TMTransaccionPtr bundle = id ? m_bundles->Item(id) : nullptr;
         if (!bundle)
             continue;
-        if (!bound && !(bound = editor()))
-            return;
-        if (runReported(Window, [&] { bound->PrintItem(bundle); }).end == StepOutcome::Leave)
+        // A stored bundle prints as stored: the editor's unsaved additional values are not its own.
+        if (runReported(Window, [&] { printCompoundBundle(*bundle, documents); }).end == StepOutcome::Leave)
             return;
     }
 }

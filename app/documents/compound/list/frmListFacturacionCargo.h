@@ -12,7 +12,8 @@ class CompoundEditor;
 class clsTMTransacciones;
 
 // The compound invoices of the working year ("VENTAS") by month and by
-// compound type, one row per bundle keyed "T" and its ID. Every command on a
+// compound type, one row per bundle keyed "T" and its ID. Printing prints the
+// stored bundles on their invoice type's layout; every other command on a
 // bundle goes to the compound-invoice editor; the rows follow the bundle
 // collection's events after each commit, also while the window is hidden.
 class frmListFacturacionCargo : public MonthListWindow {

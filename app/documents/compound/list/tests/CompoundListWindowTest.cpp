@@ -1,3 +1,4 @@
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/compound/core/CompoundEditor.h"
 #include "app/documents/compound/list/CompoundWindows.h"
 #include "app/documents/compound/list/frmListFacturacionCargo.h"
@@ -5,6 +6,7 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -15,6 +17,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "library/clsParameters.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/CompanyOpening.h"
 
@@ -197,11 +200,8 @@ TEST_F(CompoundListWindowTest, CommandsGoToTheEditor)
     list->Add();
     list->selectKey(list->rows().keyAt(0));
     list->Edit();
-    env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
-    list->PrintDocument();
-    list->PrintDocument();
     const QString id = QString::number(march->ID());
-    EXPECT_EQ(editor->calls, (QStringList{u"Add:tab0"_qs, u"Add:i01"_qs, u"Edit:"_qs + id, u"Print:"_qs + id}));
+    EXPECT_EQ(editor->calls, (QStringList{u"Add:tab0"_qs, u"Add:i01"_qs, u"Edit:"_qs + id}));
 
     list->Copy();
     const auto& clipboard = *basMainSystem().gClipboard;
@@ -213,6 +213,54 @@ TEST_F(CompoundListWindowTest, CommandsGoToTheEditor)
     list->Remove();
     EXPECT_EQ(list->rows().rowCount(), 0);
     EXPECT_EQ(bundles().Item(march->ID()), nullptr);
+}
+
+// The bag's values of `names`, as "name=value"; "name?" for a name the bag lacks.
+QStringList bagValues(const std::shared_ptr<clsParameters>& bag, const QStringList& names)
+{
+    QStringList values;
+    for (const QString& name : names) {
+        const ParameterRef item = bag->Item(name);
+        values << (item ? name + u'=' + item->Value().toString() : name + u'?');
+    }
+    return values;
+}
+
+TEST_F(CompoundListWindowTest, PrintsTheSelectedStoredBundlesOnTheirInvoiceLayout)
+{
+    auto printer = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(printer);
+    frmListFacturacionCargo* list = open();
+    selectTab(*list->monthTabs(), u"Todos"_qs);
+    list->listView()->selectAll();
+    // The balance printed is the account's at print time.
+    documents().Connection()->executeScript(u"UPDATE Cuentas SET SaldoCliente = -250000 WHERE Cuenta = '       100'"_qs);
+    env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+    list->PrintDocument();
+    const bool printedOnNo = !printer->forms.isEmpty();
+    list->PrintDocument();
+    setDocumentPrinter(previous);
+
+    EXPECT_FALSE(printedOnNo);
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"Esta seguro de imprimir"_qs, u"Esta seguro de imprimir"_qs}))
+        << "no editor is needed to print a stored bundle";
+    ASSERT_EQ(printer->forms.size(), 2);
+    const QStringList header{u"NumeroFactura"_qs, u"NombreCliente"_qs, u"TotalGravado"_qs, u"TotalAjeno"_qs,
+                             u"SaldoCliente"_qs, u"Gastos"_qs, u"CIF"_qs};
+    const QStringList details{u"Rows"_qs, u"CodigoArticulo1"_qs, u"CXP_Cuenta1"_qs, u"CXP_Nombre1"_qs,
+                              u"CXP_Total1"_qs, u"CXP_Total2"_qs, u"CXP_Total3"_qs};
+    const PrintedForm& first = printer->forms.at(0);
+    EXPECT_EQ(first.designForm, u"S1"_qs);
+    EXPECT_EQ(bagValues(first.headers, header),
+              (QStringList{u"NumeroFactura=       1"_qs, u"NombreCliente=Alfa"_qs, u"TotalGravado=10.00"_qs,
+                           u"TotalAjeno= "_qs, u"SaldoCliente=(25.00)"_qs, u"Gastos= "_qs, u"CIF=10.00"_qs}));
+    EXPECT_EQ(bagValues(first.details, details),
+              (QStringList{u"Rows= 2"_qs, u"CodigoArticulo1?"_qs, u"CXP_Cuenta1=       100"_qs, u"CXP_Nombre1=Alfa"_qs,
+                           u"CXP_Total1=10.00"_qs, u"CXP_Total2=10.00"_qs, u"CXP_Total3?"_qs}));
+    const PrintedForm& second = printer->forms.at(1);
+    EXPECT_EQ(bagValues(second.headers, {u"NumeroFactura"_qs}), QStringList{u"NumeroFactura=       4"_qs});
+    EXPECT_EQ(bagValues(second.details, {u"Rows"_qs, u"CXP_Cuenta1"_qs}), (QStringList{u"Rows= 0"_qs, u"CXP_Cuenta1?"_qs}));
+    EXPECT_EQ(first.database, basMainSystem().gEmpresa->Database()) << "the layouts of the year's company";
 }
 
 TEST_F(CompoundListWindowTest, KeyboardOpensAndClosesAndTheTypeTabIsKept)

@@ -1,4 +1,4 @@
-#include "app/documents/sales/SalesNumbering.h"
+#include "app/documents/common/SalesNumbering.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
