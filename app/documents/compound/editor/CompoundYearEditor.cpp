@@ -2,8 +2,9 @@
 
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/documents/common/AccountFields.h"
-#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/SalesNumberProposal.h"
+#include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/compound/core/CompoundLifecycle.h"
 #include "app/documents/compound/core/CompoundPrint.h"
@@ -11,21 +12,16 @@
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundYearWrites.h"
 #include "app/documents/sales/SalesLineRules.h"
-#include "app/documents/sales/SalesNumbering.h"
 #include "app/documents/sales/SalesSaveChecks.h"
 #include "app/shell/CommandGate.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
-#include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "datalayer/company/clsCorrelativos.h"
-#include "datalayer/company/clsMonedas.h"
-#include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -178,24 +174,9 @@ void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, Com
 
 QString CompoundYearEditor::proposedNumber() const
 {
-    const auto& type = m_start.type ? m_start.type->Codigo1() : nullptr;
-    if (!type)
+    if (!m_start.type || !m_start.type->Codigo1())
         return {};
-    const DocumentCounter counter{type->CRLO(), qint16(0), m_start.efectivo ? m_start.efectivo->Efectivo() : QString(),
-                                  m_start.bodega ? m_start.bodega->Bodega() : QString(), type->Codigo()};
-    const QString key = counter.key();
-    const QString next = key.isEmpty() ? m_documents->TipoTransacciones().Correlativo(type->Codigo())
-                                       : m_documents->Correlativos().GetCorrelativo(key);
-    // A number the counter proposes is never one its scope already holds.
-    auto probe = std::make_shared<clsTransaccion>();
-    probe->setCodigo(type);
-    probe->setCuentaEfectivo(m_start.efectivo);
-    probe->setBodega(m_start.bodega);
-    const auto free = firstFreeSalesNumber(salesNumberText(next), [&](const QString& number) {
-        probe->setNumero(number);
-        return m_documents->salesNumberTaken(*probe);
-    });
-    return free ? *free : salesNumberText(next);
+    return SalesNumberProposal(*m_documents).propose({m_start.type->Codigo1(), 0, m_start.efectivo, m_start.bodega});
 }
 
 void CompoundYearEditor::Add(const QString& typeTabKey)
@@ -278,43 +259,8 @@ void CompoundYearEditor::Anular(const TMTransaccionPtr& bundle)
 
 void CompoundYearEditor::PrintItem(const TMTransaccionPtr& bundle)
 {
-    if (bound())
-        printBundle(bundle, false);
-}
-
-void CompoundYearEditor::printBundle(const TMTransaccionPtr& bundle, bool underEdit)
-{
-    clsEmpresa& owner = company();
-    CompoundPrintContext context;
-    context.companyPlace = owner.Municipio();
-    context.companyName = owner.Nombre();
-    context.userLogin = owner.User() ? owner.User()->User() : QString();
-    if (const auto& app = basMainSystem().gNorvanta; app && app->Monedas()) {
-        const int at = owner.Moneda();
-        if (at >= 1 && at <= app->Monedas()->Count())
-            context.currencyWord = app->Monedas()->Item(at)->Description();
-    }
-    context.taxRate = owner.TazaImpuesto();
-    context.printedAt = QTime::currentTime();
-    context.database = owner.Database();
-    const TransaccionPtr document =
-        bundle && bundle->DetTransacciones() && bundle->DetTransacciones()->Item(1)
-            ? bundle->DetTransacciones()->Item(1)->CONTROL()
-            : nullptr;
-    if (document && document->Cuenta()) {
-        // The balance as it stands now, after this bundle's own posting.
-        if (const auto account = m_documents->Cuentas().Item(document->Cuenta()->Cuenta()))
-            context.customerBalance = account->SaldoCliente();
-        if (document->Cuenta()->Cuenta().trimmed() == FinalConsumerAccount)
-            context.finalConsumerName = document->Nombre();
-    }
-    if (underEdit) {
-        context.freight = m_window->extras().freight;
-        context.netWeight = m_window->extras().netWeight;
-        context.grossWeight = m_window->extras().grossWeight;
-    }
-    if (const auto form = compoundPrintForm(bundle.get(), context))
-        printForm(*form);
+    if (bound() && bundle)
+        printCompoundBundle(*bundle, *m_documents);
 }
 
 bool CompoundYearEditor::isShown() const
@@ -333,16 +279,10 @@ void CompoundYearEditor::hideEditor()
 bool CompoundYearEditor::numberInUse(const QString& number)
 {
     const TransaccionPtr document = invoice();
-    if (!document)
-        return false;
-    // The counter's scope: the invoice's type, cash account or warehouse; its own key passed over.
-    auto probe = std::make_shared<clsTransaccion>();
-    probe->setCodigo(document->Codigo());
-    probe->setCuentaEfectivo(document->CuentaEfectivo());
-    probe->setBodega(document->Bodega());
-    probe->setCONTROL(document->CONTROL());
-    probe->setNumero(salesNumberText(number));
-    return m_documents->salesNumberTaken(*probe);
+    // The counter's scope: the invoice's type, cash account or warehouse.
+    return document && document->Codigo()
+           && SalesNumberProposal(*m_documents)
+                  .taken({document->Codigo(), 0, document->CuentaEfectivo(), document->Bodega()}, salesNumberText(number));
 }
 
 QString CompoundYearEditor::nextNumber()
@@ -401,7 +341,9 @@ CompoundSaveRoad::Written CompoundYearEditor::writeBundle(CompoundSaveRoad::Mode
 
 void CompoundYearEditor::print()
 {
-    printBundle(m_bundle, true);
+    // Freight and weights count for the bundle under edit only.
+    const SalesPrintExtras& typed = m_window->extras();
+    printCompoundBundle(*m_bundle, *m_documents, {typed.freight, typed.netWeight, typed.grossWeight});
 }
 
 bool CompoundYearEditor::addCycleOption() const

@@ -50,8 +50,6 @@ private:
     CuentaClientePtr account(const QString& code) const;
     void open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode);
     QString proposedNumber() const;
-    // The bundle on its invoice type's layout; the window's name and extras count for the bundle under edit.
-    void printBundle(const TMTransaccionPtr& bundle, bool underEdit);
 
     // The window's binding.
     bool numberInUse(const QString& number) override;
