@@ -54,6 +54,19 @@ void tellCritical(const QString& text)
     prompter()->message(text, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
 }
 
+// What `read` finds for the code, read once; a code that names nothing may name something later.
+template <class Ptr, class Read>
+Ptr kept(QHash<QString, Ptr>& found, const QString& code, Read read)
+{
+    const auto at = found.constFind(code);
+    if (at != found.constEnd())
+        return *at;
+    Ptr item = read(code);
+    if (item)
+        found.insert(code, item);
+    return item;
+}
+
 QString missing(const char* what, const QString& code)
 {
     return QString::fromLatin1(what) + code + QStringLiteral("] no existe\ndebe adicionarla para poder continuar ");
@@ -123,27 +136,14 @@ CompoundLookups CompoundYearEditor::lookups() const
 ArticuloPtr CompoundYearEditor::article(const QString& code) const
 {
     // Each check and each totals run names the rows' articles again.
-    const auto at = m_articles.constFind(code);
-    if (at != m_articles.constEnd())
-        return *at;
-    ArticuloPtr found = m_documents->Articulos().Item(code);
-    // A code that names no article may name one later.
-    if (found)
-        m_articles.insert(code, found);
-    return found;
+    return kept(m_articles, code, [this](const QString& key) { return m_documents->Articulos().Item(key); });
 }
 
 CuentaClientePtr CompoundYearEditor::account(const QString& code) const
 {
     // The header, the charges grid and the save name the same accounts; the
     // print reads the balance afresh.
-    const auto at = m_accounts.constFind(code);
-    if (at != m_accounts.constEnd())
-        return *at;
-    CuentaClientePtr found = m_documents->Cuentas().Item(code);
-    if (found)
-        m_accounts.insert(code, found);
-    return found;
+    return kept(m_accounts, code, [this](const QString& key) { return m_documents->Cuentas().Item(key); });
 }
 
 TransaccionPtr CompoundYearEditor::invoice() const
