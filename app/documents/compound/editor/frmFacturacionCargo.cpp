@@ -16,6 +16,7 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -224,6 +225,19 @@ void frmFacturacionCargo::buildFooter()
     row->addWidget(m_total2);
     row->addWidget(new QLabel(QStringLiteral("Total General:"), footer));
     row->addWidget(m_totalg);
+    // Desktops that take Ctrl+F2 and Ctrl+F3 for themselves leave the look-ups here.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto lookup = [this](const char* name, const char* text, auto showList) {
+        auto* action = new QAction(QString::fromLatin1(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, showList] {
+            if (m_binding)
+                runGuarded(objectName(), [this, showList] { (m_binding->*showList)(); });
+        });
+        addAction(action);
+    };
+    lookup("actCuentas", "Cuentas\tCtrl+F2", &Binding::showAccounts);
+    lookup("actArticulos", "Articulos\tCtrl+F3", &Binding::showArticles);
     connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command3"), [this] { DocumentAction(PrintMode); }); });
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command1"), [this] { DocumentAction(SaveMode); }); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command2"), [this] { DocumentAction(CloseMode); }); });

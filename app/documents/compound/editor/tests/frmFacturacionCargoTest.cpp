@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -143,6 +144,10 @@ TEST_F(frmFacturacionCargoTest, WindowKeysActOnCtrlAlone)
     QTest::keyClick(child<QWidget>("txtReferencia"), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(binding.log, (QStringList{"accounts", "write"}));
     EXPECT_FALSE(window->isShown());
+    // The look-ups also sit in the window's context menu.
+    child<QAction>("actCuentas")->trigger();
+    child<QAction>("actArticulos")->trigger();
+    EXPECT_EQ(binding.log, (QStringList{"accounts", "write", "accounts", "articles"}));
 }
 
 TEST_F(frmFacturacionCargoTest, EnterMovesOnFromCombosAndHeaderBoxes)
