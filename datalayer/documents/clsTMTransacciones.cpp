@@ -115,4 +115,14 @@ clsTipotms& clsTMTransacciones::TipoTms() const
     return *m_tipoTms;
 }
 
+TMTransaccionPtr clsTMTransacciones::ItemByControl(const QString& control)
+{
+    if (control.trimmed().isEmpty())
+        return nullptr;
+    db::Recordset link;
+    link.openStatic(db::Command(connection(), QStringLiteral("SELECT ID_TM FROM DetTMTransaccion WHERE CONTROL = :control"))
+                        .bind(QStringLiteral("control"), Value(control)));
+    return link.eof() ? nullptr : Item(link.field(0).toInt32());
+}
+
 }  // namespace nv

@@ -106,6 +106,9 @@ public:
     qint16 Anular(const TMTransaccionPtr& pItem);
     // The stored bundle with its documents read whole; none when there is no such ID.
     TMTransaccionPtr Item(qint32 xItem);
+    // The stored bundle that holds the document with the control key; none
+    // when no bundle does (a document typed in another editor).
+    TMTransaccionPtr ItemByControl(const QString& control);
     // The bundles that meet the kept condition.
     int Count();
     void Filter(const ListFilter& xfilter) { m_filter = xfilter; }

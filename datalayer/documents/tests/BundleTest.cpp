@@ -46,6 +46,20 @@ TEST_F(BundleTest, AddStoresEveryDocumentUnderTheBundlesRunningKeys)
     EXPECT_EQ(m_bundles.Count(), 1);
 }
 
+TEST_F(BundleTest, ADocumentsControlKeyFindsTheBundleThatHoldsIt)
+{
+    m_bundles.add(bundle(1));
+    const auto held = m_bundles.add(bundle(1, 5));
+    const auto loose = document(u"01"_qs, u"       9"_qs);
+    m_documents.add(loose);
+    const auto found = m_bundles.ItemByControl(held->DetTransacciones()->Item(2)->CONTROL()->CONTROL());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->ID(), held->ID());
+    EXPECT_EQ(found->DetTransacciones()->Count(), 2);
+    EXPECT_FALSE(m_bundles.ItemByControl(loose->CONTROL())) << "a document of no bundle";
+    EXPECT_FALSE(m_bundles.ItemByControl(QString()));
+}
+
 TEST_F(BundleTest, AFailedAddPutsEverythingBackSoThatARetrySavesEveryDocument)
 {
     const auto clash = document(u"09"_qs, u"       3"_qs);

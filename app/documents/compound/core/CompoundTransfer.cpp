@@ -56,6 +56,7 @@ CompoundHeaderForm showCompoundHeader(const clsTransaccion& document, const Comp
     form.numeroFin = document.NumeroFin();
     form.concepto = document.Concepto();
     form.valorNeto = box(document.ValorBruto());
+    form.descuento = box(document.ValorDescuento());
     form.valorImpuesto = box(document.ValorImpuesto());
     form.valorExento = box(document.ValorExento());
     form.total =

@@ -1,9 +1,12 @@
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
+#include "app/documents/common/AccountFields.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundLineRules.h"
+#include "app/documents/compound/editor/CompoundNumberCheck.h"
+#include "app/documents/sales/frmCustom1.h"
 #include "app/shell/TargetRegistry.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/KeyedColumnGrid.h"
@@ -13,6 +16,7 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -30,9 +35,18 @@ namespace {
 
 const QString Caption = QStringLiteral("Facturación");
 
+// A box the user does not type in keeps black text, so that its figure reads well.
+QLineEdit* readable(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    box->setPalette(palette);
+    return box;
+}
+
 QLineEdit* totalBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = readable(new QLineEdit(parent));
     box->setObjectName(QString::fromLatin1(name));
     box->setEnabled(false);
     box->setAlignment(Qt::AlignRight);
@@ -90,14 +104,19 @@ void frmFacturacionCargo::buildHeader()
     m_cuenta->setMaxLength(10);
     m_nombre = named(new QLineEdit(frame), "txtNombre");
     m_nombre->setEnabled(false);
+    readable(m_nombre);
     m_subCliente = named(new CheckedLineEdit(frame), "txtSubCliente");
     m_subCliente->setMaxLength(3);
     m_sucursal = named(new QLineEdit(frame), "txtSucursal");
     m_sucursal->setEnabled(false);
+    readable(m_sucursal);
     m_direccion = named(new QLineEdit(frame), "txtDireccion");
     m_direccion->setEnabled(false);
+    readable(m_direccion);
     m_existencia = named(new QLabel(frame), "lblExistencia");
-    for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha})
+    // The number and reference boxes move on at Enter as the masked boxes of the other editors do.
+    for (QWidget* box : std::initializer_list<QWidget*>{m_cuenta, m_subCliente, m_nombre, m_numeroFin, m_fecha,
+                                                        m_documento, m_referencia})
         setEnterAsTab(box);
 
     grid->addWidget(label("Vendedor:"), 0, 0);
@@ -206,9 +225,193 @@ void frmFacturacionCargo::buildFooter()
     row->addWidget(m_total2);
     row->addWidget(new QLabel(QStringLiteral("Total General:"), footer));
     row->addWidget(m_totalg);
+    // Desktops that take Ctrl+F2 and Ctrl+F3 for themselves leave the look-ups here.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto lookup = [this](const char* name, const char* text, auto showList) {
+        auto* action = new QAction(QString::fromLatin1(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, showList] {
+            if (m_binding)
+                runGuarded(objectName(), [this, showList] { (m_binding->*showList)(); });
+        });
+        addAction(action);
+    };
+    lookup("actCuentas", "Cuentas\tCtrl+F2", &Binding::showAccounts);
+    lookup("actArticulos", "Articulos\tCtrl+F3", &Binding::showArticles);
     connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command3"), [this] { DocumentAction(PrintMode); }); });
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command1"), [this] { DocumentAction(SaveMode); }); });
     connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(QStringLiteral("Command2"), [this] { DocumentAction(CloseMode); }); });
+}
+
+void frmFacturacionCargo::setBinding(Binding* binding)
+{
+    m_binding = binding;
+    // The header boxes' checks look up the year's accounts: they come with the binding.
+    if (m_binding && !m_fields)
+        connectHeader();
+}
+
+void frmFacturacionCargo::connectHeader()
+{
+    AccountFields::Hooks hooks;
+    hooks.account = [this](const QString& code) { return m_binding ? m_binding->chargeAccount(code) : nullptr; };
+    hooks.addAccount = [this](const QString& code) {
+        if (m_binding)
+            m_binding->addAccount(code);
+    };
+    hooks.documentAccount = [this] { return m_binding ? m_binding->customer() : nullptr; };
+    hooks.blankAccount = [this] { blankAccount(); };
+    hooks.accountFound = [this](const CuentaClientePtr& account, const QString& typed) { accountFound(account, typed); };
+    hooks.branchFound = [this](const SucursalPtr& branch) {
+        m_sucursal->setText(branch->Nombre());
+        if (m_binding)
+            m_binding->branchChosen(branch);
+    };
+    m_fields = std::make_unique<AccountFields>(*m_cuenta, *m_subCliente, std::move(hooks));
+    m_documento->setDepartureCheck([this] { return numberLeft(); });
+    // The name box opens for the final consumer only, and only until it is left.
+    connect(m_nombre, &QLineEdit::editingFinished, this, [this] { m_nombre->setEnabled(false); });
+    connect(m_valorPercepcion, &QLineEdit::editingFinished, this, [this] {
+        if (m_valorPercepcion->isEnabled())
+            perceptionLeft();
+    });
+}
+
+void frmFacturacionCargo::blankAccount()
+{
+    m_subCliente->setEnabled(false);
+    for (QWidget* next : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha})
+        if (next->isVisible() && next->isEnabled()) {
+            QTimer::singleShot(0, next, [next] { next->setFocus(Qt::TabFocusReason); });
+            return;
+        }
+}
+
+void frmFacturacionCargo::accountFound(const CuentaClientePtr& account, const QString& typed)
+{
+    m_nombre->setText(account->Nombre());
+    m_direccion->setText(account->Direccion());
+    m_subCliente->setEnabled(true);
+    if (typed == FinalConsumerAccount)
+        m_nombre->setEnabled(true);
+    if (m_binding) {
+        m_binding->customerChosen(account);
+        const QString salesperson = m_binding->customerSalesperson(account);
+        if (const int at = salesperson.isEmpty() ? -1 : m_vendedor->findText(salesperson, Qt::MatchExactly); at >= 0)
+            m_vendedor->setCurrentIndex(at);
+    }
+    if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
+        m_subCliente->setEnabled(false);
+        m_subCliente->clear();
+        m_sucursal->clear();
+    }
+    m_concepto->setEnabled(true);
+    // The customer decides the lines' tax.
+    if (m_binding)
+        m_binding->computeTotals();
+    if (m_subCliente->isEnabled())
+        QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(Qt::TabFocusReason); });
+}
+
+bool frmFacturacionCargo::numberLeft()
+{
+    if (!m_binding || m_readOnly)
+        return true;
+    CompoundNumberCheck::Hooks hooks;
+    hooks.taken = [this](const QString& number) { return m_binding->numberInUse(number); };
+    hooks.holdingBundle = [this](const QString& number) { return m_binding->holdingBundle(number); };
+    // The stored bundle replaces this one once the focus change is over.
+    hooks.edit = [this](const TMTransaccionPtr& bundle) {
+        QTimer::singleShot(0, this, [this, bundle] {
+            if (m_binding)
+                runGuarded(objectName(), [&] { m_binding->editBundle(bundle); });
+        });
+    };
+    const auto outcome = CompoundNumberCheck(std::move(hooks))
+                             .check(m_documento->text(), m_binding->invoiceNumber(),
+                                    m_road.mode() == CompoundSaveRoad::Adding);
+    m_documento->setText(outcome.box);
+    return outcome.accepted;
+}
+
+void frmFacturacionCargo::perceptionLeft()
+{
+    Currency sum;
+    for (QLineEdit* box : {m_valorNeto, m_valorExento, m_valorImpuesto, m_valorPercepcion}) {
+        if (box != m_valorPercepcion && box->text().isEmpty())
+            box->setText(QStringLiteral("0"));
+        sum += clsLibraryString::Convert(box->text());
+    }
+    m_total->setText(formatByPattern(sum.toString(), RowwiseBoxFormat));
+    m_valorPercepcion->setEnabled(false);
+    m_valorPercepcionB->setEnabled(false);
+}
+
+CompoundHeaderForm frmFacturacionCargo::headerForm() const
+{
+    CompoundHeaderForm form;
+    form.vendedorIndex = m_vendedor->currentIndex();
+    form.formaPagoIndex = m_formaPago->currentIndex();
+    form.fecha = m_fecha->date();
+    form.documento = m_documento->text();
+    form.cuenta = m_cuenta->text();
+    form.subCliente = m_subCliente->text();
+    form.sucursal = m_sucursal->text();
+    form.nombre = m_nombre->text();
+    form.direccion = m_direccion->text();
+    form.referencia = m_referencia->text();
+    form.numeroFin = m_numeroFin->text();
+    form.concepto = m_concepto->text();
+    form.valorNeto = m_valorNeto->text();
+    form.descuento = m_descuento;
+    form.valorExento = m_valorExento->text();
+    form.valorImpuesto = m_valorImpuesto->text();
+    form.valorPercepcion = m_valorPercepcion->text();
+    form.total = m_total->text();
+    form.totalB = m_totalB->text();
+    return form;
+}
+
+QList<CompoundGridRow> frmFacturacionCargo::lineRows() const
+{
+    QList<CompoundGridRow> rows;
+    for (qint16 row = 1; row < m_lines->bgRowCount(); ++row)
+        rows.append({m_lines->textmatrix(row, 1), m_lines->textmatrix(row, 2), m_lines->textmatrix(row, 3),
+                     m_lines->textmatrix(row, 4), m_lines->textmatrix(row, 5), m_lines->textmatrix(row, 6),
+                     m_lines->textmatrix(row, 7), m_lines->textmatrix(row, 8)});
+    return rows;
+}
+
+QList<CompoundGridRow> frmFacturacionCargo::totalsRows() const
+{
+    QList<CompoundGridRow> rows;
+    for (qint16 row = 1; row < m_lines->bgRowCount(); ++row) {
+        CompoundGridRow cells;
+        cells.code = m_lines->textmatrix(row, 1);
+        if (!cells.isBlank()) {
+            cells.discount = m_lines->textmatrix(row, 5);
+            cells.total = m_lines->textmatrix(row, 7);
+            cells.marker = m_lines->textmatrix(row, 8);
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+void frmFacturacionCargo::setLineMarker(int row, const QString& marker)
+{
+    m_lines->setTextmatrix(static_cast<qint16>(row), 8, marker);
+}
+
+void frmFacturacionCargo::showInvoiceTotals(const RowwiseTotals& totals)
+{
+    const auto shown = [](Currency amount) { return formatByPattern(amount.toString(), RowwiseBoxFormat); };
+    m_valorNeto->setText(shown(totals.gravado));
+    m_valorExento->setText(shown(totals.exento));
+    m_valorImpuesto->setText(shown(totals.impuesto));
+    m_valorPercepcion->setText(shown(totals.percepcion));
+    m_descuento = totals.descuento.toString();
+    setInvoiceTotal(shown(totals.total()));
 }
 
 void frmFacturacionCargo::setupLineGrid()
@@ -305,6 +508,11 @@ void frmFacturacionCargo::setReadOnly(bool readOnly)
 void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
                                      const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle)
 {
+    const Loading loading(*this);
+    m_extras = {};
+    m_descuento = header.descuento;
+    m_subCliente->setEnabled(!header.cuenta.trimmed().isEmpty());
+    m_nombre->setEnabled(false);
     FillCombos(*m_vendedor, *m_formaPago, lookups.salespersonNames, lookups.paymentTermNames);
     m_vendedor->setCurrentIndex(header.vendedorIndex);
     m_formaPago->setCurrentIndex(header.formaPagoIndex);
@@ -329,17 +537,20 @@ void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const Com
     }
     m_charges->showCharges(bundle, header.referencia);
     setInvoiceTotal(header.total);
+    markClean();
 }
 
 void frmFacturacionCargo::setInvoiceTotal(const QString& text)
 {
     m_total->setText(text);
     m_total1->setText(text);
-    chargesTotalChanged(m_charges->total());
+    chargesTotalChanged(m_chargesTotal);
 }
 
 void frmFacturacionCargo::chargesTotalChanged(Currency total)
 {
+    // The charges grid reports every change of its total: kept for the grand total.
+    m_chargesTotal = total;
     const QString shown = chargeAmountText(total);
     m_totalB->setText(shown);
     m_total2->setText(shown);
@@ -430,7 +641,7 @@ bool frmFacturacionCargo::isEditorKey(const QKeyEvent* event) const
 {
     if (priceLevelKey(event) > 0)
         return true;
-    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_Q, Qt::Key_Z, Qt::Key_D, Qt::Key_P, Qt::Key_F2, Qt::Key_F3})
+    for (int key : {Qt::Key_G, Qt::Key_I, Qt::Key_U, Qt::Key_Q, Qt::Key_Z, Qt::Key_D, Qt::Key_P, Qt::Key_F2, Qt::Key_F3})
         if (isCtrlKey(event, key))
             return true;
     return false;
@@ -454,6 +665,11 @@ void frmFacturacionCargo::editorKey(QKeyEvent* event)
             if (focusedFieldAllowsDeparture())
                 DocumentAction(PrintMode);
             break;
+        case Qt::Key_U: {
+            frmCustom1 dialog(this);
+            dialog.edit(m_extras);
+            break;
+        }
         case Qt::Key_Q:
             if (!m_readOnly && pricesAllowed())
                 removeTaxFromPrices();

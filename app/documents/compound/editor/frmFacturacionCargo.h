@@ -3,8 +3,14 @@
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/compound/editor/CompoundLineCheck.h"
 #include "app/documents/compound/editor/CompoundSaveRoad.h"
+#include "app/documents/compound/core/RowwiseTotals.h"
+#include "app/documents/sales/SalesPrintBag.h"
+#include "app/shell/ListWindow.h"
+#include "datalayer/documents/clsTMTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "runtime/Currency.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +20,7 @@ class QTabWidget;
 
 namespace nv {
 
+class AccountFields;
 class ChargesGrid;
 class CheckedDateEdit;
 class CheckedLineEdit;
@@ -23,7 +30,7 @@ class Grid;
 // two tabs, the buttons and the grand totals, with the window's keys. What
 // touches the year (numbers, reading and writing the bundle, printing) comes
 // from the binding; without one the commands that need it are not offered.
-class frmFacturacionCargo : public DocumentEditorFrame, private CompoundSaveRoad::Port {
+class frmFacturacionCargo : public DocumentEditorFrame, public UnsavedWork, private CompoundSaveRoad::Port {
     Q_OBJECT
 public:
     // What the window needs of the working year.
@@ -53,6 +60,19 @@ public:
         virtual QString customerReference() = 0;
         virtual void showAccounts() = 0;  // Ctrl+F2, for consultation
         virtual void showArticles() = 0; // Ctrl+F3
+        // The header's account box: the invoice takes the customer (with the
+        // ledger-account warning); the branch box names its branches.
+        virtual void customerChosen(const CuentaClientePtr& account) = 0;
+        virtual CuentaClientePtr customer() = 0;
+        virtual void branchChosen(const SucursalPtr& branch) = 0;
+        // The name of the customer's salesperson for the combo; empty to keep the combo.
+        virtual QString customerSalesperson(const CuentaClientePtr& account) = 0;
+        // The invoice's own number, proposed or stored.
+        virtual QString invoiceNumber() = 0;
+        // The stored bundle that holds the invoice of the number; none when none does.
+        virtual TMTransaccionPtr holdingBundle(const QString& number) = 0;
+        // Shows a stored bundle in place of the one in the window.
+        virtual void editBundle(const TMTransaccionPtr& bundle) = 0;
     };
 
     static constexpr int LineColumns = 9;
@@ -61,7 +81,7 @@ public:
     explicit frmFacturacionCargo(QWidget* parent = nullptr);
     ~frmFacturacionCargo() override;
 
-    void setBinding(Binding* binding) { m_binding = binding; }
+    void setBinding(Binding* binding);
     CompoundSaveRoad& road() { return m_road; }
     ChargesGrid& charges() const { return *m_charges; }
     Grid& lines() const { return *m_lines; }
@@ -70,6 +90,21 @@ public:
     void setCompanyRules(Currency taxRate, int withholdingClass);
     // Read-only: the caption says so, nothing may be changed or saved.
     void setReadOnly(bool readOnly);
+    // The header boxes as the save reads them; `totalB` is the charges total.
+    CompoundHeaderForm headerForm() const;
+    // The article grid's rows 1 on.
+    QList<CompoundGridRow> lineRows() const;
+    // The same with only what the totals read: code, discount, total and tax marker.
+    QList<CompoundGridRow> totalsRows() const;
+    // The rows' tax markers (column 8), rewritten by the totals.
+    void setLineMarker(int row, const QString& marker);
+    // The invoice totals boxes and the grand totals.
+    void showInvoiceTotals(const RowwiseTotals& totals);
+    // Freight and weights of Ctrl+U, for this bundle's print only.
+    const SalesPrintExtras& extras() const { return m_extras; }
+    // A change of company or year: unsaved work is saved, dropped or kept as the user says.
+    bool settleUnsavedWork() override { return settleUnsaved(); }
+
     // A bundle's header boxes, article rows and charges; the combos list the lookups' names.
     void showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
                     const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle);
@@ -96,6 +131,11 @@ private:
     void chargesTotalChanged(Currency total);
     void validCell(qint16 row, qint16 col, bool& cancel);
     void showStock(const std::optional<StockLabel>& label);
+    void connectHeader();
+    void blankAccount();
+    void accountFound(const CuentaClientePtr& account, const QString& typed);
+    bool numberLeft();
+    void perceptionLeft();
     bool needsBinding() const;
     bool pricesAllowed() const;
     static int priceLevelKey(const QKeyEvent* event);
@@ -116,6 +156,10 @@ private:
     void hide() override { hideWindow(); }
 
     CompoundSaveRoad m_road{*this};
+    std::unique_ptr<AccountFields> m_fields;
+    SalesPrintExtras m_extras;
+    QString m_descuento;  // the lines' discount, which no box shows
+    Currency m_chargesTotal;
     Binding* m_binding = nullptr;
     bool m_readOnly = false;
     Currency m_taxRate;

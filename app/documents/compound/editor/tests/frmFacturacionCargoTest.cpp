@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -66,6 +67,13 @@ public:
     QString customerReference() override { return QStringLiteral("1101"); }
     void showAccounts() override { log << "accounts"; }
     void showArticles() override { log << "articles"; }
+    void customerChosen(const CuentaClientePtr&) override { log << "customer"; }
+    CuentaClientePtr customer() override { return account; }
+    void branchChosen(const SucursalPtr&) override {}
+    QString customerSalesperson(const CuentaClientePtr&) override { return {}; }
+    QString invoiceNumber() override { return QStringLiteral("      15"); }
+    TMTransaccionPtr holdingBundle(const QString&) override { return nullptr; }
+    void editBundle(const TMTransaccionPtr&) override {}
 };
 
 class frmFacturacionCargoTest : public ::testing::Test {
@@ -136,6 +144,10 @@ TEST_F(frmFacturacionCargoTest, WindowKeysActOnCtrlAlone)
     QTest::keyClick(child<QWidget>("txtReferencia"), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(binding.log, (QStringList{"accounts", "write"}));
     EXPECT_FALSE(window->isShown());
+    // The look-ups also sit in the window's context menu.
+    child<QAction>("actCuentas")->trigger();
+    child<QAction>("actArticulos")->trigger();
+    EXPECT_EQ(binding.log, (QStringList{"accounts", "write", "accounts", "articles"}));
 }
 
 TEST_F(frmFacturacionCargoTest, EnterMovesOnFromCombosAndHeaderBoxes)
