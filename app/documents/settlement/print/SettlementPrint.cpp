@@ -35,12 +35,8 @@ QString companyName(const YearContext& year)
 
 QList<SettlementPrintReceipt> receiptsOf(clsTransacciones& documents, const QString& salesperson, const QDate& day)
 {
-    ListFilter condition;
-    condition.where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(clsTransacciones::CashEditor)))
-        .where(QStringLiteral("Vendedor"), ListFilter::Equal, Value(salesperson))
-        .whereDate(QStringLiteral("Fecha"), ListFilter::Equal, day);
     QList<SettlementPrintReceipt> receipts;
-    for (const DocumentListRow& row : documentListRows(documents, condition)) {
+    for (const DocumentListRow& row : documentListRows(documents, dayReceipts(salesperson, day))) {
         // The listing leaves the concept out; a day holds a handful of receipts.
         const TransaccionPtr header = documents.GetHeader(row.control);
         receipts.append({row.nombreEfectivo, row.numero, row.nombreFlujo, row.bruto, row.exento, row.impuesto,
@@ -55,6 +51,18 @@ qint32 twipsOfMillimetres(qint16 mm)
 }
 
 }  // namespace
+
+ListFilter dayReceipts(const QString& salesperson, const QDate& day)
+{
+    // The day as a range, so the date index picks the rows: a route's
+    // salesperson is on most documents of the year.
+    ListFilter condition;
+    condition.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(day.toString(Qt::ISODate)))
+        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(day.addDays(1).toString(Qt::ISODate)))
+        .where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(clsTransacciones::CashEditor)))
+        .whereExpression(QStringLiteral("+Vendedor"), ListFilter::Equal, Value(salesperson));
+    return condition;
+}
 
 SettlementPrintSource storedSettlementPrint(const YearContext& year, const QString& warehouse, const QDate& day)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/settlement/print/SettlementPrintLayout.h"
+#include "datalayer/documents/DocumentListings.h"
 
 #include <QDate>
 #include <QString>
@@ -9,6 +10,10 @@ namespace nv {
 
 class DocumentPrinter;
 class YearContext;
+
+// The condition, on the columns of the documents' listing, of the cash
+// receipts (cash documents) of a route salesperson dated `day`.
+ListFilter dayReceipts(const QString& salesperson, const QDate& day);
 
 // The stored settlement (type "87") of the route warehouse `warehouse` on
 // `day` in `year`, with the cash receipts of that salesperson on that very

@@ -160,7 +160,8 @@ TEST_F(SettlementPrintTest, TheStoredDayPrintsWithItsOwnDepositsAsRecorded)
     ASSERT_TRUE(settlement);
     storeReceipt("501", "03", day(), "150.5", "Cobro ruta norte");
     storeReceipt("502", "03", day(), "1200", "Deposito banco");
-    storeReceipt("503", "03", day(6), "99", "Otro dia del mes");
+    storeReceipt("503", "03", day(6), "99", "Dia siguiente");
+    storeReceipt("505", "03", day(4), "88", "Dia anterior");
     storeReceipt("504", "01", day(), "77", "Otro vendedor");
     TransaccionPtr sale = header(QStringLiteral("V1"), QStringLiteral("900"), QStringLiteral("03"), day());
     sale->setValorBruto(money("40"));
