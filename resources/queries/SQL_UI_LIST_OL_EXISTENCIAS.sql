@@ -9,8 +9,8 @@ FROM Articulos a
                          ELSE 0 END) AS Despues,
                 MAX(t.Fecha < date(:mFecha, '+1 day')) AS MovidoDia
          FROM Transaccion t
-              JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
-              JOIN DetArticulos d ON d.CONTROL = t.CONTROL
+              CROSS JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
+              CROSS JOIN DetArticulos d ON d.CONTROL = t.CONTROL
          WHERE t.Bodega = :mBodega AND t.Fecha >= :mFecha
            AND tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2)
          GROUP BY d.CodigoArticulo

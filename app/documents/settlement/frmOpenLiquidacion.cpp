@@ -867,10 +867,14 @@ void frmOpenLiquidacion::RefreshCashList()
 {
     if (!m_current)
         return;
+    // The day's range picks the rows by the date index; a route's salesperson
+    // is on most documents of the year.
+    const QDate day = m_fecha->date();
     ListFilter filter;
-    filter.where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(2)))
-        .where(QStringLiteral("Vendedor"), ListFilter::Equal, Value(warehouseCode()))
-        .whereDate(QStringLiteral("Fecha"), ListFilter::Equal, m_fecha->date());
+    filter.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(day.toString(Qt::ISODate)))
+        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(day.addDays(1).toString(Qt::ISODate)))
+        .where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(2)))
+        .whereExpression(QStringLiteral("+Vendedor"), ListFilter::Equal, Value(warehouseCode()));
     if (!m_cashTabAccount.trimmed().isEmpty())
         filter.where(QStringLiteral("CuentaEfectivo"), ListFilter::Equal, Value(m_cashTabAccount));
     m_receipts->clear();
