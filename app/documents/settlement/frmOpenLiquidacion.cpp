@@ -14,6 +14,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
+#include "controls/grid/GridColumnDesign.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
@@ -247,14 +248,7 @@ void frmOpenLiquidacion::buildGrid()
     m_grid->setBgColumnCount(col::Count);
     m_grid->setBgLineInit(1);
     m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int width;
-        int length;
-        const char16_t* mask;
-        qint16 alignment;
-    };
-    const Column columns[] = {
+    const GridColumnDesign columns[] = {
         {u"", 0, 0, u"", 0},
         {u"Codigo", 1400, 14, u"", 0},
         {u"Referencia", 800, 30, u"", 0},
@@ -265,13 +259,7 @@ void frmOpenLiquidacion::buildGrid()
         {u"Total          ", 1000, 16, u"###,###,##0.00", 1},
         {u"", 0, 1, u"", 0},
     };
-    for (qint16 c = 0; c < col::Count; ++c) {
-        m_grid->setColHeader(c, QString::fromUtf16(columns[c].header));
-        m_grid->setColWidth(c, columns[c].width);
-        m_grid->setMaxLength(c, columns[c].length);
-        m_grid->setColInputMask(c, QString::fromUtf16(columns[c].mask));
-        m_grid->setColAling(c, columns[c].alignment);
-    }
+    setColumnDesign(*m_grid, columns);
     for (qint16 c : {qint16(0), col::Ref, col::Taxed})
         m_grid->setColVisible(c, false);
     m_grid->setBgRowCount(26);
@@ -369,9 +357,14 @@ void frmOpenLiquidacion::openDay()
     const Loading loading(*this);
     const QString code = warehouse->Bodega();
     const QDate day = m_fecha->date();
+    // The list is filled whole, its painting held meanwhile.
+    m_stock->setUpdatesEnabled(false);
     m_stock->clear();
+    QList<QTreeWidgetItem*> stockRows;
     for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
-        new QTreeWidgetItem(m_stock, {row.codigoArticulo, row.nombre, row.existencia.toString()});
+        stockRows << new QTreeWidgetItem(QStringList{row.codigoArticulo, row.nombre, row.existencia.toString()});
+    m_stock->addTopLevelItems(stockRows);
+    m_stock->setUpdatesEnabled(true);
     const QString number = settlementNumber(code, day);
     // A day is its type and number: the number carries the warehouse.
     const QString control = m_documents->FindVenta(SettlementTypeCode, number);
