@@ -199,14 +199,15 @@ void frmOpenLiquidacion::buildWindow()
     m_receipts->setObjectName(QStringLiteral("ListView1"));
     m_receipts->setRootIsDecorated(false);
     m_receipts->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_receipts->setMinimumHeight(120);
+    m_receipts->setMinimumHeight(100);
+    m_receipts->setMaximumHeight(140);
     cashLayout->addWidget(m_tabs, 0, 0, 1, 4);
     cashLayout->addWidget(m_receipts, 1, 0, 1, 4);
     const char* cashButtons[][2] = {{"Command1", "Adicionar"}, {"Command2", "Abrir"}, {"Command3", "Eliminar"},
                                     {"Command5", "Imprimir"}};
-    int at = 0;
+    int place = 0;
     for (const auto& [name, text] : cashButtons)
-        cashLayout->addWidget(button(m_cashFrame, name, text), 2, at++);
+        cashLayout->addWidget(button(m_cashFrame, name, text), 2, place++);
 
     auto* totals = new QGroupBox(this);
     totals->setObjectName(QStringLiteral("Frame1"));
@@ -223,12 +224,21 @@ void frmOpenLiquidacion::buildWindow()
         {"Gravado:", m_valorNeto},   {"Descuento:", m_descuento},       {"Exento", m_valorExento},
         {"IVA", m_valorImpuesto},    {"Total", m_total},                {"Documento #:", m_documento},
         {"Saldo Doc.#:", m_saldo},   {"Saldo Cuenta:", m_saldoTotal}};
-    int row = 0;
+    // The amounts in the first pair of columns, the document's boxes beside them.
+    int at = 0;
     for (const auto& [label, box] : boxes) {
-        totalsLayout->addWidget(new QLabel(QString::fromUtf8(label), totals), row, 0);
-        totalsLayout->addWidget(box, row++, 1);
+        const int row = at < 5 ? at : at - 5;
+        const int column = at < 5 ? 0 : 2;
+        totalsLayout->addWidget(new QLabel(QString::fromUtf8(label), totals), row, column);
+        totalsLayout->addWidget(box, row, column + 1);
+        ++at;
     }
 
+    // The lines take the height the window has; the frames below keep theirs.
+    m_grid->setMinimumHeight(twips(3600));
+    m_grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_cashFrame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    totals->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_stock);
     middle->addWidget(m_grid, 1);
@@ -239,7 +249,7 @@ void frmOpenLiquidacion::buildWindow()
     page->addWidget(bar);
     page->addLayout(middle, 1);
     page->addLayout(bottom);
-    resize(twips(11400) + 240, twips(7530));
+    resize(twips(11400) + 240, twips(7530) + 120);
 }
 
 void frmOpenLiquidacion::buildGrid()
