@@ -10,6 +10,7 @@
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/frmModuloVentas.h"
 #include "app/documents/settlement/SettlementRules.h"
+#include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
@@ -804,9 +805,10 @@ void frmOpenLiquidacion::invoice()
 
 void frmOpenLiquidacion::print()
 {
-    if (!focusedFieldAllowsDeparture())
+    if (!focusedFieldAllowsDeparture() || !m_current)
         return;
-    DocumentEditors::notAvailable();
+    // The stored day prints, not the grid's edits.
+    previewSettlement(*m_year, warehouseCode(), m_fecha->date());
 }
 
 // ---- cash receipts -------------------------------------------------------
@@ -883,8 +885,11 @@ void frmOpenLiquidacion::RefreshCashList()
     m_receipts->clear();
     for (const DocumentListRow& row : documentListRows(*m_documents, filter)) {
         const Currency value = row.bruto + row.exento + row.impuesto - row.descuento;
-        auto* item = new QTreeWidgetItem(
-            m_receipts, {row.nombreEfectivo, row.numero, formatByPattern(value.toString(), ReceiptFormat), row.nombre});
+        // The listing leaves the concept out; a day holds a handful of receipts.
+        const TransaccionPtr header = m_documents->GetHeader(row.control);
+        auto* item = new QTreeWidgetItem(m_receipts, {row.nombreEfectivo, row.numero,
+                                                      formatByPattern(value.toString(), ReceiptFormat),
+                                                      header ? header->Concepto() : QString()});
         item->setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

@@ -1,3 +1,4 @@
+#include "app/documents/cash/CashWindows.h"
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmFacturacion.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -87,6 +89,7 @@ protected:
     {
         DocumentEditors::addMaker(DocumentView::Sales, {});
         DocumentEditors::add(DocumentView::Sales, {});
+        DocumentEditors::add(DocumentView::Cash, {});
         if (window) {
             EXPECT_TRUE(window->close()) << env.prompter->texts().join(u'|').toStdString();
         }
@@ -281,6 +284,58 @@ TEST_F(SettlementWindowTest, InvoicesWhatTheDayHasNotInvoicedYetInAnEditorOfItsO
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
     // Neither the day nor the invoice is kept when the program closes.
     env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+}
+
+TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheTabsAccount)
+{
+    registerCashWindows();
+    const QString date = day.toString(Qt::ISODate);
+    documents().Connection()->executeScript(
+        u"INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E2', ' Banco ', ' ', 2);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 1, 2);"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, CuentaEfectivo, Concepto,"
+        " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+        " ('R1', 'RC', '       1', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro uno', 1000000, 50000, 100000, 130000, 0, 0, 0),"
+        " ('R2', 'RC', '       2', '"_qs + date + u"', '        03', '03', 'E2', 'Cobro dos', 2000000, 0, 0, 0, 0, 0, 0),"
+        " ('R3', 'RC', '       3', '"_qs + day.addDays(1).toString(Qt::ISODate) + u"', '        03', '03', 'E1', 'Otro dia', 1, 0, 0, 0, 0, 0, 0),"
+        " ('R4', 'RC', '       4', '"_qs + date + u"', '        03', '01', 'E1', 'Otro vendedor', 1, 0, 0, 0, 0, 0, 0),"
+        " ('R5', 'CO', '       5', '"_qs + date + u"', '        03', '03', 'E1', 'Una venta', 1, 0, 0, 0, 0, 0, 0)"_qs);
+    documents().Efectivos().Refresh();
+    documents().TipoTransacciones().Refresh();
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    auto* list = child<QTreeWidget>("ListView1");
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2) + u'|' + list->topLevelItem(i)->text(3);
+    EXPECT_EQ(rows, (QStringList{u"Caja|118.00|Cobro uno"_qs, u" Banco |200.00|Cobro dos"_qs}));
+    auto* tabs = child<QTabBar>("TabStrip2");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), u"Banco"_qs);
+    tabs->setCurrentIndex(2);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(3), u"Cobro dos"_qs);
+
+    // A stored day takes receipts: the cash editor's chooser offers the tab's account alone.
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    click("cmdSave");
+    click("cmdOpen");
+    ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    QStringList offered;
+    bool locked = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* accounts = modal->findChild<QComboBox*>(u"Combo1"_qs);
+            for (int i = 0; i < accounts->count(); ++i)
+                offered << accounts->itemText(i);
+            locked = !accounts->isEnabled();
+            QTest::mouseClick(modal->findChild<QPushButton*>(u"Command2"_qs), Qt::LeftButton);
+        }
+    });
+    click("Command1");
+    EXPECT_EQ(offered, (QStringList{u"E2 Banco"_qs}));
+    EXPECT_TRUE(locked);
+    click("cmdCancel");
 }
 
 }  // namespace

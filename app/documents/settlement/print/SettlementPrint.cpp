@@ -1,0 +1,103 @@
+#include "app/documents/settlement/print/SettlementPrint.h"
+
+#include "app/documents/common/DocumentPrint.h"
+#include "app/shell/MainSystem.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/DocumentListings.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/stock/clsArticulo.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "platform/errors/ReportedStep.h"
+#include "printing/preview/clsVirtualPrinter.h"
+
+namespace nv {
+
+namespace {
+
+const QString SettlementType = QStringLiteral("87");
+
+// The warehouse code, month and day, right-aligned to eight: one settlement a day.
+QString settlementNumber(const QString& warehouse, const QDate& day)
+{
+    return (warehouse + day.toString(QStringLiteral("MMdd"))).rightJustified(8);
+}
+
+// The company that owns the year, never the one opened last.
+QString companyName(const YearContext& year)
+{
+    const auto* anno = dynamic_cast<const clsAnno*>(&year);
+    const clsEmpresa* company = anno && anno->Annos() ? anno->Annos()->Empresa() : nullptr;
+    return company ? company->Nombre() : QString();
+}
+
+QList<SettlementPrintReceipt> receiptsOf(clsTransacciones& documents, const QString& salesperson, const QDate& day)
+{
+    ListFilter condition;
+    condition.where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(clsTransacciones::CashEditor)))
+        .where(QStringLiteral("Vendedor"), ListFilter::Equal, Value(salesperson))
+        .whereDate(QStringLiteral("Fecha"), ListFilter::Equal, day);
+    QList<SettlementPrintReceipt> receipts;
+    for (const DocumentListRow& row : documentListRows(documents, condition)) {
+        // The listing leaves the concept out; a day holds a handful of receipts.
+        const TransaccionPtr header = documents.GetHeader(row.control);
+        receipts.append({row.nombreEfectivo, row.numero, row.nombreFlujo, row.bruto, row.exento, row.impuesto,
+                         row.descuento, header ? header->Concepto() : QString()});
+    }
+    return receipts;
+}
+
+qint32 twipsOfMillimetres(qint16 mm)
+{
+    return static_cast<qint32>(qRound(mm * 1440.0 / 25.4));
+}
+
+}  // namespace
+
+SettlementPrintSource storedSettlementPrint(const YearContext& year, const QString& warehouse, const QDate& day)
+{
+    clsTransacciones& documents = clsTransacciones::of(year);
+    SettlementPrintSource source;
+    source.companyName = companyName(year);
+    source.date = day;
+    if (const auto stock = documents.Bodegas().Item(warehouse))
+        source.warehouseName = stock->Nombre();
+    const QString control = documents.FindVenta(SettlementType, settlementNumber(warehouse, day));
+    if (const TransaccionPtr settlement = control.isEmpty() ? nullptr : documents.Item(control)) {
+        if (settlement->Bodega())
+            source.warehouseName = settlement->Bodega()->Nombre();
+        source.date = settlement->Fecha();
+        source.gross = settlement->ValorBruto();
+        source.discount = settlement->ValorDescuento();
+        source.exempt = settlement->ValorExento();
+        source.tax = settlement->ValorImpuesto();
+        source.perception = settlement->ValorPercepcion();
+        for (const DetArticuloPtr& line : *settlement->TransaccionArticulos())
+            if (line && !line->isRemoved())
+                source.lines.append({line->CodigoArticulo()->CodigoArticulo(), line->CodigoArticulo()->Nombre(),
+                                     line->Cantidad(), line->Descuento(), line->PrecioVenta()});
+    }
+    source.receipts = receiptsOf(documents, warehouse, day);
+    return source;
+}
+
+void previewSettlement(const YearContext& year, const QString& warehouse, const QDate& day, DocumentPrinter* printer)
+{
+    SettlementPrintSource source;
+    const StepOutcome read = runReported(QStringLiteral("frmOpenLiquidacion.PrintSettlement"),
+                                         [&] { source = storedSettlementPrint(year, warehouse, day); });
+    if (!read.ran())
+        return;
+    const MainSystem& system = basMainSystem();
+    clsVirtualPrinter pages;
+    placeSettlement(pages, layOutSettlement(source), twipsOfMillimetres(system.gReportTopMargin),
+                    twipsOfMillimetres(system.gReportBottomMargin));
+    if (printer)
+        printer->preview(pages);
+    else
+        previewPages(pages);
+}
+
+}  // namespace nv
