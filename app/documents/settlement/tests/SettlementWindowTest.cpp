@@ -1,5 +1,6 @@
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmFacturacion.h"
 #include "app/documents/settlement/SettlementWindows.h"
@@ -186,6 +187,15 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
     EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
     EXPECT_EQ(text("txtSaldo"), u"47.91"_qs);
+
+    // "Imprimir" previews the stored day.
+    auto printer = std::make_shared<RecordingDocumentPrinter>();
+    const auto former = setDocumentPrinter(printer);
+    click("cmdPreview");
+    setDocumentPrinter(former);
+    ASSERT_EQ(printer->previews.size(), 1);
+    EXPECT_TRUE(printer->previews[0].contains(u"LIQUIDACION POR VENDEDOR"_qs));
+    EXPECT_TRUE(printer->previews[0].contains(u"Tornillo"_qs));
 }
 
 TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnce)
