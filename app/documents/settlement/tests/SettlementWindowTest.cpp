@@ -348,5 +348,35 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
     click("cmdCancel");
 }
 
+TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAgainstTheCost)
+{
+    documents().Connection()->executeScript(u"UPDATE Articulos SET Precio3 = 3.5 WHERE CodigoArticulo = '            A1'"_qs);
+    basMainSystem().gEmpresa->setAttrib(5, 1);
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"2"_qs);
+    Grid* grid = w->grid();
+    grid->SetFocusCell(1, 4);
+    const auto price = [&] { return clsLibraryString::Convert(grid->textmatrix(1, 6)); };
+    key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(price(), *Currency::parse(u"3.5"_qs));
+    key(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(price(), *Currency::parse(u"3.5"_qs)) << "the keypad's digits choose no price";
+    EXPECT_FALSE(grid->ColEnabled(5));
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(grid->ColEnabled(5));
+    key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(grid->ColEnabled(6));
+
+    // Below the average cost of 1.00 the account's list price comes back.
+    grid->SetFocusCell(1, 6);
+    type(u"0.5"_qs);
+    key(Qt::Key_Return);
+    EXPECT_EQ(price(), *Currency::parse(u"2.3333"_qs));
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"El precio esta fuera de los rangos"_qs}));
+    EXPECT_FALSE(grid->ColEnabled(6));
+    click("cmdCancel");
+}
+
 }  // namespace
 }  // namespace nv
