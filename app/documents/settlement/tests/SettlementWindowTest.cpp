@@ -354,8 +354,14 @@ TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAga
     basMainSystem().gEmpresa->setAttrib(5, 1);
     frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
     ASSERT_NE(w, nullptr);
-    typeLine(1, u"A1"_qs, u"2"_qs);
     Grid* grid = w->grid();
+    grid->setFocus();
+    grid->SetFocusCell(1, 1);
+    type(u"A1"_qs);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->Col(), 4) << "Tab passes the hidden reference and the name";
+    type(u"2"_qs);
+    key(Qt::Key_Return);
     grid->SetFocusCell(1, 4);
     const auto price = [&] { return clsLibraryString::Convert(grid->textmatrix(1, 6)); };
     key(Qt::Key_3, Qt::ControlModifier);
