@@ -109,6 +109,23 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
     return b;
 }
 
+constexpr int ValueColumn = 2;
+constexpr int AmountRole = Qt::UserRole + 1;
+
+// A receipt row: amounts sort by value, the other columns by their text.
+class ReceiptItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == ValueColumn)
+            return data(ValueColumn, AmountRole).toLongLong() < other.data(ValueColumn, AmountRole).toLongLong();
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
 }  // namespace
 
 frmOpenLiquidacion::frmOpenLiquidacion(std::shared_ptr<clsAnno> year, QWidget* parent)
@@ -650,10 +667,28 @@ void frmOpenLiquidacion::ReadDocument(clsTransaccion& document) const
     document.setValorImpuesto(clsLibraryString::Convert(m_valorImpuesto->text()));
 }
 
+QHash<QString, ArticuloPtr> frmOpenLiquidacion::gridArticles() const
+{
+    // Every line carries its article's present average cost: read them in one go.
+    QStringList codes;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (rowFilled(row))
+            codes << m_grid->textmatrix(row, col::Code);
+    }
+    clsArticulos& catalog = m_documents->Articulos();
+    QHash<QString, ArticuloPtr> found = catalog.Items(codes);
+    // A code typed in other letter case than stored is found by the one-article read.
+    for (const QString& code : codes) {
+        if (!found.contains(code))
+            found.insert(code, catalog.Item(code));
+    }
+    return found;
+}
+
 void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
 {
     const auto& lines = document.TransaccionArticulos();
-    clsArticulos& articles = m_documents->Articulos();
+    const QHash<QString, ArticuloPtr> articles = gridArticles();
     const qint16 nature = document.Codigo() ? document.Codigo()->Naturaleza() : qint16(0);
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_rowLineIndex[size_t(row)];
@@ -663,7 +698,7 @@ void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
             continue;
         }
         DetArticuloPtr line = stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>();
-        const auto article = articles.Item(m_grid->textmatrix(row, col::Code));
+        const ArticuloPtr article = articles.value(m_grid->textmatrix(row, col::Code));
         line->setBodega(document.Bodega());
         line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, col::Quantity)));
         line->setCodigoArticulo(article);
@@ -777,9 +812,10 @@ void frmOpenLiquidacion::invoice()
     }
     const QList<Currency> quantities = quantitiesToInvoice(rows, invoiced);
     const qint16 nature = m_current->Codigo() ? m_current->Codigo()->Naturaleza() : qint16(0);
+    const QHash<QString, ArticuloPtr> articles = gridArticles();
     for (qsizetype i = 0; i < gridRows.size(); ++i) {
         const qint16 row = gridRows[i];
-        const auto article = m_documents->Articulos().Item(m_grid->textmatrix(row, col::Code));
+        const ArticuloPtr article = articles.value(m_grid->textmatrix(row, col::Code));
         auto line = std::make_shared<clsDetArticulo>();
         line->setBodega(m_current->Bodega());
         line->setCodigoArticulo(article);
@@ -887,10 +923,11 @@ void frmOpenLiquidacion::RefreshCashList()
         const Currency value = row.bruto + row.exento + row.impuesto - row.descuento;
         // The listing leaves the concept out; a day holds a handful of receipts.
         const TransaccionPtr header = m_documents->GetHeader(row.control);
-        auto* item = new QTreeWidgetItem(m_receipts, {row.nombreEfectivo, row.numero,
-                                                      formatByPattern(value.toString(), ReceiptFormat),
-                                                      header ? header->Concepto() : QString()});
+        auto* item = new ReceiptItem(m_receipts, QStringList{row.nombreEfectivo, row.numero,
+                                                             formatByPattern(value.toString(), ReceiptFormat),
+                                                             header ? header->Concepto() : QString()});
         item->setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
+        item->setData(ValueColumn, AmountRole, value.raw());
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -3,6 +3,7 @@
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/documents/clsTransaccion.h"
 
+#include <QHash>
 #include <QPointer>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ namespace nv {
 class Grid;
 class DocumentEditor;
 class clsAnno;
+class clsArticulo;
 class clsEmpresa;
 class clsTransacciones;
 class frmModuloVentas;
@@ -72,6 +74,7 @@ private:
     void ComputeTotals();
     void ReadDocument(clsTransaccion& document) const;
     void SaveArticleLines(clsTransaccion& document) const;
+    QHash<QString, std::shared_ptr<clsArticulo>> gridArticles() const;
     void invoice();
     void print();
     void validCell(qint16 row, qint16 col, bool& cancel);

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -305,7 +306,7 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
         "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 1, 2);"
         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, CuentaEfectivo, Concepto,"
         " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
-        " ('R1', 'RC', '       1', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro uno', 1000000, 50000, 100000, 130000, 0, 0, 0),"
+        " ('R1', 'RC', '       1', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro uno', 11000000, 50000, 100000, 130000, 0, 0, 0),"
         " ('R2', 'RC', '       2', '"_qs + date + u"', '        03', '03', 'E2', 'Cobro dos', 2000000, 0, 0, 0, 0, 0, 0),"
         " ('R3', 'RC', '       3', '"_qs + day.addDays(1).toString(Qt::ISODate) + u"', '        03', '03', 'E1', 'Otro dia', 1, 0, 0, 0, 0, 0, 0),"
         " ('R4', 'RC', '       4', '"_qs + date + u"', '        03', '01', 'E1', 'Otro vendedor', 1, 0, 0, 0, 0, 0, 0),"
@@ -318,7 +319,12 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
     QStringList rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         rows << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2) + u'|' + list->topLevelItem(i)->text(3);
-    EXPECT_EQ(rows, (QStringList{u"Caja|118.00|Cobro uno"_qs, u" Banco |200.00|Cobro dos"_qs}));
+    EXPECT_EQ(rows, (QStringList{u"Caja|1,118.00|Cobro uno"_qs, u" Banco |200.00|Cobro dos"_qs}));
+    // The first click on a heading sorts descending; amounts go by value.
+    list->header()->sectionClicked(2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), u"1,118.00"_qs);
+    list->header()->sectionClicked(2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), u"200.00"_qs);
     auto* tabs = child<QTabBar>("TabStrip2");
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(2), u"Banco"_qs);
