@@ -7,6 +7,7 @@
 #include "app/documents/settlement/frmOpenLiquidacion.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
@@ -388,6 +389,19 @@ TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAga
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"El precio esta fuera de los rangos"_qs}));
     EXPECT_FALSE(grid->ColEnabled(6));
     click("cmdCancel");
+}
+
+TEST_F(SettlementWindowTest, AChangeOfYearAsksAboutTheTypedDayAndClosesTheWindow)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    emit basMainSystem().gNorvanta->defaultChanged(basMainSystem().gEmpresa, basMainSystem().gAnno);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settlementWindow(), nullptr);
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"¿Desea guardar los cambios?"_qs}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
 }
 
 }  // namespace
