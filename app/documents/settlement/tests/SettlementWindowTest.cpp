@@ -233,6 +233,20 @@ TEST_F(SettlementWindowTest, MessagesOfTheDay)
                                                   u"El Codigo de articulos no existe"_qs}));
     click("cmdCancel");
 
+    // Another workstation stored the same day meanwhile: nothing is written.
+    env.prompter->clear();
+    openDay(u"Ruta tres"_qs);
+    documents().Connection()->executeScript(
+        u"INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, ValorDescuento,"
+        " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES ('OTRO', '87', '  030305', '"_qs
+        + day.toString(Qt::ISODate) + u"', '        03', '03', 0, 0, 0, 0, 0, 0, 0)"_qs);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    click("cmdSave");
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"El documento ya existe, desea utilizar el correlativo"_qs}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 1);
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    click("cmdCancel");
+
     // A route without its account opens, shows no balance and refuses to be saved.
     env.prompter->clear();
     openDay(u"Ruta cuatro"_qs);
