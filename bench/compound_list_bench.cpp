@@ -9,7 +9,7 @@
 #include "app/documents/compound/list/frmListFacturacionCargo.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/documents/compound/core/CompoundTransfer.h"
-#include "app/documents/compound/core/RowwiseTotals.h"
+#include "app/documents/common/RowwiseTotals.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchBundles.h"
 #include "bench/BenchFigure.h"

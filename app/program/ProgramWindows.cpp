@@ -10,6 +10,7 @@
 #include "app/documents/compound/editor/CompoundYearEditor.h"
 #include "app/documents/compound/list/CompoundWindows.h"
 #include "app/documents/serials/SerialWindows.h"
+#include "app/documents/settlement/SettlementWindows.h"
 #include "app/documents/stock/StockEditorRegistration.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/program/ExchangeWindows.h"
@@ -32,6 +33,7 @@ void registerProgramWindows()
     registerStockEditor();
     registerCompoundWindows();
     registerCompoundEditor();
+    registerSettlementWindows();
     registerExchangeWindows();
     registerReportTargets();
     dataimport::registerImportComponents();

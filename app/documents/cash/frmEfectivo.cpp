@@ -14,6 +14,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
 #include "controls/grid/Grid.h"
+#include "controls/grid/GridColumnDesign.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/OleColor.h"
 #include "controls/widgets/PatternFormat.h"
@@ -241,14 +242,7 @@ void frmEfectivo::buildGrid()
     m_grid->setBgColumnCount(8);
     m_grid->setBgLineInit(1);
     m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int width;
-        int length;
-        const char16_t* mask;
-        qint16 alignment;
-    };
-    const Column columns[] = {
+    const GridColumnDesign columns[] = {
         {u"", 0, 0, u"", 0},
         {u"TI", 300, 2, u">", 0},
         {u"Documento", 1000, 8, u">", 0},
@@ -258,14 +252,7 @@ void frmEfectivo::buildGrid()
         {u"Abono     ", 1200, 16, u"###,###,##0.00", 1},
         {u"", 0, 20, u">", 0},
     };
-    for (qint16 col = 0; col < 8; ++col) {
-        const Column& c = columns[col];
-        m_grid->setColHeader(col, QString::fromUtf16(c.header));
-        m_grid->setColWidth(col, c.width);
-        m_grid->setMaxLength(col, c.length);
-        m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
-        m_grid->setColAling(col, c.alignment);
-    }
+    setColumnDesign(*m_grid, columns);
     for (qint16 col : {qint16(0), qint16(7)}) {
         m_grid->setColEnabled(col, false);
         m_grid->setColVisible(col, false);

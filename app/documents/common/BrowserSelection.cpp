@@ -10,6 +10,12 @@ BrowserSelection& stored()
     return selection;
 }
 
+BrowserSelection& storedSettlement()
+{
+    static BrowserSelection selection;
+    return selection;
+}
+
 }  // namespace
 
 const BrowserSelection& BrowserSelection::current()
@@ -20,6 +26,21 @@ const BrowserSelection& BrowserSelection::current()
 void BrowserSelection::set(const BrowserSelection& selection)
 {
     stored() = selection;
+}
+
+const BrowserSelection& BrowserSelection::settlement()
+{
+    return storedSettlement();
+}
+
+void BrowserSelection::setSettlement(const BrowserSelection& selection)
+{
+    storedSettlement() = selection;
+}
+
+QString BrowserSelection::offered(DocumentView view)
+{
+    return current().shown ? current().offeredEntry(view) : settlement().offeredEntry(view);
 }
 
 QString BrowserSelection::offeredEntry(DocumentView wanted) const

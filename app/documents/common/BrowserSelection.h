@@ -23,6 +23,14 @@ struct BrowserSelection {
     // "i" of the key, a blank and the caption; empty while the browser is
     // hidden, shows "Todos", or shows another view than `view` (None: any).
     QString offeredEntry(DocumentView view = DocumentView::None) const;
+
+    // The settlement window's cash tab, in the same shape (view Cash), kept
+    // current by that window while it lives.
+    static const BrowserSelection& settlement();
+    static void setSettlement(const BrowserSelection& selection);
+    // The entry the opening dialogs offer alone: the browser's while it is
+    // shown, else the shown settlement window's.
+    static QString offered(DocumentView view);
 };
 
 }  // namespace nv

@@ -134,4 +134,18 @@ ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
     return ExactDecimal::fromDigits(units, -decimals);
 }
 
+Currency perception(Currency taxableNet, int companyClass, int customerClass, int decimals)
+{
+    static const Currency rate = Currency::fromInt(1);        // percent
+    static const Currency threshold = Currency::fromInt(100);  // inclusive
+    if (taxableNet < threshold)
+        return {};
+    const Currency amount = percentOf(taxableNet, rate, decimals);
+    if (companyClass == 3)
+        return customerClass == 1 ? amount : Currency();
+    if (companyClass <= 1)
+        return customerClass >= 2 ? -amount : Currency();
+    return {};
+}
+
 }  // namespace nv::amounts

@@ -35,6 +35,12 @@ ExactDecimal netOfPercent(ExactDecimal price, Currency percent);
 // price / (1 + percent / 100) rounded to `decimals` (0..10) places.
 ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals);
 
+// 1 % of a taxable net of at least 100.00: charged (positive) by a company that
+// perceives (class 3) to a customer subject to it (class 1), withheld
+// (negative) by a customer that withholds (class 2 or more) from a company
+// subject to it (class 0 or 1); otherwise 0.
+Currency perception(Currency taxableNet, int companyClass, int customerClass, int decimals);
+
 }  // namespace amounts
 
 }  // namespace nv

@@ -134,7 +134,7 @@ void OptionDialog::fill(QComboBox& list, const QStringList& entries)
 
 QString OptionDialog::browserEntry(DocumentView view)
 {
-    return BrowserSelection::current().offeredEntry(view);
+    return BrowserSelection::offered(view);
 }
 
 bool OptionDialog::restrictTo(QComboBox& list, const QStringList& offered)

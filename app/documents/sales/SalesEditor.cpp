@@ -138,6 +138,14 @@ void SalesEditor::Add()
     m_window->openNew(m_type, m_cash, m_warehouse);
 }
 
+void SalesEditor::AddThisItem(const TransaccionPtr& document)
+{
+    if (!document || !m_window->settleUnsaved() || !mayOpen(QStringLiteral("Add")) || !hasCashFlows())
+        return;
+    applyColumnWidths(*m_window->grid());
+    m_window->openPrepared(document);
+}
+
 void SalesEditor::Edit(const TransaccionPtr& document)
 {
     if (!m_window->settleUnsaved())

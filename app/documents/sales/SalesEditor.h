@@ -25,6 +25,9 @@ public:
     void setMainCatalog(clsTransacciones* documents) override;
     void Add() override;
     void Edit(const TransaccionPtr& document) override;
+    // A new document built elsewhere, its type, cash box and warehouse chosen:
+    // shown unsaved for the user to complete, save and print.
+    void AddThisItem(const TransaccionPtr& document);
     void Remove(const TransaccionPtr& document) override;
     void Anular(const TransaccionPtr& document) override;
     void ChangeHeader(const TransaccionPtr& document) override;

@@ -7,8 +7,6 @@ namespace nv {
 namespace {
 
 constexpr qint16 TaxCreditBook = 2;
-const Currency PerceptionRate = Currency::fromInt(1);       // percent
-const Currency PerceptionThreshold = Currency::fromInt(100);  // inclusive
 
 }  // namespace
 
@@ -47,14 +45,7 @@ Currency salesDocumentTax(const SalesTotals& sums, Currency lineTotalsWithTax, C
 
 Currency salesPerception(Currency taxableNet, int companyClass, int customerClass, int decimals)
 {
-    if (taxableNet < PerceptionThreshold)
-        return {};
-    const Currency amount = amounts::percentOf(taxableNet, PerceptionRate, decimals);
-    if (companyClass == 3)
-        return customerClass == 1 ? amount : Currency();
-    if (companyClass <= 1)
-        return customerClass >= 2 ? -amount : Currency();
-    return {};
+    return amounts::perception(taxableNet, companyClass, customerClass, decimals);
 }
 
 SalesTotals computeSalesTotals(std::span<const SalesLine> lines, const SalesTaxRules& rules)

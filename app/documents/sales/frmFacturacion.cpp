@@ -501,12 +501,34 @@ void frmFacturacion::openNew(const std::shared_ptr<clsTipoTransaccion>& type, co
     m_extras = {};
     if (!m_addCycle)
         ReadSettings();
-    setWindowTitle(QStringLiteral("Facturación.   [%1] Bodega:[%2]").arg(cash->Nombre(), warehouse->Nombre()));
     NewDocument();
+    showNew();
+}
+
+void frmFacturacion::openPrepared(const TransaccionPtr& document)
+{
+    const Loading loading(*this);
+    m_type = document->Codigo();
+    m_cash = document->CuentaEfectivo();
+    m_warehouse = document->Bodega();
+    m_editMode = 1;
+    m_readOnly = false;
+    m_addCycle = false;
+    m_extras = {};
+    ReadSettings();
+    m_document = document;
+    m_document->setTipo(0);
+    m_document->setNumero(proposedNumber());
+    showNew();
+}
+
+void frmFacturacion::showNew()
+{
+    setWindowTitle(QStringLiteral("Facturación.   [%1] Bodega:[%2]").arg(m_cash->Nombre(), m_warehouse->Nombre()));
     FillCombos();
     ShowDocument(*m_document);
     UnlockDocument();
-    m_appRetencion = salesBookWithholds(m_settings.includeCalcRetencion, type->LibroImpuesto());
+    m_appRetencion = salesBookWithholds(m_settings.includeCalcRetencion, m_type->LibroImpuesto());
     ComputeTotals();
     setNumberLine();
     m_guardar->setEnabled(true);

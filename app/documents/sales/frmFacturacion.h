@@ -50,6 +50,9 @@ public:
     // A new document of the chosen type, cash box and warehouse, numbered by its counter.
     void openNew(const std::shared_ptr<clsTipoTransaccion>& type, const std::shared_ptr<clsEfectivo>& cash,
                  const std::shared_ptr<clsBodega>& warehouse);
+    // A new document built elsewhere (a settled day's invoice): its type, cash
+    // box and warehouse as given, numbered by its counter, shown unsaved.
+    void openPrepared(const TransaccionPtr& document);
     // A stored document; read-only when `readOnly` (payments applied, or no edit right).
     void openStored(const TransaccionPtr& document, bool readOnly);
     // Drops the document and any add cycle (the year changed, or the user left).
@@ -104,6 +107,7 @@ private:
     void LockDocument();
     void UnlockDocument();
     void NewDocument();
+    void showNew();
     void finishOpening();
     void setNumberLine();
 

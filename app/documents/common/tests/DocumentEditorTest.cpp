@@ -91,5 +91,19 @@ TEST(BrowserSelectionTest, OffersTheSelectedTabOnlyWhileShownOnAType)
     }
 }
 
+TEST(BrowserSelectionTest, TheSettlementsCashTabIsOfferedWhileTheBrowserIsHidden)
+{
+    const BrowserSelection settlement{true, DocumentView::Cash, QStringLiteral("iE1"), QStringLiteral("Caja")};
+    BrowserSelection::setSettlement(settlement);
+    BrowserSelection::set({});
+    EXPECT_EQ(BrowserSelection::offered(DocumentView::Cash), QStringLiteral("E1 Caja"));
+    EXPECT_EQ(BrowserSelection::offered(DocumentView::Sales), QString());
+    BrowserSelection::set({true, DocumentView::Cash, QStringLiteral("tab0"), QStringLiteral("Todos")});
+    EXPECT_EQ(BrowserSelection::offered(DocumentView::Cash), QString()) << "the shown browser's tab wins";
+    BrowserSelection::set({});
+    BrowserSelection::setSettlement({});
+    EXPECT_EQ(BrowserSelection::offered(DocumentView::Cash), QString());
+}
+
 }  // namespace
 }  // namespace nv

@@ -1,7 +1,6 @@
-#include "app/documents/compound/core/RowwiseTotals.h"
+#include "app/documents/common/RowwiseTotals.h"
 
 #include "app/documents/common/DocumentAmounts.h"
-#include "app/documents/sales/SalesTotals.h"
 #include "library/clsLibraryString.h"
 
 namespace nv {
@@ -33,7 +32,7 @@ RowwiseTotals computeRowwiseTotals(std::span<const RowwiseLine> lines, const Row
     if (rules.partyTaxFree)
         sums.impuesto = Currency();
     if (rules.perceptionSubject)
-        sums.percepcion = salesPerception(sums.gravado - sums.descuento, rules.companyClass, rules.customerClass, Places);
+        sums.percepcion = amounts::perception(sums.gravado - sums.descuento, rules.companyClass, rules.customerClass, Places);
     return sums;
 }
 

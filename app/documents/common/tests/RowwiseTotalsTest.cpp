@@ -1,4 +1,4 @@
-#include "app/documents/compound/core/RowwiseTotals.h"
+#include "app/documents/common/RowwiseTotals.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,0 +1,422 @@
+#include "app/documents/cash/CashWindows.h"
+#include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/DocumentPrint.h"
+#include "app/documents/sales/SalesEditor.h"
+#include "app/documents/sales/frmFacturacion.h"
+#include "app/documents/settlement/SettlementWindows.h"
+#include "app/documents/settlement/frmOpenLiquidacion.h"
+#include "app/shell/CompanyFiles.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/clsNorvanta.h"
+#include "app/shell/WorkingPeriod.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "controls/grid/Grid.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "library/clsLibraryString.h"
+#include "security/SecurityTypes.h"
+#include "testsupport/CompanyOpening.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+class SettlementWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        basMainSystem().gModules.on = ModuleSwitches::All & ~ModuleSwitches::Series;
+        window = std::make_unique<frmMainSystem>();
+        ASSERT_TRUE(window->load());
+        window->applyModuleMenus();
+        window->resize(1366, 768);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+        window->companyFiles().OpenCompanyFile(env.makeCompany(u"Rutas.nv1"_qs));
+        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        registerSalesEditor();
+        registerSettlementWindows();
+        workingPeriod().setWorkingMonth(3);
+        day = QDate(basMainSystem().gAnno->Year(), 3, 5);
+        documents().Connection()->executeScript(
+            u"INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
+            "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, AppInventarios,"
+            " LibroImpuesto, DefFlujoEfectivo, Gui, CRLO) VALUES ('CO', 'Consumidor', 2, 1, 1, 1, 3, 'IN', 1, 0);"
+            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', 'Caja', ' ', 1);"
+            "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('03', 'Ruta tres'), ('04', 'Ruta cuatro');"
+            "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('03', 'Pedro');"
+            "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
+            " UseSerial) VALUES ('            A1', 'Tornillo', 1, 1, 2.3333, 0, 0),"
+            " ('            B2', 'Libro', 1, 5, 40, 1, 0);"
+            "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+            " ('            A1', '03', 100000), ('            B2', '03', 50000);"
+            "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona,"
+            " TipoCuenta, ListaPrecios) VALUES ('        03', 'Ruta Pedro', 0, 0, '03', '00', '00', 1);"_qs);
+        documents().TipoTransacciones().Refresh();
+        documents().Efectivos().Refresh();
+        documents().Bodegas().Refresh();
+        documents().Articulos().Bodegas().Refresh();
+        documents().Vendedores().Refresh();
+        documents().Cuentas().Refresh();
+        documents().Flujos().Refresh();
+        basMainSystem().gEmpresa->setTazaImpuesto(Currency::fromInt(13));
+        env.prompter->clear();
+    }
+
+    void TearDown() override
+    {
+        DocumentEditors::addMaker(DocumentView::Sales, {});
+        DocumentEditors::add(DocumentView::Sales, {});
+        DocumentEditors::add(DocumentView::Cash, {});
+        if (window) {
+            EXPECT_TRUE(window->close()) << env.prompter->texts().join(u'|').toStdString();
+        }
+    }
+
+    static clsTransacciones& documents() { return clsTransacciones::of(*basMainSystem().gAnno); }
+    Value scalar(const QString& sql) const { return test::scalar(*documents().Connection(), sql); }
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClick(focus(), Qt::Key(k), mods);
+    }
+    static void type(const QString& text)
+    {
+        ASSERT_NE(focus(), nullptr);
+        QTest::keyClicks(focus(), text);
+    }
+    template <class T>
+    T* child(const char* name) const
+    {
+        return settlementWindow()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* box) const { return child<QLineEdit>(box)->text(); }
+    void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+
+    // From the menu, warehouse `name` on `day` opened with "Abrir".
+    frmOpenLiquidacion* openDay(const QString& name)
+    {
+        window->menuItem(u"mnuCatLiquidacionvendedor"_qs)->trigger();
+        frmOpenLiquidacion* w = settlementWindow();
+        if (!w)
+            return nullptr;
+        QApplication::setActiveWindow(window.get());
+        auto* bodegas = child<QComboBox>("cmbBodegas");
+        bodegas->setCurrentIndex(bodegas->findText(name));
+        child<QDateEdit>("dtpFecha")->setDate(day);
+        click("cmdOpen");
+        return w;
+    }
+
+    // Types `code` and `quantity` into `row` at the keyboard.
+    void typeLine(qint16 row, const QString& code, const QString& quantity)
+    {
+        Grid* grid = settlementWindow()->grid();
+        grid->setFocus();
+        grid->SetFocusCell(row, 1);
+        type(code);
+        key(Qt::Key_Return);
+        grid->SetFocusCell(row, 4);
+        type(quantity);
+        key(Qt::Key_Return);
+    }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> window;
+    QDate day;
+};
+
+TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), u"Liquidacion por vendedor"_qs);
+    EXPECT_EQ(w->SettlementMode(), frmOpenLiquidacion::NewSettlement);
+    EXPECT_EQ(text("txtDocumento"), u"  030305"_qs);
+    EXPECT_EQ(text("txtSaldoTotal"), u"0"_qs);
+    EXPECT_EQ(w->grid()->bgRowCount(), 125);
+    EXPECT_FALSE(child<QPushButton>("cmdOpen")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(child<QTreeWidget>("grdExistencias")->topLevelItemCount(), 2);
+
+    typeLine(1, u"A1"_qs, u"3"_qs);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    // 3 x 2.3333 = 7.00 taxed (tax 0.91); the exempt book at 40.00.
+    EXPECT_EQ(clsLibraryString::Convert(w->grid()->textmatrix(1, 7)), Currency::fromInt(7));
+    EXPECT_EQ(text("txtValorNeto"), u"7.00"_qs);
+    EXPECT_EQ(text("txtValorExento"), u"40.00"_qs);
+    EXPECT_EQ(text("txtValorImpuesto"), u"0.91"_qs);
+    EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
+
+    click("cmdSave");
+    EXPECT_TRUE(child<QPushButton>("cmdOpen")->isEnabled()) << env.prompter->texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) || '/' || MAX(Numero) || '/' || MAX(Cuenta) FROM Transaccion WHERE Codigo = '87'"_qs)
+                  .textOr(),
+              u"1/  030305/        03"_qs);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                     "WHERE t.Codigo = '87'"_qs)
+                  .toInt64(),
+              2);
+
+    click("cmdOpen");
+    EXPECT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
+    EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
+    EXPECT_EQ(text("txtSaldo"), u"47.91"_qs);
+
+    // "Imprimir" previews the stored day.
+    auto printer = std::make_shared<RecordingDocumentPrinter>();
+    const auto former = setDocumentPrinter(printer);
+    click("cmdPreview");
+    setDocumentPrinter(former);
+    ASSERT_EQ(printer->previews.size(), 1);
+    EXPECT_TRUE(printer->previews[0].contains(u"LIQUIDACION POR VENDEDOR"_qs));
+    EXPECT_TRUE(printer->previews[0].contains(u"Tornillo"_qs));
+}
+
+TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnce)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"2"_qs);
+    documents().Connection()->executeScript(
+        u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON DetArticulos BEGIN SELECT RAISE(ABORT, 'refused'); END;"_qs);
+    click("cmdSave");
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+    EXPECT_FALSE(env.errors->reports().isEmpty());
+
+    documents().Connection()->executeScript(u"DROP TRIGGER refuse"_qs);
+    click("cmdSave");
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                     "WHERE t.Codigo = '87'"_qs)
+                  .toInt64(),
+              1);
+}
+
+TEST_F(SettlementWindowTest, MessagesOfTheDay)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    click("Command1");
+    typeLine(1, u"ZZ"_qs, QString());
+    EXPECT_TRUE(w->grid()->textmatrix(1, 1).trimmed().isEmpty());
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"Debe guardar la liquidacion antes de ingresar cobros"_qs,
+                                                  u"El Codigo de articulos no existe"_qs}));
+    click("cmdCancel");
+
+    // Another workstation stored the same day meanwhile: nothing is written.
+    env.prompter->clear();
+    openDay(u"Ruta tres"_qs);
+    documents().Connection()->executeScript(
+        u"INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, ValorDescuento,"
+        " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES ('OTRO', '87', '  030305', '"_qs
+        + day.toString(Qt::ISODate) + u"', '        03', '03', 0, 0, 0, 0, 0, 0, 0)"_qs);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    click("cmdSave");
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"El documento ya existe, desea utilizar el correlativo"_qs}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 1);
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+    click("cmdCancel");
+
+    // A route without its account opens, shows no balance and refuses to be saved.
+    env.prompter->clear();
+    openDay(u"Ruta cuatro"_qs);
+    EXPECT_EQ(text("txtSaldoTotal"), QString());
+    click("cmdSave");
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"No existe la cuenta del vendedor"_qs}));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
+}
+
+TEST_F(SettlementWindowTest, StockCheckCountsTheOtherRowsOfTheArticle)
+{
+    basMainSystem().gEmpresa->setAttrib(6, 1);
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"6"_qs);
+    typeLine(2, u"A1"_qs, u"6"_qs);
+    EXPECT_EQ(clsLibraryString::Convert(w->grid()->textmatrix(1, 4)), Currency::fromInt(6));
+    EXPECT_EQ(clsLibraryString::Convert(w->grid()->textmatrix(2, 4)), Currency::fromInt(4)) << "10 in stock, 6 on the first row";
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"Las unidades son mayor a la existencia"_qs}));
+
+    // Closing a day typed since "Abrir" asks first; No leaves without saving.
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    ASSERT_NE(w->subWindow(), nullptr);
+    EXPECT_TRUE(w->subWindow()->close());
+    EXPECT_EQ(env.prompter->texts().last(), u"¿Desea guardar los cambios?"_qs);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+}
+
+TEST_F(SettlementWindowTest, InvoicesWhatTheDayHasNotInvoicedYetInAnEditorOfItsOwn)
+{
+    // One unit of A1 was already sold from the route that day.
+    documents().Connection()->executeScript(
+        u"INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, ValorDescuento,"
+        " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES ('S1', 'CO', '       9', '"_qs
+        + day.toString(Qt::ISODate)
+        + u"', '        03', '03', 0, 0, 0, 0, 0, 0, 0);"
+          "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, Descuento, PrecioCosto, PrecioVenta)"
+          " VALUES ('S1', '            A1', '03', 10000, 0, 1, 2.3333)"_qs);
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"3"_qs);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            EXPECT_EQ(modal->objectName(), u"frmModuloVentas"_qs);
+            EXPECT_FALSE(modal->findChild<QComboBox*>(u"Combo2"_qs)->isEnabled()) << "the route's warehouse, locked";
+            QTest::mouseClick(modal->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+        }
+    });
+    click("cmdFacturar");
+    auto* editor = dynamic_cast<SalesEditor*>(w->salesEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor, DocumentEditors::of(DocumentView::Sales)) << "an editor of its own";
+    const TransaccionPtr& sale = editor->window()->document();
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->Bodega()->Bodega(), u"03"_qs);
+    EXPECT_EQ(sale->Cuenta()->Cuenta(), u"        03"_qs);
+    ASSERT_EQ(sale->TransaccionArticulos()->Count(), 2);
+    EXPECT_EQ(sale->TransaccionArticulos()->Item(1)->Cantidad(), Currency::fromInt(2));
+    EXPECT_EQ(sale->TransaccionArticulos()->Item(2)->Cantidad(), Currency::fromInt(1));
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    // Neither the day nor the invoice is kept when the program closes.
+    env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+}
+
+TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheTabsAccount)
+{
+    registerCashWindows();
+    const QString date = day.toString(Qt::ISODate);
+    documents().Connection()->executeScript(
+        u"INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E2', ' Banco ', ' ', 2);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 1, 2);"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, CuentaEfectivo, Concepto,"
+        " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+        " ('R1', 'RC', '       1', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro uno', 11000000, 50000, 100000, 130000, 0, 0, 0),"
+        " ('R2', 'RC', '       2', '"_qs + date + u"', '        03', '03', 'E2', 'Cobro dos', 2000000, 0, 0, 0, 0, 0, 0),"
+        " ('R3', 'RC', '       3', '"_qs + day.addDays(1).toString(Qt::ISODate) + u"', '        03', '03', 'E1', 'Otro dia', 1, 0, 0, 0, 0, 0, 0),"
+        " ('R4', 'RC', '       4', '"_qs + date + u"', '        03', '01', 'E1', 'Otro vendedor', 1, 0, 0, 0, 0, 0, 0),"
+        " ('R5', 'CO', '       5', '"_qs + date + u"', '        03', '03', 'E1', 'Una venta', 1, 0, 0, 0, 0, 0, 0)"_qs);
+    documents().Efectivos().Refresh();
+    documents().TipoTransacciones().Refresh();
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    auto* list = child<QTreeWidget>("ListView1");
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(2) + u'|' + list->topLevelItem(i)->text(3);
+    EXPECT_EQ(rows, (QStringList{u"Caja|1,118.00|Cobro uno"_qs, u" Banco |200.00|Cobro dos"_qs}));
+    // The first click on a heading sorts descending; amounts go by value.
+    list->header()->sectionClicked(2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), u"1,118.00"_qs);
+    list->header()->sectionClicked(2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), u"200.00"_qs);
+    auto* tabs = child<QTabBar>("TabStrip2");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(2), u"Banco"_qs);
+    tabs->setCurrentIndex(2);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(3), u"Cobro dos"_qs);
+
+    // A stored day takes receipts: the cash editor's chooser offers the tab's account alone.
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    click("cmdSave");
+    click("cmdOpen");
+    ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    QStringList offered;
+    bool locked = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* accounts = modal->findChild<QComboBox*>(u"Combo1"_qs);
+            for (int i = 0; i < accounts->count(); ++i)
+                offered << accounts->itemText(i);
+            locked = !accounts->isEnabled();
+            QTest::mouseClick(modal->findChild<QPushButton*>(u"Command2"_qs), Qt::LeftButton);
+        }
+    });
+    click("Command1");
+    EXPECT_EQ(offered, (QStringList{u"E2 Banco"_qs}));
+    EXPECT_TRUE(locked);
+    click("cmdCancel");
+}
+
+TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAgainstTheCost)
+{
+    documents().Connection()->executeScript(u"UPDATE Articulos SET Precio3 = 3.5 WHERE CodigoArticulo = '            A1'"_qs);
+    basMainSystem().gEmpresa->setAttrib(5, 1);
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    Grid* grid = w->grid();
+    grid->setFocus();
+    grid->SetFocusCell(1, 1);
+    type(u"A1"_qs);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->Col(), 4) << "Tab passes the hidden reference and the name";
+    type(u"2"_qs);
+    key(Qt::Key_Return);
+    grid->SetFocusCell(1, 4);
+    const auto price = [&] { return clsLibraryString::Convert(grid->textmatrix(1, 6)); };
+    key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(price(), *Currency::parse(u"3.5"_qs));
+    key(Qt::Key_1, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(price(), *Currency::parse(u"3.5"_qs)) << "the keypad's digits choose no price";
+    EXPECT_FALSE(grid->ColEnabled(5));
+    key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(grid->ColEnabled(5));
+    key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(grid->ColEnabled(6));
+
+    // Below the average cost of 1.00 the account's list price comes back.
+    grid->SetFocusCell(1, 6);
+    type(u"0.5"_qs);
+    key(Qt::Key_Return);
+    EXPECT_EQ(price(), *Currency::parse(u"2.3333"_qs));
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"El precio esta fuera de los rangos"_qs}));
+    EXPECT_FALSE(grid->ColEnabled(6));
+    click("cmdCancel");
+}
+
+TEST_F(SettlementWindowTest, AChangeOfYearAsksAboutTheTypedDayAndClosesTheWindow)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    emit basMainSystem().gNorvanta->defaultChanged(basMainSystem().gEmpresa, basMainSystem().gAnno);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settlementWindow(), nullptr);
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"¿Desea guardar los cambios?"_qs}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,62 @@
+#include "datalayer/documents/SettlementListings.h"
+
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
+#include "platform/db/Recordset.h"
+#include "runtime/NvError.h"
+
+namespace nv {
+
+namespace {
+
+db::Recordset openDay(const clsTransacciones& documents, const QString& query, const QString& bodega, QDate day)
+{
+    if (!documents.Connection())
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    db::Connection& connection = *documents.Connection();
+    db::Command select(connection, QStringLiteral("SELECT * FROM (%1)")
+                                       .arg(db::QueryStore(connection, db::QueryStore::Layout::DataFile).sqlText(query)));
+    select.bind(QStringLiteral("mBodega"), Value(bodega.left(2)))
+        .bind(QStringLiteral("mFecha"), Value(day.toString(Qt::ISODate)));
+    db::Recordset rows;
+    rows.openStatic(select);
+    return rows;
+}
+
+// Sums and expressions come back as the stored ten-thousandths.
+Currency amountOf(const Value& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.type() == Value::Type::Currency)
+        return value.toCurrency();
+    return Currency::fromRaw(value.toInt64());
+}
+
+}  // namespace
+
+QList<SettlementStockRow> settlementStock(const clsTransacciones& documents, const QString& bodega, QDate day)
+{
+    db::Recordset rows = openDay(documents, QStringLiteral("SQL_UI_LIST_OL_EXISTENCIAS"), bodega, day);
+    QList<SettlementStockRow> result;
+    for (; !rows.eof(); rows.moveNext())
+        result.append({rows.field(QStringLiteral("CodigoArticulo")).textOr(),
+                       rows.field(QStringLiteral("Nombre")).textOr(),
+                       amountOf(rows.field(QStringLiteral("Existencia")))});
+    return result;
+}
+
+QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, const QString& bodega, QDate day)
+{
+    db::Recordset rows = openDay(documents, QStringLiteral("SQL_UI_ARTICULOSFACTURADOS"), bodega, day);
+    QList<InvoicedQuantity> result;
+    for (; !rows.eof(); rows.moveNext())
+        result.append({rows.field(QStringLiteral("CodigoArticulo")).textOr(),
+                       amountOf(rows.field(QStringLiteral("Descuento"))),
+                       amountOf(rows.field(QStringLiteral("Cantidad")))});
+    return result;
+}
+
+}  // namespace nv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace nv {
+
+class clsTransacciones;
+
+// What the salesperson settlement reads of a warehouse's day through its two
+// stored queries, on the connection of the year the collection belongs to.
+
+// An article of the warehouse with its stock at the end of the day.
+struct SettlementStockRow {
+    QString codigoArticulo;
+    QString nombre;
+    Currency existencia;
+};
+
+// Goods articles with stock there that day or moved there that day, by code.
+QList<SettlementStockRow> settlementStock(const clsTransacciones& documents, const QString& bodega, QDate day);
+
+// What the day's sales documents of the warehouse took of an article at one discount.
+struct InvoicedQuantity {
+    QString codigoArticulo;
+    Currency descuento;
+    Currency cantidad;
+};
+
+// One row per article and discount, by article code and discount.
+QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, const QString& bodega, QDate day);
+
+}  // namespace nv
