@@ -3,7 +3,7 @@
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/compound/editor/CompoundLineCheck.h"
 #include "app/documents/compound/editor/CompoundSaveRoad.h"
-#include "app/documents/compound/core/RowwiseTotals.h"
+#include "app/documents/common/RowwiseTotals.h"
 #include "app/documents/sales/SalesPrintBag.h"
 #include "app/shell/ListWindow.h"
 #include "datalayer/documents/clsTMTransaccion.h"
