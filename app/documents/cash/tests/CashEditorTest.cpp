@@ -386,6 +386,55 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
 namespace nv {
 namespace {
 
+// Another workstation stores the number proposed for the cash account and kind
+// while the expense is typed: the untouched proposal gives way to the next one
+// of the same counter, whatever numbers other cash accounts reached.
+TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounter)
+{
+    documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
+    documents().TipoTransacciones().Refresh();
+    const auto storeCheque = [this](const QString& cashAccount, const QString& number) {
+        auto cheque = std::make_shared<clsTransaccion>();
+        cheque->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("00")));
+        cheque->setCuentaEfectivo(documents().Efectivos().Item(cashAccount));
+        cheque->setCodigoFlujo(documents().Flujos().Item(QStringLiteral("02")));
+        cheque->setTipo(3);
+        cheque->setNumero(number.rightJustified(8));
+        cheque->setFecha(QDate(year, 3, 5));
+        cheque->setValorBruto(Currency::fromInt(5));
+        cheque->setCONTROL(documents().GetCorrel());
+        return documents().add(cheque);
+    };
+    ASSERT_NE(storeCheque(QStringLiteral("01"), QStringLiteral("40")), nullptr);
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
+    pressAdd(*browser);
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    frmEfectivo* cash = editor();
+    ASSERT_TRUE(cash->isShown());
+    EXPECT_EQ(cash->findChild<AutoText*>(QStringLiteral("txtDocumento"))->text(), QStringLiteral("       1"));
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Return);
+    type("Luz y Fuerza");
+    key(Qt::Key_Return);
+    type("Pago de luz");
+    key(Qt::Key_Return);
+    type("10");
+
+    const TransaccionPtr other = storeCheque(QStringLiteral("02"), QStringLiteral("1"));
+    ASSERT_NE(other, nullptr);
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(cash->isShown());
+    EXPECT_EQ(messages(), "");
+    const TransaccionPtr expense = cashDocument(QStringLiteral("2"));
+    ASSERT_NE(expense, nullptr);
+    EXPECT_EQ(expense->Nombre(), "Luz y Fuerza");
+    EXPECT_EQ(cashDocument(QStringLiteral("1"))->CONTROL(), other->CONTROL());
+}
+
 TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumberItsCounterHolds)
 {
     documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
