@@ -213,6 +213,20 @@ protected:
         QTest::keyClick(add, Qt::Key_Space);
     }
 
+    // "Adicionar" in the cash view, the opening dialog answered; the editor, or none when it is not shown.
+    frmEfectivo* addFromBrowser(int cuentaDowns, int flujoDowns)
+    {
+        frmListTransaccion* browser = openCashView();
+        if (!browser)
+            return nullptr;
+        chooseOnOpening(cuentaDowns, flujoDowns);
+        pressAdd(*browser);
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        frmEfectivo* cash = editor();
+        return cash && cash->isShown() ? cash : nullptr;
+    }
+
     std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
     // Types into the grid's current cell and leaves it with Tab.
@@ -303,14 +317,8 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 
 TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
 {
-    frmListTransaccion* browser = openCashView();
-    ASSERT_NE(browser, nullptr);
-    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
-    pressAdd(*browser);
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
-    frmEfectivo* cash = editor();
-    ASSERT_TRUE(cash->isShown());
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
     EXPECT_FALSE(cash->grid()->isVisible());
     ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cmbTipo");
     auto* kinds = cash->findChild<QComboBox*>(QStringLiteral("cmbTipo"));
@@ -377,7 +385,7 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     env.prompter->clear();
     cash->Remove(voided);
     EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
-    EXPECT_EQ(browser->rows().rowCount(), 0);
+    EXPECT_EQ(documentBrowser()->rows().rowCount(), 0);
 }
 
 }  // namespace
@@ -406,14 +414,8 @@ TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounte
         return documents().add(cheque);
     };
     ASSERT_NE(storeCheque(QStringLiteral("01"), QStringLiteral("40")), nullptr);
-    frmListTransaccion* browser = openCashView();
-    ASSERT_NE(browser, nullptr);
-    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
-    pressAdd(*browser);
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
-    frmEfectivo* cash = editor();
-    ASSERT_TRUE(cash->isShown());
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->findChild<AutoText*>(QStringLiteral("txtDocumento"))->text(), QStringLiteral("       1"));
     for (int i = 0; i < 4; ++i)
         key(Qt::Key_Return);
