@@ -86,9 +86,10 @@ void EditorFrame::showCentred()
     QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub) : this;
     if (m_sub && m_sub->mdiArea()) {
         m_sub->adjustSize();
-        // The child window sizes itself by the layout's wish; a window of fixed size would sit in an empty band.
+        // A window of fixed size gets exactly that room inside the frame (the child window's margins): the
+        // child window's own wish takes the larger of the editor's wish and its minimum, which left a band.
         if (minimumSize() == maximumSize())
-            m_sub->resize(m_sub->sizeHint() - sizeHint() + maximumSize());
+            m_sub->resize(maximumSize().grownBy(m_sub->contentsMargins()));
         const QSize inner = m_sub->mdiArea()->viewport()->size();
         frame->move(std::max(0, (inner.width() - frame->width()) / 2),
                     std::max(0, (inner.height() - frame->height()) / 2));

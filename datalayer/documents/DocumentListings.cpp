@@ -128,6 +128,7 @@ QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilte
         seen.insert(id);
         rows.append({id, records->field(QStringLiteral("NombreTipotm")).textOr(),
                      records->field(QStringLiteral("Fecha")).toDate(), records->field(QStringLiteral("Numero")).textOr(),
+                     records->field(QStringLiteral("Vendedor")).textOr(),
                      records->field(QStringLiteral("nombrecuenta")).textOr()});
     }
     return rows;

@@ -62,6 +62,7 @@ struct BundleListRow {
     QString typeName;  // NombreTipotm
     QDate fecha;
     QString numero;
+    QString vendedor;  // the salesperson's code
     QString cliente;   // empty when the account is gone
 };
 

@@ -16,6 +16,7 @@
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/cash/clsFlujos.h"
+#include "library/clsLibraryString.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
@@ -185,6 +186,15 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
 namespace {
 
 const QString TakenNumberText = QStringLiteral("Numero de documento ya existe");
+// A run this long of held numbers means the counter is of no help any more.
+constexpr int MaxNumbersTried = 10000;
+
+DocumentCounter counterOf(const clsTransaccion& doc)
+{
+    const auto& type = doc.Codigo();
+    return {type->CRLO(), doc.Tipo(), doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString(),
+            codeOf(doc.Bodega()), type->Codigo()};
+}
 
 }  // namespace
 
@@ -212,8 +222,22 @@ void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
 {
     // Inside the write's transaction nobody else can take the number read here.
     const QString codigo = typeCode(doc);
-    if (numberHeld(codigo, doc))
-        doc.setNumero(TipoTransacciones().Correlativo(codigo));
+    if (!numberHeld(codigo, doc))
+        return;
+    // The counter the document draws from gives the next number, past any held meanwhile.
+    const int width = int(doc.Numero().size());
+    const QString key = counterOf(doc).key();
+    QString number = (key.isEmpty() ? TipoTransacciones().Correlativo(codigo) : Correlativos().GetCorrelativo(key))
+                         .trimmed();
+    for (int tried = 0; tried < MaxNumbersTried && !number.isEmpty(); ++tried) {
+        doc.setNumero(number.rightJustified(width, u' '));
+        if (!numberHeld(codigo, doc))
+            return;
+        const QString next = clsLibraryString::SumarCadena(number);
+        if (next == number)
+            return;
+        number = next;
+    }
 }
 
 bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
@@ -258,9 +282,7 @@ void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
 void clsTransacciones::advanceCounter(const clsTransaccion& doc)
 {
     const auto& type = doc.Codigo();
-    const DocumentCounter counter{type->CRLO(), doc.Tipo(),
-                                  doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString(),
-                                  codeOf(doc.Bodega()), type->Codigo()};
+    const DocumentCounter counter = counterOf(doc);
     if (counter.key().isEmpty())
         TipoTransacciones().Update_correlativo(type, doc.Numero());
     else

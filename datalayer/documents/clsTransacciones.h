@@ -241,7 +241,7 @@ private:
     // cash types, of the same type and account otherwise.
     bool numberHeld(const QString& codigo, const clsTransaccion& doc);
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
-    // A held number gives way to the type's next one.
+    // A held number gives way to the next free one of the document's counter.
     void takeFreeNumber(clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);

@@ -49,6 +49,12 @@ constexpr qint32 LetterLong = 15840;
 constexpr qint32 OfficeLong = 18720;
 constexpr qint32 ShortSide = 12240;
 constexpr qint32 NoPrinterMargin = 720;
+
+// The workstation keeps its report margins in millimetres.
+inline qint32 ofMillimetres(qint32 mm)
+{
+    return qint32(qRound64(mm * double(PerInch) / 25.4));
+}
 }  // namespace twip
 
 // The run time's conversion to a whole number: halves go to the even neighbour.

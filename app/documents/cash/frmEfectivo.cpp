@@ -353,7 +353,7 @@ void frmEfectivo::Add()
     NewDocument();
     FillCombos();
     ShowDocument(*m_document);
-    m_documento->setText(proposedNumber());
+    m_documento->setText(m_offered.offer(proposedNumber()));
     ApplyLayout();
     showWindow();
 }
@@ -607,6 +607,9 @@ bool frmEfectivo::numberDeparture()
     }
     if (m_documento->text() == m_document->Numero() && m_mode == 2)
         return true;
+    // An untouched proposal gives way to the next free number inside the write.
+    if (m_mode == 1 && m_offered.policyFor(m_documento->text()) == clsTransacciones::NumberPolicy::Proposed)
+        return true;
     clsTransaccion probe;
     probe.setCodigo(m_type);
     probe.setTipo(selectedKind());
@@ -692,7 +695,7 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
         try {
-            m_documents->add(m_document);
+            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
         } catch (...) {
             m_document->setCONTROL(QString());
             throw;
@@ -779,7 +782,7 @@ bool frmEfectivo::eventFilter(QObject* watched, QEvent* event)
     // Leaving the kind list of a new document proposes the number of the kind's counter again.
     if (watched == m_tipo && event->type() == QEvent::FocusOut && !m_fillingCombos && m_mode == 1 && m_type
         && m_type->CRLO() == 1 && isShown())
-        runGuarded(Procedure, [this] { m_documento->setText(proposedNumber()); });
+        runGuarded(Procedure, [this] { m_documento->setText(m_offered.offer(proposedNumber())); });
     return DocumentEditorFrame::eventFilter(watched, event);
 }
 

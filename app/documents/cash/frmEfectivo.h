@@ -3,6 +3,7 @@
 #include "app/documents/cash/CashPrintBag.h"
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/DocumentEditorFrame.h"
+#include "app/documents/common/OfferedNumber.h"
 #include "app/documents/common/OptionDialog.h"
 
 #include <QHash>
@@ -137,6 +138,7 @@ private:
     clsTransacciones* m_documents = nullptr;
     clsPartidas* m_journal = nullptr;
     TransaccionPtr m_document;
+    OfferedNumber m_offered;
     int m_mode = 0;
     std::shared_ptr<clsTipoTransaccion> m_type;
     std::shared_ptr<clsEfectivo> m_efectivo;

@@ -73,14 +73,22 @@ QString currencyWordAt(int position)
     return currency ? currency->Description() : QString();
 }
 
+FontRef timesNewRoman(double size, bool bold)
+{
+    auto font = std::make_shared<StdFont>();
+    font->Name = QStringLiteral("Times New Roman");
+    font->Size = size;
+    font->Bold = bold;
+    font->Weight = bold ? 700 : 400;
+    return font;
+}
+
 void printSerialAnnex(const clsTransaccion& document)
 {
     const MainSystem& system = basMainSystem();
     clsVirtualPrinter pages;
-    // The workstation keeps its margins in millimetres; the page model works in twips.
-    const auto twips = [](qint16 mm) { return static_cast<qint32>(qRound(mm * 1440.0 / 25.4)); };
-    pages.setBottomMargin(twips(system.gReportBottomMargin));
-    pages.setTopMargin(twips(system.gReportTopMargin));
+    pages.setBottomMargin(twip::ofMillimetres(system.gReportBottomMargin));
+    pages.setTopMargin(twip::ofMillimetres(system.gReportTopMargin));
     layOutSerialAnnex(pages, document, system.gEmpresa ? system.gEmpresa->Nombre() : QString());
     previewPages(pages);
 }

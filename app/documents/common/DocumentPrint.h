@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/preview/VirtualPrinterTypes.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -54,6 +56,9 @@ public:
 // (a company's Moneda, from 1), which ends every amount in words; empty
 // outside the list.
 QString currencyWordAt(int position);
+
+// The face of the documents' page-model prints, bold ones at the bold weight.
+FontRef timesNewRoman(double size, bool bold);
 
 // The serial annex of a document ("ANEXO DETALLE DE SERIES"), shown in the
 // preview: what an editor's PRINT_DETALLE_SERIES_RANGOS does.

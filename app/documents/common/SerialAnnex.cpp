@@ -1,5 +1,7 @@
 #include "app/documents/common/SerialAnnex.h"
 
+#include "app/documents/common/DocumentPrint.h"
+
 #include "app/documents/common/SerialNumber.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -36,16 +38,6 @@ bool follows(const QString& last, const QString& next)
 QString runText(const QString& first, const QString& last, int count)
 {
     return count > 1 ? first.trimmed() + QLatin1Char('-') + last.trimmed() : first.trimmed();
-}
-
-FontRef timesNewRoman(double size, bool bold)
-{
-    auto font = std::make_shared<StdFont>();
-    font->Name = QStringLiteral("Times New Roman");
-    font->Size = size;
-    font->Bold = bold;
-    font->Weight = bold ? 700 : 400;
-    return font;
 }
 
 class AnnexWriter {

@@ -626,7 +626,7 @@ void frmFacturacion::NewDocument()
     document->setCodigo(m_type);
     document->setTipo(0);
     m_document = document;
-    m_document->setNumero(proposedNumber());
+    m_document->setNumero(m_offered.offer(proposedNumber()));
 }
 
 SalesNumberScope frmFacturacion::numberScope() const
@@ -1225,7 +1225,7 @@ bool frmFacturacion::numberInUse()
     if (!SalesNumberProposal(*m_documents).taken(numberScope(), salesNumberText(m_documento->text())))
         return false;
     if (ask(QStringLiteral("El documento ya existe, desea utilizar el correlativo")))
-        m_documento->setText(proposedNumber());
+        m_documento->setText(m_offered.offer(proposedNumber()));
     if (m_documento->isEnabled())
         m_documento->setFocus();
     return true;
@@ -1320,7 +1320,7 @@ bool frmFacturacion::store()
         if (m_editMode == 1) {
             m_document->setCONTROL(m_documents->GetCorrel());
             SaveArticleLines(*m_document);
-            m_documents->add(m_document);
+            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
         } else {
             SaveArticleLines(*m_document);
             if (!m_documents->Update(m_document))

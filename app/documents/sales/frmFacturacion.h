@@ -5,6 +5,7 @@
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/OfferedNumber.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
@@ -148,6 +149,7 @@ private:
 
     clsTransacciones* m_documents = nullptr;
     TransaccionPtr m_document;
+    OfferedNumber m_offered;
     std::shared_ptr<clsTipoTransaccion> m_type;
     std::shared_ptr<clsEfectivo> m_cash;
     std::shared_ptr<clsBodega> m_warehouse;

@@ -64,12 +64,6 @@ QString key(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
-// Millimetres of the workstation's settings to the page model's twips.
-qint32 twipsOfMillimetres(qint32 mm)
-{
-    return qint32(qRound64(mm * 1440.0 / 25.4));
-}
-
 }  // namespace
 
 clsArticulos& SerialServices::articulos() const
@@ -436,8 +430,8 @@ void frmLISTSeries::print()
 {
     clsVirtualPrinter printer(m_services.print);
     buildSeriesReport(printer, *m_grid, m_services.companyName ? m_services.companyName() : QString(),
-                      twipsOfMillimetres(m_services.reportTopMargin),
-                      twipsOfMillimetres(m_services.reportBottomMargin));
+                      twip::ofMillimetres(m_services.reportTopMargin),
+                      twip::ofMillimetres(m_services.reportBottomMargin));
     printer.PreviewA();
 }
 

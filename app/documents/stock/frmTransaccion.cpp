@@ -645,8 +645,8 @@ void frmTransaccion::newDocument()
     if (terms.Count() > 0)
         m_current->setFormaPago(terms.Item(1));
     m_current->setFecha(workingPeriod().workingDate());
-    m_proposedNumber = padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth);
-    m_current->setNumero(m_proposedNumber);
+    m_current->setNumero(
+        m_proposal.offer(padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth)));
     m_current->setFechaLibro(m_current->Fecha());
     m_cachedGross = {};
 }
@@ -676,7 +676,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_type = document->Codigo();
     m_warehouse = document->Bodega();
     m_destination = document->EnlaceBodega();
-    m_proposedNumber.clear();
+    m_proposal.forget();
     const auto account = document->Cuenta();
     m_subCliente->setEnabled(account && account->Sucursales() && account->Sucursales()->Count() > 0);
     m_partida->setVisible(m_type->AppContabilidad() && mustShowEntry());
@@ -1340,7 +1340,7 @@ void frmTransaccion::openEntry()
 // The number the document holds: its stored one, or the proposal of a new one.
 QString frmTransaccion::ownNumber() const
 {
-    return m_openMode == 2 ? m_current->Numero() : m_proposedNumber;
+    return m_openMode == 2 ? m_current->Numero() : m_proposal.number();
 }
 
 void frmTransaccion::refuseTakenNumber()
@@ -1359,10 +1359,8 @@ bool frmTransaccion::storeDocument()
     try {
         if (m_openMode == 1) {
             // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
-            const bool proposed = m_current->Numero() == m_proposedNumber;
             m_current->setCONTROL(m_documents->GetCorrel());
-            const TransaccionPtr added = m_documents->add(
-                m_current, proposed ? clsTransacciones::NumberPolicy::Proposed : clsTransacciones::NumberPolicy::Typed);
+            const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(m_current->Numero()));
             if (!added)
                 return false;
             m_current = added;

@@ -2,6 +2,7 @@
 
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/OfferedNumber.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/PurchaseTotals.h"
 #include "app/shell/ListWindow.h"
@@ -207,7 +208,7 @@ private:
     bool m_addCycle = false;
     bool m_withholdingFlag = false;
     // The proposed number, to tell it from a typed one at save.
-    QString m_proposedNumber;
+    OfferedNumber m_proposal;
     Currency m_cachedGross;
     InventoryArrangement m_arrangement;
     std::vector<int> m_lineRefs;  // per grid row: the document line (from 1) it shows, 0 for none

@@ -136,6 +136,19 @@ TEST_F(EditorFrameTest, ClosingAsksAboutUnsavedWorkAndOnlyHides)
     EXPECT_EQ(prompts->asked().size(), 4);
 }
 
+// A fixed-size editor fills its child window whatever its layout would wish:
+// no empty band above or below it.
+TEST_F(EditorFrameTest, AFixedSizeEditorFillsItsChildWindow)
+{
+    for (const QSize size : {QSize(420, 300), QSize(150, 40)}) {
+        editor->hideWindow();
+        editor->setFixedSize(size);
+        editor->showCentred();
+        EXPECT_EQ(editor->size(), size);
+        EXPECT_EQ(editor->subWindow()->contentsRect(), editor->geometry()) << size.width();
+    }
+}
+
 TEST_F(EditorFrameTest, TheWindowsOwnWritesAreNoChangeOfTheUser)
 {
     {

@@ -213,6 +213,20 @@ protected:
         QTest::keyClick(add, Qt::Key_Space);
     }
 
+    // "Adicionar" in the cash view, the opening dialog answered; the editor, or none when it is not shown.
+    frmEfectivo* addFromBrowser(int cuentaDowns, int flujoDowns)
+    {
+        frmListTransaccion* browser = openCashView();
+        if (!browser)
+            return nullptr;
+        chooseOnOpening(cuentaDowns, flujoDowns);
+        pressAdd(*browser);
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        frmEfectivo* cash = editor();
+        return cash && cash->isShown() ? cash : nullptr;
+    }
+
     std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
     // Types into the grid's current cell and leaves it with Tab.
@@ -303,14 +317,8 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 
 TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
 {
-    frmListTransaccion* browser = openCashView();
-    ASSERT_NE(browser, nullptr);
-    chooseOnOpening(1, 2);  // Banco Uno, Gastos varios
-    pressAdd(*browser);
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
-    frmEfectivo* cash = editor();
-    ASSERT_TRUE(cash->isShown());
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
     EXPECT_FALSE(cash->grid()->isVisible());
     ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "cmbTipo");
     auto* kinds = cash->findChild<QComboBox*>(QStringLiteral("cmbTipo"));
@@ -377,7 +385,7 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     env.prompter->clear();
     cash->Remove(voided);
     EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
-    EXPECT_EQ(browser->rows().rowCount(), 0);
+    EXPECT_EQ(documentBrowser()->rows().rowCount(), 0);
 }
 
 }  // namespace
@@ -385,6 +393,49 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
 
 namespace nv {
 namespace {
+
+// Another workstation stores the number proposed for the cash account and kind
+// while the expense is typed: the untouched proposal gives way to the next one
+// of the same counter, whatever numbers other cash accounts reached.
+TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounter)
+{
+    documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
+    documents().TipoTransacciones().Refresh();
+    const auto storeCheque = [this](const QString& cashAccount, const QString& number) {
+        auto cheque = std::make_shared<clsTransaccion>();
+        cheque->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("00")));
+        cheque->setCuentaEfectivo(documents().Efectivos().Item(cashAccount));
+        cheque->setCodigoFlujo(documents().Flujos().Item(QStringLiteral("02")));
+        cheque->setTipo(3);
+        cheque->setNumero(number.rightJustified(8));
+        cheque->setFecha(QDate(year, 3, 5));
+        cheque->setValorBruto(Currency::fromInt(5));
+        cheque->setCONTROL(documents().GetCorrel());
+        return documents().add(cheque);
+    };
+    ASSERT_NE(storeCheque(QStringLiteral("01"), QStringLiteral("40")), nullptr);
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->findChild<AutoText*>(QStringLiteral("txtDocumento"))->text(), QStringLiteral("       1"));
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Return);
+    type("Luz y Fuerza");
+    key(Qt::Key_Return);
+    type("Pago de luz");
+    key(Qt::Key_Return);
+    type("10");
+
+    const TransaccionPtr other = storeCheque(QStringLiteral("02"), QStringLiteral("1"));
+    ASSERT_NE(other, nullptr);
+
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(cash->isShown());
+    EXPECT_EQ(messages(), "");
+    const TransaccionPtr expense = cashDocument(QStringLiteral("2"));
+    ASSERT_NE(expense, nullptr);
+    EXPECT_EQ(expense->Nombre(), "Luz y Fuerza");
+    EXPECT_EQ(cashDocument(QStringLiteral("1"))->CONTROL(), other->CONTROL());
+}
 
 TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumberItsCounterHolds)
 {

@@ -4,23 +4,10 @@
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
-#include "platform/errors/DataEnums.h"
 
 #include <QSet>
 
 namespace nv {
-
-namespace {
-
-bool isNumberTaken(const NvError& error)
-{
-    // The collection may carry the reason in the description or in the source.
-    const QLatin1String taken("Numero de documento ya existe");
-    return error.number() == dataerr::RecordRelated
-           && (error.source().contains(taken) || error.description().contains(taken));
-}
-
-}  // namespace
 
 CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const TMTransaccionPtr& bundle,
                                               CompoundSaveRoad::Mode mode)
@@ -32,7 +19,7 @@ CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const
             return CompoundSaveRoad::Written::Refused;
         return CompoundSaveRoad::Written::Stored;
     } catch (const NvError& error) {
-        if (isNumberTaken(error))
+        if (clsTransacciones::isTakenNumber(error))
             return CompoundSaveRoad::Written::NumberTaken;
         runGuarded(QStringLiteral("clsTMTransacciones"), [&error] { throw error; });
         return CompoundSaveRoad::Written::Refused;

@@ -53,6 +53,8 @@ CompoundListRow compoundListRow(const clsTMTransaccion& bundle)
     if (const TransaccionPtr document = firstDocument(bundle)) {
         row.fecha = document->Fecha();
         row.numero = document->Numero();
+        if (document->Vendedor())
+            row.vendedor = document->Vendedor()->Nombre();
         if (document->Cuenta())
             row.cliente = document->Cuenta()->Nombre();
     }

@@ -31,8 +31,9 @@ struct CompoundListRow {
     QString key;
     QString type;     // "TRA"
     QDate fecha;      // "Fecha", sorted by value
-    QString numero;   // "# Doc."
-    QString cliente;  // "Cliente"
+    QString numero;    // "# Doc."
+    QString vendedor;  // "Vendedor": the salesperson's name
+    QString cliente;   // "Cliente"
 };
 
 // The row of a bundle from its first document.

@@ -11,12 +11,14 @@
 #include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/parties/clsVendedores.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QTabBar>
 
 namespace nv {
@@ -30,7 +32,7 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
 ListRow compoundListCells(const CompoundListRow& row)
 {
-    return {row.key, {row.type, row.fecha.toString(DateFormat), row.numero, QString(), row.cliente}};
+    return {row.key, {row.type, row.fecha.toString(DateFormat), row.numero, row.vendedor, row.cliente}};
 }
 
 frmListFacturacionCargo::frmListFacturacionCargo(QWidget* parent) : MonthListWindow(parent)
@@ -67,7 +69,8 @@ void frmListFacturacionCargo::ListVentas()
 {
     if (!m_bundles)
         throw NvError::runtime(rt::ObjectNotSet, Window);
-    setColumns({{{}, QStringLiteral("TRA"), 5, 0},
+    // The type's name needs room: a twentieth of the list cut it to its first letters.
+    setColumns({{{}, QStringLiteral("TRA"), 16, 0},
                 {{}, QStringLiteral("Fecha"), 16, 0},
                 {{}, QStringLiteral("# Doc."), 12, 1},
                 {{}, QStringLiteral("Vendedor"), 12, 0},
@@ -95,12 +98,16 @@ void frmListFacturacionCargo::FillList()
     if (!m_bundles)
         return;
     const QList<BundleListRow> bundles = bundleListRows(*m_bundles, compoundListFilter(selection()));
+    // Salespeople by code, read once for the whole fill.
+    QHash<QString, QString> salespeople;
+    for (const auto& person : clsTransacciones::of(m_bundles->yearContext()).Vendedores())
+        salespeople.insert(person->Vendedor().trimmed(), person->Nombre());
     FillProgress progress(int(bundles.size()));
     std::vector<ListRow> listed;
     listed.reserve(size_t(bundles.size()));
     for (const BundleListRow& bundle : bundles) {
         listed.push_back(compoundListCells({compoundRowKey(bundle.id), bundle.typeName, bundle.fecha, bundle.numero,
-                                            bundle.cliente}));
+                                            salespeople.value(bundle.vendedor.trimmed()), bundle.cliente}));
         progress.step();
     }
     rows().setRows(std::move(listed));

@@ -63,6 +63,34 @@ public:
     QStringList calls;
 };
 
+// Runs `meanwhile` when `question` is asked, then lets `answers` reply: what
+// another workstation does while the user confirms.
+class InterruptingPrompter : public Prompter {
+public:
+    InterruptingPrompter(std::shared_ptr<Prompter> answers, QString question, std::function<void()> meanwhile)
+        : m_answers(std::move(answers)), m_question(std::move(question)), m_meanwhile(std::move(meanwhile))
+    {
+    }
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override
+    {
+        if (text == m_question && m_meanwhile)
+            std::exchange(m_meanwhile, {})();
+        return m_answers->message(text, title, icon, buttons);
+    }
+    std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& initial,
+                                     bool secret) override
+    {
+        return m_answers->inputText(prompt, title, initial, secret);
+    }
+    std::optional<QString> openFile(const FileDialog& dialog) override { return m_answers->openFile(dialog); }
+    std::optional<QString> saveFile(const FileDialog& dialog) override { return m_answers->saveFile(dialog); }
+
+private:
+    std::shared_ptr<Prompter> m_answers;
+    QString m_question;
+    std::function<void()> m_meanwhile;
+};
+
 class SalesEditorTest : public testing::Test {
 protected:
     void SetUp() override
@@ -333,6 +361,34 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
               2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2);
     EXPECT_TRUE(printer->forms.isEmpty());
+}
+
+// Another workstation stores the proposed number while the user confirms the
+// save: the untouched proposal gives way to the counter's next number.
+TEST_F(SalesEditorTest, AProposalTakenWhileConfirmingGivesWayToTheNextNumber)
+{
+    typeSale();
+    ASSERT_EQ(boxText("txtDocumento"), QStringLiteral("       1"));
+    const auto meanwhile = [this] {
+        documents().Connection()->executeScript(
+            QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago,"
+                           " Bodega, ValorBruto, ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES"
+                           " ('                 900', 'CF', '       1', '%1', '       100', '01', '01', '01', 0, 0,"
+                           " 0, 0, 'SUP', '%1')")
+                .arg(saleDate.toString(Qt::ISODate)));
+    };
+    const PrompterScope scope{std::make_shared<InterruptingPrompter>(
+        env.prompter, QStringLiteral("Esta seguro de guardar el documento"), meanwhile)};
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+
+    EXPECT_FALSE(form().isShown());
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       2"));
+    ASSERT_FALSE(control.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
+              2);
+    EXPECT_EQ(documents().TipoTransacciones().Correlativo(QStringLiteral("CF")).trimmed(), QStringLiteral("3"));
 }
 
 TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)

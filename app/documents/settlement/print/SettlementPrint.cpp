@@ -45,11 +45,6 @@ QList<SettlementPrintReceipt> receiptsOf(clsTransacciones& documents, const QStr
     return receipts;
 }
 
-qint32 twipsOfMillimetres(qint16 mm)
-{
-    return static_cast<qint32>(qRound(mm * 1440.0 / 25.4));
-}
-
 }  // namespace
 
 ListFilter dayReceipts(const QString& salesperson, const QDate& day)
@@ -100,8 +95,8 @@ void previewSettlement(const YearContext& year, const QString& warehouse, const 
         return;
     const MainSystem& system = basMainSystem();
     clsVirtualPrinter pages;
-    placeSettlement(pages, layOutSettlement(source), twipsOfMillimetres(system.gReportTopMargin),
-                    twipsOfMillimetres(system.gReportBottomMargin));
+    placeSettlement(pages, layOutSettlement(source), twip::ofMillimetres(system.gReportTopMargin),
+                    twip::ofMillimetres(system.gReportBottomMargin));
     if (printer)
         printer->preview(pages);
     else

@@ -1,6 +1,7 @@
 #include "app/documents/settlement/print/SettlementPrintLayout.h"
 
 #include "app/documents/common/DocumentAmounts.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "controls/widgets/PatternFormat.h"
 #include "library/ExactDecimal.h"
 #include "printing/preview/clsVirtualPrinter.h"
@@ -24,12 +25,7 @@ QString amount(Currency value, const QString& pattern = AmountPattern)
 
 FontRef fontOf(SettlementPrintFont font)
 {
-    auto made = std::make_shared<StdFont>();
-    made->Name = QStringLiteral("Times New Roman");
-    made->Size = font == SettlementPrintFont::Header ? 12 : 10;
-    made->Bold = font != SettlementPrintFont::Body;
-    made->Weight = made->Bold ? 700 : 400;
-    return made;
+    return timesNewRoman(font == SettlementPrintFont::Header ? 12 : 10, font != SettlementPrintFont::Body);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "library/clsParameters.h"
@@ -68,12 +69,14 @@ protected:
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
             " VALUES ('       100', 'Alfa', 0, 0, '01', '00', '00');"
             "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('00', 'Contado', 0);"
+            "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', 'Oficina');"
             "DELETE FROM TipoTM;"
             "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) VALUES"
             " ('01', 'CON CARGOS', 1, 1, 'S1', 'S9'), ('09', 'OCULTO', 0, 1, 'S1', 'S9');"_qs);
         documents().TipoTransacciones().Refresh();
         documents().Cuentas().Refresh();
         documents().FormaPagos().Refresh();
+        documents().Vendedores().Refresh();
         bundles().TipoTms().Refresh();
         march = store(u"01"_qs, QDate(year, 3, 5), 2);
         store(u"01"_qs, QDate(year, 4, 2), 0);
@@ -105,6 +108,7 @@ protected:
             document->setFecha(date);
             document->setCuenta(documents().Cuentas().Item(u"       100"_qs));
             document->setFormaPago(documents().FormaPagos().Item(u"00"_qs));
+            document->setVendedor(documents().Vendedores().Item(u"01"_qs));
             document->setBodega(documents().Articulos().Bodegas().Item(u"01"_qs));
             document->setValorBruto(Currency::fromInt(10));
             auto entry = std::make_shared<clsDetTMTransaccion>();
@@ -153,8 +157,8 @@ TEST_F(CompoundListWindowTest, OpensFromTheMenuOneRowPerBundleByMonthAndType)
     EXPECT_EQ(tabs, (QStringList{u"Todos"_qs, u"CON CARGOS"_qs, u"OCULTO"_qs}));
     ASSERT_EQ(list->rows().rowCount(), 1) << "three documents, one bundle; the hidden type never lists";
     EXPECT_EQ(list->rows().row(0).cells,
-              (QStringList{u"CON CARGOS"_qs, QDate(year, 3, 5).toString(u"dd/MM/yyyy"_qs), u"       1"_qs, QString(),
-                           u"Alfa"_qs}));
+              (QStringList{u"CON CARGOS"_qs, QDate(year, 3, 5).toString(u"dd/MM/yyyy"_qs), u"       1"_qs,
+                           u"Oficina"_qs, u"Alfa"_qs}));
 
     selectTab(*list->monthTabs(), u"Todos"_qs);
     EXPECT_EQ(column(*list, 2), (QStringList{u"1"_qs, u"4"_qs}));
@@ -170,6 +174,7 @@ TEST_F(CompoundListWindowTest, RowsFollowTheCollection)
     // "Todos" takes a new bundle at once; another month does not.
     const auto may = store(u"01"_qs, QDate(year, 5, 1), 1);
     EXPECT_EQ(list->rows().rowCount(), 3);
+    EXPECT_EQ(column(*list, 3), (QStringList(3, u"Oficina"_qs)));
     selectTab(*list->monthTabs(), u"Marzo"_qs);
     store(u"01"_qs, QDate(year, 6, 1), 0);
     EXPECT_EQ(column(*list, 2), QStringList{u"1"_qs});
