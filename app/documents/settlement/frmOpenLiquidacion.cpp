@@ -908,24 +908,16 @@ void frmOpenLiquidacion::RefreshCashList()
 {
     if (!m_current)
         return;
-    // The day's range picks the rows by the date index; a route's salesperson
-    // is on most documents of the year.
-    const QDate day = m_fecha->date();
-    ListFilter filter;
-    filter.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(day.toString(Qt::ISODate)))
-        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(day.addDays(1).toString(Qt::ISODate)))
-        .where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(2)))
-        .whereExpression(QStringLiteral("+Vendedor"), ListFilter::Equal, Value(warehouseCode()));
+    // The print lists the same receipts: one condition, narrowed to the tab's account.
+    ListFilter filter = dayReceipts(warehouseCode(), m_fecha->date());
     if (!m_cashTabAccount.trimmed().isEmpty())
         filter.where(QStringLiteral("CuentaEfectivo"), ListFilter::Equal, Value(m_cashTabAccount));
     m_receipts->clear();
     for (const DocumentListRow& row : documentListRows(*m_documents, filter)) {
         const Currency value = row.bruto + row.exento + row.impuesto - row.descuento;
-        // The listing leaves the concept out; a day holds a handful of receipts.
-        const TransaccionPtr header = m_documents->GetHeader(row.control);
         auto* item = new ReceiptItem(m_receipts, QStringList{row.nombreEfectivo, row.numero,
                                                              formatByPattern(value.toString(), ReceiptFormat),
-                                                             header ? header->Concepto() : QString()});
+                                                             row.concepto});
         item->setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
         item->setData(ValueColumn, AmountRole, value.raw());
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

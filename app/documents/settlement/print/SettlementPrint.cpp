@@ -33,15 +33,13 @@ QString companyName(const YearContext& year)
     return company ? company->Nombre() : QString();
 }
 
-QList<SettlementPrintReceipt> receiptsOf(clsTransacciones& documents, const QString& salesperson, const QDate& day)
+QList<SettlementPrintReceipt> receiptsOf(const clsTransacciones& documents, const QString& salesperson,
+                                         const QDate& day)
 {
     QList<SettlementPrintReceipt> receipts;
-    for (const DocumentListRow& row : documentListRows(documents, dayReceipts(salesperson, day))) {
-        // The listing leaves the concept out; a day holds a handful of receipts.
-        const TransaccionPtr header = documents.GetHeader(row.control);
+    for (const DocumentListRow& row : documentListRows(documents, dayReceipts(salesperson, day)))
         receipts.append({row.nombreEfectivo, row.numero, row.nombreFlujo, row.bruto, row.exento, row.impuesto,
-                         row.descuento, header ? header->Concepto() : QString()});
-    }
+                         row.descuento, row.concepto});
     return receipts;
 }
 
