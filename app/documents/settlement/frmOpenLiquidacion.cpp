@@ -11,6 +11,7 @@
 #include "app/documents/sales/frmModuloVentas.h"
 #include "app/documents/settlement/SettlementRules.h"
 #include "app/documents/settlement/print/SettlementPrint.h"
+#include "app/documents/settlement/print/SettlementKey.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"

@@ -1,6 +1,7 @@
 #include "app/documents/settlement/print/SettlementPrint.h"
 
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/settlement/print/SettlementKey.h"
 #include "app/shell/MainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -16,14 +17,6 @@
 namespace nv {
 
 namespace {
-
-const QString SettlementType = QStringLiteral("87");
-
-// The warehouse code, month and day, right-aligned to eight: one settlement a day.
-QString settlementNumber(const QString& warehouse, const QDate& day)
-{
-    return (warehouse + day.toString(QStringLiteral("MMdd"))).rightJustified(8);
-}
 
 // The company that owns the year, never the one opened last.
 QString companyName(const YearContext& year)
@@ -70,7 +63,7 @@ SettlementPrintSource storedSettlementPrint(const YearContext& year, const QStri
     source.date = day;
     if (const auto stock = documents.Bodegas().Item(warehouse))
         source.warehouseName = stock->Nombre();
-    const QString control = documents.FindVenta(SettlementType, settlementNumber(warehouse, day));
+    const QString control = documents.FindVenta(SettlementTypeCode, settlementNumber(warehouse, day));
     if (const TransaccionPtr settlement = control.isEmpty() ? nullptr : documents.Item(control)) {
         if (settlement->Bodega())
             source.warehouseName = settlement->Bodega()->Nombre();
