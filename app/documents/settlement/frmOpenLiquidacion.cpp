@@ -4,14 +4,15 @@
 #include "app/documents/common/BrowserSelection.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/RowwiseTotals.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/frmModuloVentas.h"
 #include "app/documents/settlement/SettlementRules.h"
-#include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/documents/settlement/print/SettlementKey.h"
+#include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
@@ -41,8 +42,6 @@
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "platform/prompts/Prompter.h"
-#include "security/clsUser.h"
-#include "security/clsUserRActions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,11 +84,6 @@ constexpr qint16 Count = 9;
 void tell(const QString& text, Prompter::Icon icon)
 {
     prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
-
-std::array<double, 5> listPrices(const clsArticulo& article)
-{
-    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
 }
 
 QLineEdit* amountBox(QWidget* parent, const char* name)
@@ -646,8 +640,7 @@ void frmOpenLiquidacion::windowKey(QKeyEvent* event)
         if (event->key() == Qt::Key_D) {
             m_grid->setColEnabled(col::Discount, true);
         } else if (event->key() == Qt::Key_P) {
-            const auto& user = company().User();
-            if (user && user->UserRActions() && user->UserRActions()->IsRestrict(PriceChangeTask))
+            if (restricted(company(), PriceChangeTask))
                 tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
             else
                 m_grid->setColEnabled(col::Price, true);
