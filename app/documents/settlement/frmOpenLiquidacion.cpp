@@ -724,29 +724,27 @@ bool frmOpenLiquidacion::save()
         tell(QStringLiteral("El documento ya existe, desea utilizar el correlativo"), Prompter::Icon::Warning);
         return false;
     }
-    // A refused save leaves the day as it was: a new settlement gets its lines
-    // from the grid again, a stored one is written from a fresh read; a retry
-    // stores every line once.
-    TransaccionPtr document;
+    // The attempt writes a copy of the day's lines: a refused save leaves the
+    // day as it was read, so a retry stores every line once.
+    const std::shared_ptr<clsDetArticulos> kept = m_current->TransaccionArticulos();
+    const QString keptControl = m_current->CONTROL();
+    auto attempt = std::make_shared<clsDetArticulos>();
+    if (kept) {
+        for (const DetArticuloPtr& line : *kept)
+            attempt->add(std::make_shared<clsDetArticulo>(*line));
+    }
     const auto forgetAttempt = [&] {
-        if (mode == NewSettlement) {
-            m_current->setCONTROL(QString());
-            m_current->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
-        }
+        m_current->setTransaccionArticulos(kept);
+        m_current->setCONTROL(keptControl);
     };
     try {
-        if (mode == NewSettlement) {
-            document = m_current;
-            document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
-            document->setCONTROL(m_documents->GetCorrel());
-        } else {
-            document = m_documents->Item(m_current->CONTROL());
-            if (!document)
-                return false;
-        }
-        ReadDocument(*document);
-        SaveArticleLines(*document);
-        const bool stored = mode == NewSettlement ? m_documents->add(document) != nullptr : m_documents->Update(document);
+        m_current->setTransaccionArticulos(attempt);
+        if (mode == NewSettlement)
+            m_current->setCONTROL(m_documents->GetCorrel());
+        ReadDocument(*m_current);
+        SaveArticleLines(*m_current);
+        const bool stored =
+            mode == NewSettlement ? m_documents->add(m_current) != nullptr : m_documents->Update(m_current);
         if (!stored) {
             forgetAttempt();
             return false;
@@ -756,7 +754,6 @@ bool frmOpenLiquidacion::save()
         errorReporter()->report(error, Procedure + QStringLiteral(".cmdSave"), false);
         return false;
     }
-    m_current = document;
     SetClosedState();
     markClean();
     m_bodegas->setFocus();

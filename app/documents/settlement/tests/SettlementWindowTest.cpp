@@ -234,10 +234,23 @@ TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnc
     documents().Connection()->executeScript(u"DROP TRIGGER refuse"_qs);
     click("cmdSave");
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
-                     "WHERE t.Codigo = '87'"_qs)
-                  .toInt64(),
-              1);
+    const QString lines = u"SELECT COUNT(*) || '/' || SUM(d.Cantidad) FROM DetArticulos d "
+                          "JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = '87'"_qs;
+    EXPECT_EQ(scalar(lines).textOr(), u"1/20000"_qs);
+
+    // The same for the stored day: a refused update keeps its lines, the retry writes each once.
+    click("cmdOpen");
+    ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    documents().Connection()->executeScript(
+        u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON DetArticulos BEGIN SELECT RAISE(ABORT, 'refused'); END;"_qs);
+    click("cmdSave");
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(scalar(lines).textOr(), u"1/20000"_qs);
+    documents().Connection()->executeScript(u"DROP TRIGGER refuse"_qs);
+    click("cmdSave");
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(scalar(lines).textOr(), u"2/30000"_qs);
 }
 
 TEST_F(SettlementWindowTest, MessagesOfTheDay)
@@ -420,19 +433,6 @@ TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAga
     EXPECT_EQ(price(), *Currency::parse(u"2.3333"_qs));
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"El precio esta fuera de los rangos"_qs}));
     EXPECT_FALSE(grid->ColEnabled(6));
-    click("cmdCancel");
-}
-
-TEST_F(SettlementWindowTest, AChangeOfYearAsksAboutTheTypedDayAndClosesTheWindow)
-{
-    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
-    ASSERT_NE(w, nullptr);
-    typeLine(1, u"A1"_qs, u"1"_qs);
-    env.prompter->thenAnswer(Prompter::Answer::No);
-    emit basMainSystem().gNorvanta->defaultChanged(basMainSystem().gEmpresa, basMainSystem().gAnno);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(settlementWindow(), nullptr);
-    EXPECT_EQ(env.prompter->texts(), (QStringList{u"¿Desea guardar los cambios?"_qs}));
 
     // A user restricted from changing prices is told so and the price stays locked.
     const auto& user = basMainSystem().gEmpresa->User();
@@ -491,6 +491,19 @@ TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipt
     click("Command2");
     click("Command3");
     EXPECT_TRUE(cash.calls.isEmpty());
+    click("cmdCancel");
+}
+
+TEST_F(SettlementWindowTest, AChangeOfYearAsksAboutTheTypedDayAndClosesTheWindow)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    emit basMainSystem().gNorvanta->defaultChanged(basMainSystem().gEmpresa, basMainSystem().gAnno);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settlementWindow(), nullptr);
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"¿Desea guardar los cambios?"_qs}));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
 }
 
