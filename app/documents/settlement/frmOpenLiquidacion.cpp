@@ -661,14 +661,18 @@ void frmOpenLiquidacion::ReadDocument(clsTransaccion& document) const
     document.setValorImpuesto(clsLibraryString::Convert(m_valorImpuesto->text()));
 }
 
-QHash<QString, ArticuloPtr> frmOpenLiquidacion::gridArticles() const
+QStringList frmOpenLiquidacion::filledCodes() const
 {
-    // Every line carries its article's present average cost: read them in one go.
     QStringList codes;
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         if (rowFilled(row))
             codes << m_grid->textmatrix(row, col::Code);
     }
+    return codes;
+}
+
+QHash<QString, ArticuloPtr> frmOpenLiquidacion::articlesOf(const QStringList& codes) const
+{
     clsArticulos& catalog = m_documents->Articulos();
     QHash<QString, ArticuloPtr> found = catalog.Items(codes);
     // A code typed in other letter case than stored is found by the one-article read.
@@ -682,7 +686,29 @@ QHash<QString, ArticuloPtr> frmOpenLiquidacion::gridArticles() const
 void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
 {
     const auto& lines = document.TransaccionArticulos();
-    const QHash<QString, ArticuloPtr> articles = gridArticles();
+    // A row still on its stored article keeps that article; only codes typed
+    // since "Abrir" are read whole.
+    QHash<QString, ArticuloPtr> articles;
+    QStringList typed;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (!rowFilled(row))
+            continue;
+        const QString code = m_grid->textmatrix(row, col::Code);
+        const int stored = m_rowLineIndex[size_t(row)];
+        const DetArticuloPtr line = stored > 0 ? lines->Item(stored) : nullptr;
+        if (line && line->CodigoArticulo() && line->CodigoArticulo()->CodigoArticulo() == code)
+            articles.insert(code, line->CodigoArticulo());
+        else if (!articles.contains(code))
+            typed << code;
+    }
+    articles.insert(articlesOf(typed));
+    // Every line carries its article's average cost as it is now.
+    QStringList storedCodes;
+    for (const ArticuloPtr& article : std::as_const(articles)) {
+        if (article)
+            storedCodes << article->CodigoArticulo();
+    }
+    const QHash<QString, double> costs = articleCosts(*m_documents, storedCodes);
     const qint16 nature = document.Codigo() ? document.Codigo()->Naturaleza() : qint16(0);
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_rowLineIndex[size_t(row)];
@@ -698,7 +724,7 @@ void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
         line->setCodigoArticulo(article);
         line->setCONTROL(document.CONTROL());
         line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, col::Discount)));
-        line->setPrecioCosto(article ? article->CostoPromedio() : 0.0);
+        line->setPrecioCosto(article ? costs.value(article->CodigoArticulo(), article->CostoPromedio()) : 0.0);
         line->setPrecioVenta(amounts::priceOf(m_grid->textmatrix(row, col::Price)).toDouble());
         line->setReferencia(m_grid->textmatrix(row, col::Ref));
         line->setNaturaleza(nature);
@@ -803,7 +829,7 @@ void frmOpenLiquidacion::invoice()
     }
     const QList<Currency> quantities = quantitiesToInvoice(rows, invoiced);
     const qint16 nature = m_current->Codigo() ? m_current->Codigo()->Naturaleza() : qint16(0);
-    const QHash<QString, ArticuloPtr> articles = gridArticles();
+    const QHash<QString, ArticuloPtr> articles = articlesOf(filledCodes());
     for (qsizetype i = 0; i < gridRows.size(); ++i) {
         const qint16 row = gridRows[i];
         const ArticuloPtr article = articles.value(m_grid->textmatrix(row, col::Code));

@@ -251,6 +251,13 @@ TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnc
     click("cmdSave");
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
     EXPECT_EQ(scalar(lines).textOr(), u"2/30000"_qs);
+
+    // Every save takes the article's average cost as it is then, for stored lines too.
+    click("cmdOpen");
+    documents().Connection()->executeScript(
+        u"UPDATE Articulos SET CostoPromedio = 1.25 WHERE CodigoArticulo = '            A1'"_qs);
+    click("cmdSave");
+    EXPECT_EQ(scalar(u"SELECT PrecioCosto FROM DetArticulos WHERE CodigoArticulo = '            A1'"_qs).toDouble(), 1.25);
 }
 
 TEST_F(SettlementWindowTest, MessagesOfTheDay)
