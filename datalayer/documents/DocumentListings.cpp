@@ -21,7 +21,8 @@ const QStringList Columns{
     QStringLiteral("Nombre"),         QStringLiteral("NombreCodigo"),  QStringLiteral("NombreVendedor"),
     QStringLiteral("NombreCuenta"),   QStringLiteral("NombreEfectivo"), QStringLiteral("NombreFlujo"),
     QStringLiteral("ValorBruto"),     QStringLiteral("ValorExento"),   QStringLiteral("ValorImpuesto"),
-    QStringLiteral("ValorDescuento"), QStringLiteral("ValorPercepcion")};
+    QStringLiteral("ValorDescuento"), QStringLiteral("ValorPercepcion"),
+    QStringLiteral("Concepto")};
 
 QString textAt(const db::Recordset& rows, int column)
 {
@@ -77,7 +78,7 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
                        textAt(rows, 3), fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 5), textAt(rows, 6),
                        textAt(rows, 7), textAt(rows, 8), textAt(rows, 9), textAt(rows, 10), textAt(rows, 11),
                        amountAt(rows, 12), amountAt(rows, 13), amountAt(rows, 14), amountAt(rows, 15),
-                       amountAt(rows, 16)});
+                       amountAt(rows, 16), textAt(rows, 17)});
     }
     return result;
 }

@@ -13,8 +13,8 @@ class clsTMTransacciones;
 class clsTransacciones;
 
 // A document header as the document browser lists it, with the names of its
-// type, salesperson, account, cash account and cash-flow concept; read in one
-// statement and handed over as plain values.
+// type, salesperson, account, cash account and cash-flow concept, and its own
+// concept; read in one statement and handed over as plain values.
 struct DocumentListRow {
     QString control;
     qint16 gui = 0;
@@ -33,6 +33,7 @@ struct DocumentListRow {
     Currency impuesto;
     Currency descuento;
     Currency percepcion;
+    QString concepto;
 };
 
 // The documents meeting `filter` (conditions on the columns of the stored

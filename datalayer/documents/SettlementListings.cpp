@@ -11,11 +11,16 @@ namespace nv {
 
 namespace {
 
-db::Recordset openDay(const clsTransacciones& documents, const QString& query, const QString& bodega, QDate day)
+db::Connection& connectionOf(const clsTransacciones& documents)
 {
     if (!documents.Connection())
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
-    db::Connection& connection = *documents.Connection();
+    return *documents.Connection();
+}
+
+db::Recordset openDay(const clsTransacciones& documents, const QString& query, const QString& bodega, QDate day)
+{
+    db::Connection& connection = connectionOf(documents);
     db::Command select(connection, QStringLiteral("SELECT * FROM (%1)")
                                        .arg(db::QueryStore(connection, db::QueryStore::Layout::DataFile).sqlText(query)));
     select.bind(QStringLiteral("mBodega"), Value(bodega.left(2)))
@@ -57,6 +62,32 @@ QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, co
                        amountOf(rows.field(QStringLiteral("Descuento"))),
                        amountOf(rows.field(QStringLiteral("Cantidad")))});
     return result;
+}
+
+QHash<QString, double> articleCosts(const clsTransacciones& documents, const QStringList& codes)
+{
+    // Bound parameters per statement stay well below the engine's limit.
+    constexpr qsizetype Chunk = 400;
+    db::Connection& connection = connectionOf(documents);
+    QHash<QString, double> costs;
+    for (qsizetype first = 0; first < codes.size(); first += Chunk) {
+        const QStringList part = codes.mid(first, Chunk);
+        QStringList names;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            names << QStringLiteral(":c%1").arg(i);
+        db::Command select(connection, QStringLiteral("SELECT CodigoArticulo, CostoPromedio FROM Articulos "
+                                                      "WHERE CodigoArticulo IN (%1)")
+                                           .arg(names.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < part.size(); ++i)
+            select.bind(QStringLiteral("c%1").arg(i), Value(part.at(i)));
+        db::Recordset rows;
+        rows.openStatic(select);
+        for (; !rows.eof(); rows.moveNext()) {
+            const Value cost = rows.field(1);
+            costs.insert(rows.field(0).textOr(), cost.isNull() ? 0.0 : cost.toDouble());
+        }
+    }
+    return costs;
 }
 
 }  // namespace nv

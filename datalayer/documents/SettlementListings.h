@@ -3,8 +3,10 @@
 #include "runtime/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace nv {
 
@@ -32,5 +34,9 @@ struct InvoicedQuantity {
 
 // One row per article and discount, by article code and discount.
 QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, const QString& bodega, QDate day);
+
+// The present average cost of each article of `codes` that exists, keyed by
+// its stored code: what a saved line takes, without reading whole articles.
+QHash<QString, double> articleCosts(const clsTransacciones& documents, const QStringList& codes);
 
 }  // namespace nv

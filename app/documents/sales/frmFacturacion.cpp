@@ -6,6 +6,7 @@
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/LineSerialControl.h"
 #include "app/documents/common/SalesNumbering.h"
@@ -44,7 +45,6 @@
 #include "platform/errors/ErrorReporter.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
-#include "security/clsUserRActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,21 +119,9 @@ QColor stockColour(StockColour colour)
     return QColor(0, 0, 255);
 }
 
-std::array<double, 5> listPrices(const clsArticulo& article)
-{
-    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
-}
-
 QString padl(const QString& text, int width)
 {
     return clsLibraryString::padl(text, width);
-}
-
-// A user restricted for a task of the user restrictions.
-bool restricted(const clsEmpresa& company, qint16 task)
-{
-    const auto& user = company.User();
-    return user && user->UserRActions() && user->UserRActions()->IsRestrict(task);
 }
 
 }  // namespace

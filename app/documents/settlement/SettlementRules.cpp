@@ -1,20 +1,10 @@
 #include "app/documents/settlement/SettlementRules.h"
 
-#include "library/clsLibraryString.h"
-
 #include <QHash>
 
 namespace nv {
 
 namespace {
-
-constexpr int NumberWidth = 8;
-constexpr int AccountWidth = 10;
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 QString allocationKey(const QString& codigo, Currency descuento)
 {
@@ -22,16 +12,6 @@ QString allocationKey(const QString& codigo, Currency descuento)
 }
 
 }  // namespace
-
-QString settlementNumber(const QString& bodega, QDate day)
-{
-    return clsLibraryString::padl(bodega + twoDigits(day.month()) + twoDigits(day.day()), NumberWidth);
-}
-
-QString settlementAccount(const QString& bodega)
-{
-    return clsLibraryString::padl(bodega, AccountWidth);
-}
 
 QList<Currency> quantitiesToInvoice(const QList<SettledRow>& rows, const QList<InvoicedQuantity>& invoiced)
 {

@@ -4,12 +4,14 @@
 #include "app/documents/common/BrowserSelection.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/RowwiseTotals.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/frmModuloVentas.h"
 #include "app/documents/settlement/SettlementRules.h"
+#include "app/documents/settlement/print/SettlementKey.h"
 #include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
@@ -40,8 +42,6 @@
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "platform/prompts/Prompter.h"
-#include "security/clsUser.h"
-#include "security/clsUserRActions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,11 +84,6 @@ constexpr qint16 Count = 9;
 void tell(const QString& text, Prompter::Icon icon)
 {
     prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
-
-std::array<double, 5> listPrices(const clsArticulo& article)
-{
-    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
 }
 
 QLineEdit* amountBox(QWidget* parent, const char* name)
@@ -645,8 +640,7 @@ void frmOpenLiquidacion::windowKey(QKeyEvent* event)
         if (event->key() == Qt::Key_D) {
             m_grid->setColEnabled(col::Discount, true);
         } else if (event->key() == Qt::Key_P) {
-            const auto& user = company().User();
-            if (user && user->UserRActions() && user->UserRActions()->IsRestrict(PriceChangeTask))
+            if (restricted(company(), PriceChangeTask))
                 tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
             else
                 m_grid->setColEnabled(col::Price, true);
@@ -667,14 +661,18 @@ void frmOpenLiquidacion::ReadDocument(clsTransaccion& document) const
     document.setValorImpuesto(clsLibraryString::Convert(m_valorImpuesto->text()));
 }
 
-QHash<QString, ArticuloPtr> frmOpenLiquidacion::gridArticles() const
+QStringList frmOpenLiquidacion::filledCodes() const
 {
-    // Every line carries its article's present average cost: read them in one go.
     QStringList codes;
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         if (rowFilled(row))
             codes << m_grid->textmatrix(row, col::Code);
     }
+    return codes;
+}
+
+QHash<QString, ArticuloPtr> frmOpenLiquidacion::articlesOf(const QStringList& codes) const
+{
     clsArticulos& catalog = m_documents->Articulos();
     QHash<QString, ArticuloPtr> found = catalog.Items(codes);
     // A code typed in other letter case than stored is found by the one-article read.
@@ -688,7 +686,29 @@ QHash<QString, ArticuloPtr> frmOpenLiquidacion::gridArticles() const
 void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
 {
     const auto& lines = document.TransaccionArticulos();
-    const QHash<QString, ArticuloPtr> articles = gridArticles();
+    // A row still on its stored article keeps that article; only codes typed
+    // since "Abrir" are read whole.
+    QHash<QString, ArticuloPtr> articles;
+    QStringList typed;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (!rowFilled(row))
+            continue;
+        const QString code = m_grid->textmatrix(row, col::Code);
+        const int stored = m_rowLineIndex[size_t(row)];
+        const DetArticuloPtr line = stored > 0 ? lines->Item(stored) : nullptr;
+        if (line && line->CodigoArticulo() && line->CodigoArticulo()->CodigoArticulo() == code)
+            articles.insert(code, line->CodigoArticulo());
+        else if (!articles.contains(code))
+            typed << code;
+    }
+    articles.insert(articlesOf(typed));
+    // Every line carries its article's average cost as it is now.
+    QStringList storedCodes;
+    for (const ArticuloPtr& article : std::as_const(articles)) {
+        if (article)
+            storedCodes << article->CodigoArticulo();
+    }
+    const QHash<QString, double> costs = articleCosts(*m_documents, storedCodes);
     const qint16 nature = document.Codigo() ? document.Codigo()->Naturaleza() : qint16(0);
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_rowLineIndex[size_t(row)];
@@ -704,7 +724,7 @@ void frmOpenLiquidacion::SaveArticleLines(clsTransaccion& document) const
         line->setCodigoArticulo(article);
         line->setCONTROL(document.CONTROL());
         line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, col::Discount)));
-        line->setPrecioCosto(article ? article->CostoPromedio() : 0.0);
+        line->setPrecioCosto(article ? costs.value(article->CodigoArticulo(), article->CostoPromedio()) : 0.0);
         line->setPrecioVenta(amounts::priceOf(m_grid->textmatrix(row, col::Price)).toDouble());
         line->setReferencia(m_grid->textmatrix(row, col::Ref));
         line->setNaturaleza(nature);
@@ -730,29 +750,27 @@ bool frmOpenLiquidacion::save()
         tell(QStringLiteral("El documento ya existe, desea utilizar el correlativo"), Prompter::Icon::Warning);
         return false;
     }
-    // A refused save leaves the day as it was: a new settlement gets its lines
-    // from the grid again, a stored one is written from a fresh read; a retry
-    // stores every line once.
-    TransaccionPtr document;
+    // The attempt writes a copy of the day's lines: a refused save leaves the
+    // day as it was read, so a retry stores every line once.
+    const std::shared_ptr<clsDetArticulos> kept = m_current->TransaccionArticulos();
+    const QString keptControl = m_current->CONTROL();
+    auto attempt = std::make_shared<clsDetArticulos>();
+    if (kept) {
+        for (const DetArticuloPtr& line : *kept)
+            attempt->add(std::make_shared<clsDetArticulo>(*line));
+    }
     const auto forgetAttempt = [&] {
-        if (mode == NewSettlement) {
-            m_current->setCONTROL(QString());
-            m_current->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
-        }
+        m_current->setTransaccionArticulos(kept);
+        m_current->setCONTROL(keptControl);
     };
     try {
-        if (mode == NewSettlement) {
-            document = m_current;
-            document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
-            document->setCONTROL(m_documents->GetCorrel());
-        } else {
-            document = m_documents->Item(m_current->CONTROL());
-            if (!document)
-                return false;
-        }
-        ReadDocument(*document);
-        SaveArticleLines(*document);
-        const bool stored = mode == NewSettlement ? m_documents->add(document) != nullptr : m_documents->Update(document);
+        m_current->setTransaccionArticulos(attempt);
+        if (mode == NewSettlement)
+            m_current->setCONTROL(m_documents->GetCorrel());
+        ReadDocument(*m_current);
+        SaveArticleLines(*m_current);
+        const bool stored =
+            mode == NewSettlement ? m_documents->add(m_current) != nullptr : m_documents->Update(m_current);
         if (!stored) {
             forgetAttempt();
             return false;
@@ -762,7 +780,6 @@ bool frmOpenLiquidacion::save()
         errorReporter()->report(error, Procedure + QStringLiteral(".cmdSave"), false);
         return false;
     }
-    m_current = document;
     SetClosedState();
     markClean();
     m_bodegas->setFocus();
@@ -812,7 +829,7 @@ void frmOpenLiquidacion::invoice()
     }
     const QList<Currency> quantities = quantitiesToInvoice(rows, invoiced);
     const qint16 nature = m_current->Codigo() ? m_current->Codigo()->Naturaleza() : qint16(0);
-    const QHash<QString, ArticuloPtr> articles = gridArticles();
+    const QHash<QString, ArticuloPtr> articles = articlesOf(filledCodes());
     for (qsizetype i = 0; i < gridRows.size(); ++i) {
         const qint16 row = gridRows[i];
         const ArticuloPtr article = articles.value(m_grid->textmatrix(row, col::Code));
@@ -908,24 +925,16 @@ void frmOpenLiquidacion::RefreshCashList()
 {
     if (!m_current)
         return;
-    // The day's range picks the rows by the date index; a route's salesperson
-    // is on most documents of the year.
-    const QDate day = m_fecha->date();
-    ListFilter filter;
-    filter.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(day.toString(Qt::ISODate)))
-        .where(QStringLiteral("Fecha"), ListFilter::Less, Value(day.addDays(1).toString(Qt::ISODate)))
-        .where(QStringLiteral("Gui"), ListFilter::Equal, Value(qint64(2)))
-        .whereExpression(QStringLiteral("+Vendedor"), ListFilter::Equal, Value(warehouseCode()));
+    // The print lists the same receipts: one condition, narrowed to the tab's account.
+    ListFilter filter = dayReceipts(warehouseCode(), m_fecha->date());
     if (!m_cashTabAccount.trimmed().isEmpty())
         filter.where(QStringLiteral("CuentaEfectivo"), ListFilter::Equal, Value(m_cashTabAccount));
     m_receipts->clear();
     for (const DocumentListRow& row : documentListRows(*m_documents, filter)) {
         const Currency value = row.bruto + row.exento + row.impuesto - row.descuento;
-        // The listing leaves the concept out; a day holds a handful of receipts.
-        const TransaccionPtr header = m_documents->GetHeader(row.control);
         auto* item = new ReceiptItem(m_receipts, QStringList{row.nombreEfectivo, row.numero,
                                                              formatByPattern(value.toString(), ReceiptFormat),
-                                                             header ? header->Concepto() : QString()});
+                                                             row.concepto});
         item->setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
         item->setData(ValueColumn, AmountRole, value.raw());
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

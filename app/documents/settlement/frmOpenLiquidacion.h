@@ -74,7 +74,8 @@ private:
     void ComputeTotals();
     void ReadDocument(clsTransaccion& document) const;
     void SaveArticleLines(clsTransaccion& document) const;
-    QHash<QString, std::shared_ptr<clsArticulo>> gridArticles() const;
+    QHash<QString, std::shared_ptr<clsArticulo>> articlesOf(const QStringList& codes) const;
+    QStringList filledCodes() const;
     void invoice();
     void print();
     void validCell(qint16 row, qint16 col, bool& cancel);

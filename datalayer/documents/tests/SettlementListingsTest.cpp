@@ -66,5 +66,17 @@ TEST_F(SettlementListingsTest, InvoicedQuantitiesSumTheDaysSalesByArticleAndDisc
     EXPECT_TRUE(invoicedOf(u"0'"_qs, QDate(2024, 3, 5)).isEmpty());
 }
 
+TEST_F(SettlementListingsTest, ArticleCostsAreThePresentAverageCostsOfTheCodesFound)
+{
+    exec(u"INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial) VALUES"
+         " ('            Z1', 'Clavo', 1, 1.5, 0), ('            Z2', 'Tuerca', 1, 2.25, 0)"_qs);
+    const QHash<QString, double> costs =
+        articleCosts(m_documents, {u"            Z1"_qs, u"            Z2"_qs, u"            Z9"_qs});
+    EXPECT_EQ(costs.size(), 2);
+    EXPECT_EQ(costs.value(u"            Z1"_qs), 1.5);
+    EXPECT_EQ(costs.value(u"            Z2"_qs), 2.25);
+    EXPECT_TRUE(articleCosts(m_documents, {}).isEmpty());
+}
+
 }  // namespace
 }  // namespace nv::test

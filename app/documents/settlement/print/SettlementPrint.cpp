@@ -1,6 +1,7 @@
 #include "app/documents/settlement/print/SettlementPrint.h"
 
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/settlement/print/SettlementKey.h"
 #include "app/shell/MainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -17,14 +18,6 @@ namespace nv {
 
 namespace {
 
-const QString SettlementType = QStringLiteral("87");
-
-// The warehouse code, month and day, right-aligned to eight: one settlement a day.
-QString settlementNumber(const QString& warehouse, const QDate& day)
-{
-    return (warehouse + day.toString(QStringLiteral("MMdd"))).rightJustified(8);
-}
-
 // The company that owns the year, never the one opened last.
 QString companyName(const YearContext& year)
 {
@@ -33,15 +26,13 @@ QString companyName(const YearContext& year)
     return company ? company->Nombre() : QString();
 }
 
-QList<SettlementPrintReceipt> receiptsOf(clsTransacciones& documents, const QString& salesperson, const QDate& day)
+QList<SettlementPrintReceipt> receiptsOf(const clsTransacciones& documents, const QString& salesperson,
+                                         const QDate& day)
 {
     QList<SettlementPrintReceipt> receipts;
-    for (const DocumentListRow& row : documentListRows(documents, dayReceipts(salesperson, day))) {
-        // The listing leaves the concept out; a day holds a handful of receipts.
-        const TransaccionPtr header = documents.GetHeader(row.control);
+    for (const DocumentListRow& row : documentListRows(documents, dayReceipts(salesperson, day)))
         receipts.append({row.nombreEfectivo, row.numero, row.nombreFlujo, row.bruto, row.exento, row.impuesto,
-                         row.descuento, header ? header->Concepto() : QString()});
-    }
+                         row.descuento, row.concepto});
     return receipts;
 }
 
@@ -67,7 +58,7 @@ SettlementPrintSource storedSettlementPrint(const YearContext& year, const QStri
     source.date = day;
     if (const auto stock = documents.Bodegas().Item(warehouse))
         source.warehouseName = stock->Nombre();
-    const QString control = documents.FindVenta(SettlementType, settlementNumber(warehouse, day));
+    const QString control = documents.FindVenta(SettlementTypeCode, settlementNumber(warehouse, day));
     if (const TransaccionPtr settlement = control.isEmpty() ? nullptr : documents.Item(control)) {
         if (settlement->Bodega())
             source.warehouseName = settlement->Bodega()->Nombre();

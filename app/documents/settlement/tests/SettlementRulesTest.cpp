@@ -1,4 +1,5 @@
 #include "app/documents/settlement/SettlementRules.h"
+#include "app/documents/settlement/print/SettlementKey.h"
 
 #include <gtest/gtest.h>
 

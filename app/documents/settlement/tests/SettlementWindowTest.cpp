@@ -26,6 +26,8 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "library/clsLibraryString.h"
 #include "security/SecurityTypes.h"
+#include "security/clsUser.h"
+#include "security/clsUserRActions.h"
 #include "testsupport/CompanyOpening.h"
 
 #include <QApplication>
@@ -44,6 +46,22 @@
 
 namespace nv {
 namespace {
+
+// A cash editor that records what the cash frame asks of it.
+class RecordingCashEditor : public DocumentEditor {
+public:
+    void setMainCatalog(clsTransacciones*) override {}
+    void Add() override { calls << u"Add"_qs; }
+    void Edit(const TransaccionPtr& document) override { calls << u"Edit:"_qs + document->CONTROL(); }
+    void Remove(const TransaccionPtr& document) override { calls << u"Remove:"_qs + document->CONTROL(); }
+    void Anular(const TransaccionPtr&) override {}
+    void ChangeHeader(const TransaccionPtr&) override {}
+    void PrintItem(const TransaccionPtr& document) override { calls << u"Print:"_qs + document->CONTROL(); }
+    bool isShown() const override { return false; }
+    void hideEditor() override {}
+
+    QStringList calls;
+};
 
 class SettlementWindowTest : public testing::Test {
 protected:
@@ -216,10 +234,30 @@ TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnc
     documents().Connection()->executeScript(u"DROP TRIGGER refuse"_qs);
     click("cmdSave");
     EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
-                     "WHERE t.Codigo = '87'"_qs)
-                  .toInt64(),
-              1);
+    const QString lines = u"SELECT COUNT(*) || '/' || SUM(d.Cantidad) FROM DetArticulos d "
+                          "JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = '87'"_qs;
+    EXPECT_EQ(scalar(lines).textOr(), u"1/20000"_qs);
+
+    // The same for the stored day: a refused update keeps its lines, the retry writes each once.
+    click("cmdOpen");
+    ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    documents().Connection()->executeScript(
+        u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON DetArticulos BEGIN SELECT RAISE(ABORT, 'refused'); END;"_qs);
+    click("cmdSave");
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(scalar(lines).textOr(), u"1/20000"_qs);
+    documents().Connection()->executeScript(u"DROP TRIGGER refuse"_qs);
+    click("cmdSave");
+    EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled());
+    EXPECT_EQ(scalar(lines).textOr(), u"2/30000"_qs);
+
+    // Every save takes the article's average cost as it is then, for stored lines too.
+    click("cmdOpen");
+    documents().Connection()->executeScript(
+        u"UPDATE Articulos SET CostoPromedio = 1.25 WHERE CodigoArticulo = '            A1'"_qs);
+    click("cmdSave");
+    EXPECT_EQ(scalar(u"SELECT PrecioCosto FROM DetArticulos WHERE CodigoArticulo = '            A1'"_qs).toDouble(), 1.25);
 }
 
 TEST_F(SettlementWindowTest, MessagesOfTheDay)
@@ -402,6 +440,64 @@ TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAga
     EXPECT_EQ(price(), *Currency::parse(u"2.3333"_qs));
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"El precio esta fuera de los rangos"_qs}));
     EXPECT_FALSE(grid->ColEnabled(6));
+
+    // A user restricted from changing prices is told so and the price stays locked.
+    const auto& user = basMainSystem().gEmpresa->User();
+    ASSERT_NE(user, nullptr);
+    user->UserRActions()->Create(user->User(), 1, u"Cambio Precio"_qs, 9001);
+    env.prompter->clear();
+    grid->SetFocusCell(1, 4);
+    key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(grid->ColEnabled(6));
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"No esta autorizado para cambiar precios"_qs}));
+    click("cmdCancel");
+}
+
+TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipts)
+{
+    RecordingCashEditor cash;
+    DocumentEditors::add(DocumentView::Cash, [&cash] { return &cash; });
+    const QString date = day.toString(Qt::ISODate);
+    documents().Connection()->executeScript(
+        u"INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 1, 2);"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, CuentaEfectivo, Concepto,"
+        " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+        " ('R1', 'RC', '       1', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro uno', 10000, 0, 0, 0, 0, 0, 0),"
+        " ('R2', 'RC', '       2', '"_qs + date + u"', '        03', '03', 'E1', 'Cobro dos', 20000, 0, 0, 0, 0, 0, 0)"_qs);
+    documents().TipoTransacciones().Refresh();
+    ASSERT_NE(openDay(u"Ruta tres"_qs), nullptr);
+    auto* list = child<QTreeWidget>("ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+
+    // Nothing selected: nothing is asked of the editor.
+    list->clearSelection();
+    click("Command2");
+    click("Command3");
+    EXPECT_TRUE(cash.calls.isEmpty());
+
+    list->setCurrentItem(list->topLevelItem(1));
+    click("Command2");
+    click("Command3");
+    EXPECT_EQ(cash.calls, (QStringList{u"Edit:R2"_qs, u"Remove:R2"_qs}));
+
+    // Printing asks first; then every selected row that still exists prints, in list order.
+    list->topLevelItem(0)->setSelected(true);
+    env.prompter->thenAnswer(Prompter::Answer::No);
+    click("Command5");
+    EXPECT_EQ(env.prompter->texts(), (QStringList{u"Esta seguro de imprimir"_qs}));
+    EXPECT_EQ(cash.calls.size(), 2);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    click("Command5");
+    EXPECT_EQ(cash.calls.mid(2), (QStringList{u"Print:R1"_qs, u"Print:R2"_qs}));
+
+    // A receipt removed meanwhile keeps its row until the next refill, and does nothing.
+    documents().Connection()->executeScript(u"DELETE FROM Transaccion WHERE CONTROL = 'R2'"_qs);
+    cash.calls.clear();
+    list->clearSelection();
+    list->setCurrentItem(list->topLevelItem(1));
+    click("Command2");
+    click("Command3");
+    EXPECT_TRUE(cash.calls.isEmpty());
     click("cmdCancel");
 }
 

@@ -1,0 +1,21 @@
+#include "app/documents/common/EditorAccess.h"
+
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/stock/clsArticulo.h"
+#include "security/clsUser.h"
+#include "security/clsUserRActions.h"
+
+namespace nv {
+
+bool restricted(const clsEmpresa& company, qint16 task)
+{
+    const auto& user = company.User();
+    return user && user->UserRActions() && user->UserRActions()->IsRestrict(task);
+}
+
+std::array<double, 5> listPrices(const clsArticulo& article)
+{
+    return {article.Precio1(), article.Precio2(), article.Precio3(), article.Precio4(), article.Precio5()};
+}
+
+}  // namespace nv
