@@ -65,25 +65,24 @@ void YearRecalculation::removeOrphans(const QDateTime& stamp)
 {
     // Zero-padded, so that two different moments never spell the same name.
     const QString suffix = stamp.toString(QStringLiteral("yyyyMMddHHmmss"));
-    const QString orphanLine =
-        QStringLiteral("NOT EXISTS (SELECT 1 FROM Transaccion t WHERE t.CONTROL = DetArticulos.CONTROL)");
-    const QString orphanSerial =
-        QStringLiteral("ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM DetArticulos WHERE %1)").arg(orphanLine);
     const QString orphanApplication =
         QStringLiteral("NOT EXISTS (SELECT 1 FROM Transaccion t WHERE t.CONTROL = DetDocumentos.CONTROL)");
     const QString unpaidApplication =
         QStringLiteral("NOT EXISTS (SELECT 1 FROM Transaccion t WHERE t.CONTROL = DetDocumentos.Numero)");
-    // Every copy is taken before anything goes.
+    // Every copy is taken before anything goes. Each orphan is looked for once,
+    // by the copy of its table; the later statements take the copies' keys.
     m_connection.executeScript(
         QStringLiteral("CREATE TABLE \"detartnc%1\" AS SELECT d.*, t.* FROM DetArticulos d LEFT JOIN Transaccion t "
                        "ON t.CONTROL = d.CONTROL WHERE t.CONTROL IS NULL;"
-                       "CREATE TABLE \"detsernc%1\" AS SELECT * FROM DetSeries WHERE %2;"
-                       "CREATE TABLE \"detdocnc%1\" AS SELECT * FROM DetDocumentos WHERE %3;"
-                       "CREATE TABLE \"detdocnn%1\" AS SELECT * FROM DetDocumentos WHERE %4;"
-                       "DELETE FROM DetSeries WHERE %2;"
-                       "DELETE FROM DetArticulos WHERE %5;"
-                       "DELETE FROM DetDocumentos WHERE %3 OR %4;")
-            .arg(suffix, orphanSerial, orphanApplication, unpaidApplication, orphanLine));
+                       "CREATE TABLE \"detsernc%1\" AS SELECT * FROM DetSeries WHERE ID_DETARTICULO IN "
+                       "(SELECT ID_DETARTICULO FROM \"detartnc%1\");"
+                       "CREATE TABLE \"detdocnc%1\" AS SELECT * FROM DetDocumentos WHERE %2;"
+                       "CREATE TABLE \"detdocnn%1\" AS SELECT * FROM DetDocumentos WHERE %3;"
+                       "DELETE FROM DetSeries WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"detartnc%1\");"
+                       "DELETE FROM DetArticulos WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"detartnc%1\");"
+                       "DELETE FROM DetDocumentos WHERE ID IN (SELECT ID FROM \"detdocnc%1\") "
+                       "OR ID IN (SELECT ID FROM \"detdocnn%1\");")
+            .arg(suffix, orphanApplication, unpaidApplication));
 }
 
 void YearRecalculation::documentBalances()

@@ -219,13 +219,20 @@ TransaccionPtr clsTransacciones::Item(const QString& xItem)
 
 void clsTransacciones::loadArticleLines(clsTransaccion& document)
 {
+    // The lines first; their articles, warehouses, serials and ranges are then
+    // read once for the whole document, not once per line.
     db::Recordset rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+    struct Read {
+        DetArticuloPtr line;
+        QString articulo;
+        QString bodega;
+    };
+    std::vector<Read> read;
+    QStringList codes;
     for (; !rows.eof(); rows.moveNext()) {
         auto line = std::make_shared<clsDetArticulo>();
         line->setBookmark(Value(rows.bookmark()));
         line->setCONTROL(rows.field(QStringLiteral("CONTROL")).toString());
-        line->setCodigoArticulo(Articulos().Item(rows.field(QStringLiteral("CodigoArticulo")).toString()));
-        line->setBodega(Bodegas().Item(rows.field(QStringLiteral("Bodega")).toString()));
         line->setCantidad(rows.field(QStringLiteral("Cantidad")).toCurrency());
         line->setReferencia(rows.field(QStringLiteral("Referencia")).textOr());
         line->setPrecioCosto(rows.field(QStringLiteral("PrecioCosto")).toDouble());
@@ -235,33 +242,62 @@ void clsTransacciones::loadArticleLines(clsTransaccion& document)
         for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
             line->setTextCustom(i, rows.field(QStringLiteral("TextCustom%1").arg(i)).textOr());
         line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
-
-        const Value lineId(line->ID_DETARTICULO());
-        db::Recordset serials = staticRows(
-            db::Command(connection(), QStringLiteral("SELECT ID_DETSERIE, ID_SERIE FROM DetSeries "
-                                                     "WHERE ID_DETARTICULO = :line ORDER BY ID_DETSERIE"))
-                .bind(QStringLiteral("line"), lineId));
-        for (; !serials.eof(); serials.moveNext()) {
-            auto serial = std::make_shared<clsDetSerie>();
-            serial->setID_DETSERIE(static_cast<qint32>(serials.field(0).toInt64()));
-            serial->setID_DETARTICULO(line.get());
-            serial->setID_SERIE(Articulos().Series().Item(static_cast<qint32>(serials.field(1).toInt64())));
-            line->ArticuloSeries()->add(serial);
-        }
-        db::Recordset ranges = staticRows(
-            db::Command(connection(), QStringLiteral("SELECT ID_DETRANGOSERIE, SerieInicial, SerieFinal FROM DetRangoSeries "
-                                                     "WHERE ID_DETARTICULO = :line ORDER BY ID_DETRANGOSERIE"))
-                .bind(QStringLiteral("line"), lineId));
-        for (; !ranges.eof(); ranges.moveNext()) {
-            auto range = std::make_shared<clsDetRangoSerie>();
-            range->setID_DETRANGO_SERIE(static_cast<qint32>(ranges.field(0).toInt64()));
-            range->setID_DETARTICULO(line.get());
-            range->setSerieInicial(ranges.field(1).textOr());
-            range->setSerieFinal(ranges.field(2).textOr());
-            line->ArticuloRangoSeries()->add(range);
-        }
-        document.TransaccionArticulos()->add(line);
+        read.push_back({line, rows.field(QStringLiteral("CodigoArticulo")).toString(),
+                        rows.field(QStringLiteral("Bodega")).toString()});
+        codes << read.back().articulo;
     }
+    if (read.empty())
+        return;
+
+    QHash<QString, ArticuloPtr> articles = Articulos().Items(codes);
+    QHash<QString, std::shared_ptr<clsBodega>> warehouses;
+    QHash<qint32, clsDetArticulo*> byId;
+    for (Read& r : read) {
+        // Every line holds an article object of its own, as a one-article read gives it;
+        // a code stored in other letter case than the article's is found by that read.
+        ArticuloPtr article = articles.take(r.articulo);
+        r.line->setCodigoArticulo(article ? article : Articulos().Item(r.articulo));
+        if (!warehouses.contains(r.bodega))
+            warehouses.insert(r.bodega, Bodegas().Item(r.bodega));
+        r.line->setBodega(warehouses.value(r.bodega));
+        byId.insert(r.line->ID_DETARTICULO(), r.line.get());
+    }
+
+    const Value control(document.CONTROL());
+    db::Recordset serials = staticRows(
+        db::Command(connection(), QStringLiteral("SELECT s.ID_DETARTICULO, s.ID_DETSERIE, s.ID_SERIE FROM DetSeries AS s "
+                                                 "JOIN DetArticulos AS l ON l.ID_DETARTICULO = s.ID_DETARTICULO "
+                                                 "WHERE l.CONTROL = :control ORDER BY s.ID_DETARTICULO, s.ID_DETSERIE"))
+            .bind(QStringLiteral("control"), control));
+    for (; !serials.eof(); serials.moveNext()) {
+        clsDetArticulo* line = byId.value(static_cast<qint32>(serials.field(0).toInt64()));
+        if (!line)
+            continue;
+        auto serial = std::make_shared<clsDetSerie>();
+        serial->setID_DETSERIE(static_cast<qint32>(serials.field(1).toInt64()));
+        serial->setID_DETARTICULO(line);
+        serial->setID_SERIE(Articulos().Series().Item(static_cast<qint32>(serials.field(2).toInt64())));
+        line->ArticuloSeries()->add(serial);
+    }
+    db::Recordset ranges = staticRows(
+        db::Command(connection(), QStringLiteral("SELECT r.ID_DETARTICULO, r.ID_DETRANGOSERIE, r.SerieInicial, "
+                                                 "r.SerieFinal FROM DetRangoSeries AS r JOIN DetArticulos AS l ON "
+                                                 "l.ID_DETARTICULO = r.ID_DETARTICULO WHERE l.CONTROL = :control "
+                                                 "ORDER BY r.ID_DETARTICULO, r.ID_DETRANGOSERIE"))
+            .bind(QStringLiteral("control"), control));
+    for (; !ranges.eof(); ranges.moveNext()) {
+        clsDetArticulo* line = byId.value(static_cast<qint32>(ranges.field(0).toInt64()));
+        if (!line)
+            continue;
+        auto range = std::make_shared<clsDetRangoSerie>();
+        range->setID_DETRANGO_SERIE(static_cast<qint32>(ranges.field(1).toInt64()));
+        range->setID_DETARTICULO(line);
+        range->setSerieInicial(ranges.field(2).textOr());
+        range->setSerieFinal(ranges.field(3).textOr());
+        line->ArticuloRangoSeries()->add(range);
+    }
+    for (const Read& r : read)
+        document.TransaccionArticulos()->add(r.line);
 }
 
 void clsTransacciones::loadApplications(clsTransaccion& document)

@@ -53,6 +53,28 @@ Value catalogCode(const std::shared_ptr<Item>& item, Code code, const clsArticul
     return Value(item ? ((*item).*code)() : articulo.storedCode(column));
 }
 
+// The position in the row of each column of ArticleFields::all() (-1 for a
+// value without column): found once per read, not once per row and column.
+std::vector<int> columnsOf(const db::Recordset& row)
+{
+    QHash<QString, int> positions;
+    const QStringList names = row.fieldNames();
+    for (int i = int(names.size()) - 1; i >= 0; --i)
+        positions.insert(names.at(i).toCaseFolded(), i);
+    std::vector<int> columns;
+    for (const ArticleField& f : ArticleFields::all()) {
+        if (f.column.isEmpty()) {
+            columns.push_back(-1);
+            continue;
+        }
+        const int at = positions.value(f.column.toCaseFolded(), -1);
+        if (at < 0)
+            static_cast<void>(row.field(f.column));  // raises the missing column's error
+        columns.push_back(at);
+    }
+    return columns;
+}
+
 // What an article holds of the values an update sets, to give them back on rollback.
 struct PostingValues {
     QDate fechaUltCom, fechaUltVen;
@@ -307,6 +329,13 @@ qint16 clsArticulos::Remove(const QString& codigo)
     return static_cast<qint16>(removed);
 }
 
+// What one read of several articles finds once: the positions of the
+// columns and the catalog items the rows name, by column and code.
+struct clsArticulos::ReadBatch {
+    std::vector<int> columns;
+    QHash<QString, DataItemPtr> catalogItems;
+};
+
 ArticuloPtr clsArticulos::Item(const QString& codigo)
 {
     try {
@@ -316,7 +345,9 @@ ArticuloPtr clsArticulos::Item(const QString& codigo)
         if (row.eof())
             return nullptr;
         auto articulo = std::make_shared<clsArticulo>();
-        readRecord(*articulo, row);
+        ReadBatch batch{columnsOf(row), {}};
+        readRecord(*articulo, row, batch);
+        attachStock({articulo});
         return articulo;
     } catch (const NvError& e) {
         report(e, source(u"item"));
@@ -341,11 +372,15 @@ QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos)
                 select.bind(QStringLiteral("c%1").arg(i), Value(part.at(i)));
             db::Recordset rows;
             rows.openStatic(select);
+            ReadBatch batch{rows.eof() ? std::vector<int>{} : columnsOf(rows), {}};
+            QList<ArticuloPtr> read;
             for (; !rows.eof(); rows.moveNext()) {
                 auto articulo = std::make_shared<clsArticulo>();
-                readRecord(*articulo, rows);
+                readRecord(*articulo, rows, batch);
+                read << articulo;
                 found.insert(articulo->CodigoArticulo(), articulo);
             }
+            attachStock(read);
         }
     } catch (const NvError& e) {
         report(e, source(u"item"));
@@ -354,12 +389,15 @@ QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos)
     return found;
 }
 
-void clsArticulos::readRecord(clsArticulo& articulo, const db::Recordset& row)
+void clsArticulos::readRecord(clsArticulo& articulo, const db::Recordset& row, ReadBatch& batch)
 {
-    for (const ArticleField& f : ArticleFields::all()) {
+    const std::vector<int>& columns = batch.columns;
+    const QList<ArticleField>& fields = ArticleFields::all();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const ArticleField& f = fields.at(i);
         if (f.column.isEmpty())
             continue;
-        const Value v = row.field(f.column);
+        const Value v = row.field(columns.at(size_t(i)));
         if (v.isNull()) {
             // A zero date is stored as Null: only other columns are worth a report.
             if (const Value current = f.get(articulo); !current.isDate() && !current.isNull())
@@ -379,45 +417,76 @@ void clsArticulos::readRecord(clsArticulo& articulo, const db::Recordset& row)
     const auto item = [&](auto& catalog, const QString& column) {
         const QString stored = row.field(column).textOr();
         articulo.setStoredCode(column, stored);
-        return stored.isEmpty() ? nullptr : catalog.Item(stored);
+        using Item = typename std::remove_reference_t<decltype(catalog)>::ItemPtr::element_type;
+        if (stored.isEmpty())
+            return std::shared_ptr<Item>();
+        // Each catalog row is read once for all the articles of one read.
+        const QString key = column + QLatin1Char('\n') + stored;
+        const auto met = batch.catalogItems.constFind(key);
+        if (met != batch.catalogItems.cend())
+            return std::static_pointer_cast<Item>(*met);
+        std::shared_ptr<Item> found = catalog.Item(stored);
+        batch.catalogItems.insert(key, found);
+        return found;
     };
     articulo.setLinea(item(c.lineas, u"Linea"_qs));
     articulo.setMarca(item(c.marcas, u"Marca"_qs));
     articulo.setGrupo(item(c.grupos, u"Grupo"_qs));
-    articulo.setBodegas(readStock(articulo.CodigoArticulo()));
     articulo.setBookmark(Value(row.bookmark()));
 }
 
-std::shared_ptr<clsArticuloBodegas> clsArticulos::readStock(const QString& codigo)
+void clsArticulos::attachStock(const QList<ArticuloPtr>& articulos)
 {
-    auto list = std::make_shared<clsArticuloBodegas>();
+    if (articulos.isEmpty())
+        return;
+    // One statement for all the articles (they are at most one chunk of
+    // Items), each row under the code of the article it belongs to.
+    QStringList names;
+    for (qsizetype i = 0; i < articulos.size(); ++i)
+        names << QStringLiteral(":c%1").arg(i);
+    db::Command select(connection(),
+                       QStringLiteral("SELECT a.CodigoArticulo AS Owner, s.rowid, s.Bodega, s.CodigoArticulo, "
+                                      "s.Existencia FROM ControlBodegas AS s JOIN Articulos AS a ON "
+                                      "a.CodigoArticulo = s.CodigoArticulo WHERE a.CodigoArticulo IN (%1) "
+                                      "ORDER BY a.CodigoArticulo, s.Bodega")
+                           .arg(names.join(QLatin1Char(','))));
+    QHash<QString, std::shared_ptr<clsArticuloBodegas>> lists;
+    for (qsizetype i = 0; i < articulos.size(); ++i) {
+        select.bind(QStringLiteral("c%1").arg(i), Value(articulos.at(i)->CodigoArticulo()));
+        lists.insert(articulos.at(i)->CodigoArticulo(), std::make_shared<clsArticuloBodegas>());
+    }
     db::Recordset rows;
-    rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid, Bodega, CodigoArticulo, Existencia "
-                                                             "FROM ControlBodegas WHERE CodigoArticulo = :c"))
-                        .bind(QStringLiteral("c"), Value(codigo)));
+    rows.openStatic(select);
     clsBodegas& bodegas = required(m_catalogs).bodegas;
+    QHash<QString, std::shared_ptr<clsBodega>> met;  // each warehouse row read once
     bool refreshed = false;
     for (; !rows.eof(); rows.moveNext()) {
-        const QString code = rows.field(u"Bodega"_qs).textOr();
-        std::shared_ptr<clsBodega> bodega = bodegas.Item(code);
+        const auto list = lists.value(rows.field(0).textOr());
+        if (!list)
+            continue;
+        const QString code = rows.field(2).textOr();
+        std::shared_ptr<clsBodega> bodega = met.contains(code) ? met.value(code) : bodegas.Item(code);
         if (!bodega && !refreshed) {
             // Another workstation may have added the warehouse since we loaded ours.
             bodegas.Refresh();
             refreshed = true;
+            met.clear();
             bodega = bodegas.Item(code);
         }
+        met.insert(code, bodega);
         if (!bodega) {
             report(dataError(dataerr::RecordNotFound, ReadProcedure, QStringLiteral("Bodega ") + code), ReadProcedure);
             continue;
         }
         auto stock = std::make_shared<clsArticuloBodega>();
         stock->setBodega(bodega);
-        stock->setCodigoArticulo(rows.field(u"CodigoArticulo"_qs).textOr());
-        stock->setExistencia(rows.field(u"Existencia"_qs).toCurrency());
-        stock->setBookmark(rows.field(u"rowid"_qs));
+        stock->setCodigoArticulo(rows.field(3).textOr());
+        stock->setExistencia(rows.field(4).toCurrency());
+        stock->setBookmark(rows.field(1));
         list->add(stock);
     }
-    return list;
+    for (const ArticuloPtr& articulo : articulos)
+        articulo->setBodegas(lists.value(articulo->CodigoArticulo()));
 }
 
 void clsArticulos::writeRecord(const clsArticulo& articulo, db::Recordset& row, bool isNew)

@@ -123,8 +123,10 @@ private:
     void check(RoleAction action, const QString& src);
     [[noreturn]] void raiseFailure(const NvError& error, const QString& src);
     bool exists(const QString& sql, const QString& codigo);
-    void readRecord(clsArticulo& articulo, const db::Recordset& row);
-    std::shared_ptr<clsArticuloBodegas> readStock(const QString& codigo);
+    struct ReadBatch;
+    void readRecord(clsArticulo& articulo, const db::Recordset& row, ReadBatch& batch);
+    // Gives each article its stock rows, read for all of them in one statement.
+    void attachStock(const QList<ArticuloPtr>& articulos);
     void writeRecord(const clsArticulo& articulo, db::Recordset& row, bool isNew);
     // Runs `apply` once the write commits, `undo` when the caller's transaction rolls it back.
     void whenCommitted(std::function<void()> apply, std::function<void()> undo = {});

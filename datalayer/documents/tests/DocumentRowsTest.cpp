@@ -349,6 +349,43 @@ TEST_F(DocumentRowsTest, RewritingLinesAnnouncesWhatChangedAfterTheCommit)
     EXPECT_EQ(value(u"SELECT group_concat(Cantidad || Bodega) FROM DetArticulos"_qs).toString(), u"1000001,2000002,4000001");
 }
 
+TEST_F(DocumentRowsTest, LoadingGivesEveryLineItsOwnArticleAndItsOwnSerials)
+{
+    auto sale = document(u"05"_qs);
+    line(*sale, u"A1"_qs, 1);
+    const auto two = line(*sale, u"S1"_qs, 2);
+    addSerial(*two, u"SN2"_qs);
+    addSerial(*two, u"SN1"_qs);
+    const auto again = line(*sale, u"A1"_qs, 3);
+    addSerial(*line(*sale, u"S1"_qs, 1), u"SN3"_qs);
+    store(*sale, Mode::Add);
+    // A code stored in other letter case still names its article.
+    exec(u"UPDATE DetArticulos SET CodigoArticulo = 'a1' WHERE ID_DETARTICULO = %1"_qs.arg(again->ID_DETARTICULO()));
+
+    const auto loaded = docs().Item(sale->CONTROL());
+    ASSERT_TRUE(loaded);
+    const auto& lines = *loaded->TransaccionArticulos();
+    ASSERT_EQ(lines.Count(), 4);
+    const struct {
+        const char16_t* article;
+        QStringList serials;
+    } cases[] = {{u"A1", {}}, {u"S1", {u"SN2"_qs, u"SN1"_qs}}, {u"A1", {}}, {u"S1", {u"SN3"_qs}}};
+    for (int i = 1; i <= 4; ++i) {
+        const auto& l = lines.Item(i);
+        ASSERT_TRUE(l->CodigoArticulo()) << i;
+        EXPECT_EQ(l->CodigoArticulo()->CodigoArticulo(), QString::fromUtf16(cases[i - 1].article)) << i;
+        EXPECT_EQ(l->Bodega(), docs().Bodegas().Item(u"01"_qs)) << i;
+        QStringList serials;
+        for (const auto& entry : *l->ArticuloSeries()) {
+            EXPECT_EQ(entry->ID_DETARTICULO(), l.get());
+            serials << entry->ID_SERIE()->Serie();
+        }
+        EXPECT_EQ(serials, cases[i - 1].serials) << i;
+    }
+    EXPECT_NE(lines.Item(1)->CodigoArticulo(), lines.Item(3)->CodigoArticulo());
+    EXPECT_NE(lines.Item(2)->CodigoArticulo(), lines.Item(4)->CodigoArticulo());
+}
+
 TEST_F(DocumentRowsTest, LoadingAndSearchesReadTheStoredDocuments)
 {
     auto sale = document(u"05"_qs, u"      15"_qs);

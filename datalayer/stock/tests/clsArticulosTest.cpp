@@ -92,10 +92,14 @@ TEST_F(ArticulosTest, ItemReadsTheRowAfreshWithItsCatalogsAndStockRows)
 
 TEST_F(ArticulosTest, ItemsReadsManyArticlesAfreshAsItemDoes)
 {
+    addWarehouse(u"02"_qs);
     addArticle(u"A1"_qs, u"Uno"_qs);
     addArticle(u"A2"_qs, u"Dos"_qs);
     addArticle(u"A3"_qs, u"Tres"_qs);
     exec(u"UPDATE Articulos SET CostoPromedio = 12.5 WHERE CodigoArticulo = 'A3'"_qs);
+    exec(u"UPDATE ControlBodegas SET Existencia = 30000 WHERE CodigoArticulo = 'A1' AND Bodega = '02'"_qs);
+    exec(u"UPDATE ControlBodegas SET Existencia = 50000 WHERE CodigoArticulo = 'A3'"_qs);
+    exec(u"DELETE FROM ControlBodegas WHERE CodigoArticulo = 'A2' AND Bodega = '02'"_qs);
 
     // More codes than one statement binds, a code without article and a repeated code.
     QStringList codes{u"A3"_qs, u"ZZ"_qs, u"A1"_qs, u"A3"_qs};
@@ -110,7 +114,20 @@ TEST_F(ArticulosTest, ItemsReadsManyArticlesAfreshAsItemDoes)
         ASSERT_TRUE(read.value(code)) << code.toStdString();
         EXPECT_EQ(read.value(code)->Nombre(), one->Nombre());
         EXPECT_EQ(read.value(code)->CostoPromedio(), one->CostoPromedio());
+        // Each article gets its own stock rows, in the order the one-article read gives them.
+        const auto& many = *read.value(code)->Bodegas();
+        ASSERT_EQ(many.Count(), one->Bodegas()->Count()) << code.toStdString();
+        for (int i = 1; i <= many.Count(); ++i) {
+            EXPECT_EQ(many.Item(i)->CodigoArticulo(), one->Bodegas()->Item(i)->CodigoArticulo());
+            EXPECT_EQ(many.Item(i)->Bodega(), one->Bodegas()->Item(i)->Bodega());
+            EXPECT_EQ(many.Item(i)->Existencia(), one->Bodegas()->Item(i)->Existencia());
+            EXPECT_EQ(many.Item(i)->Bookmark().toInt64(), one->Bodegas()->Item(i)->Bookmark().toInt64());
+        }
     }
+    EXPECT_EQ(read.value(u"A1"_qs)->Bodegas()->Count(), 2);
+    EXPECT_EQ(read.value(u"A1"_qs)->Bodegas()->Item(u"02A1"_qs)->Existencia(), Currency::fromInt(3));
+    EXPECT_EQ(read.value(u"A2"_qs)->Bodegas()->Count(), 1);
+    EXPECT_EQ(read.value(u"A3"_qs)->Bodegas()->Item(u"02A3"_qs)->Existencia(), Currency::fromInt(5));
     EXPECT_EQ(read.value(u"A3"_qs)->CostoPromedio(), 12.5);
     EXPECT_TRUE(reports().isEmpty());
 }
