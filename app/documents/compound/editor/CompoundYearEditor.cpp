@@ -2,6 +2,7 @@
 
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/documents/common/AccountFields.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "app/documents/common/SalesNumbering.h"
@@ -395,8 +396,7 @@ CompoundLineCheck CompoundYearEditor::lineCheck(int row)
 
 bool CompoundYearEditor::mayChangePrices()
 {
-    const auto& user = company().User();
-    return !(user && user->UserRActions() && user->UserRActions()->IsRestrict(PriceRestriction));
+    return !restricted(company(), PriceRestriction);
 }
 
 std::optional<std::array<double, 5>> CompoundYearEditor::articlePrices(const QString& code)
@@ -404,8 +404,7 @@ std::optional<std::array<double, 5>> CompoundYearEditor::articlePrices(const QSt
     const ArticuloPtr found = article(code);
     if (!found)
         return std::nullopt;
-    return std::array<double, 5>{found->Precio1(), found->Precio2(), found->Precio3(), found->Precio4(),
-                                 found->Precio5()};
+    return listPrices(*found);
 }
 
 void CompoundYearEditor::computeTotals()
