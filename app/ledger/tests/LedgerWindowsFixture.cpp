@@ -3,6 +3,7 @@
 #include "app/ledger/LedgerWindows.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -18,17 +19,10 @@ namespace nv::test {
 
 void LedgerWindowsTest::SetUp()
 {
-    basMainSystem().gModules.on = ModuleSwitches::All;
-    window = std::make_unique<frmMainSystem>();
-    ASSERT_TRUE(window->load());
-    window->applyModuleMenus();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword);
-    window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), olderYears));
+    openMainWindowOnNewCompany(env, window, QStringLiteral("Empresa.nv1"), ModuleSwitches::All, QSize(1000, 700),
+                               olderYears);
+    ASSERT_FALSE(HasFatalFailure());
     registerLedgerWindows();
-    ASSERT_NE(basMainSystem().gAnno, nullptr);
     // A new year has no account types; the bookkeeper's first one.
     auto type = std::make_shared<clsItemTipoCuenta>();
     type->setTipoCuenta(QStringLiteral("01"));

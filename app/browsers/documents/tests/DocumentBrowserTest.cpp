@@ -18,6 +18,7 @@
 #include "app/shell/frmMainSystem.h"
 #include "controls/lists/ctlListRecord.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
@@ -172,16 +173,9 @@ class DocumentBrowserTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1200, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), olderYears));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Empresa.nv1"), ModuleSwitches::All,
+                                         QSize(1200, 800), olderYears);
+        ASSERT_FALSE(HasFatalFailure());
         registerDocumentBrowsers();
         year = basMainSystem().gAnno->Year();
         documents().Connection()->executeScript(QStringLiteral(

@@ -10,6 +10,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "app/shell/CompanyFiles.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
@@ -95,16 +96,9 @@ class SalesEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All & ~ModuleSwitches::Series;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1366, 768);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Ventas.nv1")));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Ventas.nv1"),
+                                         ModuleSwitches::All & ~ModuleSwitches::Series);
+        ASSERT_FALSE(HasFatalFailure());
         registerDocumentBrowsers();
         registerSalesEditor();
         previousLink = installDocumentJournalLink(link);

@@ -14,6 +14,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -103,16 +104,8 @@ class InventoryEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1366, 768);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1"), {}));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Empresa.nv1"));
+        ASSERT_FALSE(HasFatalFailure());
         registerDocumentBrowsers();
         registerStockEditor();
         year = basMainSystem().gAnno->Year();

@@ -10,6 +10,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/KeyedColumnGrid.h"
 #include "datalayer/cash/clsEfectivos.h"
@@ -70,16 +71,8 @@ class CompoundKeyboardTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All & ~ModuleSwitches::Series;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1366, 768);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(u"Cargos.nv1"_qs));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, u"Cargos.nv1"_qs, ModuleSwitches::All & ~ModuleSwitches::Series);
+        ASSERT_FALSE(HasFatalFailure());
         registerCompoundWindows();
         registerCompoundEditor();
         previousLink = installDocumentJournalLink(link);

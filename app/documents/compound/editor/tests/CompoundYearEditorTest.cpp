@@ -9,6 +9,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "controls/grid/Grid.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -37,16 +38,8 @@ class CompoundYearEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1366, 768);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(u"Empresa.nv1"_qs));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, u"Empresa.nv1"_qs);
+        ASSERT_FALSE(HasFatalFailure());
         registerCompoundWindows();
         registerCompoundEditor();
         year = basMainSystem().gAnno->Year();

@@ -9,6 +9,7 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/clsTMTransacciones.h"
@@ -51,16 +52,8 @@ class CompoundListWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        basMainSystem().gModules.on = ModuleSwitches::All;
-        window = std::make_unique<frmMainSystem>();
-        ASSERT_TRUE(window->load());
-        window->applyModuleMenus();
-        window->resize(1200, 800);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
-        window->companyFiles().OpenCompanyFile(env.makeCompany(u"Empresa.nv1"_qs));
-        ASSERT_NE(basMainSystem().gAnno, nullptr);
+        test::openMainWindowOnNewCompany(env, window, u"Empresa.nv1"_qs, ModuleSwitches::All, QSize(1200, 800));
+        ASSERT_FALSE(HasFatalFailure());
         registerCompoundWindows();
         year = basMainSystem().gAnno->Year();
         documents().Connection()->executeScript(
