@@ -83,11 +83,19 @@ void refresh(clsTransacciones& documents)
     documents.Flujos().Refresh();
 }
 
+// Each code is entered as at the keyboard, so the editor reads its article as it
+// would while the user types; the other cells are then set as typed.
 void fillLines(frmFacturacion& form)
 {
     Grid& grid = *form.grid();
     for (qint16 row = 1; row <= Lines; ++row) {
         grid.setTextmatrix(row, 1, QString::number(row).rightJustified(14));
+        qint16 at = row;
+        qint16 codeColumn = 1;
+        bool cancel = false;
+        emit grid.ValidCell(at, codeColumn, cancel);
+        if (cancel)
+            fail("an article code was refused");
         grid.setTextmatrix(row, 3, QStringLiteral("Articulo %1").arg(row));
         grid.setTextmatrix(row, 4, QString::number(1 + row % 5));
         grid.setTextmatrix(row, 5, row % 3 == 0 ? QStringLiteral("5") : QStringLiteral("0"));

@@ -9,6 +9,7 @@
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
@@ -32,6 +33,7 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/SettlementListings.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -676,6 +678,7 @@ void frmFacturacion::ShowArticleLines()
     const size_t slotCount = size_t(m_grid->bgRowCount()) + 1;
     m_lineIndex.assign(slotCount, 0);
     ClearGrid(*m_grid);
+    m_articles.clear();
     m_lineSeries.clear();
     m_lineRangoSeries.clear();
     for (size_t i = 0; i < slotCount; ++i) {
@@ -775,14 +778,24 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         lines = std::make_shared<clsDetArticulos>();
         doc.setTransaccionArticulos(lines);
     }
-    // Every save costs each line at its article's present average cost: read them in one go.
-    clsArticulos& articles = m_documents->Articulos();
+    // Typed rows hold their articles already; rows shown from a stored document are read in one go.
+    QStringList unheld;
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (rowFilled(row) && !m_articles.contains(m_grid->textmatrix(row, CodeCol)))
+            unheld << m_grid->textmatrix(row, CodeCol);
+    }
+    if (!unheld.isEmpty())
+        m_articles.insert(m_documents->Articulos().Items(unheld));
+    // Only the average cost must be the one present at the save.
     QStringList codes;
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (rowFilled(row))
-            codes << m_grid->textmatrix(row, CodeCol);
+        if (!rowFilled(row))
+            continue;
+        // A code typed in other letter case than stored is found by the one-article read.
+        if (const ArticuloPtr article = heldArticle(m_grid->textmatrix(row, CodeCol)))
+            codes << article->CodigoArticulo();
     }
-    const QHash<QString, ArticuloPtr> fresh = articles.Items(codes);
+    const QHash<QString, double> costs = articleCosts(*m_documents, codes);
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_lineIndex[size_t(row)];
         if (!rowFilled(row)) {
@@ -792,8 +805,17 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         }
         DetArticuloPtr line = stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>();
         const QString code = m_grid->textmatrix(row, CodeCol);
-        // A code typed in other letter case than stored is found by the one-article read.
-        const ArticuloPtr article = fresh.contains(code) ? fresh.value(code) : articles.Item(code);
+        ArticuloPtr article = heldArticle(code);
+        if (article) {
+            const auto cost = costs.constFind(article->CodigoArticulo());
+            if (cost != costs.constEnd()) {
+                article->setCostoPromedio(*cost);
+            } else {
+                // Gone since it was typed: the line names no article, as a fresh read would find.
+                m_articles.remove(code);
+                article = nullptr;
+            }
+        }
         line->setBodega(doc.Bodega());
         line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)));
         line->setCodigoArticulo(article);
@@ -860,11 +882,10 @@ void frmFacturacion::showTotals()
 
 void frmFacturacion::recomputeTaxFlags()
 {
-    clsArticulos& articles = m_documents->Articulos();
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         if (!rowFilled(row))
             continue;
-        const auto article = articles.Item(m_grid->textmatrix(row, CodeCol));
+        const auto article = heldArticle(m_grid->textmatrix(row, CodeCol));
         m_grid->setTextmatrix(row, TaxCol, lineTaxed(article && article->Exento()) ? QStringLiteral("1")
                                                                                     : QStringLiteral("0"));
     }
@@ -930,7 +951,7 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
         cancel = true;
         return;
     }
-    const auto article = articles.Item(code);
+    const auto article = heldArticle(code);
     const auto& account = m_document->Cuenta();
     m_grid->setTextmatrix(row, NameCol, article->Nombre());
     if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)).isZero() && account)
@@ -980,7 +1001,7 @@ void frmFacturacion::quantityLeft(qint16 row)
 {
     clsArticulos& articles = m_documents->Articulos();
     const QString code = m_grid->textmatrix(row, CodeCol);
-    const auto article = articles.Item(code);
+    const auto article = heldArticle(code);
     if (!article)
         return;
     const Currency typed = clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol));
@@ -1006,6 +1027,12 @@ void frmFacturacion::quantityLeft(qint16 row)
                                       m_grid->textmatrix(row, QtyCol));
 }
 
+ArticuloPtr frmFacturacion::heldArticle(const QString& code) const
+{
+    // Line entry, totals and the save name the same articles again and again.
+    return readOnce(m_articles, code, [this](const QString& key) { return m_documents->Articulos().Item(key); });
+}
+
 LineSerialControl::Row frmFacturacion::serialRow(qint16 row, const ArticuloPtr& article) const
 {
     return {article, m_lineSeries[size_t(row - 1)], m_lineRangoSeries[size_t(row - 1)], m_document,
@@ -1028,7 +1055,7 @@ void frmFacturacion::priceLeft(qint16 row)
         price = ExactDecimal();
         m_grid->setTextmatrix(row, PriceCol, QStringLiteral("0"));
     }
-    const auto article = m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol));
+    const auto article = heldArticle(m_grid->textmatrix(row, CodeCol));
     if (!article)
         return;
     const clsEmpresa& owner = company();
@@ -1058,7 +1085,7 @@ void frmFacturacion::gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shif
         else
             m_grid->setColEnabled(PriceCol, true);
     } else if (keyCode >= '1' && keyCode <= '5') {
-        const auto article = m_documents->Articulos().Item(m_grid->textmatrix(m_grid->Row(), CodeCol));
+        const auto article = heldArticle(m_grid->textmatrix(m_grid->Row(), CodeCol));
         if (!article || article->CodigoArticulo().isEmpty())
             return;
         if (const auto listed = salesListPrice(keyCode - '0', listPrices(*article)))
@@ -1384,7 +1411,7 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     if (alt) {
         const qint16 row = m_grid->Row();
         LineSerialControl::editLineSerials(
-            serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+            serialRow(row, heldArticle(m_grid->textmatrix(row, CodeCol))),
             m_grid->textmatrix(row, QtyCol));
         return;
     }

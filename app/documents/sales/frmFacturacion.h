@@ -11,6 +11,7 @@
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -118,6 +119,7 @@ private:
     void articleCodeLeft(qint16 row, bool& cancel);
     void quantityLeft(qint16 row);
     LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
+    ArticuloPtr heldArticle(const QString& code) const;
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
@@ -166,6 +168,8 @@ private:
     std::vector<int> m_lineIndex;
     std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
     std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRangoSeries;
+    // The articles this document's rows named, read once each.
+    mutable QHash<QString, ArticuloPtr> m_articles;
 
     QComboBox* m_vendedor;
     QComboBox* m_formaPago;

@@ -4,6 +4,7 @@
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/StockCheck.h"
@@ -53,19 +54,6 @@ constexpr qint16 PriceRestriction = 9001;
 void tellCritical(const QString& text)
 {
     prompter()->message(text, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
-}
-
-// What `read` finds for the code, read once; a code that names nothing may name something later.
-template <class Ptr, class Read>
-Ptr kept(QHash<QString, Ptr>& found, const QString& code, Read read)
-{
-    const auto at = found.constFind(code);
-    if (at != found.constEnd())
-        return *at;
-    Ptr item = read(code);
-    if (item)
-        found.insert(code, item);
-    return item;
 }
 
 QString missing(const char* what, const QString& code)
@@ -137,14 +125,14 @@ CompoundLookups CompoundYearEditor::lookups() const
 ArticuloPtr CompoundYearEditor::article(const QString& code) const
 {
     // Each check and each totals run names the rows' articles again.
-    return kept(m_articles, code, [this](const QString& key) { return m_documents->Articulos().Item(key); });
+    return readOnce(m_articles, code, [this](const QString& key) { return m_documents->Articulos().Item(key); });
 }
 
 CuentaClientePtr CompoundYearEditor::account(const QString& code) const
 {
     // The header, the charges grid and the save name the same accounts; the
     // print reads the balance afresh.
-    return kept(m_accounts, code, [this](const QString& key) { return m_documents->Cuentas().Item(key); });
+    return readOnce(m_accounts, code, [this](const QString& key) { return m_documents->Cuentas().Item(key); });
 }
 
 TransaccionPtr CompoundYearEditor::invoice() const

@@ -357,6 +357,24 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     EXPECT_TRUE(printer->forms.isEmpty());
 }
 
+// The editor keeps the articles it read while the lines were typed; the cost
+// stored with each line is still the one present when the sale is saved.
+TEST_F(SalesEditorTest, ACostChangedAfterTheLineWasTypedIsTheOneStored)
+{
+    typeSale();
+    documents().Connection()->executeScript(
+        QStringLiteral("UPDATE Articulos SET CostoPromedio = 7.25 WHERE CodigoArticulo = '            A1'"));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+    const QString cost =
+        QStringLiteral("SELECT PrecioCosto FROM DetArticulos WHERE CONTROL = '%1' AND CodigoArticulo = '%2'");
+    EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            A1"))).toDouble(), 7.25);
+    EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            B2"))).toDouble(), 5.0);
+}
+
 // Another workstation stores the proposed number while the user confirms the
 // save: the untouched proposal gives way to the counter's next number.
 TEST_F(SalesEditorTest, AProposalTakenWhileConfirmingGivesWayToTheNextNumber)
