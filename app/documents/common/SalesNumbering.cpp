@@ -1,5 +1,7 @@
 #include "app/documents/common/SalesNumbering.h"
 
+#include "datalayer/documents/clsTipoTransacciones.h"
+
 #include "library/clsLibraryString.h"
 
 namespace nv {
@@ -31,6 +33,11 @@ std::optional<QString> firstFreeSalesNumber(const QString& proposed, const std::
         number = next;
     }
     return std::nullopt;
+}
+
+bool usesVoucherRange(const clsTipoTransaccion& type)
+{
+    return type.UsaRangoCo() == 1 && type.LibroImpuesto() == 3 && type.AppImpuesto();
 }
 
 }  // namespace nv

@@ -6,6 +6,8 @@
 
 namespace nv {
 
+class clsTipoTransaccion;
+
 // Document numbers are texts of 8 characters, right-aligned with blanks.
 constexpr int SalesNumberWidth = 8;
 
@@ -16,5 +18,9 @@ QString salesNumberText(const QString& number);
 // that `taken` does not refuse; none when the numbers outgrow 8 characters
 // or no free one turns up.
 std::optional<QString> firstFreeSalesNumber(const QString& proposed, const std::function<bool(const QString&)>& taken);
+
+// A consumer-sales type numbering voucher ranges: its documents carry a first
+// and a last number.
+bool usesVoucherRange(const clsTipoTransaccion& type);
 
 }  // namespace nv

@@ -585,7 +585,7 @@ void frmFacturacion::finishOpening()
 void frmFacturacion::setNumberLine()
 {
     // A consumer-sales type numbering voucher ranges shows the first and last number.
-    const bool range = m_type && m_type->UsaRangoCo() == 1 && m_type->LibroImpuesto() == 3 && m_type->AppImpuesto();
+    const bool range = m_type && usesVoucherRange(*m_type);
     m_numberLabel->setText(range ? QStringLiteral("# Inicial:") : QStringLiteral("# Documento:"));
     m_finalLabel->setVisible(range);
     m_numeroFin->setVisible(range);

@@ -155,6 +155,7 @@ void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, Com
     const TransaccionPtr document = invoice();
     const CompoundHeaderForm header = showCompoundHeader(*document, CompoundHeaderForm(), found);
     m_window->showBundle(header, found, showCompoundLines(*document, m_rows), *bundle);
+    m_window->showNumberRange(document->Codigo() && usesVoucherRange(*document->Codigo()));
     m_window->setReadOnly(readOnly);
     m_window->showCentred();
     if (QWidget* first = m_window->findChild<QWidget*>(QStringLiteral("cmbVendedor")))

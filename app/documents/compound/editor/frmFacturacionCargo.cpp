@@ -2,6 +2,7 @@
 
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/SalesNumbering.h"
 #include "app/documents/compound/core/CompoundOpening.h"
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundLineRules.h"
@@ -360,7 +361,8 @@ CompoundHeaderForm frmFacturacionCargo::headerForm() const
     form.nombre = m_nombre->text();
     form.direccion = m_direccion->text();
     form.referencia = m_referencia->text();
-    form.numeroFin = m_numeroFin->text();
+    // Only a voucher-range type carries a last number, stored as numbers are.
+    form.numeroFin = m_numeroFin->isHidden() ? QString() : salesNumberText(m_numeroFin->text());
     form.concepto = m_concepto->text();
     form.valorNeto = m_valorNeto->text();
     form.descuento = m_descuento;
@@ -503,6 +505,13 @@ void frmFacturacionCargo::setReadOnly(bool readOnly)
     m_charges->setReadOnly(readOnly);
     for (qint16 c = 1; c < LineColumns; ++c)
         m_lines->setColEnabled(c, !readOnly && (c == 1 || c == 2 || c == 4));
+}
+
+void frmFacturacionCargo::showNumberRange(bool range)
+{
+    m_documentoLabel->setText(range ? QStringLiteral("# Inicial:") : QStringLiteral("# Documento:"));
+    m_numeroFinLabel->setVisible(range);
+    m_numeroFin->setVisible(range);
 }
 
 void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,

@@ -106,6 +106,8 @@ public:
     bool settleUnsavedWork() override { return settleUnsaved(); }
 
     // A bundle's header boxes, article rows and charges; the combos list the lookups' names.
+    // A voucher-range type shows its last number and calls the number the first.
+    void showNumberRange(bool range);
     void showBundle(const CompoundHeaderForm& header, const CompoundLookups& lookups,
                     const QList<CompoundGridRow>& rows, const clsTMTransaccion& bundle);
     // The invoice total box as ComputeTotals left it; the grand totals follow.

@@ -26,6 +26,7 @@
 #include "testsupport/CompanyOpening.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,31 @@ TEST_F(CompoundYearEditorTest, AddOpensANewBundleAndEditShowsTheStoredLines)
     EXPECT_EQ(editor->findChild<QLineEdit*>(u"txtNombre"_qs)->text(), u"Alfa"_qs);
     EXPECT_EQ(editor->charges().rows().value(0).cuenta.trimmed(), u"100"_qs);
     EXPECT_EQ(editor->windowTitle(), u"Facturación"_qs) << "an unpaid bundle is editable";
+}
+
+TEST_F(CompoundYearEditorTest, AVoucherRangeTypeShowsTheFirstAndTheLastNumber)
+{
+    frmListFacturacionCargo* list = open();
+    ASSERT_NE(list, nullptr);
+    list->Add();
+    frmFacturacionCargo* editor = editorWindow();
+    ASSERT_NE(editor, nullptr);
+    const auto* label = editor->findChild<QLabel*>(u"lblDocumento"_qs);
+    const auto* last = editor->findChild<QLineEdit*>(u"txtNumeroFin"_qs);
+    EXPECT_EQ(label->text(), u"# Documento:"_qs);
+    EXPECT_TRUE(last->isHidden());
+
+    // Consumer sales with tax and the range flag; without the tax flag no range.
+    for (const auto& [appImpuesto, range] : {std::pair{1, true}, std::pair{0, false}}) {
+        documents().Connection()->executeScript(
+            u"UPDATE TipoTransaccion SET UsaRangoCo = 1, AppImpuesto = %1 WHERE Codigo = 'S1';"_qs.arg(appImpuesto));
+        documents().TipoTransacciones().Refresh();
+        list->Add();
+        ASSERT_TRUE(editor->isShown());
+        EXPECT_EQ(label->text(), range ? u"# Inicial:"_qs : u"# Documento:"_qs) << appImpuesto;
+        EXPECT_EQ(last->isHidden(), !range) << appImpuesto;
+        EXPECT_EQ(editor->findChild<QLabel*>(u"lblNumeroFin"_qs)->isHidden(), !range);
+    }
 }
 
 }  // namespace
