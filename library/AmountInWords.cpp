@@ -74,10 +74,11 @@ QString scaleGroup(int n, const QString& one, const QString& many)
     return n == 1 ? QStringLiteral("UN ") + one : upToMillion(n, Before::Scale) + u' ' + many;
 }
 
+// Below one there are no words: the cents stand alone after the blank (" 05/100").
 QString wordsOf(qint64 n)
 {
     if (n == 0)
-        return QStringLiteral("CERO");
+        return {};
     constexpr qint64 kMillion = 1000000;
     const auto billions = static_cast<int>(n / (kMillion * kMillion));
     const auto millions = static_cast<int>(n / kMillion % kMillion);

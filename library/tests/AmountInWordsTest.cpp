@@ -76,8 +76,22 @@ TEST(AmountInWords, CentsAreTheFirstTwoDecimalsCut)
 {
     EXPECT_EQ(words(u"1234.5678"), QStringLiteral("UN MIL DOSCIENTOS TREINTA Y CUATRO 56/100"));
     EXPECT_EQ(words(u"7.0999"), QStringLiteral("SIETE 09/100"));
-    EXPECT_EQ(words(u"0.05"), QStringLiteral("CERO 05/100"));
-    EXPECT_EQ(words(u"0.0099"), QStringLiteral("CERO 00/100"));
+}
+
+TEST(AmountInWords, BelowOneTheCentsStandAloneAfterABlank)
+{
+    struct Case { const char16_t* amount; const char16_t* words; };
+    const Case cases[] = {
+        {u"0.05", u" 05/100"},
+        {u"0.5", u" 50/100"},
+        {u"0.99", u" 99/100"},
+        {u"0.9999", u" 99/100"},
+        {u"0.0099", u" 00/100"},
+        {u"0.0001", u" 00/100"},
+        {u"1.05", u"UNO 05/100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(words(c.amount), QString::fromUtf16(c.words)) << QString::fromUtf16(c.amount).toStdString();
 }
 
 TEST(AmountInWords, ZeroIsEmptyAndNegativeIsAConversionError)
