@@ -131,10 +131,9 @@ ProcResult clsPROCCalc::SINC_CAT_CONTABLE(const YearRef& source, const YearRef& 
     return procresult::capture(ClassName + QStringLiteral(".SINC_CAT_CONTABLE"), [&] {
         if (!source.isSet())
             throw NvError::runtime(rt::ObjectNotSet);
-        if (source.connection == target.connection)
-            return 1;
-        yearend::copyChart(*source.connection, target.connection->path(), fileKey(*target.connection));
-        return 1;
+        if (source.connection != target.connection)
+            yearend::copyChart(*source.connection, target.connection->path(), fileKey(*target.connection));
+        return 0;
     });
 }
 

@@ -41,7 +41,8 @@ public:
 
     // Copies into the target the accounts, account types and journal types it
     // lacks, each account with its month rows, in one transaction over both
-    // files (attached: not inside a caller's transaction). Errors are raised.
+    // files (attached: not inside a caller's transaction). Answers 0 whatever
+    // it copied; a failure goes back to the caller unreported, as -1 with its error.
     ProcResult SINC_CAT_CONTABLE(const YearRef& source, const YearRef& target);
     // Copies the inventory, party and cash masters the target lacks (by key);
     // rows it has stay as they are. Copied accounts, cash accounts and stock

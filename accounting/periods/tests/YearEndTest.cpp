@@ -101,15 +101,43 @@ TEST_F(YearEndTest, TheChartCopyGivesEveryCopiedAccountItsMonths)
     clsPROCCalc calc;
     m_next->executeScript(u"INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
                           " VALUES ('1101        ', 'Caja y bancos', '10', 2)"_qs);
-    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 1);
+    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 0);
     EXPECT_EQ(dump(*m_next, u"SELECT trim(CodigoCuenta), NombreCuenta FROM Catalogo ORDER BY 1"_qs),
               u"1101,Caja y bancos | 3201,Utilidad | 3202,Perdida | 3301,Perdidas y ganancias | 4101,Gastos |"
               " 5101,Ventas"_qs);
     EXPECT_EQ(dump(*m_next, u"SELECT COUNT(*), COUNT(DISTINCT Mes), SUM(SaldoActual) FROM Saldos"_qs), u"72,12,0"_qs);
     const QString copied = dump(*m_next, u"SELECT * FROM Catalogo ORDER BY 1"_qs);
-    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 1);
+    ASSERT_EQ(calc.SINC_CAT_CONTABLE(year(), nextYear()).code, 0);
     EXPECT_EQ(dump(*m_next, u"SELECT * FROM Catalogo ORDER BY 1"_qs), copied);
     EXPECT_EQ(dump(*m_next, u"SELECT COUNT(*) FROM Saldos"_qs), u"72"_qs);
+}
+
+TEST_F(YearEndTest, TheChartCopyAnswersZeroAndHandsAFailureBackUnreported)
+{
+    const struct {
+        const char* what;
+        bool failing;
+        YearRef target;
+        int code;
+    } cases[] = {
+        {"a copy", false, nextYear(), 0},
+        {"the same file", false, year(), 0},
+        {"no target", false, {}, 0},
+        {"a refused row", true, nextYear(), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_next->executeScript(u"DELETE FROM Catalogo; DELETE FROM Saldos"_qs);
+        if (c.failing)
+            m_next->executeScript(
+                u"CREATE TRIGGER injected BEFORE INSERT ON Catalogo BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs);
+        const ProcResult result = clsPROCCalc().SINC_CAT_CONTABLE(year(), c.target);
+        m_next->executeScript(u"DROP TRIGGER IF EXISTS injected"_qs);
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(result.error.has_value(), c.failing);
+        EXPECT_TRUE(reports().isEmpty());
+    }
+    EXPECT_EQ(dump(*m_next, u"SELECT COUNT(*) FROM Catalogo"_qs), u"0"_qs) << "the refused copy left nothing";
 }
 
 }  // namespace
