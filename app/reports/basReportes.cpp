@@ -24,6 +24,7 @@
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"
 #include "platform/components/ComponentRegistry.h"
+#include "platform/install/InstallPaths.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/preview/frmPreview.h"
 #include "reports/addons/AddonReports.h"
@@ -148,7 +149,7 @@ report::ReportContext reportContext(const MainSystem& state)
     c.bottomMarginMm = state.gReportBottomMargin;
     c.leftMarginMm = state.gReportLeftMargin;
     c.today = QDate::currentDate();
-    c.layoutFolder = state.gAppPath + QStringLiteral("/layouts");
+    c.layoutFolder = installPaths().resourceFile(QStringLiteral("layouts"));
     c.printServices = PrintServices::standard();
     return c;
 }

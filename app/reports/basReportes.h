@@ -33,7 +33,7 @@ private:
 };
 
 // What a run reads of the shell's state: the company, its year and the
-// workstation's margins, and the folder of the layouts.
+// workstation's margins. Layouts come from the installation's resource folder.
 report::ReportContext reportContext(const MainSystem& state);
 report::CompanyFacts companyFacts(const MainSystem& state);
 

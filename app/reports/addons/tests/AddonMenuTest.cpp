@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -54,7 +55,12 @@ protected:
         main->companyFiles().OpenCompanyFile(company);
         ASSERT_NE(basMainSystem().gAnno, nullptr);
         nv::test::runScript(*basMainSystem().gAnno->Connection(), QString::fromLatin1(Receivables));
-        basMainSystem().gAppPath = QStringLiteral(NV_RESOURCES_DIR);  // the layouts beside the program
+        // The layouts live in the installation's resource folder, wherever the program itself is.
+        basMainSystem().gAppPath = QCoreApplication::applicationDirPath();
+        const QDir layouts(env.installation.paths().resourceFile(u"layouts"_qs));
+        ASSERT_TRUE(layouts.mkpath(u"."_qs));
+        for (const QFileInfo& layout : QDir(QStringLiteral(NV_RESOURCES_DIR "/layouts")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(layout.filePath(), layouts.filePath(layout.fileName())));
         files = QDir(folder).entryList(QDir::Files);
     }
     void TearDown() override
