@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace nv {
 
 namespace {
@@ -88,7 +90,9 @@ protected:
     bool eventFilter(QObject* target, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut)
-            leaving(qobject_cast<QWidget*>(target));
+            leaving(qobject_cast<QWidget*>(target), static_cast<QFocusEvent*>(event)->reason());
+        if (event->type() == QEvent::MouseButtonRelease)
+            lookUpLeftBox();
         if (event->type() == QEvent::FocusIn)
             entering(qobject_cast<QWidget*>(target));
         if (event->type() != QEvent::KeyPress)
@@ -137,17 +141,29 @@ private:
         return nullptr;
     }
 
-    // The account lookup runs once the box is left; an accepting button runs it itself,
-    // and a pick list opened now would swallow that button's click.
-    void leaving(QWidget* widget)
+    // The account lookup runs once the focus has left the box for another control.
+    // After a click it waits for the release, so that the pick list never holds a
+    // control pressed; a button clicked runs the lookup itself before it acts.
+    void leaving(QWidget* widget, Qt::FocusReason reason)
     {
         const ControlSpec* control = controlOf(widget);
-        if (!control || !control->accountLookup || !qobject_cast<QLineEdit*>(widget))
+        if (!control || !control->accountLookup || widget->objectName() != control->name)
             return;
-        const QWidget* next = QApplication::focusWidget();
-        if (next && (next->objectName() == AcceptButton || next->objectName() == PrintButton))
+        // Another window or the box's own list holds the focus for a while: the box was not left.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || reason == Qt::MenuBarFocusReason)
             return;
-        QMetaObject::invokeMethod(this, [this, name = control->name] { m_lookup(name); }, Qt::QueuedConnection);
+        m_leftBox = control->name;
+        if (reason != Qt::MouseFocusReason)
+            lookUpLeftBox();
+    }
+
+    void lookUpLeftBox()
+    {
+        if (m_leftBox.isEmpty())
+            return;
+        QMetaObject::invokeMethod(this, [this, name = std::exchange(m_leftBox, QString())] { m_lookup(name); },
+                                  Qt::QueuedConnection);
     }
 
     // A click places the cursor after the focus came in: select once that is done.
@@ -170,6 +186,7 @@ private:
     const DialogSpec& m_spec;
     bool m_defaultOn;
     std::function<void(QString)> m_lookup;
+    QString m_leftBox;  // the account box whose lookup waits for a click's release
 };
 
 // What a showing fills its controls from, read once.
@@ -528,10 +545,7 @@ void ReportParamDialog::showModal()
 
 void ReportParamDialog::accept(qint16 choice)
 {
-    for (const ControlSpec& control : m_spec.controls) {
-        if (control.accountLookup)
-            runLookup(control.name);
-    }
+    runLookups(false);
     runGuarded(m_spec.name, [&] {
         // All or nothing: a failing item leaves the window open and the last choice as it was.
         clsParameters built = buildParameters();
@@ -541,9 +555,22 @@ void ReportParamDialog::accept(qint16 choice)
     });
 }
 
+void ReportParamDialog::runLookups(bool leftOnly)
+{
+    for (const ControlSpec& control : m_spec.controls) {
+        if (!control.accountLookup)
+            continue;
+        const QWidget* box = m_window->findChild<QWidget*>(control.name);
+        if (leftOnly && box && box->isAncestorOf(QApplication::focusWidget()))
+            continue;
+        runLookup(control.name);
+    }
+}
+
 void ReportParamDialog::runLookup(const QString& control)
 {
-    auto* combo = m_window ? m_window->findChild<QComboBox*>(control) : nullptr;
+    // A lookup still queued when the window has closed has nothing left to fill.
+    auto* combo = m_window && m_window->isVisible() ? m_window->findChild<QComboBox*>(control) : nullptr;
     if (!combo || combo->currentText().trimmed() != QLatin1String("0"))
         return;
     const QString picked = m_context.lookupAccount();
@@ -553,6 +580,8 @@ void ReportParamDialog::runLookup(const QString& control)
 
 void ReportParamDialog::close()
 {
+    // A click on "Cerrar" leaves the account box like any other; Esc leaves nothing.
+    runLookups(true);
     m_choice = 3;
     m_window->reject();
 }

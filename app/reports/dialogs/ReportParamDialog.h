@@ -43,6 +43,8 @@ public:
 
 private:
     void accept(qint16 choice);
+    // The typed "0" lookups of the account boxes; `leftOnly` skips the box that holds the focus.
+    void runLookups(bool leftOnly);
     void runLookup(const QString& control);
     void close();
     clsParameters buildParameters() const;

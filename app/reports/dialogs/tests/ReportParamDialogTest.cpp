@@ -1,3 +1,5 @@
+// Clicks go through the window system, so that they move the focus as a user's do.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "app/reports/dialogs/ReportParamDialog.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/ReportCommand.h"
@@ -937,6 +939,58 @@ TEST(AccountLookup, ATypedZeroIsReplacedByThePickedAccount)
         const QString high = low.left(low.size() - 1) + u'F';
         EXPECT_EQ(dialog.Parameters().Item(low)->Value().textOr(), c.bound);
         EXPECT_EQ(dialog.Parameters().Item(high)->Value().textOr(), c.bound);
+    }
+}
+
+// Leaving the box, by key or by click, looks the typed "0" up there and then, before
+// anything else happens; the focus goes where it was sent. Esc leaves nothing.
+TEST(AccountLookup, LeavingTheBoxLooksTheTypedZeroUpAtOnce)
+{
+    enum class Leave { Tab, Backtab, Enter, Click, Escape };
+    const struct {
+        const char* dialog;
+        const char* typed;
+        Leave how;
+        const char* target;  // the control clicked, and where the focus ends
+        int lookups;
+        qint16 choice;
+    } cases[] = {
+        {"frmdlgPeriodoVendedorCuentaNRC", "0", Leave::Tab, "Combo2", 1, 0},
+        {"frmdlgPeriodoVendedorCuentaNRC", " 0 ", Leave::Backtab, "Combo1", 1, 0},
+        {"frmdlgPeriodoVendedorCuentaNRC", "0", Leave::Enter, "Combo2", 1, 0},
+        {"frmdlgPeriodoVendedorCuentaNRC", "0", Leave::Click, "DTPicker1", 1, 0},
+        {"frmdlgPeriodoVendedorCuentaNRC", "05", Leave::Tab, "Combo2", 0, 0},
+        {"frmdlgFechaCuenta", "0", Leave::Tab, "Command1", 1, 0},
+        {"frmdlgFechaCuenta", "0", Leave::Click, "DTPicker1", 1, 0},
+        {"frmdlgFechaCuenta", "0", Leave::Click, "Command3", 1, 3},
+        {"frmdlgFechaCuenta", "0", Leave::Escape, "Combo3", 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.target + " " + c.typed);
+        int lookups = 0;
+        ReportParamDialog dialog(*findDialogSpec(QString::fromLatin1(c.dialog)),
+                                 fakeContext(QDate(2005, 3, 15), false, [&lookups] {
+                                     ++lookups;
+                                     return QStringLiteral("C7");
+                                 }));
+        QDialog& window = showWindow(dialog);
+        typeInto(window, "Combo3", QString::fromLatin1(c.typed));
+        switch (c.how) {
+        case Leave::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+        case Leave::Backtab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); break;
+        case Leave::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+        case Leave::Escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+        case Leave::Click: QTest::mouseClick(&control<QWidget>(window, c.target), Qt::LeftButton); break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(lookups, c.lookups);
+        EXPECT_EQ(dialog.choice(), c.choice);
+        if (c.choice == 0) {
+            EXPECT_EQ(control<QComboBox>(window, "Combo3").currentText(),
+                      c.lookups ? QStringLiteral("C7") : QString::fromLatin1(c.typed));
+            EXPECT_EQ(focusName(), QString::fromLatin1(c.target));
+        }
+        window.close();
     }
 }
 
