@@ -3,15 +3,14 @@
 #include "accounting/periods/Statements.h"
 
 #include "datalayer/documents/PostingRules.h"
-#include "datalayer/documents/StoredDocument.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/ArticleCost.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
-#include <QMap>
 
 namespace nv {
 
@@ -61,6 +60,16 @@ bool sameDate(const Value& a, const Value& b)
 
 }  // namespace
 
+QString YearRecalculation::storedSql(const QString& query) const
+{
+    return db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(query);
+}
+
+db::Recordset YearRecalculation::storedRows(const QString& query) const
+{
+    return rows(m_connection, storedSql(query));
+}
+
 void YearRecalculation::removeOrphans(const QDateTime& stamp)
 {
     // Zero-padded, so that two different moments never spell the same name.
@@ -87,65 +96,56 @@ void YearRecalculation::removeOrphans(const QDateTime& stamp)
 
 void YearRecalculation::documentBalances()
 {
-    const QList<StoredDocument> docs = storeddocs::readHeaders(m_connection);
-    QHash<QString, qsizetype> byControl;
-    QList<Currency> saldo(docs.size());
-    QList<bool> kept(docs.size(), false);
-    QHash<QString, Party> parties;
-    for (qsizetype i = 0; i < docs.size(); ++i) {
-        const StoredDocument& doc = docs[i];
-        byControl.insert(doc.control, i);
-        if (!doc.dias && (doc.type.appCxc || doc.type.appCxp)) {
-            // Posting refuses an open balance on a payment term it does not know: it stays as it is.
-            saldo[i] = doc.saldo;
-            kept[i] = true;
+    openingBalances();
+    partyBalances();
+    chargePayments();
+}
+
+void YearRecalculation::openingBalances()
+{
+    // A document on a term without credit owes nothing.
+    m_connection.executeScript(QStringLiteral("UPDATE Transaccion SET Saldo = 0 WHERE Saldo IS NOT 0 "
+                                              "AND FormaPago IN (SELECT FormaPago FROM FormasPago WHERE Dias = 0)"));
+    // One on credit starts at its total, signed by the sides its type moves: a
+    // sale or purchase raises, a note against one lowers; a type on both sides
+    // nets them, as posting does. A document on an unknown term, or of a type
+    // that moves no open balance, keeps its Saldo.
+    for (db::Recordset type = rows(m_connection, QStringLiteral("SELECT Codigo, Naturaleza, Appcxc, Appcxp, AppPercepcion, "
+                                                                "IsRetencion FROM TipoTransaccion"));
+         !type.eof(); type.moveNext()) {
+        PostingFlags flags;
+        flags.appCxc = number(type, QStringLiteral("Appcxc")) != 0;
+        flags.appCxp = number(type, QStringLiteral("Appcxp")) != 0;
+        flags.naturaleza = static_cast<qint16>(number(type, QStringLiteral("Naturaleza")));
+        if ((!flags.appCxc && !flags.appCxp) || (flags.naturaleza != 1 && flags.naturaleza != 2))
             continue;
-        }
-        const postingrules::Sides own = postingrules::ownMoves(doc.type, doc.dias);
-        const Currency total = doc.total();
-        saldo[i] = total * (own.receivable + own.payable);
-        Party& party = parties[doc.cuenta];
-        party.cliente += total * own.receivable;
-        party.proveedor += total * own.payable;
+        const postingrules::Sides own = postingrules::ownMoves(flags, qint16(1));
+        const bool perception = number(type, QStringLiteral("AppPercepcion")) != 0
+                                || number(type, QStringLiteral("IsRetencion")) != 0;
+        const QString opening = QStringLiteral(
+            ":sign * (COALESCE(ValorBruto, 0) - COALESCE(ValorDescuento, 0) + COALESCE(ValorExento, 0)"
+            " + COALESCE(ValorImpuesto, 0) + COALESCE(ValorAjeno, 0) + :perception * COALESCE(ValorPercepcion, 0))");
+        execute(m_connection,
+                QStringLiteral("UPDATE Transaccion SET Saldo = %1 WHERE Codigo = :codigo AND Saldo IS NOT %1 "
+                               "AND FormaPago IN (SELECT FormaPago FROM FormasPago WHERE Dias > 0)")
+                    .arg(opening),
+                {{QStringLiteral("sign"), Value(own.receivable + own.payable)},
+                 {QStringLiteral("perception"), Value(perception ? 1 : 0)},
+                 {QStringLiteral("codigo"), type.field(QStringLiteral("Codigo"))}});
     }
+}
 
-    // Charged in the order of the paying documents, so that each application
-    // records the balance the earlier ones left. Generated keys order as plain text.
-    db::Recordset applications =
-        rows(m_connection, QStringLiteral("SELECT a.ID, a.CONTROL, a.Numero, a.ValorTotal, a.SaldoAnterior "
-                                          "FROM DetDocumentos a JOIN Transaccion p ON p.CONTROL = a.CONTROL "
-                                          "ORDER BY p.Fecha, p.CONTROL COLLATE BINARY, a.ID"));
-    for (; !applications.eof(); applications.moveNext()) {
-        const StoredDocument& payer = docs[byControl.value(applications.field(QStringLiteral("CONTROL")).textOr())];
-        const auto paid = byControl.constFind(applications.field(QStringLiteral("Numero")).textOr());
-        Currency before;
-        if (paid != byControl.cend()) {
-            const qsizetype p = *paid;
-            before = saldo[p];
-            const Currency valor = amount(applications, QStringLiteral("ValorTotal"));
-            const postingrules::Sides moves = postingrules::applicationMoves(payer.type, payer.flujoMovimiento);
-            const int change = moves.receivable + moves.payable;
-            if (!kept[p])
-                saldo[p] += valor * change;
-            Party& party = parties[docs[p].cuenta];
-            party.cliente += valor * moves.receivable;
-            party.proveedor += valor * moves.payable;
-        }
-        if (amount(applications, QStringLiteral("SaldoAnterior")) != before
-            || applications.field(QStringLiteral("SaldoAnterior")).isNull())
-            execute(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"),
-                    {{QStringLiteral("s"), Value(before)}, {QStringLiteral("id"), applications.field(QStringLiteral("ID"))}});
-    }
-
-    for (qsizetype i = 0; i < docs.size(); ++i)
-        if (saldo[i] != docs[i].saldo)
-            execute(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = :s WHERE CONTROL = :c"),
-                    {{QStringLiteral("s"), Value(saldo[i])}, {QStringLiteral("c"), Value(docs[i].control)}});
-
+void YearRecalculation::partyBalances()
+{
+    // Read while the documents hold their opening balances; an account the query leaves out owes nothing.
+    QHash<QString, Party> balances;
+    for (db::Recordset row = storedRows(QStringLiteral("SQLrccTotalSaldoCuenta")); !row.eof(); row.moveNext())
+        balances.insert(row.field(QStringLiteral("Cuenta")).textOr(),
+                        {amount(row, QStringLiteral("SaldoCliente")), amount(row, QStringLiteral("SaldoProveedor"))});
     for (db::Recordset accounts = rows(m_connection, QStringLiteral("SELECT rowid, Cuenta, SaldoCliente, SaldoProveedor "
                                                                     "FROM Cuentas"));
          !accounts.eof(); accounts.moveNext()) {
-        const Party party = parties.value(accounts.field(QStringLiteral("Cuenta")).textOr());
+        const Party party = balances.value(accounts.field(QStringLiteral("Cuenta")).textOr());
         if (party.cliente != amount(accounts, QStringLiteral("SaldoCliente"))
             || party.proveedor != amount(accounts, QStringLiteral("SaldoProveedor"))
             || accounts.field(QStringLiteral("SaldoCliente")).isNull()
@@ -158,19 +158,68 @@ void YearRecalculation::documentBalances()
     }
 }
 
+void YearRecalculation::chargePayments()
+{
+    db::Recordset documents = storedRows(QStringLiteral("SQLTransaccionesCredito"));
+    db::Recordset applications = storedRows(QStringLiteral("SQLDetDocCredito"));
+    if (documents.eof() || applications.eof())
+        return;
+    struct Paid {
+        QString control;
+        Currency opening, saldo;
+        int towardsZero = 0;  // what a payment's amount does to the balance: -1 lowers, +1 raises
+    };
+    QList<Paid> paid;
+    QHash<QString, qsizetype> byControl;
+    for (; !documents.eof(); documents.moveNext()) {
+        const bool cxc = number(documents, QStringLiteral("Appcxc")) != 0;
+        const bool cxp = number(documents, QStringLiteral("Appcxp")) != 0;
+        const auto naturaleza = static_cast<int>(number(documents, QStringLiteral("Naturaleza")));
+        Paid doc{documents.field(QStringLiteral("Control")).textOr(), amount(documents, QStringLiteral("Saldo")), {}, 0};
+        doc.saldo = doc.opening;
+        // The paid document's own side decides: a sale or purchase comes down, a note against it comes up.
+        if ((cxc && naturaleza == 2) || (cxp && naturaleza == 1))
+            doc.towardsZero = -1;
+        else if ((cxc && naturaleza == 1) || (cxp && naturaleza == 2))
+            doc.towardsZero = 1;
+        byControl.insert(doc.control, paid.size());
+        paid << doc;
+    }
+
+    // Each application records the balance the ones charged before it left.
+    for (; !applications.eof(); applications.moveNext()) {
+        const auto found = byControl.constFind(applications.field(QStringLiteral("Numero")).textOr());
+        Currency before;
+        if (found != byControl.cend()) {
+            Paid& doc = paid[*found];
+            before = doc.saldo;
+            doc.saldo += amount(applications, QStringLiteral("ValorTotal")).abs() * doc.towardsZero;
+        }
+        if (amount(applications, QStringLiteral("SaldoAnterior")) != before
+            || applications.field(QStringLiteral("SaldoAnterior")).isNull())
+            execute(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"),
+                    {{QStringLiteral("s"), Value(before)}, {QStringLiteral("id"), applications.field(QStringLiteral("ID"))}});
+    }
+
+    for (const Paid& doc : std::as_const(paid))
+        if (doc.saldo != doc.opening)
+            execute(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = :s WHERE CONTROL = :c"),
+                    {{QStringLiteral("s"), Value(doc.saldo)}, {QStringLiteral("c"), Value(doc.control)}});
+}
+
 void YearRecalculation::cashBalances()
 {
-    // Opening balances (type 96) count whatever their concept; other documents
-    // by their concept: income adds their total, expense takes it away.
-    m_connection.executeScript(QStringLiteral(
-        "UPDATE Efectivos SET Saldo = COALESCE((SELECT SUM(CASE WHEN t.Codigo = '96' THEN COALESCE(t.ValorBruto, 0) "
-        "  WHEN f.TipoMovimiento IN (1, 2) THEN (CASE f.TipoMovimiento WHEN 1 THEN 1 ELSE -1 END) * ("
-        "    COALESCE(t.ValorBruto, 0) - COALESCE(t.ValorDescuento, 0) + COALESCE(t.ValorExento, 0)"
-        "    + COALESCE(t.ValorImpuesto, 0) + COALESCE(t.ValorAjeno, 0)"
-        "    + CASE WHEN COALESCE(tt.AppPercepcion, 0) <> 0 OR COALESCE(tt.IsRetencion, 0) <> 0"
-        "      THEN COALESCE(t.ValorPercepcion, 0) ELSE 0 END)"
-        "  ELSE 0 END) FROM Transaccion t LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo"
-        "  LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo WHERE t.CuentaEfectivo = Efectivos.Efectivo), 0)"));
+    // A cash account the query leaves out holds nothing.
+    QHash<QString, Currency> balances;
+    for (db::Recordset row = storedRows(QStringLiteral("SQLrccSaldoCuentaEfectivo")); !row.eof(); row.moveNext())
+        balances.insert(row.field(QStringLiteral("CuentaEfectivo")).textOr(), amount(row, QStringLiteral("Saldo")));
+    for (db::Recordset cash = rows(m_connection, QStringLiteral("SELECT rowid, Efectivo, Saldo FROM Efectivos"));
+         !cash.eof(); cash.moveNext()) {
+        const Currency saldo = balances.value(cash.field(QStringLiteral("Efectivo")).textOr());
+        if (saldo != amount(cash, QStringLiteral("Saldo")) || cash.field(QStringLiteral("Saldo")).isNull())
+            execute(m_connection, QStringLiteral("UPDATE Efectivos SET Saldo = :s WHERE rowid = :id"),
+                    {{QStringLiteral("s"), Value(saldo)}, {QStringLiteral("id"), cash.field(0)}});
+    }
 }
 
 void YearRecalculation::stock()
@@ -193,16 +242,14 @@ void YearRecalculation::stock()
         a.storedVenta = number(row, QStringLiteral("ValorUltVenta"));
     }
 
-    // Posting moves the stock of the header's warehouse (a transfer in's lines keep the origin's).
-    QMap<std::pair<QString, QString>, Currency> byWarehouse;
-    db::Recordset lines = rows(
-        m_connection,
-        QStringLiteral("SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, d.PrecioVenta, t.Fecha, "
-                       "t.Bodega, tt.Naturaleza, tt.IsTraslado FROM DetArticulos d "
-                       "JOIN Transaccion t ON t.CONTROL = d.CONTROL JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
-                       "WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2) "
-                       "ORDER BY t.Fecha, CASE WHEN substr(t.CONTROL, 1, 3) = 'SAL' THEN 0 ELSE 1 END, t.CONTROL COLLATE BINARY, "
-                       "d.ID_DETARTICULO"));
+    // One row for every article and warehouse, as posting expects to find.
+    m_connection.executeScript(QStringLiteral("DELETE FROM ControlBodegas"));
+    execute(m_connection,
+            QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
+                           "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)")
+                .arg(storedSql(QStringLiteral("SQLrccINVExistenciaControlBodega"))));
+
+    db::Recordset lines = storedRows(QStringLiteral("SQLDetArtInventarios"));
     for (; !lines.eof(); lines.moveNext()) {
         const auto found = articles.find(lines.field(QStringLiteral("CodigoArticulo")).textOr());
         if (found == articles.end())
@@ -211,6 +258,8 @@ void YearRecalculation::stock()
         PostingFlags type;
         type.naturaleza = static_cast<qint16>(number(lines, QStringLiteral("Naturaleza")));
         type.isTraslado = number(lines, QStringLiteral("IsTraslado")) != 0;
+        if (type.naturaleza != 1 && type.naturaleza != 2)
+            continue;
         const bool entry = type.naturaleza == 1;
         const Currency quantity = amount(lines, QStringLiteral("Cantidad"));
         const double cost = number(lines, QStringLiteral("PrecioCosto"));
@@ -243,23 +292,8 @@ void YearRecalculation::stock()
                         {{QStringLiteral("p"), Value(a.average)},
                          {QStringLiteral("id"), lines.field(QStringLiteral("ID_DETARTICULO"))}});
         }
-        const Currency change = entry ? quantity : -quantity;
-        a.stock += change;
-        byWarehouse[{found.key(), lines.field(QStringLiteral("Bodega")).textOr()}] += change;
+        a.stock += entry ? quantity : -quantity;
     }
-
-    // One row for every article and warehouse, as posting expects to find.
-    m_connection.executeScript(QStringLiteral(
-        "DELETE FROM ControlBodegas;"
-        "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-        "SELECT a.CodigoArticulo, b.Bodega, 0 FROM Articulos a CROSS JOIN Bodegas b"));
-    for (auto it = byWarehouse.cbegin(); it != byWarehouse.cend(); ++it)
-        if (it.value() != Currency())
-            execute(m_connection,
-                    QStringLiteral("UPDATE ControlBodegas SET Existencia = :q WHERE CodigoArticulo = :a AND Bodega = :b"),
-                    {{QStringLiteral("q"), Value(it.value())},
-                     {QStringLiteral("a"), Value(it.key().first)},
-                     {QStringLiteral("b"), Value(it.key().second)}});
 
     for (const Article& a : std::as_const(articles)) {
         if (a.stock == a.storedStock && a.average == a.storedAverage && a.valorCompra == a.storedCompra

@@ -6,11 +6,12 @@ namespace nv {
 
 namespace db {
 class Connection;
+class Recordset;
 }
 
 // The four steps that recompute a year's running figures from its stored
-// movements, by the rules posting keeps them with. Each step writes inside the
-// caller's transaction; rows whose figures come out unchanged are not written.
+// movements, read through the year's stored queries. Each step writes inside
+// the caller's transaction; rows whose figures come out unchanged are not written.
 class YearRecalculation {
 public:
     explicit YearRecalculation(db::Connection& connection) : m_connection(connection) {}
@@ -28,6 +29,16 @@ public:
     void stock();
 
 private:
+    // Every document's balance before the payments against it.
+    void openingBalances();
+    void partyBalances();
+    // Charges each payment against the document it pays, in the order of the payments.
+    void chargePayments();
+
+    // The year's stored query of that name: its text, and its rows.
+    QString storedSql(const QString& query) const;
+    db::Recordset storedRows(const QString& query) const;
+
     db::Connection& m_connection;
 };
 

@@ -1,5 +1,6 @@
 #include "accounting/periods/clsPROCCalc.h"
 #include "accounting/periods/tests/PeriodsFixture.h"
+#include "platform/db/QueryStore.h"
 
 namespace nv::test {
 namespace {
@@ -73,6 +74,93 @@ TEST_F(RecalculationTest, WhatPostingNeverWritesFollowsTheYearsMovements)
                                        " FechaUltVenta, ValorUltVenta FROM Articulos WHERE CodigoArticulo = 'SRV'"_qs),
               u"0,0,02/01/2024,3,05/01/2024,50"_qs);
     EXPECT_EQ(text(u"SELECT Existencia FROM Articulos WHERE CodigoArticulo = 'A1'"_qs), u"26");
+}
+
+// The paid document's own side decides what a payment does to it: a sale or
+// purchase comes down by the amount applied, a note against one comes up,
+// whatever document pays and under whatever concept.
+TEST_F(RecalculationTest, APaymentBringsThePaidDocumentTowardsNothingByThePaidDocumentsSide)
+{
+    const struct {
+        const char* paid;
+        const char* paidType;
+        const char* payer;
+        const char* payerType;
+        const char* flujo;
+        int applied;
+        const char* saldo;
+    } cases[] = {
+        {"S1", "01", "R1", "05", "", 40, "73"},     // a receipt without a concept
+        {"S2", "01", "R2", "05", "IN", 40, "73"},
+        {"S3", "01", "R3", "05", "IN", -40, "73"},  // the amount counts whatever its sign
+        {"N1", "02", "P1", "06", "EX", 40, "-73"},  // a credit note comes up towards nothing
+        {"C1", "03", "P2", "06", "EX", 40, "73"},
+    };
+    for (const auto& c : cases) {
+        storeDocument(QString::fromLatin1(c.paid), QString::fromLatin1(c.paidType), u"30"_qs, {});
+        storeDocument(QString::fromLatin1(c.payer), QString::fromLatin1(c.payerType), u"01"_qs, {},
+                      QString::fromLatin1(c.flujo));
+        storeApplication(QString::fromLatin1(c.payer), QString::fromLatin1(c.paid), c.applied);
+    }
+    ASSERT_EQ(m_calc.ReActualizar(year()).code, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paid);
+        const QString paid = QString::fromLatin1(c.paid);
+        EXPECT_EQ(dump(*m_year.connection, u"SELECT Saldo FROM Transaccion WHERE CONTROL = '"_qs + paid + u"'"_qs),
+                  QString::fromLatin1(c.saldo));
+        EXPECT_EQ(dump(*m_year.connection, u"SELECT SaldoAnterior FROM DetDocumentos WHERE Numero = '"_qs + paid + u"'"_qs),
+                  QString::fromLatin1(c.saldo).startsWith(u'-') ? u"-113"_qs : u"113"_qs);
+    }
+    // The account owes what its documents still hold, on each document's side.
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT SaldoCliente, SaldoProveedor FROM Cuentas WHERE Cuenta = 'C1        '"_qs),
+              u"146,73"_qs);
+}
+
+// Every figure comes from the year's stored query of its name: a query the
+// company replaces changes what the recalculation writes.
+TEST_F(RecalculationTest, EachFigureIsReadThroughTheYearsStoredQueryOfItsName)
+{
+    postYear();
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('B1', 'Banco', 7), ('B2', 'Caja', 7);"
+         "UPDATE DetDocumentos SET SaldoAnterior = 1"_qs);
+    const struct {
+        const char* query;
+        const char* replacement;
+        const char* check;
+        const char* expected;
+    } cases[] = {
+        {"SQLrccTotalSaldoCuenta", "SELECT Cuenta, 10000 AS SaldoCliente, 20000 AS SaldoProveedor FROM Cuentas",
+         "SELECT DISTINCT SaldoCliente, SaldoProveedor FROM Cuentas", "1,2"},
+        {"SQLTransaccionesCredito", "SELECT * FROM Transaccion WHERE 0",
+         "SELECT DISTINCT SaldoAnterior FROM DetDocumentos", "0.0001"},
+        {"SQLDetDocCredito",
+         "SELECT a.ID, a.Numero, a.ValorTotal, a.SaldoAnterior FROM DetDocumentos a JOIN Transaccion p"
+         " ON p.CONTROL = a.CONTROL ORDER BY p.Fecha DESC",
+         "SELECT a.SaldoAnterior FROM DetDocumentos a JOIN Transaccion p USING (CONTROL) WHERE p.Codigo = '05'"
+         " ORDER BY p.Fecha",
+         "83 | 113"},
+        {"SQLrccSaldoCuentaEfectivo", "SELECT 'B2' AS CuentaEfectivo, 12345 AS Saldo",
+         "SELECT Efectivo, Saldo FROM Efectivos WHERE Efectivo LIKE 'B%' ORDER BY 1", "B1,0 | B2,1.2345"},
+        {"SQLrccINVExistenciaControlBodega", "SELECT 'A1' AS CodigoArticulo, '02' AS Bodega, NULL AS Existencia",
+         "SELECT * FROM ControlBodegas", "A1,02,0"},
+        {"SQLDetArtInventarios", "SELECT * FROM DetArticulos WHERE 0",
+         "SELECT Existencia, CostoPromedio, ValorUltCompra FROM Articulos WHERE CodigoArticulo = 'A1'", "0,0,0"},
+    };
+    db::QueryStore queries(*m_year.connection, db::QueryStore::Layout::DataFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString name = QString::fromLatin1(c.query);
+        const QString standard = queries.sqlText(name);
+        queries.save(name, QString::fromLatin1(c.replacement));
+        EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
+        EXPECT_EQ(dump(*m_year.connection, QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+        queries.save(name, standard);
+        exec(u"UPDATE DetDocumentos SET SaldoAnterior = 1"_qs);
+    }
+    // Without its query the step cannot run: the recalculation stops there.
+    queries.remove(u"SQLrccSaldoCuentaEfectivo"_qs);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    EXPECT_EQ(m_calc.ReActualizar(year()).code, -1);
 }
 
 TEST_F(RecalculationTest, CashAccountsTakeTheirOpeningBalanceAndTheirDocumentsByConcept)
