@@ -21,10 +21,14 @@ db::Recordset rows(db::Connection& connection, const QString& sql)
     return staticRows(db::Command(connection, sql));
 }
 
+// An amount as stored: a column of a computed query comes as the stored whole
+// number of ten-thousandths.
 Currency amount(const db::Recordset& row, const QString& name)
 {
     const Value value = row.field(name);
-    return value.isNull() ? Currency() : value.toCurrency();
+    if (value.isNull())
+        return {};
+    return value.type() == Value::Type::Integer ? Currency::fromRaw(value.toInt64()) : value.toCurrency();
 }
 
 double number(const db::Recordset& row, const QString& name)
@@ -108,8 +112,11 @@ void YearRecalculation::openingBalances()
                                               "AND FormaPago IN (SELECT FormaPago FROM FormasPago WHERE Dias = 0)"));
     // One on credit starts at its total, signed by the sides its type moves: a
     // sale or purchase raises, a note against one lowers; a type on both sides
-    // nets them, as posting does. A document on an unknown term, or of a type
-    // that moves no open balance, keeps its Saldo.
+    // nets them, as posting does. A document whose type moves no open balance
+    // owes nothing whatever its term; one on a term that is unknown keeps its Saldo.
+    const QString opening = QStringLiteral(
+        ":sign * (COALESCE(ValorBruto, 0) - COALESCE(ValorDescuento, 0) + COALESCE(ValorExento, 0)"
+        " + COALESCE(ValorImpuesto, 0) + COALESCE(ValorAjeno, 0) + :perception * COALESCE(ValorPercepcion, 0))");
     for (db::Recordset type = rows(m_connection, QStringLiteral("SELECT Codigo, Naturaleza, Appcxc, Appcxp, AppPercepcion, "
                                                                 "IsRetencion FROM TipoTransaccion"));
          !type.eof(); type.moveNext()) {
@@ -117,14 +124,15 @@ void YearRecalculation::openingBalances()
         flags.appCxc = number(type, QStringLiteral("Appcxc")) != 0;
         flags.appCxp = number(type, QStringLiteral("Appcxp")) != 0;
         flags.naturaleza = static_cast<qint16>(number(type, QStringLiteral("Naturaleza")));
-        if ((!flags.appCxc && !flags.appCxp) || (flags.naturaleza != 1 && flags.naturaleza != 2))
+        const bool movesBalances = (flags.appCxc || flags.appCxp) && (flags.naturaleza == 1 || flags.naturaleza == 2);
+        if (!movesBalances) {
+            execute(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = 0 WHERE Codigo = :codigo AND Saldo IS NOT 0"),
+                    {{QStringLiteral("codigo"), type.field(QStringLiteral("Codigo"))}});
             continue;
+        }
         const postingrules::Sides own = postingrules::ownMoves(flags, qint16(1));
         const bool perception = number(type, QStringLiteral("AppPercepcion")) != 0
                                 || number(type, QStringLiteral("IsRetencion")) != 0;
-        const QString opening = QStringLiteral(
-            ":sign * (COALESCE(ValorBruto, 0) - COALESCE(ValorDescuento, 0) + COALESCE(ValorExento, 0)"
-            " + COALESCE(ValorImpuesto, 0) + COALESCE(ValorAjeno, 0) + :perception * COALESCE(ValorPercepcion, 0))");
         execute(m_connection,
                 QStringLiteral("UPDATE Transaccion SET Saldo = %1 WHERE Codigo = :codigo AND Saldo IS NOT %1 "
                                "AND FormaPago IN (SELECT FormaPago FROM FormasPago WHERE Dias > 0)")
