@@ -29,6 +29,10 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
 #include "library/clsParameters.h"
+#include "platform/db/Command.h"
+#include "security/clsUser.h"
+#include "security/clsUserRoles.h"
+#include "security/clsUsers.h"
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -434,6 +438,45 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     e.Remove(storedOf("EN"));
     EXPECT_EQ(storedOf("EN"), nullptr);
+}
+
+TEST_F(InventoryEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefusedRemovalIsReported)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    ASSERT_NE(storedOf("EN"), nullptr);
+
+    // The user may append but not edit, on the stored row and on the user object alike.
+    clsEmpresa& company = *basMainSystem().gEmpresa;
+    company.User()->setRightEdit(false);
+    db::Command(*company.Connection(), QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = :user"))
+        .bind(QStringLiteral("user"), Value(company.User()->User()))
+        .execute();
+    auto& roles = company.Users()->UserRoles();
+    struct Case { bool requestsDisabled; const char* stock; };
+    for (const Case c : {Case{true, "5"}, Case{false, "0"}}) {
+        roles.setRequestDisabled(c.requestsDisabled);
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Ok);
+        e.Anular(storedOf("EN"));
+        EXPECT_EQ(env.prompter->count(QStringLiteral("No tiene suficientes derechos")), c.requestsDisabled ? 1 : 0);
+        EXPECT_EQ(stock("A1", "01"), QString::fromLatin1(c.stock)) << c.requestsDisabled;
+    }
+    roles.setRequestDisabled(false);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+
+    // A removal the collection refuses (a read-only month) is reported, never thrown to the browser.
+    basMainSystem().gAnno->setROM(3, true);
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    EXPECT_NO_THROW(e.Remove(storedOf("EN")));
+    basMainSystem().gAnno->setROM(3, false);
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().front().procedure, QStringLiteral("frmTransaccion"));
+    EXPECT_NE(storedOf("EN"), nullptr);
 }
 
 TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
