@@ -325,6 +325,23 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
+TEST_F(SalesEditorTest, ADocumentWithoutAPaymentTermIsNotComplete)
+{
+    // A year without payment terms leaves the term list empty: the sale would pass as a cash sale.
+    documents().Connection()->executeScript(QStringLiteral("DELETE FROM FormasPago"));
+    refreshMasters();
+    typeSale();
+    ASSERT_EQ(child<QComboBox>("cmbFormaPago")->currentIndex(), -1);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("El documento no esta completo revise")});
+    EXPECT_TRUE(form().isShown());
+    EXPECT_TRUE(documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1")).isEmpty());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+}
+
 TEST_F(SalesEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefusedRemovalIsReported)
 {
     typeSale();
