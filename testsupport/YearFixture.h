@@ -37,6 +37,9 @@ public:
     QList<YearCollection*> collections;
     QHash<QString, QString> settings;  // "Section/Property" -> value
     int year = 0;  // the working year's number; 0 for none
+    bool requestsDisabled = false;  // the company's role requests switched off
+
+    bool roleRequestsDisabled() const override { return requestsDisabled; }
 
     int workingYear() const override { return year; }
 

@@ -6,6 +6,8 @@
 #include "datalayer/company/clsLockDates.h"
 #include "runtime/NvError.h"
 #include "platform/db/Connection.h"
+#include "security/clsUserRoles.h"
+#include "security/clsUsers.h"
 
 namespace nv {
 
@@ -115,6 +117,12 @@ bool clsAnno::keyedRoleRefused(KeyedRoleAction action, const QString& role, cons
         break;
     }
     return refused;
+}
+
+bool clsAnno::roleRequestsDisabled() const
+{
+    const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
+    return company && company->Users() && company->Users()->UserRoles().RequestDisabled();
 }
 
 bool clsAnno::roleRefused(RoleAction action, const QString& role) const

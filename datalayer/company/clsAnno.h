@@ -63,6 +63,7 @@ public:
     bool roleRefused(RoleAction action, const QString& role) const override;
     bool keyedRoleRefused(KeyedRoleAction action, const QString& role, const QString& keyword,
                           const QStringList& keys) const override;
+    bool roleRequestsDisabled() const override;
     int workingYear() const override { return m_year; }
     bool monthReadOnly(int month) const override { return ROM(month); }
     bool dayClosed(const QDate& day) const override;

@@ -152,8 +152,9 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(before->fecha);
         checks.month(before->fecha);
-        // Voiding changes a stored document: the edit right, whatever the role settings.
-        checks.right(RoleAction::Update, dataerr::NoDeleteRight);
+        // With role requests on, the void's own role request governs and the append right suffices.
+        checks.right(yearContext().roleRequestsDisabled() ? RoleAction::Update : RoleAction::Add,
+                     dataerr::NoDeleteRight);
         checks.role(KeyedRoleAction::Void, before->facts(), dataerr::NoEditRight);
         if (storeddocs::hasPaymentsApplied(*m_connection, control))
             path.reject(dataerr::RecordRelated);

@@ -9,6 +9,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 
+#include <algorithm>
+
 namespace nv {
 
 namespace {
@@ -23,6 +25,20 @@ const CollectionTraits TipoTransaccionesTraits =
 
 const QString NoConcept = QStringLiteral("  ");
 constexpr int NumberWidth = 8;
+// Past this many numbers held in a row the proposal gives up, as a full range does.
+constexpr int MaxNumbersTried = 10000;
+
+// A proposal is aligned with blanks: the zeros that filled a typed number are not kept.
+QString withoutZeroFill(const QString& number)
+{
+    const bool digitsOnly = std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    if (!digitsOnly)
+        return number;
+    qsizetype zeros = 0;
+    while (zeros < number.size() - 1 && number.at(zeros) == u'0')
+        ++zeros;
+    return number.mid(zeros);
+}
 
 }  // namespace
 
@@ -121,13 +137,30 @@ QString clsTipoTransacciones::Correlativo(const QString& xItem)
                 .bind(QStringLiteral("codigo"), Value(xItem)));
         const Value last = highest.field(QStringLiteral("Ultimo"));
         // Blanks only align the number; a number of blanks only counts as none.
-        const QString next = clsLibraryString::SumarCadena(last.isNull() ? QString() : last.toString().trimmed());
-        if (next.size() > NumberWidth)
-            throw dataError(NoFreeCode, source, QStringLiteral(" <Numero>"));
-        return clsLibraryString::padl(next, NumberWidth);
+        QString next = withoutZeroFill(clsLibraryString::SumarCadena(last.isNull() ? QString() : last.toString().trimmed()));
+        // The highest text need not be the highest number ("00000007" sorts above "       8"):
+        // a number already held is never proposed.
+        for (int tried = 0; tried < MaxNumbersTried; ++tried) {
+            if (next.size() > NumberWidth)
+                break;
+            const QString proposal = clsLibraryString::padl(next, NumberWidth);
+            if (!numberHeld(xItem, proposal))
+                return proposal;
+            next = clsLibraryString::SumarCadena(next);
+        }
+        throw dataError(NoFreeCode, source, QStringLiteral(" <Numero>"));
     } catch (const NvError& e) {
         throw NvError(e.number(), e.description(), source);
     }
+}
+
+bool clsTipoTransacciones::numberHeld(const QString& type, const QString& number) const
+{
+    db::Recordset held = staticRows(
+        db::Command(*Connection(), QStringLiteral("SELECT 1 FROM Transaccion WHERE Codigo = :codigo AND Numero = :numero"))
+            .bind(QStringLiteral("codigo"), Value(type))
+            .bind(QStringLiteral("numero"), Value(number)));
+    return !held.eof();
 }
 
 bool clsTipoTransacciones::Update_correlativo(const std::shared_ptr<clsTipoTransaccion>& type, const QString& numero)

@@ -138,9 +138,11 @@ public:
 
     // The number proposed for the next document of the type: the highest
     // number its documents of this year hold, advanced in its last run of
-    // digits and right-aligned with blanks to 8 characters; "1" so aligned
-    // when there is none. A number that would outgrow 8 characters raises
-    // 0x80040225 instead of a colliding one.
+    // digits and right-aligned with blanks to 8 characters (a number of
+    // digits only drops the zeros that filled it); "1" so aligned when there
+    // is none; past any number a document of the type already holds. A
+    // number that would outgrow 8 characters raises 0x80040225 instead of a
+    // colliding one.
     QString Correlativo(const QString& xItem);
     // Records `numero` as the type's last number, inside the caller's document
     // transaction; the type object takes it once that commits. True.
@@ -152,6 +154,8 @@ protected:
     void checkRemoval(const DataItem& item, const QString& src) const override;
 
 private:
+    bool numberHeld(const QString& type, const QString& number) const;
+
     clsFlujos& m_flujos;
 };
 

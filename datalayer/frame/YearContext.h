@@ -83,6 +83,8 @@ public:
         }
         return roleRefused(RoleAction::Update, role);
     }
+    // The company's role requests are switched off for everyone.
+    virtual bool roleRequestsDisabled() const { return false; }
     // The year's number; 0 when it has none (then no date is outside it).
     virtual int workingYear() const { return 0; }
     // The month (1..12) is read-only; other months never are.

@@ -4,6 +4,7 @@
 #include "app/documents/cash/CashDocumentRules.h"
 #include "app/documents/cash/CashLookups.h"
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/PrintBag.h"
 #include "app/ledger/DocumentEntryReview.h"
@@ -38,8 +39,6 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
-#include "security/clsUserRoles.h"
-#include "security/clsUsers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -834,9 +833,7 @@ void frmEfectivo::Anular(const TransaccionPtr& document)
 {
     if (!m_documents || !document)
         return;
-    const auto& users = company().Users();
-    const bool requestDisabled = users && users->UserRoles().RequestDisabled();
-    if (!mayOpen(requestDisabled ? QStringLiteral("Edit") : QStringLiteral("Add")))
+    if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
     // The collection rebuilds the entry of the voided document itself.
     m_documents->Anular(document);

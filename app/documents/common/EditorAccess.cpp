@@ -1,6 +1,7 @@
 #include "app/documents/common/EditorAccess.h"
 
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/frame/YearContext.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "security/clsUser.h"
 #include "security/clsUserRActions.h"
@@ -11,6 +12,11 @@ bool restricted(const clsEmpresa& company, qint16 task)
 {
     const auto& user = company.User();
     return user && user->UserRActions() && user->UserRActions()->IsRestrict(task);
+}
+
+QString voidRight(const YearContext& year)
+{
+    return year.roleRequestsDisabled() ? QStringLiteral("Edit") : QStringLiteral("Add");
 }
 
 std::array<double, 5> listPrices(const clsArticulo& article)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -7,11 +8,16 @@ namespace nv {
 
 class clsArticulo;
 class clsEmpresa;
+class YearContext;
 
 // What the line editors ask of the company's user and of an article.
 
 // The company's user is restricted for `task` (a task of the user restrictions).
 bool restricted(const clsEmpresa& company, qint16 task);
+// The right a void asks ("Edit" or "Add"): the edit right while the company's
+// role requests are off; with them on, the void's role request governs and the
+// append right is enough.
+QString voidRight(const YearContext& year);
 // The article's five list prices, list 1 first.
 std::array<double, 5> listPrices(const clsArticulo& article);
 

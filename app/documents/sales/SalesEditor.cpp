@@ -1,6 +1,7 @@
 #include "app/documents/sales/SalesEditor.h"
 
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/sales/frmChangeVentas.h"
 #include "app/documents/sales/frmFacturacion.h"
 #include "app/documents/sales/frmModuloVentas.h"
@@ -16,6 +17,7 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "library/clsLibraryAPI.h"
 #include "library/clsLibraryString.h"
+#include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QMdiSubWindow>
@@ -164,18 +166,19 @@ void SalesEditor::Remove(const TransaccionPtr& document)
         return;
     if (!confirmed(QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento")))
         return;
-    // The collection takes the journal entry with the document, in one transaction.
-    m_documents->Remove(document);
+    // The collection takes the journal entry with the document, in one transaction;
+    // its refusals are reported here, as every command of the editor reports its own.
+    runReported(Procedure, [&] { m_documents->Remove(document); });
 }
 
 void SalesEditor::Anular(const TransaccionPtr& document)
 {
     // The right is checked, never raised: the collection rebuilds the entry.
-    if (!mayOpen(QStringLiteral("Edit")))
+    if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
     if (!confirmed(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento")))
         return;
-    m_documents->Anular(document);
+    runReported(Procedure, [&] { m_documents->Anular(document); });
 }
 
 void SalesEditor::ChangeHeader(const TransaccionPtr& document)
@@ -211,7 +214,7 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
     full->setCodigo(to);
     full->setBodega(chosen.iBodega);
     full->setCuentaEfectivo(chosen.iEfectivo);
-    m_documents->Update(full);
+    runReported(Procedure, [&] { m_documents->Update(full); });
 }
 
 void SalesEditor::PrintItem(const TransaccionPtr& document)

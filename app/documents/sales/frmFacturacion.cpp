@@ -1230,7 +1230,8 @@ bool frmFacturacion::numberLeft()
 
 bool frmFacturacion::documentComplete() const
 {
-    return !m_documento->text().trimmed().isEmpty() && !m_cuenta->text().trimmed().isEmpty();
+    return salesDocumentComplete(m_documento->text(), m_cuenta->text(), m_formaPago->currentIndex() >= 0,
+                                 m_fecha->date(), m_documents->yearContext().workingYear());
 }
 
 bool frmFacturacion::numberInUse()

@@ -236,10 +236,12 @@ bool frmDetSeries::typeKey(QKeyEvent* event)
             setCell(row, column, QString());
         return true;
     }
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A chord with Ctrl or Alt is a command, never text, whatever letter the keyboard reports with it.
+    const bool chord = (mods & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const bool enter = !chord && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
     const QString typed = event->text();
-    const bool backspace = event->key() == Qt::Key_Backspace;
-    const bool printable = !typed.isEmpty() && typed.at(0) >= u' ' && typed.at(0) != QChar(0x7f) && mods != Qt::ControlModifier;
+    const bool backspace = !chord && event->key() == Qt::Key_Backspace;
+    const bool printable = !chord && !typed.isEmpty() && typed.at(0) >= u' ' && typed.at(0) != QChar(0x7f);
     if (!enter && !backspace && !printable)
         return false;  // the arrows, Tab, Home, End
     // The telephone and ICCID follow the serial unless exits may pick by telephone.

@@ -1,5 +1,6 @@
 #include "app/documents/stock/StockDocumentOperations.h"
 
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/StockServices.h"
 #include "app/documents/stock/frmChangeTransacciones.h"
@@ -7,8 +8,16 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/errors/ReportedStep.h"
 
 namespace nv {
+
+namespace {
+
+// The refusals of the collection are reported under the editor's name.
+const QString Procedure = QStringLiteral("frmTransaccion");
+
+}  // namespace
 
 using stock::confirm;
 using stock::tell;
@@ -25,17 +34,18 @@ void StockDocumentOperations::remove(const TransaccionPtr& document)
     if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
-    m_documents.Remove(document);
+    // Refusals are reported here; a retry repeats the write.
+    runReported(Procedure, [&] { m_documents.Remove(document); });
 }
 
 void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
 {
-    if (!hasRight(QStringLiteral("Edit")))
+    if (!hasRight(voidRight(m_documents.yearContext())))
         return;
     if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
-    m_documents.Anular(document);
+    runReported(Procedure, [&] { m_documents.Anular(document); });
 }
 
 void StockDocumentOperations::recode(const TransaccionPtr& document)
@@ -60,7 +70,7 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
         return;
     document->setBodega(chosen.iBodega);
     document->setCodigo(chosen.iTipoT);
-    m_documents.Update(document);
+    runReported(Procedure, [&] { m_documents.Update(document); });
 }
 
 void StockDocumentOperations::renumber(const TransaccionPtr& document)

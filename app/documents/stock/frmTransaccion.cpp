@@ -50,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace nv {
 
@@ -469,6 +470,16 @@ void frmTransaccion::connectFields()
             });
         });
     }
+    connect(m_documento, &AutoText::valid, this, [this](bool&) { runGuarded(Procedure, [this] { numberDeparture(); }); });
+    m_numeroFin->setDepartureCheck([this] {
+        bool allowed = true;
+        runGuarded(Procedure, [&] { allowed = finalNumberDeparture(); });
+        return allowed;
+    });
+    m_fecha->setDepartureCheck([this] {
+        runGuarded(Procedure, [this] { dateDeparture(); });
+        return true;
+    });
     connect(m_valorImpuesto, &AutoText::valid, this, [this](bool&) { runGuarded(Procedure, [this] { refreshTotal(); }); });
     connect(m_valorPercepcion, &AutoText::valid, this, [this](bool&) {
         runGuarded(Procedure, [this] {
@@ -939,36 +950,48 @@ void frmTransaccion::showAccount()
     m_direccion->setText(account ? account->Direccion() : QString());
 }
 
-bool frmTransaccion::numberDeparture()
+void frmTransaccion::numberDeparture()
 {
+    // Whether the number is taken is asked at the save.
     const QString number = padded(m_documento->text(), NumberWidth);
-    if (m_documento->text().trimmed().isEmpty())
-        return true;
-    const Loading loading(*this);
-    m_documento->setText(number);
-    return true;
+    if (number != m_documento->text()) {
+        const Loading loading(*this);
+        m_documento->setText(number);
+    }
+    if (number.trimmed().isEmpty())
+        blankNumber();
 }
 
 bool frmTransaccion::finalNumberDeparture()
 {
-    const QString text = m_numeroFin->text();
-    if (text.trimmed().isEmpty() || !m_type)
-        return true;
-    const QString number = padded(text, NumberWidth);
-    const QString owner = m_documents->FindVenta(m_type->Codigo(), number);
-    // The document itself holds its own number.
-    if (!owner.isEmpty() && !(m_current && owner == m_current->CONTROL())) {
-        tell(QStringLiteral("El numero final ya existe"));
-        return false;
+    const QString number = padded(m_numeroFin->text(), NumberWidth);
+    if (number != m_numeroFin->text()) {
+        const Loading loading(*this);
+        m_numeroFin->setText(number);
     }
-    m_numeroFin->setText(number);
-    return true;
+    if (number.trimmed().isEmpty()) {
+        blankNumber();
+        return true;
+    }
+    if (!m_current || !m_type || number == m_current->NumeroFin() || !m_documents->MidFind(m_type->Codigo(), number))
+        return true;
+    tell(QStringLiteral("El documento ya existe"), Prompter::Icon::Warning);
+    const Loading loading(*this);
+    m_numeroFin->setText(m_openMode == 2 ? m_current->NumeroFin() : QString());
+    return false;
 }
 
-bool frmTransaccion::dateDeparture()
+// A blank number is told, not refused: the focus goes on to the date.
+void frmTransaccion::blankNumber()
 {
+    tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
+    QTimer::singleShot(0, m_fecha, [this] { m_fecha->setFocus(Qt::OtherFocusReason); });
+}
+
+void frmTransaccion::dateDeparture()
+{
+    // The book date follows the document date every time it is left.
     m_fechaLibro->setDate(m_fecha->date());
-    return true;
 }
 
 // ---- Lines

@@ -116,9 +116,10 @@ private:
     // Header rules.
     void accountChosen(const std::shared_ptr<clsCuentaCliente>& account);
     void openAccountEditor(const QString& code);
-    bool numberDeparture();
+    void numberDeparture();
     bool finalNumberDeparture();
-    bool dateDeparture();
+    void blankNumber();
+    void dateDeparture();
     void showAccount();
 
     // Lines.

@@ -389,10 +389,21 @@ TEST_F(DocumentsTest, RemoveAndVoidTakeTheirChecksFromTheStoredDocument)
     EXPECT_EQ(errorOf([&] { m_documents.Remove(sale); }).number(), dataerr::ReadOnlyPeriod);
     EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::ReadOnlyPeriod);
     m_year.readOnlyMonths[3] = false;
+    // The right a void needs: the edit right with role requests off, the append right with them on.
+    struct Case { bool requestsDisabled; bool append; bool edit; bool refused; };
+    const Case cases[] = {{true, true, false, true}, {true, false, true, false}, {false, false, true, true}};
+    for (const Case& c : cases) {
+        m_year.requestsDisabled = c.requestsDisabled;
+        m_year.user->setRightAppend(c.append);
+        m_year.user->setRightEdit(c.edit);
+        m_year.refusedRoles = {u"Void:Transacciones"_qs};  // a right that passes meets the role request
+        const DataErrorCode& expected = c.refused ? dataerr::NoDeleteRight : dataerr::NoEditRight;
+        EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), expected)
+            << c.requestsDisabled << c.append << c.edit;
+    }
+    m_year.requestsDisabled = false;
+    m_year.user->setRightAppend(true);
     m_year.user->setRightEdit(false);
-    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::NoDeleteRight);
-    m_year.user->setRightEdit(true);
-    m_year.refusedRoles = {u"Void:Transacciones"_qs};
     EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::NoEditRight);
     EXPECT_EQ(rows(u"DetArticulos"_qs), 1);
 }

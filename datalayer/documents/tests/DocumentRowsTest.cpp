@@ -114,6 +114,7 @@ TEST_F(DocumentRowsTest, TypesNumberTheirDocumentsAndKeepTheirCodes)
     } cases[] = {
         {nullptr, u"       1"},        {u"       9", u"      10"}, {u"      99", u"     100"},
         {u"0001-099", u"0001-100"},  {u"        ", u"       1"}, {u"99999999", nullptr},
+        {u"00000007", u"       8"},  {u"00000099", u"     100"},  // a typed zero fill is not proposed
     };
     for (const auto& c : cases) {
         exec(u"DELETE FROM Transaccion"_qs);
@@ -126,6 +127,10 @@ TEST_F(DocumentRowsTest, TypesNumberTheirDocumentsAndKeepTheirCodes)
         else
             EXPECT_EQ(errorOf([&] { types.Correlativo(u"05"_qs); }).number(), static_cast<qint32>(0x80040225));
     }
+    // "00000007" sorts above "       8" as text: the number already held is passed over.
+    exec(u"DELETE FROM Transaccion;"
+         "INSERT INTO Transaccion (Codigo, CONTROL, Numero) VALUES ('05', 'k1', '00000007'), ('05', 'k2', '       8')"_qs);
+    EXPECT_EQ(types.Correlativo(u"05"_qs), u"       9");
     EXPECT_EQ(types.getCorrelat(), u"31") << "after the highest code below 50";
 
     // The last number is stored inside the document's transaction; the type takes it on commit.

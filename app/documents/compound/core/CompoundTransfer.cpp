@@ -177,12 +177,4 @@ QList<CompoundChargeRow> compoundChargeRows(const clsTMTransaccion& bundle)
     return rows;
 }
 
-Currency compoundChargesTotal(const QStringList& amounts)
-{
-    Currency total;
-    for (const QString& amount : amounts)
-        total += read(amount);
-    return total;
-}
-
 }  // namespace nv

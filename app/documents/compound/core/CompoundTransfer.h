@@ -120,7 +120,5 @@ constexpr int CompoundChargeBlankRows = 4;
 
 // The rows of entries 2 onwards, in order.
 QList<CompoundChargeRow> compoundChargeRows(const clsTMTransaccion& bundle);
-// The sum of the charges grid's amounts; a blank amount counts 0.
-Currency compoundChargesTotal(const QStringList& amounts);
 
 }  // namespace nv

@@ -35,6 +35,8 @@ namespace nv {
 namespace {
 
 const QString Caption = QStringLiteral("Facturación");
+const QString NewCaption = QStringLiteral("Facturación. [NUEVO REGISTRO]");
+const QString StoredCaption = QStringLiteral("Facturación ");
 
 // A box the user does not type in keeps black text, so that its figure reads well.
 QLineEdit* readable(QLineEdit* box)
@@ -500,7 +502,8 @@ void frmFacturacionCargo::setCompanyRules(Currency taxRate, int withholdingClass
 void frmFacturacionCargo::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
-    setWindowTitle(readOnly ? Caption + QStringLiteral(" [Solo lectura]") : Caption);
+    const QString caption = m_road.mode() == CompoundSaveRoad::Adding ? NewCaption : StoredCaption;
+    setWindowTitle(readOnly ? caption + QStringLiteral(" [Solo lectura]") : caption);
     m_guardar->setEnabled(!readOnly);
     m_charges->setReadOnly(readOnly);
     for (qint16 c = 1; c < LineColumns; ++c)

@@ -28,6 +28,10 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "library/clsParameters.h"
 #include "security/SecurityTypes.h"
+#include "security/clsUsers.h"
+#include "security/clsUserRoles.h"
+#include "security/clsUser.h"
+#include "platform/db/Command.h"
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -319,6 +323,66 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(link->calls, (QStringList{QStringLiteral("added:1"), QStringLiteral("changed:CO"),
                                         QStringLiteral("changed:CO"), QStringLiteral("removed:1")}));
     EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+TEST_F(SalesEditorTest, ADocumentWithoutAPaymentTermIsNotComplete)
+{
+    // A year without payment terms leaves the term list empty: the sale would pass as a cash sale.
+    documents().Connection()->executeScript(QStringLiteral("DELETE FROM FormasPago"));
+    refreshMasters();
+    typeSale();
+    ASSERT_EQ(child<QComboBox>("cmbFormaPago")->currentIndex(), -1);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("El documento no esta completo revise")});
+    EXPECT_TRUE(form().isShown());
+    EXPECT_TRUE(documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1")).isEmpty());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+}
+
+TEST_F(SalesEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefusedRemovalIsReported)
+{
+    typeSale();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+
+    // The user may append but not edit, on the stored row and on the user object alike.
+    const auto& user = company().User();
+    user->setRightEdit(false);
+    db::Command(*company().Connection(), QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = :user"))
+        .bind(QStringLiteral("user"), Value(user->User()))
+        .execute();
+    auto& roles = company().Users()->UserRoles();
+    struct Case { bool requestsDisabled; bool voided; };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        roles.setRequestDisabled(c.requestsDisabled);
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Ok);
+        editor().Anular(documents().Item(control));
+        EXPECT_EQ(env.prompter->count(QStringLiteral("No tiene suficientes derechos")), c.voided ? 0 : 1)
+            << c.requestsDisabled;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE CONTROL = '%1'").arg(control)).toInt64()
+                      == 0,
+                  c.voided)
+            << c.requestsDisabled;
+    }
+    roles.setRequestDisabled(false);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+
+    // The collection refuses to remove a document with payments applied: reported, never thrown to the browser.
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal)"
+                       " VALUES ('X', '%1', '%2', 0, 100)")
+            .arg(saleDate.toString(Qt::ISODate), control));
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    EXPECT_NO_THROW(editor().Remove(documents().Item(control)));
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().front().procedure, QStringLiteral("frmFacturacion"));
+    EXPECT_TRUE(documents().MidFind(QStringLiteral("CF"), QStringLiteral("       1")));
 }
 
 TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)

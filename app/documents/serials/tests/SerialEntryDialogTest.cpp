@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -102,6 +103,34 @@ TEST_F(SerialDialogTest, AnExitLineRefusesAndDeleteUnlinks)
     EXPECT_EQ(takeAsked(), (QStringList{u"Serie no tiene existencia"_qs, u"Debe complementar las series correspondientes"_qs}));
     EXPECT_EQ(l.COLLECTION_DETSERIES->Item(2)->ID_SERIE()->ID_SERIE(), 0);
     EXPECT_EQ(l.COLLECTION_DETSERIES->Count(), 2) << "the list stays fitted after the close box";
+}
+
+TEST_F(SerialDialogTest, AControlChordIsNeverTypedIntoACell)
+{
+    LineSerials l = line(1, entryDocument(), 1);
+    m_windows->entryDialog().setClipboardSource([] { return QString(); });
+    whileShown([&](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+        // The events as the X server delivers them: the chord carries the letter as its text.
+        struct Chord { Qt::Key key; Qt::KeyboardModifiers mods; const char16_t* text; };
+        const Chord chords[] = {{Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, u"V"},
+                                {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, u"S"},
+                                {Qt::Key_S, Qt::ControlModifier, u"s"},
+                                {Qt::Key_S, Qt::AltModifier, u"s"},
+                                {Qt::Key_Return, Qt::ControlModifier, u"\r"},
+                                {Qt::Key_V, Qt::ControlModifier, u"v"}};  // an empty clipboard pastes nothing
+        for (const Chord& c : chords) {
+            QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString::fromUtf16(c.text));
+            QApplication::sendEvent(grid, &press);
+            QKeyEvent release(QEvent::KeyRelease, c.key, c.mods, QString::fromUtf16(c.text));
+            QApplication::sendEvent(grid, &release);
+        }
+        EXPECT_EQ(grid->item(0, 1)->text(), u"");
+        QTest::keyClick(grid, Qt::Key_Return);  // the last row: checked in place
+    });
+    editLineSerials(l);
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE Serie IN ('V', 'S', 's')"_qs), u"0") << "no serial made from a chord";
+    EXPECT_TRUE(takeAsked().isEmpty());
 }
 
 TEST_F(SerialDialogTest, APasteStopsAtAnEmptyLine)

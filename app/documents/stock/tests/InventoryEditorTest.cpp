@@ -29,6 +29,10 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
 #include "library/clsParameters.h"
+#include "platform/db/Command.h"
+#include "security/clsUser.h"
+#include "security/clsUserRoles.h"
+#include "security/clsUsers.h"
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -434,6 +438,111 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     e.Remove(storedOf("EN"));
     EXPECT_EQ(storedOf("EN"), nullptr);
+}
+
+TEST_F(InventoryEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefusedRemovalIsReported)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    ASSERT_NE(storedOf("EN"), nullptr);
+
+    // The user may append but not edit, on the stored row and on the user object alike.
+    clsEmpresa& company = *basMainSystem().gEmpresa;
+    company.User()->setRightEdit(false);
+    db::Command(*company.Connection(), QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = :user"))
+        .bind(QStringLiteral("user"), Value(company.User()->User()))
+        .execute();
+    auto& roles = company.Users()->UserRoles();
+    struct Case { bool requestsDisabled; const char* stock; };
+    for (const Case c : {Case{true, "5"}, Case{false, "0"}}) {
+        roles.setRequestDisabled(c.requestsDisabled);
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Ok);
+        e.Anular(storedOf("EN"));
+        EXPECT_EQ(env.prompter->count(QStringLiteral("No tiene suficientes derechos")), c.requestsDisabled ? 1 : 0);
+        EXPECT_EQ(stock("A1", "01"), QString::fromLatin1(c.stock)) << c.requestsDisabled;
+    }
+    roles.setRequestDisabled(false);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+
+    // A removal the collection refuses (a read-only month) is reported, never thrown to the browser.
+    basMainSystem().gAnno->setROM(3, true);
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    EXPECT_NO_THROW(e.Remove(storedOf("EN")));
+    basMainSystem().gAnno->setROM(3, false);
+    ASSERT_EQ(env.errors->reports().size(), 1);
+    EXPECT_EQ(env.errors->reports().front().procedure, QStringLiteral("frmTransaccion"));
+    EXPECT_NE(storedOf("EN"), nullptr);
+}
+
+TEST_F(InventoryEditorTest, HeaderNumbersArePaddedAndCheckedAndTheBookDateFollowsTheDate)
+{
+    // A consumer-book type that records a range of vouchers shows the final number.
+    exec(QStringLiteral(
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, LibroImpuesto, AppInventarios,"
+        " AppImpuesto, UsaRangoCo, CRLO) VALUES ('VR', 'Ventas rango', 2, 0, 3, 0, 1, 1, 0);"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha) VALUES ('vr20', 'VR', '      20', '%1-03-01');")
+             .arg(year));
+    documents().TipoTransacciones().Refresh();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("VR"));
+    ASSERT_TRUE(e.isShown());
+    const auto focusName = [] {
+        QCoreApplication::processEvents();
+        QWidget* at = QApplication::focusWidget();
+        return at ? (qobject_cast<AutoText*>(at->parentWidget()) ? at->parentWidget() : at)->objectName() : QString();
+    };
+    const auto retype = [](const QString& text) {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        key(Qt::Key_Backspace);
+        type(text);
+        key(Qt::Key_Return);
+    };
+
+    struct NumberCase {
+        const char* box;
+        const char* typed;
+        const char* shown;
+        const char* told;    // nullptr: nothing told
+        const char* focus;   // where the focus is afterwards
+    };
+    const NumberCase cases[] = {
+        {"txtDocumento", "15", "      15", nullptr, nullptr},
+        {"txtDocumento", "", "        ", "El documento no puede quedar en blanco", "txtFecha"},
+        {"txtNumeroFin", "20", "", "El documento ya existe", "txtNumeroFin"},  // another document's number
+        {"txtNumeroFin", "", "        ", "El documento no puede quedar en blanco", "txtFecha"},
+        {"txtNumeroFin", "21", "      21", nullptr, nullptr},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + "/" + c.typed);
+        env.prompter->clear();
+        focus(e, c.box);
+        retype(QString::fromLatin1(c.typed));
+        const QString name = focusName();
+        auto* box = e.findChild<QWidget*>(QString::fromLatin1(c.box));
+        const QString shown = qobject_cast<AutoText*>(box) ? static_cast<AutoText*>(box)->editBox()->text()
+                                                           : static_cast<QLineEdit*>(box)->text();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(env.prompter->texts(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList());
+        if (c.focus) {
+            EXPECT_EQ(name, QString::fromLatin1(c.focus));
+        }
+    }
+
+    // Leaving the date always takes it into the book date, also over a book date set by hand.
+    auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
+    auto* book = e.findChild<QDateEdit*>(QStringLiteral("txtFechaLibro"));
+    book->setDate(QDate(year, 1, 5));
+    date->setDate(QDate(year, 3, 9));
+    date->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(book->date(), QDate(year, 3, 9));
 }
 
 TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)

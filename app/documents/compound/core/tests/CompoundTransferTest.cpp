@@ -171,7 +171,6 @@ TEST(CompoundChargesTest, RowsFromTheSecondEntryAndTheirTotal)
     EXPECT_EQ(rows.at(0).total, u"1,234.50"_qs);
     EXPECT_EQ(rows.at(1).total, u" "_qs);
     EXPECT_EQ(rows.at(0).concepto, u"Flete"_qs);
-    EXPECT_EQ(compoundChargesTotal({rows.at(0).total, rows.at(1).total, u""_qs, u"(4.50)"_qs}), amount("1230"));
 }
 
 TEST(CompoundOpeningTest, ColumnWidthSettings)

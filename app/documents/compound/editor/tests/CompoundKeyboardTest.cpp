@@ -304,7 +304,7 @@ TEST_F(CompoundKeyboardTest, ABundleTypedAtTheKeyboardIsStoredPrintedReopenedAnd
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(form().isShown());
     EXPECT_EQ(box("txtTotalB"), u"35.50"_qs);
-    EXPECT_EQ(form().windowTitle(), u"Facturación"_qs);
+    EXPECT_EQ(form().windowTitle(), u"Facturación "_qs);
     child<QTabWidget>("SSTab1")->setCurrentIndex(1);
     typeCharge(0, "TOTAL", u"30"_qs);
     form().charges().grid()->setCurrentCell(1, form().charges().grid()->columnOf(u"CUENTA"_qs));

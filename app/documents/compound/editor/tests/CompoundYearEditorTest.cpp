@@ -142,6 +142,7 @@ TEST_F(CompoundYearEditorTest, AddOpensANewBundleAndEditShowsTheStoredLines)
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
     ASSERT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->windowTitle(), u"Facturación. [NUEVO REGISTRO]"_qs);
     EXPECT_TRUE(editor->lines().textmatrix(1, 1).isEmpty()) << "a new bundle has no lines";
     EXPECT_TRUE(editor->findChild<QLineEdit*>(u"txtCuenta"_qs)->text().isEmpty());
 
@@ -155,7 +156,7 @@ TEST_F(CompoundYearEditorTest, AddOpensANewBundleAndEditShowsTheStoredLines)
     EXPECT_EQ(editor->findChild<QLineEdit*>(u"txtDocumento"_qs)->text(), u"      12"_qs);
     EXPECT_EQ(editor->findChild<QLineEdit*>(u"txtNombre"_qs)->text(), u"Alfa"_qs);
     EXPECT_EQ(editor->charges().rows().value(0).cuenta.trimmed(), u"100"_qs);
-    EXPECT_EQ(editor->windowTitle(), u"Facturación"_qs) << "an unpaid bundle is editable";
+    EXPECT_EQ(editor->windowTitle(), u"Facturación "_qs) << "an unpaid bundle is editable";
 }
 
 TEST_F(CompoundYearEditorTest, AVoucherRangeTypeShowsTheFirstAndTheLastNumber)

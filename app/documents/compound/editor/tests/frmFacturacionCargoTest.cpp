@@ -235,8 +235,9 @@ TEST_F(frmFacturacionCargoTest, EscAsksAndReadOnlyNeverSaves)
     EXPECT_EQ(prompts->asked().front().text, QStringLiteral("Esta seguro de Salir de facturacion"));
     EXPECT_TRUE(window->isShown());
 
+    window->road().setMode(CompoundSaveRoad::Editing);
     window->setReadOnly(true);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Facturación [Solo lectura]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Facturación  [Solo lectura]"));
     EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
     QTest::keyClick(child<QWidget>("txtReferencia"), Qt::Key_G, Qt::ControlModifier);
     EXPECT_TRUE(binding.log.isEmpty());
