@@ -130,7 +130,8 @@ private:
                 control.field = item.value(QLatin1String("sum")).toString();
                 control.member = m_detail;
                 control.align = Align::Right;
-                if (!at)
+                // Under its column, unless the line places it itself.
+                if (!at && !item.contains(QLatin1String("x")))
                     at = column(control.field);
             } else if (item.contains(QLatin1String("field"))) {
                 control.kind = ControlKind::Field;
