@@ -160,6 +160,8 @@ struct Connection::Private {
 
     void closeHandle()
     {
+        if (db)
+            sqlite3_set_authorizer(db, nullptr, nullptr);
         statements.reset();
         if (db)
             sqlite3_close_v2(db);
@@ -185,9 +187,12 @@ struct Connection::Private {
         return db;
     }
 
+    // Runs statements the program wrote (transactions, pragmas of the open,
+    // scripts of code), also while outside text has its limits.
     void exec(const char* sql, const QString& source) const
     {
         sqlite3* h = handle();
+        const detail::StatementCache::ProgramText own(*statements);
         const int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             detail::raiseSqlite(h, rc, source);
@@ -335,6 +340,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     if (!memory && !options.readOnly && options.presenceLock)
         p->turn = std::make_unique<files::WriteTurn>(p->path);
     p->statements = std::make_unique<detail::StatementCache>(p->db);
+    sqlite3_set_authorizer(p->db, &detail::StatementCache::authorize, p->statements.get());
 
     try {
         // The first read proves the key; a new file gets its first page now so
@@ -383,6 +389,8 @@ std::shared_ptr<Connection> Connection::shared(const QString& path, const OpenOp
 
 void Connection::close()
 {
+    if (d->db)
+        d->statements->limitTo(nullptr);
     if (d->db && d->level > 0 && !sqlite3_get_autocommit(d->db))
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d->level = 0;

@@ -58,16 +58,30 @@ QStringList columnsOf(Connection& connection, const QString& schema, const QStri
 
 }  // namespace
 
-bool integrityCheck(Connection& connection)
+namespace {
+
+bool checkAnswersOk(Connection& connection, const QString& pragma)
 {
     try {
-        detail::Statement check(connection, QStringLiteral("PRAGMA integrity_check"), QStringLiteral("integrityCheck"));
+        detail::Statement check(connection, pragma, QStringLiteral("integrityCheck"));
         return check.step() && check.columnText(0) == QLatin1String("ok");
     } catch (const NvError& error) {
         if (isLockConflict(error))
             throw;
         return false;  // a file too damaged to be checked
     }
+}
+
+}  // namespace
+
+bool integrityCheck(Connection& connection)
+{
+    return checkAnswersOk(connection, QStringLiteral("PRAGMA integrity_check"));
+}
+
+bool quickCheck(Connection& connection)
+{
+    return checkAnswersOk(connection, QStringLiteral("PRAGMA quick_check"));
 }
 
 void compact(Connection& connection)

@@ -8,6 +8,9 @@ class Connection;
 
 // PRAGMA integrity_check answers "ok".
 bool integrityCheck(Connection& connection);
+// PRAGMA quick_check answers "ok": every page reads and the tables hold
+// together (the indexes are not compared with their tables).
+bool quickCheck(Connection& connection);
 
 // Rebuilds the file in place (VACUUM; its temporary copy stays in memory).
 void compact(Connection& connection);

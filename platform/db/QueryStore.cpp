@@ -2,6 +2,7 @@
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "platform/db/detail/Sqlite.h"
 
 #include <QFile>
@@ -14,8 +15,11 @@ namespace {
 const QString Source = QStringLiteral("QueryStore");
 
 // True for one read-only statement without parameters that prepares in this file.
-bool isPlainSelect(sqlite3* db, const QString& sql)
+// A person may have written the text: some pragmas act while they prepare.
+bool isPlainSelect(Connection& connection, const QString& sql)
 {
+    const UntrustedSqlScope limits(connection);
+    sqlite3* db = connection.nativeHandle();
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
@@ -149,8 +153,7 @@ void QueryStore::refreshView(const QString& name, const QString& sql)
     view.bindText(1, name);
     if (view.step())
         detail::Statement(m_connection, QStringLiteral("DROP VIEW ") + quoteIdentifier(name), Source).run();
-    // Queries come from the program's own query files: their text is SQL by design.
-    if (!sql.isEmpty() && isPlainSelect(m_connection.nativeHandle(), sql)) {
+    if (!sql.isEmpty() && isPlainSelect(m_connection, sql)) {
         QString body = sql.trimmed();
         if (body.endsWith(QLatin1Char(';')))
             body.chop(1);

@@ -1,6 +1,8 @@
 #include "platform/db/detail/Sqlite.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/UntrustedSqlScope.h"
+#include "platform/db/detail/UntrustedPolicy.h"
 #include "platform/db/detail/ValueCodec.h"
 
 #include <QVarLengthArray>
@@ -27,6 +29,9 @@ QString describe(qint32 number)
         return QStringLiteral("El valor excede el tamaño del campo");
     case dberr::NotADatabase:
         return QStringLiteral("El archivo no es una base de datos válida o está cifrado");
+    case dberr::PermissionDenied:
+        return QStringLiteral("La instrucción SQL no está permitida: solo puede leer datos y escribir en las tablas "
+                              "de su proceso o en tablas temporales; no se modificó nada");
     default:
         return QStringLiteral("Error en la base de datos");
     }
@@ -52,6 +57,9 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
         break;
     case SQLITE_NOTADB:
         number = dberr::NotADatabase;
+        break;
+    case SQLITE_AUTH:
+        number = dberr::PermissionDenied;
         break;
     default:
         break;
@@ -98,7 +106,8 @@ StatementCache::~StatementCache()
 sqlite3_stmt* StatementCache::acquire(const QString& sql, const QString& source)
 {
     constexpr qsizetype MaxEntries = 128;
-    auto it = m_entries.find(sql);
+    const bool caching = !m_limits;
+    auto it = caching ? m_entries.find(sql) : m_entries.end();
     if (it != m_entries.end() && !it->inUse) {
         it->inUse = true;
         return it->statement;
@@ -106,21 +115,34 @@ sqlite3_stmt* StatementCache::acquire(const QString& sql, const QString& source)
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
+    m_refused = false;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
+    // SQLite reports a refused function as a plain error.
     if (rc != SQLITE_OK)
-        raiseSqlite(m_db, rc, source);
+        raiseSqlite(m_db, m_refused ? SQLITE_AUTH : rc, source);
     if (!statement)  // only blanks or a comment
         throw NvError(dberr::CommandFailed, QStringLiteral("La instrucción SQL está vacía"), source);
     if (tail && !QByteArrayView(tail).trimmed().isEmpty() && QByteArrayView(tail).trimmed() != ";") {
         sqlite3_finalize(statement);
         throw NvError(dberr::CommandFailed, QStringLiteral("Solo se admite una instrucción SQL por comando"), source);
     }
-    if (it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
+    if (caching && it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
         if (m_entries.size() >= MaxEntries)
             clear();
         m_entries.insert(sql, Entry{statement, true});
     }
     return statement;
+}
+
+int StatementCache::authorize(void* cache, int action, const char* first, const char* second, const char* database,
+                              const char* inner)
+{
+    const auto* self = static_cast<const StatementCache*>(cache);
+    if (!self->m_limits || self->m_programText)
+        return SQLITE_OK;
+    const int answer = self->m_limits->decide(action, first, second, database, inner);
+    self->m_refused = self->m_refused || answer != SQLITE_OK;
+    return answer;
 }
 
 void StatementCache::release(const QString& sql, sqlite3_stmt* statement)

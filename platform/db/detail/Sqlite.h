@@ -18,13 +18,19 @@ namespace nv::db::detail {
 
 // The layer's error for an SQLite result code: BUSY/LOCKED -> LockConflict,
 // CONSTRAINT -> IntegrityViolation (a Text(n) length check -> DataOverflow),
-// TOOBIG -> DataOverflow, NOTADB -> NotADatabase, others -> CommandFailed.
+// TOOBIG -> DataOverflow, NOTADB -> NotADatabase, AUTH -> PermissionDenied,
+// others -> CommandFailed.
 // The description is Spanish followed by SQLite's message.
 NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString& source);
 [[noreturn]] void raiseSqlite(sqlite3* db, int resultCode, const QString& source);
 
+class UntrustedPolicy;
+
 // Prepared statements of one connection, kept reset between uses so that none
-// holds a lock; prepared again only when the schema changes.
+// holds a lock; prepared again only when the schema changes. Every statement
+// of the connection is prepared here or by the connection's own exec(), so the
+// cache also keeps the limits of outside SQL text (UntrustedSqlScope) that the
+// connection's authorizer applies.
 class StatementCache {
 public:
     explicit StatementCache(sqlite3* db) : m_db(db) {}
@@ -37,12 +43,42 @@ public:
     void release(const QString& sql, sqlite3_stmt* statement);
     void clear();
 
+    // While limits are set every acquire prepares anew, so the authorizer
+    // sees the text, and the statement lives only for that use (a cached one
+    // was checked under other limits, or none). None: the program's own text.
+    void limitTo(const UntrustedPolicy* policy) { m_limits = policy; }
+    const UntrustedPolicy* limits() const { return m_limits; }
+
+    // Marks statements the layer runs for itself (transactions, pragmas of the
+    // open, scripts of code) while it lives: no limits apply to them.
+    class ProgramText {
+    public:
+        explicit ProgramText(StatementCache& cache) : m_cache(cache), m_outer(cache.m_programText)
+        {
+            cache.m_programText = true;
+        }
+        ~ProgramText() { m_cache.m_programText = m_outer; }
+        ProgramText(const ProgramText&) = delete;
+        ProgramText& operator=(const ProgramText&) = delete;
+
+    private:
+        StatementCache& m_cache;
+        bool m_outer;
+    };
+
+    // The connection's authorizer; its argument is the cache.
+    static int authorize(void* cache, int action, const char* first, const char* second, const char* database,
+                         const char* inner);
+
 private:
     struct Entry {
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
     };
     sqlite3* m_db;
+    const UntrustedPolicy* m_limits = nullptr;
+    bool m_programText = false;
+    mutable bool m_refused = false;  // the authorizer refused part of the statement being prepared
     QHash<QString, Entry> m_entries;
 };
 
