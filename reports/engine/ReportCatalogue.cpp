@@ -302,6 +302,14 @@ QString itemText(const clsParameters& parameters, const char* name)
     return item ? item->Value().textOr() : QString();
 }
 
+QString dialogTitle(const CatalogueEntry& entry, const CatalogueRun& run)
+{
+    if (!run.name.isEmpty())
+        return run.name;
+    const QString title = entryTitle(entry, run.facts).simplified();
+    return title.isEmpty() ? entry.name : title;
+}
+
 void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
 {
     std::unique_ptr<QObject> component = run.components.create(entry.component);
@@ -311,6 +319,7 @@ void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
         run.notAvailable(entry.name);
         return;
     }
+    dialog->setTitle(dialogTitle(entry, run));
     dialog->showModal();
     if (dialog->choice() != 1)
         return;
@@ -458,6 +467,7 @@ void runReport(const QString& name, CatalogueRun& run)
         return;
     }
     std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry->dialog);
+    dialog->setTitle(dialogTitle(*entry, run));
     executeReport(writerSettings(*entry, run.facts), *dialog, *procedure, run.context, run.output);
 }
 

@@ -79,6 +79,9 @@ struct CatalogueRun {
     ReportOutput& output;
     // Says that a report's part is not built yet.
     std::function<void(const QString&)> notAvailable;
+    // The report's name as the person chose it, the title of its dialog;
+    // empty: the entry's title.
+    QString name = {};
 };
 
 // Runs the report of that name; a name outside the catalogue does nothing.

@@ -26,6 +26,8 @@ class ScratchStore;
 class ReportDialog {
 public:
     virtual ~ReportDialog() = default;
+    // The report's name, for the window's title; a dialog without one keeps its own.
+    virtual void setTitle(const QString& title) { (void)title; }
     virtual void showModal() = 0;
     virtual qint16 choice() const = 0;
     virtual const clsParameters& Parameters() const = 0;

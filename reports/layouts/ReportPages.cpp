@@ -42,12 +42,12 @@ LaidOutReport layOutPages(const ReportLayout& layout, const std::vector<Band>& b
     out.pageHeight = landscape ? LetterShort : LetterLong;
     out.topMargin = std::max(0, settings.topMargin);
     out.bottomMargin = std::max(0, settings.bottomMargin);
-    out.leftMargin = std::max(0, settings.leftMargin);
-    const qint32 usable = out.pageWidth - RightMargin;
-    if (out.leftMargin + layout.width > usable)
-        out.leftMargin = std::max(0, usable - layout.width);
-    if (layout.width > usable)
-        out.scale = double(usable) / double(layout.width);
+    out.leftMargin = std::max(PrintableBorder, settings.leftMargin);
+    const qint32 right = out.pageWidth - PrintableBorder;
+    if (out.leftMargin + layout.width > right)
+        out.leftMargin = std::max(PrintableBorder, right - layout.width);
+    if (layout.width > right - PrintableBorder)
+        out.scale = double(right - PrintableBorder) / double(layout.width);
     // Margins too big for any body: keep a body of at least a quarter page.
     const qint32 minBody = out.pageHeight / 4;
     if (out.bodyHeight() < minBody) {
@@ -62,25 +62,26 @@ LaidOutReport layOutPages(const ReportLayout& layout, const std::vector<Band>& b
     }
     const qint32 body = out.bodyHeight();
     qint32 y = 0;
-    auto place = [&](const Band& band) {
+    auto place = [&](const Band& band, int index) {
         for (const BandItem& item : band.items)
-            out.pages.back().push_back({item, y + item.y});
+            out.pages.back().push_back({item, y + item.y, index});
         y += band.height;
     };
     auto newPage = [&] {
         out.pages.emplace_back();
         y = 0;
-        place(header);
+        place(header, -1);
     };
     newPage();
     bool bodyOnPage = false;
-    for (const Band& band : bands) {
+    for (int index = 0; index < int(bands.size()); ++index) {
+        const Band& band = bands[size_t(index)];
         if (band.kind == SectionKind::ReportHeader) {
             // Before the first page header.
             for (PlacedItem& placed : out.pages.back())
                 placed.y += band.height;
             for (const BandItem& item : band.items)
-                out.pages.back().push_back({item, item.y});
+                out.pages.back().push_back({item, item.y, index});
             y += band.height;
             continue;
         }
@@ -88,7 +89,7 @@ LaidOutReport layOutPages(const ReportLayout& layout, const std::vector<Band>& b
             newPage();
             bodyOnPage = false;
         }
-        place(band);
+        place(band, index);
         bodyOnPage = true;
     }
     const int count = int(out.pages.size());
@@ -121,17 +122,8 @@ QString dumpPages(const LaidOutReport& report)
     return out;
 }
 
-void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const TextMeasurer& measurer)
+std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextMeasurer& measurer)
 {
-    printer.Clear();
-    printer.setOrientation(report.orientation == PageOrientation::Landscape ? VPOrientationLandscape
-                                                                            : VPOrientationPortrait);
-    printer.setPageSize(VPLetterSize);
-    printer.setScaleMode(VPScaleTwips);
-    printer.setTopMargin(report.topMargin);
-    printer.setBottomMargin(report.bottomMargin);
-    printer.setLeftMargin(report.leftMargin);
-    const qint32 body = report.bodyHeight();
     const double k = report.scale;
     // One font object, line height and table of character widths per style:
     // a report has few styles and few distinct characters.
@@ -163,44 +155,88 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const 
         }
         return sum;
     };
+    std::vector<PrintedPiece> pieces;
     for (size_t p = 0; p < report.pages.size(); ++p) {
-        const qint32 top = qint32(p) * body;
         for (const PlacedItem& placed : report.pages[p]) {
             const BandItem& item = placed.item;
             const qint32 across = qRound(item.x * k);
             qint32 width = qRound(item.width * k);
             if (item.kind == ControlKind::Rule) {
-                printer.DrawLine(top + placed.y, across, width, qint16(std::max(1, item.height)));
+                PrintedPiece rule;
+                rule.placed = &placed;
+                rule.page = int(p);
+                rule.down = placed.y;
+                rule.across = across;
+                rule.width = width;
+                rule.rule = true;
+                rule.height = std::max(1, item.height);
+                pieces.push_back(rule);
                 continue;
             }
-            // A gap before the next column.
+            // A gap before the next column, scaled with it.
             if (item.align == Align::Right)
-                width = std::max(0, width - ColumnGap);
+                width = std::max(0, width - qRound(ColumnGap * k));
             Style& style = *fontOf(item);
             QStringList lines = item.text.split(QLatin1Char('\n'));
             if (item.grows && lines.size() == 1 && widthOf(style, item.text) > width)
                 lines = wrapWords(item.text, width, [&](const QString& t) { return widthOf(style, t); });
             for (int i = 0; i < lines.size(); ++i) {
-                QString text = lines.at(i);
-                if (text.trimmed().isEmpty())
+                PrintedPiece piece;
+                piece.placed = &placed;
+                piece.page = int(p);
+                piece.text = lines.at(i);
+                if (piece.text.trimmed().isEmpty())
                     continue;
                 // Measured once: cut to its box, then placed by its alignment.
-                double measured = widthOf(style, text);
+                double measured = widthOf(style, piece.text);
                 if (measured > width && width > 0) {
-                    text = text.left(qsizetype(double(text.size()) * double(width) / measured));
-                    measured = measurer.width(*style.font, text);
+                    // Characters differ in width: a cut in proportion may still not fit.
+                    piece.text = piece.text.left(qsizetype(double(piece.text.size()) * double(width) / measured));
+                    measured = measurer.width(*style.font, piece.text);
+                    while (measured > width && !piece.text.isEmpty()) {
+                        piece.text.chop(1);
+                        measured = measurer.width(*style.font, piece.text);
+                    }
+                    piece.cut = true;
                 }
-                auto placedText = std::make_shared<clsVirtualPrinterItem>();
-                placedText->text = text;
-                placedText->X = top + placed.y + i * LineHeight;
-                placedText->Font = style.font;
-                placedText->TextWidth = qRound(measured);
-                placedText->TextHeight = style.height;
-                const qint32 free = std::max(0, width - qRound(measured));
-                placedText->Y = across + (item.align == Align::Right ? free : item.align == Align::Centre ? free / 2 : 0);
-                printer.add(placedText);
+                piece.down = placed.y + i * LineHeight;
+                piece.font = style.font;
+                piece.width = qRound(measured);
+                piece.height = style.height;
+                const qint32 free = std::max(0, width - piece.width);
+                piece.across = across + (item.align == Align::Right ? free : item.align == Align::Centre ? free / 2 : 0);
+                pieces.push_back(piece);
             }
         }
+    }
+    return pieces;
+}
+
+void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const TextMeasurer& measurer)
+{
+    printer.Clear();
+    printer.setOrientation(report.orientation == PageOrientation::Landscape ? VPOrientationLandscape
+                                                                            : VPOrientationPortrait);
+    printer.setPageSize(VPLetterSize);
+    printer.setScaleMode(VPScaleTwips);
+    printer.setTopMargin(report.topMargin);
+    printer.setBottomMargin(report.bottomMargin);
+    printer.setLeftMargin(report.leftMargin);
+    const qint32 body = report.bodyHeight();
+    for (const PrintedPiece& piece : printedPieces(report, measurer)) {
+        const qint32 top = qint32(piece.page) * body;
+        if (piece.rule) {
+            printer.DrawLine(top + piece.down, piece.across, piece.width, qint16(piece.height));
+            continue;
+        }
+        auto placedText = std::make_shared<clsVirtualPrinterItem>();
+        placedText->text = piece.text;
+        placedText->X = top + piece.down;
+        placedText->Font = piece.font;
+        placedText->TextWidth = piece.width;
+        placedText->TextHeight = piece.height;
+        placedText->Y = piece.across;
+        printer.add(placedText);
     }
 }
 

@@ -133,6 +133,8 @@ TEST(ReportPages, EveryPageHasItsHeaderAndNumber)
     EXPECT_TRUE(dump.contains(QStringLiteral("Total General:")));
 }
 
+// Reports keep a quarter inch from the paper's left and right edges, which
+// printers do not print.
 TEST(ReportPages, WideReportsShrinkTheLeftMarginThenScale)
 {
     struct Case {
@@ -143,9 +145,11 @@ TEST(ReportPages, WideReportsShrinkTheLeftMarginThenScale)
     };
     const std::vector<Case> cases = {
         {10000, 850, 850, 1.0},
-        {11500, 850, 640, 1.0},
-        {12140, 850, 0, 1.0},
-        {24280, 850, 0, 0.5},
+        {11000, 850, 850, 1.0},
+        {11500, 850, 380, 1.0},
+        {11520, 0, 360, 1.0},
+        {12140, 850, 360, 11520.0 / 12140.0},
+        {23040, 850, 360, 0.5},
     };
     for (const Case& c : cases) {
         ReportLayout layout = layoutOf(SalespersonLayout);
