@@ -36,7 +36,8 @@ public:
     void Filter() override;
     void Totalizar() override;
     void PrintDocument() override;
-    void PreviewDocument();
+    bool hasPreviewDocument() const override { return true; }
+    void PreviewDocument() override;
 
     frmOpenPartida* editor() const { return m_editor; }
     void FillList() override;

@@ -67,6 +67,10 @@ void CommandRouter::RouteCommand(const QString& word)
         call([](ListWindow& window) { window.Totalizar(); });
     } else if (word == QStringLiteral("Print")) {
         call([](ListWindow& window) { window.PrintDocument(); });
+    } else if (word == QStringLiteral("Preview")) {
+        ListWindow* window = activeListWindow();
+        if (window && window->hasPreviewDocument())
+            call([](ListWindow& each) { each.PreviewDocument(); });
     } else if (word == QStringLiteral("Open")) {
         if (activeListWindow())
             call([](ListWindow& window) { window.Edit(); });

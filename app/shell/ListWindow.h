@@ -22,6 +22,10 @@ public:
     virtual void Filter() = 0;
     virtual void Totalizar() = 0;
     virtual void PrintDocument() = 0;
+    // Showing the selected documents in the preview; windows of printable
+    // documents offer it.
+    virtual bool hasPreviewDocument() const { return false; }
+    virtual void PreviewDocument() {}
     // Renumbering the selected document; only the document browser offers it.
     virtual bool hasCambiarNumero() const { return false; }
     virtual void CambiarNumero() {}

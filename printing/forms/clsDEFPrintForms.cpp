@@ -38,6 +38,16 @@ clsDEFPrintForms::~clsDEFPrintForms() = default;
 
 void clsDEFPrintForms::PrintForm()
 {
+    output(Output::Printer);
+}
+
+void clsDEFPrintForms::PreviewForm()
+{
+    output(Output::Preview);
+}
+
+void clsDEFPrintForms::output(Output to)
+{
     if (!m_database)
         return;
     std::vector<LayoutRow> rows;
@@ -72,7 +82,10 @@ void clsDEFPrintForms::PrintForm()
         job.append(page.get());
         pages.push_back(std::move(page));
     }
-    runReported(Source, [&] { clsVirtualPrinter::SendToPrinterA1(job, QString()); });
+    if (to == Output::Preview)
+        clsVirtualPrinter::PreviewA(job);
+    else
+        runReported(Source, [&] { clsVirtualPrinter::SendToPrinterA1(job, QString()); });
 }
 
 }  // namespace nv::forms

@@ -38,8 +38,13 @@ public:
     // Prints on the current printer. Without a database or rows for the
     // layout nothing is printed and nothing said.
     void PrintForm();
+    // Shows the pages PrintForm would print in the preview.
+    void PreviewForm();
 
 private:
+    enum class Output { Printer, Preview };
+    void output(Output to);
+
     PrintServices m_services;
     std::shared_ptr<db::Connection> m_database;
     QString m_designForm;

@@ -23,6 +23,20 @@ NvError printerFailure(const QString& target)
                    QStringLiteral("clsVirtualPrinter"));
 }
 
+// A job for a printer that is gone or stopped would wait in its queue unseen:
+// the person is told instead.
+void requireReady(const QString& printer)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    QString why;
+    if (info.isNull())
+        why = QStringLiteral("La impresora %1 no existe o el servidor de impresión no responde.");
+    else if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
+        why = QStringLiteral("La impresora %1 está detenida o no responde; el documento no se envió.");
+    if (!why.isEmpty())
+        throw NvError(PrinterFailure, why.arg(printer), QStringLiteral("clsVirtualPrinter"));
+}
+
 QPageSize pageSizeOf(const PageSetup& setup, bool landscape)
 {
     const double width = (landscape ? setup.pageHeight : setup.pageWidth) / 20.0;
@@ -163,6 +177,8 @@ std::optional<PrinterMargins> QtPrinterBackend::printerMargins(const QString& pr
 
 std::unique_ptr<PrintJob> QtPrinterBackend::begin(const PrintTarget& target, const PageSetup& firstPage)
 {
+    if (!target.isFile())
+        requireReady(target.printerName);
     return std::make_unique<QtPrintJob>(target, firstPage);
 }
 

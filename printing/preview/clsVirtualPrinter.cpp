@@ -1,6 +1,7 @@
 #include "printing/preview/clsVirtualPrinter.h"
 
 #include "platform/errors/ReportedStep.h"
+#include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
 #include <algorithm>
@@ -39,6 +40,15 @@ QString trimSpaces(const QString& text)
 bool knownOrientation(qint32 orientation)
 {
     return orientation == VPOrientationPortrait || orientation == VPOrientationLandscape;
+}
+
+const QString NoPrinterText = QStringLiteral(
+    "No hay una impresora disponible: el servidor de impresión no responde o no tiene impresoras instaladas.");
+
+void sayNoPrinter(const QString& more = {})
+{
+    prompter()->message(more.isEmpty() ? NoPrinterText : NoPrinterText + QLatin1Char(' ') + more,
+                        QStringLiteral("Imprimir"), Prompter::Icon::Warning);
 }
 
 }  // namespace
@@ -120,6 +130,19 @@ public:
         PagePlan plan;
     };
 
+    // Each model paginated on its own page setup.
+    static std::vector<Part> plan(const QList<clsVirtualPrinter*>& models)
+    {
+        std::vector<Part> parts;
+        for (clsVirtualPrinter* model : models) {
+            model->prepareOutput();
+            PagePlan plan = model->paginate();
+            model->m_pageCount = plan.pageCount();
+            parts.push_back({model, std::move(plan)});
+        }
+        return parts;
+    }
+
     static void write(PrinterBackend& backend, const PrintTarget& target, const std::vector<Part>& parts)
     {
         std::unique_ptr<PrintJob> job;
@@ -136,6 +159,83 @@ public:
         if (job)
             job->end();
     }
+};
+
+// The pages of a job that found no printer, shown one after another; its
+// print request sends them all as one job to the target chosen then.
+class clsVirtualPrinter::JobPreview : public PreviewPages {
+public:
+    explicit JobPreview(std::vector<JobWriter::Part> parts) : m_parts(std::move(parts))
+    {
+        for (const JobWriter::Part& part : m_parts)
+            m_pageCount += part.plan.pageCount();
+        m_pageCount = std::max<qint32>(1, m_pageCount);
+    }
+
+    qint32 pageCount() const override { return m_pageCount; }
+    qint32 currentPage() const override { return m_current; }
+    qint32 pageWidth() const override { return partOfPage().model->m_pageWidth; }
+    qint32 pageHeight() const override { return partOfPage().model->m_pageHeight; }
+    qint32 leftMargin() const override { return partOfPage().model->m_leftMargin; }
+    qint32 topMargin() const override { return partOfPage().model->m_topMargin; }
+
+    bool loadPage(qint32 code) override
+    {
+        switch (code) {
+        case 0: m_current = 1; return true;
+        case 1:
+            if (m_current <= 1)
+                return false;
+            --m_current;
+            return true;
+        case 2:
+            if (m_current >= m_pageCount)
+                return false;
+            ++m_current;
+            return true;
+        case 3: m_current = m_pageCount; return true;
+        default: return false;
+        }
+    }
+
+    void drawCurrentPage(PageSurface& surface) const override
+    {
+        qint32 page = 0;
+        const JobWriter::Part& part = partOfPage(&page);
+        if (page >= 1 && page <= part.plan.pageCount())
+            part.plan.drawPage(page, part.model->m_items, surface);
+    }
+
+    void sendPrint(const PrintTarget& target) override
+    {
+        const std::optional<PrintTarget> chosen = m_parts.front().model->resolve(target);
+        if (!chosen) {
+            sayNoPrinter();
+            return;
+        }
+        runReported(procedure("SendToPrinterA1"),
+                    [&] { JobWriter::write(*m_parts.front().model->m_services.backend, *chosen, m_parts); });
+    }
+
+private:
+    // The part that holds the current page, and that page's number within it.
+    const JobWriter::Part& partOfPage(qint32* pageInPart = nullptr) const
+    {
+        qint32 page = m_current;
+        for (const JobWriter::Part& part : m_parts) {
+            if (page <= part.plan.pageCount() || &part == &m_parts.back()) {
+                if (pageInPart)
+                    *pageInPart = page;
+                return part;
+            }
+            page -= part.plan.pageCount();
+        }
+        return m_parts.front();
+    }
+
+    std::vector<JobWriter::Part> m_parts;
+    qint32 m_pageCount = 0;
+    qint32 m_current = 1;
 };
 
 clsVirtualPrinter::clsVirtualPrinter()
@@ -314,21 +414,38 @@ void clsVirtualPrinter::SendToPrinterA1(const QList<clsVirtualPrinter*>& models,
         return;
     clsVirtualPrinter& first = *models.first();
     const std::optional<PrintTarget> target = first.resolve(PrintTarget{pPrinterName, {}, 1});
-    if (!target)
+    if (!target) {
+        previewUnprinted(models);
         return;
+    }
     for (clsVirtualPrinter* model : models) {
         if (!knownOrientation(model->m_orientation))
             throw NvError(10001, QStringLiteral("Printer Error"), procedure("SendToPrinterA1"));
     }
     runReported(procedure("SendToPrinterA1"), [&] {
-        std::vector<JobWriter::Part> parts;
-        for (clsVirtualPrinter* model : models) {
-            model->prepareOutput();
-            PagePlan plan = model->paginate();
-            model->m_pageCount = plan.pageCount();
-            parts.push_back({model, std::move(plan)});
-        }
+        const std::vector<JobWriter::Part> parts = JobWriter::plan(models);
         JobWriter::write(*first.m_services.backend, *target, parts);
+    });
+}
+
+void clsVirtualPrinter::previewUnprinted(const QList<clsVirtualPrinter*>& models)
+{
+    const StepOutcome told = runReported(procedure("SendToPrinterA1"), [] {
+        sayNoPrinter(QStringLiteral("Se muestra la vista previa; desde ella puede imprimir a un archivo PDF."));
+    });
+    if (told.ran())
+        PreviewA(models);
+}
+
+void clsVirtualPrinter::PreviewA(const QList<clsVirtualPrinter*>& models)
+{
+    if (models.isEmpty())
+        return;
+    for (clsVirtualPrinter* model : models)
+        model->m_paginated = 2;
+    runReported(procedure("PreviewA"), [&] {
+        JobPreview pages(JobWriter::plan(models));
+        models.first()->m_services.previewHost->show(pages);
     });
 }
 
@@ -347,8 +464,10 @@ void clsVirtualPrinter::printPlanned(const PrintTarget& target, bool positional)
 {
     const QString name = positional ? procedure("SendToPrinter") : procedure("SendToPrinterA");
     const std::optional<PrintTarget> chosen = resolve(target);
-    if (!chosen)
+    if (!chosen) {
+        sayNoPrinter();
         return;
+    }
     runReported(name, [&] {
         // A refused orientation: the strip printer reports it, the paginated one
         // prints in the printer's own orientation.

@@ -90,15 +90,20 @@ public:
 
     // Prints on the printer chosen by name (empty or unknown: the current
     // printer), paginated. Raises 10001 "Printer Error" for an orientation
-    // other than portrait or landscape.
+    // other than portrait or landscape. With no printer at all it says so and
+    // shows the pages in the preview, which can still print them to a file.
     void SendToPrinterA1(const QString& pPrinterName = {});
     // Sends several page models as one job, each paginated on its own page setup.
     static void SendToPrinterA1(const QList<clsVirtualPrinter*>& models, const QString& pPrinterName = {});
-    // Print requests of the preview: paginated, or page by page along the strip.
+    // Print requests of the preview: paginated, or page by page along the
+    // strip. A printer target with no printer at all is refused with a message.
     void SendToPrinterA(const PrintTarget& target);
     void SendToPrinter(const PrintTarget& target);
     void Preview();
     void PreviewA();
+    // Shows several page models one after another, each paginated on its own
+    // page setup; the preview's print request sends them as one job.
+    static void PreviewA(const QList<clsVirtualPrinter*>& models);
     // The page requests of a preview that outlives this call (a window shown
     // without waiting); the model must outlive them.
     std::unique_ptr<PreviewPages> previewPages();
@@ -121,6 +126,9 @@ public:
 private:
     class PreviewSession;
     class JobWriter;
+    class JobPreview;
+
+    static void previewUnprinted(const QList<clsVirtualPrinter*>& models);
 
     qint32 alignOffset(const QString& text, const StdFont& font, qint32 size, qint16 alignment) const;
     // Every output starts here: the base font falls back to the default one

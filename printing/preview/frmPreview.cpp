@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace nv {
 
@@ -66,6 +71,17 @@ QIcon printIcon()
     return QIcon(picture);
 }
 
+// Zoom steps: a quarter more or less each.
+constexpr double ZoomStep = 1.25;
+
+QAction* textAction(QToolBar* toolbar, const char* name, const QString& text, const QString& tip)
+{
+    QAction* action = toolbar->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(tip);
+    return action;
+}
+
 class StandardPrintServices {
 public:
     static PrintServices make()
@@ -111,6 +127,7 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
                    | Qt::WindowCloseButtonHint);
 
     auto* toolbar = new QToolBar(this);
+    m_toolbar = toolbar;
     toolbar->setObjectName(QStringLiteral("Toolbar1"));
     toolbar->setMovable(false);
     auto* printAction = toolbar->addAction(printIcon(), QString());
@@ -132,6 +149,7 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
     m_viewport->setFocusPolicy(Qt::StrongFocus);
 
     auto* navigation = new QFrame;
+    m_navigation = navigation;
     navigation->setObjectName(QStringLiteral("Frame1"));
     navigation->setFrameShape(QFrame::NoFrame);
     auto* row = new QHBoxLayout(navigation);
@@ -149,6 +167,26 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
     row->addWidget(navigationButton("cmdLast", RightBar, 3));
     row->addStretch();
 
+    toolbar->addSeparator();
+    connect(textAction(toolbar, "btnFitWidth", QStringLiteral("Ancho"), QStringLiteral("Ajustar al ancho de la página")),
+            &QAction::triggered, this, [this] { fitTo(Fit::Width); });
+    connect(textAction(toolbar, "btnFitPage", QStringLiteral("Página"), QStringLiteral("Ver la página completa")),
+            &QAction::triggered, this, [this] { fitTo(Fit::Page); });
+    connect(textAction(toolbar, "btnRealSize", QStringLiteral("100 %"), QStringLiteral("Tamaño real")),
+            &QAction::triggered, this, [this] {
+                m_fit = Fit::None;
+                setZoom(1.0);
+            });
+    connect(textAction(toolbar, "btnZoomOut", QStringLiteral("-"), QStringLiteral("Alejar (tecla -)")),
+            &QAction::triggered, this, [this] { zoomBy(-1); });
+    connect(textAction(toolbar, "btnZoomIn", QStringLiteral("+"), QStringLiteral("Acercar (tecla +)")),
+            &QAction::triggered, this, [this] { zoomBy(1); });
+    m_zoomText = new QLabel;
+    m_zoomText->setObjectName(QStringLiteral("lblZoom"));
+    m_zoomText->setMinimumWidth(m_zoomText->fontMetrics().horizontalAdvance(QStringLiteral(" 400 % ")));
+    m_zoomText->setAlignment(Qt::AlignCenter);
+    toolbar->addWidget(m_zoomText);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -157,9 +195,91 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
     layout->addWidget(navigation);
 
     setMinimumSize(twips(3264), twips(3264));
-    resize(twips(7860), twips(5130));
-
+    resize(firstSize());
+    layout->activate();
+    m_zoom = fittedZoom();
     drawPage();
+}
+
+QSize frmPreview::realPageSize() const
+{
+    return {qMax(1, qRound(m_pages.pageWidth() * logicalDpiX() / 1440.0)),
+            qMax(1, qRound(m_pages.pageHeight() * logicalDpiY() / 1440.0))};
+}
+
+// The page at its real size with the window's bars around it, within the
+// screen; at least the designed size.
+QSize frmPreview::firstSize() const
+{
+    const QScreen* shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int frame = 2 * m_viewport->frameWidth();
+    const QSize chrome(frame + m_viewport->verticalScrollBar()->sizeHint().width(),
+                       frame + m_viewport->horizontalScrollBar()->sizeHint().height()
+                           + m_toolbar->sizeHint().height() + m_navigation->sizeHint().height());
+    const QSize wanted = realPageSize() + chrome;
+    const QSize designed(twips(7860), twips(5130));
+    // The window frame of the desktop takes its part of the screen too.
+    const QSize most(room.width() * 95 / 100, room.height() * 90 / 100);
+    return wanted.expandedTo(designed).boundedTo(most);
+}
+
+double frmPreview::fittedZoom() const
+{
+    const QSize page = realPageSize();
+    const QSize room = m_viewport->maximumViewportSize()
+                       - QSize(m_viewport->verticalScrollBar()->sizeHint().width(), 0);
+    const double byWidth = double(room.width()) / page.width();
+    switch (m_fit) {
+    case Fit::Width: return byWidth;
+    case Fit::Page:
+        return std::min(double(m_viewport->maximumViewportSize().width()) / page.width(),
+                        double(m_viewport->maximumViewportSize().height()) / page.height());
+    case Fit::None: break;
+    }
+    return m_zoom;
+}
+
+void frmPreview::fitTo(Fit fit)
+{
+    m_fit = fit;
+    setZoom(fittedZoom());
+}
+
+void frmPreview::zoomBy(int steps)
+{
+    m_fit = Fit::None;
+    setZoom(m_zoom * std::pow(ZoomStep, steps));
+}
+
+void frmPreview::setZoom(double zoom)
+{
+    zoom = std::clamp(zoom, MinZoom, MaxZoom);
+    if (qFuzzyCompare(zoom, m_zoom) && !m_picture.isNull())
+        return;
+    m_zoom = zoom;
+    drawPage();
+}
+
+void frmPreview::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(1);
+        return;
+    case Qt::Key_Minus:
+        zoomBy(-1);
+        return;
+    default: QDialog::keyPressEvent(event);
+    }
+}
+
+void frmPreview::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_fit != Fit::None && !m_picture.isNull())
+        setZoom(fittedZoom());
 }
 
 QToolButton* frmPreview::navigationButton(const char* name, int shape, qint32 code)
@@ -184,20 +304,21 @@ void frmPreview::request(qint32 code)
 
 void frmPreview::drawPage()
 {
-    // Drawn once per request; scrolling and repainting only show the picture.
-    const double scaleX = logicalDpiX() / 1440.0;
-    const double scaleY = logicalDpiY() / 1440.0;
-    m_picture = QPixmap(qMax(1, qRound(m_pages.pageWidth() * scaleX)), qMax(1, qRound(m_pages.pageHeight() * scaleY)));
+    // Drawn once per request and zoom; scrolling and repainting only show the picture.
+    const QSize real = realPageSize();
+    m_picture = QPixmap(qMax(1, qRound(real.width() * m_zoom)), qMax(1, qRound(real.height() * m_zoom)));
     m_picture.fill(Qt::white);
     {
         QPainter painter(&m_picture);
         painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(double(m_picture.width()) / real.width(), double(m_picture.height()) / real.height());
         PainterSurface surface(painter, m_pages.leftMargin(), m_pages.topMargin());
         m_pages.drawCurrentPage(surface);
     }
     m_page->setPixmap(m_picture);
     m_page->resize(m_picture.size());
     m_pageNumber->setText(QString::number(m_pages.currentPage()));
+    m_zoomText->setText(QStringLiteral("%1 %").arg(qRound(m_zoom * 100)));
 }
 
 void frmPreview::print()

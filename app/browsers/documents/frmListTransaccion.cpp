@@ -5,6 +5,7 @@
 #include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/documents/common/BrowserSelection.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
@@ -497,6 +498,22 @@ void frmListTransaccion::PrintDocument()
                 bound->PRINT_DETALLE_SERIES_RANGOS(document);
         });
         if (printed.end == StepOutcome::Leave)
+            return;
+    }
+}
+
+void frmListTransaccion::PreviewDocument()
+{
+    const FormPreview toPreview;
+    DocumentEditor* bound = nullptr;
+    for (const QString& key : selectedKeys()) {
+        m_current = m_documents ? m_documents->Item(DocumentRows::control(key)) : nullptr;
+        if (!m_current)
+            continue;
+        if (!bound && !(bound = editor()))
+            return;
+        const TransaccionPtr document = m_current;
+        if (runReported(Window, [&] { bound->PrintItem(document); }).end == StepOutcome::Leave)
             return;
     }
 }

@@ -42,6 +42,8 @@ public:
     void Filter() override;
     void Totalizar() override;
     void PrintDocument() override;
+    bool hasPreviewDocument() const override { return true; }
+    void PreviewDocument() override;
 
     DocumentView view() const { return m_view; }
     // Fills the list of the open view from the window's state.

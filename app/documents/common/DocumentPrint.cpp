@@ -14,17 +14,27 @@ namespace {
 
 class StandardPrinter : public DocumentPrinter {
 public:
-    void printForm(const PrintedForm& form) override
-    {
-        forms::clsDEFPrintForms printer;
-        printer.setDatabase(form.database);
-        printer.setListDetalles(form.details);
-        printer.setListEncabezados(form.headers);
-        printer.setDesignForm(form.designForm);
-        printer.PrintForm();
-    }
+    void printForm(const PrintedForm& form) override { printerOf(form)->PrintForm(); }
+    void previewForm(const PrintedForm& form) override { printerOf(form)->PreviewForm(); }
     void preview(clsVirtualPrinter& pages) override { pages.PreviewA(); }
+
+private:
+    static std::unique_ptr<forms::clsDEFPrintForms> printerOf(const PrintedForm& form)
+    {
+        auto printer = std::make_unique<forms::clsDEFPrintForms>();
+        printer->setDatabase(form.database);
+        printer->setListDetalles(form.details);
+        printer->setListEncabezados(form.headers);
+        printer->setDesignForm(form.designForm);
+        return printer;
+    }
 };
+
+bool& formsToPreview()
+{
+    static bool previewing = false;
+    return previewing;
+}
 
 std::shared_ptr<DocumentPrinter>& installed()
 {
@@ -47,7 +57,17 @@ std::shared_ptr<DocumentPrinter> setDocumentPrinter(std::shared_ptr<DocumentPrin
 
 void printForm(const PrintedForm& form)
 {
-    current().printForm(form);
+    if (formsToPreview())
+        current().previewForm(form);
+    else
+        current().printForm(form);
+}
+
+FormPreview::FormPreview() : m_before(std::exchange(formsToPreview(), true)) {}
+
+FormPreview::~FormPreview()
+{
+    formsToPreview() = m_before;
 }
 
 void previewPages(clsVirtualPrinter& pages)

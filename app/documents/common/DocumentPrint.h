@@ -31,23 +31,40 @@ public:
     virtual ~DocumentPrinter() = default;
     // Prints the document on its layout.
     virtual void printForm(const PrintedForm& form) = 0;
+    // Shows the document on its layout in the preview.
+    virtual void previewForm(const PrintedForm& form) = 0;
     // Shows a laid-out page model in the modal preview; returns when it closes.
     virtual void preview(clsVirtualPrinter& pages) = 0;
 };
 
 // Installs `printer` (none: the program's own) and returns the one it replaces.
 std::shared_ptr<DocumentPrinter> setDocumentPrinter(std::shared_ptr<DocumentPrinter> printer);
-// Through the installed printer.
+// Through the installed printer; to its preview while a FormPreview lives.
 void printForm(const PrintedForm& form);
+
+// While it lives, the documents an editor prints go to the preview instead
+// of the printer: what a list's "Vista previa" shows.
+class FormPreview {
+public:
+    FormPreview();
+    ~FormPreview();
+    FormPreview(const FormPreview&) = delete;
+    FormPreview& operator=(const FormPreview&) = delete;
+
+private:
+    bool m_before;
+};
 void previewPages(clsVirtualPrinter& pages);
 
 // A printer that keeps what it is given, for tests of the print roads.
 class RecordingDocumentPrinter : public DocumentPrinter {
 public:
     void printForm(const PrintedForm& form) override { forms << form; }
+    void previewForm(const PrintedForm& form) override { previewedForms << form; }
     void preview(clsVirtualPrinter& pages) override;
 
     QList<PrintedForm> forms;
+    QList<PrintedForm> previewedForms;
     // The texts of each previewed page model, in item order.
     QList<QStringList> previews;
 };

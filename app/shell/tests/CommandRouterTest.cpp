@@ -4,6 +4,7 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/MenuTable.h"
 #include "app/shell/RecentFiles.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/tests/ShellTestSupport.h"
@@ -42,6 +43,8 @@ public:
     }
     void Totalizar() override { calls << QStringLiteral("Totalizar"); }
     void PrintDocument() override { calls << QStringLiteral("PrintDocument"); }
+    bool hasPreviewDocument() const override { return previews; }
+    void PreviewDocument() override { calls << QStringLiteral("PreviewDocument"); }
     bool hasCambiarNumero() const override { return renumbers; }
     void CambiarNumero() override
     {
@@ -53,6 +56,7 @@ public:
     int copies = 0;
     bool failFilter = false;
     bool renumbers = false;
+    bool previews = false;
 };
 
 class CommandRouting : public testing::Test {
@@ -158,6 +162,23 @@ TEST_F(CommandRouting, RenumberingIsSilentWhereItIsMissingOrFails)
     router.RouteCommand(QStringLiteral("Filtrar"));
     ASSERT_EQ(env.errors->reports().size(), 1);
     EXPECT_EQ(env.errors->reports().first().procedure, QStringLiteral("frmMainSystem"));
+}
+
+// The toolbar's "Imprimir" and "Vista previa" reach the active list window;
+// a window with nothing to preview is left alone.
+TEST_F(CommandRouting, ToolbarPrintAndPreviewReachTheListWindow)
+{
+    QHash<QString, QString> words;
+    for (const ToolbarEntry& button : toolbarEntries())
+        words.insert(button.key, button.word);
+    auto* list = addChild<FakeListWindow>();
+    router.RouteCommand(words.value(QStringLiteral("Vista previa")));
+    EXPECT_TRUE(list->calls.isEmpty());
+    list->previews = true;
+    router.RouteCommand(words.value(QStringLiteral("Vista previa")));
+    router.RouteCommand(words.value(QStringLiteral("Imprimir")));
+    EXPECT_EQ(list->calls, (QStringList{QStringLiteral("PreviewDocument"), QStringLiteral("PrintDocument")}));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
 TEST_F(CommandRouting, RepairTellsTheResultOfTheChosenFile)

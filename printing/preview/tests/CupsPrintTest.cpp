@@ -110,6 +110,14 @@ public:
         return {};
     }
 
+    // Stops the queue as an administrator does; empty on success.
+    QString stopQueue() const
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("cupsdisable"), {QStringLiteral("/usr/sbin")});
+        return tool.isEmpty() ? QStringLiteral("cupsdisable is not installed")
+                              : run(tool, {QStringLiteral("-h"), m_socket, Queue});
+    }
+
     const QString& socket() const { return m_socket; }
     const QString& output() const { return m_output; }
 
@@ -183,6 +191,15 @@ TEST(CupsPrinting, TwoPageModelReachesThePdfQueue)
     EXPECT_EQ(pdf.word(QStringLiteral("Segunda"))->page, 2);
     EXPECT_NEAR(pdf.word(QStringLiteral("Segunda"))->left * 20, 1720, 60);
     EXPECT_NEAR(pdf.word(QStringLiteral("Segunda"))->top * 20, 1440, 60);
+
+    // A stopped printer takes no job in silence: the person is told.
+    ASSERT_TRUE(cups.stopQueue().isEmpty());
+    auto reporter = std::make_shared<RecordingErrorReporter>();
+    ErrorReporterScope reporterScope{reporter};
+    printer.SendToPrinterA1();
+    ASSERT_EQ(reporter->reports().size(), 1);
+    EXPECT_TRUE(reporter->reports().first().description.contains(QStringLiteral("detenida")))
+        << reporter->reports().first().description.toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +71,8 @@ TEST_F(PreviewWindow, NavigatesThePages)
         EXPECT_NE(shown[2], shown[3]);
         EXPECT_EQ(shown[0], shown[1]);
         EXPECT_EQ(shown[3], shown[6]);
-        // The page is shown at its real size and the bars span it.
+        // At real size the page has its size on the screen and the bars span it.
+        window.findChild<QAction*>(QStringLiteral("btnRealSize"))->trigger();
         auto* picture = window.findChild<QLabel*>(QStringLiteral("Picture2"));
         EXPECT_EQ(picture->width(), qRound(12240 * window.logicalDpiX() / 1440.0));
         auto* bar = window.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
@@ -80,6 +82,48 @@ TEST_F(PreviewWindow, NavigatesThePages)
     printer->PreviewA();
     EXPECT_EQ(host->shown, 1);
     EXPECT_EQ(printer->currentPage(), 2);
+}
+
+// The window opens large enough to read a page on the screen it is on, the
+// page's width fitted; fit page shows all of it; + and - zoom by steps within
+// bounds, by key and by button.
+TEST_F(PreviewWindow, OpensReadableAndZooms)
+{
+    auto printer = threePages();
+    host->script = [&](PreviewPages& pages) {
+        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        window.show();
+        const QRect room = window.screen()->availableGeometry();
+        const QSize real(qRound(12240 * window.logicalDpiX() / 1440.0), qRound(15840 * window.logicalDpiY() / 1440.0));
+        EXPECT_GE(window.width(), std::min(real.width(), room.width() * 9 / 10));
+        EXPECT_GE(window.height(), room.height() * 85 / 100);
+        auto* viewport = window.findChild<QScrollArea*>(QStringLiteral("Picture1"));
+        auto* picture = window.findChild<QLabel*>(QStringLiteral("Picture2"));
+        EXPECT_LE(picture->width(), viewport->viewport()->width());
+        EXPECT_GE(picture->width(), viewport->viewport()->width() * 9 / 10);
+
+        window.findChild<QAction*>(QStringLiteral("btnFitPage"))->trigger();
+        EXPECT_LE(picture->width(), viewport->viewport()->width());
+        EXPECT_LE(picture->height(), viewport->viewport()->height());
+        EXPECT_GE(picture->height(), viewport->viewport()->height() * 9 / 10);
+
+        const double fitted = window.zoom();
+        QTest::keyClick(&window, Qt::Key_Plus);
+        EXPECT_DOUBLE_EQ(window.zoom(), fitted * 1.25);
+        QTest::keyClick(&window, Qt::Key_Minus);
+        QTest::keyClick(&window, Qt::Key_Minus);
+        EXPECT_DOUBLE_EQ(window.zoom(), fitted / 1.25);
+        for (int i = 0; i < 20; ++i)
+            window.findChild<QAction*>(QStringLiteral("btnZoomOut"))->trigger();
+        EXPECT_DOUBLE_EQ(window.zoom(), frmPreview::MinZoom);
+        for (int i = 0; i < 20; ++i)
+            window.findChild<QAction*>(QStringLiteral("btnZoomIn"))->trigger();
+        EXPECT_DOUBLE_EQ(window.zoom(), frmPreview::MaxZoom);
+        EXPECT_EQ(picture->width(), qRound(real.width() * frmPreview::MaxZoom));
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblZoom"))->text(), QStringLiteral("400 %"));
+    };
+    printer->PreviewA();
+    EXPECT_EQ(host->shown, 1);
 }
 
 TEST_F(PreviewWindow, OnePageModelAndEmptyModel)

@@ -1,5 +1,6 @@
 #include "printing/preview/tests/PreviewFixture.h"
 
+#include "platform/prompts/ScriptedPrompter.h"
 #include "runtime/NvError.h"
 #include "testsupport/QtPrinters.h"
 
@@ -21,15 +22,51 @@ protected:
     const RecordedJob& job(size_t i) const { return (*backend->jobs)[i]; }
 };
 
-TEST_F(Printing, WithoutPrintersNothingPrintsAndNothingIsSaid)
+// With no printer (no print server, or none installed) nothing fails in
+// silence: a document print says so and shows its pages in the preview, whose
+// print request still writes a PDF file; a print request from the preview to
+// a printer says so and sends nothing.
+TEST_F(Printing, WithoutPrintersThePersonIsToldAndSeesThePages)
 {
-    auto printer = twoPageModel();
-    printer->SendToPrinter(PrintTarget{});
-    EXPECT_EQ(printer->paginated(), 0);
-    printer->SendToPrinterA1(QStringLiteral("Oficina"));
-    EXPECT_EQ(printer->paginated(), 2);
-    printer->SendToPrinterA(PrintTarget{});
-    EXPECT_EQ(jobCount(), 0u);
+    auto prompts = std::make_shared<ScriptedPrompter>();
+    PrompterScope promptScope{prompts};
+    auto first = twoPageModel();
+    auto second = letterPrinter();
+    second->Display(QStringLiteral("tres"), 720, 1000);
+    QStringList shown;
+    host->script = [&](PreviewPages& pages) {
+        EXPECT_EQ(pages.pageCount(), 3);
+        for (qint32 code : {0, 2, 2}) {
+            pages.loadPage(code);
+            RecordingSurface surface;
+            pages.drawCurrentPage(surface);
+            shown << surface.ops.filter(QStringLiteral("T ")).join(QLatin1Char(';'));
+        }
+        EXPECT_FALSE(pages.loadPage(2));
+        prompts->thenAnswer(Prompter::Answer::Ok);
+        pages.sendPrint(PrintTarget{QStringLiteral("Oficina"), {}, 1});
+        pages.sendPrint(PrintTarget{{}, QStringLiteral("/tmp/documento.pdf"), 1});
+    };
+    prompts->thenAnswer(Prompter::Answer::Ok);
+    clsVirtualPrinter::SendToPrinterA1(QList<clsVirtualPrinter*>{first.get(), second.get()});
+
+    EXPECT_EQ(host->shown, 1);
+    EXPECT_EQ(first->paginated(), 2);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("T 1000,720 uno"), QStringLiteral("T 1000,720 dos"),
+                                  QStringLiteral("T 1000,720 tres")}));
+    ASSERT_EQ(prompts->asked().size(), 2);
+    for (const auto& question : prompts->asked())
+        EXPECT_TRUE(question.text.startsWith(QStringLiteral("No hay una impresora disponible"))) << question.text.toStdString();
+    EXPECT_TRUE(prompts->asked().first().text.contains(QStringLiteral("PDF")));
+    ASSERT_EQ(jobCount(), 1u);
+    EXPECT_EQ(job(0).target.outputFile, QStringLiteral("/tmp/documento.pdf"));
+    EXPECT_EQ(job(0).pages.size(), 3u);
+    EXPECT_TRUE(job(0).ended);
+
+    prompts->thenAnswer(Prompter::Answer::Ok);
+    first->SendToPrinterA(PrintTarget{});
+    EXPECT_EQ(prompts->asked().size(), 3);
+    EXPECT_EQ(jobCount(), 1u);
     EXPECT_TRUE(reporter->reports().isEmpty());
 }
 

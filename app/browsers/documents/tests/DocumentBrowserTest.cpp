@@ -8,6 +8,7 @@
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/browsers/frmdlgFilter.h"
 #include "app/documents/common/BrowserSelection.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
@@ -71,9 +72,11 @@ public:
     {
         calls << QStringLiteral("ChangeHeader:") + document->Numero().trimmed();
     }
+    // Prints a form for the document, so the test sees where forms go.
     void PrintItem(const TransaccionPtr& document) override
     {
         calls << QStringLiteral("Print:") + document->Numero().trimmed();
+        printForm(PrintedForm{{}, document->Numero().trimmed(), {}, {}});
     }
     bool hasCambiarNumero() const override { return m_inventory; }
     void CambiarNumero(const TransaccionPtr& document) override
@@ -545,6 +548,29 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     env.prompter->thenAnswer(Prompter::Answer::No);
     list->PrintDocument();
     EXPECT_TRUE(editor->calls.isEmpty());
+}
+
+// "Vista previa" shows every selected document's form in the preview, without
+// a question and without the printer; printing afterwards prints again.
+TEST_F(DocumentBrowserTest, PreviewShowsTheSelectedFormsWithoutPrinting)
+{
+    auto printer = std::make_shared<RecordingDocumentPrinter>();
+    const auto before = setDocumentPrinter(printer);
+    auto editor = std::make_shared<StandInEditor>(true);
+    DocumentEditors::add(DocumentView::Inventory, [editor] { return editor.get(); });
+    stored(QStringLiteral("I1"), QStringLiteral("125"), QDate(year, 3, 2), 10);
+    frmListTransaccion* list = openFromMenu("mnuMovTransacciones");
+    selectAll(*list);
+    ASSERT_TRUE(list->hasPreviewDocument());
+    list->PreviewDocument();
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_EQ(printer->previewedForms.size(), list->selectedKeys().size());
+    EXPECT_TRUE(printer->forms.isEmpty());
+    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::No);
+    list->PrintDocument();
+    EXPECT_EQ(printer->forms.size(), list->selectedKeys().size());
+    EXPECT_EQ(printer->previewedForms.size(), list->selectedKeys().size());
+    setDocumentPrinter(before);
 }
 
 TEST_F(DocumentBrowserTest, FilterNarrowsOneFillAndTotalsReadTheSelectedHeaders)

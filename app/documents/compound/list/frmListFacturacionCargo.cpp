@@ -2,6 +2,7 @@
 
 #include "app/browsers/PeriodTabs.h"
 #include "app/documents/common/DocumentEditor.h"
+#include "app/documents/common/DocumentPrint.h"
 #include "app/documents/compound/core/CompoundEditor.h"
 #include "app/documents/compound/core/CompoundPrint.h"
 #include "app/shell/AppClipboard.h"
@@ -161,6 +162,17 @@ void frmListFacturacionCargo::PrintDocument()
 {
     if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir"), QString()))
         return;
+    printSelected();
+}
+
+void frmListFacturacionCargo::PreviewDocument()
+{
+    const FormPreview toPreview;
+    printSelected();
+}
+
+void frmListFacturacionCargo::printSelected()
+{
     if (!m_bundles)
         return;
     clsTransacciones& documents = clsTransacciones::of(m_bundles->yearContext());

@@ -39,6 +39,8 @@ public:
     void Filter() override {}
     void Totalizar() override {}
     void PrintDocument() override;
+    bool hasPreviewDocument() const override { return true; }
+    void PreviewDocument() override;
     void FillList() override;
 
     CompoundListSelection selection() const;
@@ -49,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Prints each selected bundle as stored.
+    void printSelected();
     // The editor; none (after the placeholder message) while none is registered.
     CompoundEditor* editor() const;
     // The bundle of the selected row, read anew; none without one.

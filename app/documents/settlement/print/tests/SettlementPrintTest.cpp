@@ -29,6 +29,7 @@ namespace {
 class DumpingPrinter : public DocumentPrinter {
 public:
     void printForm(const PrintedForm&) override { ++forms; }
+    void previewForm(const PrintedForm&) override { ++forms; }
     void preview(clsVirtualPrinter& pages) override { previews << test::pageDump(pages); }
 
     int forms = 0;
