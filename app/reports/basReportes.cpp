@@ -4,6 +4,7 @@
 #include "app/reports/addons/AddonDialogPresenter.h"
 #include "app/reports/dialogs/ReportParamDialog.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/MenuTable.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/Targets.h"
@@ -178,6 +179,20 @@ report::CompanyFacts companyFacts(const MainSystem& state)
     return f;
 }
 
+namespace {
+
+// The caption of the menu item that runs the report, without its access key.
+QString menuName(const QString& reportName)
+{
+    for (const MenuEntry& entry : menuEntries()) {
+        if (entry.command == MenuEntry::Command::Code && entry.text == reportName)
+            return QString(entry.caption).remove(QLatin1Char('&')).trimmed();
+    }
+    return {};
+}
+
+}  // namespace
+
 void RunReport(const QString& ReportName, QWidget* owner)
 {
     const MainSystem& state = basMainSystem();
@@ -188,7 +203,8 @@ void RunReport(const QString& ReportName, QWidget* owner)
                              output, [](const QString&) {
                                  prompter()->message(TargetRegistry::PlaceholderText, QString(),
                                                      Prompter::Icon::Information);
-                             }};
+                             },
+                             menuName(ReportName)};
     report::runReport(ReportName, run);
 }
 

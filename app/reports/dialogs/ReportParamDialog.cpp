@@ -415,7 +415,7 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     auto* window = new ParamWindow(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_window = window;
     window->setObjectName(m_spec.name);
-    window->setWindowTitle(m_spec.caption);
+    window->setWindowTitle(m_title.isEmpty() ? m_spec.caption : m_title);
 
     auto* inputs = new QVBoxLayout;
     QList<QWidget*> focusOrder;

@@ -32,6 +32,8 @@ public:
     ReportParamDialog(DialogSpec spec, DialogContext context);
     ~ReportParamDialog() override;
 
+    // The report's name replaces the designed caption from the next showing on.
+    void setTitle(const QString& title) override { m_title = title; }
     void showModal() override;
     qint16 choice() const override { return m_choice; }
     const clsParameters& Parameters() const override { return m_parameters; }
@@ -50,6 +52,7 @@ private:
 
     DialogSpec m_spec;
     DialogContext m_context;
+    QString m_title;
     qint16 m_choice = 0;
     clsParameters m_parameters;
     QPointer<QDialog> m_window;

@@ -57,10 +57,10 @@ protected:
 
     void SetUp() override { registerReportDialogs(registry, fakeContext()); }
 
-    void run(const QString& name, report::ReportOutput& output)
+    void run(const QString& name, report::ReportOutput& output, const QString& title = {})
     {
         report::CatalogueRun r{registry, components, context(), {}, output,
-                               [this](const QString& entry) { unavailable << entry; }};
+                               [this](const QString& entry) { unavailable << entry; }, title};
         report::runReport(name, r);
     }
 };
@@ -81,13 +81,18 @@ TEST_F(ReportDialogMenuTest, EveryMenuItemOpensItsDialogAndEscPreparesNothing)
             continue;
         SCOPED_TRACE(item.text.toStdString());
         QString shown;
-        whenShown(shown, [](QDialog& w) {
+        QString title;
+        whenShown(shown, [&title](QDialog& w) {
+            title = w.windowTitle();
             QWidget* focus = w.focusWidget();
             QTest::keyClick(focus ? focus : &w, Qt::Key_Escape);
         });
         report::test::RecordingOutput output;
-        run(item.text, output);
+        // The dialog carries the name of the report the person chose.
+        const QString name = QString(item.caption).remove(u'&').trimmed();
+        run(item.text, output, name);
         EXPECT_EQ(shown, entry->dialog);
+        EXPECT_EQ(title, name);
         EXPECT_FALSE(output.previewed);
         if (!reached.contains(shown))
             reached << shown;
