@@ -16,8 +16,15 @@ namespace {
 constexpr qint32 DefaultWidth = 1400;
 constexpr qint32 TitleHeight = 280;
 constexpr qint32 RuleHeight = 60;
-// Twips of an average character of the body font, to tell long captions.
-constexpr qint32 AverageCharWidth = 95;
+// About the width of a caption in the body font, to tell long captions:
+// capitals are wider than the rest.
+qint32 captionWidth(const QString& caption)
+{
+    qint32 width = 0;
+    for (const QChar c : caption)
+        width += c.isUpper() ? 115 : c.isSpace() || c.isPunct() ? 50 : 90;
+    return width;
+}
 
 NvError layoutError(const QString& name, const QString& what)
 {
@@ -229,7 +236,8 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
 {
     LayoutSection s{SectionKind::PageHeader, QStringLiteral("NVPHeader"), -1, 0, {}};
     const QStringList titles = d.value(QLatin1String("titles")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const qint32 side = 2400;
+    // The right column holds "Página: n / N"; the titles take the rest.
+    const qint32 side = 1500;
     qint32 y = 0;
     auto centred = [&](const QString& letter, const char* name, bool big) {
         if (!titles.contains(letter))
@@ -259,10 +267,10 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
     }
     // The right column: page number, date of printing, issue date.
     qint32 right = 0;
-    s.controls.push_back(label(QStringLiteral("lblPagina"), QStringLiteral("Página:"), width - side, right, 900,
+    s.controls.push_back(label(QStringLiteral("lblPagina"), QStringLiteral("Página:"), width - side, right, 700,
                                Align::Left));
-    s.controls.push_back(label(QStringLiteral("lblPaginas"), QStringLiteral("%p / %P"), width - side + 900, right,
-                               side - 900, Align::Right));
+    s.controls.push_back(label(QStringLiteral("lblPaginas"), QStringLiteral("%p / %P"), width - side + 700, right,
+                               side - 700, Align::Right));
     right += LineHeight;
     if (titles.contains(QLatin1String("D"))) {
         s.controls.push_back(label(QStringLiteral("lblFecha"), QStringLiteral("%D"), width - 2 * side, right,
@@ -299,7 +307,7 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
         if (c.caption.isEmpty())
             continue;
         LayoutControl caption = label({}, c.caption, c.x, y, c.width, c.align);
-        caption.grows = c.caption.size() * AverageCharWidth > c.width;
+        caption.grows = captionWidth(c.caption) > c.width;
         twoLines = twoLines || caption.grows;
         s.controls.push_back(caption);
     }

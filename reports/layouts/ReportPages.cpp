@@ -173,9 +173,9 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
                 pieces.push_back(rule);
                 continue;
             }
-            // A gap before the next column.
+            // A gap before the next column, scaled with it.
             if (item.align == Align::Right)
-                width = std::max(0, width - ColumnGap);
+                width = std::max(0, width - qRound(ColumnGap * k));
             Style& style = *fontOf(item);
             QStringList lines = item.text.split(QLatin1Char('\n'));
             if (item.grows && lines.size() == 1 && widthOf(style, item.text) > width)
@@ -190,9 +190,14 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
                 // Measured once: cut to its box, then placed by its alignment.
                 double measured = widthOf(style, piece.text);
                 if (measured > width && width > 0) {
+                    // Characters differ in width: a cut in proportion may still not fit.
                     piece.text = piece.text.left(qsizetype(double(piece.text.size()) * double(width) / measured));
-                    piece.cut = true;
                     measured = measurer.width(*style.font, piece.text);
+                    while (measured > width && !piece.text.isEmpty()) {
+                        piece.text.chop(1);
+                        measured = measurer.width(*style.font, piece.text);
+                    }
+                    piece.cut = true;
                 }
                 piece.down = placed.y + i * LineHeight;
                 piece.font = style.font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/preview/VirtualPrinterTypes.h"
 #include "reports/layouts/ReportBands.h"
 
 #include <QDate>

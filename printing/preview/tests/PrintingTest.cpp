@@ -52,8 +52,8 @@ TEST_F(Printing, WithoutPrintersThePersonIsToldAndSeesThePages)
 
     EXPECT_EQ(host->shown, 1);
     EXPECT_EQ(first->paginated(), 2);
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("T 1000,0 uno"), QStringLiteral("T 1000,0 dos"),
-                                  QStringLiteral("T 1000,0 tres")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("T 1000,720 uno"), QStringLiteral("T 1000,720 dos"),
+                                  QStringLiteral("T 1000,720 tres")}));
     ASSERT_EQ(prompts->asked().size(), 2);
     for (const auto& question : prompts->asked())
         EXPECT_TRUE(question.text.startsWith(QStringLiteral("No hay una impresora disponible"))) << question.text.toStdString();

@@ -120,10 +120,10 @@ TEST_F(FamilyBandsTest, TheLandscapePurchaseBookRunsOverPagesWithItsHeaderOnEach
     const QStringList secondPage = dump.mid(dump.indexOf(QStringLiteral("page 2/3")), 6);
     EXPECT_EQ(secondPage.join(QLatin1Char('\n')).toStdString(),
               "page 2/3\n"
-              "0 2400 Mi Tienda\n"
-              "280 2400 LIBRO DE COMPRAS   NRC: 1234-5\n"
-              "0 13250 Página:\n"
-              "0 14150 2 / 3\n"
+              "0 1500 Mi Tienda\n"
+              "280 1500 LIBRO DE COMPRAS   NRC: 1234-5\n"
+              "0 14500 Página:\n"
+              "0 15200 2 / 3\n"
               "1310 0 ----");
     EXPECT_TRUE(dumpPages(pages).contains(QStringLiteral("0614-120376-101-3")));
     EXPECT_TRUE(dumpPages(pages).contains(QStringLiteral("IVA Percibido")));

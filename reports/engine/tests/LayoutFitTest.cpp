@@ -19,7 +19,7 @@ namespace {
 
 // Longer than any name column holds: those texts are cut to their box.
 const QString LongName = QStringLiteral("COMERCIALIZADORA INTERNACIONAL DEL PACIFICO Y DEL NORTE, S.A. DE C.V.");
-const QString CompanyName = QStringLiteral("DISTRIBUIDORA COMERCIAL EL SALVADOR, S.A. DE C.V.");
+const QString CompanyName = QStringLiteral("DISTRIBUIDORA COMERCIAL DEL SUR, S.A. DE C.V.");
 
 // The format the layout gives a column, from any control that reads it.
 QString formatOf(const ReportLayout& layout, const QString& field)
@@ -39,12 +39,17 @@ QString formatOf(const ReportLayout& layout, const QString& field)
 Value hardValue(const ReportLayout& layout, const QString& field, int row)
 {
     const QString format = formatOf(layout, field);
+    if (format.contains(QLatin1String(".000"))) {
+        // Unit costs and prices: four decimals, hundreds of thousands.
+        static const char* const prices[] = {"123456.7891", "98765.4321", "-23456.7891"};
+        return Value(*Currency::parse(QString::fromLatin1(prices[row % 3])));
+    }
     if (format.contains(QLatin1Char('#'))) {
         static const char* const amounts[] = {"1234567.89", "987654.32", "-234567.89"};
         return Value(*Currency::parse(QString::fromLatin1(amounts[row % 3])));
     }
     if (format == QLatin1String("0"))
-        return Value(qint64(12345 + row));
+        return Value(qint64(1234 + row));
     if (format.contains(QLatin1String("dd")) || field.contains(QLatin1String("fecha"), Qt::CaseInsensitive))
         return Value(QDate(2026, 12, 28));
     if (format.contains(QLatin1Char('&')))
@@ -89,6 +94,7 @@ bool overlap(qint32 from1, qint32 to1, qint32 from2, qint32 to2)
 struct Subject {
     QString layout;
     PageOrientation orientation;
+    QString title;
 };
 
 // Every layout the catalogue prints with, in the orientation it prints in.
@@ -103,8 +109,11 @@ QList<Subject> subjects()
             const bool known = std::any_of(out.begin(), out.end(), [&](const Subject& s) {
                 return s.layout == name && s.orientation == orientation;
             });
+            CompanyFacts facts;
+            facts.nrc = QStringLiteral("123456-7");
+            facts.legalBook = QStringLiteral("LIBRO DIARIO MAYOR AUTORIZADO");
             if (!name.isEmpty() && !known)
-                out.append({name, orientation});
+                out.append({name, orientation, entryTitle(entry, facts)});
         }
     }
     return out;
@@ -120,7 +129,7 @@ protected:
         ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), subject.layout);
         const QString header = QStringLiteral("NVPHeader");
         layout.setCaption(header, QStringLiteral("sNombreEmpresa"), CompanyName);
-        layout.setCaption(header, QStringLiteral("sNombreReporte"), QStringLiteral("LIBRO DE VENTAS CONTRIBUYENTES     NRC: 123456-7"));
+        layout.setCaption(header, QStringLiteral("sNombreReporte"), subject.title);
         layout.setCaption(header, QStringLiteral("sEncabezado"), QStringLiteral("Del 01/12/2026 al 31/12/2026"));
         for (const char* name : {"Etiqueta1", "Etiqueta2", "Etiqueta3"})
             layout.setCaption(header, QString::fromLatin1(name), QStringLiteral("Periodo: 01/12/2026 Al 31/12/2026"));

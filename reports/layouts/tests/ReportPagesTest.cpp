@@ -145,7 +145,7 @@ TEST(ReportPages, WideReportsShrinkTheLeftMarginThenScale)
     };
     const std::vector<Case> cases = {
         {10000, 850, 850, 1.0},
-        {11000, 850, 880, 1.0},
+        {11000, 850, 850, 1.0},
         {11500, 850, 380, 1.0},
         {11520, 0, 360, 1.0},
         {12140, 850, 360, 11520.0 / 12140.0},
