@@ -2,6 +2,7 @@
 
 #include "app/browsers/RecordListWindow.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/WindowPlacement.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "controls/widgets/Twips.h"
@@ -102,6 +103,8 @@ void BrowserWindow::resizeTwips(int width, int height)
     if (m_sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
         return;
     m_sub->resize(m_sub->size() - size() + wanted);
+    // Grown after the area placed it: its bottom tabs stay on the screen.
+    WindowPlacement::fitIntoArea(*m_sub);
 }
 
 void BrowserWindow::widenFor(QWidget* strip)
@@ -114,8 +117,11 @@ void BrowserWindow::widenFor(QWidget* strip)
         return;
     int width = frame->width() + missing;
     if (m_sub && m_sub->mdiArea())
-        width = std::min(width, m_sub->mdiArea()->viewport()->width() - m_sub->x());
+        width = std::min(width, m_sub->mdiArea()->viewport()->width());
     frame->resize(std::max(width, frame->width()), frame->height());
+    // Moved left rather than cut at the area's edge.
+    if (m_sub)
+        WindowPlacement::fitIntoArea(*m_sub);
 }
 
 QStringList BrowserWindow::selectedKeys() const

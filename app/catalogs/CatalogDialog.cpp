@@ -52,8 +52,8 @@ CatalogDialog::CatalogDialog(const Look& look, QWidget* parent) : EditorFrame(pa
     m_buttons = new QBoxLayout(look.buttonsBeside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (!look.buttonsBeside)
         m_buttons->addStretch();
-    QPushButton* save = addButton(QStringLiteral("Command1"), QStringLiteral("Guardar"));
-    QPushButton* close = addButton(QStringLiteral("Command2"), QStringLiteral("Cerrar"));
+    QPushButton* save = addButton(QStringLiteral("Command1"), QStringLiteral("&Guardar"));
+    QPushButton* close = addButton(QStringLiteral("Command2"), QStringLiteral("&Cerrar"));
     connect(save, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { saveThroughGate(); }); });
     connect(close, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
 
@@ -296,16 +296,6 @@ void CatalogDialog::restoreItem()
 void CatalogDialog::discard()
 {
     restoreItem();
-}
-
-bool CatalogDialog::isWindowKey(const QKeyEvent* event) const
-{
-    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-}
-
-void CatalogDialog::windowKey(QKeyEvent*)
-{
-    // Esc does nothing here: the dialog has no cancel button.
 }
 
 void CatalogDialog::closeEvent(QCloseEvent* event)

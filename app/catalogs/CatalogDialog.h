@@ -24,9 +24,9 @@ namespace nv {
 //   Remove asks first; each returns once the window is hidden again.
 // - Edit keeps a copy of the item: a refused or failed save, and a discard,
 //   put it back, so the collection's cache always equals its row.
-// - Enter moves on, never saves; Esc does nothing; Ctrl+G saves. "Cerrar" and
-//   the close box ask about changes first; the close box also ends the
-//   window, so the next call gets a fresh one.
+// - Enter moves on, never saves (on a button it presses the button); Ctrl+G
+//   saves. Esc, "Cerrar" and the close box ask about changes first; the close
+//   box also ends the window, so the next call gets a fresh one.
 // - The rights checked are those of the user logged in to the company that
 //   owns the collection.
 class CatalogDialog : public EditorFrame {
@@ -105,8 +105,6 @@ protected:
 
     bool save() override;
     void discard() override;
-    bool isWindowKey(const QKeyEvent* event) const override;
-    void windowKey(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -92,7 +92,7 @@ frmOpenEfectivos::frmOpenEfectivos(QWidget* parent)
     // Credit cards are shown, never chosen here.
     m_kind[2]->setEnabled(false);
     setBottomLeft(inColumn(widgets(m_kind)));
-    QPushButton* form = addButton(QStringLiteral("cmdFormulario"), QStringLiteral("Formulario"));
+    QPushButton* form = addButton(QStringLiteral("cmdFormulario"), QStringLiteral("&Formulario"));
     // The code the item holds, so a new account's form can be drawn before it is saved.
     connect(form, &QPushButton::clicked, this,
             [this] { designPrintForm(this, collection().yearContext(), QStringLiteral("00") + item().Efectivo()); });

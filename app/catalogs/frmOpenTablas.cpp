@@ -5,6 +5,7 @@
 #include "app/catalogs/frmOpenTipoTransacciones.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/company/clsAnno.h"
@@ -139,10 +140,10 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     left->addWidget(frame);
 
     auto* buttons = new QVBoxLayout;
-    const QList<std::pair<QString, QString>> captions{{QStringLiteral("Command1"), QStringLiteral("Adicionar")},
-                                                      {QStringLiteral("Command2"), QStringLiteral("Editar")},
-                                                      {QStringLiteral("Command3"), QStringLiteral("Eliminar")},
-                                                      {QStringLiteral("Command4"), QStringLiteral("Cerrar")}};
+    const QList<std::pair<QString, QString>> captions{{QStringLiteral("Command1"), QStringLiteral("&Adicionar")},
+                                                      {QStringLiteral("Command2"), QStringLiteral("&Editar")},
+                                                      {QStringLiteral("Command3"), QStringLiteral("E&liminar")},
+                                                      {QStringLiteral("Command4"), QStringLiteral("&Cerrar")}};
     QList<QPushButton*> made;
     for (const auto& [name, caption] : captions) {
         auto* button = new QPushButton(caption);
@@ -168,6 +169,7 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
+    addTabSwitchKeys(*m_tabs, *this);
 }
 
 frmOpenTablas::~frmOpenTablas() = default;

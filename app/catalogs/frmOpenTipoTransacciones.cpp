@@ -137,7 +137,7 @@ frmOpenTipoTransacciones::frmOpenTipoTransacciones(QWidget* parent)
     columnsLayout->addLayout(right);
     addSection(columns);
 
-    QPushButton* form = addButton(QStringLiteral("Command3"), QStringLiteral("Formulario"));
+    QPushButton* form = addButton(QStringLiteral("Command3"), QStringLiteral("&Formulario"));
     connect(form, &QPushButton::clicked, this,
             [this] { designPrintForm(this, collection().yearContext(), item().Codigo()); });
 

@@ -8,6 +8,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
@@ -116,10 +117,22 @@ bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user)
 
 void ImportData() {}
 
+const QString NoCommissionPlansText =
+    QStringLiteral("Los planes de comisiones no forman parte de Norvanta: este sistema no tiene planes de comisiones.");
+
 void registerGateTargets()
 {
     TargetRegistry& targets = targetRegistry();
     targets.add(target::ImportData, [](const TargetCall&) { ImportData(); });
+    // The commission-plan component belongs to another product: its menu
+    // entries say so rather than promise a part still to come.
+    for (const QString& commission : {target::ComisionesSetup, target::ComisionResumenVendedor,
+                                      target::ComisionDetalleVendedor, target::ComisionLineaPorcentaje,
+                                      target::ComisionLineaPorcentajeResumen}) {
+        targets.add(commission, [](const TargetCall&) {
+            prompter()->message(NoCommissionPlansText, QString(), Prompter::Icon::Information);
+        });
+    }
 }
 
 }  // namespace nv

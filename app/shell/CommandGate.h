@@ -27,7 +27,11 @@ bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user);
 // Importing has no effect.
 void ImportData();
 
-// Registers the targets the shell itself serves among the gate's codes: import.
+// What the commission-plan commands answer: the system has no commission plans.
+extern const QString NoCommissionPlansText;
+
+// Registers the targets the shell itself serves among the gate's codes:
+// import, and the commission-plan commands, which say the system has none.
 void registerGateTargets();
 
 }  // namespace nv

@@ -288,7 +288,7 @@ QList<Entry> makeMenus()
     entries << editAndCatalogMenus() << movementAndToolMenus();
     entries << menu("", "Reportes", "&Reportes", Company);
     entries << accountingReports() << salesAndAccountReports() << taxInventoryAndGeneralReports();
-    entries << menu("", "Ventanas", "Ventanas", Company) << window("Ventanas", "mnuWinCascada", "Cascada")
+    entries << menu("", "Ventanas", "&Ventanas", Company) << window("Ventanas", "mnuWinCascada", "Cascada")
             << window("Ventanas", "mnuWinTile", "Mosaico") << separator("Ventanas", "mnuVenSep1")
             // Shown so that the calculator and its key are reachable.
             << window("Ventanas", "mnuVenCalculadora", "Calculadora", "Ctrl+F1");

@@ -14,11 +14,13 @@
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "app/shell/UserTracker.h"
+#include "app/shell/WindowPlacement.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/WorkstationConfig.h"
 #include "app/shell/basContabilidad.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/tools/frmOpenQuickCalc.h"
+#include "controls/widgets/ButtonKeys.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -80,6 +82,9 @@ frmMainSystem::frmMainSystem(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMainSystem"));
     setWindowTitle(QStringLiteral("Norvanta"));
+    // Enter on a button and the arrows of option groups, in every window of the program.
+    ButtonKeys::install();
+    new WindowPlacement(*m_mdiArea);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(palette().window());
     setCentralWidget(m_mdiArea);
@@ -333,9 +338,9 @@ void frmMainSystem::runWindowCommand(const MenuEntry& entry)
     else if (entry.name == RecentItem && m_files)
         m_files->OpenCompanyFile(m_recent->path(entry.code));
     else if (entry.name == QStringLiteral("mnuWinCascada"))
-        m_mdiArea->cascadeSubWindows();
+        WindowPlacement::cascade(*m_mdiArea);
     else if (entry.name == QStringLiteral("mnuWinTile"))
-        tileSideBySide();
+        WindowPlacement::tile(*m_mdiArea);
     else if (entry.name == QStringLiteral("mnuVenCalculadora"))
         showCalculator();
 }
@@ -501,23 +506,6 @@ void frmMainSystem::showCalculator()
     m_calculatorWindow->show();
     m_calculator->show();
     m_mdiArea->setActiveSubWindow(m_calculatorWindow);
-}
-
-void frmMainSystem::tileSideBySide()
-{
-    QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
-        if (child->isVisible() && !child->isMinimized())
-            shown.append(child);
-    }
-    if (shown.isEmpty())
-        return;
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int width = area.width() / static_cast<int>(shown.size());
-    for (int i = 0; i < shown.size(); ++i) {
-        shown.at(i)->showNormal();
-        shown.at(i)->setGeometry(i * width, 0, width, area.height());
-    }
 }
 
 void frmMainSystem::fillWindowList()

@@ -100,7 +100,6 @@ private:
 
     void closeSelectedCompany();
     void showCalculator();
-    void tileSideBySide();
     void fillWindowList();
     bool editItemsApply() const;
     void setPasteEnabled(bool enabled);

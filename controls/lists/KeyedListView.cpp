@@ -23,6 +23,11 @@ KeyedListView::KeyedListView(QWidget* parent) : QTreeView(parent), m_rows(new Li
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
     connect(header(), &QHeaderView::sectionClicked, this, &KeyedListView::sortByHeader);
+    // The columns follow the rows they show, not the empty list they were sized for.
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &KeyedListView::applyColumnWidths);
+    connect(m_rows, &QAbstractItemModel::layoutChanged, this, &KeyedListView::applyColumnWidths);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeyedListView::applyColumnWidths);
+    connect(m_rows, &QAbstractItemModel::dataChanged, this, &KeyedListView::applyColumnWidths);
     connect(this, &QTreeView::doubleClicked, this, &KeyedListView::open);
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { emit rowClicked(keyAt(index)); });
 }
@@ -39,20 +44,32 @@ void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
 void KeyedListView::applyColumnWidths()
 {
     // Before the view is laid out its width means nothing; the show and resize events come back here.
-    // A column is never narrower than its caption; what that adds comes off the widest column.
+    // A column is never narrower than its caption nor than the rows it shows; what that adds comes off
+    // the columns that have room to spare, the roomiest first.
     const int width = viewport()->width();
     QList<int> widths;
+    QList<int> floors;
     int total = 0;
-    for (int i = 0; i < m_percents.size(); ++i) {
-        widths << std::max(header()->sectionSizeHint(i), int(qint64(width) * m_percents[i] / 100));
-        total += widths.back();
-    }
     int planned = 0;
-    for (const qint32 percent : m_percents)
-        planned += int(qint64(width) * percent / 100);
-    if (const auto widest = std::max_element(widths.begin(), widths.end()); widest != widths.end()) {
-        const int index = int(widest - widths.begin());
-        *widest = std::max(header()->sectionSizeHint(index), *widest - std::max(0, total - std::max(planned, width)));
+    for (int i = 0; i < m_percents.size(); ++i) {
+        floors << std::max(header()->sectionSizeHint(i), sizeHintForColumn(i));
+        const int share = int(qint64(width) * m_percents[i] / 100);
+        widths << std::max(floors.back(), share);
+        total += widths.back();
+        planned += share;
+    }
+    int excess = total - std::max(planned, width);
+    while (excess > 0) {
+        int roomiest = -1;
+        for (int i = 0; i < widths.size(); ++i) {
+            if (widths[i] > floors[i] && (roomiest < 0 || widths[i] - floors[i] > widths[roomiest] - floors[roomiest]))
+                roomiest = i;
+        }
+        if (roomiest < 0)
+            break;
+        const int taken = std::min(excess, widths[roomiest] - floors[roomiest]);
+        widths[roomiest] -= taken;
+        excess -= taken;
     }
     for (int i = 0; i < widths.size(); ++i)
         header()->resizeSection(i, widths[i]);

@@ -7,8 +7,8 @@
 namespace nv {
 
 // The list view every list shares: keyed rows in report view, columns sized
-// as percents of the view's width each time it is shown or resized (never
-// narrower than their captions), one sort
+// as percents of the view's width each time it is shown, resized or filled
+// (never narrower than their captions nor than the rows in sight), one sort
 // order for the whole list that a header click flips and then applies (the
 // list starts ascending, so the first click sorts descending), and a row
 // opened by a double click or by Enter.

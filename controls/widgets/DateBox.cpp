@@ -64,6 +64,18 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void DateBox::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    if (event->reason() == Qt::BacktabFocusReason)
+        setCurrentSection(QDateTimeEdit::DaySection);
+}
+
+bool DateBox::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
     if (typing())

@@ -10,6 +10,10 @@ namespace nv {
 // the box showed before, and digits that make no date are refused with
 // "La fecha no es válida", the box keeping its date. Typing into the month or
 // the year alone, the arrows and the calendar work as in any date box.
+// Tab and Shift+Tab leave the box like any other field (a date box's own Tab
+// walks its day, month and year, and digits meant for the next field then
+// landed in the month), and coming in by the keyboard from either side puts
+// the cursor on the day, so typed digits fill day, month and year.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -19,7 +23,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool typing() const { return m_typed >= 0; }

@@ -1,5 +1,6 @@
 #include "controls/widgets/EditorFrame.h"
 
+#include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
 
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace nv {
 
@@ -59,6 +61,7 @@ bool FieldCheck::allows(const QString& field)
 EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
 {
     ValidationGate::install();
+    ButtonKeys::install();
     qApp->installEventFilter(this);
 }
 
@@ -104,6 +107,23 @@ void EditorFrame::showCentred()
     frame->raise();
     if (m_sub && m_sub->mdiArea())
         m_sub->mdiArea()->setActiveSubWindow(m_sub);
+    // A window shown without the focus in it would let Enter, Esc and Ctrl+G
+    // reach the window the person came from. A menu that opened it gives the
+    // focus back to where it was once the command returns: look again then.
+    focusFirstControl();
+    QMetaObject::invokeMethod(this, &EditorFrame::focusFirstControl, Qt::QueuedConnection);
+}
+
+void EditorFrame::focusFirstControl()
+{
+    if (!isShown() || isAncestorOf(QApplication::focusWidget()))
+        return;
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool EditorFrame::isShown() const
@@ -275,7 +295,9 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     auto* focus = static_cast<QWidget*>(watched);
     const bool saveKey = isCtrlKey(key, Qt::Key_G);
-    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key)
+    // Enter on a push button presses it (ButtonKeys), it does not move on.
+    const bool buttonEnter = isEnter(key) && qobject_cast<QPushButton*>(focus);
+    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key) && !buttonEnter
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
         // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.

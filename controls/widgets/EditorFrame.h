@@ -58,7 +58,8 @@ private:
 
 // The base of the editor windows: a child window of the main window's MDI area
 // that hides when the user is done and is reused for the next record.
-// - Enter moves the focus to the next control (after the focused field's check).
+// - Enter moves the focus to the next control (after the focused field's
+//   check); on a push button it presses the button.
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
 // - The close box does what Esc does; the window stays alive, hidden.
@@ -89,7 +90,8 @@ public:
     // Places the window in `area` as a child window (once); it starts hidden.
     void attachTo(QMdiArea* area);
     QMdiSubWindow* subWindow() const;
-    // Shows the window centred in its area and in front.
+    // Shows the window centred in its area and in front, with the focus in
+    // it (on its first control when it had none there).
     void showCentred();
     bool isShown() const;
     // Hides the window without asking (the user is done, or a save succeeded).
@@ -140,6 +142,7 @@ protected:
 
 private:
     bool belongsHere(QObject* object) const;
+    void focusFirstControl();
     void moveToNextControl();
     void returnToCaller(bool takeFocus);
 

@@ -178,8 +178,9 @@ TEST_F(CatalogDialogs, EveryTabAddsEditsAndRemovesAnEntryByKeyboardFromTheMenu)
                 settle(dialog);
                 EXPECT_TRUE(focusIn(dialog, u"txtNombre"_qs)) << "the focus starts in the description";
                 type(u"Nuevo"_qs);
+                m_prompter->thenAnswer(Answer::Cancel);
                 key(Qt::Key_Escape);
-                EXPECT_TRUE(dialog.isVisible()) << "Esc does nothing";
+                EXPECT_TRUE(dialog.isVisible()) << "Esc asks about the change; Cancel stays";
                 key(Qt::Key_Return);
                 EXPECT_TRUE(dialog.isVisible()) << "Enter moves on, never saves";
                 EXPECT_FALSE(focusIn(dialog, u"txtNombre"_qs));

@@ -213,7 +213,8 @@ void frmFacturacion::buildControls()
     m_descuento = total("txtDescuento", true);
     m_valorExento = total("txtValorExento", true);
     m_valorImpuesto = total("txtValorImpuesto", true);
-    m_valorPercepcion = total("txtValorPercepcion", false);
+    // Shown as every other amount, "1.50" rather than "1.5".
+    m_valorPercepcion = total("txtValorPercepcion", true);
     m_total = total("txtTotal", true);
     m_saldo = total("txtSaldo", true);
     m_perceptionLabel = new QLabel(QStringLiteral("Percepción:"), this);

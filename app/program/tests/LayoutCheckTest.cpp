@@ -201,10 +201,10 @@ protected:
                     return;
                 if (!button->isVisibleTo(&window) || !button->isEnabled() || button->window() != window.window())
                     continue;
-                if (!closeToo && button->text() == QStringLiteral("Cerrar"))
+                if (!closeToo && button->text().remove(u'&') == QStringLiteral("Cerrar"))
                     continue;
                 for (QWidget* opened :
-                     opening(name + QStringLiteral(" > ") + button->text(), [button] { button->click(); }))
+                     opening(name + QStringLiteral(" > ") + button->text().remove(u'&'), [button] { button->click(); }))
                     closeWindow(*opened);
             }
         };

@@ -114,6 +114,11 @@ protected:
             return true;
         }
         const ControlSpec* control = controlOf(focus);
+        // Enter on the last field asks for the report: it is what the person does next.
+        if (control && qobject_cast<QPushButton*>(nextInTabOrder(*control))) {
+            click(AcceptButton);
+            return true;
+        }
         const bool picker = control && control->enterMovesOn && key->modifiers() == Qt::NoModifier;
         if (picker || (m_spec.enterMovesOn && control && movesOn(control->name))) {
             m_window.moveOn();
@@ -127,6 +132,18 @@ private:
     {
         if (auto* button = m_window.findChild<QPushButton*>(name))
             button->click();
+    }
+
+    // What Tab would reach after the control (its own inner boxes aside).
+    QWidget* nextInTabOrder(const ControlSpec& control) const
+    {
+        QWidget* self = m_window.findChild<QWidget*>(control.name);
+        for (QWidget* next = self ? self->nextInFocusChain() : nullptr; next && next != self;
+             next = next->nextInFocusChain()) {
+            if (!self->isAncestorOf(next) && next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus))
+                return next;
+        }
+        return nullptr;
     }
 
     // The spec's control, also from its inner line edit.
@@ -490,8 +507,8 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     QPushButton* acceptButton = nullptr;
     QList<QPushButton*> buttons;
     if (m_spec.buttons == ButtonSet::ContinueClose) {
-        acceptButton = makeButton(AcceptButton, QStringLiteral("Continuar"), window);
-        buttons = {acceptButton, makeButton(CloseButton, QStringLiteral("Cerrar"), window)};
+        acceptButton = makeButton(AcceptButton, QStringLiteral("&Continuar"), window);
+        buttons = {acceptButton, makeButton(CloseButton, QStringLiteral("&Cerrar"), window)};
         auto* row = new QHBoxLayout;
         row->addStretch();
         for (QPushButton* button : buttons)
@@ -500,9 +517,9 @@ QDialog* ReportParamDialog::load(QWidget* owner)
         outer->addLayout(inputs);
         outer->addLayout(row);
     } else {
-        acceptButton = makeButton(AcceptButton, QStringLiteral("Vista previa"), window);
-        QPushButton* print = makeButton(PrintButton, QStringLiteral("Imprimir"), window);
-        buttons = {acceptButton, print, makeButton(CloseButton, QStringLiteral("Cerrar"), window)};
+        acceptButton = makeButton(AcceptButton, QStringLiteral("&Vista previa"), window);
+        QPushButton* print = makeButton(PrintButton, QStringLiteral("&Imprimir"), window);
+        buttons = {acceptButton, print, makeButton(CloseButton, QStringLiteral("&Cerrar"), window)};
         QObject::connect(print, &QPushButton::clicked, window, [this] { accept(2); });
         auto* column = new QVBoxLayout;
         for (QPushButton* button : buttons)

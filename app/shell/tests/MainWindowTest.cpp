@@ -1,5 +1,6 @@
 #include "app/shell/frmMainSystem.h"
 
+#include "app/shell/CommandGate.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
@@ -301,9 +302,15 @@ TEST_F(MainWindow, TheCommissionSetupAsksForItsOwnRestrictionAndWritesNoHistory)
     user->UserRActions()->Create(user->User(), 1, QStringLiteral("Configurar Comisiones"), 407);
     item("mnuHerSetupComplans")->trigger();
     EXPECT_EQ(env.prompter->texts(),
-              (QStringList{QStringLiteral("Opción no disponible todavía"),
-                           QStringLiteral("No Tiene acceso a esta opcion")}));
+              (QStringList{NoCommissionPlansText, QStringLiteral("No Tiene acceso a esta opcion")}));
     EXPECT_EQ(test::historyEvents(file), QStringList{QStringLiteral("Acesso Al Sistema")});
+    // The four commission reports say the same plainly.
+    for (const char* report : {"mnuRepGralComisionResumen", "mnuRepGralComisionDetalle", "mnuRepGralComLineayPorc",
+                               "mnuRepGralComLineaPorcRes"}) {
+        env.prompter->clear();
+        item(report)->trigger();
+        EXPECT_EQ(env.prompter->texts(), QStringList{NoCommissionPlansText}) << report;
+    }
 }
 
 TEST_F(MainWindow, ClosingClosesEveryCompanyOldestFirstAndSavesTheWorkstationSettings)

@@ -2,6 +2,7 @@
 // Supervisor, use every menu command, be refused a restricted one, close the
 // company and open it again from the recent files.
 #include "app/shell/ActionCodes.h"
+#include "app/shell/CommandGate.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/MenuTable.h"
 #include "app/shell/Startup.h"
@@ -123,7 +124,9 @@ TEST(ShellRoad, AFreshMachineCreatesACompanyLogsInAndUsesEveryMenu)
     }
     expectedHistory.removeAll(QString());
     EXPECT_EQ(env.prompter->count(Placeholder), placeholders);
-    EXPECT_EQ(env.prompter->messages().size(), placeholders);
+    // The setup and the four reports of the commission plans say the system has none.
+    EXPECT_EQ(env.prompter->count(NoCommissionPlansText), 5);
+    EXPECT_EQ(env.prompter->messages().size(), placeholders + 5);
     EXPECT_GT(placeholders, 60);
     EXPECT_EQ(env.prompter->pending(), 0);
     EXPECT_TRUE(env.errors->reports().isEmpty());

@@ -1,6 +1,9 @@
 #include "controls/lists/ListRowsModel.h"
 
+#include "controls/lists/KeyedListView.h"
+
 #include <QBrush>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,25 @@ TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
     EXPECT_TRUE(rows.removeRowOf(QStringLiteral("k2999")));
     EXPECT_EQ(rows.keyAt(1), QStringLiteral("k9000"));
     EXPECT_EQ(rows.rowCount(), 3000);
+}
+
+// The designed percents fit an empty list; once rows are in, no column cuts them.
+TEST(KeyedListViewColumns, NoColumnIsNarrowerThanTheRowsInSight)
+{
+    KeyedListView view;
+    view.setColumns({{{}, QStringLiteral("Codigo"), 5, 0}, {{}, QStringLiteral("Tipo"), 5, 0},
+                     {{}, QStringLiteral("Nombre"), 90, 0}});
+    view.resize(640, 300);
+    view.show();
+    const QStringList cells{QStringLiteral("A000000000123"), QStringLiteral("Activo Circulante"),
+                            QStringLiteral("Caja general")};
+    view.rows().setRows({{QStringLiteral("k1"), cells, false, false}});
+    for (int column = 0; column < cells.size(); ++column) {
+        EXPECT_GE(view.header()->sectionSize(column), view.fontMetrics().horizontalAdvance(cells[column]))
+            << column;
+    }
+    view.resize(900, 300);
+    EXPECT_GE(view.header()->sectionSize(0), view.fontMetrics().horizontalAdvance(cells[0])) << "after a resize";
 }
 
 }  // namespace

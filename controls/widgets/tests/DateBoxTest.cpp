@@ -2,7 +2,10 @@
 
 #include "platform/prompts/ScriptedPrompter.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,54 @@ TEST(DateBox, ADateTypedInFullIsThatDateOrIsRefusedWithTheMessage)
         if (c.refused && !prompter->asked().isEmpty()) {
             EXPECT_EQ(prompter->asked().constFirst().text, DateBox::InvalidDateText);
         }
+    }
+}
+
+// A date between two text boxes, as in a document header.
+struct DateRow {
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    DateBox* date = new DateBox(&window);
+    QLineEdit* after = new QLineEdit(&window);
+
+    DateRow()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(date);
+        layout->addWidget(after);
+        date->setDate({2026, 3, 15});
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+};
+
+TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
+{
+    const struct {
+        bool backwards;       // come in with Shift+Tab from the next box
+        const char* typed;    // typed once the focus is in the date box
+        QDate expected;
+    } cases[] = {
+        {false, "01022026", {2026, 2, 1}},
+        {true, "01022026", {2026, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        DateRow row;
+        QWidget* from = c.backwards ? static_cast<QWidget*>(row.after) : row.before;
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(row.date->hasFocus()) << c.backwards;
+        QTest::keyClicks(row.date, QString::fromLatin1(c.typed));
+        EXPECT_EQ(row.date->date(), c.expected) << c.backwards;
+
+        // One Tab leaves the box: what is typed next belongs to the next field.
+        QTest::keyClick(row.date, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* next = c.backwards ? static_cast<QWidget*>(row.before) : row.after;
+        EXPECT_TRUE(next->hasFocus()) << c.backwards;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1710"));
+        EXPECT_EQ(row.date->date(), c.expected) << c.backwards;
+        EXPECT_EQ(static_cast<QLineEdit*>(next)->text(), QStringLiteral("1710")) << c.backwards;
     }
 }
 

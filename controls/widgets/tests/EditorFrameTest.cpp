@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QDialog>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -25,8 +27,11 @@ public:
         code->setDepartureCheck([this] { return code->text() != QStringLiteral("x"); });
         name = new QLineEdit(this);
         name->setObjectName(QStringLiteral("txtNombre"));
+        closeButton = new QPushButton(QStringLiteral("Cerrar"), this);
+        connect(closeButton, &QPushButton::clicked, this, [this] { closeEditor(); });
         layout->addWidget(code);
         layout->addWidget(name);
+        layout->addWidget(closeButton);
     }
 
     int saves = 0;
@@ -46,6 +51,7 @@ protected:
 public:
     CheckedLineEdit* code;
     QLineEdit* name;
+    QPushButton* closeButton;
 };
 
 class EditorFrameTest : public testing::Test {
@@ -79,6 +85,54 @@ TEST_F(EditorFrameTest, EnterMovesOnOnlyWhenTheFieldAllowsIt)
     QTest::keyClick(editor->code, Qt::Key_Return);
     EXPECT_TRUE(editor->name->hasFocus());
     EXPECT_TRUE(editor->name->text().isEmpty());
+}
+
+// Enter on the button that has the focus presses that button, in an editor
+// (whose Enter moves on) and in a dialog (whose Enter presses its default).
+TEST_F(EditorFrameTest, EnterOnAFocusedButtonPressesIt)
+{
+    editor->closeButton->setFocus();
+    QTest::keyClick(editor->closeButton, Qt::Key_Return);
+    EXPECT_FALSE(editor->isShown());
+
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new QLineEdit(&dialog);
+    auto* save = new QPushButton(QStringLiteral("Guardar"), &dialog);
+    auto* close = new QPushButton(QStringLiteral("Cerrar"), &dialog);
+    for (QWidget* widget : {static_cast<QWidget*>(field), static_cast<QWidget*>(save), static_cast<QWidget*>(close)})
+        layout->addWidget(widget);
+    save->setDefault(true);
+    close->setAutoDefault(false);
+    int saved = 0;
+    int closed = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saved; });
+    QObject::connect(close, &QPushButton::clicked, [&] { ++closed; });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(saved, 0);
+}
+
+// Opened from a menu, which gives the focus back to where it was once the
+// command returns, the editor takes the focus: Enter and Esc reach it.
+TEST_F(EditorFrameTest, AnEditorOpenedFromAMenuKeepsTheFocus)
+{
+    auto* list = new QLineEdit;
+    QMdiSubWindow* other = area->addSubWindow(list);
+    other->show();
+    area->setActiveSubWindow(other);
+    list->setFocus();
+    auto* fresh = new TwoFieldEditor;
+    fresh->attachTo(area);
+    fresh->showCentred();
+    list->setFocus(Qt::MenuBarFocusReason);  // what the menu does as it closes
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), fresh->code);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(fresh->isShown());
 }
 
 TEST_F(EditorFrameTest, CtrlGSavesThroughTheFocusedFieldsCheck)

@@ -256,6 +256,9 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
                          {"txtValorImpuesto", "195"}, {"txtValorPercepcion", "15"}, {"txtTotal", "1790"}};
     for (const Box& b : boxes)
         EXPECT_EQ(boxText(b.name), QString::fromLatin1(b.raw)) << b.name;
+    // On screen every amount shows its two decimals, the perception too.
+    EXPECT_EQ(child<AutoText>("txtValorPercepcion")->findChild<QLineEdit*>()->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(child<AutoText>("txtTotal")->findChild<QLineEdit*>()->text(), QStringLiteral("1,790.00"));
 
     // Ctrl+I stores and prints: the bags reach the form printer of the type.
     env.prompter->thenAnswer(Prompter::Answer::Yes);

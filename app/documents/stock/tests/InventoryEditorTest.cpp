@@ -364,6 +364,7 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
     EXPECT_EQ(env.prompter->texts(),
               QStringList{QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: 4")});
     EXPECT_EQ(e.grid()->textmatrix(1, 4), QStringLiteral("4.00"));
+    EXPECT_EQ(e.grid()->textmatrix(1, 6), QStringLiteral("8.00")) << "a cost shows its decimals";
     env.prompter->clear();
     header(e, "Contado");
     saveByKeyboard();

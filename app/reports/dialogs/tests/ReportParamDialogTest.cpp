@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 
@@ -766,7 +767,7 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
     ReportParamDialog mes(*findDialogSpec(QStringLiteral("frmdlgMes")), fakeContext(QDate(2005, 12, 1), false));
     QDialog& window = showWindow(mes);
     EXPECT_EQ(control<QSpinBox>(window, "DTPicker1").text(), QStringLiteral("Diciembre"));
-    EXPECT_EQ(control<QPushButton>(window, "Command1").text(), QStringLiteral("Continuar"));
+    EXPECT_EQ(control<QPushButton>(window, "Command1").text(), QStringLiteral("&Continuar"));
 }
 
 // A small dialog on which the frame's keyboard and lifecycle rules are proven once.
@@ -809,29 +810,43 @@ TEST_F(FrameRules, EnterMovesOnFromComboAndTextOnlyWhileNoButtonIsDefault)
     EXPECT_EQ(focusName(), QStringLiteral("Text1"));
     press(Qt::Key_Enter);
     EXPECT_EQ(focusName(), QStringLiteral("Month1"));
-    // "Month1" is no name that moves on, and no button is default: nothing happens.
+    // "Month1" is the last field: Enter there asks for the preview.
     press(Qt::Key_Return);
-    EXPECT_EQ(focusName(), QStringLiteral("Month1"));
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(dialog->choice(), 0);
+    EXPECT_EQ(dialog->choice(), 1);
+    EXPECT_FALSE(window.isVisible());
     // On a button Enter presses that button.
-    control<QPushButton>(window, "Command2").setFocus();
+    QDialog& again = open(false);
+    control<QPushButton>(again, "Command2").setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->choice(), 2);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(again.isVisible());
 }
 
-TEST(ReportDialogKeys, WithoutKeyHandlingEnterInAComboStaysThere)
+TEST(ReportDialogKeys, WithoutKeyHandlingEnterBeforeTheButtonsPreviewsAndEscCloses)
 {
-    ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgMesCuenta")), fakeContext(QDate(2005, 3, 15), false));
-    QDialog& window = showWindow(dialog);
-    ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), QStringLiteral("Combo3"));
-    EXPECT_EQ(dialog.choice(), 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(dialog.choice(), 3);
-    EXPECT_FALSE(window.isVisible());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ReportParamDialog dialog(*findDialogSpec(QStringLiteral("frmdlgMesCuenta")),
+                                 fakeContext(QDate(2005, 3, 15), false));
+        QDialog& window = showWindow(dialog);
+        // "Combo3" comes right before "Vista previa" in the tab order.
+        ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(dialog.choice(), key == Qt::Key_Return ? 1 : 3);
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+TEST_F(FrameRules, EveryButtonHasItsAltLetter)
+{
+    QDialog& window = open(false);
+    const struct {
+        const char* button;
+        QKeySequence keys;
+    } cases[] = {{"Command1", QKeySequence(Qt::ALT | Qt::Key_V)},
+                 {"Command2", QKeySequence(Qt::ALT | Qt::Key_I)},
+                 {"Command3", QKeySequence(Qt::ALT | Qt::Key_C)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QKeySequence::mnemonic(control<QPushButton>(window, c.button).text()), c.keys) << c.button;
 }
 
 TEST_F(FrameRules, WithTheDefaultButtonEnterInAControlPreviews)
@@ -1167,10 +1182,11 @@ TEST(ReportDialogKeys, EnterMovesOnFromCheckBoxesNamedCheckOnly)
     EXPECT_EQ(focusName(), QStringLiteral("Check2"));
     ReportParamDialog other(*findDialogSpec(QStringLiteral("frmdlgBodega")), fakeContext(QDate(2005, 3, 15), false));
     QDialog& second = showWindow(other);
+    EXPECT_FALSE(control<QWidget>(second, "DTPicker1").isVisible());
+    // "chkExistenciaCero" is the last field: Enter there asks for the preview.
     control<QWidget>(second, "chkExistenciaCero").setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), QStringLiteral("chkExistenciaCero"));
-    EXPECT_FALSE(control<QWidget>(second, "DTPicker1").isVisible());
+    EXPECT_EQ(other.choice(), 1);
 }
 
 // What a data preparation reads of its report's dialog: the stored queries it may run, the options it chooses by.

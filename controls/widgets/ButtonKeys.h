@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+namespace nv {
+
+// The keys of buttons, in every window:
+// - Enter on a push button that has the focus presses that button. A dialog's
+//   own rule would press its default button instead, and a button that is not
+//   "auto default" (most of ours, so that Enter in a field never saves by
+//   accident) would ignore the key; a person who tabbed onto "Guardar" means
+//   "Guardar".
+// - The arrows in an option group select the next option (Down and Right) or
+//   the previous one (Up and Left), in reading order and round the ends, as a
+//   click would. Qt's own arrows look for a button in the arrow's direction
+//   only, so Down did nothing in a group laid out in a row.
+class ButtonKeys : public QObject {
+    Q_OBJECT
+public:
+    // Installs the one filter of the application; later calls do nothing.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit ButtonKeys(QObject* parent);
+};
+
+}  // namespace nv

@@ -1,0 +1,49 @@
+#include "controls/widgets/TabKeys.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace nv {
+
+namespace {
+
+void stepTab(QTabBar& tabs, int step)
+{
+    const int count = tabs.count();
+    if (count < 2)
+        return;
+    for (int at = tabs.currentIndex(), tries = 0; tries < count; ++tries) {
+        at = (at + step + count) % count;
+        if (tabs.isTabEnabled(at) && tabs.isTabVisible(at)) {
+            tabs.setCurrentIndex(at);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void addTabSwitchKeys(QTabBar& tabs, QWidget& window)
+{
+    for (QToolButton* arrow : tabs.findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
+    const struct {
+        QKeySequence keys;
+        int step;
+    } moves[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& move : moves) {
+        auto* shortcut = new QShortcut(move.keys, &window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &tabs, [&tabs, step = move.step] { stepTab(tabs, step); });
+    }
+}
+
+}  // namespace nv

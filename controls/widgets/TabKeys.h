@@ -1,0 +1,14 @@
+#pragma once
+
+class QTabBar;
+class QWidget;
+
+namespace nv {
+
+// The keys of a tab strip that stands apart from its pages: Ctrl+Tab and
+// Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the previous
+// one (round the ends), wherever the focus is in `window`; the strip's scroll
+// arrows are for the mouse and take no focus, so Tab never stops on them.
+void addTabSwitchKeys(QTabBar& tabs, QWidget& window);
+
+}  // namespace nv

@@ -1,0 +1,55 @@
+#include "controls/widgets/TabKeys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+TEST(TabKeys, CtrlTabAndCtrlPageKeysSwitchTheTabsFromTheListBelow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new QTabBar(&window);
+    tabs->setUsesScrollButtons(true);
+    for (const char* caption : {"Transacciones", "Efectivos", "Vendedores"})
+        tabs->addTab(QString::fromLatin1(caption));
+    auto* list = new QTreeWidget(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(tabs);
+    layout->addWidget(list);
+    layout->addWidget(after);
+    addTabSwitchKeys(*tabs, window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setFocus();
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), step.expected) << step.key;
+        EXPECT_TRUE(list->hasFocus());
+    }
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+        EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace nv
