@@ -7,6 +7,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "runtime/NvError.h"
 
 namespace nv::dataimport {
@@ -129,12 +130,17 @@ void clsQuimbel::ImportDataSource()
                 insert.execute();
             }
         }
-        for (const clsLibQuery& query : Querys)
-            db::Command(*target, query.Query).execute();
-        if (!Script.trimmed().isEmpty() &&
-            clsLibrarySystem::ExecuteSub(QStringLiteral("Main"), Script, {Value::object(target)}) != 1)
-            throw NvError(dberr::CommandFailed, QStringLiteral("El script de la importacion no se pudo ejecutar"),
-                          Source);
+        {
+            // The follow-ups and the script come from the definition's files: they
+            // may read, and change the receiving table and temporary ones.
+            const db::UntrustedSqlScope limits(*target, {RequireTable.TableName});
+            for (const clsLibQuery& query : Querys)
+                db::Command(*target, query.Query).execute();
+            if (!Script.trimmed().isEmpty() &&
+                clsLibrarySystem::ExecuteSub(QStringLiteral("Main"), Script, {Value::object(target)}) != 1)
+                throw NvError(dberr::CommandFailed, QStringLiteral("El script de la importacion no se pudo ejecutar"),
+                              Source);
+        }
         target->commitTrans();
     } catch (...) {
         target->rollbackTrans();

@@ -3,7 +3,12 @@
 #include "library/clsLibrarySystem.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "runtime/NvError.h"
+#include "testsupport/ErrorOf.h"
+
+#include <QFile>
 
 namespace nv::dataimport::test {
 namespace {
@@ -136,6 +141,56 @@ TEST_F(GenericImport, CancelledPairsImportNothingAndALeftoverLinkIsReplaced)
     dbfImporter()->ImportDataSource();
     EXPECT_EQ(clientes(), Imported);
     EXPECT_EQ(tempTables(), 0);
+}
+
+// The follow-ups and the script may change the receiving table only: a
+// statement that would change the key, the journal, the schema or another
+// table, or reach another file, is refused with nothing imported.
+TEST_F(GenericImport, HostileFollowUpsAndScriptsAreRefusedWithNothingWritten)
+{
+    target()->executeScript(QStringLiteral("CREATE TABLE Cuentas (Codigo TEXT); INSERT INTO Cuentas VALUES ('1')"));
+    const auto schema = [this] {
+        db::Recordset rows;
+        rows.openStatic(db::Command(*target(), QStringLiteral("SELECT group_concat(name || sql) FROM sqlite_master")));
+        return rows.field(0).toString();
+    };
+    const QString before = schema();
+    const QStringList hostile = {
+        u"PRAGMA rekey = 'otra'"_qs,
+        u"PRAGMA key = 'otra'"_qs,
+        u"PRAGMA journal_mode = OFF"_qs,
+        u"PRAGMA writable_schema = ON"_qs,
+        u"PRAGMA cipher_plaintext_header_size = 32"_qs,
+        u"DROP TABLE Cuentas"_qs,
+        u"DELETE FROM Cuentas"_qs,
+        u"CREATE TABLE Otra (x)"_qs,
+        u"ATTACH DATABASE '"_qs + folder.filePath(QStringLiteral("fuera.db")) + u"' AS fuera"_qs,
+        u"COMMIT"_qs,
+    };
+    for (const QString& statement : hostile) {
+        auto asFollowUp = dbfImporter();
+        asFollowUp->Querys.push_back({u"hostil"_qs, statement});
+        EXPECT_EQ(nv::test::errorNumberOf([&] { asFollowUp->ImportDataSource(); }), dberr::PermissionDenied)
+            << statement.toStdString();
+
+        auto asScript = dbfImporter();
+        asScript->Script = u"Sub Main(conn)\n  conn.Execute \""_qs + QString(statement).replace(u'"', u"\"\""_qs) +
+                           u"\"\nEnd Sub"_qs;
+        const NvError error = nv::test::errorOf([&] { asScript->ImportDataSource(); });
+        EXPECT_TRUE(error.description().contains(u"El script de la importacion no se pudo ejecutar"_qs))
+            << statement.toStdString();
+
+        EXPECT_TRUE(clientes().isEmpty()) << statement.toStdString();
+        EXPECT_EQ(target()->transactionLevel(), 0);
+    }
+    EXPECT_EQ(schema(), before);
+    db::Recordset accounts;
+    accounts.openStatic(db::Command(*target(), QStringLiteral("SELECT count(*) FROM Cuentas")));
+    EXPECT_EQ(accounts.field(0).toInt64(), 1);
+    db::Recordset journal;
+    journal.openStatic(db::Command(*target(), QStringLiteral("PRAGMA journal_mode")));
+    EXPECT_EQ(journal.field(0).toString(), u"delete");
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("fuera.db"))));
 }
 
 }  // namespace
