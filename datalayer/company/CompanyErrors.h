@@ -13,5 +13,9 @@ inline constexpr DataErrorCode FileNewerThanProgram{
 inline constexpr DataErrorCode CreationCancelled{
     dataerr::component(0x231),
     u"Se canceló la creación de la empresa: falta la clave inicial del usuario Supervisor"};
+// A company file that does not read whole: it is opened for nothing, not even the access history.
+inline constexpr DataErrorCode DamagedFile{
+    dataerr::component(0x232),
+    u"La base de datos está dañada; repárela con «Reparar Base de datos» del menú Archivo", DetailJoin::Direct};
 
 }  // namespace nv::companyerr

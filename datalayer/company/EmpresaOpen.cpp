@@ -13,6 +13,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
 #include "platform/files/PresenceLock.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
@@ -21,11 +22,14 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace nv {
 
 namespace {
 
 const QString ApplicationName = QStringLiteral("NV1");
+const QString OpenSource = QStringLiteral("clsEmpresa.OpenEmpresa");
 
 }  // namespace
 
@@ -40,6 +44,9 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
 {
     CompanyRebuild::recover(xEmpresa);
     auto company = CompanyFile::open(xEmpresa, databasePassword());
+    // A damaged file is written nothing, not even a refused login.
+    if (!db::quickCheck(*company))
+        throw dataError(companyerr::DamagedFile, OpenSource, QStringLiteral(" <%1>").arg(company->path()));
     // A database without the marker table is no company file: its tables are not ours to read.
     if (!CompanyFile::isCompanyFile(*company))
         return nullptr;
@@ -55,14 +62,18 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
     const StoredVersions stored = readStoredVersions(*company);
 
     if (stored.schema > m_iniVersion)
-        throw dataError(companyerr::FileNewerThanProgram, QStringLiteral("clsEmpresa.OpenEmpresa"),
-                        QStringLiteral(" <%1>").arg(xEmpresa));
+        throw dataError(companyerr::FileNewerThanProgram, OpenSource, QStringLiteral(" <%1>").arg(xEmpresa));
+    // Held until the company is open: nothing is written before every year file has opened.
+    std::vector<std::shared_ptr<db::Connection>> yearFiles;
     if (stored.schema < m_iniVersion) {
         // The upgrade needs the file alone; the rebuilt year files already hold the program's stored queries.
         company.reset();
         if (!upgradeSchema(xEmpresa))
             return nullptr;
     } else {
+        for (const qint16 year : CompanyFile::years(*company))
+            yearFiles.push_back(BasNorvanta::OpenConnection(datafiles::yearFilePath(xEmpresa, QString::number(year)),
+                                                            ConnectionPrefix, databasePassword()));
         if (stored.queries < m_iniQdfVersion)
             refreshQueries(xEmpresa, StoredQueries::standardFile(m_paths.resourceDir()),
                            QStringLiteral("QDFVersion"), m_iniQdfVersion);
@@ -154,17 +165,18 @@ void clsEmpresa::openForWork(const QString& path, const QString& user)
     if (!m_user)
         throw NvError::runtime(rt::InvalidArgument, QStringLiteral("clsEmpresa.OpenEmpresa"));
     m_users->setUser(m_user);
-    m_users->History(m_user, QStringLiteral("Acesso Al Sistema"));
     loadSetup();
     m_fileName = path;
 
+    // The access is recorded once the company and all its years are open.
     for (const qint16 number : CompanyFile::years(*m_connection)) {
         const auto year = m_annos->OpenAnnos(path, QString::number(number), m_connectionString, m_user);
-        if (!year)
-            continue;
-        m_annos->add(year);
-        year->prepareForWork();
+        if (year)
+            m_annos->add(year);
     }
+    for (const auto& year : *m_annos)
+        year->prepareForWork();
+    m_users->History(m_user, QStringLiteral("Acesso Al Sistema"));
 }
 
 void clsEmpresa::CloseEmpresa()
