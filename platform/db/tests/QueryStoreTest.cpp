@@ -70,6 +70,20 @@ TEST_F(QueryStoreTest, AYearFileKeepsParameterlessSelectsAlsoAsViewsSoQueriesRea
     EXPECT_EQ(names(store), (QStringList{u"CuentaCaros"_qs, u"PorCodigo"_qs, u"Subir"_qs}));
 }
 
+// Storing a query looks at its text without running any of it: a query file
+// a person wrote cannot change the year file's key while it is copied in.
+TEST_F(QueryStoreTest, StoringAQueryRunsNothingOfIt)
+{
+    QueryStore store(*m_year, QueryStore::Layout::DataFile);
+    store.save(QStringLiteral("Clave"), QStringLiteral("PRAGMA rekey = 'otra-clave'"));
+    store.save(QStringLiteral("Cifrado"), QStringLiteral("PRAGMA cipher_plaintext_header_size = 32"));
+    store.save(QStringLiteral("Borrar"), QStringLiteral("DROP TABLE Articulos"));
+    EXPECT_EQ(scalar(*m_year, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt64(), 0);
+    m_year->close();
+    auto again = reopen(QStringLiteral("Empresa_2024"));
+    EXPECT_EQ(scalar(*again, QStringLiteral("SELECT count(*) FROM Articulos")).toInt64(), 2);
+}
+
 TEST_F(QueryStoreTest, AQueryNamedLikeATableIsRefusedWithNothingStored)
 {
     QueryStore store(*m_year, QueryStore::Layout::DataFile);
