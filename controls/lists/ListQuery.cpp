@@ -5,6 +5,7 @@
 #include "controls/widgets/PatternFormat.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/UntrustedSqlScope.h"
 
 namespace nv {
 
@@ -40,6 +41,8 @@ ListQuery::ListQuery(db::Connection& connection, const ListLayout& layout) : m_c
 
 QList<db::ResultColumn> ListQuery::columns() const
 {
+    // The source is a layout file's text: it may only read.
+    const db::UntrustedSqlScope limits(m_connection);
     return db::Catalogue(m_connection).resultColumns(derivedTable(m_layout.source));
 }
 
@@ -81,7 +84,10 @@ std::vector<ListRow> ListQuery::read(const ListFilter& conditions, qint32 lineLi
     conditions.bind(select);
     select.bind(QStringLiteral("limit"), Value(qint64(lineLimit)));
     db::Recordset records;
-    records.openStatic(select);
+    {
+        const db::UntrustedSqlScope limits(m_connection);
+        records.openStatic(select);
+    }
 
     std::vector<ListRow> rows;
     if (records.eof())

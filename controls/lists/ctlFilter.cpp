@@ -7,6 +7,7 @@
 #include "controls/widgets/UiErrors.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/UntrustedSqlScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,7 +200,11 @@ void ctlFilter::selectField(int tabIndex)
         if (!m_connection)
             throw NvError::runtime(rt::ObjectNotSet, ControlName);
         db::Recordset rows;
-        rows.openStatic(db::Command(*m_connection, field.sql));
+        {
+            // The field's list is a layout file's text: it may only read.
+            const db::UntrustedSqlScope limits(*m_connection);
+            rows.openStatic(db::Command(*m_connection, field.sql));
+        }
         for (QComboBox* box : tab.values)
             box->clear();
         for (; !rows.eof(); rows.moveNext()) {

@@ -4,6 +4,7 @@
 #include "controls/lists/ctlMenu.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/UntrustedSqlScope.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -28,7 +29,11 @@ QList<TabEntry> tabsOf(db::Connection& connection, const TabDefinition& definiti
     if (definition.tabSQLSource.isEmpty())
         return tabs;
     db::Recordset rows;
-    rows.openStatic(db::Command(connection, definition.tabSQLSource));
+    {
+        // The strip's query is a layout file's text: it may only read.
+        const db::UntrustedSqlScope limits(connection);
+        rows.openStatic(db::Command(connection, definition.tabSQLSource));
+    }
     for (; !rows.eof(); rows.moveNext())
         tabs.append({QStringLiteral("i") + rows.field(0).textOr(), rows.field(1).textOr()});
     return tabs;

@@ -4,6 +4,7 @@
 #include "controls/lists/ctlListSingle.h"
 #include "controls/lists/ctlMenu.h"
 #include "controls/lists/tests/ListsTestSupport.h"
+#include "platform/db/UntrustedSqlScope.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -106,6 +107,24 @@ TEST_F(ListFillTest, TabsNarrowTheListWithTheirValuesBound)
     EXPECT_EQ(groups->currentIndex(), 0);
     EXPECT_EQ(keys(list).size(), 5);
     EXPECT_TRUE(m_errors.isEmpty());
+}
+
+// A layout file's queries may only read: one that would change the year file
+// is refused and reported, and the file keeps its rows and its journal.
+TEST_F(ListFillTest, ALayoutsTabQueryThatWouldWriteIsRefused)
+{
+    const QString tabQuery = u"SELECT DISTINCT Grupo, 'Grupo ' || Grupo FROM Muestras ORDER BY Grupo"_qs;
+    for (const QString& hostile : {u"DELETE FROM Muestras"_qs, u"DROP TABLE Muestras"_qs,
+                                   u"PRAGMA journal_mode = OFF"_qs, u"UPDATE Muestras SET Nombre = ''"_qs}) {
+        m_errors.clear();
+        ctlListRecord list;
+        bind(list, writeLayout({{tabQuery, hostile}}));
+        list.Showme();
+        ASSERT_FALSE(m_errors.isEmpty()) << hostile.toStdString();
+        EXPECT_EQ(m_errors.front().number(), dberr::PermissionDenied) << hostile.toStdString();
+        EXPECT_EQ(scalar(year(), u"SELECT count(*) FROM Muestras WHERE Nombre <> ''"_qs).toInt64(), 5);
+        EXPECT_EQ(scalar(year(), u"PRAGMA journal_mode"_qs).toString(), u"delete"_qs);
+    }
 }
 
 TEST_F(ListFillTest, TheAppliedFilterJoinsTheTabConditionsAndOutlivesTheirChanges)
