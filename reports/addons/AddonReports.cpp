@@ -3,6 +3,7 @@
 #include "datalayer/ledger/StoProcPartidaContable.h"
 #include "library/clsParameters.h"
 #include "platform/components/ComponentRegistry.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "reports/addons/AgeingAtDate.h"
 #include "reports/addons/BankBook.h"
 #include "reports/addons/CashDayBook.h"
@@ -62,7 +63,11 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
     report.TitleReport = title(data);
     report.PrintCurrentDate = printsIssueDate();
     report.Report = layout();
-    const QString table = generate(report.Scratch(), data, parameters);
+    const QString table = [&] {
+        // The rows come from stored queries a person may have replaced.
+        const db::UntrustedSqlScope limits(*connection);
+        return generate(report.Scratch(), data, parameters);
+    }();
     if (table.isEmpty())
         return;
     run.execute(table, levels(), m_choice);

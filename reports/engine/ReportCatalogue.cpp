@@ -3,6 +3,7 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/db/Command.h"
 #include "platform/db/QueryStore.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "platform/errors/ReportedStep.h"
 
 #include <QDate>
@@ -333,7 +334,10 @@ void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
             heading = statementHeading(entry.name, itemText(items, "Etiqueta1").toInt(), run.facts.workingYear);
         const QString sql = db::QueryStore(*run.context.year, db::QueryStore::Layout::DataFile)
                                 .sqlText(QStringLiteral("SQLRepContabBalanceGeneral"));
-        const DataLevel level = readLevel(command.bound(*run.context.year, sql), QStringLiteral("Detalles"));
+        const DataLevel level = [&] {
+            const db::UntrustedSqlScope limits(*run.context.year);
+            return readLevel(command.bound(*run.context.year, sql), QStringLiteral("Detalles"));
+        }();
         printer->CLEAR_EMPTY_ROW = run.facts.clearEmptyRows;
         printer->PrintPreview(entry.design, level, heading, *entry.orientation);
     });

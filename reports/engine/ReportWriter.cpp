@@ -1,5 +1,6 @@
 #include "reports/engine/ReportWriter.h"
 
+#include "platform/db/UntrustedSqlScope.h"
 #include "platform/errors/ReportedStep.h"
 #include "reports/engine/ScratchStore.h"
 #include "runtime/NvError.h"
@@ -92,6 +93,8 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
         ReportCommand command = commandOf(parameters);
         ReportData data;
         {
+            // Stored queries a person may have replaced feed the report: they read, and fill scratch tables.
+            const db::UntrustedSqlScope limits(*context.year);
             ScratchStore scratch(*context.year);
             PreparedData prepared = procedure(command, parameters, scratch);
             if (prepared.tables.isEmpty())

@@ -1,5 +1,6 @@
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/tests/ReportTestSupport.h"
+#include "platform/db/UntrustedSqlScope.h"
 
 namespace nv::report::test {
 namespace {
@@ -117,6 +118,29 @@ TEST_F(ReportRunTest, AFailureIsReportedOnceAndLeavesNothing)
         EXPECT_FALSE(output.previewed) << c.what;
         EXPECT_EQ(output.printed, 0) << c.what;
         EXPECT_EQ(scratchTables(*year), 0) << c.what;
+    }
+}
+
+// A stored query a person replaced feeds the report, but may only read: one
+// that would write the year file or change its key or journal fails the run.
+TEST_F(ReportRunTest, AStoredQueryThatWouldChangeTheYearFileFailsTheRun)
+{
+    year->executeScript(QStringLiteral("CREATE TABLE Guardada (x); INSERT INTO Guardada VALUES (1), (2)"));
+    const ReportProcedure reading = [](ReportCommand& command, clsParameters&, ScratchStore& scratch) {
+        const QString sql = db::QueryStore(scratch.connection(), db::QueryStore::Layout::DataFile)
+                                .sqlText(QStringLiteral("SQLRepHostil"));
+        db::Recordset rows;
+        rows.openStatic(command.bound(scratch.connection(), sql));
+        return PreparedData{};
+    };
+    for (const QString& hostile : {u"DELETE FROM Guardada"_qs, u"DROP TABLE Guardada"_qs,
+                                   u"PRAGMA journal_mode = OFF"_qs, u"PRAGMA writable_schema = ON"_qs}) {
+        storeQuery(QStringLiteral("SQLRepHostil"), hostile);
+        EXPECT_EQ(run(reading), RunEnd::Failed) << hostile.toStdString();
+        EXPECT_EQ(reporter->reports().last().number, dberr::PermissionDenied) << hostile.toStdString();
+        db::Recordset kept;
+        kept.openStatic(db::Command(*year, QStringLiteral("SELECT count(*) FROM Guardada")));
+        EXPECT_EQ(kept.field(0).toInt64(), 2) << hostile.toStdString();
     }
 }
 
