@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <utility>
 
 namespace nv {
 
@@ -49,6 +52,7 @@ bool GridEditor::event(QEvent* event)
 
 void GridEditor::keyPressEvent(QKeyEvent* event)
 {
+    m_selectOnRelease = false;
     if (!m_grid->editorKeyDown(this, event))
         FilteredLineEdit::keyPressEvent(event);
 }
@@ -62,13 +66,25 @@ void GridEditor::keyReleaseEvent(QKeyEvent* event)
 void GridEditor::focusInEvent(QFocusEvent* event)
 {
     FilteredLineEdit::focusInEvent(event);
+    m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
     m_grid->editorFocusIn(this);
 }
 
 void GridEditor::focusOutEvent(QFocusEvent* event)
 {
+    m_selectOnRelease = false;
     FilteredLineEdit::focusOutEvent(event);
     m_grid->editorFocusOut(this, QApplication::focusWidget());
+}
+
+void GridEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    FilteredLineEdit::mouseReleaseEvent(event);
+    // The click that entered the cell placed the caret inside the figure, so that
+    // typing would merge with it ("0.00" and "10" giving "0.0010"): the entry
+    // selects the whole text instead, unless the user dragged a selection.
+    if (std::exchange(m_selectOnRelease, false) && !hasSelectedText())
+        selectAll();
 }
 
 QString GridEditor::filterInput(const QString& text) const

@@ -26,6 +26,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     QString filterInput(const QString& text) const override;
     void pasteText(const QString& text) override;
 
@@ -33,6 +34,8 @@ private:
     Grid* m_grid;
     int m_column;
     int m_limit = 0;
+    // The focus came with a click: its release selects the text as any entry does.
+    bool m_selectOnRelease = false;
 };
 
 }  // namespace nv

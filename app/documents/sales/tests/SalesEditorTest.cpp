@@ -1,3 +1,5 @@
+// Clicks reach the widgets through the platform, so that a click gives the focus.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "app/admin/users/tests/ModalDriver.h"
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
@@ -20,6 +22,7 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/DocumentJournalLink.h"
+#include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaClientes.h"
@@ -326,6 +329,49 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(link->calls, (QStringList{QStringLiteral("added:1"), QStringLiteral("changed:CO"),
                                         QStringLiteral("changed:CO"), QStringLiteral("removed:1")}));
     EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+TEST_F(SalesEditorTest, ADiscountTypedAfterCtrlDReachesTheTotalsTheTaxAndTheStoredDocument)
+{
+    typeSale();
+    // Row 1 is 10 x 150.00, taxed. Ctrl+D in its quantity opens the discount column, which is
+    // then entered with Enter or with a click at the end of the figure it shows.
+    enum class Entry { Enter, Click };
+    for (const Entry entry : {Entry::Enter, Entry::Click}) {
+        SCOPED_TRACE(entry == Entry::Enter ? "Enter" : "click");
+        Grid& grid = *form().grid();
+        grid.SetFocusCell(1, 4);
+        key(Qt::Key_D, Qt::ControlModifier);
+        if (entry == Entry::Enter) {
+            key(Qt::Key_Return);
+        } else {
+            auto* cell = grid.findChild<QLineEdit*>(QStringLiteral("vcColumntxt_5"));
+            ASSERT_NE(cell, nullptr);
+            QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(cell->width() - 2, cell->height() / 2));
+        }
+        ASSERT_EQ(focus()->objectName(), QStringLiteral("vcColumntxt_5"));
+        type(entry == Entry::Enter ? QStringLiteral("10") : QStringLiteral("20"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(grid.textmatrix(1, 5), entry == Entry::Enter ? QStringLiteral("10.00") : QStringLiteral("20.00"));
+        EXPECT_FALSE(grid.ColEnabled(5)) << "the column closes once left";
+    }
+
+    // 20 % of 1,500.00 off the taxed gross: VAT and perception on 1,200.00.
+    struct Box { const char* name; const char* raw; };
+    const Box boxes[] = {{"txtValorNeto", "1500"}, {"txtValorExento", "80"}, {"txtDescuento", "300"},
+                         {"txtValorImpuesto", "156"}, {"txtValorPercepcion", "12"}, {"txtTotal", "1448"}};
+    for (const Box& b : boxes)
+        EXPECT_EQ(boxText(b.name), QString::fromLatin1(b.raw)) << b.name;
+
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    form().grid()->SetFocusCell(1, 1);
+    key(Qt::Key_I, Qt::ControlModifier);
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+    const TransaccionPtr stored = documents().Item(control);
+    EXPECT_EQ(stored->ValorDescuento(), Currency::fromInt(300));
+    EXPECT_EQ(stored->ValorImpuesto(), Currency::fromInt(156));
+    EXPECT_EQ(stored->TransaccionArticulos()->Item(1)->Descuento(), Currency::fromInt(20));
 }
 
 TEST_F(SalesEditorTest, ADocumentWithoutAPaymentTermIsNotComplete)
