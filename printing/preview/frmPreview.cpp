@@ -220,7 +220,7 @@ QSize frmPreview::firstSize() const
     const QSize wanted = realPageSize() + chrome;
     const QSize designed(twips(7860), twips(5130));
     // The window frame of the desktop takes its part of the screen too.
-    const QSize most(room.width() * 95 / 100, room.height() * 90 / 100);
+    const QSize most(room.width() * 95 / 100, room.height() * 85 / 100);
     return wanted.expandedTo(designed).boundedTo(most);
 }
 

@@ -700,6 +700,7 @@ namespace {
 class SharedDialog : public report::ReportDialog {
 public:
     explicit SharedDialog(std::shared_ptr<ReportParamDialog> dialog) : m_dialog(std::move(dialog)) {}
+    void setTitle(const QString& title) override { m_dialog->setTitle(title); }
     void showModal() override { m_dialog->showModal(); }
     qint16 choice() const override { return m_dialog->choice(); }
     const clsParameters& Parameters() const override { return m_dialog->Parameters(); }

@@ -96,7 +96,7 @@ TEST_F(PreviewWindow, OpensReadableAndZooms)
         const QRect room = window.screen()->availableGeometry();
         const QSize real(qRound(12240 * window.logicalDpiX() / 1440.0), qRound(15840 * window.logicalDpiY() / 1440.0));
         EXPECT_GE(window.width(), std::min(real.width(), room.width() * 9 / 10));
-        EXPECT_GE(window.height(), room.height() * 85 / 100);
+        EXPECT_GE(window.height(), room.height() * 8 / 10);
         auto* viewport = window.findChild<QScrollArea*>(QStringLiteral("Picture1"));
         auto* picture = window.findChild<QLabel*>(QStringLiteral("Picture2"));
         EXPECT_LE(picture->width(), viewport->viewport()->width());
