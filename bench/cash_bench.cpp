@@ -12,6 +12,7 @@
 #include "datalayer/ledger/StoProcPartidaContable.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -31,9 +32,9 @@ using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
 
-constexpr int Entries = 20000;
-constexpr int Invoices = 20000;
-constexpr int PrintedEntries = 200;
+const int Entries = int(bench::sized(20000, 200));
+const int Invoices = int(bench::sized(20000, 200));
+const int PrintedEntries = int(bench::sized(200, 2));
 constexpr int GridRows = 29;
 
 QString control(char prefix, int index)

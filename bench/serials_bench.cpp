@@ -13,6 +13,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -30,8 +31,8 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int Pasted = 500;
-constexpr int Movements = 5000;
+const int Pasted = int(bench::sized(500, 10));
+const int Movements = int(bench::sized(5000, 100));
 
 class Cells : public SerialCells {
 public:
@@ -174,7 +175,7 @@ double periodBare(db::Connection& year)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int serials = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int serials = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     bench::BenchCompany bench;
     db::Connection& yearFile = *bench.year->Connection();
     writeMasters(yearFile);
