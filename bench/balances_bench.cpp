@@ -1,7 +1,8 @@
 // Month balances that follow the journal, on an encrypted company on disk with
 // the production password-hash strength: years of 10,000 and 100,000 entries
 // of three lines over a chart of 2,225 accounts in four levels (1,000,000 with
-// --million, which takes a few minutes to build). Each figure is printed beside
+// --million, which takes a few minutes to build); the month measured holds
+// 2,000 of them at every size. Each figure is printed beside
 // bare SQLite doing the same work on the same file in the same run:
 // - posting an entry through the journal, its month balances kept in the same
 //   transaction, beside the same rows inserted by bare statements (the file's
@@ -49,6 +50,8 @@ using bench::printFigure;
 const int TimedPosts = int(bench::sized(200, 5));
 constexpr int DetailAccounts = 2000;
 constexpr int Month = 6;
+// The month measured holds as many entries at every size; the others take the rest.
+const qint64 InMonth = bench::sized(2000, 50);
 const QString All = QStringLiteral("            ");
 const QString AllTo = QString(12, QChar(0x00FE));
 
@@ -117,7 +120,8 @@ void dropBalanceTriggers(db::Connection& year)
 }
 
 // Entries [from, to] by bare SQL, the balance triggers off (they are put back and
-// the months rebuilt after): three lines, the days of the year in turn.
+// the months rebuilt after): three lines; the first InMonth in the month
+// measured, the others in the other months.
 void fillYear(db::Connection& year, qint64 from, qint64 to)
 {
     dropBalanceTriggers(year);
@@ -126,6 +130,8 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
         command.bind(QStringLiteral("from"), Value(from))
             .bind(QStringLiteral("to"), Value(to))
             .bind(QStringLiteral("first"), Value(QDate(thisYear(), 1, 1)));
+        if (sql.contains(QStringLiteral(":month")))
+            command.bind(QStringLiteral("month"), Value(Month)).bind(QStringLiteral("inMonth"), Value(InMonth));
         command.execute();
     };
     const QString code = QStringLiteral(
@@ -135,7 +141,8 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
     run(QStringLiteral(
         "WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
         "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) "
-        "SELECT printf('F%19d', i), printf('%8d', i), '1', date(:first, '+' || ((i * 7919) % 365) || ' days'), "
+        "SELECT printf('F%19d', i), printf('%8d', i), '1', printf('%s-%02d-%02d', strftime('%Y', :first), "
+        "CASE WHEN i <= :inMonth THEN :month ELSE i % 11 + 1 + (i % 11 + 1 >= :month) END, 1 + i % 28), "
         "30000, 30000, 'Partida ' || i, 'SUP', :first FROM n"));
     run(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to), "

@@ -66,15 +66,17 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
                        "INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) "
                        "SELECT 'SER', printf('Y%08d', i), 1, '01' FROM n"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+    // The first `Movements` serials move once each.
+    const auto moved = [](QString sql) { return sql.replace(QStringLiteral("5000"), QString::number(Movements)); };
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
                        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, Saldo) "
                        "SELECT printf('E%19d', i), '07', printf('%8d', i), printf('%d-03-%02d', "
-                       "CAST(strftime('%Y', 'now') AS INTEGER), 1 + i % 28), '', '01', 0, 0 FROM n WHERE i <= 5000"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+                       "CAST(strftime('%Y', 'now') AS INTEGER), 1 + i % 28), '', '01', 0, 0 FROM n WHERE i <= 5000")));
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
                        "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, Naturaleza) "
-                       "SELECT i, printf('E%19d', i), 'SER', '01', 10000, 1 FROM n WHERE i <= 5000"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
-                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT i, i FROM n WHERE i <= 5000"));
+                       "SELECT i, printf('E%19d', i), 'SER', '01', 10000, 1 FROM n WHERE i <= 5000")));
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT i, i FROM n WHERE i <= 5000")));
     tx.commit();
 }
 
