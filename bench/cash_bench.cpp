@@ -12,6 +12,7 @@
 #include "datalayer/ledger/StoProcPartidaContable.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -31,10 +32,11 @@ using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
 
-constexpr int Entries = 20000;
-constexpr int Invoices = 20000;
-constexpr int PrintedEntries = 200;
+const int Entries = int(bench::sized(20000, 200));
+const int Invoices = int(bench::sized(20000, 200));
+const int PrintedEntries = int(bench::sized(200, 2));
 constexpr int GridRows = 29;
+const int NumberStride = int(bench::sized(600, 6));  // the invoices the grid rows name
 
 QString control(char prefix, int index)
 {
@@ -124,7 +126,7 @@ void bareLookups(sqlite3* db)
                             " LEFT JOIN Cuentas c ON c.Cuenta = t.Cuenta LEFT JOIN FormasPago f"
                             " ON f.FormaPago = t.FormaPago WHERE t.CONTROL = ?1");
     for (int row = 0; row < GridRows; ++row) {
-        byNumber.text(1, QStringLiteral("F1")).text(2, QString::number(row * 600).rightJustified(8));
+        byNumber.text(1, QStringLiteral("F1")).text(2, QString::number(row * NumberStride).rightJustified(8));
         if (sqlite3_step(byNumber.handle()) != SQLITE_ROW)
             fail("bare look-up");
         const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(byNumber.handle(), 0)));
@@ -169,7 +171,7 @@ int main(int argc, char** argv)
     CashLookups lookups(documents);
     const double gridProject = bestOf(5, [&] {
         for (int row = 0; row < GridRows; ++row)
-            if (!lookups.byNumber(QStringLiteral("F1"), QString::number(row * 600).rightJustified(8)))
+            if (!lookups.byNumber(QStringLiteral("F1"), QString::number(row * NumberStride).rightJustified(8)))
                 fail("look-up");
     });
     const double gridBare = bestOf(5, [&] { bareLookups(bare); });

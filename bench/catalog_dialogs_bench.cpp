@@ -7,6 +7,7 @@
 //     catalog_dialogs_bench [articles]
 #include "app/catalogs/LedgerCatalogDialogs.h"
 #include "app/shell/MainSystem.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/clsAnno.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int count = int(bench::sizeArgument(argc, argv, 1, 20000, 50));
     auto reporter = std::make_shared<RecordingErrorReporter>();
     ErrorReporterScope quiet(reporter);
     test::TestInstallation installation;

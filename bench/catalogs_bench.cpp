@@ -7,6 +7,7 @@
 //     catalogs_bench [articles]
 #include "app/catalogs/frmListArticulos.h"
 #include "app/shell/MainSystem.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/clsAnno.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int count = int(bench::sizeArgument(argc, argv, 1, 20000, 50));
     ErrorReporterScope quiet(std::make_shared<RecordingErrorReporter>());
     test::TestInstallation installation;
     test::TestCompany company(installation);

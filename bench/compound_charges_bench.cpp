@@ -3,6 +3,7 @@
 // parsing and summing of the same plain numbers, in the same run.
 //     compound_charges_bench
 #include "app/documents/compound/editor/ChargeRules.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace {
 using namespace nv;
 
 constexpr int Rows = 10;
-constexpr int Repeats = 20000;
+const int Repeats = int(bench::sized(20000, 20));
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "app/documents/compound/editor/ChargesGrid.h"
 #include "app/documents/compound/editor/CompoundYearEditor.h"
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchBundles.h"
 #include "bench/BenchFigure.h"
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 bundles = argc > 1 ? std::atoll(argv[1]) : 24000;
+    const qint64 bundles = bench::sizeArgument(argc, argv, 1, 24000, 40);
     bench::BenchProgram program;
     setDocumentPrinter(std::make_shared<RecordingDocumentPrinter>());
     registerCompoundEditor();

@@ -10,6 +10,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/documents/compound/core/CompoundTransfer.h"
 #include "app/documents/common/RowwiseTotals.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchBundles.h"
 #include "bench/BenchFigure.h"
@@ -99,8 +100,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 bundles = argc > 1 ? std::atoll(argv[1]) : 24000;
-    const qint64 inMonth = std::min(bundles / 2, argc > 2 ? std::atoll(argv[2]) : 2000);
+    const qint64 bundles = bench::sizeArgument(argc, argv, 1, 24000, 40);
+    const qint64 inMonth = std::min(bundles / 2, bench::sizeArgument(argc, argv, 2, 2000, 10));
 
     bench::BenchProgram program;
     registerCompoundWindows();

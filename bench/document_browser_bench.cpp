@@ -12,6 +12,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
@@ -67,8 +68,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 documents = argc > 1 ? std::atoll(argv[1]) : 100000;
-    const qint64 inMonth = std::min(documents / 2, argc > 2 ? std::atoll(argv[2]) : 10000);
+    const qint64 documents = bench::sizeArgument(argc, argv, 1, 100000, 200);
+    const qint64 inMonth = std::min(documents / 2, bench::sizeArgument(argc, argv, 2, 10000, 20));
 
     bench::BenchProgram program;
     frmMainSystem& window = program.window;

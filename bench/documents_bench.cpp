@@ -13,6 +13,7 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -184,7 +185,7 @@ std::pair<double, double> timeSaves(clsTransacciones& documents, db::Connection&
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int documents = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     bench::BenchCompany bench;
     const std::shared_ptr<clsAnno>& year = bench.year;
     db::Connection& yearFile = *year->Connection();

@@ -5,6 +5,7 @@
 // documents. Both first in a small year, then in the full one.
 // The import's baseline is AddOneTransaccion alone, the project's own add.
 //     exchange_bench
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -35,7 +36,10 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int MonthDocuments = 5000;  // in March, 200 a day from the 1st to the 25th
+const int MonthDocuments = int(bench::sized(5000, 50));  // in March, PerDay a day from the 1st to the 25th
+const int PerDay = MonthDocuments / 25;
+const qint64 SmallYear = bench::sized(10000, 100);
+const qint64 FullYear = bench::sized(100000, 200);
 constexpr int Lines = 5;
 constexpr int ExportRounds = 3;
 
@@ -82,9 +86,9 @@ void fillYear(db::Connection& file, qint64 from, qint64 to, const QString& codig
     };
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to)");
     const QString day = QStringLiteral(
-        "CASE WHEN i <= %1 THEN date(:first, '+2 months', '+' || ((i - 1) / 200) || ' days') "
+        "CASE WHEN i <= %1 THEN date(:first, '+2 months', '+' || ((i - 1) / %2) || ' days') "
         "ELSE date(:first, '+' || (CASE WHEN i % 11 >= 2 THEN i % 11 + 1 ELSE i % 11 END) || ' months', "
-        "'+' || (i % 28) || ' days') END").arg(MonthDocuments);
+        "'+' || (i % 28) || ' days') END").arg(MonthDocuments).arg(PerDay);
     db::Transaction tx(file);
     run(numbers + QStringLiteral(" INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, Cuenta, FormaPago, "
                                  "Bodega, ValorBruto, ValorImpuesto, Saldo, \"User\", DateEdit) SELECT printf('%20d', i), "
@@ -193,7 +197,7 @@ double addAlone(clsAnno& receiver, int first, int count)
         document->setCONTROL(documents.GetCorrel());
         document->setCodigo(documents.TipoTransacciones().Item(QStringLiteral("03")));
         document->setNumero(QString::number(i).rightJustified(8));
-        document->setFecha(march(1 + (i - 1) / 200));
+        document->setFecha(march(1 + (i - 1) / PerDay));
         document->setFechaLibro(document->Fecha());
         document->setCuenta(documents.Cuentas().Item(QStringLiteral("C1        ")));
         document->setFormaPago(documents.FormaPagos().Item(QStringLiteral("04")));
@@ -264,28 +268,28 @@ int main(int argc, char** argv)
         }
         return std::pair{project, bare};
     };
-    // A day's file (200 documents) imported, then as many documents stored alone, five times.
+    // A day's file (PerDay documents) imported, then as many documents stored alone, five times.
     int alone = 1;
     const auto importRounds = [&](int firstDay) {
         double project = 0;
         double bare = 0;
         for (int day = firstDay; day < firstDay + 5; ++day) {
-            project += importFile(head.year, exportDays(*branch.company, day, day), 200);
-            bare += addAlone(*head.year, alone, 200);
-            alone += 200;
+            project += importFile(head.year, exportDays(*branch.company, day, day), PerDay);
+            bare += addAlone(*head.year, alone, PerDay);
+            alone += PerDay;
         }
         return std::pair{project, bare};
     };
-    fillYear(branchYear, 1, 10000, QStringLiteral("01"));
+    fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
     exportMonth(*branch.company);  // warm-up
     const auto [exportSmall, bareSmall] = exportRounds();
-    fillYear(branchYear, 10001, 100000, QStringLiteral("01"));
+    fillYear(branchYear, SmallYear + 1, FullYear, QStringLiteral("01"));
     const auto [exportLarge, bareLarge] = exportRounds();
     printFigure("export a month of 5,000 documents, year 10,000", exportSmall, bareSmall);
     printFigure("export a month of 5,000 documents, year 100,000", exportLarge, bareLarge);
 
     const auto [importSmall, aloneSmall] = importRounds(1);
-    fillYear(*head.year->Connection(), 200001, 300000, QStringLiteral("02"));
+    fillYear(*head.year->Connection(), 2 * FullYear + 1, 3 * FullYear, QStringLiteral("02"));
     const auto [importLarge, aloneLarge] = importRounds(6);
     printFigure("import 1,000 five-line documents, small year", importSmall, aloneSmall);
     printFigure("import 1,000 five-line documents, year 100,000", importLarge, aloneLarge);

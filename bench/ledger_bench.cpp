@@ -21,6 +21,7 @@
 #include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -40,7 +41,7 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int TimedPosts = 300;
+const int TimedPosts = int(bench::sized(300, 5));
 constexpr int WarmUpPosts = 20;
 constexpr int LeafAccounts = 100;
 
@@ -256,7 +257,7 @@ double bareOpen(const QString& companyPath, const QString& yearPath)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int entries = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     bench::BenchCompany bench;
     const test::TestInstallation& installation = bench.installation;
     const QString companyPath = bench.path;

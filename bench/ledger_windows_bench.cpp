@@ -13,6 +13,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
@@ -103,8 +104,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 accounts = argc > 1 ? std::atoll(argv[1]) : 2000;
-    const qint64 entries = argc > 2 ? std::atoll(argv[2]) : 100000;
+    const qint64 accounts = bench::sizeArgument(argc, argv, 1, 2000, 50);
+    const qint64 entries = bench::sizeArgument(argc, argv, 2, 100000, 200);
     const qint64 inMonth = std::min(entries, argc > 3 ? std::atoll(argv[3]) : entries / 12);
 
     bench::BenchProgram program;

@@ -3,6 +3,7 @@
 // beside bare SQLite inserting the same decoded rows into another fresh year
 // in one transaction; then half the rows, to show how the time grows.
 //     legacy_import_bench
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -159,9 +160,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::printf("legacy inventory import (DBF tree into a fresh year, one transaction)\n");
-    const Figures half = measure({10000, 25000});
+    const Figures half = measure({int(bench::sized(10000, 20)), int(bench::sized(25000, 50))});
     printFigure("10,000 articles, 25,000 documents, 100,000 lines", half.project, half.bare);
-    const Figures full = measure({20000, 50000});
+    const Figures full = measure({int(bench::sized(20000, 40)), int(bench::sized(50000, 100))});
     printFigure("20,000 articles, 50,000 documents, 200,000 lines", full.project, full.bare);
     std::printf("  twice the rows: project x%.2f, bare x%.2f (goal: project within 3x of bare, under 20 s, x2 at most)\n",
                 full.project / half.project, full.bare / half.bare);

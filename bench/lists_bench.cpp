@@ -5,6 +5,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "bench/BenchSize.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -74,7 +75,7 @@ qint64 throughStatement(Connection& db, int limit)
 
 int main(int argc, char** argv)
 {
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rows = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     const int limit = argc > 2 ? std::atoi(argv[2]) : 1000;
     QTemporaryDir dir;
     OpenOptions options;

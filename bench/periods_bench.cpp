@@ -8,6 +8,7 @@
 #include "datalayer/stock/ArticleCost.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -210,7 +211,7 @@ void recalculateBare(sqlite3* db, int stamp)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int documents = int(bench::sizeArgument(argc, argv, 1, 100000, 60));
     bench::BenchCompany bench;
     db::Connection& yearFile = *bench.year->Connection();
     fillYear(yearFile, documents);

@@ -2,6 +2,7 @@
 // texts at precomputed positions with a bare QPdfWriter loop; prints both
 // times. Then times the pagination alone for N and 2N rows.
 //     preview_bench [N]
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 #include "printing/preview/QtPainting.h"
 #include "printing/preview/QtPrinterBackend.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 50000;
+    const int rows = int(bench::sizeArgument(argc, argv, 1, 50000, 100));
     QTemporaryDir dir;
 
     clsVirtualPrinter printer(services());

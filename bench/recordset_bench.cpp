@@ -5,6 +5,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -86,7 +87,7 @@ qint64 throughStatement(Connection& db, int rows)
 
 int main(int argc, char** argv)
 {
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int rows = int(bench::sizeArgument(argc, argv, 1, 20000, 100));
     QTemporaryDir dir;
     OpenOptions options;
     options.key = QStringLiteral("clave-de-medida");

@@ -7,6 +7,7 @@
 // over as many cash movements is timed the same way. The goal is under 1 s
 // and within 2x each.
 //     report_addons_bench [documents]
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/SchemaFile.h"
@@ -217,7 +218,7 @@ void bankBookPeriod(db::Connection& year, const char* what, const QDate& first, 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int documents = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int documents = int(bench::sizeArgument(argc, argv, 1, 20000, 100));
     QTemporaryDir disk;
     auto year = db::Connection::open(disk.filePath(QStringLiteral("Medida_2026")), {QStringLiteral("clave-de-medida"), true});
     SchemaFile(QStringLiteral(NV_RESOURCES_DIR)).buildTables(SchemaFile::Kind::Year, *year, {});

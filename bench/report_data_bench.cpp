@@ -3,6 +3,7 @@
 // dispatcher beside bare SQLite running the same query texts and reading their
 // rows, for the first month and the last.
 
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/SchemaFile.h"
@@ -22,8 +23,8 @@ using namespace nv;
 
 namespace {
 
-constexpr int Documents = 100000;
-constexpr int Articles = 20000;
+const int Documents = int(bench::sized(100000, 200));
+const int Articles = int(bench::sized(20000, 50));
 
 void fillYear(db::Connection& year)
 {

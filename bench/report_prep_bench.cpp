@@ -7,6 +7,7 @@
 // its rows in the same run, and their ratio. The goal is under 1 s each, and
 // the last month costing what the first does.
 //     report_prep_bench [entries]
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/company/SchemaFile.h"
@@ -89,11 +90,12 @@ void storeQueries(db::Connection& year)
 double project(db::Connection& year, const char* key, report::ReportCommand command, clsParameters items,
                bool idleAccounts = false)
 {
+    report::PrepContext context(std::array<qint16, 10>{1, 2, 4, 7, 7, 7, 7, 7, 7, 7});
+    context.ledgerWithIdleAccounts = idleAccounts;
     return bestOf(3, [&] {
         report::ScratchStore scratch(year);
         report::ReportCommand c = command;
-        report::PrepareReportData(QString::fromLatin1(key), c, items, scratch,
-                                  {{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}, idleAccounts});
+        report::PrepareReportData(QString::fromLatin1(key), c, items, scratch, context);
     });
 }
 
@@ -150,7 +152,7 @@ void month(db::Connection& year, int m)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int entries = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     QTemporaryDir disk;
     auto year = db::Connection::open(disk.filePath(QStringLiteral("Medida_2026")), {QStringLiteral("clave-de-medida"), true});
     SchemaFile(QStringLiteral(NV_RESOURCES_DIR)).buildTables(SchemaFile::Kind::Year, *year, {});

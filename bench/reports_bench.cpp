@@ -3,6 +3,7 @@
 // it a bare QPdfWriter loop draws the same texts at the positions worked out
 // beforehand. Then the same report of 2N rows.
 //     reports_bench [N]
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 #include "printing/preview/QtPainting.h"
 #include "printing/preview/QtPrinterBackend.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 5000;
+    const int rows = int(bench::sizeArgument(argc, argv, 1, 5000, 50));
     QTemporaryDir dir;
     const ReportLayout layout = ReportLayout::fromJson(QJsonDocument::fromJson(QByteArray(Layout)).object());
 

@@ -9,6 +9,7 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmFacturacion.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
 #include "controls/grid/Grid.h"
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 documents = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const qint64 documents = bench::sizeArgument(argc, argv, 1, 100000, 200);
     bench::BenchProgram program;
     clsTransacciones& year = clsTransacciones::of(program.year());
     prepareYear(*year.Connection(), documents);

@@ -13,6 +13,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
+#include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
@@ -30,8 +31,8 @@ using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
 
-constexpr int Pasted = 500;
-constexpr int Movements = 5000;
+const int Pasted = int(bench::sized(500, 10));
+const int Movements = int(bench::sized(5000, 100));
 
 class Cells : public SerialCells {
 public:
@@ -65,15 +66,17 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
     run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
                        "INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) "
                        "SELECT 'SER', printf('Y%08d', i), 1, '01' FROM n"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+    // The first `Movements` serials move once each.
+    const auto moved = [](QString sql) { return sql.replace(QStringLiteral("5000"), QString::number(Movements)); };
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
                        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto, Saldo) "
                        "SELECT printf('E%19d', i), '07', printf('%8d', i), printf('%d-03-%02d', "
-                       "CAST(strftime('%Y', 'now') AS INTEGER), 1 + i % 28), '', '01', 0, 0 FROM n WHERE i <= 5000"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+                       "CAST(strftime('%Y', 'now') AS INTEGER), 1 + i % 28), '', '01', 0, 0 FROM n WHERE i <= 5000")));
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
                        "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, Naturaleza) "
-                       "SELECT i, printf('E%19d', i), 'SER', '01', 10000, 1 FROM n WHERE i <= 5000"));
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
-                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT i, i FROM n WHERE i <= 5000"));
+                       "SELECT i, printf('E%19d', i), 'SER', '01', 10000, 1 FROM n WHERE i <= 5000")));
+    run(moved(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < min(:to, 5000)) "
+                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT i, i FROM n WHERE i <= 5000")));
     tx.commit();
 }
 
@@ -174,7 +177,7 @@ double periodBare(db::Connection& year)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int serials = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int serials = int(bench::sizeArgument(argc, argv, 1, 100000, 200));
     bench::BenchCompany bench;
     db::Connection& yearFile = *bench.year->Connection();
     writeMasters(yearFile);

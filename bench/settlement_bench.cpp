@@ -8,6 +8,7 @@
 #include "app/documents/settlement/SettlementWindows.h"
 #include "app/documents/settlement/frmOpenLiquidacion.h"
 #include "app/shell/WorkingPeriod.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchArticles.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 many = argc > 1 ? std::atoll(argv[1]) : 100000;
+    const qint64 many = bench::sizeArgument(argc, argv, 1, 100000, 200);
 
     bench::BenchProgram program;
     registerSettlementWindows();
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
 
     std::printf("settlement_bench: %d articles, a settlement of %d lines and %d receipts on the year's last day\n",
                 Articles, Lines, Receipts);
-    for (const qint64 total : {qint64(10000), many}) {
+    for (const qint64 total : {bench::sized(10000, 100), many}) {
         if (total > 10000)
             writeDocuments(year, 10001, total - 10000, calendarYear);
         qint64 bareRows = 0;

@@ -3,6 +3,7 @@
 // same codes hashed, summed and formatted by hand, and the same rows inserted
 // with one prepared statement in one transaction.
 
+#include "bench/BenchSize.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 #include "platform/db/Connection.h"
@@ -153,7 +154,7 @@ int main(int argc, char** argv)
     const StdFont font;
 
     std::printf("Financial statements: %d rows of %d formula cells, three operands each\n", DesignRows, FormulaColumns);
-    for (const int accountCount : {5000, 50000}) {
+    for (const int accountCount : {int(bench::sized(5000, 50)), int(bench::sized(50000, 100))}) {
         const std::vector<BalanceRow> rows = accounts(accountCount);
         const std::vector<StoredCell> cells = fullDesign(accountCount);
         QStringList projectTexts;

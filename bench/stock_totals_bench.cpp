@@ -3,6 +3,7 @@
 // sums, in the same run.
 //     stock_totals_bench
 #include "app/documents/stock/PurchaseTotals.h"
+#include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ namespace {
 using namespace nv;
 
 constexpr int Lines = 200;
-constexpr int Recomputations = 2000;
+const int Recomputations = int(bench::sized(2000, 5));
 
 // Whole cents, so that every percentage below is exact to four places and
 // rounding it to cents is the only rounding, on both sides.

@@ -1,6 +1,6 @@
 #include "accounting/periods/clsPROCHistory.h"
 
-#include "accounting/periods/BalanceSnapshot.h"
+#include "accounting/periods/SnapshotMonths.h"
 #include "datalayer/ledger/LedgerMonths.h"
 #include "platform/db/Connection.h"
 
@@ -29,7 +29,8 @@ ProcResult clsPROCHistory::CierreMensualCuentas()
         return refused();
     return procresult::capture(ClassName + QStringLiteral(".CierreMensualCuentas"), [&] {
         db::Transaction tx(*CONNECTION.connection);
-        writeAccountSnapshot(*CONNECTION.connection, FECHAINICIAL.month(), FECHAINICIAL, FECHAFINAL);
+        snapshots::closeMonth(*CONNECTION.connection, CONNECTION.year, snapshots::Table::Accounts, FECHAINICIAL,
+                              FECHAFINAL);
         tx.commit();
         return 1;
     });
@@ -42,17 +43,7 @@ ProcResult clsPROCHistory::CierreMensualArticulos()
     return procresult::run(QStringLiteral("CierreMensualArticulos"), ClassName, true, [&] {
         db::Connection& connection = *CONNECTION.connection;
         db::Transaction tx(connection);
-        const QStringList amounts = {QStringLiteral("SaldoAnterior"),  QStringLiteral("Entradas"),
-                                     QStringLiteral("Salidas"),        QStringLiteral("SaldoAnteriorv"),
-                                     QStringLiteral("Entradasv"),      QStringLiteral("Salidasv")};
-        writeSnapshot(connection, QStringLiteral("SaldosArticulos"), QStringLiteral("SQLCierreMensualArticulos"),
-                 QStringList{QStringLiteral("CodigoArticulo")} + amounts, FECHAINICIAL.month(), FECHAINICIAL,
-                 FECHAFINAL);
-        // Services keep no balance, in any month; posting counts every type from 3 up as one.
-        connection.executeScript(
-            QStringLiteral("UPDATE SaldosArticulos SET %1 = 0 WHERE CodigoArticulo IN "
-                           "(SELECT CodigoArticulo FROM Articulos WHERE Tipo >= 3)")
-                .arg(amounts.join(QStringLiteral(" = 0, "))));
+        snapshots::closeMonth(connection, CONNECTION.year, snapshots::Table::Articles, FECHAINICIAL, FECHAFINAL);
         tx.commit();
         return 1;
     });
@@ -63,7 +54,7 @@ ProcResult clsPROCHistory::CierreMensualPartidas()
     if (!periodInYear())
         return refused();
     return procresult::capture(ClassName + QStringLiteral(".CierreMensualPartidas"), [&] {
-        rebuildLedgerMonth(*CONNECTION.connection, FECHAINICIAL, FECHAFINAL);
+        closeLedgerMonth(*CONNECTION.connection, CONNECTION.year, FECHAINICIAL, FECHAFINAL);
         return 1;
     });
 }

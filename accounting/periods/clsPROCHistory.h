@@ -12,7 +12,9 @@ namespace nv {
 // (Saldos) of the month of FECHAINICIAL, built from the stored queries over
 // FECHAINICIAL..FECHAFINAL. Each close is one transaction and replaces the
 // month's rows; a period reversed or outside the year's own year is refused
-// (-1) with nothing written.
+// (-1) with nothing written. A calendar month costs that month's documents and
+// lines: it starts from the previous month's rows, which the year file keeps
+// current (see snapshots and ledgerbalances).
 class clsPROCHistory {
 public:
     QDate FECHAINICIAL;

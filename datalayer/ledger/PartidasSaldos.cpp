@@ -3,6 +3,7 @@
 #include "datalayer/ledger/PartidasInternal.h"
 
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerMonths.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QSet>
 #include <array>
+#include <optional>
 
 namespace nv {
 
@@ -49,7 +51,10 @@ QString isoDate(const QDate& date)
 
 // Rewrites the month's rows of Saldos: one per account of the chart, each
 // carrying the figures of every account whose code begins with its code.
-void writeMonth(db::Connection& conn, int month, const MonthMovements& movements)
+// With `opening` (the previous month's closing balance of every chart account,
+// already rolled up) the movements carry only the month's own figures.
+void writeMonth(db::Connection& conn, int month, const MonthMovements& movements,
+                const QHash<QString, Currency>* opening)
 {
     const Value mes(month);
     db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
@@ -73,6 +78,15 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
                 sums[prefix] += it.value();
         }
     }
+    if (opening) {
+        for (auto it = opening->cbegin(); it != opening->cend(); ++it) {
+            if (it.value() == Currency())
+                continue;
+            MonthFigures& figures = sums[it.key()];
+            figures.saldoAnterior += it.value();
+            figures.saldoActual += it.value();
+        }
+    }
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, "
                                                 "Abonos = :abonos, SaldoActual = :actual "
@@ -85,6 +99,72 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
             .bind(QStringLiteral("mes"), mes)
             .execute();
     }
+}
+
+// The figures of the month's own lines by account code, and of the lines dated
+// before the year (the opening of January): ranges of the date index.
+MonthMovements movementsBetween(db::Connection& conn, const QString& from, const QString& before, bool balanceOnly)
+{
+    MonthMovements movements;
+    db::Command query(conn, QStringLiteral(
+                                "SELECT d.CodigoCuenta, COALESCE(SUM(d.Cargos), 0), COALESCE(SUM(d.Abonos), 0), "
+                                "COALESCE(SUM(d.Cargos - d.Abonos), 0) FROM Partidas p JOIN Detalles d "
+                                "ON d.Control = p.CONTROL AND d.Control = p.CONTROL COLLATE BINARY "
+                                "WHERE p.Fecha >= :from AND p.Fecha < :before GROUP BY d.CodigoCuenta"));
+    query.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("before"), Value(before));
+    for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
+        const Currency balance = storedAmount(rows.field(3));
+        MonthFigures figures{{}, storedAmount(rows.field(1)), storedAmount(rows.field(2)), balance};
+        if (balanceOnly)
+            figures = {balance, {}, {}, balance};
+        movements[rows.field(0).textOr().trimmed()] += figures;
+    }
+    return movements;
+}
+
+bool isCalendarMonth(const QDate& first, const QDate& last)
+{
+    return first.day() == 1 && last == first.addMonths(1).addDays(-1);
+}
+
+// The closing balances of month `month` by chart account, when every account
+// of the chart has its row there; none otherwise.
+std::optional<QHash<QString, Currency>> closingBalances(db::Connection& conn, int month)
+{
+    db::Command select(conn, QStringLiteral("SELECT c.CodigoCuenta, s.SaldoActual, s.Mes FROM Catalogo c "
+                                            "LEFT JOIN Saldos s ON s.CodigoCuenta = c.CodigoCuenta AND s.Mes = :mes"));
+    select.bind(QStringLiteral("mes"), Value(month));
+    QHash<QString, Currency> balances;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
+        if (rows.field(2).isNull())
+            return std::nullopt;
+        balances.insert(accountCode(rows.field(0).textOr()), storedAmount(rows.field(1)));
+    }
+    return balances;
+}
+
+// Month `month` of a year whose balances follow the journal: the previous
+// month's closing balances plus the month's own lines; the cost is the month's,
+// whatever the year holds. False when the previous month lacks rows.
+bool rebuildFromPreviousMonth(db::Connection& conn, int year, int month)
+{
+    const QDate first(year, month, 1);
+    const QString from = isoDate(first);
+    const QString before = isoDate(first.addMonths(1));
+    MonthMovements movements = movementsBetween(conn, from, before, false);
+    std::optional<QHash<QString, Currency>> opening;
+    if (month > 1) {
+        opening = closingBalances(conn, month - 1);
+        if (!opening)
+            return false;
+    } else {
+        // January opens with what is dated before the year.
+        const MonthMovements earlier = movementsBetween(conn, QStringLiteral("0000"), from, true);
+        for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
+            movements[it.key()] += it.value();
+    }
+    writeMonth(conn, month, movements, opening ? &*opening : nullptr);
+    return true;
 }
 
 }  // namespace
@@ -102,19 +182,22 @@ void rebuildLedgerMonth(db::Connection& conn, const QDate& first, const QDate& l
                          storedAmount(rows.field(QStringLiteral("Cargos"))),
                          storedAmount(rows.field(QStringLiteral("Abonos"))),
                          storedAmount(rows.field(QStringLiteral("SalAct")))};
-    writeMonth(conn, first.month(), movements);
+    writeMonth(conn, first.month(), movements, nullptr);
     tx.commit();
 }
 
-void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+void closeLedgerMonth(db::Connection& conn, int year, const QDate& first, const QDate& last)
 {
-    rebuildLedgerMonth(connection(), xfecini, xfecfin);
+    ledgerbalances::ensureCurrent(conn, year);
+    db::Transaction tx(conn);
+    const bool ownMonth = first.year() == year && isCalendarMonth(first, last);
+    if (!(ownMonth && rebuildFromPreviousMonth(conn, year, first.month())))
+        rebuildLedgerMonth(conn, first, last);
+    tx.commit();
 }
 
-void clsPartidas::ActualizarSaldosAnuales()
+void rebuildLedgerYear(db::Connection& conn, int year)
 {
-    db::Connection& conn = connection();
-    const int year = Anno().Year();
     struct Month {
         QString first;
         QString last;
@@ -152,8 +235,18 @@ void clsPartidas::ActualizarSaldosAnuales()
         }
     }
     for (int m = 0; m < 12; ++m)
-        writeMonth(conn, m + 1, months[size_t(m)].movements);
+        writeMonth(conn, m + 1, months[size_t(m)].movements, nullptr);
     tx.commit();
+}
+
+void clsPartidas::ActualizarSaldos(const QDate& xfecini, const QDate& xfecfin)
+{
+    rebuildLedgerMonth(connection(), xfecini, xfecfin);
+}
+
+void clsPartidas::ActualizarSaldosAnuales()
+{
+    rebuildLedgerYear(connection(), Anno().Year());
 }
 
 QList<PartidaPrintRow> clsPartidas::GetPartida(const QString& xControl)

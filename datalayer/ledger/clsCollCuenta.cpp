@@ -1,5 +1,6 @@
 #include "datalayer/ledger/clsCollCuenta.h"
 
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
@@ -183,14 +184,8 @@ clsCollCuenta::ItemPtr clsCollCuenta::add(const ItemPtr& xItem)
             writeRow(*m_rows, *xItem);
             m_rows->update();
             xItem->setBookmark(Value(m_rows->bookmark()));
-            for (int month = 1; month <= 12; ++month) {
-                db::Command insert(connection(),
-                                   QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, "
-                                                  "Cargos, Abonos, SaldoActual) VALUES (:mes, :code, 0, 0, 0, 0)"));
-                insert.bind(QStringLiteral("mes"), Value(month))
-                    .bind(QStringLiteral("code"), Value(xItem->CodigoCuenta()));
-                insert.execute();
-            }
+            // Its twelve months, with what is posted under its code (a new title account above posted ones).
+            ledgerbalances::writeAccountMonths(connection(), year.workingYear(), xItem->CodigoCuenta());
         });
     });
     m_status = StatusObjectEnum::SONormal;

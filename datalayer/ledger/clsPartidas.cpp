@@ -3,6 +3,7 @@
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/company/ControlKeys.h"
 #include "datalayer/company/YearFileBuilder.h"
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -155,6 +156,7 @@ bool clsPartidas::connect(YearContext& year)
         m_connection = year.yearConnection();
         connection();
         if (m_catalogo->connect(*this) && m_tipoPartidas->connect(*this)) {
+            ledgerbalances::ensureCurrent(*m_connection, year.workingYear());
             openJournal();
             m_connected = true;
             return true;

@@ -1,5 +1,8 @@
 #include "reports/prep/ReceivablesData.h"
 
+#include "accounting/periods/SnapshotMonths.h"
+#include "platform/db/Connection.h"
+
 #include "reports/engine/ScratchStore.h"
 #include "reports/prep/PrepSupport.h"
 #include "reports/prep/RowWalks.h"
@@ -9,6 +12,22 @@ namespace nv::report {
 namespace {
 
 const QString StatementKey = QStringLiteral("Cuenta");
+
+// The month balances of customers and suppliers a report reads are brought up
+// to what is posted first: months up to `monthParameter` (+ `offset`).
+void currentAccountMonths(const ReportCommand& command, const ScratchStore& scratch, const char* monthParameter,
+                          int offset = 0)
+{
+    const ReportParameter* parameter = command.find(QString::fromLatin1(monthParameter));
+    if (!parameter)
+        return;
+    const int month = int(parameter->value.toInt64()) + offset;
+    if (month < 1 || month > 12)
+        return;
+    db::Connection& year = scratch.connection();
+    // A year file is named after its company file, "_" and the four-digit year.
+    snapshots::bringCurrent(year, year.path().right(4).toInt(), snapshots::Table::Accounts, month);
+}
 
 }  // namespace
 
@@ -21,6 +40,7 @@ PreparedData Antiguedadcxc(ReportCommand& command, clsParameters& parameters, Sc
 
 PreparedData EstadoCuentaCXC(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
+    currentAccountMonths(command, scratch, "mMesSaldo", 1);
     const QString table = scratch.copyQuery(QStringLiteral("SQLRepCxcEstadoCuenta"), command);
     RunningBalanceCxc(scratch, table, StatementKey);
     return {{table}, {}};
@@ -28,6 +48,7 @@ PreparedData EstadoCuentaCXC(ReportCommand& command, clsParameters&, ScratchStor
 
 PreparedData EstadoCuentaCXP(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
+    currentAccountMonths(command, scratch, "mMesSaldo", 1);
     const QString table = scratch.copyQuery(QStringLiteral("SQLRepCxpEstadoCuenta"), command);
     RunningBalanceCxp(scratch, table, StatementKey);
     return {{table}, {}};
@@ -45,6 +66,7 @@ PreparedData ReporteCobros(ReportCommand& command, clsParameters&, ScratchStore&
 
 PreparedData SaldosMensualesCxc(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
+    currentAccountMonths(command, scratch, "mMes");
     return plainCopy("SQLRepCxcSaldosMensuales", command, scratch);
 }
 
@@ -55,6 +77,7 @@ PreparedData Antiguedadcxp(ReportCommand& command, clsParameters&, ScratchStore&
 
 PreparedData SaldosMensualesCxp(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
+    currentAccountMonths(command, scratch, "mMes");
     return plainCopy("SQLRepCxpSaldosMensuales", command, scratch);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace nv {
+
+namespace db {
+class Connection;
+}
+
+// The month balances (Saldos) follow the journal. Triggers of the year file
+// add the figures of every journal line to the rows of its account and of each
+// account of the chart whose code begins that code, in the months the line
+// counts in, whoever writes the line and in the transaction that writes it: a
+// report never reads a month behind what is posted. The rows stay what the
+// month close of each calendar month writes.
+namespace ledgerbalances {
+
+// Puts the triggers of working year `year` in the file when they are missing
+// (a file from before them, or one renamed to another year) and then rebuilds
+// the twelve months once, all in one transaction. Cheap when they are there.
+void ensureCurrent(db::Connection& connection, int year);
+
+// Whether the file keeps its month balances current for `year`.
+bool isCurrent(db::Connection& connection, int year);
+
+// SQL of the month a stored date (an SQL expression) counts in for the month
+// balances of `year`: 0 before the year, 1..12 within it, 13 after it or
+// without a date (then it counts in no month).
+QString monthOfDate(const QString& date, int year);
+
+// Writes the twelve month rows of chart account `code` (just added to the
+// chart) with the figures of the lines already posted under its code.
+void writeAccountMonths(db::Connection& connection, int year, const QString& code);
+
+}  // namespace ledgerbalances
+
+}  // namespace nv
