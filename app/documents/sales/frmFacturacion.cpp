@@ -509,7 +509,7 @@ void frmFacturacion::openPrepared(const TransaccionPtr& document)
     ReadSettings();
     m_document = document;
     m_document->setTipo(0);
-    m_document->setNumero(proposedNumber());
+    m_document->setNumero(m_offered.offer(proposedNumber()));
     showNew();
 }
 
@@ -1199,6 +1199,8 @@ bool frmFacturacion::numberLeft()
     }
     if (!m_document || number == m_document->Numero())
         return true;
+    if (untouchedProposal(number))
+        return true;
     auto probe = std::make_shared<clsTransaccion>();
     probe->setCodigo(m_type);
     probe->setCuentaEfectivo(m_cash);
@@ -1239,13 +1241,20 @@ bool frmFacturacion::numberInUse()
 {
     if (m_editMode != 1 || !m_document)
         return false;
-    if (!SalesNumberProposal(*m_documents).taken(numberScope(), salesNumberText(m_documento->text())))
+    const QString number = salesNumberText(m_documento->text());
+    if (untouchedProposal(number) || !SalesNumberProposal(*m_documents).taken(numberScope(), number))
         return false;
     if (ask(QStringLiteral("El documento ya existe, desea utilizar el correlativo")))
         m_documento->setText(m_offered.offer(proposedNumber()));
     if (m_documento->isEnabled())
         m_documento->setFocus();
     return true;
+}
+
+bool frmFacturacion::untouchedProposal(const QString& number) const
+{
+    // Another workstation may take it meanwhile: the write then gives way to the next free number, unasked.
+    return m_editMode == 1 && m_offered.policyFor(number) == clsTransacciones::NumberPolicy::Proposed;
 }
 
 bool frmFacturacion::save()

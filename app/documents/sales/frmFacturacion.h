@@ -141,6 +141,8 @@ private:
     // Saving.
     bool documentComplete() const;
     bool numberInUse();
+    // The number box holds the number this new document was offered.
+    bool untouchedProposal(const QString& number) const;
     SalesNumberScope numberScope() const;
     QString proposedNumber() const;
     bool store();

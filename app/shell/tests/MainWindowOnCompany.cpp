@@ -13,6 +13,12 @@ void openMainWindowOnNewCompany(ShellEnvironment& env, std::unique_ptr<frmMainSy
                                 const QString& companyFile, quint16 modules, QSize size,
                                 const QList<int>& olderYears)
 {
+    openMainWindowOnCompany(env, window, env.makeCompany(companyFile, olderYears), modules, size);
+}
+
+void openMainWindowOnCompany(ShellEnvironment& env, std::unique_ptr<frmMainSystem>& window, const QString& path,
+                             quint16 modules, QSize size)
+{
     basMainSystem().gModules.on = modules;
     window = std::make_unique<frmMainSystem>();
     ASSERT_TRUE(window->load());
@@ -21,7 +27,7 @@ void openMainWindowOnNewCompany(ShellEnvironment& env, std::unique_ptr<frmMainSy
     window->show();
     QApplication::setActiveWindow(window.get());
     env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword);
-    window->companyFiles().OpenCompanyFile(env.makeCompany(companyFile, olderYears));
+    window->companyFiles().OpenCompanyFile(path);
     ASSERT_NE(basMainSystem().gAnno, nullptr);
 }
 

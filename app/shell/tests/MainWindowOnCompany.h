@@ -19,5 +19,8 @@ namespace nv::test {
 void openMainWindowOnNewCompany(ShellEnvironment& env, std::unique_ptr<frmMainSystem>& window,
                                 const QString& companyFile, quint16 modules = ModuleSwitches::All,
                                 QSize size = QSize(1366, 768), const QList<int>& olderYears = {});
+// The same on a company file that exists (one another workstation made).
+void openMainWindowOnCompany(ShellEnvironment& env, std::unique_ptr<frmMainSystem>& window, const QString& path,
+                             quint16 modules = ModuleSwitches::All, QSize size = QSize(1366, 768));
 
 }  // namespace nv::test

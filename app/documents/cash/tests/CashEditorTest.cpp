@@ -34,6 +34,7 @@
 #include "testsupport/CompanyOpening.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,11 +56,31 @@ class CashEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Empresa.nv1"));
+        // A workstation of a test opens, together with the others, the company the test made.
+        const QString shared = test::workstationValue(QStringLiteral("Company"));
+        if (shared.isEmpty()) {
+            test::openMainWindowOnNewCompany(env, window, QStringLiteral("Empresa.nv1"));
+        } else {
+            test::waitForTheOtherWorkstations();
+            test::openMainWindowOnCompany(env, window, shared);
+        }
         ASSERT_FALSE(HasFatalFailure());
         registerDocumentBrowsers();
         registerCashWindows();
         year = basMainSystem().gAnno->Year();
+        if (shared.isEmpty())
+            storeMasters();
+        documents().TipoTransacciones().Refresh();
+        documents().Efectivos().Refresh();
+        documents().Flujos().Refresh();
+        documents().Cuentas().Refresh();
+        workingPeriod().setWorkingMonth(3);
+        formerPrinter = setDocumentPrinter(printer);
+        env.prompter->clear();
+    }
+
+    void storeMasters()
+    {
         documents().Connection()->executeScript(QStringLiteral(
             "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, Appcxc, Appcxp, CRLO)"
             " VALUES ('F1', 'Factura', 2, 1, 1, 0, 0), ('P1', 'Compra', 1, 0, 0, 1, 0);"
@@ -72,13 +93,6 @@ protected:
         invoice(QStringLiteral("100"), 150);
         invoice(QStringLiteral("101"), 80);
         invoice(QStringLiteral("102"), 50);
-        documents().TipoTransacciones().Refresh();
-        documents().Efectivos().Refresh();
-        documents().Flujos().Refresh();
-        documents().Cuentas().Refresh();
-        workingPeriod().setWorkingMonth(3);
-        formerPrinter = setDocumentPrinter(printer);
-        env.prompter->clear();
     }
 
     void TearDown() override
@@ -504,6 +518,55 @@ TEST_F(CashEditorTest, EveryActivationOfTheEditorTurnsOffTheEditItems)
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     cash->subWindow()->close();
     EXPECT_FALSE(cash->isShown());
+}
+
+// Workstations each saving an expense from the same bank account at once,
+// every one a process of its own, under the number proposed to all of them;
+// also with every one on one busy processor. No one is asked anything, and
+// every expense is stored under a number of its own.
+TEST_F(CashEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirExpenseUnasked)
+{
+    if (test::workstationNumber() > 0) {
+        frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+        ASSERT_NE(cash, nullptr);
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Return);
+        type("Luz y Fuerza");
+        key(Qt::Key_Return);
+        type("Pago de luz");
+        key(Qt::Key_Return);
+        type("10");
+        test::waitForTheOtherWorkstations();
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_FALSE(cash->isShown());
+        EXPECT_EQ(messages(), "");
+        for (const auto& report : env.errors->reports())
+            ADD_FAILURE() << report.description.toStdString();
+        return;
+    }
+    // The number is counted per cash account and kind.
+    documents().Connection()->executeScript(QStringLiteral("UPDATE TipoTransaccion SET CRLO = 1 WHERE Codigo = '00'"));
+    int expenses = 0;
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "quiet");
+        test::WorkstationsRun run;
+        run.count = 3;
+        run.values = {{QStringLiteral("Company"), basMainSystem().gEmpresa->FileName()}};
+        run.oneProcessor = loaded;
+        run.spinners = loaded ? 8 : 0;
+        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
+        for (const test::WorkstationEnd& end : ends)
+            EXPECT_TRUE(end.finished && end.exitCode == 0) << test::describe(ends).toStdString();
+        expenses += run.count;
+    }
+    const auto number = [this](const char* sql) {
+        return test::scalar(*documents().Connection(), QString::fromLatin1(sql)).toInt64();
+    };
+    EXPECT_EQ(number("SELECT count(*) FROM Transaccion WHERE Codigo = '00'"), expenses);
+    EXPECT_EQ(number("SELECT count(DISTINCT Numero) FROM Transaccion WHERE Codigo = '00'"), expenses);
+    EXPECT_EQ(number("SELECT max(trim(Numero) + 0) FROM Transaccion WHERE Codigo = '00'"), expenses);
+    // Each expense whole: its amount once, nothing lost or doubled.
+    EXPECT_EQ(number("SELECT sum(ValorBruto) FROM Transaccion WHERE Codigo = '00'"), 10 * 10000 * expenses);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/Workstations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,15 +104,41 @@ class SalesEditorTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Ventas.nv1"),
-                                         ModuleSwitches::All & ~ModuleSwitches::Series);
+        // A workstation of a test opens the company the test made.
+        const QString shared = test::workstationValue(QStringLiteral("Company"));
+        const quint16 modules = ModuleSwitches::All & ~ModuleSwitches::Series;
+        if (shared.isEmpty())
+            test::openMainWindowOnNewCompany(env, window, QStringLiteral("Ventas.nv1"), modules);
+        else
+            openSharedCompany(shared, modules);
         ASSERT_FALSE(HasFatalFailure());
         registerDocumentBrowsers();
         registerSalesEditor();
-        previousLink = installDocumentJournalLink(link);
+        if (shared.isEmpty())
+            previousLink = installDocumentJournalLink(link);
         previousPrinter = setDocumentPrinter(printer);
         const int year = basMainSystem().gAnno->Year();
         workingPeriod().setWorkingMonth(3);
+        if (shared.isEmpty())
+            storeMasters();
+        refreshMasters();
+        company().setTazaImpuesto(Currency::fromInt(13));
+        // A company that perceives from its customers.
+        company().setAttrib(14, 3);
+        env.prompter->clear();
+        saleDate = workingPeriod().workingDate();
+        ASSERT_EQ(saleDate.year(), year);
+    }
+
+    // A workstation opens the company together with the others.
+    void openSharedCompany(const QString& path, quint16 modules)
+    {
+        test::waitForTheOtherWorkstations();
+        test::openMainWindowOnCompany(env, window, path, modules);
+    }
+
+    static void storeMasters()
+    {
         documents().Connection()->executeScript(QStringLiteral(
             "DELETE FROM TipoTransaccion WHERE AppVentas <> 0;"
             "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', 'Cobros', 1);"
@@ -133,13 +160,6 @@ protected:
             " Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
             " ('       100', 'Ferreteria Sol', 'Calle 1', 0, 0, '01', '00', '00', 1, 1, '110101', 0),"
             " ('       200', 'Embajada', 'Calle 2', 0, 0, '01', '00', '00', 1, 1, '110102', 1);"));
-        refreshMasters();
-        company().setTazaImpuesto(Currency::fromInt(13));
-        // A company that perceives from its customers.
-        company().setAttrib(14, 3);
-        env.prompter->clear();
-        saleDate = workingPeriod().workingDate();
-        ASSERT_EQ(saleDate.year(), year);
     }
 
     void TearDown() override
@@ -437,16 +457,20 @@ TEST_F(SalesEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefused
 TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
 {
     typeSale();
-    // Another workstation stores number 1 of the type meanwhile: the number-in-use question
-    // proposes the next free number of the counter.
+    // A number typed over the proposal, which another workstation stores meanwhile: the
+    // number-in-use question proposes the next free number of the counter.
+    child<AutoText>("txtDocumento")->setFocus();
+    type(QStringLiteral("7"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(boxText("txtDocumento"), QStringLiteral("       7"));
     documents().Connection()->executeScript(QStringLiteral(
         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto,"
-        " ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES ('                 900', 'CF', '       1',"
+        " ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) VALUES ('                 900', 'CF', '       7',"
         " '%1', '       100', '01', '01', '01', 0, 0, 0, 0, 'SUP', '%1')").arg(saleDate.toString(Qt::ISODate)));
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(env.prompter->count(QStringLiteral("El documento ya existe, desea utilizar el correlativo")), 1);
-    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       2"));
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       8"));
 
     // A read-only month refuses the store: nothing is stored, posted or printed; the window and its lines stay.
     basMainSystem().gAnno->setROM(saleDate.month(), true);
@@ -462,7 +486,7 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(form().isShown());
-    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       2"));
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       8"));
     ASSERT_FALSE(control.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
               2);
@@ -634,6 +658,69 @@ TEST_F(SalesEditorTest, CtrlSixTakesAPreviousPriceAndCtrlInsertEditsTheCellText)
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_Escape);
     EXPECT_FALSE(form().isShown());
+}
+
+// Workstations saving a sale each, every one a process of its own: from the
+// sales list a new sale, typed under the number proposed and saved with
+// Ctrl+G, either all at once or after one of them took the number proposed to
+// all; also with every one on one busy processor. No one is asked about the
+// number, and every sale is stored under a number of its own.
+TEST_F(SalesEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirSaleUnasked)
+{
+    if (const int workstation = test::workstationNumber()) {
+        typeSale();
+        ASSERT_FALSE(HasFatalFailure());
+        const bool firstAlone = test::workstationValue(QStringLiteral("FirstAlone")) == u"1";
+        test::waitForTheOtherWorkstations();
+        if (!firstAlone || workstation > 1)
+            test::waitForTheOtherWorkstations();
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+        if (firstAlone && workstation == 1)
+            test::waitForTheOtherWorkstations();
+        EXPECT_FALSE(form().isShown());
+        EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+        for (const auto& report : env.errors->reports())
+            ADD_FAILURE() << report.description.toStdString();
+        return;
+    }
+    struct Round {
+        int workstations;
+        bool firstAlone;
+        bool loaded;
+    };
+    const Round rounds[] = {{2, false, false}, {3, true, false}, {3, false, true}, {2, true, true}};
+    int sales = 0;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(testing::Message() << round.workstations << " workstations, first alone " << round.firstAlone
+                                        << ", loaded " << round.loaded);
+        test::WorkstationsRun run;
+        run.count = round.workstations;
+        run.values = {{QStringLiteral("Company"), company().FileName()},
+                      {QStringLiteral("FirstAlone"), round.firstAlone ? QStringLiteral("1") : QString()}};
+        run.oneProcessor = round.loaded;
+        run.spinners = round.loaded ? 8 : 0;
+        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
+        for (const test::WorkstationEnd& end : ends)
+            EXPECT_TRUE(end.finished && end.exitCode == 0) << test::describe(ends).toStdString();
+        sales += round.workstations;
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Transaccion WHERE Codigo = 'CF'")).toInt64(), sales);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT Numero) FROM Transaccion WHERE Codigo = 'CF'")).toInt64(),
+              sales);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT max(trim(Numero) + 0) FROM Transaccion WHERE Codigo = 'CF'")).toInt64(),
+              sales);
+    EXPECT_EQ(documents().TipoTransacciones().Correlativo(QStringLiteral("CF")).trimmed(), QString::number(sales + 1));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 2 * sales);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            A1'"))
+                  .toInt64(),
+              100 - 10 * sales);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            B2'"))
+                  .toInt64(),
+              50 - 2 * sales);
+    // The customer owes exactly what its sales left to pay.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '       100'")).toCurrency(),
+              Currency::fromRaw(scalar(QStringLiteral("SELECT sum(Saldo) FROM Transaccion")).toInt64()));
 }
 
 }  // namespace
