@@ -114,12 +114,4 @@ bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user)
     return granted;
 }
 
-void ImportData() {}
-
-void registerGateTargets()
-{
-    TargetRegistry& targets = targetRegistry();
-    targets.add(target::ImportData, [](const TargetCall&) { ImportData(); });
-}
-
 }  // namespace nv

@@ -24,10 +24,4 @@ bool isCommandRestricted(qint16 ActionCode);
 // and false.
 bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user);
 
-// Importing has no effect.
-void ImportData();
-
-// Registers the targets the shell itself serves among the gate's codes: import.
-void registerGateTargets();
-
 }  // namespace nv

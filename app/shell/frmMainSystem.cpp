@@ -230,7 +230,6 @@ bool frmMainSystem::load()
             m_files->setCompanyChooser([this](qint16 id) { chooseCompany(id); });
             m_router = std::make_unique<CommandRouter>(*m_mdiArea, *m_files,
                                                        [this](bool enabled) { setPasteEnabled(enabled); });
-            registerGateTargets();
             targetRegistry().add(target::CreateCompany, [window = QPointer(this)](const TargetCall&) {
                 if (window)
                     window->companyFiles().CreateCompany();
