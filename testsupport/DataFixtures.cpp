@@ -173,6 +173,7 @@ TestInstallation::TestInstallation(const QString& initialPassword)
         require(root.mkpath(QString::fromLatin1(folder)), "cannot make the installation's folders");
     copyResource(QStringLiteral("Norvanta.INI"), m_paths.resourceDir());
     copyResource(QStringLiteral("Norvanta.QDF"), m_paths.resourceDir());
+    copyResource(QStringLiteral("Importar.ini"), m_paths.resourceDir());
     // The invoice list's layout, as the program installs it.
     require(root.mkpath(QStringLiteral("resources/conf")), "cannot make the installation's folders");
     copyResource(QStringLiteral("conf/xlfact.conf"), m_paths.resourceDir());

@@ -300,6 +300,8 @@ void frmOpenTipoTransacciones::showItem()
     m_lines->setText(QString::number(type.DefMaxLin()));
     if (type.Naturaleza() == 1 || type.Naturaleza() == 2)
         checkOption(m_nature, type.Naturaleza() - 1);
+    else if (mode() == Adding)
+        checkOption(m_nature, 0);  // a new type starts as an entry, not as the type shown before
     if (type.LibroImpuesto() >= 1 && type.LibroImpuesto() <= 3)
         checkOption(m_book, type.LibroImpuesto() - 1);
     m_ventas->setChecked(type.AppVentas());
@@ -337,6 +339,13 @@ bool frmOpenTipoTransacciones::typedValuesAccepted()
 {
     if (!typedWholeNumber(*m_lines, m_lines->text(), m_typedLines))
         return false;
+    // The sales editor refuses a type without a cash-flow concept: the need is met here, not at the first sale.
+    if (m_ventas->isChecked() && m_flujo->isEnabled() && m_flujo->currentIndex() < 0 && !item().DefFlujoEfectivo()) {
+        prompter()->message(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"), QString(),
+                            Prompter::Icon::None, Prompter::Buttons::Ok);
+        m_flujo->setFocus();
+        return false;
+    }
     if (!m_contabilidad->isChecked())
         return true;
     // A template deleted since the lists were filled is refused before anything is written.

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace nv {
 
 namespace {
@@ -42,6 +44,28 @@ QString capitals(const QString& text)
     return result;
 }
 
+// The format and the code lengths it admits, shown beside the code box:
+// "Formato 3222222222: códigos de 1, 2, 3, 5, 7, 9 u 11 caracteres".
+QString formatCaption(const QString& format)
+{
+    basContabilidad::AccountLevels levelEnd{};
+    basContabilidad::AccountLevels levelDigits{};
+    basContabilidad::SplitAccountFormat(format, levelEnd, levelDigits);
+    QList<int> lengths{1, 2};
+    for (const qint16 end : levelEnd)
+        if (end > 0 && end <= AccountCodeWidth && !lengths.contains(end))
+            lengths.append(end);
+    std::sort(lengths.begin(), lengths.end());
+    QStringList first;
+    for (qsizetype i = 0; i + 1 < lengths.size(); ++i)
+        first.append(QString::number(lengths[i]));
+    const int last = lengths.last();
+    // "o" turns into "u" before a word that starts with its sound: ocho, once.
+    const QString joint = last == 8 || last == 11 ? QStringLiteral(" u ") : QStringLiteral(" o ");
+    return QStringLiteral("Formato %1: códigos de %2%3%4 caracteres")
+        .arg(format.trimmed(), first.join(QStringLiteral(", ")), joint, QString::number(last));
+}
+
 void tell(const QString& text, Prompter::Icon icon)
 {
     prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
@@ -57,6 +81,7 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
       m_titulo(new QRadioButton(QStringLiteral("Título"), this)),
       m_movimiento(new QRadioButton(QStringLiteral("Movimiento"), this)),
       m_concepto(new AutoText(this)),
+      m_formato(new QLabel(this)),
       m_guardar(new QPushButton(QStringLiteral("Guardar"), this)),
       m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this))
 {
@@ -70,6 +95,8 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
     m_tipoCuenta->setObjectName(QStringLiteral("cmbTipoCuenta"));
     m_titulo->setObjectName(QStringLiteral("Option1"));
     m_movimiento->setObjectName(QStringLiteral("Option2"));
+    m_formato->setObjectName(QStringLiteral("lblFormato"));
+    m_formato->setToolTip(QStringLiteral("El formato se cambia en Herramientas > Opciones > Contabilidad"));
     m_concepto->setObjectName(QStringLiteral("txtConcepto"));
     m_concepto->setMaxLength(100);
     m_guardar->setObjectName(QStringLiteral("Command1"));
@@ -83,6 +110,9 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
     auto* general = new QGroupBox(QStringLiteral("Datos Generales"), this);
     auto* form = new QFormLayout(general);
     form->addRow(QStringLiteral("Codigo:"), m_codigo);
+    // Under the code, sized for a caption of the usual length before any company is known.
+    m_formato->setText(formatCaption(QStringLiteral("3222222222")));
+    form->addRow(QString(), m_formato);
     form->addRow(QStringLiteral("Descripción:"), m_descripcion);
     form->addRow(QStringLiteral("Tipo de Cuenta:"), m_tipoCuenta);
     auto* kindRow = new QHBoxLayout;
@@ -179,6 +209,7 @@ void frmOpenCuenta::Add()
         return;
     m_mode = 1;
     m_current = std::make_shared<clsItemCuenta>();
+    m_formato->setText(formatCaption(companyOf(*m_journal).FormatoCuenta()));
     showCentred();
     fillAccountTypes();
     clsCollTipoCuenta& types = m_chart->TipoCuenta();
@@ -207,6 +238,7 @@ void frmOpenCuenta::Edit(const AccountPtr& account)
     m_current = account;
     fillAccountTypes();
     m_mode = 2;
+    m_formato->setText(formatCaption(companyOf(*m_journal).FormatoCuenta()));
     showItem(*m_current);
     markClean();
     showCentred();

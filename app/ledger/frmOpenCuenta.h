@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,7 @@ private:
     QRadioButton* m_titulo;
     QRadioButton* m_movimiento;
     AutoText* m_concepto;
+    QLabel* m_formato;  // the account format and the code lengths it admits
     std::array<QLineEdit*, 12> m_meses{};
     QPushButton* m_guardar;
     QPushButton* m_cerrar;

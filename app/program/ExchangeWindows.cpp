@@ -6,10 +6,15 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/tools/frmExport.h"
 #include "app/tools/frmImport.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "exchange/sync/ExchangeComponents.h"
 #include "exchange/sync/clsSincExport.h"
+#include "exchange/import/clsTavexImport.h"
+#include "platform/components/ComponentRegistry.h"
 #include "runtime/NvError.h"
+
+#include <QFileInfo>
 
 namespace nv {
 
@@ -32,6 +37,21 @@ void registerExchangeWindows()
         if (!main.gAnno)
             throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsSincronizar"));
         IMPORTAR_REGISTROS(main.gAnno, call.mainWindow);
+    });
+    // Archivo > Importar: the import wizard into the working year, offering the company's folder first.
+    targets.add(target::ImportData, [](const TargetCall&) {
+        const auto& main = basMainSystem();
+        if (!main.gEmpresa || !main.gAnno)
+            throw NvError::runtime(rt::ObjectNotSet, dataimport::clsTavexImport::ComponentName);
+        const std::unique_ptr<QObject> created = componentRegistry().create(dataimport::clsTavexImport::ComponentName);
+        auto* wizard = qobject_cast<dataimport::clsTavexImport*>(created.get());
+        if (!wizard)
+            throw NvError::runtime(rt::ObjectNotSet, dataimport::clsTavexImport::ComponentName);
+        wizard->StartPath = QFileInfo(main.gEmpresa->FileName()).absolutePath();
+        wizard->DataTarget = main.gAnno->FileName();
+        wizard->Anno = QString::number(main.gAnno->Year());
+        wizard->ResourcePath = main.gEmpresa->paths().resourceDir();
+        wizard->ImportarDatos();
     });
 }
 

@@ -115,15 +115,12 @@ bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user)
     return granted;
 }
 
-void ImportData() {}
-
 const QString NoCommissionPlansText =
     QStringLiteral("Los planes de comisiones no forman parte de Norvanta: este sistema no tiene planes de comisiones.");
 
 void registerGateTargets()
 {
     TargetRegistry& targets = targetRegistry();
-    targets.add(target::ImportData, [](const TargetCall&) { ImportData(); });
     // The commission-plan component belongs to another product: its menu
     // entries say so rather than promise a part still to come.
     for (const QString& commission : {target::ComisionesSetup, target::ComisionResumenVendedor,

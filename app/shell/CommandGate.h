@@ -24,14 +24,11 @@ bool isCommandRestricted(qint16 ActionCode);
 // and false.
 bool CheckRight(const QString& action, const std::shared_ptr<clsUser>& user);
 
-// Importing has no effect.
-void ImportData();
-
 // What the commission-plan commands answer: the system has no commission plans.
 extern const QString NoCommissionPlansText;
 
 // Registers the targets the shell itself serves among the gate's codes:
-// import, and the commission-plan commands, which say the system has none.
+// the commission-plan commands, which say the system has none.
 void registerGateTargets();
 
 }  // namespace nv

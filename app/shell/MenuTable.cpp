@@ -87,7 +87,7 @@ QList<Entry> fileMenu()
         route("archivo", "mnuArcReparar", "&Reparar Base de datos", "", "Reparar", NoCompany),
         separator("archivo", "lin2"),
         code("archivo", "mnuArcCambiarClave", "Cambiar clave ", "", 103, Company),
-        code("archivo", "mnuArcImportar", "Importar", "", 104, Hidden | Company),
+        code("archivo", "mnuArcImportar", "Importar", "", 104, Company),
         separator("archivo", "mnuArcSeparator"),
         // The recent files: shown and enabled while they name a file.
         window("archivo", "mnuArcListArc", "", "", 0, 0),

@@ -22,6 +22,7 @@
 #include "security/clsUser.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -510,6 +511,8 @@ TEST_F(CatalogDialogs, DocumentTypeRulesFollowClicksInTheirCascade)
                   (QStringList{u"chkVentas:1,1"_qs, u"chkCXC:1,1"_qs, u"chkCXP:0,1"_qs, u"chkAppCompras:0,0"_qs}));
         child<QCheckBox>(dialog, u"chkImpuestos"_qs)->click();
         EXPECT_TRUE(child<QWidget>(dialog, u"chkImpCompraExcl"_qs)->isEnabled());
+        // A sales type names the cash-flow concept its documents take.
+        child<QComboBox>(dialog, u"cmbFlujoEfectivo"_qs)->setCurrentIndex(0);
         child<QPushButton>(dialog, u"Command1"_qs)->click();
     });
     types.Edit(documents().TipoTransacciones().Item(u"20"_qs));

@@ -104,7 +104,13 @@ CellOutcome AppliedLinesValidator::lookUpByNumber(AppliedCells& cells, int row, 
     }
     if (doc->cashTerms || doc->balance.isZero()) {
         clearLookup(cells, row);
-        return {};
+        if (!fromNumber)
+            return {};
+        // Typed by number, the person learns why the document gives nothing to apply.
+        if (doc->cashTerms)
+            return refusal(cashtext::CashTerms, CellOutcome::Icon::Information, false);
+        cells.setCell(row, Amount, QString());
+        return refusal(cashtext::Settled, CellOutcome::Icon::Information, true);
     }
     if (otherRowShows(cells, row, doc->control))
         return refuseTwice(cells, row, cashtext::TwiceByNumber);

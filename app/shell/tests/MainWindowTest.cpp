@@ -145,9 +145,10 @@ TEST_F(MainWindow, TheBackgroundFollowsTheConfiguration)
 TEST_F(MainWindow, TheSwitchesShowTheirMenusAndTheDesignKeepsTheOthersHidden)
 {
     for (const char* name : {"mnuCatLiquidacionvendedor", "mnuMovFacturacionAjena", "mnuCatConsultaSeries",
-                             "ContabilidadGeneral", "Impuestos", "mnuGenerales", "mnuVenCalculadora", "mnuArcCrear"})
+                             "ContabilidadGeneral", "Impuestos", "mnuGenerales", "mnuVenCalculadora", "mnuArcCrear",
+                             "mnuArcImportar"})
         EXPECT_TRUE(item(name)->isVisible()) << name;
-    for (const char* name : {"mnuArcNuevo", "mnuArcImportar", "mnuMovRetaceos", "mnuHerAjusteInventarios"})
+    for (const char* name : {"mnuArcNuevo", "mnuMovRetaceos", "mnuHerAjusteInventarios"})
         EXPECT_FALSE(item(name)->isVisible()) << name;
 
     basMainSystem().gModules.on = ModuleSwitches::Series;
