@@ -17,6 +17,7 @@
 #include "testsupport/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -246,7 +247,17 @@ protected:
                  list.Add();
                  choosing = false;
              }},
-            {"Edit", [&] { list.Edit(); }},
+            {"Edit",
+             [&] {
+                 // The first stored record is the one at the cursor.
+                 auto* window = dynamic_cast<QWidget*>(&list);
+                 for (QAbstractItemView* rows : window->findChildren<QAbstractItemView*>())
+                     if (rows->isVisible() && rows->model() && rows->model()->rowCount() > 0) {
+                         rows->setCurrentIndex(rows->model()->index(0, 0));
+                         break;
+                     }
+                 list.Edit();
+             }},
             {"Filter", [&] { list.Filter(); }},
             {"Totalizar", [&] { list.Totalizar(); }},
             {"PrintDocument", [&] { list.PrintDocument(); }},
