@@ -222,6 +222,30 @@ private:
                                 .arg(caption)
                                 .arg(width)
                                 .arg(needed));
+            checkFigures(view, section, width, caption);
+        }
+    }
+
+    // A name may be shortened with an ellipsis; a figure cut short reads as another figure.
+    void checkFigures(const QAbstractItemView& view, int section, int width, const QString& caption)
+    {
+        static const QRegularExpression figure(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+        const QAbstractItemModel& model = *view.model();
+        const QFontMetrics metrics(view.font());
+        const int margin = 2 * view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 2;
+        for (int row = 0; row < std::min(model.rowCount(), 50); ++row) {
+            const QString text = model.data(model.index(row, section)).toString().trimmed();
+            if (!figure.match(text).hasMatch())
+                continue;
+            const int needed = metrics.horizontalAdvance(text) + margin;
+            if (width + Tolerance < needed) {
+                fault(view, QStringLiteral("column %1 \"%2\" cuts the figure %3: %4 pixels wide, needs %5")
+                                .arg(section)
+                                .arg(caption, text)
+                                .arg(width)
+                                .arg(needed));
+                return;
+            }
         }
     }
 

@@ -6,18 +6,18 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/TargetRegistry.h"
+#include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
-#include "datalayer/ledger/clsCollCuenta.h"
-#include "datalayer/ledger/clsCollTipoCuenta.h"
-#include "datalayer/ledger/clsPartidas.h"
 #include "security/SecurityTypes.h"
+#include "testsupport/ShopData.h"
 #include "testsupport/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,12 +74,9 @@ protected:
         env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
         main->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
         ASSERT_NE(basMainSystem().gAnno, nullptr);
-        // The first account type, without which the chart's editor does not open.
-        auto type = std::make_shared<clsItemTipoCuenta>();
-        type->setTipoCuenta(QStringLiteral("01"));
-        type->setDescripcion(QStringLiteral("Activo"));
-        type->setNaturaleza(1);
-        ASSERT_NE(clsPartidas::of(*basMainSystem().gAnno).catalogo().TipoCuenta().add(type), nullptr);
+        // A company that has worked a while: wide names and amounts in the millions in every window.
+        test::fillShopData(*basMainSystem().gAnno, workingPeriod().workingDate());
+        ASSERT_FALSE(HasFatalFailure());
         // Modal windows run their own loop: they are checked and closed from inside it.
         QObject::connect(&modalWatch, &QTimer::timeout, [this] { catchModal(); });
         modalWatch.start(5);
@@ -141,6 +139,9 @@ protected:
         QString name = window.objectName();
         if (name.isEmpty())
             name = QString::fromLatin1(window.metaObject()->className());
+        // An editor is checked on a new and on a stored record.
+        if (how.endsWith(QStringLiteral(" > Edit")))
+            name += QStringLiteral("-guardado");
         if (checked.contains(name))
             return;
         checked.insert(name);
@@ -165,16 +166,22 @@ protected:
         const QString name = modal->objectName();
         visit(*modal, QStringLiteral("a modal window"));
         // The windows a modal window opens from its buttons (one level deep) are checked too.
-        if (handling.size() == 1) {
+        if (handling.size() == 1 && choosing) {
+            // What a new document asks first (its type, cash box, warehouse) is taken as offered,
+            // so that the new document's editor opens and is checked.
+            choosing = false;
+            QWidget* at = QApplication::focusWidget();
+            QTest::keyClick(at && modal->isAncestorOf(at) ? at : modal.data(), Qt::Key_Return);
+        } else if (handling.size() == 1) {
             // A timer's slot does not run again inside itself: a second one watches the nested windows.
             QTimer nestedWatch;
             QObject::connect(&nestedWatch, &QTimer::timeout, [this] { catchModal(); });
             nestedWatch.start(5);
             pressButtons(*modal, name);
         }
-        if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible())
             dialog->reject();
-        else if (modal)
+        else if (modal && modal->isVisible())
             modal->close();
         handling.removeAll(modal);
     }
@@ -229,11 +236,28 @@ protected:
         pressAll(window);
     }
 
-    // A list window's commands that open windows: new record, filter, totals, print.
+    // A list window's commands that open windows: new record, the stored record
+    // at the cursor, filter, totals, print.
     void exploreList(ListWindow& list, const QString& name)
     {
         const std::pair<const char*, std::function<void()>> commands[] = {
-            {"Add", [&] { list.Add(); }},
+            {"Add",
+             [&] {
+                 choosing = true;
+                 list.Add();
+                 choosing = false;
+             }},
+            {"Edit",
+             [&] {
+                 // The first stored record is the one at the cursor.
+                 auto* window = dynamic_cast<QWidget*>(&list);
+                 for (QAbstractItemView* rows : window->findChildren<QAbstractItemView*>())
+                     if (rows->isVisible() && rows->model() && rows->model()->rowCount() > 0) {
+                         rows->setCurrentIndex(rows->model()->index(0, 0));
+                         break;
+                     }
+                 list.Edit();
+             }},
             {"Filter", [&] { list.Filter(); }},
             {"Totalizar", [&] { list.Totalizar(); }},
             {"PrintDocument", [&] { list.PrintDocument(); }},
@@ -254,6 +278,7 @@ protected:
     std::unique_ptr<frmMainSystem> main;
     QTimer modalWatch;
     QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
+    bool choosing = false;  // the next modal window chooses what a new record is
     QSet<QString> checked;
     QStringList faults;
 };

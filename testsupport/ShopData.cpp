@@ -1,0 +1,177 @@
+#include "testsupport/ShopData.h"
+
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsCollTipoCuenta.h"
+#include "datalayer/ledger/clsDetPartidas.h"
+#include "datalayer/ledger/clsPartida.h"
+#include "datalayer/ledger/clsPartidas.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "platform/db/Connection.h"
+
+#include <gtest/gtest.h>
+
+namespace nv::test {
+namespace {
+
+const Currency Millions = *Currency::parse(QStringLiteral("98765432.10"));
+
+void addAccountType(clsPartidas& journal, const QString& code, const QString& name, qint16 nature)
+{
+    auto type = std::make_shared<clsItemTipoCuenta>();
+    type->setTipoCuenta(code);
+    type->setDescripcion(wideName(name, 50));
+    type->setNaturaleza(nature);
+    ASSERT_NE(journal.catalogo().TipoCuenta().add(type), nullptr) << code.toStdString();
+}
+
+void addAccount(clsPartidas& journal, const QString& code, const QString& name, const QString& type, int kind)
+{
+    auto account = std::make_shared<clsItemCuenta>();
+    account->setCodigoCuenta(code);
+    account->setNombreCuenta(wideName(name, 50));
+    account->setTipoMovimiento(QString::number(kind));
+    account->setTipoCuenta(journal.catalogo().TipoCuenta().Item(type));
+    ASSERT_NE(journal.catalogo().add(account), nullptr) << code.toStdString();
+}
+
+void postEntry(clsPartidas& journal, const QDate& day)
+{
+    auto entry = std::make_shared<clsPartida>();
+    entry->setTipo(QStringLiteral("1"));
+    entry->setFecha(day);
+    entry->setCongra(wideName(QStringLiteral("Aporte de capital "), 120));
+    entry->setCargos(Millions);
+    entry->setAbonos(Millions);
+    auto lines = std::make_shared<clsDetPartidas>();
+    for (const auto& [account, debit] : {std::pair{"110", true}, std::pair{"310", false}}) {
+        auto line = std::make_shared<clsDetPartida>();
+        line->setCodigoCuenta(QString::fromLatin1(account));
+        line->setConcepto(wideName(QStringLiteral("Aporte "), 60));
+        (debit ? line->setCargos(Millions) : line->setAbonos(Millions));
+        lines->add(line);
+    }
+    entry->setDetalle(lines);
+    ASSERT_NE(journal.add(entry), nullptr);
+}
+
+// Masters of the documents, stored as the catalog windows store them.
+void storeMasters(db::Connection& connection)
+{
+    const QString n50 = wideName(QStringLiteral("N"), 50);
+    const QString n25 = wideName(QStringLiteral("N"), 25);
+    connection.executeScript(
+        QStringLiteral(
+            "DELETE FROM TipoTransaccion;"
+            "INSERT OR REPLACE INTO TipoPartida (Tipo, Descripcion) VALUES ('1', '%1');"
+            "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', '%2', 1), ('EX', '%2', 2);"
+            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', '%2', ' ', 1);"
+            "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', '%2');"
+            "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', '%1');"
+            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', '%2', 0), ('30', '%2', 30);"
+            "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp,"
+            " AppInventarios, LibroImpuesto, AppContabilidad, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
+            " VALUES ('CF', '%1', 2, 1, 1, 0, 1, 2, 0, 'IN', 1, 0, 0, 0),"
+            " ('CO', '%1', 1, 0, 0, 1, 1, 1, 0, 'EX', 0, 0, 0, 0),"
+            " ('EN', '%1', 1, 0, 0, 0, 1, 0, 0, 'IN', 0, 0, 0, 0),"
+            " ('RC', '%1', 1, 0, 1, 0, 0, 0, 0, 'IN', 2, 0, 0, 0);"
+            "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
+            " UseSerial, ExistenciaMinima, ExistenciaMaxima) VALUES"
+            " ('WWWWWWWWWWWWW1', '%1', 1, 98765432100, 123456789000, 0, 0, 0, 0);"
+            "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+            " ('WWWWWWWWWWWWW1', '01', 99999990000);"
+            "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, NombreComercial, Direccion, SaldoCliente,"
+            " SaldoProveedor, Vendedor, Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
+            " ('WWWWWWWWW1', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 1, '110', 0),"
+            " ('WWWWWWWWW2', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 2, '210', 0);")
+            .arg(n50, n25));
+}
+
+TransaccionPtr document(clsTransacciones& documents, const QString& type, const QString& account, const QDate& day,
+                        bool withLine)
+{
+    documents.TipoTransacciones().Refresh();
+    documents.Efectivos().Refresh();
+    documents.Bodegas().Refresh();
+    documents.Vendedores().Refresh();
+    documents.FormaPagos().Refresh();
+    documents.Flujos().Refresh();
+    auto doc = std::make_shared<clsTransaccion>();
+    doc->setCONTROL(documents.GetCorrel());
+    doc->setCodigo(documents.TipoTransacciones().Item(type));
+    doc->setNumero(QStringLiteral("99999999"));
+    doc->setFecha(day);
+    doc->setFechaLibro(day);
+    doc->setCuenta(documents.Cuentas().Item(account));
+    doc->setFormaPago(documents.FormaPagos().Item(QStringLiteral("30")));
+    doc->setCodigoFlujo(doc->Codigo()->DefFlujoEfectivo());
+    doc->setCuentaEfectivo(documents.Efectivos().Item(QStringLiteral("E1")));
+    doc->setVendedor(documents.Vendedores().Item(QStringLiteral("01")));
+    doc->setBodega(documents.Bodegas().Item(QStringLiteral("01")));
+    doc->setReferencia(wideName(QStringLiteral("Ref "), 50));
+    doc->setConcepto(wideName(QStringLiteral("Concepto "), 50));
+    doc->setValorBruto(Millions);
+    doc->setValorImpuesto(*Currency::parse(QStringLiteral("12839506.17")));
+    if (withLine) {
+        auto line = std::make_shared<clsDetArticulo>();
+        line->setCodigoArticulo(documents.Articulos().Item(QStringLiteral("WWWWWWWWWWWWW1")));
+        line->setBodega(doc->Bodega());
+        line->setCantidad(*Currency::parse(QStringLiteral("8000")));
+        line->setPrecioCosto(12345.6789);
+        line->setPrecioVenta(12345.6789);
+        line->setNaturaleza(doc->Codigo()->Naturaleza());
+        doc->TransaccionArticulos()->add(line);
+    }
+    return doc;
+}
+
+}  // namespace
+
+QString wideName(const QString& start, int width)
+{
+    return start + QString(std::max(0, int(width - start.size())), QLatin1Char('W'));
+}
+
+void fillShopData(clsAnno& year, const QDate& day)
+{
+    clsPartidas& journal = clsPartidas::of(year);
+    addAccountType(journal, QStringLiteral("01"), QStringLiteral("Activo "), 1);
+    addAccountType(journal, QStringLiteral("02"), QStringLiteral("Pasivo "), 2);
+    addAccountType(journal, QStringLiteral("03"), QStringLiteral("Capital "), 2);
+    const struct {
+        const char* code;
+        const char* name;
+        const char* type;
+        int kind;
+    } chart[] = {{"1", "Activo ", "01", 1},   {"11", "Activo corriente ", "01", 1}, {"110", "Caja general ", "01", 2},
+                 {"2", "Pasivo ", "02", 1},   {"21", "Pasivo corriente ", "02", 1}, {"210", "Proveedores ", "02", 2},
+                 {"3", "Capital ", "03", 1}, {"31", "Capital contable ", "03", 1}, {"310", "Capital social ", "03", 2}};
+    for (const auto& account : chart)
+        addAccount(journal, QString::fromLatin1(account.code), QString::fromLatin1(account.name),
+                   QString::fromLatin1(account.type), account.kind);
+    clsTransacciones& documents = clsTransacciones::of(year);
+    storeMasters(*documents.Connection());
+    postEntry(journal, day);
+    const struct {
+        const char* type;
+        const char* account;
+        bool withLine;
+    } stored[] = {{"CF", "WWWWWWWWW1", true}, {"CO", "WWWWWWWWW2", true}, {"EN", "WWWWWWWWW2", true},
+                  {"RC", "WWWWWWWWW1", false}};
+    for (const auto& each : stored) {
+        const TransaccionPtr doc = document(documents, QString::fromLatin1(each.type),
+                                            QString::fromLatin1(each.account), day, each.withLine);
+        ASSERT_NE(documents.add(doc), nullptr) << each.type;
+    }
+}
+
+}  // namespace nv::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace nv {
+
+class clsAnno;
+
+namespace test {
+
+// A name as wide as a column allows: `start` followed by wide capitals up to `width` characters.
+QString wideName(const QString& start, int width);
+
+// Fills a working year the way a shop that has worked a while holds it, through
+// the data layer, with every name as wide as its column and amounts in the
+// millions: account types and a chart, a posted journal entry, a warehouse,
+// articles, a customer and a supplier, concepts, payment terms, a cash box, and
+// a stored document of each editor (sale, purchase, inventory entry, receipt)
+// dated `day`. Window checks open every window on it, so that cuts that show
+// only with data show.
+void fillShopData(clsAnno& year, const QDate& day);
+
+}  // namespace test
+}  // namespace nv
