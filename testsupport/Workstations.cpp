@@ -87,8 +87,8 @@ public:
             if (child == 0) {
                 ::sched_setaffinity(0, sizeof processor, &processor);
                 ::alarm(seconds);  // never outlives a test that died
-                for (volatile unsigned long n = 0;; n = n + 1) {
-                }
+                for (;;)
+                    __asm__ volatile("");  // spins; the compiler keeps the loop
             }
             if (child > 0)
                 m_pids.push_back(child);
