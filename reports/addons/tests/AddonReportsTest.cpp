@@ -1,6 +1,7 @@
 #include "reports/addons/AddonReports.h"
 #include "reports/addons/CashDayBook.h"
 #include "reports/addons/tests/ScriptedPresenter.h"
+#include "reports/layouts/ReportPages.h"
 #include "reports/prep/tests/PrepTestSupport.h"
 #include "printing/preview/tests/PrintRecorders.h"
 
@@ -99,17 +100,22 @@ TEST_F(AddonReportsTest, AgeingShowsItsDialogOnceAndLeavesNoScratchTable)
     }
 }
 
-// Each run takes the margins the shell holds when it starts.
+// Each run takes the margins the shell holds when it starts; a left margin
+// narrower than what printers leave unprinted gives way to that border.
 TEST_F(AddonReportsTest, MarginsAreTheShellsWhenTheRunStarts)
 {
     auto report = components.create(QStringLiteral("TQRPT16.repNVCXCAntiguedadAFecha"));
-    for (const qint16 current : {qint16(0), qint16(25), qint16(10)}) {
-        margin = current;
+    const struct {
+        qint16 current;
+        qint32 left;
+    } cases[] = {{50, marginTwips(10)}, {40, marginTwips(8)}, {0, report::PrintableBorder}, {10, report::PrintableBorder}};
+    for (const auto& c : cases) {
+        margin = c.current;
         presenter->presses = {{gdButtonPreview, {{QStringLiteral("FECHA"), dateAnswer(QDate(2024, 6, 30))}}}};
         dynamic_cast<AddonReport&>(*report).Showme(year, {}, 1);
         ASSERT_NE(output.last, nullptr);
-        EXPECT_EQ(output.last->TopMargin(), marginTwips(current));
-        EXPECT_EQ(output.last->LeftMargin(), marginTwips(qint16(current / 5)));
+        EXPECT_EQ(output.last->TopMargin(), marginTwips(c.current)) << c.current;
+        EXPECT_EQ(output.last->LeftMargin(), c.left) << c.current;
     }
 }
 

@@ -34,7 +34,6 @@
 #include "security/clsUsers.h"
 #include "security/clsUserRoles.h"
 #include "security/clsUser.h"
-#include "platform/db/Command.h"
 #include "testsupport/CompanyOpening.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/QtPrinters.h"
@@ -422,9 +421,8 @@ TEST_F(SalesEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefused
     // The user may append but not edit, on the stored row and on the user object alike.
     const auto& user = company().User();
     user->setRightEdit(false);
-    db::Command(*company().Connection(), QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = :user"))
-        .bind(QStringLiteral("user"), Value(user->User()))
-        .execute();
+    company().Connection()->executeScript(
+        QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = '%1'").arg(user->User()));
     auto& roles = company().Users()->UserRoles();
     struct Case { bool requestsDisabled; bool voided; };
     for (const Case c : {Case{true, false}, Case{false, true}}) {

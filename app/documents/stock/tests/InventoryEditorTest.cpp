@@ -29,7 +29,6 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
 #include "library/clsParameters.h"
-#include "platform/db/Command.h"
 #include "security/clsUser.h"
 #include "security/clsUserRoles.h"
 #include "security/clsUsers.h"
@@ -454,9 +453,8 @@ TEST_F(InventoryEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARef
     // The user may append but not edit, on the stored row and on the user object alike.
     clsEmpresa& company = *basMainSystem().gEmpresa;
     company.User()->setRightEdit(false);
-    db::Command(*company.Connection(), QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = :user"))
-        .bind(QStringLiteral("user"), Value(company.User()->User()))
-        .execute();
+    company.Connection()->executeScript(
+        QStringLiteral("UPDATE Users SET RightEdit = 0 WHERE [User] = '%1'").arg(company.User()->User()));
     auto& roles = company.Users()->UserRoles();
     struct Case { bool requestsDisabled; const char* stock; };
     for (const Case c : {Case{true, "5"}, Case{false, "0"}}) {
