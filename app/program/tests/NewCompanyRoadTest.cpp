@@ -230,7 +230,8 @@ TEST_F(NewCompanyRoad, ArchivoImportarOpensTheWizardOnTheShippedTargets)
         auto& list = ModalDriver::child<QListWidget>(w, u"List1"_qs);
         for (int i = 0; i < list.count(); ++i)
             targets << list.item(i)->text();
-        key(Qt::Key_Escape);
+        // To the wizard itself: the application's focus may not have reached it yet.
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
     });
     QAction* item = window->menuItem(u"mnuArcImportar"_qs);
     ASSERT_TRUE(item->isVisible());
