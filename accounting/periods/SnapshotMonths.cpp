@@ -2,6 +2,7 @@
 
 #include "accounting/periods/BalanceSnapshot.h"
 #include "datalayer/ledger/LedgerBalances.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -163,23 +164,9 @@ QStringList triggerStatements(int year)
     return statements;
 }
 
-QStringList installedTriggers(db::Connection& connection)
-{
-    db::Command select(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
-                                                  "AND substr(name, 1, :length) = :prefix"));
-    select.bind(QStringLiteral("length"), Value(qint64(NamePrefix.size())))
-        .bind(QStringLiteral("prefix"), Value(NamePrefix));
-    QStringList names;
-    db::Recordset rows;
-    rows.openStatic(select);
-    for (; !rows.eof(); rows.moveNext())
-        names << rows.field(0).textOr();
-    return names;
-}
-
 bool triggersInPlace(db::Connection& connection, int year)
 {
-    const QStringList names = installedTriggers(connection);
+    const QStringList names = db::triggerNames(connection, NamePrefix);
     const QString ours = NamePrefix + QString::number(year) + QLatin1Char('_');
     return !names.isEmpty() && names.size() == triggerStatements(year).size() &&
            std::all_of(names.cbegin(), names.cend(), [&](const QString& name) { return name.startsWith(ours); });
@@ -339,7 +326,7 @@ void ensureTriggers(db::Connection& connection, int year)
     if (year < 1 || triggersInPlace(connection, year))
         return;
     db::Transaction tx(connection);
-    for (const QString& name : installedTriggers(connection))
+    for (const QString& name : db::triggerNames(connection, NamePrefix))
         connection.executeScript(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
     for (const QString& statement : triggerStatements(year))
         connection.executeScript(statement);

@@ -1,6 +1,7 @@
 #include "datalayer/ledger/LedgerBalances.h"
 
 #include "datalayer/ledger/LedgerMonths.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -134,20 +135,6 @@ QStringList triggerStatements(int year)
     };
 }
 
-QStringList installedTriggers(db::Connection& connection)
-{
-    db::Command select(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
-                                                  "AND substr(name, 1, :length) = :prefix"));
-    select.bind(QStringLiteral("length"), Value(qint64(NamePrefix.size())))
-        .bind(QStringLiteral("prefix"), Value(NamePrefix));
-    QStringList names;
-    db::Recordset rows;
-    rows.openStatic(select);
-    for (; !rows.eof(); rows.moveNext())
-        names << rows.field(0).textOr();
-    return names;
-}
-
 bool holdsFigures(db::Connection& connection)
 {
     db::Recordset rows;
@@ -162,7 +149,7 @@ bool holdsFigures(db::Connection& connection)
 
 bool isCurrent(db::Connection& connection, int year)
 {
-    const QStringList names = installedTriggers(connection);
+    const QStringList names = db::triggerNames(connection, NamePrefix);
     if (names.size() != TriggerKinds.size())
         return false;
     for (const QString& kind : TriggerKinds) {
@@ -180,7 +167,7 @@ void ensureCurrent(db::Connection& connection, int year)
     db::Transaction tx(connection);
     if (isCurrent(connection, year))
         return;  // another workstation put them in meanwhile
-    for (const QString& name : installedTriggers(connection))
+    for (const QString& name : db::triggerNames(connection, NamePrefix))
         connection.executeScript(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
     for (const QString& statement : triggerStatements(year))
         connection.executeScript(statement);

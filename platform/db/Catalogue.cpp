@@ -2,8 +2,10 @@
 
 #include "runtime/Currency.h"
 #include "runtime/NvError.h"
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/Val.h"
@@ -290,6 +292,19 @@ bool Catalogue::fieldExists(const QString& table, const QString& field) const
 int compareText(QStringView a, QStringView b)
 {
     return detail::compareText(a, b);
+}
+
+QStringList triggerNames(Connection& connection, const QString& prefix)
+{
+    Command select(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                                              "AND substr(name, 1, :length) = :prefix"));
+    select.bind(QStringLiteral("length"), Value(qint64(prefix.size()))).bind(QStringLiteral("prefix"), Value(prefix));
+    QStringList names;
+    Recordset rows;
+    rows.openStatic(select);
+    for (; !rows.eof(); rows.moveNext())
+        names << rows.field(0).textOr();
+    return names;
 }
 
 }  // namespace nv::db

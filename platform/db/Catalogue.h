@@ -81,6 +81,8 @@ private:
 
 // "name" with embedded quotes doubled, for every identifier in generated SQL.
 QString quoteIdentifier(const QString& name);
+// The names of the file's triggers that begin with `prefix`.
+QStringList triggerNames(Connection& connection, const QString& prefix);
 // The collation every TEXT column declares, for schema builders: "COLLATE NVTEXT".
 QString textCollationClause();
 inline constexpr char16_t TextCollationName[] = u"NVTEXT";
