@@ -20,7 +20,7 @@ bool isLock(const NvError& error, LockNumbers numbers)
 
 void runAskingOnLock(const std::function<void()>& statement, const QString& procedure, LockNumbers numbers)
 {
-    for (;;) {
+    for (int asked = 0;; ++asked) {
         try {
             statement();
             return;
@@ -28,8 +28,9 @@ void runAskingOnLock(const std::function<void()>& statement, const QString& proc
             if (!isLock(error, numbers))
                 throw;
             errorReporter()->report(error, procedure, true);
-            // The user decides each time; a person who keeps answering Yes is waiting on purpose.
-            if (!prompter()->askYesNo(NvError::shownText(error.description()) + QStringLiteral("\r\nDesea intentar nuevamente?"),
+            // Each question follows a full lock wait: a workstation that never gets
+            // its turn ends with the error instead of asking for ever.
+            if (asked >= MaxLockQuestions || !prompter()->askYesNo(NvError::shownText(error.description()) + QStringLiteral("\r\nDesea intentar nuevamente?"),
                                       QStringLiteral("Descripcion del error")))
                 throw;
         }

@@ -15,7 +15,10 @@ enum class LockNumbers {
 // Runs `statement`. While it fails with one of `numbers`, reports the error to the
 // error service (from the data layer, as `procedure`) and asks the Yes/No question
 // "<description>\r\nDesea intentar nuevamente?": Yes runs the statement again, No
-// raises the error as it came. Any other error is raised at once, without a report.
+// raises the error as it came. The question is asked at most MaxLockQuestions
+// times; the conflict after them is raised unasked. Any other error is raised
+// at once, without a report.
+constexpr int MaxLockQuestions = 5;
 void runAskingOnLock(const std::function<void()>& statement, const QString& procedure, LockNumbers numbers);
 // As runAskingOnLock, except inside an open write transaction (`inTransaction`):
 // there the statement runs once and its error goes on unasked, because no

@@ -64,6 +64,17 @@ TEST_F(LockRetryTest, EachConflictIsReportedAndAskedUntilItClears)
     EXPECT_TRUE(m_reporter->reports().constFirst().fromDataLayer);
 }
 
+TEST_F(LockRetryTest, AConflictThatNeverClearsIsRaisedAfterTheLastQuestion)
+{
+    FlakyStatement statement{nv::dberr::LockConflict, 1000};
+    for (int i = 0; i <= nv::MaxLockQuestions; ++i)
+        m_prompter->thenAnswer(Answer::Yes);
+    EXPECT_THROW(nv::runAskingOnLock(std::ref(statement), updateCounter, nv::LockNumbers::Conflict), nv::NvError);
+    EXPECT_EQ(m_prompter->asked().size(), nv::MaxLockQuestions);
+    EXPECT_EQ(statement.runs, nv::MaxLockQuestions + 1);
+    EXPECT_EQ(statement.stores, 0);
+}
+
 TEST_F(LockRetryTest, AnsweringNoRaisesTheProvidersErrorForTheMethodToPassOn)
 {
     FlakyStatement statement{nv::dberr::LockConflict, 5};
