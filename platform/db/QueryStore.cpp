@@ -32,6 +32,39 @@ bool isPlainSelect(Connection& connection, const QString& sql)
     return plain;
 }
 
+// A data file's stored query may come from a file a person can replace
+// (Custom.QDF): it may read and change the file's rows, but it is one statement
+// that runs no pragma, attaches no file, changes no schema and loads no code.
+// Text that names objects made later (temporary tables) is only checked here
+// for what it may do; whether it runs is found when it runs.
+void requireDataStatement(Connection& connection, const QString& name, const QString& sql)
+{
+    const UntrustedSqlScope limits(connection, Catalogue(connection).tableNames());
+    sqlite3* db = connection.nativeHandle();
+    const QByteArray text = sql.toUtf8();
+    const char* next = text.constData();
+    const char* const end = text.constData() + text.size();
+    int statements = 0;
+    while (next < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db, next, int(end - next), &statement, &tail);
+        const bool refused =
+            rc == SQLITE_AUTH || (rc != SQLITE_OK && QByteArrayView(sqlite3_errmsg(db)).startsWith("not authorized"));
+        statements += statement ? 1 : 0;
+        sqlite3_finalize(statement);
+        if (refused || statements > 1)
+            throw NvError(dberr::PermissionDenied,
+                          QStringLiteral("La consulta %1 no está permitida: una consulta guardada es una sola "
+                                         "instrucción que lee o cambia datos; no se guardó ninguna consulta")
+                              .arg(name),
+                          Source);
+        if (rc != SQLITE_OK || !tail || tail == next)
+            break;
+        next = tail;
+    }
+}
+
 }  // namespace
 
 QueryStore::QueryStore(Connection& connection, Layout layout) : m_connection(connection), m_layout(layout) {}
@@ -93,6 +126,8 @@ QString QueryStore::sqlText(const QString& name) const
 
 void QueryStore::save(const QString& name, const QString& sql)
 {
+    if (m_layout == Layout::DataFile)
+        requireDataStatement(m_connection, name, sql);
     ensureTable();
     const QString table = quoteIdentifier(tableName(m_layout));
     Transaction transaction(m_connection);

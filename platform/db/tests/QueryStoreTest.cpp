@@ -1,4 +1,5 @@
 #include "platform/db/QueryStore.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "platform/db/tests/DbTestSupport.h"
 
 namespace nv::db::test {
@@ -72,13 +73,34 @@ TEST_F(QueryStoreTest, AYearFileKeepsParameterlessSelectsAlsoAsViewsSoQueriesRea
 
 // Storing a query looks at its text without running any of it: a query file
 // a person wrote cannot change the year file's key while it is copied in.
-TEST_F(QueryStoreTest, StoringAQueryRunsNothingOfIt)
+// A stored query may come from a file a person can replace: it reads and changes
+// rows, and nothing of a refused one is stored or run.
+TEST_F(QueryStoreTest, AStoredQueryThatIsNotOneDataStatementIsRefusedWithNothingStoredOrRun)
 {
     QueryStore store(*m_year, QueryStore::Layout::DataFile);
-    store.save(QStringLiteral("Clave"), QStringLiteral("PRAGMA rekey = 'otra-clave'"));
-    store.save(QStringLiteral("Cifrado"), QStringLiteral("PRAGMA cipher_plaintext_header_size = 32"));
-    store.save(QStringLiteral("Borrar"), QStringLiteral("DROP TABLE Articulos"));
-    EXPECT_EQ(scalar(*m_year, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt64(), 0);
+    const char* refused[] = {
+        "PRAGMA rekey = 'otra-clave'",
+        "PRAGMA cipher_plaintext_header_size = 32",
+        "PRAGMA journal_mode = OFF",
+        "PRAGMA writable_schema = 1",
+        "DROP TABLE Articulos",
+        "ALTER TABLE Articulos ADD COLUMN x",
+        "CREATE TABLE Copia AS SELECT * FROM Articulos",
+        "ATTACH DATABASE 'otro' AS otro",
+        "SELECT load_extension('x')",
+        "SELECT 1; DELETE FROM Articulos",
+    };
+    for (const char* sql : refused) {
+        EXPECT_EQ(errorOf([&] { store.save(QStringLiteral("Mala"), QString::fromLatin1(sql)); }).number(),
+                  dberr::PermissionDenied)
+            << sql;
+        EXPECT_FALSE(store.exists(QStringLiteral("Mala"))) << sql;
+    }
+    // What the program's own queries do stays allowed, also on a table made when it runs.
+    for (const char* sql : {"UPDATE Articulos SET Precio = Precio + :mas", "DELETE FROM Articulos WHERE Codigo = :c",
+                            "INSERT INTO Articulos SELECT * FROM Articulos WHERE 0",
+                            "INSERT INTO temp.Resumen SELECT * FROM Articulos", "SELECT 1;"})
+        EXPECT_NO_THROW(store.save(QStringLiteral("Buena"), QString::fromLatin1(sql))) << sql;
     m_year->close();
     auto again = reopen(QStringLiteral("Empresa_2024"));
     EXPECT_EQ(scalar(*again, QStringLiteral("SELECT count(*) FROM Articulos")).toInt64(), 2);

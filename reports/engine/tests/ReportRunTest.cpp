@@ -135,7 +135,8 @@ TEST_F(ReportRunTest, AStoredQueryThatWouldChangeTheYearFileFailsTheRun)
     };
     for (const QString& hostile : {u"DELETE FROM Guardada"_qs, u"DROP TABLE Guardada"_qs,
                                    u"PRAGMA journal_mode = OFF"_qs, u"PRAGMA writable_schema = ON"_qs}) {
-        storeQuery(QStringLiteral("SQLRepHostil"), hostile);
+        db::Command(*year, QStringLiteral("DELETE FROM NvQueryDefs WHERE Name = 'SQLRepHostil'")).execute();
+        storeUncheckedQuery(QStringLiteral("SQLRepHostil"), hostile);
         EXPECT_EQ(run(reading), RunEnd::Failed) << hostile.toStdString();
         EXPECT_EQ(reporter->reports().last().number, dberr::PermissionDenied) << hostile.toStdString();
         db::Recordset kept;

@@ -101,6 +101,16 @@ protected:
         store.save(name, sql);
     }
 
+    // As a year file written before stored queries were checked may hold it.
+    void storeUncheckedQuery(const QString& name, const QString& sql)
+    {
+        db::QueryStore(*year, db::QueryStore::Layout::DataFile).ensureTable();
+        db::Command(*year, QStringLiteral("INSERT INTO NvQueryDefs (Ord, Name, SqlText) VALUES (0, :name, :sql)"))
+            .bind(QStringLiteral("name"), Value(name))
+            .bind(QStringLiteral("sql"), Value(sql))
+            .execute();
+    }
+
     ReportContext context(const QString& layouts = QStringLiteral(NV_LAYOUTS_DIR)) const
     {
         ReportContext c;
