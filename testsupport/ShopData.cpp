@@ -4,7 +4,9 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/BuiltInTypes.h"
 #include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -16,6 +18,7 @@
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/db/Connection.h"
 
 #include <gtest/gtest.h>
@@ -64,26 +67,30 @@ void postEntry(clsPartidas& journal, const QDate& day)
     ASSERT_NE(journal.add(entry), nullptr);
 }
 
-// Masters of the documents, stored as the catalog windows store them.
+// Masters of the documents, stored as the catalog windows store them. The codes
+// "01" are the ones the compound invoice opens with when Custom.ini names none.
 void storeMasters(db::Connection& connection)
 {
     const QString n50 = wideName(QStringLiteral("N"), 50);
     const QString n25 = wideName(QStringLiteral("N"), 25);
+    // The fixed types are made again once the flow they take exists.
     connection.executeScript(
         QStringLiteral(
             "DELETE FROM TipoTransaccion;"
             "INSERT OR REPLACE INTO TipoPartida (Tipo, Descripcion) VALUES ('1', '%1');"
-            "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('IN', '%2', 1), ('EX', '%2', 2);"
-            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', '%2', ' ', 1);"
+            "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('01', '%2', 1), ('02', '%2', 2);"
+            "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('01', '%2', ' ', 1);"
             "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', '%2');"
             "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('01', '%1');"
-            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', '%2', 0), ('30', '%2', 30);"
+            "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', '%2', 0), ('02', '%2', 0),"
+            " ('30', '%2', 30);"
             "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp,"
             " AppInventarios, LibroImpuesto, AppContabilidad, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
-            " VALUES ('CF', '%1', 2, 1, 1, 0, 1, 2, 0, 'IN', 1, 0, 0, 0),"
-            " ('CO', '%1', 1, 0, 0, 1, 1, 1, 0, 'EX', 0, 0, 0, 0),"
-            " ('EN', '%1', 1, 0, 0, 0, 1, 0, 0, 'IN', 0, 0, 0, 0),"
-            " ('RC', '%1', 1, 0, 1, 0, 0, 0, 0, 'IN', 2, 0, 0, 0);"
+            " VALUES ('02', '%1', 2, 1, 1, 0, 1, 2, 0, '01', 1, 0, 0, 0),"
+            " ('03', '%1', 2, 1, 1, 0, 1, 1, 0, '01', 1, 0, 0, 0),"
+            " ('CO', '%1', 1, 0, 0, 1, 1, 1, 0, '02', 0, 0, 0, 0),"
+            " ('EN', '%1', 1, 0, 0, 0, 1, 0, 0, '01', 0, 0, 0, 0),"
+            " ('RC', '%1', 1, 0, 1, 0, 0, 0, 0, '01', 2, 0, 0, 0);"
             "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
             " UseSerial, ExistenciaMinima, ExistenciaMaxima) VALUES"
             " ('WWWWWWWWWWWWW1', '%1', 1, 98765432100, 123456789000, 0, 0, 0, 0);"
@@ -92,7 +99,9 @@ void storeMasters(db::Connection& connection)
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, NombreComercial, Direccion, SaldoCliente,"
             " SaldoProveedor, Vendedor, Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
             " ('WWWWWWWWW1', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 1, '110', 0),"
-            " ('WWWWWWWWW2', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 2, '210', 0);")
+            " ('WWWWWWWWW2', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 2, '210', 0),"
+            // The route salesperson of warehouse "01", whose day a settlement holds.
+            " ('        01', '%1', '%1', '%1', 0, 0, '01', '00', '00', 1, 1, '110', 0);")
             .arg(n50, n25));
 }
 
@@ -108,13 +117,13 @@ TransaccionPtr document(clsTransacciones& documents, const QString& type, const 
     auto doc = std::make_shared<clsTransaccion>();
     doc->setCONTROL(documents.GetCorrel());
     doc->setCodigo(documents.TipoTransacciones().Item(type));
-    doc->setNumero(QStringLiteral("99999999"));
+    doc->setNumero(QStringLiteral("98765432"));
     doc->setFecha(day);
     doc->setFechaLibro(day);
     doc->setCuenta(documents.Cuentas().Item(account));
     doc->setFormaPago(documents.FormaPagos().Item(QStringLiteral("30")));
     doc->setCodigoFlujo(doc->Codigo()->DefFlujoEfectivo());
-    doc->setCuentaEfectivo(documents.Efectivos().Item(QStringLiteral("E1")));
+    doc->setCuentaEfectivo(documents.Efectivos().Item(QStringLiteral("01")));
     doc->setVendedor(documents.Vendedores().Item(QStringLiteral("01")));
     doc->setBodega(documents.Bodegas().Item(QStringLiteral("01")));
     doc->setReferencia(wideName(QStringLiteral("Ref "), 50));
@@ -132,6 +141,36 @@ TransaccionPtr document(clsTransacciones& documents, const QString& type, const 
         doc->TransaccionArticulos()->add(line);
     }
     return doc;
+}
+
+// A compound invoice: the sale and a charge billed for another account.
+void storeBundle(clsTransacciones& documents, clsTMTransacciones& bundles, const QDate& day)
+{
+    bundles.TipoTms().Refresh();
+    auto bundle = std::make_shared<clsTMTransaccion>();
+    bundle->setCodigotm(bundles.TipoTms().Item(QStringLiteral("01")));
+    ASSERT_NE(bundle->Codigotm(), nullptr);
+    for (const auto& [type, withLine] : {std::pair{"02", true}, std::pair{"70", false}}) {
+        auto entry = std::make_shared<clsDetTMTransaccion>();
+        const TransaccionPtr doc = document(documents, QString::fromLatin1(type), QStringLiteral("WWWWWWWWW1"), day, withLine);
+        // The invoice's number, beside the sale of the same type stored alone.
+        doc->setNumero(QStringLiteral("98765431"));
+        entry->setCONTROL(doc);
+        bundle->DetTransacciones()->add(entry);
+    }
+    ASSERT_NE(bundles.add(bundle), nullptr);
+}
+
+// The day's settlement of the route salesperson of warehouse "01": its number is the
+// warehouse and the day, its account the warehouse's code right-aligned.
+void storeSettlement(clsTransacciones& documents, const QDate& day)
+{
+    const TransaccionPtr doc = document(documents, QStringLiteral("87"), QStringLiteral("        01"), day, true);
+    doc->setNumero(QStringLiteral("01%1%2").arg(day.month(), 2, 10, QLatin1Char('0')).arg(day.day(), 2, 10, QLatin1Char('0'))
+                       .rightJustified(8));
+    doc->setFormaPago(documents.FormaPagos().Item(QStringLiteral("02")));
+    doc->setCodigoFlujo(documents.Flujos().Item(QStringLiteral("01")));
+    ASSERT_NE(documents.add(doc), nullptr);
 }
 
 }  // namespace
@@ -160,18 +199,26 @@ void fillShopData(clsAnno& year, const QDate& day)
                    QString::fromLatin1(account.type), account.kind);
     clsTransacciones& documents = clsTransacciones::of(year);
     storeMasters(*documents.Connection());
+    documents.Flujos().Refresh();
+    documents.TipoTransacciones().Refresh();
+    {
+        const SystemWrites system(year);
+        ensureBuiltInTypes(year);
+    }
     postEntry(journal, day);
     const struct {
         const char* type;
         const char* account;
         bool withLine;
-    } stored[] = {{"CF", "WWWWWWWWW1", true}, {"CO", "WWWWWWWWW2", true}, {"EN", "WWWWWWWWW2", true},
+    } stored[] = {{"02", "WWWWWWWWW1", true}, {"CO", "WWWWWWWWW2", true}, {"EN", "WWWWWWWWW2", true},
                   {"RC", "WWWWWWWWW1", false}};
     for (const auto& each : stored) {
         const TransaccionPtr doc = document(documents, QString::fromLatin1(each.type),
                                             QString::fromLatin1(each.account), day, each.withLine);
         ASSERT_NE(documents.add(doc), nullptr) << each.type;
     }
+    storeBundle(documents, clsTMTransacciones::of(year), day);
+    storeSettlement(documents, day);
 }
 
 }  // namespace nv::test

@@ -16,8 +16,9 @@ QString wideName(const QString& start, int width);
 // the data layer, with every name as wide as its column and amounts in the
 // millions: account types and a chart, a posted journal entry, a warehouse,
 // articles, a customer and a supplier, concepts, payment terms, a cash box, and
-// a stored document of each editor (sale, purchase, inventory entry, receipt)
-// dated `day`. Window checks open every window on it, so that cuts that show
+// a stored document of each editor (sale, purchase, inventory entry, receipt,
+// compound invoice with a charge for another account, a salesperson's
+// settlement of warehouse "01") dated `day`. Window checks open every window on it, so that cuts that show
 // only with data show.
 void fillShopData(clsAnno& year, const QDate& day);
 

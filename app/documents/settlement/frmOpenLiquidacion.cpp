@@ -279,7 +279,8 @@ void frmOpenLiquidacion::buildGrid()
         {u"Cantidad      ", 1000, 16, u"###,##0.00", 1},
         {u"%Dscto   ", 750, 0, u"##0.00", 1},
         {u"Precio          ", 1000, 16, u"###,###,##0.0000", 1},
-        {u"Total          ", 1000, 16, u"###,###,##0.00", 1},
+        // Wide enough for a day's total in the hundreds of millions.
+        {u"Total          ", 1400, 16, u"###,###,##0.00", 1},
         {u"", 0, 1, u"", 0},
     };
     setColumnDesign(*m_grid, columns);

@@ -7,11 +7,17 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/shell/MenuTable.h"
+#include "app/shell/Targets.h"
 #include "app/shell/frmMainSystem.h"
+#include "app/documents/settlement/frmOpenLiquidacion.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "controls/lists/ctlListRecord.h"
+#include "controls/lists/ctlMenu.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
+#include "printing/statements/designer/StatementComponents.h"
 #include "security/SecurityTypes.h"
 #include "testsupport/ShopData.h"
 #include "testsupport/WindowLayout.h"
@@ -30,6 +36,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +44,9 @@ namespace nv {
 namespace {
 
 const QSize Screen(1366, 768);
+// The action codes of the report groups of the Reports menu.
+constexpr qint16 FirstReportGroup = 501;
+constexpr qint16 LastReportGroup = 507;
 
 // Answers every question with the choice that changes nothing.
 class RefusingPrompter : public Prompter {
@@ -71,11 +81,13 @@ protected:
         QApplication::setActiveWindow(main.get());
         // As the program does: the windows are registered before a company opens.
         registerProgramWindows();
+        statements::installStatementComponents();
         env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
         main->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Empresa.nv1")));
         ASSERT_NE(basMainSystem().gAnno, nullptr);
         // A company that has worked a while: wide names and amounts in the millions in every window.
-        test::fillShopData(*basMainSystem().gAnno, workingPeriod().workingDate());
+        shopDay = workingPeriod().workingDate();
+        test::fillShopData(*basMainSystem().gAnno, shopDay);
         ASSERT_FALSE(HasFatalFailure());
         // Modal windows run their own loop: they are checked and closed from inside it.
         QObject::connect(&modalWatch, &QTimer::timeout, [this] { catchModal(); });
@@ -134,14 +146,16 @@ protected:
         }
     }
 
-    void visit(QWidget& window, const QString& how)
+    // Checks `window` once under its name (and `suffix`: the state it is checked in).
+    void visit(QWidget& window, const QString& how, const QString& suffix = QString())
     {
         QString name = window.objectName();
         if (name.isEmpty())
             name = QString::fromLatin1(window.metaObject()->className());
         // An editor is checked on a new and on a stored record.
-        if (how.endsWith(QStringLiteral(" > Edit")))
+        if (how.endsWith(QStringLiteral(" > Edit")) || how.endsWith(QStringLiteral(" > Abrir")))
             name += QStringLiteral("-guardado");
+        name += suffix;
         if (checked.contains(name))
             return;
         checked.insert(name);
@@ -164,7 +178,9 @@ protected:
             return;
         handling.append(modal);
         const QString name = modal->objectName();
-        visit(*modal, QStringLiteral("a modal window"));
+        visit(*modal, QStringLiteral("a modal window"), handling.size() == 1 ? modalSuffix : QString());
+        if (handling.size() == 1)
+            modalsOpened << name;
         // The windows a modal window opens from its buttons (one level deep) are checked too.
         if (handling.size() == 1 && choosing) {
             // What a new document asks first (its type, cash box, warehouse) is taken as offered,
@@ -197,6 +213,8 @@ protected:
             window.close();
         }
         settle();
+        // A closed child window goes as it would between two commands, so that the next command makes it anew.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The windows a window opens from its own buttons, on every tab; they are closed again.
@@ -262,14 +280,93 @@ protected:
             {"Totalizar", [&] { list.Totalizar(); }},
             {"PrintDocument", [&] { list.PrintDocument(); }},
         };
-        for (const auto& [command, run] : commands) {
-            const QString how = name + QStringLiteral(" > ") + QString::fromLatin1(command);
-            for (QWidget* opened : opening(how, run)) {
-                if (opened->isVisible())
-                    pressButtons(*opened, how);
-                closeWindow(*opened);
-            }
+        for (const auto& [command, run] : commands)
+            explore(name + QStringLiteral(" > ") + QString::fromLatin1(command), run);
+    }
+
+    // Checks the windows `action` opens, and the windows their buttons open, and closes them.
+    void explore(const QString& how, const std::function<void()>& action)
+    {
+        for (QWidget* opened : opening(how, action)) {
+            if (opened->isVisible())
+                pressButtons(*opened, how);
+            closeWindow(*opened);
         }
+    }
+
+    // A record list whose commands come from its own button bar, not from the
+    // main window: a new record, and the stored record at the cursor.
+    void exploreButtonBar(ctlListRecord& records, const QString& name)
+    {
+        const auto press = [&records](const QString& key) {
+            ctlMenu& bar = *records.menu();
+            for (int i = 0; i < ctlMenu::ButtonCount; ++i)
+                if (bar.commandKey(i) == key && bar.button(i)->isEnabled())
+                    bar.button(i)->click();
+        };
+        explore(name + QStringLiteral(" > Add"), [&] {
+            choosing = true;
+            press(QStringLiteral("Add"));
+            choosing = false;
+        });
+        explore(name + QStringLiteral(" > Edit"), [&] {
+            QAbstractItemView& rows = *records.listView();
+            if (rows.model() && rows.model()->rowCount() > 0)
+                rows.setCurrentIndex(rows.model()->index(0, 0));
+            press(QStringLiteral("Open"));
+        });
+    }
+
+    // The settlement window holds one day at a time: the day the shop's data
+    // stored a settlement for, what that day invoices, and a day without one.
+    void exploreSettlement(frmOpenLiquidacion& window, const QString& name)
+    {
+        auto* day = window.findChild<CheckedDateEdit*>(QStringLiteral("dtpFecha"));
+        auto* open = window.findChild<QPushButton*>(QStringLiteral("cmdOpen"));
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        auto* invoice = window.findChild<QPushButton*>(QStringLiteral("cmdFacturar"));
+        ASSERT_TRUE(day && open && cancel && invoice);
+        day->setDate(shopDay);
+        open->click();
+        settle();
+        EXPECT_EQ(window.SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+        visit(window, name + QStringLiteral(" > Abrir"));
+        explore(name + QStringLiteral(" > Abrir > Facturar"), [&] {
+            choosing = true;
+            invoice->click();
+            choosing = false;
+        });
+        cancel->click();
+        day->setDate(shopDay.addDays(1));
+        open->click();
+        settle();
+        EXPECT_EQ(window.SettlementMode(), frmOpenLiquidacion::NewSettlement);
+        visit(window, name + QStringLiteral(" > Abrir otro dia"), QStringLiteral("-nuevo"));
+        cancel->click();
+        settle();
+    }
+
+    // Every report of the Reports menu, by its name; returns those that opened no dialog.
+    QStringList exploreReports()
+    {
+        QStringList withoutDialog;
+        for (const MenuEntry& entry : menuEntries()) {
+            if (entry.command != MenuEntry::Command::Code || entry.code < FirstReportGroup ||
+                entry.code > LastReportGroup || entry.text.isEmpty())
+                continue;
+            TargetCall call;
+            call.code = entry.code;
+            call.name = entry.text;
+            call.mainWindow = main.get();
+            // A dialog that serves several reports is checked with each one's own lists and captions.
+            modalSuffix = u'.' + entry.text;
+            modalsOpened.clear();
+            explore(entry.text, [&] { targetRegistry().run(target::RunReport, call); });
+            modalSuffix.clear();
+            if (modalsOpened.isEmpty())
+                withoutDialog << entry.text;
+        }
+        return withoutDialog;
     }
 
     test::ShellEnvironment env;
@@ -279,6 +376,9 @@ protected:
     QTimer modalWatch;
     QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
     bool choosing = false;  // the next modal window chooses what a new record is
+    QDate shopDay;
+    QString modalSuffix;  // added to the name of the next outermost modal window
+    QStringList modalsOpened;  // the outermost modal windows, by name, as they open
     QSet<QString> checked;
     QStringList faults;
 };
@@ -297,13 +397,21 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
         call.name = target;
         call.mainWindow = main.get();
         for (QWidget* opened : opening(target, [&] { targetRegistry().run(target, call); })) {
-            if (auto* list = dynamic_cast<ListWindow*>(opened))
+            if (auto* list = dynamic_cast<ListWindow*>(opened)) {
                 exploreList(*list, target);
-            else if (opened->isVisible())
-                pressButtons(*opened, target);
+            } else {
+                if (auto* settlement = qobject_cast<frmOpenLiquidacion*>(opened))
+                    exploreSettlement(*settlement, target);
+                else if (auto* records = opened->findChild<ctlListRecord*>())
+                    exploreButtonBar(*records, target);
+                if (opened->isVisible())
+                    pressButtons(*opened, target);
+            }
             closeWindow(*opened);
         }
     }
+    const QStringList reportsWithoutDialog = exploreReports();
+    EXPECT_TRUE(reportsWithoutDialog.isEmpty()) << reportsWithoutDialog.join(u' ').toStdString();
     for (const QString& kind : lookupLists().kinds())
         opening(kind, [&] { lookupLists().showLookupList(kind, QString(), main.get()); });
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -97,7 +98,9 @@ frmDesignReport::frmDesignReport(QWidget* parent, std::shared_ptr<FontChooser> f
     buildMenu();
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(twips(60), 0, twips(60), twips(60));
+    // The size grip keeps a corner of its own, clear of the grid's scroll bar.
+    const auto* grip = findChild<QSizeGrip*>();
+    layout->setContentsMargins(twips(60), 0, twips(60), std::max(twips(60), grip ? grip->sizeHint().height() : 0));
     layout->setSpacing(twips(72));
     layout->addWidget(m_toolbar);
     layout->addWidget(m_grid, 1);
