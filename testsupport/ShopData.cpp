@@ -91,9 +91,10 @@ void storeMasters(db::Connection& connection)
             " ('CO', '%1', 1, 0, 0, 1, 1, 1, 0, '02', 0, 0, 0, 0),"
             " ('EN', '%1', 1, 0, 0, 0, 1, 0, 0, '01', 0, 0, 0, 0),"
             " ('RC', '%1', 1, 0, 1, 0, 0, 0, 0, '01', 2, 0, 0, 0);"
+            // In the year's default line, group and brand "00", as the article editor stores it.
             "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
-            " UseSerial, ExistenciaMinima, ExistenciaMaxima) VALUES"
-            " ('WWWWWWWWWWWWW1', '%1', 1, 98765432100, 123456789000, 0, 0, 0, 0);"
+            " UseSerial, ExistenciaMinima, ExistenciaMaxima, Linea, Grupo, Marca) VALUES"
+            " ('WWWWWWWWWWWWW1', '%1', 1, 98765432100, 123456789000, 0, 0, 0, 0, '00', '00', '00');"
             "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
             " ('WWWWWWWWWWWWW1', '01', 99999990000);"
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, NombreComercial, Direccion, SaldoCliente,"

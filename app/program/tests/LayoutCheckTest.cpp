@@ -44,6 +44,34 @@ namespace nv {
 namespace {
 
 const QSize Screen(1366, 768);
+// The windows the check must reach, by name ("-guardado": on a stored record,
+// "-nuevo": on a new one where the plain name is the window before a record),
+// so that a window that silently stops opening fails it. The report dialogs
+// are checked apart, one for each report of the Reports menu.
+const char* const ExpectedWindows[] = {
+    // Document editors, with what a new document asks first.
+    "frmFacturacion", "frmFacturacion-guardado", "frmModuloVentas", "frmTransaccion", "frmTransaccion-guardado",
+    "frmModuloTransacciones", "frmEfectivo", "frmEfectivo-guardado", "frmModuloEfectivo", "frmFacturacionCargo",
+    "frmFacturacionCargo-guardado", "frmOpenLiquidacion", "frmOpenLiquidacion-guardado", "frmOpenLiquidacion-nuevo",
+    "frmOpenPartida", "frmOpenPartida-guardado",
+    // Lists and masters.
+    "frmListTransaccion", "frmListFacturacion", "frmListFacturacionCargo", "frmListPartidaContable",
+    "frmListCuentaContable", "frmOpenCuenta", "frmOpenCuenta-guardado", "frmListArticulos", "frmOpenArticulos",
+    "frmOpenArticulos-guardado", "frmListCuentaClientes", "frmOpenCuentaCliente", "frmOpenCuentaCliente-guardado",
+    "frmOpenSucursales", "frmLISTSeries", "frmdlgFilter", "frmdlgEstadisticas", "frmPreview",
+    // Small catalogs, account types among them.
+    "frmOpenTablas", "frmOpenTipoTransacciones", "frmOpenEfectivos", "frmOpenVendedores", "frmOPenBodegas",
+    "frmOpenFormaPagos", "frmOpenFlujos", "frmOpenZonas", "frmOpenMarcas", "frmOpenGrupos", "frmOpenLineas",
+    "frmOpenTipoCtaClientes", "frmOpenTipos",
+    // Company, statements designer, users, processes, exchange and import.
+    "frmOpenEmpresa", "frmDesignReport", "frmOpenLockDates", "frmListEstilos", "frmOpenEstilos", "frmListUsers",
+    "frmOpenUsers", "frmListUsersHistorial", "frmOpenUserRoles", "frmdlgChangePassword", "frmCierreMensual",
+    "frmdlgCierreContable", "frmdlgCrearAnnos", "frmDlgReactualizar", "frmDlgGenerarPartidas", "frmdlgCierreDiario",
+    "frmExport", "frmImport", "frmImportarDatos",
+    // Lookups.
+    "frmDlgConsultaArticulo", "frmDlgShowClienteArticuloVentas", "frmdlgShowCatalogo",
+};
+
 // The action codes of the report groups of the Reports menu.
 constexpr qint16 FirstReportGroup = 501;
 constexpr qint16 LastReportGroup = 507;
@@ -415,7 +443,11 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
     for (const QString& kind : lookupLists().kinds())
         opening(kind, [&] { lookupLists().showLookupList(kind, QString(), main.get()); });
 
-    EXPECT_GE(checked.size(), 6) << QStringList(checked.values()).join(u' ').toStdString();
+    QStringList unreached;
+    for (const char* expected : ExpectedWindows)
+        if (!checked.contains(QString::fromLatin1(expected)))
+            unreached << QString::fromLatin1(expected);
+    EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
