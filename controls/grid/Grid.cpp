@@ -760,6 +760,12 @@ void Grid::editorFocusOut(GridEditor* edit, QWidget* next)
     });
 }
 
+void Grid::keepFocusFrom(GridEditor& edit)
+{
+    if (edit.window()->focusWidget() == &edit)
+        m_view->setFocus(Qt::OtherFocusReason);
+}
+
 void Grid::followFocus(QWidget* now)
 {
     if (!now)
@@ -1084,13 +1090,23 @@ bool Grid::ColEnabled(qint16 index) const { return readColumn(index, &GridColumn
 void Grid::setColEnabled(qint16 index, bool value)
 {
     writeColumn(index, &GridColumn::ColEnabled, value, QStringLiteral("ColEnabled"),
-                [this, index, value] { withEditor(index, [value](GridEditor& e) { e.setEnabled(value); }); });
+                [this, index, value] {
+                    withEditor(index, [this, value](GridEditor& e) {
+                        if (!value)
+                            keepFocusFrom(e);
+                        e.setEnabled(value);
+                    });
+                });
 }
 bool Grid::ColVisible(qint16 index) const { return readColumn(index, &GridColumn::ColVisible); }
 void Grid::setColVisible(qint16 index, bool value)
 {
     writeColumn(index, &GridColumn::ColVisible, value, QStringLiteral("ColVisible"), [this, index, value] {
-        withEditor(index, [value](GridEditor& e) { e.setVisible(value); });
+        withEditor(index, [this, value](GridEditor& e) {
+            if (!value)
+                keepFocusFrom(e);
+            e.setVisible(value);
+        });
         placeEditors();
     });
     if (!value && index >= 0 && static_cast<size_t>(index) < m_columns.size())

@@ -191,6 +191,10 @@ private:
     void moveToNextCell(GridEditor* editor);
     void gridCellEntered();
     void gridScrolled();
+    // Qt hands the focus of a control that is disabled or hidden to the next
+    // control of the window, out of the grid; the grid's table keeps it
+    // instead, as a disabled control kept it, until a move places it on a cell.
+    void keepFocusFrom(GridEditor& edit);
     void followFocus(QWidget* now);
     void growEditor(GridEditor* editor, int margin);
 

@@ -246,6 +246,31 @@ TEST_F(GridTest, LeavingTheLastRowFocusesTheNextControlAndAddsNoRow)
     EXPECT_EQ(grid->innerGrid()->model()->rowCount(), 3);
 }
 
+// A host closes the column it has just left, as the sales editor closes the
+// discount and price columns: the focus stays in the grid on the next cell,
+// as a disabled control keeps it, instead of Qt handing it to "Guardar".
+TEST_F(GridTest, AColumnClosedAsItsCellIsLeftKeepsTheFocusInTheGrid)
+{
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        open();
+        grid->setTextmatrix(1, 1, QStringLiteral("X"));
+        QObject::connect(grid, &Grid::LostFocusCell, [this, hide](qint16&, qint16& col) {
+            if (col != 2)
+                return;
+            if (hide)
+                grid->setColVisible(2, false);
+            else
+                grid->setColEnabled(2, false);
+        });
+        startAt(1, 2);
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), grid->editor(3));
+        EXPECT_EQ(grid->Col(), 3);
+        EXPECT_EQ(log->only(MoveEvents), QStringList({"ValidCell(1,2)", "LostFocusCell(1,2)", "GotFocusCell(1,3)"}));
+    }
+}
+
 TEST_F(GridTest, TabEntersTheGridAndShiftTabLeavesItBackwards)
 {
     entry->before->setFocus();
