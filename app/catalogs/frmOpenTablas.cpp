@@ -5,6 +5,7 @@
 #include "app/catalogs/frmOpenTipoTransacciones.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
+#include "controls/widgets/MenuKeyPassage.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -194,7 +196,14 @@ void frmOpenTablas::OpenOptions(clsAnno& xAnno)
     if (!m_list->topLevelItemCount())
         fillList();
     QPointer<frmOpenTablas> self(this);
+    // The program's menu keys (F2, the menus' Alt letters) leave the window
+    // as "Cerrar" does and then run on the main window.
+    std::optional<MenuKeyPassage> menuKeys;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(parentWidget()))
+        menuKeys.emplace(*this, *mainWindow->menuBar(), [this] { reject(); });
     exec();
+    if (menuKeys)
+        menuKeys->runPassedKey();
     if (self && m_closedByBox)
         deleteLater();
 }
