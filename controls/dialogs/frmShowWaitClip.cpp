@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace nv {
 
 namespace {
+
+constexpr int MaxExposeWaitMs = 2000;
 
 QPointer<frmShowWaitClip>& instance()
 {
@@ -76,19 +81,46 @@ void frmShowWaitClip::showClip(const QString&)
     window->centreOnOwner();
     window->show();
     window->raise();
-    QCoreApplication::processEvents();  // paint before the caller's long work starts
+    window->waitUntilExposed();
+    window->repaint();
 }
 
 void frmShowWaitClip::message(const QString& text)
 {
     frmShowWaitClip* window = load();
     window->m_label->setText(text);
-    window->m_label->repaint();
+    if (window->isVisible())
+        window->m_label->repaint();
 }
 
 void frmShowWaitClip::stopClip()
 {
     delete instance();
+}
+
+// The caller's long work processes no events: a window the window system has
+// not mapped yet when it starts would stay an empty frame until the end.
+void frmShowWaitClip::waitUntilExposed()
+{
+    QWindow* handle = windowHandle();
+    if (!handle || handle->isExposed())
+        return;
+    QEventLoop loop;
+    struct ExposeWatch : QObject {
+        QEventLoop& loop;
+        explicit ExposeWatch(QEventLoop& l) : loop(l) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+                loop.quit();
+            return false;
+        }
+    } watch(loop);
+    handle->installEventFilter(&watch);
+    // A window system that never maps the window does not hold the process.
+    QTimer::singleShot(MaxExposeWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&watch);
 }
 
 void frmShowWaitClip::closeEvent(QCloseEvent* event)

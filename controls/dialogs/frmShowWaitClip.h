@@ -34,6 +34,7 @@ private:
     frmShowWaitClip();
     static frmShowWaitClip* load();
     void centreOnOwner();
+    void waitUntilExposed();
 
     QProgressBar* m_animation;
     QLabel* m_label;

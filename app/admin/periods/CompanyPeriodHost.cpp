@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QWidget>
 
 namespace nv {
@@ -200,6 +201,24 @@ void CompanyPeriodHost::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
     if (owner())
         owner()->setEnabled(!busy);
+    if (QProgressBar* bar = basMainSystem().gProgressBar) {
+        // Running, with no end known, until the process counts its steps.
+        bar->setRange(0, 0);
+        bar->setVisible(busy);
+        if (busy)
+            bar->repaint();
+    }
+}
+
+void CompanyPeriodHost::showProgress(int done, int total)
+{
+    QProgressBar* bar = basMainSystem().gProgressBar;
+    if (!bar)
+        return;
+    bar->setRange(0, total);
+    bar->setValue(done);
+    // The process takes no events: paint now.
+    bar->repaint();
 }
 
 void CompanyPeriodHost::showWait(const QString& clip, const QString& message)

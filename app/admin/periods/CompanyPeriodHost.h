@@ -44,6 +44,7 @@ public:
     void showErrors(const QStringList& lines) override;
 
     void setBusy(bool busy) override;
+    void showProgress(int done, int total) override;
     void showWait(const QString& clip, const QString& message) override;
     void stopWait() override;
     void showFailure(const ProcResult& result) override;

@@ -95,12 +95,14 @@ bool PeriodCommands::succeeded(const ProcResult& result)
     return false;
 }
 
-bool PeriodCommands::closeOneMonth(const YearRef& year, const QDate& first, const QDate& last)
+bool PeriodCommands::closeOneMonth(const YearRef& year, const QDate& first, const QDate& last, int& done, int total)
 {
     using Step = PeriodWorkers::MonthStep;
-    for (Step step : {Step::Articulos, Step::Cuentas, Step::Partidas})
+    for (Step step : {Step::Articulos, Step::Cuentas, Step::Partidas}) {
         if (!succeeded(m_workers.closeMonth(step, year, first, last)))
             return false;
+        m_host.showProgress(++done, total);
+    }
     return true;
 }
 
@@ -141,19 +143,31 @@ void PeriodCommands::CierreMensual()
         m_host.askMonthClose(QStringLiteral("Actualizacion de Saldos Año: ") + QString::number(year.year));
     if (!choice.accepted)
         return;
-    m_host.setBusy(true);
-    Restore idle([this] { m_host.setBusy(false); });
+    // The periods to close: the date range, or each month of the range ascending
+    // (a first month after the last closes none).
+    QList<std::pair<QDate, QDate>> periods;
     if (choice.byDates) {
         if (choice.first.isValid() && choice.last.isValid())
-            closeOneMonth(year, choice.first, choice.last);
+            periods.append({choice.first, choice.last});
+    } else {
+        for (int month = choice.firstMonth + 1; month <= choice.lastMonth + 1; ++month) {
+            const QDate first(year.year, month, 1);
+            periods.append({first, first.addDays(first.daysInMonth() - 1)});
+        }
+    }
+    if (periods.isEmpty())
         return;
+    {
+        m_host.setBusy(true);
+        Restore idle([this] { m_host.setBusy(false); });
+        const int total = 3 * int(periods.size());
+        int done = 0;
+        m_host.showProgress(done, total);
+        for (const auto& [first, last] : periods)
+            if (!closeOneMonth(year, first, last, done, total))
+                return;
     }
-    // One close per month, ascending; a first month after the last closes none.
-    for (int month = choice.firstMonth + 1; month <= choice.lastMonth + 1; ++month) {
-        const QDate first(year.year, month, 1);
-        if (!closeOneMonth(year, first, first.addDays(first.daysInMonth() - 1)))
-            return;
-    }
+    m_host.inform(QStringLiteral("Proceso finalizado"));
 }
 
 void PeriodCommands::RecalcularSaldos()

@@ -84,8 +84,11 @@ public:
     virtual void refuse(const QString& text) = 0;
     virtual void showErrors(const QStringList& lines) = 0;
 
-    // Busy pointer with the main window taking no input; off again on every way out.
+    // Busy pointer with the main window taking no input, and the main window's
+    // progress bar running; all off again on every way out.
     virtual void setBusy(bool busy) = 0;
+    // While busy: `done` of `total` steps of the process have ended.
+    virtual void showProgress(int done, int total) = 0;
     virtual void showWait(const QString& clip, const QString& message) = 0;
     virtual void stopWait() = 0;
     virtual void showFailure(const ProcResult& result) = 0;
@@ -142,7 +145,8 @@ public:
 private:
     bool checkRights(const QStringList& actions);
     // False after showing the failure.
-    bool closeOneMonth(const YearRef& year, const QDate& first, const QDate& last);
+    // Counts its three steps in `done` of `total` on the progress bar.
+    bool closeOneMonth(const YearRef& year, const QDate& first, const QDate& last, int& done, int total);
     bool succeeded(const ProcResult& result);
     // The year after `year` when it is open, or its file absent (`create`
     // then says to make it); false after telling why it cannot receive.

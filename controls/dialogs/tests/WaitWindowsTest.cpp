@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,30 @@ TEST(frmShowWaitClip, ShowsMessageAndIndicatorUntilStopped)
     frmShowWaitClip::stopClip();
     EXPECT_EQ(frmShowWaitClip::loaded(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The caller's long work processes no events: the window and its message
+// must be painted before showClip and message return.
+TEST(frmShowWaitClip, PaintsItsMessageBeforeTheLongWorkStarts)
+{
+    struct PaintWatch : QObject {
+        QStringList painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted << static_cast<QLabel*>(watched)->text();
+            return false;
+        }
+    } watch;
+    frmShowWaitClip::showClip(QStringLiteral("Working"));
+    frmShowWaitClip* window = frmShowWaitClip::loaded();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->isExposed());
+    window->findChild<QLabel*>(QStringLiteral("Label1"))->installEventFilter(&watch);
+    frmShowWaitClip::message(QStringLiteral("Creando el nuevo periodo"));
+    EXPECT_EQ(watch.painted, QStringList{QStringLiteral("Creando el nuevo periodo")});
+    frmShowWaitClip::stopClip();
 }
 
 TEST(frmShowWaitClip, OperationsInAnyOrderRaiseNoError)

@@ -80,6 +80,7 @@ public:
     void showErrors(const QStringList& lines) override { m_log.events << u"errors "_qs + lines.join(u'|'); }
 
     void setBusy(bool busy) override { m_log.events << (busy ? u"busy"_qs : u"idle"_qs); }
+    void showProgress(int done, int total) override { m_log.events << u"progress %1/%2"_qs.arg(done).arg(total); }
     void showWait(const QString& clip, const QString& message) override
     {
         m_log.events << u"wait "_qs + clip + u" "_qs + message;
@@ -200,9 +201,13 @@ TEST_F(PeriodCommandsTest, ADateRangeRunsTheThreeClosesOnceWithTheChosenDates)
     host.monthChoice.first = QDate(2024, 3, 5);
     host.monthChoice.last = QDate(2024, 3, 20);
     commands.CierreMensual();
-    EXPECT_EQ(log.events, QStringList({u"right Edit"_qs, Caption, u"busy"_qs, u"Articulos 2024 2024-03-05..2024-03-20"_qs,
-                                       u"Cuentas 2024 2024-03-05..2024-03-20"_qs,
-                                       u"Partidas 2024 2024-03-05..2024-03-20"_qs, u"idle"_qs}));
+    EXPECT_EQ(log.events,
+              QStringList({u"right Edit"_qs, Caption, u"busy"_qs, u"progress 0/3"_qs,
+                           u"Articulos 2024 2024-03-05..2024-03-20"_qs, u"progress 1/3"_qs,
+                           u"Cuentas 2024 2024-03-05..2024-03-20"_qs, u"progress 2/3"_qs,
+                           u"Partidas 2024 2024-03-05..2024-03-20"_qs, u"progress 3/3"_qs, u"idle"_qs,
+                           u"inform Proceso finalizado"_qs}))
+        << "the close shows its progress and says when it has ended";
 }
 
 TEST_F(PeriodCommandsTest, AMonthRangeClosesEachWholeMonthAscending)
@@ -226,7 +231,11 @@ TEST_F(PeriodCommandsTest, AMonthRangeClosesEachWholeMonthAscending)
             for (const QString& step : {u"Articulos"_qs, u"Cuentas"_qs, u"Partidas"_qs})
                 expected << step + u" 2024 "_qs + period;
         EXPECT_EQ(calls(), expected) << c.first << ".." << c.last;
-        EXPECT_EQ(log.events.last(), u"idle"_qs);
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(log.events.mid(log.events.size() - 3),
+                      QStringList({u"progress %1/%1"_qs.arg(expected.size()), u"idle"_qs,
+                                   u"inform Proceso finalizado"_qs}));
+        }
     }
     log.events.clear();
     host.monthChoice = months(0, 11);
@@ -242,7 +251,8 @@ TEST_F(PeriodCommandsTest, TheFirstFailureIsShownAndEndsTheClose)
     commands.CierreMensual();
     EXPECT_EQ(calls().size(), 5);
     EXPECT_EQ(log.events.mid(log.events.size() - 3),
-              QStringList({u"Cuentas 2024 2024-02-01..2024-02-29"_qs, u"failure falla"_qs, u"idle"_qs}));
+              QStringList({u"Cuentas 2024 2024-02-01..2024-02-29"_qs, u"failure falla"_qs, u"idle"_qs}))
+        << "no end message after a failure";
 }
 
 TEST_F(PeriodCommandsTest, ARefusedRightOrACancelRunsNothing)
