@@ -1,11 +1,19 @@
 #include "controls/widgets/ButtonKeys.h"
 
+#include "controls/widgets/ValidationGate.h"
+
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -59,6 +67,104 @@ bool moveInOptionGroup(QRadioButton& option, int key)
     return true;
 }
 
+// The Alt letter of a caption ("&Guardar" gives G; "&&" is a plain "&").
+QChar letterOf(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+        if (text[at + 1] != u'&')
+            return text[at + 1].toUpper();
+    }
+    return {};
+}
+
+bool canBeLetter(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+// The letters the controls of a window already show.
+QSet<QChar> lettersOf(const QWidget& form)
+{
+    QSet<QChar> letters;
+    const auto add = [&letters](const QString& text) {
+        if (const QChar letter = letterOf(text); !letter.isNull())
+            letters.insert(letter);
+    };
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        add(button->text());
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        add(label->text());
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>())
+        add(group->title());
+    return letters;
+}
+
+// The letters of the main window's menus, which a child window's button takes
+// over while the child has the focus.
+QSet<QChar> menuLettersOver(const QWidget& form)
+{
+    QSet<QChar> letters;
+    const auto* main = qobject_cast<const QMainWindow*>(form.window());
+    const auto* bar = main ? qobject_cast<const QMenuBar*>(main->menuWidget()) : nullptr;
+    if (bar && bar->window() != &form)
+        for (const QAction* menu : bar->actions())
+            if (const QChar letter = letterOf(menu->text()); !letter.isNull())
+                letters.insert(letter);
+    return letters;
+}
+
+// Gives a button without an Alt letter the first free one of its caption:
+// a word's first letter before any other, and one no menu of the main window
+// uses before one that a menu uses.
+void giveAltLetter(QPushButton& button)
+{
+    const QString text = button.text();
+    QWidget* form = formOf(&button);
+    if (text.isEmpty() || !letterOf(text).isNull() || !form)
+        return;
+    const QSet<QChar> taken = lettersOf(*form);
+    const QSet<QChar> menus = menuLettersOver(*form);
+    const auto find = [&](bool avoidMenus) -> qsizetype {
+        const auto free = [&](qsizetype at) {
+            const QChar c = text[at].toUpper();
+            return canBeLetter(c) && !taken.contains(c) && !(avoidMenus && menus.contains(c));
+        };
+        for (qsizetype at = 0; at < text.size(); ++at)
+            if ((at == 0 || text[at - 1].isSpace()) && free(at))
+                return at;
+        for (qsizetype at = 0; at < text.size(); ++at)
+            if (free(at))
+                return at;
+        return -1;
+    };
+    qsizetype at = find(true);
+    if (at < 0)
+        at = find(false);
+    if (at >= 0 && !text.contains(u'&'))
+        button.setText(text.left(at) + u'&' + text.mid(at));
+}
+
+bool isAltLetter(const QKeyEvent& key)
+{
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key.key() < 128 &&
+           canBeLetter(QChar(key.key()));
+}
+
+// The enabled, shown button of a child window of the main window that has the
+// key's Alt letter: the child's buttons come before the main window's menus.
+QAbstractButton* childButtonFor(QObject* focus, const QKeyEvent& key)
+{
+    auto* widget = qobject_cast<QWidget*>(focus);
+    QWidget* form = widget ? formOf(widget) : nullptr;
+    if (!qobject_cast<QMdiSubWindow*>(form) || !isAltLetter(key))
+        return nullptr;
+    const QChar wanted = QChar(key.key()).toUpper();
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        if (button->isEnabled() && button->isVisible() && letterOf(button->text()) == wanted)
+            return button;
+    return nullptr;
+}
+
 }  // namespace
 
 ButtonKeys::ButtonKeys(QObject* parent) : QObject(parent) {}
@@ -74,9 +180,27 @@ void ButtonKeys::install()
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+    if (event->type() == QEvent::Show) {
+        if (auto* button = qobject_cast<QPushButton*>(watched))
+            giveAltLetter(*button);
+        return false;
+    }
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) ||
+        watched != QApplication::focusWidget())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (QAbstractButton* button = childButtonFor(watched, *key)) {
+        // Claimed from the shortcuts, so that the main window's menu does not take it.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (ValidationGate::mayLeaveFor(button))
+            button->click();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
     if (!plainKey(key))
         return false;
     switch (key->key()) {

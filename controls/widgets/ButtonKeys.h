@@ -14,6 +14,10 @@ namespace nv {
 //   the previous one (Up and Left), in reading order and round the ends, as a
 //   click would. Qt's own arrows look for a button in the arrow's direction
 //   only, so Down did nothing in a group laid out in a row.
+// - Every push button shows an Alt letter: one without gets the first free
+//   letter of its caption when it is first shown. In a child window of the
+//   main window the child's letters come before the menus' letters, which
+//   the child's buttons avoid where their captions allow.
 class ButtonKeys : public QObject {
     Q_OBJECT
 public:

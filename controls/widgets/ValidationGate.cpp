@@ -140,6 +140,14 @@ void ValidationGate::install()
     qApp->installEventFilter(gate);
 }
 
+bool ValidationGate::mayLeaveFor(QWidget* target)
+{
+    const PendingField field = pendingField();
+    if (!field.check || inside(target, field.widget) || formOf(target) != formOf(field.widget))
+        return true;
+    return field.check->allowDeparture();
+}
+
 bool ValidationGate::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();

@@ -35,6 +35,9 @@ class ValidationGate : public QObject {
 public:
     // Installs the one gate of the application; later calls do nothing.
     static void install();
+    // Whether the field that has the focus lets it go to `target` (a control
+    // pressed by its Alt letter); true when no field of that window holds it.
+    static bool mayLeaveFor(QWidget* target);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,17 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include "controls/widgets/ValidationGate.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +87,86 @@ TEST(ButtonKeys, ArrowsSelectTheNextOrPreviousOptionOfTheGroup)
         EXPECT_TRUE(group.options[c.expected]->hasFocus()) << what.toStdString();
         EXPECT_EQ(group.clicks, 1) << "the option's own click runs: " << what.toStdString();
     }
+}
+
+// A list window inside the main window: a field, a label with its letter,
+// and the list's buttons, most without letters.
+struct ChildWindow {
+    QMainWindow main;
+    QMenu* archivo = main.menuBar()->addMenu(QStringLiteral("&Archivo"));
+    QMenu* catalogos = main.menuBar()->addMenu(QStringLiteral("&Catalogos"));
+    QMdiArea* area = new QMdiArea(&main);
+    QWidget* list = new QWidget;
+    QLineEdit* field = new QLineEdit(list);
+    QList<QPushButton*> buttons;
+    QStringList pressed;
+
+    ChildWindow()
+    {
+        auto* layout = new QVBoxLayout(list);
+        auto* label = new QLabel(QStringLiteral("&Buscar:"), list);
+        label->setBuddy(field);
+        layout->addWidget(label);
+        layout->addWidget(field);
+        for (const char* caption : {"Adicionar", "Abrir", "Eliminar", "Cerrar", "&Imprimir"}) {
+            auto* button = new QPushButton(QString::fromLatin1(caption), list);
+            layout->addWidget(button);
+            QObject::connect(button, &QPushButton::clicked, [this, caption] { pressed << QString::fromLatin1(caption); });
+            buttons.append(button);
+        }
+        main.setCentralWidget(area);
+        ButtonKeys::install();
+        ValidationGate::install();
+        area->addSubWindow(list)->show();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        field->setFocus();
+    }
+};
+
+TEST(ButtonKeys, EveryButtonGetsAFreeAltLetterWhenFirstShown)
+{
+    ChildWindow child;
+    QStringList captions;
+    for (const QPushButton* button : child.buttons)
+        captions << button->text();
+    // A and C are the menus' letters, B the label's, I a button's own; every
+    // letter of "Cerrar" but the menu's C is taken already.
+    EXPECT_EQ(captions, QStringList({QStringLiteral("A&dicionar"), QStringLiteral("Ab&rir"), QStringLiteral("&Eliminar"),
+                                     QStringLiteral("&Cerrar"), QStringLiteral("&Imprimir")}));
+}
+
+TEST(ButtonKeys, AChildWindowsLetterPressesItsButtonBeforeTheMenus)
+{
+    ChildWindow child;
+    QTest::keyClick(child.field, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(child.pressed, QStringList{QStringLiteral("Adicionar")});
+    EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr);
+
+    QTest::keyClick(child.field, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(child.pressed, QStringList({QStringLiteral("Adicionar"), QStringLiteral("Cerrar")}));
+    EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr) << "the child's Cerrar before the menu Catalogos";
+
+    QTest::keyClick(child.field, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(child.pressed.size(), 2);
+    EXPECT_EQ(child.main.menuBar()->activeAction(), child.archivo->menuAction()) << "a letter no button has";
+    child.archivo->close();
+}
+
+TEST(ButtonKeys, AFieldThatRefusesToBeLeftHoldsTheLetter)
+{
+    ChildWindow child;
+    // The field is the check: a stand-in that refuses, as an AutoText with a bad entry would.
+    struct RefusingField : QLineEdit, DepartureCheck {
+        using QLineEdit::QLineEdit;
+        bool allowDeparture() override { return false; }
+    };
+    auto* refusing = new RefusingField(child.list);
+    child.list->layout()->addWidget(refusing);
+    refusing->show();
+    refusing->setFocus();
+    QTest::keyClick(refusing, Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(child.pressed.isEmpty());
 }
 
 }  // namespace
