@@ -26,6 +26,10 @@ QTabBar* makeMonthTabs(QWidget* parent)
     }
     months->addTab(QStringLiteral("Todos"));
     months->setTabData(12, 0);
+    // Thirteen short captions fit any window on the screen: the strip keeps
+    // them all in view, where scrolling would show a month cut ("gosto").
+    months->setUsesScrollButtons(false);
+    months->setMinimumWidth(months->sizeHint().width());
     return months;
 }
 

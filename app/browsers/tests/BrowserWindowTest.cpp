@@ -1,4 +1,5 @@
 #include "app/browsers/BrowserWindow.h"
+#include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 
 #include <QApplication>
@@ -6,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QTreeView>
 
@@ -45,6 +48,20 @@ QStringList shownColumn(const QTreeView& view, int column)
     for (int row = 0; row < view.model()->rowCount(); ++row)
         texts << view.model()->index(row, column).data().toString();
     return texts;
+}
+
+TEST(PeriodTabs, EveryMonthTabIsWholeInANarrowWindow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QTabBar* months = makeMonthTabs(&window);
+    layout->addWidget(months);
+    window.resize(300, 100);
+    window.show();
+    months->setCurrentIndex(11);
+    QApplication::processEvents();
+    for (int tab = 0; tab < months->count(); ++tab)
+        EXPECT_TRUE(months->rect().contains(months->tabRect(tab))) << months->tabText(tab).toStdString();
 }
 
 TEST(BrowserWindow, RowsFollowTheirKeysWithoutARefill)
