@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -85,6 +87,7 @@ void frmdlgShowCatalogo::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (m_sorted)
         sortByFirstColumn();
+    fitColumnsToRows();
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_list->setFocus();
@@ -95,6 +98,26 @@ void frmdlgShowCatalogo::pick()
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
     m_xClient = selected.isEmpty() ? QString() : selected.first()->data(0, KeyRole).toString().mid(1);
     accept();
+}
+
+// A column is never narrower than the rows it shows (a code cut to "C..." is
+// no code); the dialog widens for them, within the screen.
+void frmdlgShowCatalogo::fitColumnsToRows()
+{
+    int wanted = 0;
+    for (int column = 0; column < m_list->columnCount(); ++column) {
+        const int designed = m_list->columnWidth(column);
+        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, std::max(designed, m_list->columnWidth(column)));
+        wanted += m_list->columnWidth(column);
+    }
+    const int shown = m_list->viewport()->width() - m_list->verticalScrollBar()->sizeHint().width();
+    if (wanted <= shown)
+        return;
+    int widest = width() + wanted - shown;
+    if (const QScreen* place = screen())
+        widest = std::min(widest, place->availableGeometry().width() * 9 / 10);
+    resize(std::max(width(), widest), height());
 }
 
 // Names are ordered as people read them: letter case and accents aside, "ñ" after "n".

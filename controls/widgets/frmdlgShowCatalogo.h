@@ -42,6 +42,7 @@ protected:
 private:
     void pick();
     void sortByFirstColumn();
+    void fitColumnsToRows();
 
     QTreeWidget* m_list;
     bool m_sorted = false;

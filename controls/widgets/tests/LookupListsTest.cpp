@@ -126,6 +126,20 @@ TEST_F(PickListTest, DesignedCaptionColumnsAndFont)
     EXPECT_TRUE(dialog.xClient().isEmpty());
 }
 
+TEST(PickList, EveryCodeAndNameShowsWholeWhenTheDialogOpens)
+{
+    frmdlgShowCatalogo dialog;
+    const QString name = QStringLiteral("Proveedores del exterior por pagar a largo plazo en moneda extranjera");
+    const QString code = QStringLiteral("ART-00000000000001");
+    dialog.addRow(u'i' + code, name, code);
+    dialog.show();
+    QTreeWidget* list = listOf(dialog);
+    const QFontMetrics metrics(list->font());
+    EXPECT_GE(list->columnWidth(0), metrics.horizontalAdvance(name));
+    EXPECT_GE(list->columnWidth(1), metrics.horizontalAdvance(code));
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width()) << "no row scrolled out of view";
+}
+
 TEST_F(PickListTest, SortedListGoesByNameAsSpanishReadersExpectAndSelectsTheFirstRow)
 {
     dialog.setSorted(true);
