@@ -339,11 +339,13 @@ bool frmFacturacionCargo::numberLeft()
 
 void frmFacturacionCargo::perceptionLeft()
 {
+    // Each box shows its amount in the boxes' format, as their mask would:
+    // a typed "1.5" reads "1.50" and an empty box "0.00".
     Currency sum;
     for (QLineEdit* box : {m_valorNeto, m_valorExento, m_valorImpuesto, m_valorPercepcion}) {
-        if (box != m_valorPercepcion && box->text().isEmpty())
-            box->setText(QStringLiteral("0"));
-        sum += clsLibraryString::Convert(box->text());
+        const Currency amount = clsLibraryString::Convert(box->text());
+        box->setText(formatByPattern(amount.toString(), RowwiseBoxFormat));
+        sum += amount;
     }
     m_total->setText(formatByPattern(sum.toString(), RowwiseBoxFormat));
     m_valorPercepcion->setEnabled(false);

@@ -448,10 +448,13 @@ TEST_F(CompoundKeyboardTest, TheHeaderBoxesCheckAccountBranchNumberAndPerception
     ASSERT_TRUE(perception->isEnabled());
     perception->setFocus();
     perception->selectAll();
-    QTest::keyClicks(perception, u"4.25"_qs);
+    QTest::keyClicks(perception, u"4.5"_qs);
     child<QLineEdit>("txtReferencia")->setFocus();
     EXPECT_FALSE(perception->isEnabled());
-    EXPECT_EQ(box("txtTotal"), u"4.25"_qs);
+    EXPECT_EQ(box("txtTotal"), u"4.50"_qs);
+    // Every box shows its amount in the boxes' format, the typed one too.
+    EXPECT_EQ(box("txtValorPercepcion"), u"4.50"_qs);
+    EXPECT_EQ(box("txtValorExento"), u"0.00"_qs);
 
     // Ctrl+U: the freight typed there is printed with this bundle only.
     onNextModal([](QWidget& dialog) {
