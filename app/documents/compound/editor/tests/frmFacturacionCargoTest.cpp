@@ -115,7 +115,8 @@ TEST_F(frmFacturacionCargoTest, HoldsTheNamedControlsAndTexts)
                              "grdGridCargo", "txtEdit", "txtTotalB", "txtTotal1", "txtTotal2", "txtTotalg"})
         EXPECT_NE(child<QWidget>(name), nullptr) << name;
     struct Button { const char* name; const char* text; };
-    for (const Button& b : {Button{"Command3", "Imprimir"}, Button{"Command1", "Guardar"}, Button{"Command2", "Cerrar"}})
+    // Each caption shows its Alt letter.
+    for (const Button& b : {Button{"Command3", "&Imprimir"}, Button{"Command1", "&Guardar"}, Button{"Command2", "&Cerrar"}})
         EXPECT_EQ(child<QPushButton>(b.name)->text(), QString::fromLatin1(b.text));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Facturación"));
     EXPECT_TRUE(child<QWidget>("txtNumeroFin")->isHidden());
