@@ -12,6 +12,7 @@
 #include "exchange/sync/clsSincExport.h"
 #include "exchange/import/clsTavexImport.h"
 #include "platform/components/ComponentRegistry.h"
+#include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
 #include <QFileInfo>
@@ -51,6 +52,10 @@ void registerExchangeWindows()
         wizard->DataTarget = main.gAnno->FileName();
         wizard->Anno = QString::number(main.gAnno->Year());
         wizard->ResourcePath = main.gEmpresa->paths().resourceDir();
+        // The person learns that the import has ended, as after the other long processes.
+        QObject::connect(wizard, &dataimport::clsTavexImport::ImportEnded, [] {
+            prompter()->message(QStringLiteral("Proceso finalizado"), QString(), Prompter::Icon::Information);
+        });
         wizard->ImportarDatos();
     });
 }

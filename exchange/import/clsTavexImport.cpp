@@ -104,6 +104,7 @@ void clsTavexImport::runPlugin(const clsTargetTable& target, const QString& file
         throw NvError(rt::Overflow, QStringLiteral("El año \"%1\" no es valido").arg(Anno), Source);
     plugin->setProperty("Anno", QVariant::fromValue(qint16(year)));
     plugin->Import(0);
+    emit ImportEnded();
 }
 
 void clsTavexImport::runGeneric(const clsTargetTable& target, const clsDataSource& source, const QString& fileName)
@@ -129,9 +130,12 @@ void clsTavexImport::runGeneric(const clsTargetTable& target, const clsDataSourc
     if (!importer.AvailableTable)
         return;
     importer.AvailableTable->Fields = importer.UserSelectFields();
+    if (!importer.AvailableTable->Fields)
+        return;
     importer.Querys = resources.LoadQueries();
     importer.Script = resources.LoadScript();
     importer.ImportDataSource();
+    emit ImportEnded();
 }
 
 int sourceForPath(const clsDataSources& sources, const QString& path)

@@ -36,6 +36,11 @@ public:
 
     Q_INVOKABLE void ImportarDatos();
 
+signals:
+    // An import has run to its end (not raised when the person left the
+    // wizard or its field choice without importing).
+    void ImportEnded();
+
 private:
     void runPlugin(const clsTargetTable& target, const QString& fileName);
     void runGeneric(const clsTargetTable& target, const clsDataSource& source, const QString& fileName);

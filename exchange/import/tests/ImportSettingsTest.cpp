@@ -97,8 +97,11 @@ TEST_F(WizardTest, WithoutItsSettingsFileTheWizardShowsNothing)
     wizard->ImportarDatos();
     EXPECT_EQ(dialogs.asked, 0);
     wizard->INITavex.clear();
+    int ended = 0;
+    QObject::connect(wizard.get(), &clsTavexImport::ImportEnded, [&ended] { ++ended; });
     wizard->ImportarDatos();  // "Importar.ini"; closed by the person
     EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(ended, 0) << "nothing ran";
     EXPECT_EQ(dialogs.wizardTargets, (QStringList{u"Clientes"_qs, u"Sistema anterior"_qs}));
     EXPECT_TRUE(clientes().isEmpty());
 }
@@ -110,7 +113,10 @@ TEST_F(WizardTest, AGenericTargetImportsTheChosenFileThroughItsResourceDatabase)
     const QString file = write(u"clientes.dbf"_qs, customersDbf());
     dialogs.wizardAnswer = bag(file, u"1"_qs, u"0"_qs);
     dialogs.fieldsAnswer = clsLibFields{{u"CODIGO"_qs, u"Codigo"_qs, false}, {u"NOMBRE"_qs, u"Nombre"_qs, false}};
+    int ended = 0;
+    QObject::connect(wizard.get(), &clsTavexImport::ImportEnded, [&ended] { ++ended; });
     wizard->ImportarDatos();
+    EXPECT_EQ(ended, 1) << "the run says when it has ended";
     EXPECT_EQ(dialogs.destinationOffered.size(), 3u);
     EXPECT_EQ(dialogs.destinationOffered.CountRequire(), 1);
     EXPECT_EQ(clientes(), (QStringList{u"C001|Ana Peña|0|<null>|<null>|1"_qs, u"C002|Luis|0|<null>|<null>|1"_qs}));
