@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -140,8 +141,17 @@ void giveAltLetter(QPushButton& button)
     qsizetype at = find(true);
     if (at < 0)
         at = find(false);
-    if (at >= 0 && !text.contains(u'&'))
-        button.setText(text.left(at) + u'&' + text.mid(at));
+    if (at < 0 || text.contains(u'&'))
+        return;
+    const QKeySequence own = button.shortcut();
+    button.setText(text.left(at) + u'&' + text.mid(at));
+    if (own.isEmpty())
+        return;
+    // The letter took the place of the button's own key (Ctrl+G on "Guardar"):
+    // the button keeps its key, and the letter presses it through a shortcut of its own.
+    button.setShortcut(own);
+    auto* letter = new QShortcut(QKeySequence::mnemonic(button.text()), &button);
+    QObject::connect(letter, &QShortcut::activated, &button, &QAbstractButton::click);
 }
 
 bool isAltLetter(const QKeyEvent& key)

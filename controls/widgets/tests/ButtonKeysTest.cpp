@@ -136,6 +136,28 @@ TEST(ButtonKeys, EveryButtonGetsAFreeAltLetterWhenFirstShown)
                                      QStringLiteral("&Cerrar"), QStringLiteral("&Imprimir")}));
 }
 
+TEST(ButtonKeys, AButtonKeepsItsOwnKeyBesideTheLetterItGets)
+{
+    ButtonKeys::install();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    auto* save = new QPushButton(QStringLiteral("Guardar"), &window);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    layout->addWidget(field);
+    layout->addWidget(save);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    EXPECT_EQ(save->text(), QStringLiteral("&Guardar"));
+    QTest::keyClick(field, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(saves, 1) << "Alt+G";
+    QTest::keyClick(field, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(save->isDown()) << "Ctrl+G presses it, with Qt's short click animation";
+}
+
 TEST(ButtonKeys, AChildWindowsLetterPressesItsButtonBeforeTheMenus)
 {
     ChildWindow child;
