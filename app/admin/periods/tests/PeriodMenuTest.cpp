@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
@@ -57,6 +58,7 @@ protected:
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(frmShowWaitClip::loaded(), nullptr);
         EXPECT_TRUE(main->isEnabled());
+        EXPECT_FALSE(basMainSystem().gProgressBar && basMainSystem().gProgressBar->isVisible());
         EXPECT_TRUE(env.errors->reports().isEmpty());
         EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
     }
@@ -112,6 +114,8 @@ TEST_F(PeriodMenu, TheMonthCloseRunsForTheWorkingMonthAndEndsClean)
     });
     run(target::CierreMensual);
     EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"Proceso finalizado"_qs}) << "the close says when it has ended";
+    env.prompter->clear();
     expectCleanEnd();
 }
 
@@ -266,6 +270,8 @@ TEST_F(PeriodMenu, AHostApplicationRunsTheSameCommandsThroughItsObject)
     processes->GUICierreMensual(&host);
     processes->GUIRecalcularSaldos(&host);
     EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"Proceso finalizado"_qs}) << "the month close says when it has ended";
+    env.prompter->clear();
     expectCleanEnd();
 
     // A member of another type is reported, and the caller goes on.
