@@ -373,6 +373,7 @@ TEST_F(SalesEditorTest, ADiscountTypedAfterCtrlDReachesTheTotalsTheTaxAndTheStor
         key(Qt::Key_Return);
         EXPECT_EQ(grid.textmatrix(1, 5), entry == Entry::Enter ? QStringLiteral("10.00") : QStringLiteral("20.00"));
         EXPECT_FALSE(grid.ColEnabled(5)) << "the column closes once left";
+        EXPECT_TRUE(grid.isAncestorOf(focus())) << "the focus goes on to the next cell, not out of the grid";
     }
 
     // 20 % of 1,500.00 off the taxed gross: VAT and perception on 1,200.00.
