@@ -24,6 +24,7 @@
 #include "app/shell/frmMainSystem.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
@@ -191,6 +192,8 @@ void frmFacturacion::buildControls()
     m_saldoCliente = lockedBox(this, "txtSaldoCliente", true);
     m_limiteCredito->setText(QStringLiteral("0.00"));
     m_saldoCliente->setText(QStringLiteral("0.00"));
+    fitFigureWidth(*m_limiteCredito, LimitPattern);
+    fitFigureWidth(*m_saldoCliente, LimitPattern);
     m_nombreArticulo = lockedBox(this, "txtNombreArticulo", false);
     m_existencia = lockedBox(this, "txtExistencia", true);
     m_existencia->setText(QStringLiteral("0.00"));

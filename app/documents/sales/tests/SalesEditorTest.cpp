@@ -240,6 +240,12 @@ protected:
         type(QStringLiteral("100"));
         key(Qt::Key_Return);
         EXPECT_EQ(child<QLineEdit>("txtNombre")->text().trimmed(), QStringLiteral("Ferreteria Sol"));
+        // The customer's limit and balance show whole, however large ("000.00" was 5,000.00 cut).
+        for (const char* name : {"txtLimiteCredito", "txtSaldoCliente"}) {
+            auto* figure = child<QLineEdit>(name);
+            EXPECT_GE(figure->width(), figure->fontMetrics().horizontalAdvance(QStringLiteral("-999,999,999.99")))
+                << name;
+        }
 
         form().grid()->setFocus();
         form().grid()->SetFocusCell(1, 1);

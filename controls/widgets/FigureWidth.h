@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace nv {
+
+// Widens a box that shows amounts in `pattern` so that a figure in the hundred
+// millions, negative too, shows whole. A right-aligned box narrower than its
+// figure shows only the figure's tail ("000.00" for 5,000.00).
+void fitFigureWidth(QLineEdit& box, const QString& pattern);
+
+}  // namespace nv
