@@ -207,8 +207,10 @@ void frmFacturacion::buildControls()
         auto* box = new AutoText(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setAlignment(1);
-        if (masked)
+        if (masked) {
             box->setMask(TotalsMask);
+            fitFigureWidth(*box->editBox(), TotalsMask);
+        }
         box->setEnabled(false);
         return box;
     };
@@ -306,10 +308,12 @@ void frmFacturacion::layoutControls()
     f4->addWidget(m_subCliente, 1, 1);
     f4->addWidget(m_sucursal, 1, 2, 1, 3);
     f4->addWidget(m_direccion, 2, 0, 1, 5);
+    // The limit and the balance one under the other: side by side the frame
+    // cannot show two figures in the millions whole.
     f4->addWidget(new QLabel(QStringLiteral("Limite credito:"), frame4), 3, 0, 1, 2);
     f4->addWidget(m_limiteCredito, 3, 2);
-    f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 3, 3);
-    f4->addWidget(m_saldoCliente, 3, 4);
+    f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 4, 0, 1, 2);
+    f4->addWidget(m_saldoCliente, 4, 2);
     m_cuenta->setFixedWidth(twips(1200));
     m_subCliente->setFixedWidth(twips(600));
     f4->setColumnStretch(2, 1);
