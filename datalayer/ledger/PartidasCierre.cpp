@@ -22,7 +22,7 @@ namespace {
 
 const QString NextYear = QStringLiteral("nw");
 
-// One entry the year end writes: lines first, then the header with their totals.
+// One entry the year end writes: the header with the lines' totals, then the lines.
 struct YearEndEntry {
     struct Line {
         QString code;
@@ -84,20 +84,8 @@ void deleteEntries(db::Connection& connection, const QString& schema, const QStr
 
 void insertEntry(db::Connection& connection, const QString& schema, const YearEndEntry& entry, const QString& user)
 {
-    for (const YearEndEntry::Line& line : entry.lines) {
-        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
-                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
-                                                      ":code, :cargos, :abonos, :concepto)")
-                                           .arg(schema));
-        insert.bind(QStringLiteral("control"), Value(entry.control))
-            .bind(QStringLiteral("partida"), Value(entry.number))
-            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
-            .bind(QStringLiteral("code"), Value(line.code))
-            .bind(QStringLiteral("cargos"), Value(line.cargos))
-            .bind(QStringLiteral("abonos"), Value(line.abonos))
-            .bind(QStringLiteral("concepto"), Value(entry.text))
-            .execute();
-    }
+    // The header first: each line then counts in its month's balances as it is
+    // written, so an entry of many lines costs its lines.
     db::Command header(connection,
                        QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
                                       "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
@@ -113,6 +101,20 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
         .bind(QStringLiteral("user"), Value(user))
         .bind(QStringLiteral("today"), Value(QDate::currentDate()))
         .execute();
+    for (const YearEndEntry::Line& line : entry.lines) {
+        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
+                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
+                                                      ":code, :cargos, :abonos, :concepto)")
+                                           .arg(schema));
+        insert.bind(QStringLiteral("control"), Value(entry.control))
+            .bind(QStringLiteral("partida"), Value(entry.number))
+            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+            .bind(QStringLiteral("code"), Value(line.code))
+            .bind(QStringLiteral("cargos"), Value(line.cargos))
+            .bind(QStringLiteral("abonos"), Value(line.abonos))
+            .bind(QStringLiteral("concepto"), Value(entry.text))
+            .execute();
+    }
 }
 
 QDate yearDate(qint16 year, int month, int day)
