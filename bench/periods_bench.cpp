@@ -7,10 +7,17 @@
 //   that both write every figure back;
 // - the customer and the article month close of one month holding as many
 //   documents at every size, beside bare statements writing the month's rows
-//   from the previous month's and the month's own documents.
+//   from the previous month's and the month's own documents;
+// - the carry-forward into the next year (masters, opening stock, open credit
+//   documents, cash, then the next year's recalculation) beside bare
+//   statements reading the year and writing the same rows in the next year's
+//   file, then the bare recalculation of that year.
 //     periods_bench [documents]
+#include "accounting/periods/CarryForward.h"
 #include "accounting/periods/clsPROCCalc.h"
 #include "accounting/periods/clsPROCHistory.h"
+#include "datalayer/company/clsAnnos.h"
+#include "platform/db/QueryStore.h"
 #include "datalayer/stock/ArticleCost.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -329,8 +336,174 @@ double bareArticlesClose(sqlite3* db)
     });
 }
 
+// The next working year, made with the year's masters and opened beside it.
+std::shared_ptr<clsAnno> openNextYear(bench::BenchCompany& bench)
+{
+    clsEmpresa& company = *bench.company;
+    const QString next = QString::number(bench.year->Year() + 1);
+    company.Annos()->CreateAnnos(bench.path, next, *company.Connection(), true);
+    std::shared_ptr<clsAnno> year = company.Annos()->OpenAnnos(bench.path, next, company.ConnectionString(), company.User());
+    if (!year)
+        fail("the next year did not open");
+    return year;
+}
+
+QList<QByteArray> columnsOf(sqlite3* db, const QByteArray& table)
+{
+    QList<QByteArray> names;
+    BareStatement info(db, ("PRAGMA table_info(" + table + ")").constData());
+    while (sqlite3_step(info.handle()) == SQLITE_ROW)
+        names << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(info.handle(), 1))).toLower();
+    return names;
+}
+
+// The source's rows of a master the target lacks, with the columns both have; `zeroed` start at 0.
+void bareCopyMissing(sqlite3* source, sqlite3* target, const QByteArray& table, const QList<QByteArray>& keys,
+                     const QList<QByteArray>& zeroed)
+{
+    const QList<QByteArray> targetColumns = columnsOf(target, table);
+    QList<QByteArray> columns;
+    for (const QByteArray& column : columnsOf(source, table))
+        if (targetColumns.contains(column))
+            columns << column;
+    QList<QByteArray> places, conditions;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        places << "?" + QByteArray::number(i + 1);
+    for (const QByteArray& key : keys)
+        conditions << key + " = ?" + QByteArray::number(columns.indexOf(key.toLower()) + 1);
+    BareStatement insert(target, ("INSERT INTO " + table + " (" + columns.join(", ") + ") SELECT " + places.join(", ")
+                                  + " WHERE NOT EXISTS (SELECT 1 FROM " + table + " WHERE " + conditions.join(" AND ")
+                                  + ")").constData());
+    BareStatement read(source, ("SELECT " + columns.join(", ") + " FROM " + table).constData());
+    while (sqlite3_step(read.handle()) == SQLITE_ROW) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (zeroed.contains(columns[i]))
+                sqlite3_bind_int(insert.handle(), i + 1, 0);
+            else
+                sqlite3_bind_value(insert.handle(), i + 1, sqlite3_column_value(read.handle(), i));
+        }
+        insert.run();
+    }
+}
+
+// The carry-forward by bare statements: masters, opening stock, open credit
+// documents and cash written in one transaction of the next year's file, then
+// that year recalculated as recalculateBare does.
+void carryForwardBare(sqlite3* source, db::Connection& targetFile, int nextYear, int stamp)
+{
+    sqlite3* target = targetFile.nativeHandle();
+    const QString opening = isoDate(QDate(nextYear, 1, 1));
+    BareStatement(target, "BEGIN IMMEDIATE").run();
+    const QList<std::tuple<QByteArray, QList<QByteArray>, QList<QByteArray>>> masters = {
+        {"Articulos", {"CodigoArticulo"}, {}},      {"Bodegas", {"Bodega"}, {}},
+        {"ControlBodegas", {"Bodega", "CodigoArticulo"}, {"existencia"}},
+        {"Cuentas", {"Cuenta"}, {"saldocliente", "saldoproveedor"}},
+        {"Efectivos", {"Efectivo"}, {"saldo"}},     {"Flujo", {"Flujo"}, {}},
+        {"Lineas", {"Linea"}, {}},                  {"Marcas", {"Marca"}, {}},
+        {"Sucursales", {"Cuenta", "SubCuenta"}, {}}, {"Grupos", {"Grupo"}, {}},
+        {"Zonas", {"Zona"}, {}},                    {"TipoCuenta", {"TipoCuenta"}, {}},
+        {"Vendedor", {"Vendedor"}, {}},             {"FormasPago", {"FormaPago"}, {}},
+        {"TipoTransaccion", {"Codigo"}, {}}};
+    for (const auto& [table, keys, zeroed] : masters)
+        bareCopyMissing(source, target, table, keys, zeroed);
+    const auto exec = [&](const char* sql) {
+        if (sqlite3_exec(target, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail("exec", target);
+    };
+    exec("INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Appcxp, AppInventarios, AppContabilidad, User)"
+         " SELECT c, n, nat, cxc, cxp, inv, 0, 'SYSTEM' FROM (SELECT '99' c, 'Saldos Inventario' n, 1 nat, 0 cxc,"
+         " 0 cxp, 1 inv UNION ALL SELECT '98', 'Saldos CXC', 2, 1, 0, 0 UNION ALL SELECT '97', 'Saldos CXP', 1, 0, 1, 0"
+         " UNION ALL SELECT '90', 'Saldos NC CXC', 1, 1, 0, 0 UNION ALL SELECT '91', 'Saldos NC CXP', 2, 0, 1, 0"
+         " UNION ALL SELECT '96', 'Saldos EFECTIVO', 2, 0, 0, 0) WHERE c NOT IN (SELECT Codigo FROM TipoTransaccion);"
+         "INSERT INTO Cuentas (Cuenta, Nombre, ListaPrecios, Zona, TipoCuenta, Vendedor, SaldoCliente, SaldoProveedor)"
+         " SELECT '9999999999', 'Saldos Inventario', 1, '00', '00', '00', 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Cuentas"
+         " WHERE Cuenta = '9999999999');"
+         "DELETE FROM DetArticulos WHERE substr(CONTROL, 1, 6) = 'SALINV';"
+         "DELETE FROM Transaccion WHERE substr(CONTROL, 1, 6) IN ('SALINV', 'SALEFE') OR substr(CONTROL, 1, 5) = 'SALCX'");
+    BareStatement header(target, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, DateEdit, ValorBruto, Saldo,"
+                                 " User, Cuenta, FormaPago, Vendedor, CodigoFlujo, CuentaEfectivo, Bodega, Concepto,"
+                                 " ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, 'SYSTEM', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0)");
+    const auto writeHeader = [&](const QString& control, const char* codigo, const QString& numero, const QString& fecha,
+                                 qint64 bruto, qint64 saldo, const QString& cuenta, const QString& forma,
+                                 const QString& vendedor, const char* flujo, const QString& efectivo,
+                                 const QString& bodega, const char* concepto) {
+        header.text(1, control).text(2, QString::fromLatin1(codigo)).text(3, numero).text(4, fecha).text(5, opening)
+            .integer(6, bruto).integer(7, saldo).text(8, cuenta).text(9, forma).text(10, vendedor)
+            .text(11, QString::fromLatin1(flujo)).text(12, efectivo).text(13, bodega)
+            .text(14, QString::fromLatin1(concepto)).run();
+    };
+    {
+        BareStatement stock(source, "SELECT c.Bodega, c.CodigoArticulo, c.Existencia, a.CostoPromedio FROM"
+                                    " ControlBodegas c JOIN Articulos a ON a.CodigoArticulo = c.CodigoArticulo"
+                                    " ORDER BY c.Bodega, c.CodigoArticulo");
+        BareStatement line(target, "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Cantidad, PrecioCosto,"
+                                   " PrecioVenta, Referencia, Bodega, Naturaleza) VALUES (?, ?, ?, ?, 0, ' ', ?, 1)");
+        BareStatement total(target, "UPDATE Transaccion SET ValorBruto = ? WHERE CONTROL = ?");
+        QString warehouse;
+        qint64 value = 0;
+        while (sqlite3_step(stock.handle()) == SQLITE_ROW) {
+            const QString bodega = columnText(stock.handle(), 0);
+            if (bodega != warehouse) {
+                if (!warehouse.isEmpty())
+                    total.integer(1, value).text(2, QStringLiteral("SALINV") + warehouse).run();
+                warehouse = bodega;
+                value = 0;
+                writeHeader(QStringLiteral("SALINV") + bodega, "99", QStringLiteral("SALINV") + bodega, opening, 0, 0,
+                            QStringLiteral("9999999999"), QStringLiteral("01"), QString(), "00", QString(), bodega,
+                            "Inventario inicial");
+            }
+            const qint64 quantity = sqlite3_column_int64(stock.handle(), 2);
+            if (quantity == 0)
+                continue;
+            const double cost = sqlite3_column_double(stock.handle(), 3);
+            line.text(1, QStringLiteral("SALINV") + bodega).text(2, columnText(stock.handle(), 1)).integer(3, quantity)
+                .real(4, cost).text(5, bodega).run();
+            value += Currency::fromDouble(cost * Currency::fromRaw(quantity).toDouble()).rounded(2, Rounding::HalfEven).raw();
+        }
+        if (!warehouse.isEmpty())
+            total.integer(1, value).text(2, QStringLiteral("SALINV") + warehouse).run();
+    }
+    {
+        BareStatement open(source, "SELECT t.CONTROL, t.Numero, t.Fecha, t.Cuenta, t.FormaPago, t.Vendedor, t.Saldo,"
+                                   " tt.Appcxc FROM Transaccion t JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
+                                   " JOIN FormasPago fp ON fp.FormaPago = t.FormaPago WHERE (tt.Appcxc <> 0 OR"
+                                   " tt.Appcxp <> 0) AND fp.Dias > 0 AND t.Saldo <> 0 ORDER BY t.Fecha, t.CONTROL");
+        while (sqlite3_step(open.handle()) == SQLITE_ROW) {
+            sqlite3_stmt* s = open.handle();
+            const qint64 saldo = sqlite3_column_int64(s, 6);
+            const bool receivable = sqlite3_column_int(s, 7) != 0;
+            const char* codigo = receivable ? (saldo > 0 ? "98" : "90") : (saldo > 0 ? "97" : "91");
+            writeHeader(QStringLiteral("SALCX") + columnText(s, 0).trimmed(), codigo, columnText(s, 1), columnText(s, 2),
+                        std::abs(saldo), saldo, columnText(s, 3), columnText(s, 4), columnText(s, 5), "", QString(),
+                        QString(), "");
+        }
+    }
+    {
+        BareStatement cash(source, "SELECT Efectivo, Saldo FROM Efectivos WHERE Saldo <> 0 ORDER BY rowid");
+        while (sqlite3_step(cash.handle()) == SQLITE_ROW) {
+            const QString key = QStringLiteral("SALEFE") + columnText(cash.handle(), 0).trimmed();
+            writeHeader(key, "96", key, opening, sqlite3_column_int64(cash.handle(), 1), 0, QString(), QString(),
+                        QString(), "01", columnText(cash.handle(), 0), QString(), "");
+        }
+    }
+    const QByteArray snapshot = db::QueryStore(targetFile, db::QueryStore::Layout::DataFile)
+                                   .sqlText(QStringLiteral("SQLCierreMensualCuentas"))
+                                   .toUtf8();
+    exec("DELETE FROM SaldosCuentas WHERE mes = 0");
+    BareStatement months(target, ("INSERT INTO SaldosCuentas (mes, Cuenta, SaldoAnteriorC, SaldoAnteriorP, CargosC,"
+                                  " CargosP, AbonosC, AbonosP) SELECT mes, Cuenta, SaldoAnteriorC, SaldoAnteriorP, CargosC,"
+                                  " CargosP, AbonosC, AbonosP FROM (" + snapshot + ")").constData());
+    months.integer(sqlite3_bind_parameter_index(months.handle(), ":mMes"), 0)
+        .text(sqlite3_bind_parameter_index(months.handle(), ":mFechaI"), QStringLiteral("1900-01-01"))
+        .text(sqlite3_bind_parameter_index(months.handle(), ":mFechaF"), isoDate(QDate(nextYear - 1, 12, 31)))
+        .run();
+    BareStatement(target, "COMMIT").run();
+    recalculateBare(target, stamp);
+}
+
 // `second` names the backup tables of both ways apart across the sizes.
-void measure(bench::BenchCompany& bench, qint64 documents, int& second)
+void measure(bench::BenchCompany& bench, clsAnno& next, qint64 documents, int& second)
 {
     db::Connection& yearFile = *bench.year->Connection();
     std::printf("a year of %lld documents (%lld lines, %lld payments), %lld in the month closed:\n",
@@ -353,6 +526,26 @@ void measure(bench::BenchCompany& bench, qint64 documents, int& second)
     printFigure("recalculation of the year (ReActualizar)", project / Rounds, bare / Rounds);
     printFigure("customer month close of one month", monthClose(year, false), bareAccountsClose(yearFile.nativeHandle()));
     printFigure("article month close of one month", monthClose(year, true), bareArticlesClose(yearFile.nativeHandle()));
+
+    const YearRef target{next.Connection(), next.Year()};
+    const double carried = bestOf(Rounds, [&] {
+        if (CarryForward(calc).run(year, target).code != 1)
+            fail("the carry-forward failed");
+    });
+    const double bareCarried = bestOf(Rounds, [&] {
+        carryForwardBare(yearFile.nativeHandle(), *target.connection, target.year, second++);
+    });
+    const auto carriedRows = [&] {
+        BareStatement count(target.connection->nativeHandle(), "SELECT (SELECT COUNT(*) FROM Transaccion WHERE"
+                                                                " substr(CONTROL, 1, 3) = 'SAL') + (SELECT COUNT(*) FROM"
+                                                                " DetArticulos WHERE substr(CONTROL, 1, 3) = 'SAL')");
+        sqlite3_step(count.handle());
+        return sqlite3_column_int64(count.handle(), 0);
+    };
+    const qint64 bareRows = carriedRows();
+    if (CarryForward(calc).run(year, target).code != 1 || carriedRows() != bareRows || bareRows == 0)
+        fail("the carry-forward and its bare baseline wrote different rows");
+    printFigure("carry-forward into the next year", carried, bareCarried);
 }
 
 }  // namespace
@@ -366,13 +559,14 @@ int main(int argc, char** argv)
     bench::BenchCompany bench;
     db::Connection& yearFile = *bench.year->Connection();
     writeMasters(yearFile);
+    const std::shared_ptr<clsAnno> next = openNextYear(bench);
     std::printf("periods_bench: credit purchases and sales, receipts, %d articles, encrypted, on disk\n", Articles);
     qint64 filled = 0;
     int second = 0;
     for (const qint64 documents : sizes) {
         fillYear(yearFile, filled + 1, documents);
         filled = documents;
-        measure(bench, documents, second);
+        measure(bench, *next, documents, second);
     }
     return 0;
 }
