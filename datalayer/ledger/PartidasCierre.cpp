@@ -3,6 +3,7 @@
 
 #include "datalayer/ledger/PartidasInternal.h"
 
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/YearEndJournal.h"
 #include "datalayer/company/clsAnno.h"
@@ -56,7 +57,8 @@ struct AccountBalance {
     qint32 nature;
 };
 
-// The closing balances of the posting accounts whose type lies in the range.
+// The closing balances of the posting accounts whose type lies in the range
+// that hold lines: December's month balances without the closing entry.
 QList<AccountBalance> balancesByType(db::Connection& connection, const QString& from, const QString& to)
 {
     db::Command query =
@@ -71,14 +73,19 @@ QList<AccountBalance> balancesByType(db::Connection& connection, const QString& 
     return balances;
 }
 
-// Deletes the entries of `schema` whose key begins with `prefix`, lines first.
+// Deletes the entries of `schema` whose key begins with `prefix` (three
+// capitals), lines first. The range finds them over the key's index, not
+// among every entry of the year; the prefix test keeps exactly those.
 void deleteEntries(db::Connection& connection, const QString& schema, const QString& prefix)
 {
+    QString next = prefix;
+    next.back() = QChar(next.back().unicode() + 1);
     for (const auto& [table, column] : {std::pair{QStringLiteral("Detalles"), QStringLiteral("Control")},
                                         std::pair{QStringLiteral("Partidas"), QStringLiteral("CONTROL")}}) {
-        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE substr(%3, 1, 3) = :prefix")
+        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE %3 >= :prefix AND %3 < :next AND "
+                                                      "substr(%3, 1, 3) = :prefix")
                                            .arg(schema, table, column));
-        remove.bind(QStringLiteral("prefix"), Value(prefix)).execute();
+        remove.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next)).execute();
     }
 }
 
@@ -165,6 +172,8 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
                const QString& tia, const QString& tid, const YearEndPolicy& policy)
 {
     const QDate yearEnd = yearDate(qint16(year), 12, 31);
+    // The balances come from December's month balances.
+    ledgerbalances::ensureCurrent(conn, year);
     db::Transaction tx(conn);
     deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
     Currency net;
@@ -220,6 +229,7 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
                          QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO"), {}, {}, {}};
     YearEndEntry opening{QStringLiteral("APE1"), QStringLiteral("0000000"), yearDate(qint16(year + 1), 1, 1),
                          QStringLiteral("PARTIDA DE APERTURA DEL EJERCICIO"), {}, {}, {}};
+    ledgerbalances::ensureCurrent(conn, year);
     const AttachedYear attached(conn, nextPath, nextKey);
     // Both files in one transaction: the close never stands without its opening.
     db::Transaction tx(conn);
