@@ -13,10 +13,18 @@
 //   trial balance from the journal lines, as a tool without month balances does;
 // - the month close of one month beside bare statements doing the same work
 //   (previous month's balances plus the month's lines), and beside the query
-//   that sums the whole year, as the close did before.
+//   that sums the whole year, as the close did before;
+// - the year's closing entry with the next year's opening entry, both files in
+//   one transaction, beside bare statements writing the same two entries from
+//   the year's balances summed from the journal lines, the next year's file
+//   attached as the journal attaches it.
 //     balances_bench [--million]
 #include "accounting/periods/clsPROCHistory.h"
+#include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "accounting/periods/YearFiles.h"
 #include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
@@ -384,7 +392,85 @@ double yearQuery(db::Connection& year)
     });
 }
 
-void measure(bench::BenchCompany& company, qint64 entries, int& serial)
+// The next working year, made and opened beside the measured one.
+std::shared_ptr<clsAnno> openNextYear(bench::BenchCompany& company)
+{
+    clsEmpresa& owner = *company.company;
+    const QString next = QString::number(thisYear() + 1);
+    owner.Annos()->CreateAnnos(company.path, next, *owner.Connection(), false);
+    std::shared_ptr<clsAnno> year = owner.Annos()->OpenAnnos(company.path, next, owner.ConnectionString(), owner.User());
+    if (!year)
+        fail("the next year did not open");
+    return year;
+}
+
+double closeAndOpen(clsAnno& year, clsAnno& next)
+{
+    clsPartidas& journal = journalOf(year);
+    return bestOf(3, [&] { journal.PartidaCierreApertura(&next); });
+}
+
+// The same two entries by bare statements: the balances of the posting
+// accounts summed from the year's lines, the closing entry written in the
+// year and the opening entry in the next year's file, in one transaction.
+double bareCloseAndOpen(db::Connection& year, const QString& nextPath, const QString& key)
+{
+    sqlite3* db = year.nativeHandle();
+    const QString last = QDate(thisYear(), 12, 31).toString(Qt::ISODate);
+    const QString first = QDate(thisYear() + 1, 1, 1).toString(Qt::ISODate);
+    return bestOf(3, [&] {
+        BareStatement attach(db, "ATTACH DATABASE ? AS nb KEY ?");
+        attach.text(1, nextPath).text(2, key).run();
+        BareStatement(db, "BEGIN IMMEDIATE").run();
+        struct Balance {
+            QString code;
+            qint64 balance;
+            bool debtor;
+        };
+        QList<Balance> balances;
+        BareStatement sums(db, "SELECT c.CodigoCuenta, t.Naturaleza, SUM(CASE WHEN t.Naturaleza = 1 THEN d.Cargos - "
+                               "d.Abonos ELSE d.Abonos - d.Cargos END) FROM Catalogo c JOIN Tipos t ON t.TipoCuenta = "
+                               "c.TipoCuenta JOIN Detalles d ON d.CodigoCuenta = c.CodigoCuenta WHERE c.TipoMovimiento "
+                               "= 2 AND d.Control <> 'CIE1' GROUP BY c.CodigoCuenta, t.Naturaleza ORDER BY c.CodigoCuenta");
+        while (sqlite3_step(sums.handle()) == SQLITE_ROW)
+            balances.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sums.handle(), 0))),
+                             sqlite3_column_int64(sums.handle(), 2), sqlite3_column_int(sums.handle(), 1) == 1});
+        for (const char* sql : {"DELETE FROM main.Detalles WHERE Control = 'CIE1'",
+                                "DELETE FROM main.Partidas WHERE CONTROL = 'CIE1'",
+                                "DELETE FROM nb.Detalles WHERE Control = 'APE1'",
+                                "DELETE FROM nb.Partidas WHERE CONTROL = 'APE1'"})
+            BareStatement(db, sql).run();
+        // Each entry's header first, so that each line counts in its months as it is written.
+        const auto write = [&](const char* schema, const char* control, const QString& date, bool closing) {
+            qint64 total = 0;
+            for (const Balance& b : balances)
+                total += std::abs(b.balance);
+            const QByteArray headerSql = QByteArray("INSERT INTO ") + schema + ".Partidas (CONTROL, Partida, Tipo, "
+                                         "Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) VALUES (?, '       1', "
+                                         "'3', ?, ?, ?, 'PARTIDA', 'SUP', ?)";
+            BareStatement header(db, headerSql.constData());
+            header.text(1, QString::fromLatin1(control)).text(2, date).integer(3, total / 2).integer(4, total / 2)
+                .text(5, date).run();
+            const QByteArray lineSql = QByteArray("INSERT INTO ") + schema + ".Detalles (Control, Partida, Tipo, "
+                                       "CodigoCuenta, Cargos, Abonos, Concepto) VALUES (?, '       1', '3', ?, ?, ?, "
+                                       "'PARTIDA')";
+            BareStatement line(db, lineSql.constData());
+            for (const Balance& b : balances) {
+                // The closing entry clears each balance; the opening one puts it back.
+                const bool debit = (b.balance < 0) == (b.debtor == closing);
+                const qint64 amount = std::abs(b.balance);
+                line.text(1, QString::fromLatin1(control)).text(2, b.code).integer(3, debit ? amount : 0)
+                    .integer(4, debit ? 0 : amount).run();
+            }
+        };
+        write("main", "CIE1", last, true);
+        write("nb", "APE1", first, false);
+        BareStatement(db, "COMMIT").run();
+        BareStatement(db, "DETACH DATABASE nb").run();
+    });
+}
+
+void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& serial)
 {
     clsAnno& year = *company.year;
     db::Connection& file = *year.Connection();
@@ -416,6 +502,8 @@ void measure(bench::BenchCompany& company, qint64 entries, int& serial)
 
     printFigure("month close of one month", monthClose({year.Connection(), year.Year()}), bareMonthClose(file));
     std::printf("  %-46s bare %10.3f ms\n", "  the year's query the close ran before", yearQuery(file));
+    printFigure("closing and opening entries", closeAndOpen(year, next),
+                bareCloseAndOpen(file, next.Connection()->path(), fileKey(file)));
 
     // Last: bare inserts without the triggers, then the months rebuilt once.
     dropBalanceTriggers(file);
@@ -442,13 +530,14 @@ int main(int argc, char** argv)
     bench::BenchCompany company;
     db::Connection& file = *company.year->Connection();
     writeChart(file);
+    const std::shared_ptr<clsAnno> next = openNextYear(company);
     std::printf("balances_bench: %d detail accounts, entries of three lines, encrypted, on disk\n", DetailAccounts);
     int serial = 0;
     qint64 filled = 0;
     for (const qint64 size : sizes) {
         fillYear(file, filled + 1, size);
         filled = size;
-        measure(company, size, serial);
+        measure(company, *next, size, serial);
     }
     return 0;
 }

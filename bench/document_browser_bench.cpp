@@ -1,9 +1,10 @@
 // Opening the document browser's sales view on a month of 10,000 documents in
-// a year of 100,000 (fill and first paint; goal: under 300 ms), on the first
-// and on the last month of the year, beside bare SQLite reading the same rows
-// and columns on the same file in the same run, and their ratio. The list
-// keeps the month's keys and reads the rows it shows, so its figure covers the
-// keys of every row and the cells of the rows in view.
+// a year of 20,000 and of 100,000 (fill and first paint; goal: under 300 ms),
+// on the first and on the last month of the year, and choosing the type tab of
+// those documents on that month, beside bare SQLite reading the same rows and
+// columns on the same file in the same run, and their ratio. The list keeps
+// the month's keys and reads the rows it shows, so its figure covers the keys
+// of every row and the cells of the rows in view.
 //     document_browser_bench [documents] [documents in each measured month]
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
@@ -26,6 +27,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
+#include <QTabBar>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,24 +40,28 @@ using bench::bareReadAll;
 using bench::bestOf;
 using bench::printFigure;
 
-// `inMonth` sales in January and as many in December; the rest on the months between, in turn.
-void fillYear(db::Connection& year, qint64 documents, qint64 inMonth)
+// Sales [from, to]: the first `inMonth` in January and as many next in
+// December, all invoices; the rest on the months between, in turn, one in ten a
+// ticket.
+void fillYear(db::Connection& year, qint64 from, qint64 to, qint64 inMonth)
 {
     db::Transaction tx(year);
     year.executeScript(QStringLiteral(
-        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, CRLO) VALUES ('S1', 'Factura', 2, 1, 0);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, CRLO) VALUES ('S1', 'Factura', 2, 1, 0),"
+        " ('S2', 'Ticket', 2, 1, 0);"
         "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
         " VALUES ('C1        ', 'Cliente de contado', 0, 0, '01', '00', '00');"));
     db::Command insert(year, QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
+        "WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto, "
         "ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) "
-        "SELECT printf('%20d', i), 'S1', printf('%8d', i), "
+        "SELECT printf('%20d', i), CASE WHEN i > 2 * :inMonth AND i % 10 = 0 THEN 'S2' ELSE 'S1' END, printf('%8d', i), "
         "CASE WHEN i <= :inMonth THEN date(:first, '+' || (i % 28) || ' days') "
         "WHEN i <= 2 * :inMonth THEN date(:first, '+11 months', '+' || (i % 28) || ' days') "
         "ELSE date(:first, '+' || (1 + i % 10) || ' months', '+' || (i % 28) || ' days') END, "
         "'C1        ', '01', '00', '01', 1000000, 130000, 0, 1130000, 'SUP', :first FROM n"));
-    insert.bind(QStringLiteral("count"), Value(documents));
+    insert.bind(QStringLiteral("from"), Value(from));
+    insert.bind(QStringLiteral("to"), Value(to));
     insert.bind(QStringLiteral("inMonth"), Value(inMonth));
     insert.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate)));
     insert.execute();
@@ -64,34 +70,25 @@ void fillYear(db::Connection& year, qint64 documents, qint64 inMonth)
 
 }  // namespace
 
-int main(int argc, char** argv)
+// The sales view's sales in `month`: the month tab under every type, or the
+// invoices' type tab on that month.
+QByteArray bareSql(int month, bool invoicesOnly)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const qint64 documents = bench::sizeArgument(argc, argv, 1, 100000, 200);
-    const qint64 inMonth = std::min(documents / 2, bench::sizeArgument(argc, argv, 2, 10000, 20));
+    const QDate first(QDate::currentDate().year(), month, 1);
+    return QStringLiteral("SELECT CONTROL, Gui, Codigo, CuentaEfectivo, Fecha, Numero, Nombre, NombreCodigo, "
+                          "NombreVendedor, NombreCuenta, NombreEfectivo, NombreFlujo, ValorBruto, ValorExento, "
+                          "ValorImpuesto, ValorDescuento, ValorPercepcion FROM SQLTransacciones WHERE Gui = 1 "
+                          "AND Fecha >= '%1' AND Fecha < '%2'%3 ORDER BY CONTROL")
+        .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate),
+             invoicesOnly ? QStringLiteral(" AND Codigo = 'S1'") : QString())
+        .toUtf8();
+}
 
-    bench::BenchProgram program;
+void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
+{
     frmMainSystem& window = program.window;
-    registerDocumentBrowsers();
-    clsTransacciones& collection = clsTransacciones::of(program.year());
-    db::Connection& year = *collection.Connection();
-    fillYear(year, documents, inMonth);
-    collection.TipoTransacciones().Refresh();
-    sqlite3* db = year.nativeHandle();
-    const int calendarYear = QDate::currentDate().year();
-
-    std::printf("document_browser_bench: %lld documents in the year, %lld in each measured month\n", documents,
-                inMonth);
     for (const int month : {1, 12}) {
-        const QDate first(calendarYear, month, 1);
-        const QByteArray sql =
-            QStringLiteral("SELECT CONTROL, Gui, Codigo, CuentaEfectivo, Fecha, Numero, Nombre, NombreCodigo, "
-                           "NombreVendedor, NombreCuenta, NombreEfectivo, NombreFlujo, ValorBruto, ValorExento, "
-                           "ValorImpuesto, ValorDescuento, ValorPercepcion FROM SQLTransacciones WHERE Gui = 1 "
-                           "AND Fecha >= '%1' AND Fecha < '%2' ORDER BY CONTROL")
-                .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))
-                .toUtf8();
+        const QByteArray sql = bareSql(month, false);
         qint64 read = 0;
         const double bare = bestOf(3, [&] { read = bareReadAll(db, sql.constData()); });
         workingPeriod().setWorkingMonth(month);
@@ -104,7 +101,54 @@ int main(int argc, char** argv)
             fail("the sales view does not show every document of the month");
         printFigure(month == 1 ? "open the sales view on the first month" : "open the sales view on the last month",
                     project, bare);
+
+        QTabBar& types = *documentBrowser()->typeTabs();
+        int invoices = -1;
+        for (int i = 0; i < types.count(); ++i)
+            if (types.tabText(i) == QStringLiteral("Factura"))
+                invoices = i;
+        if (invoices < 0)
+            fail("the sales view has no tab of the invoices");
+        const QByteArray typeSql = bareSql(month, true);
+        const double bareType = bestOf(3, [&] { read = bareReadAll(db, typeSql.constData()); });
+        double type = 1e12;
+        for (int run = 0; run < 3; ++run) {
+            types.setCurrentIndex(0);
+            type = std::min(type, millisecondsOf([&] {
+                types.setCurrentIndex(invoices);
+                documentBrowser()->listView()->grab();
+            }));
+        }
+        if (documentBrowser()->rows().rowCount() != read || read != inMonth)
+            fail("the invoices' tab does not show every invoice of the month");
+        types.setCurrentIndex(0);
+        printFigure(month == 1 ? "choose the type tab on the first month" : "choose the type tab on the last month",
+                    type, bareType);
     }
-    window.close();
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 inMonth = bench::sizeArgument(argc, argv, 2, 10000, 20);
+    QList<qint64> sizes{bench::sized(2 * inMonth, 2 * inMonth), bench::sized(100000, 200)};
+    if (argc > 1)
+        sizes = {std::max(2 * inMonth, bench::sizeArgument(argc, argv, 1, 0, 0))};
+
+    bench::BenchProgram program;
+    registerDocumentBrowsers();
+    clsTransacciones& collection = clsTransacciones::of(program.year());
+    db::Connection& year = *collection.Connection();
+    qint64 filled = 0;
+    for (const qint64 documents : sizes) {
+        fillYear(year, filled + 1, documents, inMonth);
+        filled = documents;
+        collection.TipoTransacciones().Refresh();
+        std::printf("document_browser_bench: %lld documents in the year, %lld in each measured month\n", documents,
+                    inMonth);
+        measure(program, year.nativeHandle(), inMonth);
+    }
+    program.window.close();
     return 0;
 }

@@ -1,7 +1,9 @@
 // The sales editor on a document of 200 lines: one line entered with the
 // document's totals worked again (goal: under 20 ms, within 2x of bare
 // Currency arithmetic over the same rows), and the document stored through
-// the editor beside the document collection's add alone (goal: within 1.2x).
+// the editor and through the document collection's add alone, each beside bare
+// prepared statements writing and moving the same rows (goal: the editor adds
+// at most a tenth to the collection's add).
 // Both are measured on a year that already holds `documents` sales, so a
 // figure that grew with the year's size would show.
 //     sales_editor_bench [documents]
@@ -9,6 +11,7 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmFacturacion.h"
+#include "bench/BareStatement.h"
 #include "bench/BenchSize.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
@@ -35,6 +38,7 @@
 namespace {
 
 using namespace nv;
+using bench::BareStatement;
 using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
@@ -123,6 +127,47 @@ Currency bareTotals(const std::vector<std::array<QString, 4>>& rows)
     return net + exempt + amounts::percentOf(net, Currency::fromInt(13), 2) + amounts::percentOf(net, Currency::fromInt(1), 2);
 }
 
+// The rows the stored sale writes and moves, by bare prepared statements in
+// one transaction: header with its key and number, the lines, each article's
+// stock and last sale, the type's counter and the cash account's balance.
+double saveBare(db::Connection& year, int serial)
+{
+    sqlite3* db = year.nativeHandle();
+    BareStatement begin(db, "BEGIN IMMEDIATE");
+    BareStatement commit(db, "COMMIT");
+    BareStatement key(db, "INSERT INTO control DEFAULT VALUES");
+    BareStatement header(db, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
+                             "CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, "
+                             "ValorImpuesto, ValorPercepcion, ValorAjeno, Bodega, EnlaceBodega, Concepto, Referencia, "
+                             "Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) VALUES (?, 'CF', ?, ?, '       100', "
+                             "'   ', '01', 'IN', 'E1', '01', 1000000, 0, 0, 130000, 10000, 0, '01', '  ', ' ', ' ', '', "
+                             "0, 0, 'SUP', ?, 0)");
+    BareStatement line(db, "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, "
+                           "PrecioVenta, Descuento, Referencia, Naturaleza) VALUES (?, ?, '01', ?, 1, ?, 0, '', 2)");
+    BareStatement stock(db, "UPDATE ControlBodegas SET Existencia = Existencia - ? WHERE Bodega = '01' AND "
+                            "CodigoArticulo = ?");
+    BareStatement lastSale(db, "UPDATE Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?");
+    BareStatement counter(db, "UPDATE TipoTransaccion SET Correlativo = ? WHERE Codigo = 'CF'");
+    BareStatement cash(db, "UPDATE Efectivos SET Saldo = Saldo + 1140000 WHERE Efectivo = 'E1'");
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    return bench::millisecondsOf([&] {
+        begin.run();
+        key.run();
+        const QString control = QString::number(sqlite3_last_insert_rowid(db)).rightJustified(20);
+        const QString number = QString::number(7000000 + serial).rightJustified(8);
+        header.text(1, control).text(2, number).text(3, today).text(4, today).run();
+        for (int row = 1; row <= Lines; ++row) {
+            const QString article = QString::number(row).rightJustified(14);
+            line.text(1, control).text(2, article).integer(3, (1 + row % 5) * 10000).real(4, row + 1.25).run();
+            stock.integer(1, (1 + row % 5) * 10000).text(2, article).run();
+            lastSale.text(1, today).real(2, row + 1.25).text(3, article).run();
+        }
+        counter.text(1, number).run();
+        cash.run();
+        commit.run();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -156,14 +201,15 @@ int main(int argc, char** argv)
         form.ComputeTotals();
     });
     Currency sink;
-    const double bare = bestOf(20, [&] { sink += bareTotals(rows); });
-    printFigure("one line entered, totals of 200 lines", entry, bare);
+    const double bareEntry = bestOf(20, [&] { sink += bareTotals(rows); });
+    printFigure("one line entered, totals of 200 lines", entry, bareEntry);
     if (sink.isZero())
         fail("no totals");
 
     // Storing: the editor's save road against the collection's add of the same document.
     double saved = 1e12;
     double added = 1e12;
+    double bare = 1e12;
     for (int run = 0; run < 5; ++run) {
         form.openNew(type, cash, warehouse);
         fillLines(form);
@@ -203,8 +249,11 @@ int main(int argc, char** argv)
             doc->setCONTROL(year.GetCorrel());
             year.add(doc);
         }));
+        bare = std::min(bare, saveBare(*year.Connection(), run));
     }
-    printFigure("200-line sale stored (editor vs collection add)", saved, added);
+    printFigure("200-line sale stored through the editor", saved, bare);
+    printFigure("200-line sale stored by the collection's add", added, bare);
+    std::printf("  %-46s editor / collection add %6.2f x\n", "what the editor adds to the save", saved / added);
     std::fflush(stdout);
     // The main window closes its child windows as the program would.
     program.window.close();

@@ -3,6 +3,7 @@
 
 #include "datalayer/ledger/PartidasInternal.h"
 
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/YearEndJournal.h"
 #include "datalayer/company/clsAnno.h"
@@ -22,7 +23,7 @@ namespace {
 
 const QString NextYear = QStringLiteral("nw");
 
-// One entry the year end writes: lines first, then the header with their totals.
+// One entry the year end writes: the header with the lines' totals, then the lines.
 struct YearEndEntry {
     struct Line {
         QString code;
@@ -56,7 +57,8 @@ struct AccountBalance {
     qint32 nature;
 };
 
-// The closing balances of the posting accounts whose type lies in the range.
+// The closing balances of the posting accounts whose type lies in the range
+// that hold lines: December's month balances without the closing entry.
 QList<AccountBalance> balancesByType(db::Connection& connection, const QString& from, const QString& to)
 {
     db::Command query =
@@ -71,33 +73,26 @@ QList<AccountBalance> balancesByType(db::Connection& connection, const QString& 
     return balances;
 }
 
-// Deletes the entries of `schema` whose key begins with `prefix`, lines first.
+// Deletes the entries of `schema` whose key begins with `prefix` (three
+// capitals), lines first. The range finds them over the key's index, not
+// among every entry of the year; the prefix test keeps exactly those.
 void deleteEntries(db::Connection& connection, const QString& schema, const QString& prefix)
 {
+    QString next = prefix;
+    next.back() = QChar(next.back().unicode() + 1);
     for (const auto& [table, column] : {std::pair{QStringLiteral("Detalles"), QStringLiteral("Control")},
                                         std::pair{QStringLiteral("Partidas"), QStringLiteral("CONTROL")}}) {
-        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE substr(%3, 1, 3) = :prefix")
+        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE %3 >= :prefix AND %3 < :next AND "
+                                                      "substr(%3, 1, 3) = :prefix")
                                            .arg(schema, table, column));
-        remove.bind(QStringLiteral("prefix"), Value(prefix)).execute();
+        remove.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next)).execute();
     }
 }
 
 void insertEntry(db::Connection& connection, const QString& schema, const YearEndEntry& entry, const QString& user)
 {
-    for (const YearEndEntry::Line& line : entry.lines) {
-        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
-                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
-                                                      ":code, :cargos, :abonos, :concepto)")
-                                           .arg(schema));
-        insert.bind(QStringLiteral("control"), Value(entry.control))
-            .bind(QStringLiteral("partida"), Value(entry.number))
-            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
-            .bind(QStringLiteral("code"), Value(line.code))
-            .bind(QStringLiteral("cargos"), Value(line.cargos))
-            .bind(QStringLiteral("abonos"), Value(line.abonos))
-            .bind(QStringLiteral("concepto"), Value(entry.text))
-            .execute();
-    }
+    // The header first: each line then counts in its month's balances as it is
+    // written, so an entry of many lines costs its lines.
     db::Command header(connection,
                        QStringLiteral("INSERT INTO %1.Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, "
                                       "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
@@ -113,6 +108,20 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
         .bind(QStringLiteral("user"), Value(user))
         .bind(QStringLiteral("today"), Value(QDate::currentDate()))
         .execute();
+    for (const YearEndEntry::Line& line : entry.lines) {
+        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
+                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
+                                                      ":code, :cargos, :abonos, :concepto)")
+                                           .arg(schema));
+        insert.bind(QStringLiteral("control"), Value(entry.control))
+            .bind(QStringLiteral("partida"), Value(entry.number))
+            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+            .bind(QStringLiteral("code"), Value(line.code))
+            .bind(QStringLiteral("cargos"), Value(line.cargos))
+            .bind(QStringLiteral("abonos"), Value(line.abonos))
+            .bind(QStringLiteral("concepto"), Value(entry.text))
+            .execute();
+    }
 }
 
 QDate yearDate(qint16 year, int month, int day)
@@ -163,6 +172,8 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
                const QString& tia, const QString& tid, const YearEndPolicy& policy)
 {
     const QDate yearEnd = yearDate(qint16(year), 12, 31);
+    // The balances come from December's month balances.
+    ledgerbalances::ensureCurrent(conn, year);
     db::Transaction tx(conn);
     deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
     Currency net;
@@ -218,6 +229,7 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
                          QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO"), {}, {}, {}};
     YearEndEntry opening{QStringLiteral("APE1"), QStringLiteral("0000000"), yearDate(qint16(year + 1), 1, 1),
                          QStringLiteral("PARTIDA DE APERTURA DEL EJERCICIO"), {}, {}, {}};
+    ledgerbalances::ensureCurrent(conn, year);
     const AttachedYear attached(conn, nextPath, nextKey);
     // Both files in one transaction: the close never stands without its opening.
     db::Transaction tx(conn);

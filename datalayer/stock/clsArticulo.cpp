@@ -131,9 +131,13 @@ const QList<ArticleField>& ArticleFields::all()
     return fields;
 }
 
-clsArticulo::clsArticulo()
-    : m_fechaUltCom(QDate::currentDate()),
-      m_fechaUltVen(QDate::currentDate()),
+clsArticulo::clsArticulo() : clsArticulo(QDate::currentDate()) {}
+
+// Today read once: reading the clock costs a look at the time zone, and a
+// document's lines make an article each.
+clsArticulo::clsArticulo(const QDate& today)
+    : m_fechaUltCom(today),
+      m_fechaUltVen(today),
       m_marca(std::make_shared<clsMarca>()),
       m_grupo(std::make_shared<clsGrupo>()),
       m_linea(std::make_shared<clsLinea>()),

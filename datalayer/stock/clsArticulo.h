@@ -143,6 +143,8 @@ public:
     qint16 LoadXML(XmlNode* pXML);
 
 private:
+    explicit clsArticulo(const QDate& today);
+
     Value m_bookmark;
     QString m_codigoArticulo;
     QString m_nombre;

@@ -1,10 +1,13 @@
 SELECT c.CodigoCuenta, t.Naturaleza,
-       COALESCE(SUM(CASE WHEN t.Naturaleza = 1 THEN d.Cargos - d.Abonos ELSE d.Abonos - d.Cargos END), 0) AS SaldoActual
+       CASE WHEN t.Naturaleza = 1 THEN 1 ELSE -1 END
+       * (s.SaldoActual - COALESCE((SELECT SUM(COALESCE(d.Cargos - d.Abonos, 0)) FROM Detalles d
+                                    WHERE d.CodigoCuenta = c.CodigoCuenta
+                                      AND d.Control >= 'CIE' AND d.Control < 'CIF'
+                                      AND substr(d.Control, 1, 3) = 'CIE'), 0)) AS SaldoActual
 FROM Catalogo c
      JOIN Tipos t ON t.TipoCuenta = c.TipoCuenta
-     JOIN Detalles d ON d.CodigoCuenta = c.CodigoCuenta
+     JOIN Saldos s ON s.Mes = 12 AND s.CodigoCuenta = c.CodigoCuenta
 WHERE c.TipoCuenta BETWEEN :mTipoCuentaI AND :mTipoCuentaF
   AND c.TipoMovimiento = 2
-  AND substr(d.Control, 1, 3) <> 'CIE'
-GROUP BY c.CodigoCuenta, t.Naturaleza
+  AND EXISTS (SELECT 1 FROM Detalles d WHERE d.CodigoCuenta = c.CodigoCuenta AND substr(d.Control, 1, 3) <> 'CIE')
 ORDER BY c.CodigoCuenta
