@@ -55,6 +55,9 @@ bool pressFocusedButton(QPushButton& button)
     return true;
 }
 
+// Set while an arrow moves to the next option, which takes the focus before its click checks it.
+bool choosingByArrow = false;
+
 bool moveInOptionGroup(QRadioButton& option, int key)
 {
     const QList<QAbstractButton*> members = optionGroupOf(option);
@@ -63,7 +66,9 @@ bool moveInOptionGroup(QRadioButton& option, int key)
         return false;
     const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
     QAbstractButton* next = members[(at + (forward ? 1 : members.size() - 1)) % members.size()];
+    choosingByArrow = true;
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    choosingByArrow = false;
     next->click();
     return true;
 }
@@ -175,6 +180,21 @@ QAbstractButton* childButtonFor(QObject* focus, const QKeyEvent& key)
     return nullptr;
 }
 
+// Qt keeps Tab on the option that last had the focus, even after the window
+// checks another one (a new entry shown with its defaults); Tab then landed on
+// an unchecked option and the next arrow chose the wrong one.
+void focusCheckedOption(QRadioButton& option, Qt::FocusReason reason)
+{
+    if (option.isChecked() || choosingByArrow)
+        return;
+    for (QAbstractButton* member : optionGroupOf(option)) {
+        if (member->isChecked()) {
+            member->setFocus(reason);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 ButtonKeys::ButtonKeys(QObject* parent) : QObject(parent) {}
@@ -190,6 +210,13 @@ void ButtonKeys::install()
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        if (option && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+            focusCheckedOption(*option, reason);
+        return false;
+    }
     if (event->type() == QEvent::Show) {
         if (auto* button = qobject_cast<QPushButton*>(watched))
             giveAltLetter(*button);

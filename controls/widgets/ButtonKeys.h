@@ -18,6 +18,8 @@ namespace nv {
 //   letter of its caption when it is first shown. In a child window of the
 //   main window the child's letters come before the menus' letters, which
 //   the child's buttons avoid where their captions allow.
+// - Tab into an option group rests on the checked option, also when the
+//   window checked it after another option had the focus.
 class ButtonKeys : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "app/ledger/frmListCuentaContable.h"
 #include "app/ledger/frmOpenCuenta.h"
 #include "app/program/ProgramWindows.h"
+#include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
@@ -335,32 +336,7 @@ TEST_F(NewCompanyRoad, AReceiptAppliesToACreditInvoiceInPartAndThenInFull)
 
     // Movimientos > Efectivo, "Adicionar" on Caja and Cobros: the grid takes the invoice by its number.
     const auto receipt = [&](const QString& amount) {
-        ModalDriver opening;
-        opening.then(u"frmModuloEfectivo"_qs, [](QWidget& w) {
-            at(w, u"Combo2"_qs);
-            key(Qt::Key_Down);
-            key(Qt::Key_Down);
-            EXPECT_EQ(ModalDriver::child<QComboBox>(w, u"Combo2"_qs).currentText(), u"02 Cobros"_qs);
-            key(Qt::Key_Return);
-        });
-        trigger("mnuMovEfectivo");
-        QWidget* cash = activeChild();
-        ASSERT_NE(cash, nullptr);
-        at(*cash, u"Command1"_qs);
-        key(Qt::Key_Space);
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(opening.finished());
-        ASSERT_EQ(focus()->objectName(), u"txtFecha"_qs);
-        key(Qt::Key_Return);  // the collector
-        key(Qt::Key_Return);  // the grid
-        for (const QString& text : {u"01"_qs, u"1"_qs, QString(), amount}) {
-            if (auto* box = qobject_cast<QLineEdit*>(focus()))
-                box->selectAll();
-            type(text);
-            key(Qt::Key_Tab);
-        }
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
-        key(Qt::Key_G, Qt::ControlModifier);
+        road::receiptByKeys(*window, *env.prompter, u"02 Cobros"_qs, u"01"_qs, u"1"_qs, amount);
     };
     receipt(u"40"_qs);
     EXPECT_EQ(balances(), u"600000/600000"_qs);

@@ -2,6 +2,7 @@
 // a menu letter, a function key, Tab, Enter, an arrow or Ctrl+G on the real
 // program windows; questions are answered as the person answers them.
 #include "app/program/ProgramWindows.h"
+#include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
@@ -9,211 +10,21 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
+#include "testsupport/QtPrinters.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QProcess>
-#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
-#include <deque>
 #include <gtest/gtest.h>
 
 namespace nv {
 namespace {
 
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
-
-void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* at = focused() ? focused() : QApplication::activeWindow();
-    ASSERT_NE(at, nullptr) << "no window has the focus";
-    QTest::keyClick(at, Qt::Key(k), modifiers);
-}
-
-void type(const QString& text)
-{
-    for (const QChar c : text) {
-        ASSERT_NE(focused(), nullptr);
-        QTest::keyClicks(focused(), QString(c));
-    }
-}
-
-// A window shown again is made active, as the window manager does.
-void settle(QWidget& window)
-{
-    QApplication::processEvents();
-    if (!window.isActiveWindow())
-        QApplication::setActiveWindow(window.window());
-    QApplication::processEvents();
-}
-
-// What the focus rests on, for the message of a failed step.
-QString focusName()
-{
-    QWidget* at = focused();
-    if (!at)
-        return QStringLiteral("(nothing)");
-    const QString name = at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
-                                                    : at->objectName();
-    auto* button = qobject_cast<QAbstractButton*>(at);
-    return button ? name + QStringLiteral(" \"") + button->text() + QLatin1Char('"') : name;
-}
-
-// Tab until the focus rests on a button of `window` captioned `caption`
-// (ignoring the mnemonic mark), then Enter presses it.
-void pressByKeys(QWidget& window, const QString& caption)
-{
-    settle(window);
-    const auto onIt = [&] {
-        auto* button = qobject_cast<QPushButton*>(focused());
-        return button && window.isAncestorOf(button) && button->text().remove(u'&') == caption;
-    };
-    for (int i = 0; i < 60 && !onIt(); ++i)
-        key(Qt::Key_Tab);
-    ASSERT_TRUE(onIt()) << "Tab never reaches \"" << caption.toStdString() << "\"; focus on "
-                        << focusName().toStdString();
-    key(Qt::Key_Return);
-}
-
-// Tab until the focus rests on the control named `name` of `window`.
-void tabTo(QWidget& window, const QString& name)
-{
-    settle(window);
-    const auto onIt = [&] {
-        QWidget* at = focused();
-        for (; at && at != &window; at = at->parentWidget())
-            if (at->objectName() == name)
-                return true;
-        return false;
-    };
-    for (int i = 0; i < 60 && !onIt(); ++i)
-        key(Qt::Key_Tab);
-    ASSERT_TRUE(onIt()) << "Tab never reaches " << name.toStdString() << "; focus on " << focusName().toStdString();
-}
-
-QChar mnemonicOf(const QString& text)
-{
-    const qsizetype at = text.indexOf(u'&');
-    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
-}
-
-// Walks a menu path as a person does: Alt and the menu's letter, then in each
-// menu the arrows down to the entry and Enter.
-void menuPath(frmMainSystem& window, const QStringList& path)
-{
-    settle(window);
-    const QChar letter = mnemonicOf(path.first());
-    ASSERT_FALSE(letter.isNull()) << path.first().toStdString();
-    QTest::keyClick(&window, Qt::Key(letter.unicode()), Qt::AltModifier);
-    for (qsizetype i = 1; i < path.size(); ++i) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no menu open before " << path[i].toStdString();
-        const auto onIt = [&] { return menu->activeAction() && menu->activeAction()->text() == path[i]; };
-        for (int step = 0; step <= menu->actions().size() && !onIt(); ++step)
-            QTest::keyClick(menu, Qt::Key_Down);
-        ASSERT_TRUE(onIt()) << "no entry " << path[i].toStdString();
-        QTest::keyClick(menu, Qt::Key_Return);
-    }
-    QApplication::processEvents();
-}
-
-// Acts on the modal windows the road opens, in the order they are expected,
-// each by the name of its window (an empty name takes whichever shows). A step runs from a timer of its own, so the
-// windows it opens in turn are acted on too.
-class ModalScript {
-public:
-    using Act = std::function<void(QWidget&)>;
-
-    ModalScript()
-    {
-        QObject::connect(&m_watch, &QTimer::timeout, [this] { actOnModal(); });
-        m_watch.start(1);
-    }
-
-    ModalScript& then(const QString& window, Act act)
-    {
-        m_steps.push_back({window, std::move(act)});
-        return *this;
-    }
-    // The windows expected that never showed.
-    QStringList pending() const
-    {
-        QStringList names;
-        for (const auto& step : m_steps)
-            names << step.window;
-        return names;
-    }
-
-private:
-    struct Step {
-        QString window;
-        Act act;
-    };
-
-    static QString nameOf(const QWidget& window)
-    {
-        return window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
-                                             : window.objectName();
-    }
-
-    void actOnModal()
-    {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal || m_steps.empty() || modal == m_acting)
-            return;
-        if (!m_steps.front().window.isEmpty() && nameOf(*modal) != m_steps.front().window)
-            return;
-        Act act = std::move(m_steps.front().act);
-        m_steps.pop_front();
-        m_acting = modal;
-        QTimer::singleShot(0, [modal, act] {
-            if (modal) {
-                settle(*modal);
-                act(*modal);
-            }
-        });
-    }
-
-    QTimer m_watch;
-    std::deque<Step> m_steps;
-    QPointer<QWidget> m_acting;
-};
-
-// The Qt print dialog takes a PDF file: its name typed in the file box, Enter prints.
-ModalScript::Act printToFile(const QString& pdf)
-{
-    return [pdf](QWidget& dialog) {
-        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(file, nullptr) << "the print dialog offers no file";
-        file->setFocus();
-        key(Qt::Key_A, Qt::ControlModifier);
-        type(pdf);
-        key(Qt::Key_Return);
-    };
-}
-
-// The text of a PDF, laid out as its pages show it.
-QString pdfText(const QString& pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(-1))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
+using namespace road;
 
 class Road : public testing::Test {
 protected:
@@ -222,6 +33,11 @@ protected:
         test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
         ASSERT_FALSE(HasFatalFailure());
         registerProgramWindows();
+        // The report layouts lie in the installation's resource folder, as beside the program.
+        const QDir layouts(env.installation.paths().resourceFile(QStringLiteral("layouts")));
+        ASSERT_TRUE(layouts.mkpath(QStringLiteral(".")));
+        for (const QFileInfo& layout : QDir(QStringLiteral(NV_RESOURCES_DIR "/layouts")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(layout.filePath(), layouts.filePath(layout.fileName())));
         env.prompter->clear();
         // The person starts at the main window, as the window manager activates it.
         settle(*window);
@@ -238,11 +54,7 @@ protected:
         EXPECT_TRUE(window->close());
     }
 
-    QWidget* activeChild() const
-    {
-        QMdiSubWindow* child = window->mdiArea()->activeSubWindow();
-        return child ? child->widget() : nullptr;
-    }
+    QWidget* activeChild() const { return road::activeChild(*window); }
 
     // An account type typed in the options window's last tab.
     static void addAccountTypeByKeys(QWidget& options, ModalScript& modals, const QString& name)
@@ -268,6 +80,7 @@ protected:
         for (int i = 0; i < typeDown; ++i)
             key(Qt::Key_Down);
         key(Qt::Key_Return);
+        EXPECT_EQ(focusName(), QStringLiteral("Option1 \"Título\"")) << code.toStdString() << ": a new account is a title";
         if (posting)
             key(Qt::Key_Right);
         key(Qt::Key_G, Qt::ControlModifier);
@@ -280,15 +93,18 @@ protected:
     {
         ModalScript modals;
         modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
-            tabTo(options, QStringLiteral("TabStrip1"));
-            for (int i = 0; i < 11; ++i)
-                key(Qt::Key_Right);
+            key(Qt::Key_PageUp, Qt::ControlModifier);  // round to the last tab
+            auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+            ASSERT_NE(tabs, nullptr);
+            ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Tipos Cuentas"));
             addAccountTypeByKeys(options, modals, QStringLiteral("Activo"));
             addAccountTypeByKeys(options, modals, QStringLiteral("Capital"));
+            settle(options);
             key(Qt::Key_Escape);
         });
         key(Qt::Key_F8);
         EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
         EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Descripcion, ',') FROM Tipos")),
                   QStringLiteral("Activo,Capital"));
     }
@@ -351,7 +167,12 @@ protected:
         EXPECT_EQ(modals.pending(), QStringList()) << menu.last().toStdString();
         QWidget* preview = QApplication::activeWindow();
         if (!preview || preview->objectName() != QStringLiteral("frmPreview")) {
-            ADD_FAILURE() << menu.last().toStdString() << ": no preview; " << env.prompter->texts().join(u'|').toStdString();
+            QStringList errors;
+            for (const auto& report : env.errors->reports())
+                errors << report.description;
+            ADD_FAILURE() << menu.last().toStdString() << ": no preview but "
+                          << (preview ? preview->objectName().toStdString() : std::string("nothing")) << "; "
+                          << env.prompter->texts().join(u'|').toStdString() << errors.join(u'|').toStdString();
             return {};
         }
         modals.then(QStringLiteral("QPrintDialog"), printToFile(pdf));
@@ -372,9 +193,7 @@ protected:
     QTemporaryDir folder{test::temporaryTemplate()};
 };
 
-// Not yet walkable end to end at the keyboard: the option tables' tab strip is
-// not reached by Tab, so the account types are never typed.
-TEST_F(Road, DISABLED_AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
+TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
 {
     typeAccountTypes();
     typeChart();
@@ -391,7 +210,7 @@ TEST_F(Road, DISABLED_AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
-TEST_F(Road, DISABLED_AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
+TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
 {
     typeAccountTypes();
     typeChart();

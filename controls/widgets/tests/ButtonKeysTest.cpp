@@ -191,5 +191,28 @@ TEST(ButtonKeys, AFieldThatRefusesToBeLeftHoldsTheLetter)
     EXPECT_TRUE(child.pressed.isEmpty());
 }
 
+// A window that shows a new entry checks the default option; the option the
+// person last chose keeps Qt's Tab stop, so Tab must still land on the checked one.
+TEST(ButtonKeys, TabIntoAGroupRestsOnTheOptionTheWindowChecked)
+{
+    for (const bool buttonGroup : {true, false}) {
+        OptionGroup group(QBoxLayout::TopToBottom, buttonGroup);
+        auto* before = new QLineEdit(&group.window);
+        group.window.layout()->addWidget(before);
+        before->show();
+        QWidget::setTabOrder(before, group.options[0]);
+        group.options[0]->setChecked(true);
+        group.options[0]->setFocus(Qt::TabFocusReason);
+        group.press(Qt::Key_Down);
+        ASSERT_TRUE(group.options[1]->hasFocus());
+        before->setFocus(Qt::TabFocusReason);
+        group.options[0]->setChecked(true);  // the next entry's default
+        group.press(Qt::Key_Tab);
+        EXPECT_TRUE(group.options[0]->hasFocus()) << "button group " << buttonGroup;
+        group.press(Qt::Key_Down);
+        EXPECT_EQ(group.checked(), 1) << "button group " << buttonGroup;
+    }
+}
+
 }  // namespace
 }  // namespace nv

@@ -1,0 +1,238 @@
+#include "app/program/tests/RoadKeys.h"
+
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/ShellTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace nv::road {
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+void key(int k, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* at = focused() ? focused() : QApplication::activeWindow();
+    ASSERT_NE(at, nullptr) << "no window has the focus";
+    QTest::keyClick(at, Qt::Key(k), modifiers);
+}
+
+void type(const QString& text)
+{
+    for (const QChar c : text) {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClicks(focused(), QString(c));
+    }
+}
+
+void settle(QWidget& window)
+{
+    QApplication::processEvents();
+    if (!window.isActiveWindow())
+        QApplication::setActiveWindow(window.window());
+    QApplication::processEvents();
+}
+
+QString focusName()
+{
+    QWidget* at = focused();
+    if (!at)
+        return QStringLiteral("(nothing)");
+    const QString name = at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                    : at->objectName();
+    auto* button = qobject_cast<QAbstractButton*>(at);
+    return button ? name + QStringLiteral(" \"") + button->text() + QLatin1Char('"') : name;
+}
+
+void pressByKeys(QWidget& window, const QString& caption)
+{
+    settle(window);
+    const auto onIt = [&] {
+        auto* button = qobject_cast<QPushButton*>(focused());
+        return button && window.isAncestorOf(button) && button->text().remove(u'&') == caption;
+    };
+    for (int i = 0; i < 60 && !onIt(); ++i)
+        key(Qt::Key_Tab);
+    ASSERT_TRUE(onIt()) << "Tab never reaches \"" << caption.toStdString() << "\"; focus on "
+                        << focusName().toStdString();
+    key(Qt::Key_Return);
+}
+
+void tabTo(QWidget& window, const QString& name)
+{
+    settle(window);
+    const auto onIt = [&] {
+        QWidget* at = focused();
+        for (; at && at != &window; at = at->parentWidget())
+            if (at->objectName() == name)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 60 && !onIt(); ++i)
+        key(Qt::Key_Tab);
+    ASSERT_TRUE(onIt()) << "Tab never reaches " << name.toStdString() << "; focus on " << focusName().toStdString();
+}
+
+namespace {
+
+QChar mnemonicOf(const QString& text)
+{
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+}
+
+}  // namespace
+
+void menuPath(frmMainSystem& window, const QStringList& path)
+{
+    settle(window);
+    const QChar letter = mnemonicOf(path.first());
+    ASSERT_FALSE(letter.isNull()) << path.first().toStdString();
+    QTest::keyClick(&window, Qt::Key(letter.unicode()), Qt::AltModifier);
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu open before " << path[i].toStdString();
+        const auto onIt = [&] { return menu->activeAction() && menu->activeAction()->text() == path[i]; };
+        for (int step = 0; step <= menu->actions().size() && !onIt(); ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_TRUE(onIt()) << "no entry " << path[i].toStdString();
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+}
+
+QWidget* activeChild(frmMainSystem& window)
+{
+    QMdiSubWindow* child = window.mdiArea()->activeSubWindow();
+    return child ? child->widget() : nullptr;
+}
+
+ModalScript::ModalScript()
+{
+    QObject::connect(&m_watch, &QTimer::timeout, [this] { actOnModal(); });
+    m_watch.start(1);
+}
+
+bool ModalScript::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window hidden and shown again (a dialog kept for the next entry) is a new step's.
+    if (watched == m_acting && event->type() == QEvent::Hide) {
+        m_acting->removeEventFilter(this);
+        m_acting = nullptr;
+    }
+    return false;
+}
+
+ModalScript& ModalScript::then(const QString& window, Act act)
+{
+    m_steps.push_back({window, std::move(act)});
+    return *this;
+}
+
+QStringList ModalScript::pending() const
+{
+    QStringList names;
+    for (const auto& step : m_steps)
+        names << step.window;
+    return names;
+}
+
+namespace {
+
+QString nameOf(const QWidget& window)
+{
+    return window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
+                                         : window.objectName();
+}
+
+}  // namespace
+
+void ModalScript::actOnModal()
+{
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal || m_steps.empty() || modal == m_acting)
+        return;
+    if (!m_steps.front().window.isEmpty() && nameOf(*modal) != m_steps.front().window)
+        return;
+    Act act = std::move(m_steps.front().act);
+    m_steps.pop_front();
+    if (m_acting)
+        m_acting->removeEventFilter(this);
+    m_acting = modal;
+    modal->installEventFilter(this);
+    QTimer::singleShot(0, [modal, act] {
+        if (modal) {
+            settle(*modal);
+            act(*modal);
+        }
+    });
+}
+
+ModalScript::Act printToFile(const QString& pdf)
+{
+    return [pdf](QWidget& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr) << "the print dialog offers no file";
+        file->setFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(pdf);
+        key(Qt::Key_Return);
+    };
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(-1))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
+                   const QString& number, const QString& amount)
+{
+    ModalScript opening;
+    opening.then(QStringLiteral("frmModuloEfectivo"), [flow](QWidget& chooser) {
+        tabTo(chooser, QStringLiteral("Combo2"));
+        auto* concepts = chooser.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        ASSERT_NE(concepts, nullptr);
+        for (int i = 0; i < concepts->count() && concepts->currentText() != flow; ++i)
+            key(Qt::Key_Down);
+        EXPECT_EQ(concepts->currentText(), flow);
+        key(Qt::Key_Return);
+    });
+    menuPath(window, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});
+    QWidget* cash = activeChild(window);
+    ASSERT_NE(cash, nullptr);
+    pressByKeys(*cash, QStringLiteral("Adicionar"));
+    ASSERT_EQ(opening.pending(), QStringList());
+    settle(window);
+    ASSERT_EQ(focusName(), QStringLiteral("txtFecha"));
+    key(Qt::Key_Return);  // the collector
+    key(Qt::Key_Return);  // the grid
+    for (const QString& text : {documentType, number, QString(), amount}) {
+        if (auto* box = qobject_cast<QLineEdit*>(focused()))
+            box->selectAll();
+        road::type(text);
+        key(Qt::Key_Tab);
+    }
+    prompter.thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+}
+
+}  // namespace nv::road

@@ -1,0 +1,85 @@
+#pragma once
+
+// The keys of the roads a person walks through the program's windows: every
+// step is a key event on the widget that holds the focus (a menu letter, a
+// function key, Tab, Enter, an arrow, Ctrl+G); modal windows are acted on as
+// they show, in the order the road expects them.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace nv {
+class frmMainSystem;
+}
+namespace nv::test {
+class ShellPrompter;
+}
+
+namespace nv::road {
+
+QWidget* focused();
+// One key to the focused widget (the active window when nothing has the focus).
+void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Text typed one character at a time, each to the widget focused then.
+void type(const QString& text);
+// A window shown again is made active, as the window manager does.
+void settle(QWidget& window);
+// What the focus rests on, for the message of a failed step.
+QString focusName();
+// Tab until the focus rests on a button of `window` captioned `caption`
+// (ignoring the mnemonic mark), then Enter presses it.
+void pressByKeys(QWidget& window, const QString& caption);
+// Tab until the focus rests on the control named `name` of `window` (or inside it).
+void tabTo(QWidget& window, const QString& name);
+// Walks a menu path as a person does: Alt and the menu's letter, then in each
+// menu the arrows down to the entry and Enter.
+void menuPath(frmMainSystem& window, const QStringList& path);
+// The widget of the main window's active MDI child.
+QWidget* activeChild(frmMainSystem& window);
+
+// Acts on the modal windows the road opens, in the order they are expected,
+// each by the name of its window (an empty name takes whichever shows). A
+// step runs from a timer of its own, so the windows it opens in turn are
+// acted on too.
+class ModalScript : public QObject {
+public:
+    using Act = std::function<void(QWidget&)>;
+
+    ModalScript();
+    ModalScript& then(const QString& window, Act act);
+    // The windows expected that never showed.
+    QStringList pending() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Step {
+        QString window;
+        Act act;
+    };
+    void actOnModal();
+
+    QTimer m_watch;
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_acting;
+};
+
+// The Qt print dialog takes a PDF file: its name typed in the file box, Enter prints.
+ModalScript::Act printToFile(const QString& pdf);
+// The text of a PDF, laid out as its pages show it.
+QString pdfText(const QString& pdf);
+
+// Movimientos > Efectivo, "Adicionar" on the first cash box and the
+// receivables concept `flow` ("02 Cobros"): the receipt's grid takes the
+// sales document of type `documentType` and number `number`, paying `amount` (empty:
+// the whole balance left), and Ctrl+G saves it, the question answered yes.
+void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
+                   const QString& number, const QString& amount);
+
+}  // namespace nv::road
