@@ -226,8 +226,6 @@ void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const Q
     key(Qt::Key_Return);  // the collector
     key(Qt::Key_Return);  // the grid
     for (const QString& text : {documentType, number, QString(), amount}) {
-        if (auto* box = qobject_cast<QLineEdit*>(focused()))
-            box->selectAll();
         road::type(text);
         key(Qt::Key_Tab);
     }

@@ -241,7 +241,7 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
         ASSERT_EQ(company->objectName(), QStringLiteral("frmOpenEmpresa"));
         settle(*company);
         for (int i = 0; i < 6; ++i)
-            key(Qt::Key_Tab, Qt::ControlModifier);
+            key(Qt::Key_PageDown, Qt::ControlModifier);
         tabTo(*company, QStringLiteral("TreeView1"));
         key(Qt::Key_Home);
         for (int i = 0; i < month; ++i)
@@ -253,17 +253,24 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     lockMonth(true);
     const QString before = text(QStringLiteral("SELECT count(*) FROM Partidas"));
     typeEntry({{"12", "Deposito", "300.00", ""}, {"11", "", "", "300.00"}});
-    EXPECT_FALSE(env.prompter->texts().isEmpty()) << "a posting into a locked month is told";
+    const auto told = [&] {
+        QStringList texts = env.prompter->texts();
+        for (const auto& report : env.errors->reports())
+            texts << report.description;
+        return texts;
+    };
+    EXPECT_EQ(told(), QStringList{QStringLiteral("El periodo es solo de lectura")}) << "a posting into a locked month is told";
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), before);
-    for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-        editor->markClean();
 
+    // Reopened, the entry still open with its lines is saved at once.
     lockMonth(false);
-    env.prompter->clear();
-    typeEntry({{"12", "Deposito", "300.00", ""}, {"11", "", "", "300.00"}});
-    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    settle(*window);
+    ASSERT_NE(activeChild(), nullptr);
+    ASSERT_EQ(activeChild()->objectName(), QStringLiteral("frmOpenPartida")) << "the refused entry is kept";
+    settle(*activeChild());
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(told(), QStringList{QStringLiteral("El periodo es solo de lectura")}) << "nothing more is told";
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
-    EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
 }  // namespace
