@@ -58,6 +58,14 @@ QString focusName()
     return button ? name + QStringLiteral(" \"") + button->text() + QLatin1Char('"') : name;
 }
 
+bool focusIsIn(const QString& name)
+{
+    for (QWidget* at = focused(); at && !at->isWindow(); at = at->parentWidget())
+        if (at->objectName() == name)
+            return true;
+    return false;
+}
+
 void pressByKeys(QWidget& window, const QString& caption)
 {
     settle(window);
@@ -85,6 +93,16 @@ void tabTo(QWidget& window, const QString& name)
     for (int i = 0; i < 60 && !onIt(); ++i)
         key(Qt::Key_Tab);
     ASSERT_TRUE(onIt()) << "Tab never reaches " << name.toStdString() << "; focus on " << focusName().toStdString();
+}
+
+void chooseByKeys(QWidget& window, const QString& name, const QString& entry)
+{
+    tabTo(window, name);
+    auto* list = window.findChild<QComboBox*>(name);
+    ASSERT_NE(list, nullptr) << name.toStdString();
+    for (int i = 0; i < list->count() && list->currentText() != entry; ++i)
+        key(Qt::Key_Down);
+    ASSERT_EQ(list->currentText(), entry) << name.toStdString();
 }
 
 namespace {
@@ -208,12 +226,7 @@ void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const Q
 {
     ModalScript opening;
     opening.then(QStringLiteral("frmModuloEfectivo"), [flow](QWidget& chooser) {
-        tabTo(chooser, QStringLiteral("Combo2"));
-        auto* concepts = chooser.findChild<QComboBox*>(QStringLiteral("Combo2"));
-        ASSERT_NE(concepts, nullptr);
-        for (int i = 0; i < concepts->count() && concepts->currentText() != flow; ++i)
-            key(Qt::Key_Down);
-        EXPECT_EQ(concepts->currentText(), flow);
+        chooseByKeys(chooser, QStringLiteral("Combo2"), flow);
         key(Qt::Key_Return);
     });
     menuPath(window, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});

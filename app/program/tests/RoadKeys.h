@@ -31,11 +31,15 @@ void type(const QString& text);
 void settle(QWidget& window);
 // What the focus rests on, for the message of a failed step.
 QString focusName();
+// Whether the focus rests on the control named `name` or inside it (a box's own editor).
+bool focusIsIn(const QString& name);
 // Tab until the focus rests on a button of `window` captioned `caption`
 // (ignoring the mnemonic mark), then Enter presses it.
 void pressByKeys(QWidget& window, const QString& caption);
 // Tab until the focus rests on the control named `name` of `window` (or inside it).
 void tabTo(QWidget& window, const QString& name);
+// Tab to the list named `name` of `window` and Down until it shows `entry`.
+void chooseByKeys(QWidget& window, const QString& name, const QString& entry);
 // Walks a menu path as a person does: Alt and the menu's letter, then in each
 // menu the arrows down to the entry and Enter.
 void menuPath(frmMainSystem& window, const QStringList& path);

@@ -183,6 +183,199 @@ protected:
         return pdfText(pdf);
     }
 
+    // In the option tables, the tab captioned `tab` by Ctrl+Tab, then "Adicionar"
+    // and `fill` on the entry's dialog.
+    static void addOptionByKeys(QWidget& options, ModalScript& modals, const QString& tab, const QString& dialog,
+                                ModalScript::Act fill)
+    {
+        settle(options);
+        auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_NE(tabs, nullptr);
+        for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != tab; ++i)
+            key(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(tabs->tabText(tabs->currentIndex()), tab);
+        modals.then(dialog, std::move(fill));
+        pressByKeys(options, QStringLiteral("Adicionar"));
+        settle(options);
+    }
+
+    // Tab to each check box named and Space ticks it.
+    static void tick(QWidget& dialog, std::initializer_list<const char*> boxes)
+    {
+        for (const char* box : boxes) {
+            tabTo(dialog, QString::fromLatin1(box));
+            key(Qt::Key_Space);
+        }
+    }
+
+    // F8: the cash box, the cash-flow concepts, and the purchase and tax-credit sale types.
+    void typeShopOptions()
+    {
+        ModalScript modals;
+        modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+            addOptionByKeys(options, modals, QStringLiteral("Efectivos"), QStringLiteral("frmOpenEfectivos"),
+                            [](QWidget&) {
+                                type(QStringLiteral("Caja"));
+                                key(Qt::Key_G, Qt::ControlModifier);
+                            });
+            addOptionByKeys(options, modals, QStringLiteral("Bodegas"), QStringLiteral("frmOPenBodegas"), [](QWidget&) {
+                type(QStringLiteral("Sala de ventas"));
+                key(Qt::Key_G, Qt::ControlModifier);
+            });
+            addOptionByKeys(options, modals, QStringLiteral("Flujos"), QStringLiteral("frmOpenFlujos"), [](QWidget&) {
+                type(QStringLiteral("Ventas"));
+                key(Qt::Key_G, Qt::ControlModifier);
+            });
+            addOptionByKeys(options, modals, QStringLiteral("Flujos"), QStringLiteral("frmOpenFlujos"),
+                            [](QWidget& dialog) {
+                                type(QStringLiteral("Cobros"));
+                                tick(dialog, {"Check1"});  // settles documents
+                                key(Qt::Key_G, Qt::ControlModifier);
+                            });
+            addOptionByKeys(options, modals, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                            [](QWidget& dialog) {
+                                type(QStringLiteral("COMPRAS"));
+                                tick(dialog, {"chkCXP", "chkInventarios", "chkImpuestos"});
+                                tabTo(dialog, QStringLiteral("optCompras"));
+                                key(Qt::Key_Space);
+                                key(Qt::Key_G, Qt::ControlModifier);
+                            });
+            addOptionByKeys(options, modals, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                            [](QWidget& dialog) {
+                                type(QStringLiteral("CREDITO FISCAL"));
+                                tabTo(dialog, QStringLiteral("optEntrada"));
+                                key(Qt::Key_Down);  // Salida
+                                tick(dialog, {"chkVentas", "chkCXC", "chkInventarios", "chkImpuestos"});
+                                tabTo(dialog, QStringLiteral("optCompras"));
+                                key(Qt::Key_Down);  // Libro Ventas Contribuyentes
+                                chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Ventas"));
+                                key(Qt::Key_G, Qt::ControlModifier);
+                            });
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_F8);
+        EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
+        EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Efectivo || Nombre || Tipo, ',') FROM Efectivos")),
+                  QStringLiteral("01Caja1"));
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Flujo || Nombre || TipoMovimiento || Enlace, ',') FROM Flujo")),
+                  QStringLiteral("00Saldo Inicial10,01Ventas10,02Cobros11"));
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Bodega || Nombre, ',') FROM Bodegas")),
+                  QStringLiteral("01Principal,02Sala de ventas"));
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || Nombre || ':' || Naturaleza || LibroImpuesto"
+                                      " || AppVentas || Appcxc || Appcxp || AppInventarios || AppImpuesto || ':'"
+                                      " || DefFlujoEfectivo, ',') FROM TipoTransaccion WHERE Codigo IN ('01', '02')")),
+                  QStringLiteral("01COMPRAS:1100111:  ,02CREDITO FISCAL:2211011:01"));
+    }
+
+    // F6: an article typed in its editor, code, name and first price, Ctrl+G.
+    void typeArticle(const QString& code, const QString& name, const QString& price)
+    {
+        key(Qt::Key_F6);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QStringLiteral("frmListArticulos"));
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        ASSERT_TRUE(focusIsIn(QStringLiteral("txtCodigoArticulo"))) << focusName().toStdString();
+        type(code);
+        key(Qt::Key_Return);
+        type(name);
+        tabTo(*activeChild(), QStringLiteral("txtPrecio1"));
+        type(price);
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(env.prompter->texts().isEmpty()) << code.toStdString() << ": "
+                                                     << env.prompter->texts().join(u'|').toStdString();
+    }
+
+    // F7: a customer or supplier account typed in its editor, Ctrl+G.
+    void typeTradeAccount(const QString& code, const QString& name, const QString& nrc)
+    {
+        key(Qt::Key_F7);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QStringLiteral("frmListCuentaClientes"));
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        ASSERT_TRUE(focusIsIn(QStringLiteral("txtCuenta"))) << focusName().toStdString();
+        type(code);
+        key(Qt::Key_Return);
+        type(name);
+        tabTo(*activeChild(), QStringLiteral("txtNRC"));
+        type(nrc);
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(env.prompter->texts().isEmpty()) << code.toStdString() << ": "
+                                                     << env.prompter->texts().join(u'|').toStdString();
+    }
+
+    // Ctrl+F5: a purchase of `type` into `warehouse` from `supplier`, its
+    // number typed, each line a code, a quantity and a cost; Ctrl+G.
+    void typePurchase(const QString& kind, const QString& warehouse, const QString& supplier, const QString& number,
+                      std::initializer_list<std::pair<const char*, const char*>> lines, const char* cost)
+    {
+        ModalScript opening;
+        opening.then(QStringLiteral("frmModuloTransacciones"), [&](QWidget& chooser) {
+            chooseByKeys(chooser, QStringLiteral("Combo2"), kind);
+            chooseByKeys(chooser, QStringLiteral("Combo1"), warehouse);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F5, Qt::ControlModifier);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        ASSERT_EQ(opening.pending(), QStringList());
+        settle(*window);
+        QWidget* editor = activeChild();
+        ASSERT_NE(editor, nullptr);
+        tabTo(*editor, QStringLiteral("txtDocumento"));
+        type(number);
+        tabTo(*editor, QStringLiteral("txtCuenta"));
+        type(supplier);
+        key(Qt::Key_Return);
+        for (const auto& [code, quantity] : lines)
+            for (const char* cell : {code, "", quantity, "", cost}) {
+                type(QString::fromLatin1(cell));
+                key(Qt::Key_Return);
+            }
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+    }
+
+    // Ctrl+F3: a sale of `kind` from `warehouse` to `customer` on the second
+    // terms of payment, each line a code and a quantity at the article's price; Ctrl+G.
+    void typeSale(const QString& kind, const QString& warehouse, const QString& customer,
+                  std::initializer_list<std::pair<const char*, const char*>> lines)
+    {
+        ModalScript opening;
+        opening.then(QStringLiteral("frmModuloVentas"), [&](QWidget& chooser) {
+            chooseByKeys(chooser, QStringLiteral("Combo3"), kind);
+            chooseByKeys(chooser, QStringLiteral("Combo2"), warehouse);
+            key(Qt::Key_Return);
+        });
+        key(Qt::Key_F3, Qt::ControlModifier);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        ASSERT_EQ(opening.pending(), QStringList());
+        settle(*window);
+        QWidget* editor = activeChild();
+        ASSERT_NE(editor, nullptr);
+        tabTo(*editor, QStringLiteral("cmbFormaPago"));
+        key(Qt::Key_Down);  // on credit
+        tabTo(*editor, QStringLiteral("txtCuenta"));
+        type(customer);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+        for (const auto& [code, quantity] : lines) {
+            type(QString::fromLatin1(code));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return);
+            type(QString::fromLatin1(quantity));
+            key(Qt::Key_Return);
+        }
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+    }
+
     QString text(const QString& sqlOneValue) const
     {
         return test::scalar(*basMainSystem().gAnno->Connection(), sqlOneValue).textOr();
@@ -271,6 +464,45 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(told(), QStringList{QStringLiteral("El periodo es solo de lectura")}) << "nothing more is told";
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
+}
+
+TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
+{
+    typeShopOptions();
+    typeArticle(QStringLiteral("A1"), QStringLiteral("Libro"), QStringLiteral("100"));
+    typeArticle(QStringLiteral("A2"), QStringLiteral("Cuaderno"), QStringLiteral("2.50"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(CodigoArticulo) || Nombre || Precio1, ',') FROM Articulos")),
+              QStringLiteral("A1Libro100.0,A2Cuaderno2.5"));
+    typeTradeAccount(QStringLiteral("100"), QStringLiteral("Ferreteria Sol"), QStringLiteral("12345"));
+    typeTradeAccount(QStringLiteral("200"), QStringLiteral("Distribuidora Luna"), QStringLiteral("67890"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || Nombre || NRC, ',') FROM Cuentas")),
+              QStringLiteral("100Ferreteria Sol12345,200Distribuidora Luna67890"));
+    typePurchase(QStringLiteral("01 COMPRAS"), QStringLiteral("02 Sala de ventas"), QStringLiteral("200"),
+                 QStringLiteral("501"), {{"A1", "10"}, {"A2", "40"}}, "1");
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(CodigoArticulo) || ':' || Bodega || ':' || Existencia, ',')"
+                                  " FROM ControlBodegas WHERE Bodega = '02'")),
+              QStringLiteral("A1:02:100000,A2:02:400000"));
+    env.prompter->clear();
+
+    typeSale(QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("02 Sala de ventas"), QStringLiteral("100"),
+             {{"A1", "2"}, {"A2", "4"}});
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+    const auto sale = [&] {
+        return text(QStringLiteral("SELECT Codigo || ':' || trim(Numero) || ':' || ValorBruto || ':' || Saldo"
+                                   " FROM Transaccion WHERE Codigo = '02'"));
+    };
+    EXPECT_EQ(sale(), QStringLiteral("02:1:2100000:2373000"));  // 210.00 and 13 % VAT
+
+    road::receiptByKeys(*window, *env.prompter, QStringLiteral("02 Cobros"), QStringLiteral("02"), QStringLiteral("1"),
+                        QStringLiteral("100"));
+    EXPECT_EQ(sale(), QStringLiteral("02:1:2100000:1373000"));
+    road::receiptByKeys(*window, *env.prompter, QStringLiteral("02 Cobros"), QStringLiteral("02"), QStringLiteral("1"),
+                        QString());
+    EXPECT_EQ(sale(), QStringLiteral("02:1:2100000:0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(ValorTotal, ',') FROM DetDocumentos")),
+              QStringLiteral("1000000,1373000"));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
 }  // namespace
