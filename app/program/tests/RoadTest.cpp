@@ -466,7 +466,7 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
 }
 
-// Stops at the sale's print: Ctrl+F3 leaves the purchases list in front, and a new type has no print form.
+// Stops at the sale's print: a new type has no print form, and its designer places fields by mouse only.
 TEST_F(Road, DISABLED_AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
 {
     typeShopOptions();
