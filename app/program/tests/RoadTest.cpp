@@ -424,6 +424,8 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     });
     menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Cierre Mensual")});
     EXPECT_EQ(modals.pending(), QStringList());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Proceso finalizado")});
+    env.prompter->clear();
 
     // The company window's security tab locks the working month.
     const int month = workingPeriod().workingDate().month();
