@@ -57,6 +57,8 @@ frmdlgPassword::frmdlgPassword(QWidget* parent)
     setTabOrder(m_combo1, m_text1);
     setTabOrder(m_text1, enter);
     setTabOrder(enter, leave);
+    // The user box keeps Enter to itself; the person goes on to the password.
+    connect(m_combo1->lineEdit(), &QLineEdit::returnPressed, m_text1, [this] { m_text1->setFocus(Qt::TabFocusReason); });
 
     connect(enter, &QPushButton::clicked, this, [this] {
         m_into = true;

@@ -10,8 +10,9 @@ namespace nv {
 
 // The login window "Acceso a base de datos": a user code (picked or typed in
 // Combo1) and a password (Text1, at most 15 characters shown as "*", emptied
-// each time the window is shown). "Ingresar" (Enter, always) sets gInto True,
-// "Salir" (Esc, the close box) False; both hide the window. The window checks
+// each time the window is shown). Enter in Combo1 goes on to Text1; "Ingresar"
+// (Enter elsewhere) sets gInto True, "Salir" (Esc, the close box) False; both
+// hide the window. The window checks
 // nothing and passes both texts as typed. The focus starts in Combo1; when the
 // window is shown again (after a refused login) it goes to Text1.
 class frmdlgPassword : public LibraryDialog {

@@ -227,7 +227,37 @@ bool OptionDialog::enterMovesOn(const QWidget* focus) const
 void OptionDialog::showEvent(QShowEvent* event)
 {
     qApp->installEventFilter(this);
+    focusTheFirstList();
     QDialog::showEvent(event);
+}
+
+// The buttons are made before the dialog's lists, and a dialog left to itself
+// gives the focus to its default button, where an arrow key moves on to
+// "Salir". The lists come first, in the order of their rows, and the first
+// one open to a choice starts with the focus.
+void OptionDialog::focusTheFirstList()
+{
+    QWidget* previous = nullptr;
+    QWidget* first = nullptr;
+    for (int row = 0; row < m_rows->rowCount(); ++row) {
+        for (int column = 0; column < m_rows->columnCount(); ++column) {
+            const QLayoutItem* item = m_rows->itemAtPosition(row, column);
+            QWidget* control = item ? item->widget() : nullptr;
+            if (!control || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+            if (!first && control->isEnabled() && !control->isHidden())
+                first = control;
+        }
+    }
+    if (previous) {
+        setTabOrder(previous, m_continuar);
+        setTabOrder(m_continuar, m_salir);
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void OptionDialog::hideEvent(QHideEvent* event)

@@ -119,6 +119,7 @@ private:
     void unload();
     void applyDefaultRule();
     bool enterMovesOn(const QWidget* focus) const;
+    void focusTheFirstList();
 
     Keys m_keys;
     bool m_defaultOn = false;

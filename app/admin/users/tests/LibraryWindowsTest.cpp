@@ -11,6 +11,7 @@
 #include "security/clsUser.h"
 #include "app/admin/users/frmdlgPassword.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -233,6 +234,27 @@ TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsk
     window.exec();
     EXPECT_FALSE(window.gInto());
     EXPECT_TRUE(driver.finished());
+}
+
+TEST_F(WindowsTest, EnterInTheUserBoxGoesOnToThePasswordAndEnterThereLogsIn)
+{
+    frmdlgPassword window;
+    window.Combo1()->addItems({QStringLiteral("Supervisor"), QStringLiteral("Ana")});
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmdlgPassword"), [&](QWidget& w) {
+        QApplication::setActiveWindow(&w);
+        window.Combo1()->setFocus();
+        window.Combo1()->lineEdit()->selectAll();
+        QTest::keyClicks(window.Combo1(), QStringLiteral("Ana"));
+        QTest::keyClick(window.Combo1(), Qt::Key_Return);
+        EXPECT_EQ(w.focusWidget(), window.Text1());
+        QTest::keyClicks(window.Text1(), QStringLiteral("a"));
+        QTest::keyClick(window.Text1(), Qt::Key_Return);
+    });
+    window.exec();
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(window.gInto());
+    EXPECT_EQ(window.Combo1()->currentText(), QStringLiteral("Ana"));
 }
 
 TEST_F(WindowsTest, EscClosesTheUsersWindowsThatHaveACloseButton)

@@ -217,6 +217,54 @@ TEST_F(OptionDialogTest, EnterFollowsTheDialogsDefaultButtonRule)
     }
 }
 
+// The controls Tab reaches from `from`, in order, up to `count` of them before coming back.
+QStringList tabChain(QWidget* from, int count)
+{
+    QStringList names;
+    for (QWidget* w = from->nextInFocusChain(); w != from && names.size() < count; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window()))
+            names << w->objectName();
+    }
+    return names;
+}
+
+TEST_F(OptionDialogTest, TheDialogOpensInItsFirstOpenListAndTabsThroughTheListsToTheButtons)
+{
+    struct Case {
+        const char* name;
+        bool firstLocked;
+        const char* focus;
+        QStringList chain;
+    };
+    const QList<Case> cases = {
+        {"every list open", false, "Combo1", {u"Combo2"_qs, u"Command1"_qs, u"Command2"_qs}},
+        {"warehouse locked", true, "Combo2", {u"Command1"_qs, u"Command2"_qs}},
+    };
+    for (const Case& c : cases) {
+        TwoListDialog dialog(OptionDialog::Keys::DefaultButton);
+        dialog.ShowOptions(warehouses, types, QString());
+        dialog.first->setEnabled(!c.firstLocked);
+        QTimer::singleShot(0, [&] {
+            QApplication::setActiveWindow(&dialog);
+            QWidget* focus = dialog.focusWidget();
+            if (!focus) {
+                ADD_FAILURE() << c.name << ": nothing has the focus";
+                dialog.salir()->click();
+                return;
+            }
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(c.focus)) << c.name;
+            EXPECT_EQ(tabChain(focus, int(c.chain.size())), c.chain) << c.name;
+            // An arrow key chooses in the list instead of moving on to "Salir".
+            QTest::keyClick(focus, Qt::Key_Down);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        });
+        dialog.showModal();
+        EXPECT_TRUE(dialog.results.continued()) << c.name;
+        EXPECT_EQ(dialog.read, c.firstLocked ? QStringList({u"01"_qs, u"02"_qs}) : QStringList({u"05"_qs, u"01"_qs}))
+            << c.name;
+    }
+}
+
 TEST_F(OptionDialogTest, TheResultsOutliveAModalUse)
 {
     TwoListDialog dialog(OptionDialog::Keys::DefaultButton);
