@@ -1,6 +1,7 @@
 #include "printing/forms/clsDEFPrintForms.h"
 
 #include "platform/errors/ReportedStep.h"
+#include "platform/prompts/Prompter.h"
 #include "printing/forms/FormComposer.h"
 #include "printing/forms/LayoutStore.h"
 
@@ -51,9 +52,15 @@ void clsDEFPrintForms::output(Output to)
     if (!m_database)
         return;
     std::vector<LayoutRow> rows;
-    if (runReported(Source, [&] { rows = LayoutStore(m_database).loadByPosition(m_designForm); }).failed() ||
-        rows.empty())
+    if (runReported(Source, [&] { rows = LayoutStore(m_database).loadByPosition(m_designForm); }).failed())
         return;
+    // A person who asked to print is told why nothing came out.
+    if (rows.empty()) {
+        prompter()->message(QStringLiteral("El documento no tiene un formato de impresión diseñado (formulario \"%1\")")
+                                .arg(m_designForm.trimmed()),
+                            QString(), Prompter::Icon::Information);
+        return;
+    }
 
     const auto measurer = m_services.measurer;
     const TextWidth measure = [measurer](const ItemFont& font, const QString& text) {

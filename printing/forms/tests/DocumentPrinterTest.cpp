@@ -3,6 +3,7 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "library/clsParameters.h"
 #include "platform/errors/RecordingErrorReporter.h"
+#include "platform/prompts/ScriptedPrompter.h"
 #include "printing/forms/LayoutStore.h"
 #include "printing/forms/tests/FormTestSupport.h"
 #include "printing/preview/tests/PdfProbe.h"
@@ -55,6 +56,8 @@ protected:
     std::shared_ptr<nv::test::RecordingBackend> m_backend = std::make_shared<nv::test::RecordingBackend>();
     std::shared_ptr<RecordingErrorReporter> m_reports = std::make_shared<RecordingErrorReporter>();
     ErrorReporterScope m_reporterScope{m_reports};
+    std::shared_ptr<ScriptedPrompter> m_prompter = std::make_shared<ScriptedPrompter>();
+    PrompterScope m_prompterScope{m_prompter};
     nv::test::TestInstallation m_installation;
     nv::test::TestCompany m_company{m_installation};
 };
@@ -96,8 +99,13 @@ TEST_F(DocumentPrinterTest, NothingIsSentWithoutALayoutOrWhenAValueDoesNotRead)
     ASSERT_EQ(m_reports->reports().size(), 1);
     EXPECT_EQ(m_reports->reports().front().procedure, u"clsDEFPrintForms");
 
+    // A form with no layout is told, not passed over in silence.
     forms.setDesignForm(QStringLiteral("99"));
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
     forms.PrintForm();
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked().front().text,
+              u"El documento no tiene un formato de impresión diseñado (formulario \"99\")"_qs);
     forms.setDatabase(nullptr);
     forms.setDesignForm(QStringLiteral("01"));
     forms.PrintForm();
