@@ -269,42 +269,39 @@ protected:
                   QStringLiteral("01COMPRAS:1100111:  ,02CREDITO FISCAL:2211011:01"));
     }
 
-    // F6: an article typed in its editor, code, name and first price, Ctrl+G.
-    void typeArticle(const QString& code, const QString& name, const QString& price)
+    // A master record from its list by a function key: "Adicionar", code,
+    // Enter, name, then `box` takes `value`; Ctrl+G.
+    void typeMaster(Qt::Key function, const QString& listName, const QString& codeBox, const QString& code,
+                    const QString& name, const QString& box, const QString& value)
     {
-        key(Qt::Key_F6);
+        key(function);
         QWidget* list = activeChild();
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->objectName(), QStringLiteral("frmListArticulos"));
+        ASSERT_EQ(list->objectName(), listName);
         pressByKeys(*list, QStringLiteral("Adicionar"));
-        ASSERT_TRUE(focusIsIn(QStringLiteral("txtCodigoArticulo"))) << focusName().toStdString();
+        ASSERT_TRUE(focusIsIn(codeBox)) << focusName().toStdString();
         type(code);
         key(Qt::Key_Return);
         type(name);
-        tabTo(*activeChild(), QStringLiteral("txtPrecio1"));
-        type(price);
+        tabTo(*activeChild(), box);
+        type(value);
         key(Qt::Key_G, Qt::ControlModifier);
         EXPECT_TRUE(env.prompter->texts().isEmpty()) << code.toStdString() << ": "
                                                      << env.prompter->texts().join(u'|').toStdString();
     }
 
-    // F7: a customer or supplier account typed in its editor, Ctrl+G.
+    // F6: an article, code, name and first price.
+    void typeArticle(const QString& code, const QString& name, const QString& price)
+    {
+        typeMaster(Qt::Key_F6, QStringLiteral("frmListArticulos"), QStringLiteral("txtCodigoArticulo"), code, name,
+                   QStringLiteral("txtPrecio1"), price);
+    }
+
+    // F7: a customer or supplier account, code, name and registry number.
     void typeTradeAccount(const QString& code, const QString& name, const QString& nrc)
     {
-        key(Qt::Key_F7);
-        QWidget* list = activeChild();
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->objectName(), QStringLiteral("frmListCuentaClientes"));
-        pressByKeys(*list, QStringLiteral("Adicionar"));
-        ASSERT_TRUE(focusIsIn(QStringLiteral("txtCuenta"))) << focusName().toStdString();
-        type(code);
-        key(Qt::Key_Return);
-        type(name);
-        tabTo(*activeChild(), QStringLiteral("txtNRC"));
-        type(nrc);
-        key(Qt::Key_G, Qt::ControlModifier);
-        EXPECT_TRUE(env.prompter->texts().isEmpty()) << code.toStdString() << ": "
-                                                     << env.prompter->texts().join(u'|').toStdString();
+        typeMaster(Qt::Key_F7, QStringLiteral("frmListCuentaClientes"), QStringLiteral("txtCuenta"), code, name,
+                   QStringLiteral("txtNRC"), nrc);
     }
 
     // Ctrl+F5: a purchase of `type` into `warehouse` from `supplier`, its
