@@ -42,6 +42,8 @@ void type(const QString& text)
 void settle(QWidget& window)
 {
     QApplication::processEvents();
+    // Closed windows go, as the program's event loop would delete them.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!window.isActiveWindow())
         QApplication::setActiveWindow(window.window());
     QApplication::processEvents();

@@ -465,7 +465,8 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
 }
 
-// Stops at the sale's print: a new type has no print form, and its designer places fields by mouse only.
+// Stops at the sale's print: a new type has no print form (the print now says so), and its designer
+// places fields by mouse only. Past it, the sales list reached again by Ctrl+F3 shows no row to void.
 TEST_F(Road, DISABLED_AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
 {
     typeShopOptions();
