@@ -304,24 +304,34 @@ protected:
                    QStringLiteral("txtNRC"), nrc);
     }
 
-    // Ctrl+F5: a purchase of `type` into `warehouse` from `supplier`, its
-    // number typed, each line a code, a quantity and a cost; Ctrl+G.
-    void typePurchase(const QString& kind, const QString& warehouse, const QString& supplier, const QString& number,
-                      std::initializer_list<std::pair<const char*, const char*>> lines, const char* cost)
+    // Ctrl+`function`: the document list, "Adicionar", and in its chooser the
+    // type and the warehouse picked by keys; `editor` is the new document's window.
+    void openNewDocument(Qt::Key function, const QString& chooserName, const std::pair<QString, QString>& type,
+                         const std::pair<QString, QString>& warehouse, QWidget*& editor)
     {
         ModalScript opening;
-        opening.then(QStringLiteral("frmModuloTransacciones"), [&](QWidget& chooser) {
-            chooseByKeys(chooser, QStringLiteral("Combo2"), kind);
-            chooseByKeys(chooser, QStringLiteral("Combo1"), warehouse);
+        opening.then(chooserName, [&](QWidget& chooser) {
+            chooseByKeys(chooser, type.first, type.second);
+            chooseByKeys(chooser, warehouse.first, warehouse.second);
             key(Qt::Key_Return);
         });
-        key(Qt::Key_F5, Qt::ControlModifier);
+        key(function, Qt::ControlModifier);
         QWidget* list = activeChild();
         ASSERT_NE(list, nullptr);
         pressByKeys(*list, QStringLiteral("Adicionar"));
         ASSERT_EQ(opening.pending(), QStringList());
         settle(*window);
-        QWidget* editor = activeChild();
+        editor = activeChild();
+    }
+
+    // Ctrl+F5: a purchase of `type` into `warehouse` from `supplier`, its
+    // number typed, each line a code, a quantity and a cost; Ctrl+G.
+    void typePurchase(const QString& kind, const QString& warehouse, const QString& supplier, const QString& number,
+                      std::initializer_list<std::pair<const char*, const char*>> lines, const char* cost)
+    {
+        QWidget* editor = nullptr;
+        openNewDocument(Qt::Key_F5, QStringLiteral("frmModuloTransacciones"), {QStringLiteral("Combo2"), kind},
+                        {QStringLiteral("Combo1"), warehouse}, editor);
         ASSERT_NE(editor, nullptr);
         tabTo(*editor, QStringLiteral("txtDocumento"));
         type(number);
@@ -342,19 +352,9 @@ protected:
     void typeSale(const QString& kind, const QString& warehouse, const QString& customer,
                   std::initializer_list<std::pair<const char*, const char*>> lines)
     {
-        ModalScript opening;
-        opening.then(QStringLiteral("frmModuloVentas"), [&](QWidget& chooser) {
-            chooseByKeys(chooser, QStringLiteral("Combo3"), kind);
-            chooseByKeys(chooser, QStringLiteral("Combo2"), warehouse);
-            key(Qt::Key_Return);
-        });
-        key(Qt::Key_F3, Qt::ControlModifier);
-        QWidget* list = activeChild();
-        ASSERT_NE(list, nullptr);
-        pressByKeys(*list, QStringLiteral("Adicionar"));
-        ASSERT_EQ(opening.pending(), QStringList());
-        settle(*window);
-        QWidget* editor = activeChild();
+        QWidget* editor = nullptr;
+        openNewDocument(Qt::Key_F3, QStringLiteral("frmModuloVentas"), {QStringLiteral("Combo3"), kind},
+                        {QStringLiteral("Combo2"), warehouse}, editor);
         ASSERT_NE(editor, nullptr);
         tabTo(*editor, QStringLiteral("cmbFormaPago"));
         key(Qt::Key_Down);  // on credit
