@@ -35,6 +35,19 @@ struct BenchCompany {
             fail("the company has no year of this calendar year");
     }
 
+    // The year after the working one, made (`carryMasters`: with the working
+    // year's catalogs) and opened.
+    std::shared_ptr<clsAnno> openNextYear(bool carryMasters) const
+    {
+        const QString next = QString::number(year->Year() + 1);
+        company->Annos()->CreateAnnos(path, next, *company->Connection(), carryMasters);
+        std::shared_ptr<clsAnno> opened =
+            company->Annos()->OpenAnnos(path, next, company->ConnectionString(), company->User());
+        if (!opened)
+            fail("the next year did not open");
+        return opened;
+    }
+
     // Reports the data layer logs stay out of the figures.
     ErrorReporterScope quiet{std::make_shared<RecordingErrorReporter>()};
     test::TestInstallation installation;

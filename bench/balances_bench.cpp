@@ -393,17 +393,6 @@ double yearQuery(db::Connection& year)
 }
 
 // The next working year, made and opened beside the measured one.
-std::shared_ptr<clsAnno> openNextYear(bench::BenchCompany& company)
-{
-    clsEmpresa& owner = *company.company;
-    const QString next = QString::number(thisYear() + 1);
-    owner.Annos()->CreateAnnos(company.path, next, *owner.Connection(), false);
-    std::shared_ptr<clsAnno> year = owner.Annos()->OpenAnnos(company.path, next, owner.ConnectionString(), owner.User());
-    if (!year)
-        fail("the next year did not open");
-    return year;
-}
-
 double closeAndOpen(clsAnno& year, clsAnno& next)
 {
     clsPartidas& journal = journalOf(year);
@@ -530,7 +519,7 @@ int main(int argc, char** argv)
     bench::BenchCompany company;
     db::Connection& file = *company.year->Connection();
     writeChart(file);
-    const std::shared_ptr<clsAnno> next = openNextYear(company);
+    const std::shared_ptr<clsAnno> next = company.openNextYear(false);
     std::printf("balances_bench: %d detail accounts, entries of three lines, encrypted, on disk\n", DetailAccounts);
     int serial = 0;
     qint64 filled = 0;

@@ -337,17 +337,6 @@ double bareArticlesClose(sqlite3* db)
 }
 
 // The next working year, made with the year's masters and opened beside it.
-std::shared_ptr<clsAnno> openNextYear(bench::BenchCompany& bench)
-{
-    clsEmpresa& company = *bench.company;
-    const QString next = QString::number(bench.year->Year() + 1);
-    company.Annos()->CreateAnnos(bench.path, next, *company.Connection(), true);
-    std::shared_ptr<clsAnno> year = company.Annos()->OpenAnnos(bench.path, next, company.ConnectionString(), company.User());
-    if (!year)
-        fail("the next year did not open");
-    return year;
-}
-
 QList<QByteArray> columnsOf(sqlite3* db, const QByteArray& table)
 {
     QList<QByteArray> names;
@@ -559,7 +548,7 @@ int main(int argc, char** argv)
     bench::BenchCompany bench;
     db::Connection& yearFile = *bench.year->Connection();
     writeMasters(yearFile);
-    const std::shared_ptr<clsAnno> next = openNextYear(bench);
+    const std::shared_ptr<clsAnno> next = bench.openNextYear(true);
     std::printf("periods_bench: credit purchases and sales, receipts, %d articles, encrypted, on disk\n", Articles);
     qint64 filled = 0;
     int second = 0;
