@@ -12,6 +12,7 @@
 #include "runtime/NvError.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -172,6 +173,16 @@ void CatalogEditor::codeLeft(bool& cancel)
 bool CatalogEditor::ownsEnterAndEsc(QWidget* focus) const
 {
     return !qobject_cast<QRadioButton*>(focus);
+}
+
+// The page's own first field, as a click on its tab gives; a page whose field
+// is closed now gives its first open control.
+void CatalogEditor::pageTurned(QTabWidget& pages)
+{
+    selectTab(pages.currentIndex());
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->isVisible() || !pages.currentWidget()->isAncestorOf(focus))
+        EditorFrame::pageTurned(pages);
 }
 
 void CatalogEditor::keyPressEvent(QKeyEvent* event)

@@ -80,6 +80,7 @@ protected:
     bool storeRecord(const std::function<void(QList<QComboBox*>& extended)>& store);
 
     bool ownsEnterAndEsc(QWidget* focus) const override;
+    void pageTurned(QTabWidget& pages) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

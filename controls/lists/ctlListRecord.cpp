@@ -2,6 +2,7 @@
 
 #include "runtime/NvError.h"
 #include "controls/lists/ctlMenu.h"
+#include "controls/widgets/TabKeys.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/UntrustedSqlScope.h"
@@ -64,6 +65,8 @@ ctlListRecord::ctlListRecord(QWidget* parent) : RecordListBase(parent)
         lower->setTabData(at, QStringLiteral("Tab") + QString::fromLatin1(month));
     }
     placeStrips(m_strips[0].bar, m_strips[1].bar);
+    // The months are the strip a person goes through: Ctrl+Tab and Ctrl+PgDn turn them.
+    addTabSwitchKeys(*lower, *this);
     for (int i = 0; i < 2; ++i)
         connect(m_strips[size_t(i)].bar, &QTabBar::currentChanged, this,
                 [this, i] { guarded([this, i] { selectTab(i); }); });

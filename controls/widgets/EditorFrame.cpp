@@ -1,6 +1,7 @@
 #include "controls/widgets/EditorFrame.h"
 
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
 
@@ -15,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace nv {
 
@@ -86,6 +89,7 @@ QMdiSubWindow* EditorFrame::subWindow() const
 void EditorFrame::showCentred()
 {
     trackChanges();
+    addTabStripKeys();
     QWidget* frame = m_sub ? static_cast<QWidget*>(m_sub) : this;
     if (m_sub && m_sub->mdiArea()) {
         m_sub->adjustSize();
@@ -124,6 +128,39 @@ void EditorFrame::focusFirstControl()
             return;
         }
     }
+}
+
+// Once, at the first showing: the derived window has built its controls by then.
+void EditorFrame::addTabStripKeys()
+{
+    if (m_tabStripKeys)
+        return;
+    m_tabStripKeys = true;
+    if (auto* pages = findChild<QTabWidget*>()) {
+        addTabSwitchKeys(*pages->tabBar(), *this, [this, pages] { pageTurned(*pages); });
+        return;
+    }
+    for (QTabBar* strip : findChildren<QTabBar*>()) {
+        if (!qobject_cast<QTabWidget*>(strip->parentWidget())) {
+            addTabSwitchKeys(*strip, *this);
+            return;
+        }
+    }
+}
+
+void EditorFrame::pageTurned(QTabWidget& pages)
+{
+    QWidget* page = pages.currentWidget();
+    if (!page)
+        return;
+    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(page)
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    pages.tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 bool EditorFrame::isShown() const

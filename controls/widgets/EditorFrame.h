@@ -11,6 +11,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTabWidget;
 
 namespace nv {
 
@@ -63,6 +64,9 @@ private:
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
 // - The close box does what Esc does; the window stays alive, hidden.
+// - A window with a tab strip switches it with Ctrl+Tab and Ctrl+PgDn (next),
+//   Ctrl+Shift+Tab and Ctrl+PgUp (previous); without one, Ctrl+Tab stays the
+//   main window's key for its child windows.
 // Changes typed by the user mark the window dirty; changes the window makes
 // itself inside a `Loading` scope do not. Saving and reopening clear the mark.
 class EditorFrame : public QWidget {
@@ -131,6 +135,9 @@ protected:
     virtual void windowKey(QKeyEvent* event);
     // Called when the user chose to throw away the unsaved work.
     virtual void discard() {}
+    // The keys brought another page of the window's tab strip to the front:
+    // the focus goes to its first control (to the strip when it has none).
+    virtual void pageTurned(QTabWidget& pages);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,12 +151,14 @@ private:
     bool belongsHere(QObject* object) const;
     void focusFirstControl();
     void moveToNextControl();
+    void addTabStripKeys();
     void returnToCaller(bool takeFocus);
 
     QMdiSubWindow* m_sub = nullptr;
     QPointer<QMdiSubWindow> m_cameFrom;
     bool m_dirty = false;
     bool m_loading = false;
+    bool m_tabStripKeys = false;
 };
 
 }  // namespace nv

@@ -9,23 +9,24 @@ namespace nv {
 
 namespace {
 
-void stepTab(QTabBar& tabs, int step)
+bool stepTab(QTabBar& tabs, int step)
 {
     const int count = tabs.count();
     if (count < 2)
-        return;
+        return false;
     for (int at = tabs.currentIndex(), tries = 0; tries < count; ++tries) {
         at = (at + step + count) % count;
         if (tabs.isTabEnabled(at) && tabs.isTabVisible(at)) {
             tabs.setCurrentIndex(at);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
 
-void addTabSwitchKeys(QTabBar& tabs, QWidget& window)
+void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned)
 {
     for (QToolButton* arrow : tabs.findChildren<QToolButton*>())
         arrow->setFocusPolicy(Qt::NoFocus);
@@ -42,7 +43,10 @@ void addTabSwitchKeys(QTabBar& tabs, QWidget& window)
     for (const auto& move : moves) {
         auto* shortcut = new QShortcut(move.keys, &window);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &tabs, [&tabs, step = move.step] { stepTab(tabs, step); });
+        QObject::connect(shortcut, &QShortcut::activated, &tabs, [&tabs, step = move.step, turned] {
+            if (stepTab(tabs, step) && turned)
+                turned();
+        });
     }
 }
 

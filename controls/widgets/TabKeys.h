@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QTabBar;
 class QWidget;
 
@@ -9,6 +11,7 @@ namespace nv {
 // Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the previous
 // one (round the ends), wherever the focus is in `window`; the strip's scroll
 // arrows are for the mouse and take no focus, so Tab never stops on them.
-void addTabSwitchKeys(QTabBar& tabs, QWidget& window);
+// `turned` runs after each switch (a window with pages moves the focus there).
+void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned = {});
 
 }  // namespace nv

@@ -21,7 +21,6 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +28,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -692,32 +690,6 @@ void frmOpenEmpresa::putInForce(const WorkstationValues& values)
     refreshCompanySettings(saved);
 }
 
-bool frmOpenEmpresa::isWindowKey(const QKeyEvent* event) const
-{
-    return isCtrlKey(event, Qt::Key_PageDown) || isCtrlKey(event, Qt::Key_PageUp);
-}
-
-// Ctrl+PgDn and Ctrl+PgUp go to the next and the previous page (the main
-// window's area keeps Ctrl+Tab for its child windows).
-void frmOpenEmpresa::windowKey(QKeyEvent* event)
-{
-    for (QWidget* field = QApplication::focusWidget(); field && isAncestorOf(field); field = field->parentWidget())
-        if (auto* check = dynamic_cast<DepartureCheck*>(field)) {
-            if (!check->allowDeparture())
-                return;
-            break;
-        }
-    const int step = event->key() == Qt::Key_PageDown ? 1 : -1;
-    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + m_tabs->count()) % m_tabs->count());
-    QWidget* current = m_tabs->currentWidget();
-    for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain())
-        if (current->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(current) &&
-            (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
-}
 
 void frmOpenEmpresa::finish()
 {

@@ -52,8 +52,6 @@ public:
 
 protected:
     bool save() override;
-    bool isWindowKey(const QKeyEvent* event) const override;
-    void windowKey(QKeyEvent* event) override;
 
 private:
     void build();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -214,6 +215,66 @@ TEST_F(EditorFrameTest, TheWindowsOwnWritesAreNoChangeOfTheUser)
     editor->name->setFocus();
     type(editor->name, QStringLiteral("s"));
     EXPECT_TRUE(editor->isDirty());
+}
+
+// An editor whose fields stand on three pages; the second page starts with a
+// closed field.
+class PagedEditor : public EditorFrame {
+public:
+    PagedEditor()
+    {
+        auto* layout = new QVBoxLayout(this);
+        pages = new QTabWidget(this);
+        for (const char* caption : {"Generales", "Precios", "Existencias"}) {
+            auto* page = new QWidget;
+            auto* fields = new QVBoxLayout(page);
+            for (int i = 0; i < 2; ++i) {
+                auto* field = new QLineEdit(page);
+                fields->addWidget(field);
+                boxes << field;
+            }
+            pages->addTab(page, QString::fromLatin1(caption));
+        }
+        boxes[2]->setEnabled(false);
+        layout->addWidget(pages);
+    }
+
+    QTabWidget* pages;
+    QList<QLineEdit*> boxes;
+
+protected:
+    bool save() override { return true; }
+};
+
+// Ctrl+Tab is the child windows' key of the main window's area: in an editor
+// with a tab strip it goes through the pages, as Ctrl+PgDn does, and the page
+// shown takes the focus.
+TEST_F(EditorFrameTest, TheTabKeysOfATabbedEditorTurnItsPagesNotTheChildWindows)
+{
+    auto* paged = new PagedEditor;
+    paged->attachTo(area);
+    paged->showCentred();
+    QCoreApplication::processEvents();
+    paged->boxes[0]->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+        int focused;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1, 3},
+        {Qt::Key_Tab, Qt::ControlModifier, 2, 4},
+        {Qt::Key_Tab, Qt::ControlModifier, 0, 0},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, 4},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1, 3},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2, 4},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(paged->pages->currentIndex(), step.page) << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), paged->boxes[step.focused]) << step.key;
+        EXPECT_EQ(area->activeSubWindow(), paged->subWindow()) << step.key;
+    }
 }
 
 }  // namespace
