@@ -5,8 +5,10 @@
 #include "app/shell/WindowPlacement.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
+#include "platform/prompts/Prompter.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,6 +85,9 @@ void BrowserWindow::setStrips(QWidget* above, QWidget* below, QWidget* beside)
         m_grid->addWidget(above, 0, 1);
     if (below)
         m_grid->addWidget(below, 2, 1);
+    // The strip below the list is the one a person goes through (the months).
+    if (auto* tabs = qobject_cast<QTabBar*>(below))
+        addTabSwitchKeys(*tabs, *this);
     if (beside)
         m_grid->addWidget(beside, 1, 0, Qt::AlignTop);
 }
@@ -139,9 +145,15 @@ void BrowserWindow::selectKey(const QString& key)
     m_view->selectKey(key);
 }
 
+bool BrowserWindow::confirmPrint(const QString& question) const
+{
+    return !selectedKeys().isEmpty() && prompter()->askYesNo(question, QString());
+}
+
 void BrowserWindow::showIn(frmMainSystem* main)
 {
     showChildWindow(*this, m_sub, main);
+    focusListOf(*this, *m_view);
 }
 
 bool BrowserWindow::isShown() const

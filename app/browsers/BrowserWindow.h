@@ -47,7 +47,8 @@ public:
     // The buttons of the right column, top to bottom.
     void setButtons(const QList<Button>& buttons);
     QPushButton* button(const QString& name) const;
-    // Widgets placed above, below and at the left of the list (tab strips).
+    // Widgets placed above, below and at the left of the list (tab strips);
+    // Ctrl+Tab and Ctrl+PgDn/PgUp turn the tab strip below.
     void setStrips(QWidget* above, QWidget* below, QWidget* beside = nullptr);
     // The smallest size of the window, in twips.
     void setMinimumTwips(int width, int height);
@@ -63,6 +64,9 @@ public:
     QString selectedKey() const;
     // Selects the row of `key` alone and makes it current.
     void selectKey(const QString& key);
+    // "Imprimir": true when rows are selected and `question` is answered Yes;
+    // with no row there is nothing to print and nothing is asked.
+    bool confirmPrint(const QString& question) const;
 
     // Shows the window as a child window of `main` (placed there once), in front.
     void showIn(frmMainSystem* main);

@@ -4,9 +4,11 @@
 #include "controls/lists/ctlListRecord.h"
 #include "controls/widgets/UiErrors.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,6 +30,16 @@ void showChildWindow(QWidget& window, QPointer<QMdiSubWindow>& sub, frmMainSyste
 bool childWindowShown(const QWidget& window, const QMdiSubWindow* sub)
 {
     return sub ? sub->isVisible() && window.isVisible() : window.isVisible();
+}
+
+void focusListOf(QWidget& window, QWidget& list)
+{
+    const auto take = [shown = QPointer<QWidget>(&window), target = QPointer<QWidget>(&list)] {
+        if (shown && target && target->isVisible() && !shown->isAncestorOf(QApplication::focusWidget()))
+            target->setFocus(Qt::OtherFocusReason);
+    };
+    list.setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, &list, take);
 }
 
 RecordListWindow::RecordListWindow(const QString& name, const QString& caption, QWidget* parent)
@@ -54,7 +66,7 @@ void RecordListWindow::showIn(frmMainSystem* main)
         m_sub->move(std::min(m_sub->x(), area.width() - m_sub->width()),
                     std::min(m_sub->y(), area.height() - m_sub->height()));
     }
-    m_list->listView()->setFocus();
+    focusListOf(*this, *m_list->listView());
 }
 
 void RecordListWindow::closeWindow()

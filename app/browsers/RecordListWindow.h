@@ -16,6 +16,9 @@ class frmMainSystem;
 // `sub`), in front; without a main window it shows on its own.
 void showChildWindow(QWidget& window, QPointer<QMdiSubWindow>& sub, frmMainSystem* main);
 bool childWindowShown(const QWidget& window, const QMdiSubWindow* sub);
+// The list of a list window takes the focus as the window opens, and again
+// once the menu that opened it has given the focus back to where it was.
+void focusListOf(QWidget& window, QWidget& list);
 
 // The frame of the list windows on the record list: the window holds the one
 // list `ctlListRecord1`; its "Cerrar" command and Esc close the window.

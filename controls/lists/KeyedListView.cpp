@@ -28,6 +28,14 @@ KeyedListView::KeyedListView(QWidget* parent) : QTreeView(parent), m_rows(new Li
     connect(m_rows, &QAbstractItemModel::layoutChanged, this, &KeyedListView::applyColumnWidths);
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeyedListView::applyColumnWidths);
     connect(m_rows, &QAbstractItemModel::dataChanged, this, &KeyedListView::applyColumnWidths);
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &KeyedListView::keepCurrentRow);
+    connect(m_rows, &QAbstractItemModel::layoutChanged, this, &KeyedListView::keepCurrentRow);
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeyedListView::keepCurrentRow);
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &KeyedListView::keepCurrentRow);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            m_lastKey = keyAt(current);
+    });
     connect(this, &QTreeView::doubleClicked, this, &KeyedListView::open);
     connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { emit rowClicked(keyAt(index)); });
 }
@@ -130,6 +138,17 @@ void KeyedListView::selectKey(const QString& key)
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void KeyedListView::keepCurrentRow()
+{
+    if (m_rows->rowCount() == 0 || selectionModel()->hasSelection())
+        return;
+    // A removed current row hands the current mark to its neighbour, unselected.
+    const int row = currentIndex().isValid() ? currentIndex().row() : std::max(m_rows->rowOf(m_lastKey), 0);
+    selectionModel()->setCurrentIndex(m_rows->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(currentIndex());
+}
+
 void KeyedListView::open(const QModelIndex& index)
 {
     const QString key = keyAt(index);
@@ -144,6 +163,15 @@ void KeyedListView::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
         open(currentIndex());
+        event->accept();
+        return;
+    }
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+                         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        const QRect row = visualRect(currentIndex());
+        const QPoint at = row.isValid() ? row.bottomLeft() : QPoint(0, 0);
+        emit contextReleased(viewport()->mapToGlobal(at));
         event->accept();
         return;
     }

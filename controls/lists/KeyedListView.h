@@ -11,7 +11,9 @@ namespace nv {
 // (never narrower than their captions nor than the rows in sight), one sort
 // order for the whole list that a header click flips and then applies (the
 // list starts ascending, so the first click sorts descending), and a row
-// opened by a double click or by Enter.
+// opened by a double click or by Enter. A list with rows always has a current,
+// selected row: the one last current when it is still there, else the first,
+// so that the arrows and Enter work before any click.
 class KeyedListView : public QTreeView {
     Q_OBJECT
 
@@ -40,7 +42,8 @@ signals:
     void rowOpened(const QString& key);
     // A row was clicked.
     void rowClicked(const QString& key);
-    // The right button was released over the list.
+    // The pop-up menu was asked for at `global`: the right button released
+    // over the list, or the Menu key or Shift+F10 at the current row.
     void contextReleased(const QPoint& global);
 
 protected:
@@ -52,10 +55,12 @@ protected:
 private:
     void applyColumnWidths();
     void open(const QModelIndex& index);
+    void keepCurrentRow();
 
     ListRowsModel* m_rows;
     QList<qint32> m_percents;
     Qt::SortOrder m_order = Qt::AscendingOrder;
+    QString m_lastKey;
 };
 
 }  // namespace nv

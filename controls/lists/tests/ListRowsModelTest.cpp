@@ -2,8 +2,11 @@
 
 #include "controls/lists/KeyedListView.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,51 @@ TEST(KeyedListViewColumns, NoColumnIsNarrowerThanTheRowsInSight)
     }
     view.resize(900, 300);
     EXPECT_GE(view.header()->sectionSize(0), view.fontMetrics().horizontalAdvance(cells[0])) << "after a resize";
+}
+
+std::vector<ListRow> rowsOf(const QStringList& keys)
+{
+    std::vector<ListRow> rows;
+    for (const QString& key : keys)
+        rows.push_back({key, {key}, false, false});
+    return rows;
+}
+
+// A list with rows has a current, selected row before any click: the arrows,
+// Enter and the commands on the selection work at once. A refill keeps the
+// row last current when it is still there; the Menu key and Shift+F10 ask for
+// the pop-up menu at the current row.
+TEST(KeyedListViewRows, AListWithRowsHasItsFirstOrLastUsedRowCurrentAndSelected)
+{
+    KeyedListView view;
+    view.setColumns({{{}, QStringLiteral("Codigo"), 100, 0}});
+    view.resize(300, 200);
+    view.show();
+    EXPECT_EQ(view.selectedKey(), QString()) << "an empty list selects nothing";
+    view.rows().setRows(rowsOf({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(view.selectedKey(), QStringLiteral("a"));
+    EXPECT_EQ(view.selectedKeys(), QStringList{QStringLiteral("a")});
+
+    view.setFocus();
+    QApplication::setActiveWindow(&view);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(view.selectedKey(), QStringLiteral("b"));
+    QSignalSpy opened(&view, &KeyedListView::rowOpened);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().front().toString(), QStringLiteral("b"));
+
+    view.rows().setRows(rowsOf({QStringLiteral("c"), QStringLiteral("b")}));
+    EXPECT_EQ(view.selectedKey(), QStringLiteral("b")) << "the row last used";
+    view.rows().setRows(rowsOf({QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(view.selectedKey(), QStringLiteral("x")) << "else the first";
+    view.rows().removeRowOf(QStringLiteral("x"));
+    EXPECT_EQ(view.selectedKey(), QStringLiteral("y")) << "a removed row hands over to its neighbour";
+
+    QSignalSpy asked(&view, &KeyedListView::contextReleased);
+    QTest::keyClick(&view, Qt::Key_Menu);
+    QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(asked.size(), 2);
 }
 
 }  // namespace
