@@ -293,7 +293,7 @@ void frmListPartidaContable::Totalizar()
 
 void frmListPartidaContable::PrintDocument()
 {
-    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir?"), QString()))
+    if (!confirmPrint(QStringLiteral("Esta seguro de imprimir?")))
         return;
     runEntryReport(2);
 }

@@ -476,7 +476,7 @@ void frmListTransaccion::Totalizar()
 
 void frmListTransaccion::PrintDocument()
 {
-    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir"), QString()))
+    if (!confirmPrint(QStringLiteral("Esta seguro de imprimir")))
         return;
     DocumentEditor* bound = nullptr;
     bool asked = false;

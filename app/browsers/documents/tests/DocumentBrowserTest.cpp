@@ -548,6 +548,13 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     env.prompter->thenAnswer(Prompter::Answer::No);
     list->PrintDocument();
     EXPECT_TRUE(editor->calls.isEmpty());
+
+    // With no document selected there is nothing to print, and nothing is asked.
+    env.prompter->clear();
+    list->listView()->clearSelection();
+    list->PrintDocument();
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_TRUE(editor->calls.isEmpty());
 }
 
 // "Vista previa" shows every selected document's form in the preview, without

@@ -160,7 +160,7 @@ void frmListFacturacionCargo::Anular()
 
 void frmListFacturacionCargo::PrintDocument()
 {
-    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de imprimir"), QString()))
+    if (!confirmPrint(QStringLiteral("Esta seguro de imprimir")))
         return;
     printSelected();
 }
