@@ -309,8 +309,10 @@ const QList<ToolbarEntry>& toolbarEntries()
         {QStringLiteral("Adicionar"), QStringLiteral("Nuevo"), QStringLiteral("New")},
         {QStringLiteral("Abrir"), QStringLiteral("Abrir"), QStringLiteral("Open")},
         {QStringLiteral("Eliminar"), {}, QStringLiteral("Delete")},
-        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QStringLiteral("Print")},
-        {QStringLiteral("Vista previa"), QStringLiteral("Vista Previa"), QStringLiteral("Preview")},
+        // The list windows' printing has no other key.
+        {QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), QStringLiteral("Print"), false, QStringLiteral("Ctrl+P")},
+        {QStringLiteral("Vista previa"), QStringLiteral("Vista Previa"), QStringLiteral("Preview"), false,
+         QStringLiteral("Ctrl+Shift+P")},
         {{}, {}, {}, true},
         {QStringLiteral("Copiar"), QStringLiteral("Copiar una seleccion"), QStringLiteral("Copy")},
         {QStringLiteral("Pegar"), QStringLiteral("Pegar"), QStringLiteral("Paste")},

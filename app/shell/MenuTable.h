@@ -39,12 +39,14 @@ struct MenuEntry {
 
 const QList<MenuEntry>& menuEntries();
 
-// One button of the toolbar, by its key; an empty word does nothing.
+// One button of the toolbar, by its key; an empty word does nothing. A
+// shortcut makes the button reachable from the keyboard.
 struct ToolbarEntry {
     QString key;
     QString toolTip;
     QString word;
     bool separator = false;
+    QString shortcut = {};
 };
 
 const QList<ToolbarEntry>& toolbarEntries();

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -148,6 +149,8 @@ void frmMainSystem::buildBars()
         QAction* button = m_toolbar->addAction(commandIcon(installPaths(), entry.key), entry.key);
         button->setObjectName(entry.key);
         button->setToolTip(entry.toolTip);
+        if (!entry.shortcut.isEmpty())
+            button->setShortcut(QKeySequence(entry.shortcut));
         m_buttons.insert(entry.key, button);
         const QString word = entry.word;
         if (!word.isEmpty())
