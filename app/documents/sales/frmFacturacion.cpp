@@ -255,8 +255,8 @@ void frmFacturacion::buildGrid()
         {u"            Nombre Articulo", 50, u"", 2700, 0},
         {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
         {u"%Dscto   ", 0, u"##0.00", 750, 1},
-        // Prices keep the digits typed.
-        {u"Precio          ", 16, u"General Number", 1200, 1},
+        // Prices show grouped with two decimals at least, and keep every digit typed.
+        {u"Precio          ", 16, u"###,###,##0.00#############", 1200, 1},
         {u"Total          ", 16, u"###,###,##0.00", 1200, 1},
         {u"", 1, u"", 0, 0},
     };

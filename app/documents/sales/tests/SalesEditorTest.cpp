@@ -653,6 +653,11 @@ TEST_F(SalesEditorTest, CtrlSixTakesAPreviousPriceAndCtrlInsertEditsTheCellText)
     cell(1);
     key(Qt::Key_6, Qt::ControlModifier);
     EXPECT_EQ(amounts::priceOf(grid.textmatrix(1, 6)).toString(), QStringLiteral("1234.5"));
+    // Shown as an amount, and a price of more decimals keeps every one.
+    EXPECT_EQ(grid.textmatrix(1, 6), QStringLiteral("1,234.50"));
+    EXPECT_EQ(typedPrice, QStringLiteral("150.00"));
+    grid.setTextmatrix(1, 6, QStringLiteral("8.849557522"));
+    EXPECT_EQ(grid.textmatrix(1, 6), QStringLiteral("8.849557522"));
 
     cell(2);
     key(Qt::Key_Insert, Qt::ControlModifier);
