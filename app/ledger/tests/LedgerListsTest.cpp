@@ -130,8 +130,13 @@ TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
     EXPECT_EQ(journalList->editor()->windowTitle(), QStringLiteral("ADICION"));
     journalList->editor()->hideWindow();
 
-    // Printing the selected entries asks first; answered No, nothing is printed.
+    // With no entry there is nothing to print, and nothing is asked. Printing
+    // the selected entries asks first; answered No, nothing is printed.
     window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(journalList->parentWidget()));
+    window->RouteCommand(QStringLiteral("Print"));
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    addEntry(QStringLiteral("1"), QDate::currentDate(), QStringLiteral("pago"), "10");
+    ASSERT_EQ(journalList->selectedKeys().size(), 1);
     window->RouteCommand(QStringLiteral("Print"));
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de imprimir?")});
 
