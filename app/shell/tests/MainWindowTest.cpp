@@ -56,7 +56,11 @@ public:
     void Paste() override {}
     void Filter() override {}
     void Totalizar() override {}
-    void PrintDocument() override {}
+    void PrintDocument() override { calls << QStringLiteral("PrintDocument"); }
+    bool hasPreviewDocument() const override { return true; }
+    void PreviewDocument() override { calls << QStringLiteral("PreviewDocument"); }
+
+    QStringList calls;
 };
 
 // An editor holding an entry not yet saved, whose user cancels every close.
@@ -273,6 +277,23 @@ TEST_F(MainWindow, TheEditItemsServeListWindowsAndStepAsideForEditors)
     area->setActiveSubWindow(list);
     EXPECT_TRUE(item("mnuEditBorrar")->isEnabled());
     EXPECT_TRUE(window->toolbarButton(QStringLiteral("Copiar"))->isEnabled());
+}
+
+// The toolbar's "Imprimir" and "Vista previa" have keys: a list window's
+// printing is reachable without the mouse.
+TEST_F(MainWindow, CtrlPPrintsAndCtrlShiftPPreviewsTheActiveList)
+{
+    open(env.makeCompany(QStringLiteral("Primera.nv1")));
+    auto* stub = new ListStub;
+    stub->setFocusPolicy(Qt::StrongFocus);
+    QMdiSubWindow* list = window->addChildWindow(stub);
+    list->show();
+    window->mdiArea()->setActiveSubWindow(list);
+    QApplication::setActiveWindow(window.get());
+    stub->setFocus();
+    QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(stub->calls, (QStringList{QStringLiteral("PrintDocument"), QStringLiteral("PreviewDocument")}));
 }
 
 TEST_F(MainWindow, KeysOfDisabledMenusDoNothingAndTheCalculatorHasItsKey)
