@@ -252,11 +252,12 @@ void frmFacturacion::buildGrid()
         {u"", 0, u"", 0, 0},
         {u"Codigo", ArticleCodeWidth, u"", 1400, 0},
         {u"Referencia", 500, u"", 1000, 0},
-        {u"            Nombre Articulo", 50, u"", 2700, 0},
+        {u"            Nombre Articulo", 50, u"", 2300, 0},
         {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
         {u"%Dscto   ", 0, u"##0.00", 750, 1},
-        // Prices show grouped with two decimals at least, and keep every digit typed.
-        {u"Precio          ", 16, u"###,###,##0.00#############", 1200, 1},
+        // Prices show grouped with two decimals at least, and keep every digit typed; the
+        // grouping needs room that the name gives.
+        {u"Precio          ", 16, u"###,###,##0.00#############", 1600, 1},
         {u"Total          ", 16, u"###,###,##0.00", 1200, 1},
         {u"", 1, u"", 0, 0},
     };
