@@ -2,6 +2,7 @@
 
 #include "app/shell/WorkingPeriod.h"
 #include "controls/widgets/DateBox.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 
 #include <QCheckBox>
@@ -49,6 +50,7 @@ frmdlgFilter::frmdlgFilter(QWidget* parent) : QDialog(parent), m_tabStrip(new QT
     m_tabStrip->setObjectName(QStringLiteral("TabStrip1"));
     m_tabStrip->addTab(buildTab(0), QStringLiteral("Filtro 1"));
     m_tabStrip->addTab(buildTab(1), QStringLiteral("Filtro 2"));
+    addPageSwitchKeys(*m_tabStrip, *this);
 
     auto* ok = new QPushButton(QStringLiteral("Aceptar"), this);
     ok->setObjectName(QStringLiteral("OKButton"));

@@ -4,6 +4,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/NvError.h"
 #include "library/clsLibraryXML.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
@@ -74,6 +75,7 @@ ctlFilter::ctlFilter(QWidget* parent) : QWidget(parent)
     m_tabWidget->setObjectName(QStringLiteral("TabStrip1"));
     buildTab(0);
     buildTab(1);
+    addPageSwitchKeys(*m_tabWidget, *this);
     m_ok = new QPushButton(QStringLiteral("Aceptar"), this);
     m_ok->setObjectName(QStringLiteral("OKButton"));
     m_cancel = new QPushButton(QStringLiteral("Cerrar"), this);

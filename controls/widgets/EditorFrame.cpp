@@ -150,17 +150,7 @@ void EditorFrame::addTabStripKeys()
 
 void EditorFrame::pageTurned(QTabWidget& pages)
 {
-    QWidget* page = pages.currentWidget();
-    if (!page)
-        return;
-    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
-        if (page->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(page)
-            && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    pages.tabBar()->setFocus(Qt::TabFocusReason);
+    focusPage(pages);
 }
 
 bool EditorFrame::isShown() const

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace nv {
@@ -48,6 +49,26 @@ void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turn
                 turned();
         });
     }
+}
+
+void addPageSwitchKeys(QTabWidget& pages, QWidget& window)
+{
+    addTabSwitchKeys(*pages.tabBar(), window, [&pages] { focusPage(pages); });
+}
+
+void focusPage(QTabWidget& pages)
+{
+    QWidget* page = pages.currentWidget();
+    if (!page)
+        return;
+    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isEnabled() && next->isVisibleTo(page)
+            && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    pages.tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace nv

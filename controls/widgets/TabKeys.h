@@ -3,6 +3,7 @@
 #include <functional>
 
 class QTabBar;
+class QTabWidget;
 class QWidget;
 
 namespace nv {
@@ -13,5 +14,10 @@ namespace nv {
 // arrows are for the mouse and take no focus, so Tab never stops on them.
 // `turned` runs after each switch (a window with pages moves the focus there).
 void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned = {});
+// The same keys for a strip with pages: the page brought to the front takes
+// the focus, as `focusPage` gives it.
+void addPageSwitchKeys(QTabWidget& pages, QWidget& window);
+// The focus on the first control of the page in front (on the strip when it has none).
+void focusPage(QTabWidget& pages);
 
 }  // namespace nv

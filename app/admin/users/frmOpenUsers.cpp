@@ -2,6 +2,7 @@
 
 #include "app/admin/users/RestrictableActions.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/TabKeys.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
@@ -122,6 +123,7 @@ frmOpenUsers::frmOpenUsers(QWidget* parent)
     m_tabStrip1->addTab(general, QStringLiteral("Generales"));
     m_tabStrip1->addTab(makeMovesPage(QStringLiteral("Frame5"), m_options), QStringLiteral("Opciones Restingidas"));
     m_tabStrip1->addTab(makeMovesPage(QStringLiteral("Frame6"), m_tasks), QStringLiteral("Tareas Restrigidas"));
+    addPageSwitchKeys(*m_tabStrip1, *this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(save);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -49,6 +50,39 @@ TEST(TabKeys, CtrlTabAndCtrlPageKeysSwitchTheTabsFromTheListBelow)
     }
     for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
         EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+// A dialog's pages: Ctrl+PgDn and Ctrl+Tab bring the next page with the
+// focus on its first open field, Ctrl+PgUp the previous one.
+TEST(TabKeys, APageBroughtToTheFrontTakesTheFocus)
+{
+    QWidget dialog;
+    auto* pages = new QTabWidget(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(pages);
+    QList<QLineEdit*> fields;
+    for (const char* caption : {"Generales", "Opciones"}) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        for (int i = 0; i < 2; ++i) {
+            fields << new QLineEdit(page);
+            layout->addWidget(fields.back());
+        }
+        pages->addTab(page, QString::fromLatin1(caption));
+    }
+    fields[2]->setEnabled(false);
+    addPageSwitchKeys(*pages, dialog);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    fields[1]->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), fields[3]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fields[3]);
 }
 
 }  // namespace
