@@ -34,12 +34,17 @@ bool childWindowShown(const QWidget& window, const QMdiSubWindow* sub)
 
 void focusListOf(QWidget& window, QWidget& list)
 {
-    const auto take = [shown = QPointer<QWidget>(&window), target = QPointer<QWidget>(&list)] {
-        if (shown && target && target->isVisible() && !shown->isAncestorOf(QApplication::focusWidget()))
-            target->setFocus(Qt::OtherFocusReason);
-    };
     list.setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, &list, take);
+    // Again once the menu has given the focus back, unless another window came to the front meanwhile.
+    QTimer::singleShot(0, &list, [shown = QPointer<QWidget>(&window), target = QPointer<QWidget>(&list)] {
+        if (!shown || !target || !target->isVisible() || QApplication::activeModalWidget()
+            || shown->isAncestorOf(QApplication::focusWidget()))
+            return;
+        const auto* sub = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
+        if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub)
+            return;
+        target->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 RecordListWindow::RecordListWindow(const QString& name, const QString& caption, QWidget* parent)

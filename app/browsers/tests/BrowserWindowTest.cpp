@@ -145,6 +145,9 @@ TEST(BrowserWindow, SelectionIsReadInTheListsOrderAndButtonsAct)
     list.rows().setRows({{QStringLiteral("i1"), {QStringLiteral("1")}},
                          {QStringLiteral("i2"), {QStringLiteral("2")}},
                          {QStringLiteral("i3"), {QStringLiteral("3")}}});
+    // A filled list has its first row selected; with none selected, "Abrir" has no row.
+    EXPECT_EQ(list.selectedKey(), QStringLiteral("i1"));
+    list.listView()->clearSelection();
     EXPECT_EQ(list.selectedKey(), QString());
     list.button(QStringLiteral("Command2"))->click();
     EXPECT_EQ(list.edited, QStringList{QString()});
