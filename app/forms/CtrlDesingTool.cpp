@@ -57,6 +57,16 @@ QCursor itemCursor(CanvasModel::Pointer pointer)
     }
 }
 
+// A light tint of the selection colour, so that every kind's text colour stays readable on it.
+QColor selectedBackground(const QPalette& palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor paper = palette.color(QPalette::Base);
+    const auto mix = [](int tint, int base) { return (tint * 2 + base * 3) / 5; };
+    return QColor(mix(highlight.red(), paper.red()), mix(highlight.green(), paper.green()),
+                  mix(highlight.blue(), paper.blue()));
+}
+
 int shiftMask(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -212,7 +222,7 @@ void CtrlDesingTool::paintEvent(QPaintEvent*)
         switch (item.background) {
         case CanvasModel::Background::Template: painter.fillRect(box, palette().color(QPalette::Button)); break;
         case CanvasModel::Background::Window: painter.fillRect(box, palette().color(QPalette::Base)); break;
-        case CanvasModel::Background::Selected: painter.fillRect(box, palette().color(QPalette::Highlight)); break;
+        case CanvasModel::Background::Selected: painter.fillRect(box, selectedBackground(palette())); break;
         }
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
@@ -317,8 +327,8 @@ bool CtrlDesingTool::isItemKey(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Insert:
-    case Qt::Key_F2:
-    case Qt::Key_Delete: return modifiers == Qt::NoModifier;
+    case Qt::Key_F2: return modifiers == Qt::NoModifier;
+    case Qt::Key_Delete: return true;  // as ever, whatever the modifiers
     default: return false;
     }
 }
