@@ -33,6 +33,8 @@ class Road : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The roads print to PDF files: no print server is reached, whatever the machine offers.
+        qputenv("CUPS_SERVER", QByteArray("/nonexistent/road-cups.sock"));
         test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
         ASSERT_FALSE(HasFatalFailure());
         registerProgramWindows();
