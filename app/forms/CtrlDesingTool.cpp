@@ -57,6 +57,16 @@ QCursor itemCursor(CanvasModel::Pointer pointer)
     }
 }
 
+// A light tint of the selection colour, so that every kind's text colour stays readable on it.
+QColor selectedBackground(const QPalette& palette)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor paper = palette.color(QPalette::Base);
+    const auto mix = [](int tint, int base) { return (tint * 2 + base * 3) / 5; };
+    return QColor(mix(highlight.red(), paper.red()), mix(highlight.green(), paper.green()),
+                  mix(highlight.blue(), paper.blue()));
+}
+
 int shiftMask(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
@@ -212,7 +222,7 @@ void CtrlDesingTool::paintEvent(QPaintEvent*)
         switch (item.background) {
         case CanvasModel::Background::Template: painter.fillRect(box, palette().color(QPalette::Button)); break;
         case CanvasModel::Background::Window: painter.fillRect(box, palette().color(QPalette::Base)); break;
-        case CanvasModel::Background::Selected: painter.fillRect(box, palette().color(QPalette::Highlight)); break;
+        case CanvasModel::Background::Selected: painter.fillRect(box, selectedBackground(palette())); break;
         }
         painter.setPen(palette().color(QPalette::Shadow));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
@@ -224,6 +234,11 @@ void CtrlDesingTool::paintEvent(QPaintEvent*)
         font.setItalic(item.font.italic);
         painter.setFont(font);
         painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.value);
+    }
+    if (hasFocus()) {  // the keys act here
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 
@@ -289,13 +304,87 @@ void CtrlDesingTool::mouseDoubleClickEvent(QMouseEvent* event)
         editProperties(number);
 }
 
+bool CtrlDesingTool::event(QEvent* event)
+{
+    // The item keys are the canvas's own, whatever shortcut the program gives them elsewhere.
+    if (event->type() == QEvent::ShortcutOverride && isItemKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool CtrlDesingTool::isItemKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return modifiers & Qt::ControlModifier;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Insert:
+    case Qt::Key_F2: return modifiers == Qt::NoModifier;
+    case Qt::Key_Delete: return true;  // as ever, whatever the modifiers
+    default: return false;
+    }
+}
+
 void CtrlDesingTool::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && m_model.deleteCurrent()) {
-        refresh();
+    if (!isItemKey(*event)) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const int current = m_model.currentItem();
+    runReported(CanvasName, [&] {
+        switch (event->key()) {
+        case Qt::Key_Delete:
+            if (m_model.deleteCurrent())
+                refresh();
+            return;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: keyChanged(m_model.selectNext(event->key() == Qt::Key_Backtab || shift)); return;
+        case Qt::Key_Left: keyChanged(shift ? m_model.resizeCurrent(-1, 0) : m_model.moveCurrent(-1, 0)); return;
+        case Qt::Key_Right: keyChanged(shift ? m_model.resizeCurrent(1, 0) : m_model.moveCurrent(1, 0)); return;
+        case Qt::Key_Up: keyChanged(shift ? m_model.resizeCurrent(0, -1) : m_model.moveCurrent(0, -1)); return;
+        case Qt::Key_Down: keyChanged(shift ? m_model.resizeCurrent(0, 1) : m_model.moveCurrent(0, 1)); return;
+        case Qt::Key_Insert:
+            if (m_model.placing())
+                keyChanged(m_model.placeBelowCurrent(m_model.status()));
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_model.placing()) {
+                keyChanged(m_model.placeBelowCurrent(m_model.status()));
+                return;
+            }
+            [[fallthrough]];
+        case Qt::Key_F2:
+            // As a press and a double-click on the item.
+            if (current >= 1 && m_model.selectCurrent()) {
+                refresh();
+                editProperties(current);
+                keyChanged(true);
+            }
+            return;
+        default: return;
+        }
+    });
+}
+
+void CtrlDesingTool::keyChanged(bool changed)
+{
+    if (!changed)
+        return;
+    refresh();
+    const int current = m_model.currentItem();
+    if (current >= 1)
+        emit itemShown(itemRect(current));
 }
 
 frmdlgPropertiesRC& CtrlDesingTool::propertiesDialog()

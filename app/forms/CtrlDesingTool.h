@@ -20,7 +20,11 @@ namespace nv::forms {
 class frmdlgPropertiesRC;
 
 // The designer canvas: one page of a print form drawn at 15 twips a pixel.
-// It paints its model's items and forwards the mouse and the Delete key to it.
+// It paints its model's items and forwards the mouse and the keys to it. The
+// keys: Enter or Insert places an item of the armed kind, Ctrl+Tab and
+// Ctrl+Shift+Tab select the next and previous item (Tab keeps leaving the
+// canvas), arrows move the current item a grid step, Shift+arrows size it,
+// F2 (Enter when no kind is armed) edits its properties, Delete hides it.
 class CtrlDesingTool : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +72,8 @@ signals:
     // The pointer's position on the page in twips.
     void MouseMove(int button, int shift, double x, double y);
     void changed();
+    // An item the keys selected, placed, moved or sized, in canvas pixels.
+    void itemShown(QRect pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,8 +82,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    static bool isItemKey(const QKeyEvent& event);
+    void keyChanged(bool changed);
     QPointF onPage(QPointF pixels) const;
     QPointF withinItem(int number, QPointF pixels) const;
     void editProperties(int number);

@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace nv::forms {
 
 namespace {
@@ -176,6 +178,7 @@ frmDesignTool::frmDesignTool(QWidget* parent) : QDialog(parent)
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     connect(m_close, &QPushButton::clicked, this, &frmDesignTool::reject);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] { save(); });
+    connect(m_canvas, &CtrlDesingTool::itemShown, this, &frmDesignTool::scrollToShow);
     connect(m_canvas, &CtrlDesingTool::MouseMove, this, [this](int, int, double x, double y) {
         m_position->setText(QStringLiteral("Pos %1,%2")
                                 .arg(QString::number(static_cast<float>(x), 'g', 7),
@@ -199,6 +202,8 @@ void frmDesignTool::buildToolbar()
         action->setCheckable(true);
         action->setData(button.kind);
         m_kinds->addAction(action);
+        // Tab reaches the kind buttons and Space toggles them, as on any button.
+        m_toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
         if (button.kind == 6)
             m_toolbar->addSeparator();
     }
@@ -283,6 +288,32 @@ void frmDesignTool::scrollTo()
     const double left = -(m_horizontal->value() * m_scrollStepX) / CtrlDesingTool::TwipsPerPixel;
     const double top = -(m_vertical->value() * m_scrollStepY) / CtrlDesingTool::TwipsPerPixel;
     m_canvas->move(qRound(left) + 1, qRound(top));
+}
+
+namespace {
+
+// The scroll value that brings [from, to) into a view of `view` twips scrolled
+// by `step` twips a unit; the value kept when it already shows.
+int valueToShow(int value, int step, double from, double to, double view)
+{
+    if (step <= 0)
+        return value;
+    if (from < value * step)
+        return static_cast<int>(std::floor(from / step));
+    if (to > value * step + view)
+        return static_cast<int>(std::ceil((to - view) / step));
+    return value;
+}
+
+}  // namespace
+
+void frmDesignTool::scrollToShow(QRect item)
+{
+    const double twips = CtrlDesingTool::TwipsPerPixel;
+    m_vertical->setValue(valueToShow(m_vertical->value(), m_scrollStepY, item.top() * twips,
+                                     (item.bottom() + 1) * twips, m_viewport->height() * twips));
+    m_horizontal->setValue(valueToShow(m_horizontal->value(), m_scrollStepX, item.left() * twips,
+                                       (item.right() + 1) * twips, m_viewport->width() * twips));
 }
 
 bool frmDesignTool::save()

@@ -54,6 +54,8 @@ private:
     void takeTypedSide(QLineEdit* box, bool width);
     void kindToggled(QAction* action);
     void scrollTo();
+    // Scrolls the page until an item the keys reached shows.
+    void scrollToShow(QRect item);
     bool save();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

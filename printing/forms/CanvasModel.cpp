@@ -161,7 +161,7 @@ std::vector<LayoutRow> CanvasModel::rows() const
     return stored;
 }
 
-bool CanvasModel::addObject(qint16 kind)
+bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
 {
     if (m_current == NoItem)
         return false;
@@ -175,8 +175,8 @@ bool CanvasModel::addObject(qint16 kind)
     if (number == NoItem)
         return false;
     Item& placed = m_items[static_cast<size_t>(number)];
-    placed.top = SnapToGrid(m_clickPoint.y());
-    placed.left = SnapToGrid(m_clickPoint.x());
+    placed.top = SnapToGrid(spot.y());
+    placed.left = SnapToGrid(spot.x());
     placed.width = model.width;
     placed.height = model.height;
     placed.font = model.font;
@@ -292,6 +292,98 @@ bool CanvasModel::deleteCurrent()
     m_items[static_cast<size_t>(m_current)].visible = false;
     m_current = NoItem;
     m_modified = true;
+    return true;
+}
+
+namespace {
+
+// The first grid line at or below a coordinate.
+double gridAtOrAfter(double coordinate)
+{
+    return std::ceil(coordinate / GridStep) * GridStep;
+}
+
+}  // namespace
+
+double CanvasModel::bottomOfOverlapping(const QRectF& box) const
+{
+    double bottom = -1;
+    for (int number = 1; number <= highestItem(); ++number) {
+        const Item& other = item(number);
+        if (other.visible && box.intersects(QRectF(other.left, other.top, other.width, other.height)))
+            bottom = std::max(bottom, other.top + other.height);
+    }
+    return bottom;
+}
+
+bool CanvasModel::placeBelowCurrent(qint16 kind)
+{
+    if (m_current == NoItem)
+        return false;
+    const Item& model = item(m_current);
+    QRectF box(SnapToGrid(static_cast<qint32>(roundHalfEven(model.left))), 0, model.width, model.height);
+    box.moveTop(m_current == 0 ? SnapToGrid(static_cast<qint32>(roundHalfEven(model.top)))
+                               : gridAtOrAfter(model.top + model.height));
+    // Down past the items in the way, to the first grid line below them.
+    for (double bottom = bottomOfOverlapping(box); bottom >= 0 && box.top() <= Short; bottom = bottomOfOverlapping(box))
+        box.moveTop(gridAtOrAfter(bottom));
+    if (box.left() > Short || box.top() > Short)
+        return false;
+    return addObjectAt(kind, box.topLeft().toPoint());
+}
+
+bool CanvasModel::selectCurrent()
+{
+    if (m_current < 1 || !item(m_current).visible)
+        return false;
+    select(m_current);
+    return true;
+}
+
+bool CanvasModel::selectNext(bool backwards)
+{
+    const int count = highestItem();
+    const int from = m_current < 1 ? (backwards ? count + 1 : 0) : m_current;
+    for (int step = 1; step <= count; ++step) {
+        const int number = backwards ? (from - step + 2 * count - 1) % count + 1 : (from + step - 1) % count + 1;
+        if (item(number).visible) {
+            select(number);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CanvasModel::moveCurrent(int columns, int rows)
+{
+    if (!selectCurrent())
+        return false;
+    Item& moved = m_items[static_cast<size_t>(m_current)];
+    const auto stepped = [](double coordinate, int steps) {
+        return SnapToGrid(static_cast<qint32>(roundHalfEven(coordinate + steps * GridStep)));
+    };
+    const qint32 left = stepped(moved.left, columns);
+    const qint32 top = stepped(moved.top, rows);
+    if (left < 0 || top < 0 || left > Short || top > Short)
+        return false;
+    m_modified = m_modified || left != moved.left || top != moved.top;
+    moved.left = left;
+    moved.top = top;
+    return true;
+}
+
+bool CanvasModel::resizeCurrent(int widthSteps, int heightSteps)
+{
+    if (!selectCurrent())
+        return false;
+    Item& sized = m_items[static_cast<size_t>(m_current)];
+    const double width = sized.width + widthSteps * GridStep;
+    const double height = sized.height + heightSteps * GridStep;
+    if (width <= 0 || height <= 0 || width > Short || height > Short)
+        return false;
+    m_modified = m_modified || width != sized.width || height != sized.height;
+    sized.width = width;
+    sized.height = height;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "printing/forms/LayoutRow.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -82,7 +83,7 @@ public:
     std::vector<LayoutRow> rows() const;
 
     // Places an item of `kind` at the last click point. False when none is placed.
-    bool addObject(qint16 kind);
+    bool addObject(qint16 kind) { return addObjectAt(kind, m_clickPoint); }
 
     // The page's empty area. A click places an item of the armed kind.
     void pressEmpty(QPointF position);
@@ -98,6 +99,20 @@ public:
     // The Delete key: hides the current item. False when nothing was hidden.
     bool deleteCurrent();
 
+    // The keyboard's equivalents of the mouse. Placing puts an item of `kind` at
+    // the first free grid spot below the current item (the template's spot for
+    // the first) and, as a click does, changes no background.
+    bool placeBelowCurrent(qint16 kind);
+    // The next (or previous) visible item becomes current, selected as by a press.
+    bool selectNext(bool backwards);
+    // The current item moves by whole grid steps and lands on the grid, as a drop
+    // does; a step that would leave the page's top or left edge is refused.
+    bool moveCurrent(int columns, int rows);
+    // The current item's width or height changes by grid steps; never to nought or below.
+    bool resizeCurrent(int widthSteps, int heightSteps);
+    // Selects the current visible item as a press does; false when there is none.
+    bool selectCurrent();
+
     Properties properties(int number) const;
     void setFont(int number, const ItemFont& font);
     void applyProperties(int number, const QString& value, bool grow);
@@ -105,6 +120,9 @@ public:
     void makeCurrent(int number) { m_current = number; }
 
 private:
+    bool addObjectAt(qint16 kind, QPoint spot);
+    // The lowest bottom edge of the visible items `box` overlaps; negative when none.
+    double bottomOfOverlapping(const QRectF& box) const;
     int createItem();
     void select(int number);
     QStringList namesFor(qint32 kind) const;

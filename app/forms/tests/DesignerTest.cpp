@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace nv::forms {
@@ -83,6 +84,22 @@ protected:
         QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
         QTest::mouseMove(&canvas, to);
         QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    }
+
+    // A key to whatever has the focus, as a person types it.
+    static void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, Qt::Key(k), modifiers);
+    }
+
+    // Tab until the focus rests on `target`.
+    static void tabTo(QWidget& target)
+    {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != &target; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &target);
     }
 
     std::vector<LayoutRow> stored() const { return LayoutStore(m_company.company().Database()).load(QStringLiteral("01")); }
@@ -170,6 +187,75 @@ TEST_F(DesignerTest, ItemsArePlacedMovedSizedEditedDeletedStoredAndReopened)
         EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), u"356");
         window.reject();
     }));
+    EXPECT_TRUE(m_reports->reports().isEmpty());
+}
+
+TEST_F(DesignerTest, APersonAtTheKeyboardLaysOutAFormWithoutTheMouse)
+{
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        CtrlDesingTool& canvas = window.canvas();
+        QApplication::setActiveWindow(&window);
+        auto* kinds = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        QWidget* detail = kinds->widgetForAction(window.findChild<QAction*>(QStringLiteral("btnFormula")));
+        tabTo(*detail);
+        key(Qt::Key_Space);
+        EXPECT_EQ(canvas.Status(), 2);
+        tabTo(canvas);
+        key(Qt::Key_Return);
+        ASSERT_EQ(canvas.model().highestItem(), 1);
+        EXPECT_EQ(canvas.model().item(1).value, u"Cantidad");
+
+        // F2 edits the item as a double-click does; Enter in the dialog is "Cerrar".
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmdlgPropertiesRC*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QApplication::setActiveWindow(dialog);
+            auto* names = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            EXPECT_TRUE(QApplication::focusWidget() == names || names->isAncestorOf(QApplication::focusWidget()));
+            key(Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Descripcion"));
+            key(Qt::Key_Return);
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        key(Qt::Key_F2);
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(QApplication::focusWidget(), &canvas) << "the focus comes back to the canvas";
+        EXPECT_EQ(canvas.model().item(1).value, u"Descripcion");
+        EXPECT_EQ(canvas.model().item(1).background, CanvasModel::Background::Selected);
+
+        key(Qt::Key_Insert);  // the next item below, with the same name
+        ASSERT_EQ(canvas.model().highestItem(), 2);
+        EXPECT_EQ(canvas.model().item(2).top, 1440);
+        EXPECT_EQ(canvas.model().item(2).value, u"Descripcion");
+
+        // Ctrl+Shift+Tab goes back to item 1; Tab alone still leaves the canvas.
+        key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(canvas.model().currentItem(), 1);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(canvas.model().item(1).left, 1440);
+        EXPECT_EQ(canvas.model().item(1).height, 405);
+        key(Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), &canvas);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &canvas);
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(canvas.model().currentItem(), 2);
+        key(Qt::Key_Delete);
+        EXPECT_FALSE(canvas.model().item(2).visible);
+
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_FALSE(canvas.model().modified());
+        key(Qt::Key_Escape);  // stored: nothing to ask
+    }));
+    EXPECT_TRUE(m_prompts->asked().isEmpty());
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].valueobj, u"Descripcion");
+    EXPECT_EQ(rows[0].linetype, KindDetail);
+    EXPECT_EQ(QPointF(rows[0].left, rows[0].top), QPointF(1440, 1080));
+    EXPECT_EQ(rows[0].height, 405);
     EXPECT_TRUE(m_reports->reports().isEmpty());
 }
 

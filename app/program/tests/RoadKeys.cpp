@@ -244,8 +244,9 @@ void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const Q
         road::type(text);
         key(Qt::Key_Tab);
     }
-    prompter.thenAnswer(Prompter::Answer::Yes);
+    const qsizetype told = prompter.texts().size();
     key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(prompter.texts().mid(told), QStringList()) << "a receipt is saved without a question";
 }
 
 }  // namespace nv::road

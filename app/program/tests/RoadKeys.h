@@ -82,7 +82,7 @@ QString pdfText(const QString& pdf);
 // Movimientos > Efectivo, "Adicionar" on the first cash box and the
 // receivables concept `flow` ("02 Cobros"): the receipt's grid takes the
 // sales document of type `documentType` and number `number`, paying `amount` (empty:
-// the whole balance left), and Ctrl+G saves it, the question answered yes.
+// the whole balance left), and Ctrl+G saves it without a question.
 void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
                    const QString& number, const QString& amount);
 

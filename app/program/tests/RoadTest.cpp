@@ -10,6 +10,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,8 @@ class Road : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The roads print to PDF files: no print server is reached, whatever the machine offers.
+        qputenv("CUPS_SERVER", QByteArray("/nonexistent/road-cups.sock"));
         test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
         ASSERT_FALSE(HasFatalFailure());
         registerProgramWindows();
@@ -248,6 +253,8 @@ protected:
                                 tick(dialog, {"chkVentas", "chkCXC", "chkInventarios", "chkImpuestos"});
                                 tabTo(dialog, QStringLiteral("optCompras"));
                                 key(Qt::Key_Down);  // Libro Ventas Contribuyentes
+                                tabTo(dialog, QStringLiteral("optTransacciones"));
+                                key(Qt::Key_Down);  // served by the sales editor: "Facturación"
                                 chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Ventas"));
                                 key(Qt::Key_G, Qt::ControlModifier);
                             });
@@ -265,8 +272,99 @@ protected:
                   QStringLiteral("01Principal,02Sala de ventas"));
         EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || Nombre || ':' || Naturaleza || LibroImpuesto"
                                       " || AppVentas || Appcxc || Appcxp || AppInventarios || AppImpuesto || ':'"
-                                      " || DefFlujoEfectivo, ',') FROM TipoTransaccion WHERE Codigo IN ('01', '02')")),
-                  QStringLiteral("01COMPRAS:1100111:  ,02CREDITO FISCAL:2211011:01"));
+                                      " || DefFlujoEfectivo || ':' || Gui, ',') FROM TipoTransaccion WHERE Codigo IN ('01', '02')")),
+                  QStringLiteral("01COMPRAS:1100111:  :0,02CREDITO FISCAL:2211011:01:1"));
+    }
+
+    // In the form designer, Tab to the toolbar's kind button `key` and Space arms it; back on the canvas.
+    static void armKind(QWidget& designer, const char* key)
+    {
+        auto* kinds = designer.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        ASSERT_NE(kinds, nullptr);
+        QWidget* button = kinds->widgetForAction(designer.findChild<QAction*>(QString::fromLatin1(key)));
+        ASSERT_NE(button, nullptr) << key;
+        for (int i = 0; i < 40 && focused() != button; ++i)
+            road::key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), button) << key << ": focus on " << focusName().toStdString();
+        road::key(Qt::Key_Space);
+        tabTo(designer, QStringLiteral("CtrlDesingTool1"));
+    }
+
+    // Insert places an item of the armed kind below the current one; F2 names it in "Propiedades".
+    static void placeItem(QWidget& designer, ModalScript& modals, const QString& name)
+    {
+        key(Qt::Key_Insert);
+        modals.then(QStringLiteral("frmdlgPropertiesRC"), [name](QWidget&) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(name);
+            key(Qt::Key_Return);  // "Cerrar"
+        });
+        key(Qt::Key_F2);
+        settle(designer);
+        ASSERT_TRUE(focusIsIn(QStringLiteral("CtrlDesingTool1"))) << focusName().toStdString();
+    }
+
+    static void repeatKey(int times, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (int i = 0; i < times; ++i)
+            key(k, modifiers);
+    }
+
+    // F8, the sale type's "Formulario": the customer, two document lines of
+    // article and amount, and the totals, laid out by keys and stored with Ctrl+G.
+    void layOutSaleForm()
+    {
+        ModalScript modals;
+        modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+            settle(options);
+            auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != QStringLiteral("Transacciones"); ++i)
+                key(Qt::Key_Tab, Qt::ControlModifier);
+            tabTo(options, QStringLiteral("ListView1"));
+            auto* list = options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+            ASSERT_NE(list, nullptr);
+            key(Qt::Key_Home);
+            for (int i = 0; i < list->topLevelItemCount() && (!list->currentItem() || list->currentItem()->text(0) != u"02"); ++i)
+                key(Qt::Key_Down);
+            ASSERT_TRUE(list->currentItem() && list->currentItem()->text(0) == u"02");
+            modals.then(QStringLiteral("frmOpenTipoTransacciones"), [&](QWidget& type) {
+                modals.then(QStringLiteral("frmDesignTool"), [&](QWidget& designer) {
+                    armKind(designer, "btnVariable");
+                    placeItem(designer, modals, QStringLiteral("NombreCliente"));
+                    repeatKey(12, Qt::Key_Right, Qt::ShiftModifier);  // as wide as the name
+                    armKind(designer, "btnFormula");
+                    placeItem(designer, modals, QStringLiteral("Descripcion"));
+                    repeatKey(12, Qt::Key_Left, Qt::ShiftModifier);  // the customer's width was taken
+                    key(Qt::Key_Insert);  // the second document line takes the same name
+                    placeItem(designer, modals, QStringLiteral("VentaGravada"));
+                    repeatKey(6, Qt::Key_Up);  // up to the first line, beside the article
+                    repeatKey(12, Qt::Key_Right);
+                    key(Qt::Key_Insert);
+                    armKind(designer, "btnVariable");
+                    for (const char* total : {"TotalGravado", "TotalIva", "TotalGeneral"})
+                        placeItem(designer, modals, QString::fromLatin1(total));
+                    key(Qt::Key_G, Qt::ControlModifier);
+                    key(Qt::Key_Escape);
+                });
+                pressByKeys(type, QStringLiteral("Formulario"));
+                settle(type);
+                key(Qt::Key_Escape);
+            });
+            pressByKeys(options, QStringLiteral("Editar"));
+            settle(options);
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_F8);
+        EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
+        EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+        EXPECT_EQ(companyText(QStringLiteral("SELECT group_concat(linetype || valueobj || ':' || CAST(\"Left\" AS INTEGER) || ','"
+                                      " || CAST(\"Top\" AS INTEGER), ' ') FROM (SELECT * FROM frmReport"
+                                      " WHERE Report = '02' ORDER BY \"Top\", \"Left\")")),
+                  QStringLiteral("3NombreCliente:1200,1080 2Descripcion:1200,1440 2VentaGravada:2640,1440"
+                                 " 2Descripcion:1200,1800 2VentaGravada:2640,1800 3TotalGravado:2640,2160"
+                                 " 3TotalIva:2640,2520 3TotalGeneral:2640,2880"));
     }
 
     // A master record from its list by a function key: "Adicionar", code,
@@ -378,6 +476,11 @@ protected:
         return test::scalar(*basMainSystem().gAnno->Connection(), sqlOneValue).textOr();
     }
 
+    static QString companyText(const QString& sqlOneValue)
+    {
+        return test::scalar(*basMainSystem().gEmpresa->Database(), sqlOneValue).textOr();
+    }
+
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
     QTemporaryDir folder{test::temporaryTemplate()};
@@ -465,9 +568,7 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
 }
 
-// Stops at the sale's print: a new type has no print form (the print now says so), and its designer
-// places fields by mouse only. Past it, the sales list reached again by Ctrl+F3 shows no row to void.
-TEST_F(Road, DISABLED_AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
+TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
 {
     typeShopOptions();
     typeArticle(QStringLiteral("A1"), QStringLiteral("Libro"), QStringLiteral("100"));
@@ -496,15 +597,27 @@ TEST_F(Road, DISABLED_AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     EXPECT_EQ(sale(), QStringLiteral("02:1:2100000:2373000"));  // 210.00 and 13 % VAT
     env.prompter->clear();
 
-    // The sales list's "Imprimir" on the sale, to a PDF whose figures are read back.
+    // The sales list's "Imprimir" on the sale, on the form laid out by keys, to a PDF whose figures are read back.
+    layOutSaleForm();
     const QString pdf = folder.filePath(QStringLiteral("venta.pdf"));
     key(Qt::Key_F3, Qt::ControlModifier);
     ASSERT_NE(activeChild(), nullptr);
+    // Without a printer the form shows in the preview, whose Ctrl+P prints to a file.
     ModalScript printing;
-    printing.then(QStringLiteral("QPrintDialog"), printToFile(pdf));
-    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    printing.then(QStringLiteral("frmPreview"), [&](QWidget& preview) {
+        printing.then(QStringLiteral("QPrintDialog"), printToFile(pdf));
+        key(Qt::Key_P, Qt::ControlModifier);
+        settle(preview);
+        key(Qt::Key_Escape);
+    });
+    tabTo(*activeChild(), QStringLiteral("ListView1"));
+    key(Qt::Key_Home);  // the first sale
+    key(Qt::Key_Space);
+    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::No);
     pressByKeys(*activeChild(), QStringLiteral("Imprimir"));
     EXPECT_EQ(printing.pending(), QStringList());
+    EXPECT_EQ(env.prompter->texts().mid(0, 2),
+              (QStringList{QStringLiteral("Esta seguro de imprimir"), QStringLiteral("Desea imprimir detalle series?")}));
     const QString printed = pdfText(pdf);
     for (const char* figure : {"Ferreteria Sol", "Libro", "Cuaderno", "210.00", "27.30", "237.30"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(figure))) << figure << "\n" << printed.toStdString();
@@ -533,7 +646,7 @@ TEST_F(Road, DISABLED_AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     tabTo(*activeChild(), QStringLiteral("ListView1"));
     key(Qt::Key_End);  // the last sale
     env.prompter->clear();
-    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    env.prompter->thenAnswer(Prompter::Answer::Ok);  // the question is "Aceptar" or "Cancelar"
     pressByKeys(*activeChild(), QStringLiteral("Anular"));
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Desea Anular el Documento")});
     EXPECT_EQ(second(), QStringLiteral("2:0:0"));

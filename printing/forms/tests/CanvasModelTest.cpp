@@ -246,5 +246,92 @@ TEST_F(CanvasModelTest, LoadedRowsAddItemsAndTheirPageAndLeaveTheCurrentItem)
     EXPECT_FALSE(m_canvas.modified());
 }
 
+TEST_F(CanvasModelTest, KeysPlaceItemsAtTheNextFreeSpotBelowTheCurrentOne)
+{
+    m_canvas.setStatus(3);
+    ASSERT_TRUE(m_canvas.placeBelowCurrent(3));  // the template's spot, on the grid
+    EXPECT_EQ(QPointF(m_canvas.item(1).left, m_canvas.item(1).top), QPointF(1200, 1080));
+    EXPECT_EQ(m_canvas.item(1).value, u"NombreCliente");
+    ASSERT_TRUE(m_canvas.placeBelowCurrent(3));  // the first grid line below its bottom edge
+    EXPECT_EQ(QPointF(m_canvas.item(2).left, m_canvas.item(2).top), QPointF(1200, 1440));
+    EXPECT_EQ(m_canvas.item(2).value, u"NombreCliente");
+
+    // An item in the way is passed; a mouse-placed one off the column is not in the way.
+    ASSERT_TRUE(click(1200, 1800));
+    ASSERT_TRUE(click(1200 + 1440, 2160));
+    m_canvas.pressItem(2, {10, 10});
+    m_canvas.releaseItem(2, {10, 10});
+    ASSERT_TRUE(m_canvas.placeBelowCurrent(2));
+    EXPECT_EQ(QPointF(m_canvas.item(5).left, m_canvas.item(5).top), QPointF(1200, 2160));
+    EXPECT_EQ(m_canvas.item(5).value, u"Cantidad");
+    EXPECT_EQ(m_canvas.item(5).kind, u"2");
+    // As a click: no background changes.
+    EXPECT_EQ(m_canvas.item(2).background, Background::Selected);
+    EXPECT_EQ(m_canvas.item(5).background, Background::Template);
+    EXPECT_EQ(m_canvas.currentItem(), 5);
+
+    ASSERT_TRUE(m_canvas.deleteCurrent());
+    EXPECT_FALSE(m_canvas.placeBelowCurrent(2)) << "after a deletion, as a click, nothing is placed";
+}
+
+TEST_F(CanvasModelTest, KeysSelectTheNextAndPreviousVisibleItemAsAPressDoes)
+{
+    m_canvas.setStatus(1);
+    for (const double top : {500.0, 1500.0, 2500.0})
+        ASSERT_TRUE(click(1000, top));
+    m_canvas.pressItem(2, {10, 10});
+    m_canvas.releaseItem(2, {10, 10});
+    ASSERT_TRUE(m_canvas.deleteCurrent());  // item 2 hidden, nothing current
+    struct Case {
+        bool backwards;
+        int current;
+    };
+    // From none, forwards starts at the first; both ways wrap and pass the hidden one.
+    for (const Case c : {Case{false, 1}, Case{false, 3}, Case{false, 1}, Case{true, 3}, Case{true, 1}}) {
+        const int before = m_canvas.currentItem();
+        ASSERT_TRUE(m_canvas.selectNext(c.backwards));
+        EXPECT_EQ(m_canvas.currentItem(), c.current);
+        EXPECT_EQ(m_canvas.item(c.current).background, Background::Selected);
+        if (before >= 1 && before != c.current) {
+            EXPECT_EQ(m_canvas.item(before).background, Background::Window);
+        }
+    }
+    CanvasModel empty;
+    EXPECT_FALSE(empty.selectNext(false));
+}
+
+TEST_F(CanvasModelTest, KeysMoveByGridStepsOntoTheGridAndSizeWithoutReachingNought)
+{
+    LayoutRow row;  // loaded off the grid
+    row.linetype = 1;
+    row.left = 1215;
+    row.top = 130;
+    row.width = 1440;
+    row.height = 285;
+    m_canvas.load(row);
+    EXPECT_FALSE(m_canvas.moveCurrent(1, 0)) << "the template is not moved";
+    ASSERT_TRUE(m_canvas.selectNext(false));
+    m_canvas.markStored();
+    struct Step {
+        int columns, rows;
+        bool moved;
+        double left, top;
+    };
+    for (const Step s : {Step{1, 0, true, 1320, 120}, Step{-1, 0, true, 1200, 120}, Step{0, 1, true, 1200, 240},
+                         Step{0, -2, true, 1200, 0}, Step{0, -1, false, 1200, 0}}) {
+        EXPECT_EQ(m_canvas.moveCurrent(s.columns, s.rows), s.moved) << s.columns << "," << s.rows;
+        EXPECT_EQ(QPointF(m_canvas.item(1).left, m_canvas.item(1).top), QPointF(s.left, s.top));
+    }
+    EXPECT_TRUE(m_canvas.modified());
+
+    ASSERT_TRUE(m_canvas.resizeCurrent(2, 0));
+    EXPECT_EQ(m_canvas.item(1).width, 1680);
+    ASSERT_TRUE(m_canvas.resizeCurrent(0, -2));
+    EXPECT_EQ(m_canvas.item(1).height, 45);
+    EXPECT_FALSE(m_canvas.resizeCurrent(0, -1)) << "a height of nought or below is refused";
+    EXPECT_EQ(m_canvas.item(1).height, 45);
+    EXPECT_EQ(m_canvas.item(1).background, Background::Selected);
+}
+
 }  // namespace
 }  // namespace nv::forms
