@@ -22,6 +22,9 @@ KeyedListView::KeyedListView(QWidget* parent) : QTreeView(parent), m_rows(new Li
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
+    // Columns fit the rows around those in sight, no more than the page a paint reads: Qt's own
+    // default would measure a thousand rows, and read them all from a list that keeps keys.
+    header()->setResizeContentsPrecision(ListRowsModel::PageRows);
     connect(header(), &QHeaderView::sectionClicked, this, &KeyedListView::sortByHeader);
     // The columns follow the rows they show, not the empty list they were sized for.
     connect(m_rows, &QAbstractItemModel::modelReset, this, &KeyedListView::applyColumnWidths);

@@ -15,8 +15,7 @@ namespace nv {
 
 namespace {
 
-// The window of rows read as keys: pages of rows read at once, a few pages kept.
-constexpr int PageRows = 128;
+// The window of rows read as keys: a few pages kept.
 constexpr size_t HeldPages = 8;
 // Rows read at once while a sort wants every row.
 constexpr size_t SortBatch = 2000;

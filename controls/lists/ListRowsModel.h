@@ -23,6 +23,8 @@ public:
     // keys are neighbours in the order the keys were read, so the reader may
     // read the stretch between the first and the last at once.
     using RowReader = std::function<std::vector<ListRow>(const QStringList& keys, bool consecutive)>;
+    // Keyed rows are read a page at a time.
+    static constexpr int PageRows = 128;
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -38,12 +38,17 @@ Currency amountAt(const db::Recordset& rows, int column)
                                                  : Currency::fromRaw(value.toInt64());
 }
 
-// The rows of `columns` meeting `filter`, by control key.
-db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter)
+db::Connection& connectionOf(const clsTransacciones& documents)
 {
     if (!documents.Connection())
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
-    db::Connection& connection = *documents.Connection();
+    return *documents.Connection();
+}
+
+// The rows of `columns` meeting `filter`, by control key.
+db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter)
+{
+    db::Connection& connection = connectionOf(documents);
     QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Source;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(Source));
@@ -52,6 +57,19 @@ db::Recordset select(const clsTransacciones& documents, const QString& columns, 
     db::Recordset rows;
     rows.openStatic(command);
     return rows;
+}
+
+void appendListed(db::Recordset& rows, QList<DocumentListRow>& result)
+{
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value gui = rows.field(1);
+        const Value fecha = rows.field(4);
+        result.append({textAt(rows, 0), static_cast<qint16>(gui.isNull() ? 0 : gui.toInt32()), textAt(rows, 2),
+                       textAt(rows, 3), fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 5), textAt(rows, 6),
+                       textAt(rows, 7), textAt(rows, 8), textAt(rows, 9), textAt(rows, 10), textAt(rows, 11),
+                       amountAt(rows, 12), amountAt(rows, 13), amountAt(rows, 14), amountAt(rows, 15),
+                       amountAt(rows, 16), textAt(rows, 17)});
+    }
 }
 
 }  // namespace
@@ -71,28 +89,45 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
     db::Recordset rows = select(documents, Columns.join(QStringLiteral(", ")), filter);
     QList<DocumentListRow> result;
     result.reserve(qsizetype(rows.recordCount()));
-    for (; !rows.eof(); rows.moveNext()) {
-        const Value gui = rows.field(1);
-        const Value fecha = rows.field(4);
-        result.append({textAt(rows, 0), static_cast<qint16>(gui.isNull() ? 0 : gui.toInt32()), textAt(rows, 2),
-                       textAt(rows, 3), fecha.isNull() ? QDate() : fecha.toDate(), textAt(rows, 5), textAt(rows, 6),
-                       textAt(rows, 7), textAt(rows, 8), textAt(rows, 9), textAt(rows, 10), textAt(rows, 11),
-                       amountAt(rows, 12), amountAt(rows, 13), amountAt(rows, 14), amountAt(rows, 15),
-                       amountAt(rows, 16), textAt(rows, 17)});
+    appendListed(rows, result);
+    return result;
+}
+
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const QStringList& controls)
+{
+    // Found through the key's own index: a stretch of a tab's keys may lie far
+    // apart in the year, and the tab's condition would lead the engine to read
+    // the whole tab for every stretch shown.
+    constexpr qsizetype Chunk = 400;
+    db::Connection& connection = connectionOf(documents);
+    QList<DocumentListRow> result;
+    result.reserve(controls.size());
+    for (qsizetype first = 0; first < controls.size(); first += Chunk) {
+        const QStringList part = controls.mid(first, Chunk);
+        QStringList names;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            names << QStringLiteral(":k%1").arg(i);
+        db::Command command(connection, QStringLiteral("SELECT %1 FROM %2 WHERE CONTROL IN (%3) ORDER BY CONTROL")
+                                             .arg(Columns.join(QStringLiteral(", ")), Source,
+                                                  names.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < part.size(); ++i)
+            command.bind(QStringLiteral("k%1").arg(i), Value(part.at(i)));
+        db::Recordset rows;
+        rows.openStatic(command);
+        appendListed(rows, result);
     }
     return result;
 }
 
 QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QString& cuenta, const QString& articulo)
 {
-    if (!documents.Connection())
-        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsTransacciones"));
+    db::Connection& connection = connectionOf(documents);
     // The order is one of two fixed texts; the codes are always bound.
     const bool everyArticle = articulo == QStringLiteral("%");
     const QString key = everyArticle ? QStringLiteral("CodigoArticulo") : QStringLiteral("Fecha");
     const QString direction = everyArticle ? QStringLiteral("ASC") : QStringLiteral("DESC");
     const QString tieBound = everyArticle ? QStringLiteral("<=") : QStringLiteral(">=");
-    db::Command select(*documents.Connection(),
+    db::Command select(connection,
                        QStringLiteral("WITH found AS (SELECT d.CodigoArticulo, d.PrecioVenta, t.Fecha, t.Numero, "
                                       "t.CONTROL, d.ID_DETARTICULO FROM Transaccion t "
                                       "JOIN DetArticulos d ON d.CONTROL = t.CONTROL "

@@ -44,6 +44,10 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
 // large month keeps, reading the rows it shows by key.
 QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter);
 
+// The listed documents of `controls` that exist, by control key: the rows a
+// list that keeps keys shows, each found by its key whatever the tab's condition.
+QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const QStringList& controls);
+
 // A sale line's price for the price history: the document's date and number, the line's price.
 struct SalePriceRow {
     QString codigoArticulo;

@@ -1,7 +1,6 @@
 #include "app/browsers/documents/frmListTransaccion.h"
 
 #include "app/browsers/FilterChoices.h"
-#include "app/browsers/KeyedRows.h"
 #include "app/browsers/PeriodTabs.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/documents/common/BrowserSelection.h"
@@ -238,17 +237,19 @@ void frmListTransaccion::FillList()
     for (QString& key : keys)
         key = DocumentRows::rowKey(key);
     // The list keeps the keys; the rows shown are read by key as they come into view.
-    rows().setKeys(keys, [documents = QPointer<clsTransacciones>(m_documents), condition,
-                          shape = *m_rows](const QStringList& wanted, bool consecutive) {
+    rows().setKeys(keys, [documents = QPointer<clsTransacciones>(m_documents), shape = *m_rows](
+                             const QStringList& wanted, bool) {
+        std::vector<ListRow> read;
         // A collection gone with its year has no rows to give.
         if (!documents)
-            return std::vector<ListRow>();
-        return rowsOfKeys(wanted, consecutive, condition, QStringLiteral("CONTROL"), [&](const ListFilter& stretch) {
-            std::vector<ListRow> read;
-            for (const DocumentListRow& document : documentListRows(*documents, stretch))
-                read.push_back(shape.row(document));
             return read;
-        });
+        QStringList controls;
+        controls.reserve(wanted.size());
+        for (const QString& key : wanted)
+            controls << DocumentRows::control(key);
+        for (const DocumentListRow& document : documentListRows(*documents, controls))
+            read.push_back(shape.row(document));
+        return read;
     });
 }
 

@@ -135,5 +135,29 @@ TEST(KeyedListViewRows, AListWithRowsHasItsFirstOrLastUsedRowCurrentAndSelected)
     EXPECT_EQ(asked.size(), 2);
 }
 
+// Fitting the columns to a list of keys reads the page in sight, not a thousand rows beyond it.
+TEST(KeyedListViewColumns, FittingColumnsReadsOnlyThePageInSight)
+{
+    KeyedListView view;
+    view.setColumns({{{}, QStringLiteral("Codigo"), 50, 0}, {{}, QStringLiteral("Nombre"), 50, 0}});
+    view.resize(640, 300);
+    view.show();
+    QStringList keys;
+    for (int i = 0; i < 5000; ++i)
+        keys << QStringLiteral("k%1").arg(i, 4, 10, QLatin1Char('0'));
+    qsizetype read = 0;
+    view.rows().setKeys(keys, [&read](const QStringList& wanted, bool) {
+        read += wanted.size();
+        std::vector<ListRow> found;
+        for (const QString& key : wanted)
+            found.push_back({key, {key, QStringLiteral("Nombre ") + key}, false, false});
+        return found;
+    });
+    view.grab();
+    EXPECT_GT(read, 0);
+    EXPECT_LE(read, ListRowsModel::PageRows);
+    EXPECT_GE(view.header()->sectionSize(1), view.fontMetrics().horizontalAdvance(QStringLiteral("Nombre k0000")));
+}
+
 }  // namespace
 }  // namespace nv

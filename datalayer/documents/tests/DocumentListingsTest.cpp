@@ -43,5 +43,24 @@ TEST_F(DocumentListingsTest, AKindsMonthIsFoundByKindAndDateTogether)
     }
 }
 
+// A list that keeps keys reads the rows it shows by key alone: whatever tab the
+// keys came from, in key order, a key gone since giving nothing, in statements
+// whose parameters stay within the engine's limit however many keys are asked.
+TEST_F(DocumentListingsTest, RowsAreReadByTheirKeys)
+{
+    storeDocument(u"K1"_qs, u"01"_qs, u"30"_qs, {});
+    storeDocument(u"K2"_qs, u"03"_qs, u"30"_qs, {});
+    storeDocument(u"K3"_qs, u"01"_qs, u"30"_qs, {});
+    QStringList wanted{u"K3"_qs, u"K1"_qs, u"gone"_qs, u"K2"_qs};
+    QStringList read;
+    for (const DocumentListRow& row : documentListRows(m_documents, wanted))
+        read << row.control.trimmed() + QLatin1Char(':') + row.codigo;
+    EXPECT_EQ(read, (QStringList{u"K1:01"_qs, u"K2:03"_qs, u"K3:01"_qs}));
+
+    for (int i = 0; i < 1000; ++i)
+        wanted << QStringLiteral("absent%1").arg(i);
+    EXPECT_EQ(documentListRows(m_documents, wanted).size(), 3);
+}
+
 }  // namespace
 }  // namespace nv::test
