@@ -172,9 +172,21 @@ void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& p
     auto efectivo = doc.CuentaEfectivo();
     takeStored(Efectivos(), efectivo, efectivo ? efectivo->Efectivo() : QString(), QStringLiteral("cuenta de efectivo"),
                path);
+    // Lines mostly share one or two warehouses: each is read once, not once a line.
+    QHash<QString, std::shared_ptr<clsBodega>> lineWarehouses;
+    if (bodega && !codeOf(bodega).trimmed().isEmpty())
+        lineWarehouses.insert(codeOf(bodega), bodega);
     for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
         auto lineBodega = line->Bodega();
-        takeStored(Bodegas(), lineBodega, codeOf(lineBodega), QStringLiteral("bodega"), path);
+        const QString code = codeOf(lineBodega);
+        if (lineBodega && !code.trimmed().isEmpty()) {
+            std::shared_ptr<clsBodega>& stored = lineWarehouses[code];
+            if (!stored) {
+                stored = lineBodega;
+                takeStored(Bodegas(), stored, code, QStringLiteral("bodega"), path);
+            }
+            lineBodega = stored;
+        }
         line->setBodega(std::move(lineBodega));
     }
     doc.setCodigo(std::move(type));
