@@ -7,10 +7,12 @@
 
 namespace nv {
 
-clsDetArticulo::clsDetArticulo()
+clsDetArticulo::clsDetArticulo() : clsDetArticulo(std::make_shared<clsArticulo>(), std::make_shared<clsBodega>()) {}
+
+clsDetArticulo::clsDetArticulo(ArticuloPtr articulo, std::shared_ptr<clsBodega> bodega)
     : m_bookmark(0),
-      m_articulo(std::make_shared<clsArticulo>()),
-      m_bodega(std::make_shared<clsBodega>()),
+      m_articulo(std::move(articulo)),
+      m_bodega(std::move(bodega)),
       m_control(QStringLiteral("0")),
       m_series(std::make_shared<clsDetSeries>()),
       m_rangos(std::make_shared<clsDetRangoSeries>())

@@ -21,6 +21,9 @@ class clsBodega;
 class clsDetArticulo {
 public:
     clsDetArticulo();
+    // A line of `articulo` in `bodega`, with no serials yet: no blank article
+    // or warehouse is made only to be replaced.
+    clsDetArticulo(ArticuloPtr articulo, std::shared_ptr<clsBodega> bodega);
 
     // The row id of the line's stored row; 0 while it has none.
     const Value& Bookmark() const { return m_bookmark; }

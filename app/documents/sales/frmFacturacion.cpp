@@ -747,10 +747,10 @@ void frmFacturacion::UnlockDocument()
     m_numeroFin->setVisible(false);
 }
 
-void frmFacturacion::ReadDocument(clsTransaccion& doc)
+void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& account)
 {
     doc.setConcepto(m_concepto->text());
-    doc.setCuenta(m_documents->Cuentas().Item(m_cuenta->text()));
+    doc.setCuenta(account);
     doc.setFecha(m_fecha->date());
     doc.setCodigoFlujo(doc.Codigo() ? doc.Codigo()->DefFlujoEfectivo() : nullptr);
     doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
@@ -812,7 +812,6 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
                 lines->Remove(stored);
             continue;
         }
-        DetArticuloPtr line = stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>();
         const QString code = m_grid->textmatrix(row, CodeCol);
         ArticuloPtr article = heldArticle(code);
         if (article) {
@@ -825,6 +824,8 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
                 article = nullptr;
             }
         }
+        const DetArticuloPtr line =
+            stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>(article, doc.Bodega());
         line->setBodega(doc.Bodega());
         line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)));
         line->setCodigoArticulo(article);
@@ -1327,7 +1328,7 @@ bool frmFacturacion::runAction(qint16 mode)
     if (!ask(mode == PrintMode ? QStringLiteral("Esta seguro de imprimir el documento")
                                  : QStringLiteral("Esta seguro de guardar el documento")))
         return false;
-    if (!store())
+    if (!store(account))
         return false;
     markClean();
     if (mode == PrintMode) {
@@ -1346,11 +1347,11 @@ bool frmFacturacion::runAction(qint16 mode)
     return true;
 }
 
-bool frmFacturacion::store()
+bool frmFacturacion::store(const CuentaClientePtr& account)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
-        ReadDocument(*m_document);
+        ReadDocument(*m_document, account);
         if (m_editMode == 1) {
             m_document->setCONTROL(m_documents->GetCorrel());
             SaveArticleLines(*m_document);

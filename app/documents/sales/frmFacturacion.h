@@ -104,7 +104,8 @@ private:
     void FillCombos();
     void ShowDocument(const clsTransaccion& document);
     void ShowArticleLines();
-    void ReadDocument(clsTransaccion& document);
+    // `account`: the customer the account box names, read once for the save.
+    void ReadDocument(clsTransaccion& document, const CuentaClientePtr& account);
     void SaveArticleLines(clsTransaccion& document);
     void LockDocument();
     void UnlockDocument();
@@ -145,7 +146,7 @@ private:
     bool untouchedProposal(const QString& number) const;
     SalesNumberScope numberScope() const;
     QString proposedNumber() const;
-    bool store();
+    bool store(const CuentaClientePtr& account);
     void RemoveTaxFromPrices();
     void additionalValues();
     void pickSerial();
