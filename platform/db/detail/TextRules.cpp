@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -197,6 +198,17 @@ int compareText(const char* a, int aBytes, const char* b, int bBytes)
 {
     if (aBytes == bBytes && std::memcmp(a, b, size_t(aBytes)) == 0)
         return 0;
+    // A shared run of ASCII weighs alike on both sides and ends on a character
+    // boundary: the comparison starts after it. Keys and codes padded with
+    // blanks share long runs, and sorting them is most of what the engine asks.
+    int shared = 0;
+    const int shorter = std::min(aBytes, bBytes);
+    while (shared < shorter && a[shared] == b[shared] && static_cast<unsigned char>(a[shared]) < 0x80)
+        ++shared;
+    a += shared;
+    b += shared;
+    aBytes -= shared;
+    bBytes -= shared;
     if (const int primary = compareBy(a, aBytes, b, bBytes, [](Weight w) { return w.primary; }))
         return primary;
     return compareBy(a, aBytes, b, bBytes, [](Weight w) { return w.secondary; });

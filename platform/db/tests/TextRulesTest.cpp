@@ -43,6 +43,10 @@ TEST_F(TextRulesTest, LetterCaseNeverDecidesButAccentsAndBlanksDo)
         {u"ñu"_qs, u"oso"_qs, -1},       {u"NZ"_qs, u"ña"_qs, -1},      {u"AB"_qs, u"AB "_qs, -1},
         {u" AB"_qs, u"AB"_qs, -1},       {u"10"_qs, u"9"_qs, -1},       {u"Z"_qs, u"árbol"_qs, 1},
         {u"cañon"_qs, u"canon"_qs, 1},   {u"Über"_qs, u"uber"_qs, 1},   {u""_qs, u" "_qs, -1},
+        // After a shared run of padding and digits, as keys and codes have.
+        {u"     12ñ"_qs, u"     12n"_qs, 1}, {u"     12Ñ"_qs, u"     12ña"_qs, -1},
+        {u"  xxé"_qs, u"  xxe"_qs, 1},       {u"  xxé"_qs, u"  xxf"_qs, -1},  {u"  xx"_qs, u"  xxa"_qs, -1},
+        {u"     12"_qs, u"     13"_qs, -1},  {u"   A7"_qs, u"   a7"_qs, 0},
     };
     for (const Case& c : cases) {
         const int forward = detail::compareText(c.a, c.b);
