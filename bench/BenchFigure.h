@@ -31,6 +31,8 @@ inline void printFigure(const char* what, double projectMs, double bareMs)
 {
     std::printf("  %-46s project %10.3f ms   bare %10.3f ms   ratio %6.2f x\n", what, projectMs, bareMs,
                 projectMs / bareMs);
+    // A long run piped to a file shows each figure as it comes, not at the end.
+    std::fflush(stdout);
 }
 
 }  // namespace nv::bench
