@@ -258,7 +258,7 @@ double monthClose(const YearRef& year, bool articles)
 // The month's rows of a balance table by bare statements: the previous month's
 // rows (key, then its amounts as opening, in, out) plus the month's movements
 // by key, written again. `movements` selects key, in, out [, value in, value out].
-void bareMonthRows(sqlite3* db, const char* table, const char* key, const char* movementsSql, int amounts)
+void writeBareMonthRows(sqlite3* db, const char* table, const char* key, const char* movementsSql, int amounts)
 {
     const QDate first(QDate::currentDate().year(), Month, 1);
     QHash<QString, std::array<qint64, 6>> rows;
@@ -295,45 +295,47 @@ void bareMonthRows(sqlite3* db, const char* table, const char* key, const char* 
     }
 }
 
-// The customer month close by bare statements: documents on credit and the
-// payments of the month, read over the date index.
-double bareAccountsClose(sqlite3* db)
+// Best of three month closes by bare statements, each in one transaction.
+double bareMonthClose(sqlite3* db, const char* table, const char* key, const char* movementsSql, int amounts)
 {
     return bestOf(3, [&] {
         BareStatement(db, "BEGIN IMMEDIATE").run();
-        bareMonthRows(db, "SaldosCuentas", "Cuenta",
-                      "SELECT k, SUM(c), SUM(a), SUM(cp), SUM(ap) FROM (SELECT t.Cuenta AS k, CASE WHEN tt.Appcxc <> 0 "
-                      "AND tt.Naturaleza = 2 THEN t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + "
-                      "t.ValorAjeno ELSE 0 END AS c, CASE WHEN tt.Appcxc <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto "
-                      "- t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno ELSE 0 END AS a, CASE WHEN "
-                      "tt.Appcxp <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto ELSE 0 END AS cp, CASE WHEN tt.Appcxp "
-                      "<> 0 AND tt.Naturaleza = 2 THEN t.ValorBruto ELSE 0 END AS ap FROM Transaccion t CROSS JOIN "
-                      "TipoTransaccion tt ON tt.Codigo = t.Codigo CROSS JOIN FormasPago fp ON fp.FormaPago = "
-                      "t.FormaPago WHERE fp.Dias > 0 AND t.Fecha >= ?1 AND t.Fecha < ?2 UNION ALL SELECT d.Cuenta, 0, "
-                      "CASE WHEN pt.Appcxc <> 0 AND f.TipoMovimiento = 1 THEN a.ValorTotal ELSE 0 END, 0, 0 FROM "
-                      "Transaccion p CROSS JOIN DetDocumentos a ON a.CONTROL = p.CONTROL CROSS JOIN TipoTransaccion "
-                      "pt ON pt.Codigo = p.Codigo CROSS JOIN Flujo f ON f.Flujo = p.CodigoFlujo CROSS JOIN "
-                      "Transaccion d ON d.CONTROL = a.Numero WHERE p.Fecha >= ?1 AND p.Fecha < ?2) GROUP BY k",
-                      2);
+        writeBareMonthRows(db, table, key, movementsSql, amounts);
         BareStatement(db, "COMMIT").run();
     });
 }
 
+// The customer month close by bare statements: documents on credit and the
+// payments of the month, read over the date index.
+double bareAccountsClose(sqlite3* db)
+{
+    return bareMonthClose(db, "SaldosCuentas", "Cuenta",
+                          "SELECT k, SUM(c), SUM(a), SUM(cp), SUM(ap) FROM (SELECT t.Cuenta AS k, CASE WHEN tt.Appcxc <> 0 "
+                          "AND tt.Naturaleza = 2 THEN t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + "
+                          "t.ValorAjeno ELSE 0 END AS c, CASE WHEN tt.Appcxc <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto "
+                          "- t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno ELSE 0 END AS a, CASE WHEN "
+                          "tt.Appcxp <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto ELSE 0 END AS cp, CASE WHEN tt.Appcxp "
+                          "<> 0 AND tt.Naturaleza = 2 THEN t.ValorBruto ELSE 0 END AS ap FROM Transaccion t CROSS JOIN "
+                          "TipoTransaccion tt ON tt.Codigo = t.Codigo CROSS JOIN FormasPago fp ON fp.FormaPago = "
+                          "t.FormaPago WHERE fp.Dias > 0 AND t.Fecha >= ?1 AND t.Fecha < ?2 UNION ALL SELECT d.Cuenta, 0, "
+                          "CASE WHEN pt.Appcxc <> 0 AND f.TipoMovimiento = 1 THEN a.ValorTotal ELSE 0 END, 0, 0 FROM "
+                          "Transaccion p CROSS JOIN DetDocumentos a ON a.CONTROL = p.CONTROL CROSS JOIN TipoTransaccion "
+                          "pt ON pt.Codigo = p.Codigo CROSS JOIN Flujo f ON f.Flujo = p.CodigoFlujo CROSS JOIN "
+                          "Transaccion d ON d.CONTROL = a.Numero WHERE p.Fecha >= ?1 AND p.Fecha < ?2) GROUP BY k",
+                          2);
+}
+
 double bareArticlesClose(sqlite3* db)
 {
-    return bestOf(3, [&] {
-        BareStatement(db, "BEGIN IMMEDIATE").run();
-        bareMonthRows(db, "SaldosArticulos", "CodigoArticulo",
-                      "SELECT d.CodigoArticulo, SUM(CASE WHEN tt.Naturaleza = 1 THEN d.Cantidad ELSE 0 END), "
-                      "SUM(CASE WHEN tt.Naturaleza = 2 THEN d.Cantidad ELSE 0 END), CAST(ROUND(SUM(CASE WHEN "
-                      "tt.Naturaleza = 1 THEN d.Cantidad * d.PrecioCosto ELSE 0 END)) AS INTEGER), CAST(ROUND(SUM(CASE "
-                      "WHEN tt.Naturaleza = 2 THEN d.Cantidad * d.PrecioCosto ELSE 0 END)) AS INTEGER) FROM "
-                      "Transaccion t CROSS JOIN DetArticulos d ON d.CONTROL = t.CONTROL CROSS JOIN TipoTransaccion tt "
-                      "ON tt.Codigo = t.Codigo WHERE tt.AppInventarios <> 0 AND t.Fecha >= ?1 AND t.Fecha < ?2 "
-                      "GROUP BY d.CodigoArticulo",
-                      3);
-        BareStatement(db, "COMMIT").run();
-    });
+    return bareMonthClose(db, "SaldosArticulos", "CodigoArticulo",
+                          "SELECT d.CodigoArticulo, SUM(CASE WHEN tt.Naturaleza = 1 THEN d.Cantidad ELSE 0 END), "
+                          "SUM(CASE WHEN tt.Naturaleza = 2 THEN d.Cantidad ELSE 0 END), CAST(ROUND(SUM(CASE WHEN "
+                          "tt.Naturaleza = 1 THEN d.Cantidad * d.PrecioCosto ELSE 0 END)) AS INTEGER), CAST(ROUND(SUM(CASE "
+                          "WHEN tt.Naturaleza = 2 THEN d.Cantidad * d.PrecioCosto ELSE 0 END)) AS INTEGER) FROM "
+                          "Transaccion t CROSS JOIN DetArticulos d ON d.CONTROL = t.CONTROL CROSS JOIN TipoTransaccion tt "
+                          "ON tt.Codigo = t.Codigo WHERE tt.AppInventarios <> 0 AND t.Fecha >= ?1 AND t.Fecha < ?2 "
+                          "GROUP BY d.CodigoArticulo",
+                          3);
 }
 
 // The next working year, made with the year's masters and opened beside it.
