@@ -1,5 +1,6 @@
 #include "app/shell/ShellDialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ ServiceSlot<ShellDialogs>& slot()
 ShellDialogs::FirstStart QtShellDialogs::firstStart(QWidget* owner)
 {
     QMessageBox box(owner);
+    box.setWindowTitle(QApplication::applicationName());
     box.setIcon(QMessageBox::Question);
     box.setText(QStringLiteral("No hay ninguna empresa abierta."));
     box.setInformativeText(QStringLiteral("Puede abrir una empresa existente o crear una nueva."));

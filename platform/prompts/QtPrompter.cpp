@@ -125,6 +125,13 @@ QMessageBox::Icon qtIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// A question without a title carries the program's name, as the title bar
+// shows it; an empty title would leave the window nameless to the window system.
+QString windowTitle(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
 QString qtPatterns(const QString& patterns)
 {
     QStringList list = patterns.split(u';', Qt::SkipEmptyParts);
@@ -165,7 +172,7 @@ std::unique_ptr<QMessageBox> QtPrompter::messageBox(const QString& text, const Q
                                                     Buttons buttons)
 {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
-    box->setWindowTitle(title);
+    box->setWindowTitle(windowTitle(title));
     box->setText(text);
     box->setIcon(qtIcon(icon));
     const Answer escape = escapeAnswer(buttons);
@@ -200,7 +207,7 @@ std::optional<QString> QtPrompter::inputText(const QString& prompt, const QStrin
                                              bool secret)
 {
     QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(windowTitle(title));
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);

@@ -187,8 +187,13 @@ TEST(QtPrompter, MessageBoxesHaveSpanishButtonsAndAnswerTheClickedOne)
                   c.defaultAnswer);
         EXPECT_EQ(texts, c.texts);
 
-        onModal([](QWidget* modal) { modal->close(); });
+        QString untitled;
+        onModal([&untitled](QWidget* modal) {
+            untitled = modal->windowTitle();
+            modal->close();
+        });
         EXPECT_EQ(prompter.message(QStringLiteral("Texto"), {}, Prompter::Icon::None, c.buttons), c.escapeAnswer);
+        EXPECT_EQ(untitled, QApplication::applicationName()) << "a box without a title is named for the program";
     }
 
     onModal([](QWidget* modal) {
