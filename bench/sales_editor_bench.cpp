@@ -210,7 +210,7 @@ int main(int argc, char** argv)
     double saved = 1e12;
     double added = 1e12;
     double bare = 1e12;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 15; ++run) {
         form.openNew(type, cash, warehouse);
         fillLines(form);
         form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));

@@ -90,6 +90,13 @@ QString ExactDecimal::toString() const
 
 double ExactDecimal::toDouble() const
 {
+    // Digits and a power of ten both held exactly give the correctly rounded
+    // quotient or product in one operation, as the text reading would.
+    constexpr qint64 ExactDigits = qint64(1) << 53;
+    constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (m_digits > -ExactDigits && m_digits < ExactDigits && m_exponent >= -22 && m_exponent <= 22)
+        return m_exponent >= 0 ? double(m_digits) * Powers[m_exponent] : double(m_digits) / Powers[-m_exponent];
     const QString text = QString::number(m_digits) + u'e' + QString::number(m_exponent);
     bool ok = false;
     const double value = text.toDouble(&ok);

@@ -11,6 +11,26 @@ namespace nv {
 
 namespace {
 
+// An optional sign, digits and at most one point, with a digit somewhere.
+bool plainFigure(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool digit = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 // The largest magnitude the run time's decimal type holds.
 constexpr double kDecimalLimit = 79228162514264337593543950335.0;
 
@@ -35,6 +55,11 @@ ExactDecimal decimalOf(const Value& number)
 
 Currency clsLibraryString::Convert(const QString& xString)
 {
+    // What the grids hold read straight, once: every such figure is a number.
+    const QStringView figure = QStringView(xString).trimmed();
+    if (plainFigure(figure))
+        if (const auto amount = Currency::parse(figure))
+            return *amount;
     // The screen formats show a negative amount in parentheses; it must read back.
     const QString trimmed = xString.trimmed();
     if (trimmed.size() > 2 && trimmed.startsWith(u'(') && trimmed.endsWith(u')')) {

@@ -18,7 +18,7 @@ QString withoutLeadingZeros(const QString& digits)
     qsizetype first = 0;
     while (first < digits.size() && digits[first] == u'0')
         ++first;
-    return digits.mid(first);
+    return first == 0 ? digits : digits.mid(first);
 }
 
 // Reads "[+-]digits" to the end of `text`; none when anything else follows.
@@ -55,6 +55,17 @@ std::optional<DecimalText> readDecimal(QStringView text)
     DecimalText result;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         result.negative = text[i++] == u'-';
+    // Digits with at most one point, the usual form, are taken in two slices.
+    const QStringView body = text.sliced(i);
+    const auto isDigitOrPoint = [](QChar c) { return isAsciiDigit(c) || c == u'.'; };
+    const qsizetype dot = body.indexOf(u'.');
+    if (std::all_of(body.begin(), body.end(), isDigitOrPoint) && body.count(u'.') <= 1 &&
+        std::any_of(body.begin(), body.end(), isAsciiDigit)) {
+        result.integer = withoutLeadingZeros(body.first(dot < 0 ? body.size() : dot).toString());
+        if (dot >= 0)
+            result.fraction = body.sliced(dot + 1).toString();
+        return result;
+    }
     QString integer;
     bool inFraction = false;
     int exponent = 0;

@@ -893,6 +893,9 @@ void Grid::setFont(const QFont& font)
 
 QString Grid::textmatrix(qint16 Row, qint16 Col) const
 {
+    // Editors read every cell of every row at each total: a cell in range is read straight.
+    if (m_model->contains(Row, Col))
+        return m_model->cell(Row, Col);
     QString text;
     trapped([&] { text = m_model->cell(Row, Col); });
     return text;

@@ -137,6 +137,8 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
     // The articles as read with the lines; one object per article, so that a
     // second line of it sees the cost the first one left.
     QHash<QString, ArticuloPtr> articles;
+    // Read once: the clock costs a look at the time zone, and the articles' own dates are never written here.
+    const QDate today = QDate::currentDate();
     const auto count = doc.lines.size();
     for (qsizetype i = 0; i < count; ++i) {
         const StoredDocument::Line& line = doc.lines[sign > 0 ? i : count - 1 - i];
@@ -144,7 +146,7 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
             continue;
         ArticuloPtr& articulo = articles[line.articulo];
         if (!articulo) {
-            articulo = std::make_shared<clsArticulo>();
+            articulo = std::make_shared<clsArticulo>(today);
             articulo->setCodigoArticulo(line.articulo);
             articulo->setTipo(Currency::fromInt(line.tipo));
             articulo->setCostoPromedio(line.costoPromedio);

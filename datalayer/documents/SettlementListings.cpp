@@ -68,18 +68,21 @@ QHash<QString, double> articleCosts(const clsTransacciones& documents, const QSt
 {
     // Bound parameters per statement stay well below the engine's limit.
     constexpr qsizetype Chunk = 400;
+    static const QStringList names = [] {
+        QStringList all;
+        for (qsizetype i = 0; i < Chunk; ++i)
+            all << QStringLiteral("c%1").arg(i);
+        return all;
+    }();
     db::Connection& connection = connectionOf(documents);
     QHash<QString, double> costs;
     for (qsizetype first = 0; first < codes.size(); first += Chunk) {
-        const QStringList part = codes.mid(first, Chunk);
-        QStringList names;
-        for (qsizetype i = 0; i < part.size(); ++i)
-            names << QStringLiteral(":c%1").arg(i);
+        const qsizetype count = std::min(Chunk, codes.size() - first);
         db::Command select(connection, QStringLiteral("SELECT CodigoArticulo, CostoPromedio FROM Articulos "
-                                                      "WHERE CodigoArticulo IN (%1)")
-                                           .arg(names.join(QLatin1Char(','))));
-        for (qsizetype i = 0; i < part.size(); ++i)
-            select.bind(QStringLiteral("c%1").arg(i), Value(part.at(i)));
+                                                      "WHERE CodigoArticulo IN (:%1)")
+                                           .arg(names.mid(0, count).join(QStringLiteral(", :"))));
+        for (qsizetype i = 0; i < count; ++i)
+            select.bind(names.at(i), Value(codes.at(first + i)));
         db::Recordset rows;
         rows.openStatic(select);
         for (; !rows.eof(); rows.moveNext()) {

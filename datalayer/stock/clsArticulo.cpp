@@ -133,8 +133,7 @@ const QList<ArticleField>& ArticleFields::all()
 
 clsArticulo::clsArticulo() : clsArticulo(QDate::currentDate()) {}
 
-// Today read once: reading the clock costs a look at the time zone, and a
-// document's lines make an article each.
+// Reading the clock costs a look at the time zone, and a document's lines make an article each.
 clsArticulo::clsArticulo(const QDate& today)
     : m_fechaUltCom(today),
       m_fechaUltVen(today),

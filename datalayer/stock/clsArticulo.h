@@ -29,6 +29,9 @@ class clsMarca;
 class clsArticulo : public LedgerAccounts {
 public:
     clsArticulo();
+    // Its last purchase and sale dates default to `today`: for callers that make
+    // many articles at once and read the clock once.
+    explicit clsArticulo(const QDate& today);
     ~clsArticulo();
     clsArticulo(const clsArticulo&) = delete;
     clsArticulo& operator=(const clsArticulo&) = delete;
@@ -143,8 +146,6 @@ public:
     qint16 LoadXML(XmlNode* pXML);
 
 private:
-    explicit clsArticulo(const QDate& today);
-
     Value m_bookmark;
     QString m_codigoArticulo;
     QString m_nombre;

@@ -48,6 +48,11 @@ TEST(Convert, ReadsPointDecimalAndCommaGroupingWhateverTheLocale)
         {u"(-1.50)", u"0"},
         {u"(1.50", u"0"},
         {u"()", u"0"},
+        {u"5.", u"5"},
+        {u"-.5", u"-0.5"},
+        {u"+7", u"7"},
+        {u".", u"0"},
+        {u"-", u"0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clsLibraryString::Convert(QString::fromUtf16(c.text)), *Currency::parse(QString::fromUtf16(c.amount)))
@@ -132,4 +137,17 @@ TEST(ExactDecimalText, PlainDecimalWithoutExponentOrTrailingZeros)
     EXPECT_EQ(nv::ExactDecimal::fromDigits(std::numeric_limits<qint64>::min(), -2).toString(),
               u"-92233720368547758.08"_qs);
     EXPECT_EQ(nv::ExactDecimal::fromDouble(44.2478).toString(), u"44.2478"_qs);
+}
+
+TEST(ExactDecimalDouble, IsTheNearestDoubleAsTheTextReadsIt)
+{
+    const qint64 digits[] = {1, 7, -4567, 123456789, 2675, (qint64(1) << 53) - 1, (qint64(1) << 53) + 1,
+                             999999999999999999, -999999999999999999};
+    for (const qint64 d : digits)
+        for (int exponent = -30; exponent <= 30; ++exponent) {
+            const double expected = (QString::number(d) + u'e' + QString::number(exponent)).toDouble();
+            EXPECT_EQ(nv::ExactDecimal::fromDigits(d, exponent).toDouble(), expected) << d << "e" << exponent;
+        }
+    EXPECT_EQ(nv::ExactDecimal::fromDigits(5, 400).toDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(nv::ExactDecimal::fromDigits(5, -400).toDouble(), 0.0);
 }

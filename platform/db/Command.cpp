@@ -5,6 +5,10 @@
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/ValueCodec.h"
 
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
 namespace nv::db {
 
 namespace {
@@ -38,6 +42,23 @@ Command& Command::bind(const QString& name, const Value& value)
 
 Command& Command::store(Parameter parameter)
 {
+    // A name bound again takes the new value. Past a few names a table finds it,
+    // so that a long list of values binds in linear time.
+    constexpr size_t IndexedFrom = 8;
+    if (m_parameters.size() >= IndexedFrom && m_positions.isEmpty()) {
+        for (size_t i = 0; i < m_parameters.size(); ++i)
+            m_positions.insert(m_parameters[i].name, i);
+    }
+    if (!m_positions.isEmpty()) {
+        const auto at = m_positions.constFind(parameter.name);
+        if (at != m_positions.constEnd()) {
+            m_parameters[*at] = std::move(parameter);
+            return *this;
+        }
+        m_positions.insert(parameter.name, m_parameters.size());
+        m_parameters.push_back(std::move(parameter));
+        return *this;
+    }
     for (Parameter& existing : m_parameters) {
         if (existing.name == parameter.name) {
             existing = std::move(parameter);
@@ -62,29 +83,90 @@ qint64 Command::lastInsertId() const
 
 namespace detail {
 
+namespace {
+
+[[noreturn]] void raiseUnknownParameter(const QString& name)
+{
+    throw NvError(dberr::CommandFailed, QStringLiteral("La instrucción no tiene el parámetro :%1").arg(name),
+                  ExecuteSource);
+}
+
+[[noreturn]] void raiseMissingParameter(const QString& name)
+{
+    throw NvError(dberr::CommandFailed, QStringLiteral("Falta el valor del parámetro :%1").arg(name), ExecuteSource);
+}
+
+// The statement's name for parameter `index`, without its prefix, and whether it is a ":name".
+std::pair<QString, bool> statementParameter(sqlite3_stmt* statement, int index)
+{
+    const char* name = sqlite3_bind_parameter_name(statement, index);
+    if (!name)
+        return {QString::number(index), false};
+    return {QString::fromUtf8(name + 1), name[0] == ':'};
+}
+
+// Each name looked up walks the statement's list of names; a long list is
+// walked once by position instead, its names matched through a table.
+void bindByPosition(Statement& statement, const Command& command, int count)
+{
+    QHash<QString, const Command::Parameter*> byName;
+    byName.reserve(qsizetype(command.parameters().size()));
+    for (const Command::Parameter& parameter : command.parameters())
+        byName.insert(parameter.name, &parameter);
+    std::vector<const Command::Parameter*> atIndex(size_t(count) + 1, nullptr);
+    QString missing;
+    qsizetype used = 0;
+    for (int index = 1; index <= count; ++index) {
+        const auto [name, named] = statementParameter(statement.handle(), index);
+        const auto found = named ? byName.constFind(name) : byName.constEnd();
+        if (found == byName.constEnd()) {
+            if (missing.isEmpty())
+                missing = name;
+            continue;
+        }
+        atIndex[size_t(index)] = *found;
+        ++used;
+    }
+    // As the lookup by name reports: a value the statement has no place for first.
+    if (used < byName.size()) {
+        for (const Command::Parameter& parameter : command.parameters())
+            if (std::find(atIndex.cbegin(), atIndex.cend(), &parameter) == atIndex.cend())
+                raiseUnknownParameter(parameter.name);
+    }
+    if (!missing.isEmpty())
+        raiseMissingParameter(missing);
+    for (int index = 1; index <= count; ++index) {
+        const Command::Parameter& parameter = *atIndex[size_t(index)];
+        statement.bindValue(index, parameter.value, parameter.typed && parameter.type == FieldType::Binary);
+    }
+}
+
+}  // namespace
+
 void bindParameters(Statement& statement, const Command& command)
 {
+    constexpr int ManyParameters = 8;
     const int count = sqlite3_bind_parameter_count(statement.handle());
+    if (count > ManyParameters) {
+        bindByPosition(statement, command, count);
+        return;
+    }
     int bound = 0;
     for (const Command::Parameter& parameter : command.parameters()) {
         const int index = statement.parameterIndex(parameter.name);
         if (index == 0)
-            throw NvError(dberr::CommandFailed,
-                          QStringLiteral("La instrucción no tiene el parámetro :%1").arg(parameter.name),
-                          ExecuteSource);
+            raiseUnknownParameter(parameter.name);
         statement.bindValue(index, parameter.value, parameter.typed && parameter.type == FieldType::Binary);
         ++bound;
     }
     if (bound < count) {
         for (int index = 1; index <= count; ++index) {
-            const char* name = sqlite3_bind_parameter_name(statement.handle(), index);
-            const QString bare = name ? QString::fromUtf8(name + 1) : QString::number(index);
+            const QString bare = statementParameter(statement.handle(), index).first;
             bool found = false;
             for (const Command::Parameter& parameter : command.parameters())
                 found = found || parameter.name == bare;
             if (!found)
-                throw NvError(dberr::CommandFailed, QStringLiteral("Falta el valor del parámetro :%1").arg(bare),
-                              ExecuteSource);
+                raiseMissingParameter(bare);
         }
     }
 }

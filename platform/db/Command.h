@@ -3,6 +3,7 @@
 #include "runtime/Value.h"
 #include "platform/db/Types.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -49,6 +50,7 @@ private:
     std::shared_ptr<Connection> m_connection;
     QString m_sql;
     std::vector<Parameter> m_parameters;
+    QHash<QString, size_t> m_positions;  // name -> index in m_parameters, once there are many
 };
 
 }  // namespace nv::db

@@ -787,43 +787,54 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         lines = std::make_shared<clsDetArticulos>();
         doc.setTransaccionArticulos(lines);
     }
+    // The filled rows, each read from the grid once.
+    struct FilledRow {
+        qint16 row;
+        QString code;
+        ArticuloPtr article;
+    };
+    std::vector<FilledRow> filled;
     // Typed rows hold their articles already; rows shown from a stored document are read in one go.
     QStringList unheld;
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (rowFilled(row) && !m_articles.contains(m_grid->textmatrix(row, CodeCol)))
-            unheld << m_grid->textmatrix(row, CodeCol);
+        QString code = m_grid->textmatrix(row, CodeCol);
+        if (code.trimmed().isEmpty())
+            continue;
+        if (!m_articles.contains(code))
+            unheld << code;
+        filled.push_back({row, std::move(code), nullptr});
     }
     if (!unheld.isEmpty())
         m_articles.insert(m_documents->Articulos().Items(unheld));
     // Only the average cost must be the one present at the save.
     QStringList codes;
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (!rowFilled(row))
-            continue;
+    for (FilledRow& at : filled) {
         // A code typed in other letter case than stored is found by the one-article read.
-        if (const ArticuloPtr article = heldArticle(m_grid->textmatrix(row, CodeCol)))
-            codes << article->CodigoArticulo();
+        at.article = heldArticle(at.code);
+        if (at.article)
+            codes << at.article->CodigoArticulo();
     }
     const QHash<QString, double> costs = articleCosts(*m_documents, codes);
+    auto next = filled.begin();
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_lineIndex[size_t(row)];
-        if (!rowFilled(row)) {
+        if (next == filled.end() || next->row != row) {
             if (stored > 0)
                 lines->Remove(stored);
             continue;
         }
-        const QString code = m_grid->textmatrix(row, CodeCol);
-        ArticuloPtr article = heldArticle(code);
+        ArticuloPtr article = std::move(next->article);
         if (article) {
             const auto cost = costs.constFind(article->CodigoArticulo());
             if (cost != costs.constEnd()) {
                 article->setCostoPromedio(*cost);
             } else {
                 // Gone since it was typed: the line names no article, as a fresh read would find.
-                m_articles.remove(code);
+                m_articles.remove(next->code);
                 article = nullptr;
             }
         }
+        ++next;
         const DetArticuloPtr line =
             stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>(article, doc.Bodega());
         line->setBodega(doc.Bodega());
@@ -855,6 +866,7 @@ void frmFacturacion::ComputeTotals()
     if (!m_document)
         return;
     std::vector<SalesLine> lines;
+    lines.reserve(size_t(m_grid->bgRowCount()));
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         if (!rowFilled(row))
             continue;
@@ -882,12 +894,18 @@ void frmFacturacion::ComputeTotals()
 
 void frmFacturacion::showTotals()
 {
-    m_valorNeto->setText(m_totals.taxableGross.toString());
-    m_valorExento->setText(m_totals.exemptGross.toString());
-    m_descuento->setText(m_totals.discount.toString());
-    m_valorImpuesto->setText(m_totals.tax.toString());
-    m_valorPercepcion->setText(m_totals.perception.toString());
-    m_total->setText(m_totals.total().toString());
+    // A figure that stands is not written again: each write lays the box's text out twice.
+    const auto show = [](AutoText* box, Currency value) {
+        const QString text = value.toString();
+        if (box->text() != text)
+            box->setText(text);
+    };
+    show(m_valorNeto, m_totals.taxableGross);
+    show(m_valorExento, m_totals.exemptGross);
+    show(m_descuento, m_totals.discount);
+    show(m_valorImpuesto, m_totals.tax);
+    show(m_valorPercepcion, m_totals.perception);
+    show(m_total, m_totals.total());
 }
 
 void frmFacturacion::recomputeTaxFlags()

@@ -76,6 +76,12 @@ TEST_F(SettlementListingsTest, ArticleCostsAreThePresentAverageCostsOfTheCodesFo
     EXPECT_EQ(costs.value(u"            Z1"_qs), 1.5);
     EXPECT_EQ(costs.value(u"            Z2"_qs), 2.25);
     EXPECT_TRUE(articleCosts(m_documents, {}).isEmpty());
+    // A long sale's codes, beyond any limit on bound parameters, in any letter case.
+    QStringList many;
+    for (int i = 0; i < 1500; ++i)
+        many << u"%1"_qs.arg(i, 14);
+    many << u"            z2"_qs;
+    EXPECT_EQ(articleCosts(m_documents, many).value(u"            Z2"_qs), 2.25);
 }
 
 }  // namespace

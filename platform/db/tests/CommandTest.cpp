@@ -94,6 +94,44 @@ TEST_F(CommandTest, EveryParameterMustBeBoundAndExist)
     EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Users")).toInt64(), 0);
 }
 
+TEST_F(CommandTest, ALongListOfParametersBindsEachValueToItsName)
+{
+    // Named in the statement in one order, bound in the other, one name used twice in it.
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral(":v%1").arg(i);
+    const QString sql = QStringLiteral("SELECT %1 || :v3").arg(names.join(QStringLiteral(" || ',' || ")));
+    const auto bound = [&](int skip, const QString& extra) {
+        Command select(*m_db, sql);
+        select.bind(QStringLiteral("v5"), QStringLiteral("stale"));  // bound again below: the last value holds
+        for (int i = 39; i >= 0; --i)
+            if (i != skip)
+                select.bind(QStringLiteral("v%1").arg(i), QStringLiteral("x%1").arg(i));
+        if (!extra.isEmpty())
+            select.bind(extra, 1);
+        return select;
+    };
+    QStringList expected;
+    for (int i = 0; i < 40; ++i)
+        expected << QStringLiteral("x%1").arg(i);
+    Recordset rows;
+    rows.openStatic(bound(-1, {}));
+    EXPECT_EQ(rows.field(0).toString(), expected.join(u',') + QStringLiteral("x3"));
+
+    struct Case { int skip; const char* extra; const char* message; };
+    const Case cases[] = {
+        {17, "", "Falta el valor del parámetro :v17"},
+        {-1, "nada", "La instrucción no tiene el parámetro :nada"},
+        {17, "nada", "La instrucción no tiene el parámetro :nada"},  // as a short list reports it
+    };
+    for (const Case& c : cases) {
+        Recordset failing;
+        const NvError error = errorOf([&] { failing.openStatic(bound(c.skip, QString::fromUtf8(c.extra))); });
+        EXPECT_EQ(error.number(), dberr::CommandFailed);
+        EXPECT_EQ(error.description(), QString::fromUtf8(c.message));
+    }
+}
+
 TEST_F(CommandTest, EngineErrorsAreClassifiedAndNeverAsLockConflicts)
 {
     exec(*m_db, QStringLiteral("CREATE UNIQUE INDEX u ON Users (\"User\")"));
