@@ -210,7 +210,9 @@ int main(int argc, char** argv)
     double saved = 1e12;
     double added = 1e12;
     double bare = 1e12;
-    for (int run = 0; run < 15; ++run) {
+    // The least of many runs: the machine may be shared.
+    const qint64 runs = bench::sized(30, 3);
+    for (int run = 0; run < runs; ++run) {
         form.openNew(type, cash, warehouse);
         fillLines(form);
         form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
