@@ -230,10 +230,11 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
     exec(u"UPDATE Transaccion SET Fecha = '2024-01-05' WHERE Codigo = '02'"_qs);  // a day shared: order by key
     const struct {
         const char* query;
+        const char* read;  // the stored query's rows as compared: stock in any order, lines in theirs
         const char* plain;
         const char* driving;
     } cases[] = {
-        {"SQLrccINVExistenciaControlBodega",
+        {"SQLrccINVExistenciaControlBodega", "SELECT * FROM (%1) ORDER BY 1, 2",
          "SELECT a.CodigoArticulo, b.Bodega, CASE WHEN COALESCE(a.Tipo, 0) < 3 AND trim(a.CodigoArticulo) <> ''"
          " THEN m.Existencia END AS Existencia FROM Articulos a, Bodegas b LEFT JOIN (SELECT d.CodigoArticulo, t.Bodega,"
          " SUM(CASE tt.Naturaleza WHEN 1 THEN d.Cantidad ELSE -d.Cantidad END) AS Existencia FROM TipoTransaccion tt"
@@ -241,7 +242,7 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
          " WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2) GROUP BY d.CodigoArticulo, t.Bodega) m"
          " ON m.CodigoArticulo = a.CodigoArticulo AND m.Bodega = b.Bodega ORDER BY 1, 2",
          "SCAN TABLE Transaccion"},
-        {"SQLDetArtInventarios",
+        {"SQLDetArtInventarios", "%1",
          "SELECT d.ID_DETARTICULO, d.CodigoArticulo, tt.Naturaleza, tt.IsTraslado, d.Cantidad, d.PrecioCosto,"
          " d.PrecioVenta, t.Fecha FROM Transaccion t JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
          " JOIN DetArticulos d ON d.CONTROL = t.CONTROL WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2)"
@@ -253,13 +254,10 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
         const QString stored = queries.sqlText(QString::fromLatin1(c.query));
-        const QString ordered = QString::fromLatin1(c.query).startsWith(u"SQLrcc"_qs)
-                                    ? u"SELECT * FROM ("_qs + stored + u") ORDER BY 1, 2"_qs
-                                    : stored;
-        const QString rows = dump(*m_year.connection, ordered);
+        const QString rows = dump(*m_year.connection, QString::fromLatin1(c.read).arg(stored));
         EXPECT_GT(rows.count(u'|'), 4);
         EXPECT_EQ(rows, dump(*m_year.connection, QString::fromLatin1(c.plain)));
-        // The biggest table is read once in stored order; the others by key, never by date.
+        // One table is read in stored order, the others found by key; none through the date index.
         const QString plan = dump(*m_year.connection, u"EXPLAIN QUERY PLAN "_qs + stored);
         EXPECT_TRUE(plan.contains(QString::fromLatin1(c.driving))) << plan.toStdString();
         EXPECT_FALSE(plan.contains(u"Fecha"_qs)) << plan.toStdString();
