@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <QMap>
 
 namespace nv {
 
@@ -194,7 +195,9 @@ void YearRecalculation::chargePayments()
         paid << doc;
     }
 
-    // Each application records the balance the ones charged before it left.
+    // Each application records the balance the ones charged before it left;
+    // written afterwards in key order, as the applications come in date order.
+    QMap<qint64, Currency> balancesFound;
     for (; !applications.eof(); applications.moveNext()) {
         const auto found = byControl.constFind(applications.field(QStringLiteral("Numero")).textOr());
         Currency before;
@@ -205,9 +208,11 @@ void YearRecalculation::chargePayments()
         }
         if (amount(applications, QStringLiteral("SaldoAnterior")) != before
             || applications.field(QStringLiteral("SaldoAnterior")).isNull())
-            execute(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"),
-                    {{QStringLiteral("s"), Value(before)}, {QStringLiteral("id"), applications.field(QStringLiteral("ID"))}});
+            balancesFound.insert(applications.field(QStringLiteral("ID")).toInt64(), before);
     }
+    for (auto found = balancesFound.cbegin(); found != balancesFound.cend(); ++found)
+        execute(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"),
+                {{QStringLiteral("s"), Value(*found)}, {QStringLiteral("id"), Value(found.key())}});
 
     for (const Paid& doc : std::as_const(paid))
         if (doc.saldo != doc.opening)
@@ -257,6 +262,9 @@ void YearRecalculation::stock()
                            "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)")
                 .arg(storedSql(QStringLiteral("SQLrccINVExistenciaControlBodega"))));
 
+    // The lines come in date order; their costs are written afterwards in key
+    // order, so that a large year's lines are not rewritten at random.
+    QMap<qint64, double> lineCosts;
     db::Recordset lines = storedRows(QStringLiteral("SQLDetArtInventarios"));
     for (; !lines.eof(); lines.moveNext()) {
         const auto found = articles.find(lines.field(QStringLiteral("CodigoArticulo")).textOr());
@@ -295,14 +303,14 @@ void YearRecalculation::stock()
             }
             // Exits and transfers record the average cost they moved the stock at.
             if (cost != a.average || lines.field(QStringLiteral("PrecioCosto")).isNull())
-                execute(m_connection,
-                        QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"),
-                        {{QStringLiteral("p"), Value(a.average)},
-                         {QStringLiteral("id"), lines.field(QStringLiteral("ID_DETARTICULO"))}});
+                lineCosts.insert(lines.field(QStringLiteral("ID_DETARTICULO")).toInt64(), a.average);
         }
         a.stock += entry ? quantity : -quantity;
     }
 
+    for (auto cost = lineCosts.cbegin(); cost != lineCosts.cend(); ++cost)
+        execute(m_connection, QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"),
+                {{QStringLiteral("p"), Value(*cost)}, {QStringLiteral("id"), Value(cost.key())}});
     for (const Article& a : std::as_const(articles)) {
         if (a.stock == a.storedStock && a.average == a.storedAverage && a.valorCompra == a.storedCompra
             && a.valorVenta == a.storedVenta && sameDate(a.fechaCompra, a.storedFechaCompra)

@@ -197,6 +197,73 @@ TEST_F(RecalculationTest, LinesAndApplicationsOfVanishedDocumentsAreSetAsideWith
     EXPECT_EQ(rows(u"detdocnn20241101090307"_qs), 2) << "an application that lost both documents is in both";
 }
 
+// The year's lines and applications are rewritten in key order, whatever order
+// of dates they are charged in: a large year's rows are then written page after
+// page instead of at random.
+TEST_F(RecalculationTest, LineCostsAndApplicationBalancesAreWrittenInKeyOrder)
+{
+    postYear();
+    // The dates mirrored: the documents entered last now come first.
+    exec(u"UPDATE Transaccion SET Fecha = date('2024-02-28', '-' || CAST(julianday(Fecha) - julianday('2024-01-01')"
+         " AS INTEGER) || ' days');"
+         "UPDATE DetArticulos SET PrecioCosto = -1; UPDATE DetDocumentos SET SaldoAnterior = -1;"
+         "CREATE TEMP TABLE written (tab TEXT, id INTEGER);"
+         "CREATE TEMP TRIGGER lineWritten AFTER UPDATE OF PrecioCosto ON DetArticulos BEGIN"
+         " INSERT INTO written VALUES ('lines', NEW.ID_DETARTICULO); END;"
+         "CREATE TEMP TRIGGER applicationWritten AFTER UPDATE OF SaldoAnterior ON DetDocumentos BEGIN"
+         " INSERT INTO written VALUES ('applications', NEW.ID); END"_qs);
+    ASSERT_EQ(m_calc.ReActualizar(year()).code, 1);
+    for (const char16_t* tab : {u"lines", u"applications"}) {
+        SCOPED_TRACE(QString::fromUtf16(tab).toStdString());
+        const QString where = u" FROM written WHERE tab = '"_qs + QString::fromUtf16(tab) + u"'"_qs;
+        EXPECT_GE(text(u"SELECT COUNT(*)"_qs + where).toInt(), 2);
+        EXPECT_EQ(dump(*m_year.connection, u"SELECT id"_qs + where + u" ORDER BY rowid"_qs),
+                  dump(*m_year.connection, u"SELECT id"_qs + where + u" ORDER BY id"_qs));
+    }
+}
+
+// The stock and line queries read the year in its stored order, and give what
+// a plain join of the year's documents and lines gives.
+TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlainJoinsRows)
+{
+    postYear();
+    exec(u"UPDATE Transaccion SET Fecha = '2024-01-05' WHERE Codigo = '02'"_qs);  // a day shared: order by key
+    const struct {
+        const char* query;
+        const char* read;  // the stored query's rows as compared: stock in any order, lines in theirs
+        const char* plain;
+        const char* driving;
+    } cases[] = {
+        {"SQLrccINVExistenciaControlBodega", "SELECT * FROM (%1) ORDER BY 1, 2",
+         "SELECT a.CodigoArticulo, b.Bodega, CASE WHEN COALESCE(a.Tipo, 0) < 3 AND trim(a.CodigoArticulo) <> ''"
+         " THEN m.Existencia END AS Existencia FROM Articulos a, Bodegas b LEFT JOIN (SELECT d.CodigoArticulo, t.Bodega,"
+         " SUM(CASE tt.Naturaleza WHEN 1 THEN d.Cantidad ELSE -d.Cantidad END) AS Existencia FROM TipoTransaccion tt"
+         " JOIN Transaccion t ON t.Codigo = tt.Codigo JOIN DetArticulos d ON d.CONTROL = t.CONTROL"
+         " WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2) GROUP BY d.CodigoArticulo, t.Bodega) m"
+         " ON m.CodigoArticulo = a.CodigoArticulo AND m.Bodega = b.Bodega ORDER BY 1, 2",
+         "SCAN TABLE Transaccion"},
+        {"SQLDetArtInventarios", "%1",
+         "SELECT d.ID_DETARTICULO, d.CodigoArticulo, tt.Naturaleza, tt.IsTraslado, d.Cantidad, d.PrecioCosto,"
+         " d.PrecioVenta, t.Fecha FROM Transaccion t JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
+         " JOIN DetArticulos d ON d.CONTROL = t.CONTROL WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2)"
+         " ORDER BY t.Fecha, CASE WHEN substr(t.CONTROL, 1, 3) = 'SAL' THEN 0 ELSE 1 END,"
+         " t.CONTROL COLLATE BINARY, d.ID_DETARTICULO",
+         "SCAN TABLE DetArticulos"},
+    };
+    const db::QueryStore queries(*m_year.connection, db::QueryStore::Layout::DataFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString stored = queries.sqlText(QString::fromLatin1(c.query));
+        const QString rows = dump(*m_year.connection, QString::fromLatin1(c.read).arg(stored));
+        EXPECT_GT(rows.count(u'|'), 4);
+        EXPECT_EQ(rows, dump(*m_year.connection, QString::fromLatin1(c.plain)));
+        // One table is read in stored order, the others found by key; none through the date index.
+        const QString plan = dump(*m_year.connection, u"EXPLAIN QUERY PLAN "_qs + stored);
+        EXPECT_TRUE(plan.contains(QString::fromLatin1(c.driving))) << plan.toStdString();
+        EXPECT_FALSE(plan.contains(u"Fecha"_qs)) << plan.toStdString();
+    }
+}
+
 TEST_F(RecalculationTest, AFailedStepKeepsTheStepsBeforeItAndChangesNothingAfter)
 {
     postYear();
