@@ -2,6 +2,7 @@
 #include "library/clsLibraryString.h"
 
 #include "library/ExactDecimal.h"
+#include "runtime/DecimalText.h"
 #include "runtime/Numbers.h"
 #include "runtime/NvError.h"
 
@@ -10,26 +11,6 @@
 namespace nv {
 
 namespace {
-
-// An optional sign, digits and at most one point, with a digit somewhere.
-bool plainFigure(QStringView text)
-{
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    bool digit = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= u'0' && c <= u'9')
-            digit = true;
-        else if (c == u'.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digit;
-}
 
 // The largest magnitude the run time's decimal type holds.
 constexpr double kDecimalLimit = 79228162514264337593543950335.0;
@@ -57,7 +38,7 @@ Currency clsLibraryString::Convert(const QString& xString)
 {
     // What the grids hold read straight, once: every such figure is a number.
     const QStringView figure = QStringView(xString).trimmed();
-    if (plainFigure(figure))
+    if (isPlainDecimal(figure))
         if (const auto amount = Currency::parse(figure))
             return *amount;
     // The screen formats show a negative amount in parentheses; it must read back.

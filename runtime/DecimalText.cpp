@@ -43,6 +43,24 @@ std::optional<int> readExponent(QStringView text)
 
 }  // namespace
 
+bool isPlainDecimal(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    bool digit = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isAsciiDigit(text[i]))
+            digit = true;
+        else if (text[i] == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 bool DecimalText::isZero() const
 {
     return integer.isEmpty() && std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; });
@@ -55,12 +73,10 @@ std::optional<DecimalText> readDecimal(QStringView text)
     DecimalText result;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         result.negative = text[i++] == u'-';
-    // Digits with at most one point, the usual form, are taken in two slices.
-    const QStringView body = text.sliced(i);
-    const auto isDigitOrPoint = [](QChar c) { return isAsciiDigit(c) || c == u'.'; };
-    const qsizetype dot = body.indexOf(u'.');
-    if (std::all_of(body.begin(), body.end(), isDigitOrPoint) && body.count(u'.') <= 1 &&
-        std::any_of(body.begin(), body.end(), isAsciiDigit)) {
+    // The usual form is taken in two slices.
+    if (isPlainDecimal(text)) {
+        const QStringView body = text.sliced(i);
+        const qsizetype dot = body.indexOf(u'.');
         result.integer = withoutLeadingZeros(body.first(dot < 0 ? body.size() : dot).toString());
         if (dot >= 0)
             result.fraction = body.sliced(dot + 1).toString();

@@ -23,4 +23,9 @@ struct DecimalText {
 // not one number.
 std::optional<DecimalText> readDecimal(QStringView text);
 
+// The form grids and boxes hold: an optional sign, ASCII digits and at most
+// one point, with a digit somewhere; no blanks, grouping or exponent. Every
+// such text is a number to any reader.
+bool isPlainDecimal(QStringView text);
+
 }  // namespace nv

@@ -39,16 +39,20 @@ TEST(Currency, ParsesAndPrints)
 
 TEST(Currency, ReadsAmountsWithTheOneDecimalReader)
 {
-    struct Case { const char16_t* text; bool number; };
+    struct Case { const char16_t* text; bool number; bool plain; };
     const Case cases[] = {
-        {u"1,234.5", true}, {u"+.5", true}, {u"2.5E-3", true}, {u",5", false},
-        {u"\u0661\u0662", false}, {u"1e999", false}, {u"1e", false}, {u"1.2.3", false},
+        {u"1,234.5", true, false}, {u"+.5", true, true}, {u"2.5E-3", true, false}, {u",5", false, false},
+        {u"\u0661\u0662", false, false}, {u"1e999", false, false}, {u"1e", false, false},
+        {u"1.2.3", false, false}, {u"-007.50", true, true}, {u"5.", true, true}, {u".", false, false},
+        {u"-", false, false}, {u" 5", true, false},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(nv::readDecimal(text).has_value(), c.number) << text.toStdString();
         EXPECT_EQ(Currency::parse(text).has_value(), c.number) << text.toStdString();
+        EXPECT_EQ(nv::isPlainDecimal(text), c.plain) << text.toStdString();
     }
+    EXPECT_EQ(Currency::parse(u"-007.50"), Currency::fromRaw(-75000));
     EXPECT_EQ(Currency::parse(u"-922337203685477.5808"), Currency::min());
     EXPECT_FALSE(Currency::parse(u"922337203685477.58075"));
     EXPECT_EQ(Currency::parse(u"0.100000000000000000000000000001"), Currency::fromRaw(1000));
