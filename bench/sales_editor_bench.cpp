@@ -88,24 +88,30 @@ void refresh(clsTransacciones& documents)
     documents.Flujos().Refresh();
 }
 
+// The editor's checks of a cell the user leaves.
+void leaveCell(Grid& grid, qint16 row, qint16 column)
+{
+    bool cancel = false;
+    emit grid.ValidCell(row, column, cancel);
+    if (cancel)
+        fail("a typed cell was refused");
+}
+
 // Each code is entered as at the keyboard, so the editor reads its article as it
-// would while the user types; the other cells are then set as typed.
+// would while the user types; the other cells are then set as typed, and leaving
+// the price works the line's total and the document's totals out, as Enter does.
 void fillLines(frmFacturacion& form)
 {
     Grid& grid = *form.grid();
     for (qint16 row = 1; row <= Lines; ++row) {
         grid.setTextmatrix(row, 1, QString::number(row).rightJustified(14));
-        qint16 at = row;
-        qint16 codeColumn = 1;
-        bool cancel = false;
-        emit grid.ValidCell(at, codeColumn, cancel);
-        if (cancel)
-            fail("an article code was refused");
+        leaveCell(grid, row, 1);
         grid.setTextmatrix(row, 3, QStringLiteral("Articulo %1").arg(row));
         grid.setTextmatrix(row, 4, QString::number(1 + row % 5));
         grid.setTextmatrix(row, 5, row % 3 == 0 ? QStringLiteral("5") : QStringLiteral("0"));
-        grid.setTextmatrix(row, 6, QStringLiteral("%1.25").arg(row + 1));
         grid.setTextmatrix(row, 8, row % 7 == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        grid.setTextmatrix(row, 6, QStringLiteral("%1.25").arg(row + 1));
+        leaveCell(grid, row, 6);
     }
 }
 

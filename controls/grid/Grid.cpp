@@ -1,6 +1,7 @@
 #include "controls/grid/Grid.h"
 
 #include "controls/grid/GridEditor.h"
+#include "controls/grid/GridHeader.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/GridKeys.h"
 #include "controls/grid/GridModel.h"
@@ -57,6 +58,7 @@ Grid::Grid(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_view->setObjectName(QStringLiteral("Grid"));
+    m_view->setHorizontalHeader(new GridHeader(m_view));
     m_view->setModel(m_model);
     m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -201,6 +203,11 @@ void Grid::UnloadColumnEditors(int first, int last)
         const QScopedValueRollback<bool> skipEditorValidateGuard(skipEditorValidate, true);
         delete edit;
     }
+}
+
+quint64 Grid::contentRevision() const
+{
+    return m_model->revision();
 }
 
 void Grid::applyColumnAttributes(int col)

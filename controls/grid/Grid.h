@@ -64,6 +64,9 @@ public:
     qint16 bgColumnCount() const { return m_columnCount; }
     void setBgColumnCount(qint16 count);
     qint16 bgRowCount() const { return m_rowCount; }
+    // Grows with every change of a cell's text, the rows or the columns: what
+    // was worked out from the cells at one revision still holds at the same one.
+    quint64 contentRevision() const;
     void setBgRowCount(qint16 count);
     qint16 bgLineInit() const { return m_lineInit; }
     void setBgLineInit(qint16 line);

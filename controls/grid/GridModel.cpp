@@ -64,6 +64,8 @@ void GridModel::setGridRows(int rows)
         refuse();
     const int wanted = rows - 1;
     const int have = static_cast<int>(m_rows.size());
+    if (wanted != have)
+        ++m_revision;
     if (wanted > have) {
         beginInsertRows({}, have, wanted - 1);
         m_rows.reserve(wanted);
@@ -94,6 +96,7 @@ void GridModel::setGridColumns(int columns)
     m_alignment.resize(columns, Qt::AlignLeft | Qt::AlignVCenter);
     const bool growing = columns > m_columns;
     m_columns = columns;
+    ++m_revision;
     if (growing)
         endInsertColumns();
     else
@@ -125,6 +128,7 @@ void GridModel::setCell(int row, int column, const QString& text)
     if (stored == text)
         return;
     stored = text;
+    ++m_revision;
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, column, column);
     else

@@ -32,6 +32,9 @@ public:
 
     void setColumnAlignment(int column, Qt::Alignment alignment);
 
+    // Grows with every change of a text, the rows or the columns.
+    quint64 revision() const { return m_revision; }
+
 private:
     QStringList& rowTexts(int row);
 
@@ -39,6 +42,7 @@ private:
     QList<QStringList> m_rows;
     QList<Qt::Alignment> m_alignment;
     int m_columns = 1;
+    quint64 m_revision = 0;
 };
 
 }  // namespace nv

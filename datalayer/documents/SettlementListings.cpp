@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "runtime/NvError.h"
 
+#include <functional>
+
 namespace nv {
 
 namespace {
@@ -28,6 +30,36 @@ db::Recordset openDay(const clsTransacciones& documents, const QString& query, c
     db::Recordset rows;
     rows.openStatic(select);
     return rows;
+}
+
+double costOf(const Value& cost)
+{
+    return cost.isNull() ? 0.0 : cost.toDouble();
+}
+
+// Runs `sql`, whose "%1" stands for a list of `values`, in as many statements
+// as the engine's limit of bound parameters asks, and hands over every row.
+void forEachInList(db::Connection& connection, const QString& sql, const QList<Value>& values,
+                   const std::function<void(const db::Recordset&)>& each)
+{
+    constexpr qsizetype Chunk = 400;
+    static const QStringList names = [] {
+        QStringList all;
+        for (qsizetype i = 0; i < Chunk; ++i)
+            all << QStringLiteral("c%1").arg(i);
+        return all;
+    }();
+    for (qsizetype first = 0; first < values.size(); first += Chunk) {
+        const qsizetype count = std::min(Chunk, values.size() - first);
+        db::Command select(connection, sql.arg(QLatin1Char(':') + names.mid(0, count).join(QStringLiteral(", :"))));
+        select.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            select.bind(names.at(i), values.at(first + i));
+        db::Recordset rows;
+        rows.openStatic(select);
+        for (; !rows.eof(); rows.moveNext())
+            each(rows);
+    }
 }
 
 // Sums and expressions come back as the stored ten-thousandths.
@@ -66,29 +98,52 @@ QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, co
 
 QHash<QString, double> articleCosts(const clsTransacciones& documents, const QStringList& codes)
 {
-    // Bound parameters per statement stay well below the engine's limit.
-    constexpr qsizetype Chunk = 400;
-    static const QStringList names = [] {
-        QStringList all;
-        for (qsizetype i = 0; i < Chunk; ++i)
-            all << QStringLiteral("c%1").arg(i);
-        return all;
-    }();
-    db::Connection& connection = connectionOf(documents);
+    QList<Value> values;
+    values.reserve(codes.size());
+    for (const QString& code : codes)
+        values.append(Value(code));
     QHash<QString, double> costs;
-    for (qsizetype first = 0; first < codes.size(); first += Chunk) {
-        const qsizetype count = std::min(Chunk, codes.size() - first);
-        db::Command select(connection, QStringLiteral("SELECT CodigoArticulo, CostoPromedio FROM Articulos "
-                                                      "WHERE CodigoArticulo IN (:%1)")
-                                           .arg(names.mid(0, count).join(QStringLiteral(", :"))));
-        for (qsizetype i = 0; i < count; ++i)
-            select.bind(names.at(i), Value(codes.at(first + i)));
-        db::Recordset rows;
-        rows.openStatic(select);
-        for (; !rows.eof(); rows.moveNext()) {
-            const Value cost = rows.field(1);
-            costs.insert(rows.field(0).textOr(), cost.isNull() ? 0.0 : cost.toDouble());
-        }
+    forEachInList(connectionOf(documents),
+                  QStringLiteral("SELECT CodigoArticulo, CostoPromedio FROM Articulos WHERE CodigoArticulo IN (%1)"), values,
+                  [&](const db::Recordset& row) { costs.insert(row.field(0).textOr(), costOf(row.field(1))); });
+    return costs;
+}
+
+std::vector<std::optional<double>> heldArticleCosts(const clsTransacciones& documents, const QList<ArticuloPtr>& articles)
+{
+    // By row first: an integer key is found without weighing text.
+    QList<Value> rowIds;
+    for (const ArticuloPtr& article : articles)
+        if (!article->Bookmark().isNull())
+            rowIds.append(article->Bookmark());
+    struct Stored {
+        QString code;
+        double cost;
+    };
+    QHash<qint64, Stored> byRow;
+    forEachInList(connectionOf(documents),
+                  QStringLiteral("SELECT rowid, CodigoArticulo, CostoPromedio FROM Articulos WHERE rowid IN (%1)"),
+                  rowIds, [&](const db::Recordset& row) {
+                      byRow.insert(row.field(0).toInt64(), {row.field(1).textOr(), costOf(row.field(2))});
+                  });
+    std::vector<std::optional<double>> costs(size_t(articles.size()));
+    QStringList elsewhere;
+    for (qsizetype i = 0; i < articles.size(); ++i) {
+        const clsArticulo& article = *articles.at(i);
+        const auto stored = article.Bookmark().isNull() ? byRow.cend() : byRow.constFind(article.Bookmark().toInt64());
+        if (stored != byRow.cend() && stored->code == article.CodigoArticulo())
+            costs[size_t(i)] = stored->cost;
+        else
+            elsewhere << article.CodigoArticulo();
+    }
+    if (elsewhere.isEmpty())
+        return costs;
+    // Stored again under another row since it was read: found by its code, as a fresh read would.
+    const QHash<QString, double> byCode = articleCosts(documents, elsewhere);
+    for (qsizetype i = 0; i < articles.size(); ++i) {
+        const auto found = byCode.constFind(articles.at(i)->CodigoArticulo());
+        if (!costs[size_t(i)] && found != byCode.cend())
+            costs[size_t(i)] = *found;
     }
     return costs;
 }

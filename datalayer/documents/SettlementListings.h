@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datalayer/stock/clsArticulo.h"
 #include "runtime/Currency.h"
 
 #include <QDate>
@@ -7,6 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace nv {
 
@@ -38,5 +42,10 @@ QList<InvoicedQuantity> settlementInvoiced(const clsTransacciones& documents, co
 // The present average cost of each article of `codes` that exists, keyed by
 // its stored code: what a saved line takes, without reading whole articles.
 QHash<QString, double> articleCosts(const clsTransacciones& documents, const QStringList& codes);
+
+// The present average cost of each held article, in the order given: found by
+// the row it was read from, or by its code when that row now holds another;
+// none for an article that is gone.
+std::vector<std::optional<double>> heldArticleCosts(const clsTransacciones& documents, const QList<ArticuloPtr>& articles);
 
 }  // namespace nv

@@ -6,14 +6,32 @@
 
 namespace nv {
 
-void writeTogether(const YearContext& year, const std::function<void()>& work)
+namespace {
+
+// Held while the work runs.
+std::shared_ptr<db::Connection> yearFile(const YearContext& year)
 {
-    const std::shared_ptr<db::Connection> connection = year.yearConnection();
+    std::shared_ptr<db::Connection> connection = year.yearConnection();
     if (!connection)
         throw NvError::runtime(rt::ObjectNotSet);
+    return connection;
+}
+
+}  // namespace
+
+void writeTogether(const YearContext& year, const std::function<void()>& work)
+{
+    const std::shared_ptr<db::Connection> connection = yearFile(year);
     db::Transaction transaction(*connection);
     work();
     transaction.commit();
+}
+
+void readTogether(const YearContext& year, const std::function<void()>& work)
+{
+    const std::shared_ptr<db::Connection> connection = yearFile(year);
+    const db::ReadScope reads(*connection);
+    work();
 }
 
 }  // namespace nv

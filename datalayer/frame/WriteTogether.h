@@ -12,4 +12,10 @@ class YearContext;
 // `work` raises rolls everything back and reaches the caller.
 void writeTogether(const YearContext& year, const std::function<void()>& work);
 
+// Runs `work`, reads of the collections only, as one read of the year's file:
+// the file is locked and checked once rather than once a statement, and every
+// read sees it as the first one did. Other workstations' writes wait until it
+// ends, so `work` asks the user nothing; a write in it ends the shared read first.
+void readTogether(const YearContext& year, const std::function<void()>& work);
+
 }  // namespace nv

@@ -40,6 +40,13 @@ Command& Command::bind(const QString& name, const Value& value)
     return store(Parameter{bareName(name), FieldType::Memo, 0, false, value});
 }
 
+Command& Command::reserve(qsizetype count)
+{
+    m_parameters.reserve(size_t(count));
+    m_positions.reserve(count);
+    return *this;
+}
+
 Command& Command::store(Parameter parameter)
 {
     // A name bound again takes the new value. Past a few names a table finds it,

@@ -34,6 +34,8 @@ public:
     Command& bind(const QString& name, FieldType type, const Value& value, int size = 0);
     // Sets a parameter whose storage follows the value's type.
     Command& bind(const QString& name, const Value& value);
+    // Makes room for `count` parameters before a long list is bound.
+    Command& reserve(qsizetype count);
 
     // Runs the statement and answers the number of rows it changed.
     qint64 execute();

@@ -154,6 +154,7 @@ struct Connection::Private {
     files::PresenceLock presence;
     std::unique_ptr<files::WriteTurn> turn;  // none for memory and read-only files
     bool startingWrite = false;              // BEGIN IMMEDIATE is running
+    bool reading = false;                    // a ReadScope's transaction is open
     std::unique_ptr<detail::StatementCache> statements;
 
     ~Private() { closeHandle(); }
@@ -389,6 +390,7 @@ std::shared_ptr<Connection> Connection::shared(const QString& path, const OpenOp
 
 void Connection::close()
 {
+    endRead();
     if (d->db)
         d->statements->limitTo(nullptr);
     if (d->db && d->level > 0 && !sqlite3_get_autocommit(d->db))
@@ -427,6 +429,7 @@ void Connection::setLockWait(LockWait wait)
 
 int Connection::beginTrans()
 {
+    endRead();
     if (d->level == 0)
         d->beginWrite();
     else
@@ -498,6 +501,27 @@ int Connection::transactionLevel() const
     return d->level;
 }
 
+bool Connection::beginRead()
+{
+    if (d->level > 0 || d->reading)
+        return false;
+    d->exec("BEGIN DEFERRED", TransSource);
+    d->reading = true;
+    return true;
+}
+
+void Connection::endRead() noexcept
+{
+    if (!d->reading)
+        return;
+    d->reading = false;
+    if (!d->db || sqlite3_get_autocommit(d->db))
+        return;
+    // A transaction that wrote nothing ends either way; a failed end must not leave the lock held.
+    if (sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Connection::afterCommit(std::function<void()> hook)
 {
     if (d->level == 0)
@@ -514,6 +538,7 @@ void Connection::onRollback(std::function<void()> hook)
 
 void Connection::executeScript(const QString& sql)
 {
+    endRead();
     d->exec(sql.toUtf8().constData(), QStringLiteral("Connection.executeScript"));
 }
 
@@ -524,6 +549,7 @@ qint64 Connection::lastInsertId() const
 
 void Connection::attach(const QString& path, const QString& alias, const QString& key)
 {
+    endRead();
     detail::Statement attach(*this, QStringLiteral("ATTACH DATABASE :path AS :alias KEY :key"),
                              QStringLiteral("Connection.attach"));
     attach.bindText(attach.parameterIndex(QStringLiteral("path")), QFileInfo(path).absoluteFilePath());
@@ -553,6 +579,7 @@ void Connection::attach(const QString& path, const QString& alias, const QString
 
 void Connection::detach(const QString& alias)
 {
+    endRead();
     detail::Statement detach(*this, QStringLiteral("DETACH DATABASE :alias"), QStringLiteral("Connection.detach"));
     detach.bindText(1, alias);
     detach.run();
@@ -572,6 +599,14 @@ detail::StatementCache& Connection::statements()
 bool isLockConflict(const NvError& error)
 {
     return error.number() == dberr::LockConflict;
+}
+
+ReadScope::ReadScope(Connection& connection) : m_connection(connection), m_began(connection.beginRead()) {}
+
+ReadScope::~ReadScope()
+{
+    if (m_began)
+        m_connection.endRead();
 }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection), m_level(connection.beginTrans()) {}

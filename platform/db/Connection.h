@@ -68,6 +68,12 @@ public:
     // 0 when no transaction is open.
     int transactionLevel() const;
 
+    // For ReadScope: begins a read transaction when none and no write
+    // transaction is open (true when it did), and ends the one begun. A write,
+    // a transaction begun, a script, attach or detach end it first.
+    bool beginRead();
+    void endRead() noexcept;
+
     // Hooks tie work outside the database (events, cached figures) to the fate
     // of the writes made so far in the innermost open level:
     // - afterCommit runs once the outermost level commits, at once when no
@@ -110,6 +116,23 @@ private:
 // True when the error is another connection holding the file (SQLite BUSY or
 // LOCKED after the lock wait, or an exclusive presence lock).
 bool isLockConflict(const NvError& error);
+
+// Reads made while it lives share one read transaction: the file is locked
+// and checked once instead of once a statement, and every read sees the file
+// as the first one found it. It holds other connections' writes back until it
+// goes, so it spans reads only, never a question to the user. Inside a
+// transaction, or another scope, it adds nothing.
+class ReadScope {
+public:
+    explicit ReadScope(Connection& connection);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+private:
+    Connection& m_connection;
+    bool m_began;
+};
 
 // Rolls back unless committed: the usual way to write.
 //     Transaction tx(*conn);  ...writes...  tx.commit();

@@ -27,6 +27,8 @@ struct SalesTaxRules {
     bool perceptionSubject = false;  // see salesPerceptionSubject()
     int companyClass = 0;     // the company's withholding class, 0..3
     int customerClass = 0;    // the customer's classification, 0..3
+
+    bool operator==(const SalesTaxRules&) const = default;
 };
 
 // The amounts of one line.

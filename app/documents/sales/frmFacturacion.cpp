@@ -35,6 +35,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/SettlementListings.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -431,6 +432,7 @@ void frmFacturacion::connectControls()
             // A typed perception or withholding stands; the total follows it.
             const Currency typed = clsLibraryString::Convert(m_valorPercepcion->text());
             m_totals.perception = typed;
+            m_totalsSource.reset();
             m_valorPercepcion->setText(typed.toString());
             showTotals();
             m_valorPercepcion->setEnabled(false);
@@ -559,6 +561,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
         // What was stored is what a read-only document shows.
         m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
                                document->ValorImpuesto(), document->ValorPercepcion()};
+        m_totalsSource.reset();
         showTotals();
     } else {
         UnlockDocument();
@@ -807,14 +810,15 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
     if (!unheld.isEmpty())
         m_articles.insert(m_documents->Articulos().Items(unheld));
     // Only the average cost must be the one present at the save.
-    QStringList codes;
+    QList<ArticuloPtr> held;
     for (FilledRow& at : filled) {
         // A code typed in other letter case than stored is found by the one-article read.
         at.article = heldArticle(at.code);
         if (at.article)
-            codes << at.article->CodigoArticulo();
+            held << at.article;
     }
-    const QHash<QString, double> costs = articleCosts(*m_documents, codes);
+    const std::vector<std::optional<double>> costs = heldArticleCosts(*m_documents, held);
+    auto cost = costs.begin();
     auto next = filled.begin();
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const int stored = m_lineIndex[size_t(row)];
@@ -825,14 +829,14 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         }
         ArticuloPtr article = std::move(next->article);
         if (article) {
-            const auto cost = costs.constFind(article->CodigoArticulo());
-            if (cost != costs.constEnd()) {
-                article->setCostoPromedio(*cost);
+            if (*cost) {
+                article->setCostoPromedio(**cost);
             } else {
                 // Gone since it was typed: the line names no article, as a fresh read would find.
                 m_articles.remove(next->code);
                 article = nullptr;
             }
+            ++cost;
         }
         ++next;
         const DetArticuloPtr line =
@@ -865,16 +869,6 @@ void frmFacturacion::ComputeTotals()
 {
     if (!m_document)
         return;
-    std::vector<SalesLine> lines;
-    lines.reserve(size_t(m_grid->bgRowCount()));
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (!rowFilled(row))
-            continue;
-        lines.push_back({clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)),
-                         clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)),
-                         amounts::priceOf(m_grid->textmatrix(row, PriceCol)),
-                         m_grid->textmatrix(row, TaxCol).trimmed() == QStringLiteral("1")});
-    }
     const auto& account = m_document->Cuenta();
     const clsEmpresa& owner = company();
     SalesTaxRules rules;
@@ -888,7 +882,21 @@ void frmFacturacion::ComputeTotals()
         m_appRetencion && m_type && salesPerceptionSubject(true, m_type->AppPercepcion(), m_type->IsRetencion());
     rules.companyClass = owner.Attrib(14);
     rules.customerClass = account ? account->Clasificacion() : 0;
-    m_totals = computeSalesTotals(lines, rules);
+    const TotalsSource source{m_grid->contentRevision(), m_grid->bgRowCount(), rules};
+    if (m_totalsSource != source) {
+        std::vector<SalesLine> lines;
+        lines.reserve(size_t(m_grid->bgRowCount()));
+        for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+            if (!rowFilled(row))
+                continue;
+            lines.push_back({clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)),
+                             clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)),
+                             amounts::priceOf(m_grid->textmatrix(row, PriceCol)),
+                             m_grid->textmatrix(row, TaxCol).trimmed() == QStringLiteral("1")});
+        }
+        m_totals = computeSalesTotals(lines, rules);
+        m_totalsSource = source;
+    }
     showTotals();
 }
 
@@ -1329,10 +1337,14 @@ bool frmFacturacion::runAction(qint16 mode)
         hideWindow();
         return true;
     }
-    const auto term =
-        m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1) : nullptr;
+    std::shared_ptr<clsFormaPago> term;
+    CuentaClientePtr account;
+    readTogether(m_documents->yearContext(), [&] {
+        term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
+                                                : nullptr;
+        account = m_documents->Cuentas().Item(m_cuenta->text());
+    });
     const qint16 days = term ? term->Dias() : 0;
-    const auto account = m_documents->Cuentas().Item(m_cuenta->text());
     if (account && salesLacksLedgerAccount(m_type->AppContabilidad(), account->CuentaCliente(), days))
         tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
     if (m_settings.activeResLimiteCredito && account) {
@@ -1369,15 +1381,16 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
-        ReadDocument(*m_document, account);
-        if (m_editMode == 1) {
+        if (m_editMode == 1)
             m_document->setCONTROL(m_documents->GetCorrel());
+        readTogether(m_documents->yearContext(), [&] {
+            ReadDocument(*m_document, account);
             SaveArticleLines(*m_document);
+        });
+        if (m_editMode == 1) {
             m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
-        } else {
-            SaveArticleLines(*m_document);
-            if (!m_documents->Update(m_document))
-                return false;
+        } else if (!m_documents->Update(m_document)) {
+            return false;
         }
     } catch (const NvError& error) {
         if (m_editMode == 1)

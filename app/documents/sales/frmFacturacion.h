@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -167,6 +168,15 @@ private:
     SalesSettings m_settings;
     SalesPrintExtras m_extras;
     SalesTotals m_totals;
+    // What m_totals were worked out from, while nothing else set them: the
+    // same cells under the same rules give the same totals.
+    struct TotalsSource {
+        quint64 cells = 0;
+        qint16 rows = 0;
+        SalesTaxRules rules;
+        bool operator==(const TotalsSource&) const = default;
+    };
+    std::optional<TotalsSource> m_totalsSource;
     // Per grid row r: the stored line (from 1) it shows, 0 for none.
     std::vector<int> m_lineIndex;
     std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;

@@ -437,6 +437,22 @@ TEST_F(GridTest, ColumnPropertiesApplyToTheTableAndEditors)
     setErrorReporter(previous);
 }
 
+TEST_F(GridTest, TheHeaderIsMeasuredAgainWhenACaptionOrTheFontChanges)
+{
+    QHeaderView* header = grid->innerGrid()->horizontalHeader();
+    grid->setColHeader(2, QStringLiteral("Cant"));
+    const int shortCaption = header->sectionSizeHint(2);
+    EXPECT_EQ(header->sectionSizeHint(2), shortCaption);
+    grid->setColHeader(2, QStringLiteral("Cantidad solicitada"));
+    const int longCaption = header->sectionSizeHint(2);
+    EXPECT_GT(longCaption, shortCaption);
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() * 3);
+    header->setFont(larger);
+    EXPECT_GT(header->sectionSizeHint(2), longCaption);
+    EXPECT_GT(header->sizeHint().height(), 0);
+}
+
 // The fixed first column has no editor; windows still configure it like the others.
 TEST_F(GridTest, TheFirstColumnTakesEverySettingWithoutAReport)
 {

@@ -1,5 +1,6 @@
 #include "datalayer/documents/SettlementListings.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
+#include "datalayer/stock/clsArticulos.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,30 @@ TEST_F(SettlementListingsTest, ArticleCostsAreThePresentAverageCostsOfTheCodesFo
         many << u"%1"_qs.arg(i, 14);
     many << u"            z2"_qs;
     EXPECT_EQ(articleCosts(m_documents, many).value(u"            Z2"_qs), 2.25);
+}
+
+TEST_F(SettlementListingsTest, HeldArticleCostsAreReadByTheirRowsOrByCodeWhenTheRowChanged)
+{
+    exec(u"INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial) VALUES"
+         " ('            Z1', 'Clavo', 1, 1.5, 0), ('            Z2', 'Tuerca', 1, 2.25, 0),"
+         " ('            Z3', 'Perno', 1, 3, 0), ('            Z4', 'Arandela', 1, 4, 0)"_qs);
+    const auto held = [this](const QString& code) { return m_documents.Articulos().Item(code); };
+    QList<ArticuloPtr> articles{held(u"            Z1"_qs), held(u"            Z2"_qs), held(u"            Z3"_qs),
+                                held(u"            Z4"_qs), held(u"            Z1"_qs)};
+    auto unsaved = std::make_shared<clsArticulo>();
+    unsaved->setCodigoArticulo(u"            Z2"_qs);
+    articles << unsaved;
+    // Since they were read: a cost moved, one article renamed, one stored anew under another row.
+    exec(u"UPDATE Articulos SET CostoPromedio = 1.75 WHERE CodigoArticulo = '            Z1';"
+         "UPDATE Articulos SET CodigoArticulo = '            Z9' WHERE CodigoArticulo = '            Z3';"
+         "DELETE FROM Articulos WHERE CodigoArticulo = '            Z4';"
+         "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial)"
+         " VALUES ('            Z5', 'Tornillo', 1, 5, 0), ('            Z4', 'Arandela', 1, 4.5, 0)"_qs);
+
+    const std::vector<std::optional<double>> costs = heldArticleCosts(m_documents, articles);
+    const std::vector<std::optional<double>> expected{1.75, 2.25, std::nullopt, 4.5, 1.75, 2.25};
+    EXPECT_EQ(costs, expected);
+    EXPECT_TRUE(heldArticleCosts(m_documents, {}).empty());
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ Statement::Statement(Connection& connection, const QString& sql, const QString& 
       m_statement(connection.statements().acquire(sql, source)),
       m_source(source)
 {
+    // A read scope never writes: its transaction ends before a write runs on its own.
+    if (!sqlite3_stmt_readonly(m_statement))
+        connection.endRead();
 }
 
 Statement::~Statement()

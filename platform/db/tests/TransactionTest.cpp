@@ -174,6 +174,51 @@ TEST_F(TransactionTest, AnOpenKeysetRecordsetDoesNotHoldOffAnotherWriter)
     EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Uno");
 }
 
+TEST_F(TransactionTest, AReadScopeSharesOneLookAndEndsBeforeAnyWrite)
+{
+    insert(*m_db, QStringLiteral("A"));
+    auto other = reopen(QStringLiteral("año.nv1"), Key, {5, 4});
+    {
+        const ReadScope reads(*m_db);
+        EXPECT_EQ(codes(*m_db), u"A");
+        // Held: another's write waits for it.
+        EXPECT_TRUE(isLockConflict(errorOf([&] { insert(*other, QStringLiteral("X")); })));
+        {
+            const ReadScope inner(*m_db);
+            EXPECT_EQ(codes(*m_db), u"A");
+        }
+        // A write of its own ends it and stands at once, seen by the others.
+        insert(*m_db, QStringLiteral("B"));
+        EXPECT_EQ(m_db->transactionLevel(), 0);
+        EXPECT_EQ(codes(*other), u"A,B");
+        insert(*other, QStringLiteral("C"));
+    }
+    {
+        const ReadScope reads(*m_db);
+        EXPECT_EQ(codes(*m_db), u"A,B,C");
+        // So does a transaction begun, which commits as usual.
+        Transaction tx(*m_db);
+        insert(*m_db, QStringLiteral("D"));
+        tx.commit();
+        EXPECT_EQ(codes(*m_db), u"A,B,C,D");
+        m_db->executeScript(QStringLiteral("CREATE TABLE Lineas (Codigo TEXT)"));
+    }
+    // Gone with its scope: nothing held.
+    insert(*other, QStringLiteral("E"));
+    {
+        // Inside a transaction it adds nothing: a rollback takes back what the transaction wrote.
+        Transaction tx(*m_db);
+        insert(*m_db, QStringLiteral("F"));
+        {
+            const ReadScope reads(*m_db);
+            EXPECT_EQ(codes(*m_db), u"A,B,C,D,E,F");
+        }
+        EXPECT_EQ(m_db->transactionLevel(), 1);
+        tx.rollback();
+    }
+    EXPECT_EQ(codes(*other), u"A,B,C,D,E");
+}
+
 TEST_F(TransactionTest, TheGuardRollsBackEveryLevelItOpened)
 {
     {
