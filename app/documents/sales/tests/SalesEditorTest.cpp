@@ -158,7 +158,8 @@ protected:
             "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, Direccion, SaldoCliente, SaldoProveedor, Vendedor,"
             " Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento) VALUES"
             " ('       100', 'Ferreteria Sol', 'Calle 1', 0, 0, '01', '00', '00', 1, 1, '110101', 0),"
-            " ('       200', 'Embajada', 'Calle 2', 0, 0, '01', '00', '00', 1, 1, '110102', 1);"));
+            " ('       200', 'Embajada', 'Calle 2', 0, 0, '01', '00', '00', 1, 1, '110102', 1),"
+            " ('       300', 'Gran Contribuyente', 'Calle 3', 0, 0, '01', '00', '00', 1, 2, '110103', 0);"));
     }
 
     void TearDown() override
@@ -555,8 +556,11 @@ TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
         const char* tax;
         const char* total;
     };
-    // An exempt customer takes the tax off every line; the next customer puts it back.
-    const Case cases[] = {{"200", "0", "1580", "0", "1580"}, {"100", "1500", "80", "195", "1790"}};
+    // An exempt customer takes the tax off every line; the next customer puts it back. A customer of
+    // another class changes no line, only the perception (15.00 for customer 100, none for 300).
+    const Case cases[] = {{"200", "0", "1580", "0", "1580"},
+                          {"100", "1500", "80", "195", "1790"},
+                          {"300", "1500", "80", "195", "1775"}};
     for (const Case& c : cases) {
         child<QLineEdit>("txtCuenta")->setFocus();
         child<QLineEdit>("txtCuenta")->selectAll();
