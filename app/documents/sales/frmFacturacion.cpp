@@ -27,6 +27,7 @@
 #include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/ShownText.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/cash/clsEfectivos.h"
@@ -103,6 +104,8 @@ QLineEdit* lockedBox(QWidget* parent, const char* name, bool right)
     box->setFocusPolicy(Qt::NoFocus);
     if (right)
         box->setAlignment(Qt::AlignRight);
+    else
+        showTextFromStart(*box);
     return box;
 }
 
@@ -189,6 +192,8 @@ void frmFacturacion::buildControls()
     m_direccion = new QLineEdit(this);
     m_direccion->setObjectName(QStringLiteral("txtDireccion"));
     m_direccion->setEnabled(false);
+    for (QLineEdit* shown : {m_sucursal, m_nombre, m_direccion})
+        showTextFromStart(*shown);
     m_limiteCredito = lockedBox(this, "txtLimiteCredito", true);
     m_saldoCliente = lockedBox(this, "txtSaldoCliente", true);
     m_limiteCredito->setText(QStringLiteral("0.00"));

@@ -241,6 +241,9 @@ protected:
         type(QStringLiteral("100"));
         key(Qt::Key_Return);
         EXPECT_EQ(child<QLineEdit>("txtNombre")->text().trimmed(), QStringLiteral("Ferreteria Sol"));
+        // Names and addresses show from their first letter, however long.
+        for (const char* name : {"txtNombre", "txtDireccion"})
+            EXPECT_EQ(child<QLineEdit>(name)->cursorPosition(), 0) << name;
         // The customer's limit and balance show whole, however large ("000.00" was 5,000.00 cut).
         for (const char* name : {"txtLimiteCredito", "txtSaldoCliente"}) {
             auto* figure = child<QLineEdit>(name);
