@@ -715,6 +715,12 @@ void Grid::editorFocusIn(GridEditor* edit)
             const QScopedValueRollback<bool> settingGridColGuard(settingGridCol, true);
             setInnerCell(std::max(1, innerRow()), edit->column());
         }
+        // A grid laid out while its window was hidden may have scrolled its
+        // first row away; the typing that follows must show over its row.
+        const int top = rowTop(innerRow());
+        if (top < 0 || top > lowestRowTop())
+            m_view->scrollTo(m_view->currentIndex());
+        placeEditors();
         raiseGotFocusCell();
     });
 }

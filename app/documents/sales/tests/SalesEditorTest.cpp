@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTimer>
@@ -244,6 +245,10 @@ protected:
         // Names and addresses show from their first letter, however long.
         for (const char* name : {"txtNombre", "txtDireccion"})
             EXPECT_EQ(child<QLineEdit>(name)->cursorPosition(), 0) << name;
+        // The customer's Enter takes the typing on to the first line's code, in sight.
+        EXPECT_EQ(focus(), form().grid()->editor(1));
+        EXPECT_EQ(form().grid()->editor(1)->y(), form().grid()->innerGrid()->rowViewportPosition(0));
+        EXPECT_TRUE(form().grid()->editor(1)->isVisible());
         // The customer's limit and balance show whole, however large ("000.00" was 5,000.00 cut).
         for (const char* name : {"txtLimiteCredito", "txtSaldoCliente"}) {
             auto* figure = child<QLineEdit>(name);
