@@ -368,18 +368,19 @@ void frmFacturacion::layoutControls()
     header->addLayout(left, 2);
     header->addWidget(frame4, 3);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_anexoSeries);
-    buttons->addStretch(1);
+    // The concept across the left under the lines, the buttons in a row beneath
+    // it and the amounts on the right: a concept as wide as can be read.
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar})
         buttons->addWidget(button);
-    auto* bottom = new QHBoxLayout;
     auto* bottomLeft = new QVBoxLayout;
     bottomLeft->addWidget(frame3);
+    bottomLeft->addWidget(m_anexoSeries);
     bottomLeft->addStretch(1);
-    bottom->addLayout(bottomLeft, 2);
-    bottom->addWidget(frame2, 3);
-    bottom->addLayout(buttons);
+    bottomLeft->addLayout(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(bottomLeft, 1);
+    bottom->addWidget(frame2);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
