@@ -1,8 +1,8 @@
 #include "controls/grid/Grid.h"
 
 #include "controls/grid/GridEditor.h"
-#include "controls/grid/GridHeader.h"
 #include "controls/grid/GridErrors.h"
+#include "controls/grid/GridHeader.h"
 #include "controls/grid/GridKeys.h"
 #include "controls/grid/GridModel.h"
 #include "controls/widgets/OleColor.h"
@@ -362,6 +362,16 @@ void Grid::showRowAtTop(int row)
     m_view->verticalScrollBar()->setValue(row - 1);
 }
 
+// The program's own scrolling raises no Scroll event.
+void Grid::bringRowIntoView(int row)
+{
+    const int top = rowTop(row);
+    if (top < 0 || top > lowestRowTop()) {
+        const QScopedValueRollback<bool> scrolling(refreshingGrid, true);
+        showRowAtTop(row);
+    }
+}
+
 // Editors out of view stay where the focus is, only out of sight, so that the
 // typing goes on in the cell being edited.
 void Grid::hideEditorsFromView()
@@ -474,11 +484,7 @@ void Grid::SetFocusCell(qint16 Row, qint16 Col)
         m_col = Col;
         m_row = Row;
         setInnerCell(Row, Col);
-        const int top = rowTop(Row);
-        if (top < 0 || top > lowestRowTop()) {
-            const QScopedValueRollback<bool> scrolling(refreshingGrid, true);
-            showRowAtTop(Row);
-        }
+        bringRowIntoView(Row);
         yieldToEventLoop();
         if (isEditable(Col)) {
             editorAt(Col)->setFocus(Qt::OtherFocusReason);
@@ -717,9 +723,7 @@ void Grid::editorFocusIn(GridEditor* edit)
         }
         // A grid laid out while its window was hidden may have scrolled its
         // first row away; the typing that follows must show over its row.
-        const int top = rowTop(innerRow());
-        if (top < 0 || top > lowestRowTop())
-            m_view->scrollTo(m_view->currentIndex());
+        bringRowIntoView(innerRow());
         placeEditors();
         raiseGotFocusCell();
     });

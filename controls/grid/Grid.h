@@ -181,6 +181,8 @@ private:
     void hideEditorsFromView();
     void scrollOneRow(int step);
     void showRowAtTop(int row);
+    // Shows the row at the top when it is out of sight.
+    void bringRowIntoView(int row);
 
     // Reactions to the editors and the inner table.
     bool editorKeyDown(GridEditor* editor, QKeyEvent* event);
