@@ -161,19 +161,22 @@ bool EditorFrame::isShown() const
 void EditorFrame::hideWindow()
 {
     const bool wasShown = isShown();
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    // The caller takes over before the window goes: hiding a window that holds
+    // the focus has the toolkit search the whole focus chain for a successor,
+    // and it may settle on a box of the hidden window itself.
+    if (wasShown && m_sub)
+        returnToCaller(isAncestorOf(QApplication::focusWidget()));
     if (m_sub)
         m_sub->hide();
     else
         hide();
-    if (wasShown && m_sub)
-        returnToCaller(hadFocus);
     if (wasShown)
         emit hidden();
 }
 
 // A hidden child window leaves the area without an active window (and the
 // toolbar without its target): the window it was opened from takes over.
+// With none, the focus rests on the area, where the menus still answer.
 void EditorFrame::returnToCaller(bool takeFocus)
 {
     QMdiArea* area = m_sub->mdiArea();
@@ -186,8 +189,11 @@ void EditorFrame::returnToCaller(bool takeFocus)
             if (*it != m_sub && (*it)->isVisible())
                 next = *it;
     }
-    if (!next)
+    if (!next) {
+        if (takeFocus)
+            area->setFocus(Qt::OtherFocusReason);
         return;
+    }
     area->setActiveSubWindow(next);
     if (takeFocus && next->widget() && !next->isAncestorOf(QApplication::focusWidget()))
         next->widget()->setFocus(Qt::OtherFocusReason);

@@ -136,6 +136,28 @@ TEST_F(EditorFrameTest, AnEditorOpenedFromAMenuKeepsTheFocus)
     EXPECT_FALSE(fresh->isShown());
 }
 
+// A saved editor hands the focus to the window it was opened from, or with
+// none to the area: never to a box of the window just hidden.
+TEST_F(EditorFrameTest, ASavedEditorLeavesTheFocusOutsideItself)
+{
+    editor->code->setText(QStringLiteral("10"));
+    QTest::keyClick(editor->code, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_FALSE(editor->isShown());
+    EXPECT_EQ(QApplication::focusWidget(), area);
+
+    auto* list = new QLineEdit;
+    QMdiSubWindow* caller = area->addSubWindow(list);
+    caller->show();
+    area->setActiveSubWindow(caller);
+    list->setFocus();
+    editor->showCentred();
+    editor->code->setFocus();
+    QTest::keyClick(editor->code, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_FALSE(editor->isShown());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(area->activeSubWindow(), caller);
+}
+
 TEST_F(EditorFrameTest, CtrlGSavesThroughTheFocusedFieldsCheck)
 {
     type(editor->code, QStringLiteral("x"));
