@@ -32,8 +32,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,16 @@ void prepareYear(db::Connection& year, qint64 documents)
     sales.bind(QStringLiteral("count"), Value(documents));
     sales.bind(QStringLiteral("day"), Value(QDate::currentDate().toString(Qt::ISODate)));
     sales.execute();
+    // A year's sales have lines: five each, over the articles, so a stored
+    // sale's lines land in a table and indexes of a year's size.
+    db::Command lines(year, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count), "
+        "k(j) AS (VALUES (0), (1), (2), (3), (4)) "
+        "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, PrecioVenta, Descuento, "
+        "Referencia, Naturaleza) SELECT printf('%20d', 100000 + i), printf('%14d', 1 + (i * 5 + j * 37) % 200), '01', "
+        "10000, 1, 2.25, 0, '', 2 FROM n, k"));
+    lines.bind(QStringLiteral("count"), Value(documents));
+    lines.execute();
     tx.commit();
 }
 
@@ -174,6 +186,45 @@ double saveBare(db::Connection& year, int serial)
     });
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The editor's document built as a caller of the collection would, lines and all.
+TransaccionPtr collectionDocument(clsTransacciones& year, int run)
+{
+    const auto type = year.TipoTransacciones().Item(QStringLiteral("CF"));
+    const auto warehouse = year.Bodegas().Item(QStringLiteral("01"));
+    auto doc = std::make_shared<clsTransaccion>();
+    doc->setCodigo(type);
+    doc->setCuentaEfectivo(year.Efectivos().Item(QStringLiteral("E1")));
+    doc->setBodega(warehouse);
+    doc->setCuenta(year.Cuentas().Item(QStringLiteral("       100")));
+    doc->setFormaPago(year.FormaPagos().Item(1));
+    doc->setVendedor(year.Vendedores().Item(1));
+    doc->setCodigoFlujo(type->DefFlujoEfectivo());
+    doc->setFecha(QDate::currentDate());
+    // Beyond the numbers the editor proposes, which follow the highest one stored.
+    doc->setNumero(QString::number(5000000 + 2 * run).rightJustified(8));
+    auto lines = std::make_shared<clsDetArticulos>();
+    for (qint16 row = 1; row <= Lines; ++row) {
+        auto line = std::make_shared<clsDetArticulo>();
+        const auto article = year.Articulos().Item(QString::number(row).rightJustified(14));
+        line->setCodigoArticulo(article);
+        line->setBodega(warehouse);
+        line->setCantidad(Currency::fromInt(1 + row % 5));
+        line->setPrecioVenta(row + 1.25);
+        line->setPrecioCosto(article->CostoPromedio());
+        line->setNaturaleza(type->Naturaleza());
+        lines->add(line);
+    }
+    doc->setTransaccionArticulos(lines);
+    return doc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -216,7 +267,8 @@ int main(int argc, char** argv)
     double saved = 1e12;
     double added = 1e12;
     double bare = 1e12;
-    // The least of many runs: the machine may be shared.
+    std::vector<double> editorOverAdd;
+    // Many runs: the machine may be shared.
     const qint64 runs = bench::sized(30, 3);
     for (int run = 0; run < runs; ++run) {
         form.openNew(type, cash, warehouse);
@@ -224,44 +276,39 @@ int main(int argc, char** argv)
         form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
         form.ComputeTotals();
         program.env.prompter->thenAnswer(Prompter::Answer::Yes);
-        saved = std::min(saved, bench::millisecondsOf([&] {
-            if (!form.runAction(frmFacturacion::SaveMode))
-                fail("the editor did not store the document");
-        }));
-
-        auto doc = std::make_shared<clsTransaccion>();
-        doc->setCodigo(type);
-        doc->setCuentaEfectivo(cash);
-        doc->setBodega(warehouse);
-        doc->setCuenta(year.Cuentas().Item(QStringLiteral("       100")));
-        doc->setFormaPago(year.FormaPagos().Item(1));
-        doc->setVendedor(year.Vendedores().Item(1));
-        doc->setCodigoFlujo(type->DefFlujoEfectivo());
-        doc->setFecha(QDate::currentDate());
-        // Beyond the numbers the editor proposes, which follow the highest one stored.
-        doc->setNumero(QString::number(5000000 + 2 * run).rightJustified(8));
-        auto lines = std::make_shared<clsDetArticulos>();
-        for (qint16 row = 1; row <= Lines; ++row) {
-            auto line = std::make_shared<clsDetArticulo>();
-            const auto article = year.Articulos().Item(QString::number(row).rightJustified(14));
-            line->setCodigoArticulo(article);
-            line->setBodega(warehouse);
-            line->setCantidad(Currency::fromInt(1 + row % 5));
-            line->setPrecioVenta(row + 1.25);
-            line->setPrecioCosto(article->CostoPromedio());
-            line->setNaturaleza(type->Naturaleza());
-            lines->add(line);
+        const TransaccionPtr doc = collectionDocument(year, run);
+        double throughEditor = 0;
+        double byCollection = 0;
+        const auto storeThroughEditor = [&] {
+            throughEditor = bench::millisecondsOf([&] {
+                if (!form.runAction(frmFacturacion::SaveMode))
+                    fail("the editor did not store the document");
+            });
+        };
+        const auto addToCollection = [&] {
+            byCollection = bench::millisecondsOf([&] {
+                doc->setCONTROL(year.GetCorrel());
+                year.add(doc);
+            });
+        };
+        // Each goes first in half the runs: the second finds the pages the first has just written.
+        if (run % 2 == 0) {
+            storeThroughEditor();
+            addToCollection();
+        } else {
+            addToCollection();
+            storeThroughEditor();
         }
-        doc->setTransaccionArticulos(lines);
-        added = std::min(added, bench::millisecondsOf([&] {
-            doc->setCONTROL(year.GetCorrel());
-            year.add(doc);
-        }));
+        saved = std::min(saved, throughEditor);
+        added = std::min(added, byCollection);
+        editorOverAdd.push_back(throughEditor / byCollection);
         bare = std::min(bare, saveBare(*year.Connection(), run));
     }
     printFigure("200-line sale stored through the editor", saved, bare);
     printFigure("200-line sale stored by the collection's add", added, bare);
-    std::printf("  %-46s editor / collection add %6.2f x\n", "what the editor adds to the save", saved / added);
+    // Paired within a run, the two saves meet the same moment of a shared machine.
+    std::printf("  %-46s editor / collection add %6.2f x (median of %lld runs)\n", "what the editor adds to the save",
+                median(editorOverAdd), static_cast<long long>(runs));
     std::fflush(stdout);
     // The main window closes its child windows as the program would.
     program.window.close();
