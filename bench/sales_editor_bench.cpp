@@ -271,34 +271,31 @@ int main(int argc, char** argv)
     // Many runs: the machine may be shared.
     const qint64 runs = bench::sized(30, 3);
     for (int run = 0; run < runs; ++run) {
-        form.openNew(type, cash, warehouse);
-        fillLines(form);
-        form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
-        form.ComputeTotals();
-        program.env.prompter->thenAnswer(Prompter::Answer::Yes);
         const TransaccionPtr doc = collectionDocument(year, run);
         double throughEditor = 0;
         double byCollection = 0;
-        const auto storeThroughEditor = [&] {
-            throughEditor = bench::millisecondsOf([&] {
-                if (!form.runAction(frmFacturacion::SaveMode))
-                    fail("the editor did not store the document");
-            });
-        };
         const auto addToCollection = [&] {
             byCollection = bench::millisecondsOf([&] {
                 doc->setCONTROL(year.GetCorrel());
                 year.add(doc);
             });
         };
-        // Each goes first in half the runs: the second finds the pages the first has just written.
-        if (run % 2 == 0) {
-            storeThroughEditor();
+        // Each goes first in half the runs, since the second finds the pages the first has just
+        // written; the collection's add then comes before the sale is typed, as another
+        // workstation's sale would.
+        if (run % 2 == 1)
             addToCollection();
-        } else {
+        form.openNew(type, cash, warehouse);
+        fillLines(form);
+        form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
+        form.ComputeTotals();
+        program.env.prompter->thenAnswer(Prompter::Answer::Yes);
+        throughEditor = bench::millisecondsOf([&] {
+            if (!form.runAction(frmFacturacion::SaveMode))
+                fail("the editor did not store the document");
+        });
+        if (run % 2 == 0)
             addToCollection();
-            storeThroughEditor();
-        }
         saved = std::min(saved, throughEditor);
         added = std::min(added, byCollection);
         editorOverAdd.push_back(throughEditor / byCollection);

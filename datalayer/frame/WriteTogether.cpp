@@ -34,4 +34,13 @@ void readTogether(const YearContext& year, const std::function<void()>& work)
     work();
 }
 
+std::optional<YearStamp> yearStamp(const YearContext& year)
+{
+    const std::shared_ptr<db::Connection> connection = year.yearConnection();
+    if (!connection)
+        return std::nullopt;
+    const db::Connection::ChangeStamp stamp = connection->changeStamp();
+    return YearStamp{stamp.others, stamp.own};
+}
+
 }  // namespace nv

@@ -155,6 +155,7 @@ struct Connection::Private {
     std::unique_ptr<files::WriteTurn> turn;  // none for memory and read-only files
     bool startingWrite = false;              // BEGIN IMMEDIATE is running
     bool reading = false;                    // a ReadScope's transaction is open
+    qint64 ownCommits = 0;                   // writes this handle committed
     std::unique_ptr<detail::StatementCache> statements;
 
     ~Private() { closeHandle(); }
@@ -337,6 +338,13 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     detail::registerTextRules(p->db);
     detail::registerSqlFunctions(p->db);
     sqlite3_busy_handler(p->db, &Private::busyHandler, p.get());
+    sqlite3_commit_hook(
+        p->db,
+        [](void* self) {
+            ++static_cast<Private*>(self)->ownCommits;
+            return 0;
+        },
+        p.get());
     // Only files other workstations may share need turns; a held or new file has one writer.
     if (!memory && !options.readOnly && options.presenceLock)
         p->turn = std::make_unique<files::WriteTurn>(p->path);
@@ -545,6 +553,14 @@ void Connection::executeScript(const QString& sql)
 qint64 Connection::lastInsertId() const
 {
     return sqlite3_last_insert_rowid(d->handle());
+}
+
+Connection::ChangeStamp Connection::changeStamp()
+{
+    // The engine's count moves only for other connections' writes; this one's are counted by its commit hook.
+    detail::Statement version(*this, QStringLiteral("PRAGMA data_version"), QStringLiteral("Connection.changeStamp"));
+    version.step();
+    return {version.columnInt64(0), d->ownCommits};
 }
 
 void Connection::attach(const QString& path, const QString& alias, const QString& key)

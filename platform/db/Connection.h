@@ -97,6 +97,16 @@ public:
 
     qint64 lastInsertId() const;
 
+    // Moves on whenever a write to the file commits, through this connection or
+    // any other: two equal stamps mean nothing was written in between, so what
+    // was read then still stands.
+    struct ChangeStamp {
+        qint64 others = 0;
+        qint64 own = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp();
+
     // Attaches another file under `alias` (path and key travel as bound
     // parameters; an empty key attaches a plain file). Not inside a transaction.
     void attach(const QString& path, const QString& alias, const QString& key);

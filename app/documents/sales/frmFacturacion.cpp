@@ -697,6 +697,7 @@ void frmFacturacion::ShowArticleLines()
     m_lineIndex.assign(slotCount, 0);
     ClearGrid(*m_grid);
     m_articles.clear();
+    m_articlesRead = yearStamp(m_documents->yearContext());
     m_lineSeries.clear();
     m_lineRangoSeries.clear();
     for (size_t i = 0; i < slotCount; ++i) {
@@ -787,7 +788,7 @@ bool frmFacturacion::rowFilled(qint16 row) const
     return !m_grid->textmatrix(row, CodeCol).trimmed().isEmpty();
 }
 
-void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
+void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
 {
     auto lines = doc.TransaccionArticulos();
     if (m_editMode == 1 || !lines) {
@@ -823,7 +824,8 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
         if (at.article)
             held << at.article;
     }
-    const std::vector<std::optional<double>> costs = heldArticleCosts(*m_documents, held);
+    const std::vector<std::optional<double>> costs =
+        costsCurrent ? std::vector<std::optional<double>>() : heldArticleCosts(*m_documents, held);
     auto cost = costs.begin();
     auto next = filled.begin();
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
@@ -834,7 +836,7 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc)
             continue;
         }
         ArticuloPtr article = std::move(next->article);
-        if (article) {
+        if (article && !costsCurrent) {
             if (*cost) {
                 article->setCostoPromedio(**cost);
             } else {
@@ -1067,6 +1069,12 @@ void frmFacturacion::quantityLeft(qint16 row)
     ComputeTotals();
     LineSerialControl::followQuantity(serialRow(row, article), LineSerialControl::Follow::PositiveQuantity, typed,
                                       m_grid->textmatrix(row, QtyCol));
+}
+
+bool frmFacturacion::articleCostsCurrent() const
+{
+    // Nothing written to the year since the rows' articles were read: their costs are the present ones.
+    return m_articlesRead && yearStamp(m_documents->yearContext()) == m_articlesRead;
 }
 
 ArticuloPtr frmFacturacion::heldArticle(const QString& code) const
@@ -1387,11 +1395,13 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
+        // Asked before the control key is taken, a write of its own that moves no cost.
+        const bool costsCurrent = articleCostsCurrent();
         if (m_editMode == 1)
             m_document->setCONTROL(m_documents->GetCorrel());
         readTogether(m_documents->yearContext(), [&] {
             ReadDocument(*m_document, account);
-            SaveArticleLines(*m_document);
+            SaveArticleLines(*m_document, costsCurrent);
         });
         if (m_editMode == 1) {
             m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));

@@ -10,6 +10,7 @@
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
+#include "datalayer/frame/WriteTogether.h"
 
 #include <QHash>
 #include <QPointer>
@@ -107,7 +108,8 @@ private:
     void ShowArticleLines();
     // `account`: the customer the account box names, read once for the save.
     void ReadDocument(clsTransaccion& document, const CuentaClientePtr& account);
-    void SaveArticleLines(clsTransaccion& document);
+    // With `costsCurrent` false the articles' average costs are read again, as they stand now.
+    void SaveArticleLines(clsTransaccion& document, bool costsCurrent);
     void LockDocument();
     void UnlockDocument();
     void NewDocument();
@@ -122,6 +124,7 @@ private:
     void quantityLeft(qint16 row);
     LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
     ArticuloPtr heldArticle(const QString& code) const;
+    bool articleCostsCurrent() const;
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
@@ -183,6 +186,8 @@ private:
     std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRangoSeries;
     // The articles this document's rows named, read once each.
     mutable QHash<QString, ArticuloPtr> m_articles;
+    // The year file's state when they began to be read: while it stands, their costs are the present ones.
+    std::optional<YearStamp> m_articlesRead;
 
     QComboBox* m_vendedor;
     QComboBox* m_formaPago;

@@ -3,6 +3,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -217,6 +218,44 @@ TEST_F(TransactionTest, AReadScopeSharesOneLookAndEndsBeforeAnyWrite)
         tx.rollback();
     }
     EXPECT_EQ(codes(*other), u"A,B,C,D,E");
+}
+
+// Equal stamps promise that nothing was written in between, by any connection.
+TEST_F(TransactionTest, TheChangeStampMovesWithEveryCommittedWriteAndOnlyThen)
+{
+    auto other = reopen(QStringLiteral("año.nv1"), Key, {5, 4});
+    const auto unchangedBy = [&](const std::function<void()>& work) {
+        const Connection::ChangeStamp before = m_db->changeStamp();
+        work();
+        return m_db->changeStamp() == before;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"reads", [&] { codes(*m_db); codes(*other); }, true},
+        {"an own write", [&] { insert(*m_db, QStringLiteral("A")); }, false},
+        {"an own transaction", [&] {
+             Transaction tx(*m_db);
+             insert(*m_db, QStringLiteral("B"));
+             tx.commit();
+         }, false},
+        {"an own transaction rolled back", [&] {
+             Transaction tx(*m_db);
+             insert(*m_db, QStringLiteral("C"));
+             tx.rollback();
+         }, true},
+        {"another's write", [&] { insert(*other, QStringLiteral("D")); }, false},
+        {"another's write while a read scope is open", [&] {
+             const ReadScope reads(*m_db);
+             insert(*other, QStringLiteral("E"));
+         }, false},
+        {"a script", [&] { m_db->executeScript(QStringLiteral("CREATE TABLE Lineas (Codigo TEXT)")); }, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unchangedBy(c.work), c.unchanged) << c.what;
 }
 
 TEST_F(TransactionTest, TheGuardRollsBackEveryLevelItOpened)

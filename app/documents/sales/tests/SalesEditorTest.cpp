@@ -509,21 +509,40 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
 }
 
 // The editor keeps the articles it read while the lines were typed; the cost
-// stored with each line is still the one present when the sale is saved.
+// stored with each line is still the one present when the sale is saved,
+// whoever moved it meanwhile.
 TEST_F(SalesEditorTest, ACostChangedAfterTheLineWasTypedIsTheOneStored)
 {
-    typeSale();
-    documents().Connection()->executeScript(
-        QStringLiteral("UPDATE Articulos SET CostoPromedio = 7.25 WHERE CodigoArticulo = '            A1'"));
-    env.prompter->thenAnswer(Prompter::Answer::Yes);
-    key(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
-    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
-    ASSERT_FALSE(control.isEmpty());
-    const QString cost =
-        QStringLiteral("SELECT PrecioCosto FROM DetArticulos WHERE CONTROL = '%1' AND CodigoArticulo = '%2'");
-    EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            A1"))).toDouble(), 7.25);
-    EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            B2"))).toDouble(), 5.0);
+    const QString moveCost =
+        QStringLiteral("UPDATE Articulos SET CostoPromedio = 7.25 WHERE CodigoArticulo = '            A1'");
+    struct Case {
+        const char* who;
+        std::function<void()> meanwhile;
+        double costOfA1;
+    };
+    const Case cases[] = {
+        {"nobody", [] {}, 5.0},
+        {"this workstation", [&] { documents().Connection()->executeScript(moveCost); }, 7.25},
+        {"another workstation",
+         [&] { test::openYearAsWorkstation(documents().Connection()->path())->executeScript(moveCost); }, 7.25},
+    };
+    int sales = 0;
+    for (const Case& c : cases) {
+        documents().Connection()->executeScript(
+            QStringLiteral("UPDATE Articulos SET CostoPromedio = 5 WHERE CodigoArticulo = '            A1'"));
+        const QString number = QString::number(++sales).rightJustified(8);
+        typeSale();
+        c.meanwhile();
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+        ASSERT_FALSE(form().isShown()) << c.who << env.prompter->texts().join(u'|').toStdString();
+        const QString control = documents().FindVenta(QStringLiteral("CF"), number);
+        ASSERT_FALSE(control.isEmpty()) << c.who;
+        const QString cost =
+            QStringLiteral("SELECT PrecioCosto FROM DetArticulos WHERE CONTROL = '%1' AND CodigoArticulo = '%2'");
+        EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            A1"))).toDouble(), c.costOfA1) << c.who;
+        EXPECT_DOUBLE_EQ(scalar(cost.arg(control, QStringLiteral("            B2"))).toDouble(), 5.0) << c.who;
+    }
 }
 
 // Another workstation stores the proposed number while the user confirms the
