@@ -3,9 +3,9 @@
 // Currency arithmetic over the same rows), and the document stored through
 // the editor and through the document collection's add alone, each beside bare
 // prepared statements writing and moving the same rows (goal: the editor adds
-// at most a tenth to the collection's add).
-// Both are measured on a year that already holds `documents` sales, so a
-// figure that grew with the year's size would show.
+// at most a tenth to the collection's add, the median of the runs' pairs).
+// Both are measured on a year that already holds `documents` sales of five
+// lines each, so a figure that grew with the year's size would show.
 //     sales_editor_bench [documents]
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentPrint.h"
@@ -272,7 +272,6 @@ int main(int argc, char** argv)
     const qint64 runs = bench::sized(30, 3);
     for (int run = 0; run < runs; ++run) {
         const TransaccionPtr doc = collectionDocument(year, run);
-        double throughEditor = 0;
         double byCollection = 0;
         const auto addToCollection = [&] {
             byCollection = bench::millisecondsOf([&] {
@@ -281,8 +280,8 @@ int main(int argc, char** argv)
             });
         };
         // Each goes first in half the runs, since the second finds the pages the first has just
-        // written; the collection's add then comes before the sale is typed, as another
-        // workstation's sale would.
+        // written; the collection's add then comes before the sale is typed, as the shop's
+        // previous sale would.
         if (run % 2 == 1)
             addToCollection();
         form.openNew(type, cash, warehouse);
@@ -290,7 +289,7 @@ int main(int argc, char** argv)
         form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
         form.ComputeTotals();
         program.env.prompter->thenAnswer(Prompter::Answer::Yes);
-        throughEditor = bench::millisecondsOf([&] {
+        const double throughEditor = bench::millisecondsOf([&] {
             if (!form.runAction(frmFacturacion::SaveMode))
                 fail("the editor did not store the document");
         });
