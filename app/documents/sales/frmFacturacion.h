@@ -8,9 +8,9 @@
 #include "app/documents/common/OfferedNumber.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsCuentaSucursales.h"
-#include "datalayer/frame/WriteTogether.h"
 
 #include <QHash>
 #include <QPointer>
