@@ -7,6 +7,7 @@
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/PrintBag.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/ledger/DocumentEntryReview.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CommandGate.h"
@@ -693,19 +694,27 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
         if (linked())
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
+        const QString shown = m_document->Numero();
         try {
-            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
+            m_documents->add(m_document, m_offered.policyFor(shown));
         } catch (...) {
             m_document->setCONTROL(QString());
             throw;
         }
+        tellStoredNumber(shown, m_document->Numero());
     } else {
         ReadDocument(*m_document);
         if (linked())
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
-        if (!m_documents->Update(m_document))
-            return false;
+        try {
+            if (!m_documents->Update(m_document))
+                return false;
+        } catch (const NvError& error) {
+            if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+                return false;
+            throw;
+        }
     }
     markClean();
     if (m_type && m_type->AppContabilidad() && MustShowEntry())

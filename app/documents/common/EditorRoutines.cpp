@@ -8,6 +8,8 @@
 #include "library/clsLibraryString.h"
 
 #include <QComboBox>
+#include <QTimer>
+#include <QWidget>
 
 namespace nv {
 
@@ -34,6 +36,16 @@ void KeyExit(QWidget* txtConcepto)
 {
     if (txtConcepto && txtConcepto->isEnabled() && txtConcepto->isVisible())
         txtConcepto->setFocus(Qt::OtherFocusReason);
+}
+
+void focusFirstReachable(std::initializer_list<QWidget*> candidates)
+{
+    for (QWidget* w : candidates) {
+        if (w && w->isVisible() && w->isEnabled()) {
+            QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+    }
 }
 
 void RowTotal(Grid& grid, qint16 row, int decimals)

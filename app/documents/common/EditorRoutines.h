@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QWidget;
@@ -30,6 +31,9 @@ void ClearGrid(Grid& grid);
 void ChangeCell(Grid& grid, qint16 row, qint16 col);
 // The grid was left by its last cell: the focus goes to the concept box (a failure is ignored).
 void KeyExit(QWidget* txtConcepto);
+// Once the key at hand is done, the focus goes to the first of `candidates`
+// that is visible and enabled; when none is, it stays where the user sent it.
+void focusFirstReachable(std::initializer_list<QWidget*> candidates);
 // Column 7 of the row := quantity (column 4) x price (column 6), rounded to
 // `decimals` places, halves away from zero, in exact decimals.
 void RowTotal(Grid& grid, qint16 row, int decimals);

@@ -11,6 +11,7 @@
 #include "app/documents/common/LineSerialControl.h"
 #include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumbering.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
@@ -514,6 +515,9 @@ void frmFacturacion::openNew(const std::shared_ptr<clsTipoTransaccion>& type, co
 
 void frmFacturacion::openPrepared(const TransaccionPtr& document)
 {
+    // Nothing is shown of a document its caller left without its type, cash box or warehouse.
+    if (!document->Codigo() || !document->CuentaEfectivo() || !document->Bodega())
+        throw NvError::runtime(rt::ObjectNotSet, Procedure + QStringLiteral(".AddThisItem"));
     const Loading loading(*this);
     m_type = document->Codigo();
     m_cash = document->CuentaEfectivo();
@@ -525,7 +529,9 @@ void frmFacturacion::openPrepared(const TransaccionPtr& document)
     ReadSettings();
     m_document = document;
     m_document->setTipo(0);
-    m_document->setNumero(m_offered.offer(proposedNumber()));
+    // The caller's number stands; a document that comes without one gets its counter's.
+    const QString given = salesNumberText(document->Numero());
+    m_document->setNumero(m_offered.offer(given.trimmed().isEmpty() ? proposedNumber() : given));
     showNew();
 }
 
@@ -1170,20 +1176,10 @@ void frmFacturacion::editCellText(qint16 row, qint16 col)
 
 // ---- header fields -------------------------------------------------------
 
-QWidget* frmFacturacion::afterEmptyAccount() const
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha}) {
-        if (w->isVisible() && w->isEnabled())
-            return w;
-    }
-    return nullptr;
-}
-
 void frmFacturacion::blankAccount()
 {
     m_subCliente->setEnabled(false);
-    if (QWidget* next = afterEmptyAccount())
-        QTimer::singleShot(0, next, [next] { next->setFocus(); });
+    focusFirstReachable({m_referencia, m_documento, m_fecha});
 }
 
 void frmFacturacion::addAccount(const QString& code)
@@ -1404,13 +1400,17 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
             SaveArticleLines(*m_document, costsCurrent);
         });
         if (m_editMode == 1) {
-            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
+            const QString shown = m_document->Numero();
+            m_documents->add(m_document, m_offered.policyFor(shown));
+            tellStoredNumber(shown, m_document->Numero());
         } else if (!m_documents->Update(m_document)) {
             return false;
         }
     } catch (const NvError& error) {
         if (m_editMode == 1)
             m_document->setCONTROL(QString());
+        else if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+            return false;
         errorReporter()->report(error, Procedure + QStringLiteral(".DocumentAction"), false);
         return false;
     }

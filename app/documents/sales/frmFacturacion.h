@@ -55,7 +55,8 @@ public:
     void openNew(const std::shared_ptr<clsTipoTransaccion>& type, const std::shared_ptr<clsEfectivo>& cash,
                  const std::shared_ptr<clsBodega>& warehouse);
     // A new document built elsewhere (a settled day's invoice): its type, cash
-    // box and warehouse as given, numbered by its counter, shown unsaved.
+    // box, warehouse and number as given (a blank number takes its counter's),
+    // shown unsaved. Without a type, cash box or warehouse it raises ObjectNotSet.
     void openPrepared(const TransaccionPtr& document);
     // A stored document; read-only when `readOnly` (payments applied, or no edit right).
     void openStored(const TransaccionPtr& document, bool readOnly);
@@ -141,7 +142,6 @@ private:
     void accountFound(const CuentaClientePtr& account, const QString& typed);
     bool numberLeft();
     void paymentTermLeft();
-    QWidget* afterEmptyAccount() const;
 
     // Saving.
     bool documentComplete() const;

@@ -4,6 +4,7 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
 #include "app/documents/stock/StockServices.h"
@@ -448,7 +449,13 @@ void frmTransaccion::connectFields()
         .account = [this](const QString& code) { return m_documents->Cuentas().Item(code); },
         .addAccount = [this](const QString& code) { openAccountEditor(code); },
         .documentAccount = [this] { return m_current ? m_current->Cuenta() : CuentaClientePtr(); },
-        .blankAccount = [this] { m_subCliente->setEnabled(false); },
+        .blankAccount =
+            [this] {
+                // Nothing to say without an account: the focus goes back up the header.
+                m_subCliente->setEnabled(false);
+                m_concepto->setEnabled(false);
+                focusFirstReachable({m_formaPago, m_documento, m_fecha});
+            },
         .accountFound = [this](const CuentaClientePtr& account, const QString&) { accountChosen(account); },
         .branchFound =
             [this](const SucursalPtr& branch) {
@@ -648,14 +655,19 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
 
 void frmTransaccion::newDocument()
 {
+    // The add cycle carries the term and date of the document still on screen;
+    // right after a save there is none, and the first term and the working date stand.
+    clsFormaPagos& terms = m_documents->FormaPagos();
+    const bool carried = m_addCycle && m_current;
+    const auto term = carried ? m_current->FormaPago() : terms.Count() > 0 ? terms.Item(1) : nullptr;
+    const QDate date = carried ? m_current->Fecha() : workingPeriod().workingDate();
     m_current = std::make_shared<clsTransaccion>();
     m_current->setBodega(m_warehouse);
     m_current->setCodigo(m_type);
     m_current->setEnlaceBodega(m_destination);
-    clsFormaPagos& terms = m_documents->FormaPagos();
-    if (terms.Count() > 0)
-        m_current->setFormaPago(terms.Item(1));
-    m_current->setFecha(workingPeriod().workingDate());
+    if (term)
+        m_current->setFormaPago(term);
+    m_current->setFecha(date);
     m_current->setNumero(
         m_proposal.offer(padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth)));
     m_current->setFechaLibro(m_current->Fecha());
@@ -921,6 +933,7 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
         return;
     m_current->setCuenta(account);
     showAccount();
+    warnBlankSupplierAccount();
     const auto& branches = account->Sucursales();
     const bool hasBranches = branches && branches->Count() > 0;
     m_subCliente->setEnabled(hasBranches);
@@ -935,6 +948,15 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
         computeTotals();
     else
         computeHeaderTotals();
+}
+
+// A credit document that posts to accounting needs the supplier's ledger account; entry goes on either way.
+void frmTransaccion::warnBlankSupplierAccount()
+{
+    const auto account = m_current ? m_current->Cuenta() : nullptr;
+    if (m_type && m_type->AppContabilidad() && account && account->CuentaProveedor().trimmed().isEmpty()
+        && termDays() > 0)
+        tell(QStringLiteral("la cuenta contable de este proveedor esta vacia"), Prompter::Icon::Information);
 }
 
 // The editor's own account editor, for a code that does not exist yet.
@@ -1302,8 +1324,7 @@ bool frmTransaccion::documentAction(int mode)
     }
     if (!complete())
         return false;
-    if (m_type->AppContabilidad() && account && account->CuentaProveedor().trimmed().isEmpty() && termDays() > 0)
-        tell(QStringLiteral("la cuenta contable de este proveedor esta vacia"), Prompter::Icon::Warning);
+    warnBlankSupplierAccount();
     if (!confirm(mode == 1 ? QStringLiteral("Esta seguro de imprimir el documento")
                            : QStringLiteral("Esta seguro de guardar el documento")))
         return false;
@@ -1383,14 +1404,18 @@ bool frmTransaccion::storeDocument()
         if (m_openMode == 1) {
             // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
             m_current->setCONTROL(m_documents->GetCorrel());
-            const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(m_current->Numero()));
+            const QString shown = m_current->Numero();
+            const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(shown));
             if (!added)
                 return false;
             m_current = added;
+            tellStoredNumber(shown, added->Numero());
             return true;
         }
         return m_documents->Update(m_current);
     } catch (const NvError& error) {
+        if (m_openMode == 2 && tellDeletedElsewhere(error, *m_documents, m_current->CONTROL()))
+            return false;
         // Another workstation took the typed number after it was checked.
         if (!clsTransacciones::isTakenNumber(error))
             throw;

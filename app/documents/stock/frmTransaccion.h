@@ -121,6 +121,7 @@ private:
     void blankNumber();
     void dateDeparture();
     void showAccount();
+    void warnBlankSupplierAccount();
 
     // Lines.
     void setRowCount(qint16 rows);

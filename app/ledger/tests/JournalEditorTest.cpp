@@ -115,6 +115,45 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_FALSE(row.red);
 }
 
+// Another workstation stores the proposed number while this entry is typed:
+// the entry is stored under the next free number and the person is told which.
+// A number typed over the proposal that another entry holds is still refused.
+TEST_F(JournalEditor, AProposalTakenMeanwhileIsStoredUnderTheNextNumberAndSaysWhich)
+{
+    const auto otherEntry = [this](const char* number) {
+        chart().Connection()->executeScript(
+            QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos) VALUES"
+                           " ('%1', '%2', '1', '%3', 0, 0)")
+                .arg(QStringLiteral("OTRA%1").arg(QLatin1String(number)).rightJustified(20),
+                     QString::fromLatin1(number).rightJustified(8),
+                     workingPeriod().workingDate().toString(Qt::ISODate)));
+    };
+    list->Add();
+    ASSERT_EQ(text("txtPartida"), QStringLiteral("       1"));
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("10"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("10"));
+    otherEntry("1");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{QStringLiteral("El número 1 lo tomó otro documento mientras editaba: "
+                                         "este documento se guardó con el número 2")});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Partida = '       2' AND Cargos = 100000")), 1);
+
+    env.prompter->clear();
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("10"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("10"));
+    control<QLineEdit>("txtPartida")->setText(QStringLiteral("       7"));
+    otherEntry("7");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Documento ya existe")});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 100000")), 1);
+}
+
 // The editor's widths are given in twips and converted once; its hidden first
 // column is configured like the others without a report.
 TEST_F(JournalEditor, TheLineColumnsOpenAtTheirWidthsWithoutReports)

@@ -331,6 +331,70 @@ TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLin
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("5"));
 }
 
+// With the add cycle on, a save goes straight to the next new document with the
+// first term and the working date; after Editar, Adicionar carries the term and
+// date of the document still on screen.
+TEST_F(InventoryEditorTest, TheAddCycleCarriesTheTermAndDateOfTheDocumentOnScreen)
+{
+    basMainSystem().gEmpresa->setAttrib(8, 1);
+    frmTransaccion& e = openEditor();
+    OptionResults& chosen = e.options().results;
+    chosen.iTipoT = documents().TipoTransacciones().Item(QStringLiteral("EN"));
+    chosen.iBodega = documents().Bodegas().Item(QStringLiteral("01"));
+    chosen.choice = OptionResults::Continuar;
+    auto* terms = e.findChild<QComboBox*>(QStringLiteral("cmbFormaPago"));
+    auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
+    const QDate working = workingPeriod().workingDate();
+    const QDate other = working.day() > 1 ? working.addDays(-1) : working.addDays(1);
+
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Credito");
+    date->setDate(other);
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(terms->currentText(), QStringLiteral("Contado"));
+    EXPECT_EQ(date->date(), working);
+
+    e.markClean();
+    e.Edit(storedOf("EN"));
+    ASSERT_EQ(terms->currentText(), QStringLiteral("Credito"));
+    e.Add();
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(terms->currentText(), QStringLiteral("Credito"));
+    EXPECT_EQ(date->date(), other);
+    basMainSystem().gEmpresa->setAttrib(8, 0);
+}
+
+// A credit purchase that posts to accounting from a supplier without a ledger
+// account is told so as the account box is left; an emptied account box closes
+// the concept again and sends the focus back up the header.
+TEST_F(InventoryEditorTest, LeavingTheSupplierBoxWarnsOfABlankLedgerAccountAndAnEmptyOneGoesBackUp)
+{
+    exec(QStringLiteral("UPDATE TipoTransaccion SET AppContabilidad = 1 WHERE Codigo = 'CO'"));
+    documents().TipoTransacciones().Refresh();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("CO"));
+    auto* concepto = e.findChild<QWidget*>(QStringLiteral("txtConcepto"));
+    ASSERT_FALSE(concepto->isEnabled());
+    header(e, "Credito");
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    EXPECT_EQ(env.prompter->messages()[0].text, QStringLiteral("la cuenta contable de este proveedor esta vacia"));
+    EXPECT_EQ(env.prompter->messages()[0].icon, Prompter::Icon::Information);
+    EXPECT_TRUE(concepto->isEnabled());
+
+    focus(e, "txtCuenta");
+    e.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->clear();
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(concepto->isEnabled());
+    EXPECT_FALSE(e.findChild<QWidget*>(QStringLiteral("txtSubCliente"))->isEnabled());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmbFormaPago"));
+    EXPECT_EQ(env.prompter->messages().size(), 1);
+}
+
 TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
 {
     frmTransaccion& e = openEditor();
@@ -677,6 +741,10 @@ TEST_F(InventoryEditorTest, ANumberTakenMeanwhileIsTakenAgainOrRefusedAtTheSave)
     saveByKeyboard();
     EXPECT_FALSE(e.isShown());
     EXPECT_EQ(count("2"), QStringLiteral("1"));
+    // The number it has is said once it is stored.
+    EXPECT_EQ(env.prompter->count(QStringLiteral("El número 1 lo tomó otro documento mientras editaba: "
+                                                 "este documento se guardó con el número 2")),
+              1);
 
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
     header(e, "Contado");
