@@ -250,6 +250,11 @@ void frmOpenPartida::buildGrid()
     }
     m_grid->setColVisible(0, false);
     m_grid->setColEnabled(0, false);
+    // The account cell says which key opens the chart's list, where the code is typed.
+    if (QLineEdit* account = m_grid->editor(AccountCol)) {
+        account->setPlaceholderText(QStringLiteral("F4: lista"));
+        account->setToolTip(QStringLiteral("F4 o Ctrl+F2: lista de cuentas"));
+    }
     setRowCount(10);
 }
 
@@ -842,9 +847,12 @@ bool frmOpenPartida::inGrid(const QWidget* focus) const
 
 bool frmOpenPartida::isWindowKey(const QKeyEvent* event) const
 {
-    const bool escInGrid = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
-                           && inGrid(QApplication::focusWidget());
-    return escInGrid || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    const bool escInGrid = event->key() == Qt::Key_Escape && plain && inGrid(QApplication::focusWidget());
+    // F4 in a line's account opens the chart's list, as Ctrl+F2 does anywhere.
+    const bool listKey = event->key() == Qt::Key_F4 && plain && inGrid(QApplication::focusWidget())
+                         && m_grid->Col() == AccountCol;
+    return escInGrid || listKey || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
 }
 
 void frmOpenPartida::windowKey(QKeyEvent* event)

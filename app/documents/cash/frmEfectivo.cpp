@@ -599,12 +599,9 @@ bool frmEfectivo::numberDeparture()
 {
     if (!m_document)
         return true;
-    m_documento->setText(clsLibraryString::padl(m_documento->text(), 8));
-    if (m_documento->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
-        QTimer::singleShot(0, m_fecha, [this] { m_fecha->setFocus(); });
+    m_documento->setText(departedNumber(m_documento->text(), 8, m_fecha));
+    if (m_documento->text().trimmed().isEmpty())
         return true;
-    }
     if (m_documento->text() == m_document->Numero() && m_mode == 2)
         return true;
     // An untouched proposal gives way to the next free number inside the write.

@@ -6,6 +6,7 @@
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "library/clsLibraryString.h"
+#include "platform/prompts/Prompter.h"
 
 #include <QComboBox>
 #include <QTimer>
@@ -46,6 +47,17 @@ void focusFirstReachable(std::initializer_list<QWidget*> candidates)
             return;
         }
     }
+}
+
+QString departedNumber(const QString& typed, int width, QWidget* next)
+{
+    const QString number = clsLibraryString::padl(typed, width);
+    if (number.trimmed().isEmpty()) {
+        prompter()->message(QStringLiteral("El documento no puede quedar en blanco"), QString(),
+                            Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        focusFirstReachable({next});
+    }
+    return number;
 }
 
 void RowTotal(Grid& grid, qint16 row, int decimals)

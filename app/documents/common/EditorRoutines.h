@@ -34,6 +34,10 @@ void KeyExit(QWidget* txtConcepto);
 // Once the key at hand is done, the focus goes to the first of `candidates`
 // that is visible and enabled; when none is, it stays where the user sent it.
 void focusFirstReachable(std::initializer_list<QWidget*> candidates);
+// A number box's text as it is kept: cut to `width` and right-aligned with
+// blanks. A blank number is told ("El documento no puede quedar en blanco"),
+// not refused; the focus then goes on to `next` when one is given.
+QString departedNumber(const QString& typed, int width, QWidget* next);
 // Column 7 of the row := quantity (column 4) x price (column 6), rounded to
 // `decimals` places, halves away from zero, in exact decimals.
 void RowTotal(Grid& grid, qint16 row, int decimals);

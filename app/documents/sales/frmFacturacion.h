@@ -4,7 +4,8 @@
 #include "app/documents/sales/SalesSettings.h"
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
-#include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/HeaderBoxes.h"
+#include "app/documents/common/LineRowStores.h"
 #include "app/documents/common/OfferedNumber.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "datalayer/documents/clsTransaccion.h"
@@ -180,10 +181,7 @@ private:
         bool operator==(const TotalsSource&) const = default;
     };
     std::optional<TotalsSource> m_totalsSource;
-    // Per grid row r: the stored line (from 1) it shows, 0 for none.
-    std::vector<int> m_lineIndex;
-    std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
-    std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRangoSeries;
+    LineRowStores m_rows;
     // The articles this document's rows named, read once each.
     mutable QHash<QString, ArticuloPtr> m_articles;
     // The year file's state when they began to be read: while it stands, their costs are the present ones.
@@ -197,11 +195,6 @@ private:
     AutoText* m_referencia;
     QLabel* m_numberLabel;
     QLabel* m_finalLabel;
-    CheckedLineEdit* m_cuenta;
-    CheckedLineEdit* m_subCliente;
-    QLineEdit* m_sucursal;
-    QLineEdit* m_nombre;
-    QLineEdit* m_direccion;
     QLineEdit* m_limiteCredito;
     QLineEdit* m_saldoCliente;
     QLineEdit* m_nombreArticulo;
@@ -218,9 +211,8 @@ private:
     AutoText* m_saldo;
     QLabel* m_perceptionLabel;
     QCheckBox* m_anexoSeries;
-    QPushButton* m_imprimir;
-    QPushButton* m_guardar;
-    QPushButton* m_cerrar;
+    AccountBoxes m_account;
+    SaveButtons m_buttons;
     std::unique_ptr<AccountFields> m_fields;
     QPointer<frmOpenCuentaCliente> m_accountEditor;
 };

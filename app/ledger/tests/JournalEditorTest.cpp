@@ -219,17 +219,28 @@ TEST_F(JournalEditor, AfterARefusedSaveOnClosingAClickedCellTakesTheTyping)
 
 TEST_F(JournalEditor, AnAccountPickedFromTheListGoesIntoTheLine)
 {
+    const auto pick = [this](Qt::Key listKey, Qt::KeyboardModifiers modifiers) {
+        onNextModal([](QWidget& dialog) {
+            auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
+                    rows->setCurrentItem(rows->topLevelItem(i));
+            QTest::keyClick(rows, Qt::Key_Return);
+        });
+        key(listKey, modifiers);
+        QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    };
+    // The empty account cell says its key; F4 there opens the list as Ctrl+F2 does.
     list->Add();
     enterTheLines();
-    onNextModal([](QWidget& dialog) {
-        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-        for (int i = 0; i < rows->topLevelItemCount(); ++i)
-            if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
-                rows->setCurrentItem(rows->topLevelItem(i));
-        QTest::keyClick(rows, Qt::Key_Return);
-    });
-    key(Qt::Key_F2, Qt::ControlModifier);
-    QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    EXPECT_EQ(editor->grid()->editor(1)->placeholderText(), QStringLiteral("F4: lista"));
+    pick(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
+    editor->markClean();
+
+    list->Add();
+    enterTheLines();
+    pick(Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
     EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1));
     key(Qt::Key_Return);
