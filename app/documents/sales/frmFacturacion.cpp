@@ -494,7 +494,10 @@ void frmFacturacion::openNew(const std::shared_ptr<clsTipoTransaccion>& type, co
 void frmFacturacion::openPrepared(const TransaccionPtr& document)
 {
     // Nothing is shown of a document its caller left without its type, cash box or warehouse.
-    if (!document->Codigo() || !document->CuentaEfectivo() || !document->Bodega())
+    const auto& cash = document->CuentaEfectivo();
+    const auto& warehouse = document->Bodega();
+    if (!document->Codigo() || !cash || !warehouse || cash->Efectivo().trimmed().isEmpty()
+        || warehouse->Bodega().trimmed().isEmpty())
         throw NvError::runtime(rt::ObjectNotSet, Procedure + QStringLiteral(".AddThisItem"));
     const Loading loading(*this);
     m_type = document->Codigo();

@@ -3,9 +3,11 @@
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "controls/grid/Grid.h"
 #include "app/shell/WorkingPeriod.h"
+#include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
+#include "testsupport/CompanyOpening.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -602,6 +602,9 @@ TEST_F(SalesEditorTest, SavingASaleThatAnotherWorkstationDeletedSaysSoAndWritesN
     EXPECT_TRUE(form().isShown());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Transaccion")).toInt64(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 0);
+    form().release();
+    form().markClean();
+    form().hideWindow();
 }
 
 // A document prepared by its caller (a settled day's invoice) keeps the number it
@@ -613,10 +616,9 @@ TEST_F(SalesEditorTest, APreparedDocumentKeepsItsNumberAndOneWithoutItsMastersIs
     const auto prepared = [](const char* number, bool withCash, bool withWarehouse) {
         auto sale = std::make_shared<clsTransaccion>();
         sale->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("CF")));
-        if (withCash)
-            sale->setCuentaEfectivo(documents().Efectivos().Item(QStringLiteral("E1")));
-        if (withWarehouse)
-            sale->setBodega(documents().Bodegas().Item(QStringLiteral("01")));
+        // A failed lookup of the caller leaves none.
+        sale->setCuentaEfectivo(withCash ? documents().Efectivos().Item(QStringLiteral("E1")) : nullptr);
+        sale->setBodega(withWarehouse ? documents().Bodegas().Item(QStringLiteral("01")) : nullptr);
         sale->setNumero(QString::fromLatin1(number));
         sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
         return sale;

@@ -395,6 +395,34 @@ TEST_F(InventoryEditorTest, LeavingTheSupplierBoxWarnsOfABlankLedgerAccountAndAn
     EXPECT_EQ(env.prompter->messages().size(), 1);
 }
 
+// Another workstation deletes the document while it is open here: the save
+// says so with one button and writes nothing.
+TEST_F(InventoryEditorTest, SavingADocumentAnotherWorkstationDeletedSaysSoAndWritesNothing)
+{
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Contado");
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    const TransaccionPtr stored = storedOf("EN");
+    ASSERT_NE(stored, nullptr);
+    e.Edit(stored);
+    ASSERT_TRUE(e.isShown());
+    exec(QStringLiteral("DELETE FROM DetArticulos WHERE CONTROL = '%1'; DELETE FROM Transaccion WHERE CONTROL = '%1'")
+             .arg(stored->CONTROL()));
+    env.prompter->clear();
+    focus(e, "txtCuenta");
+    saveByKeyboard();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Otro usuario eliminó este documento mientras estaba abierto: "
+                                                 "no se guardó nada")),
+              1);
+    EXPECT_TRUE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transaccion")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetArticulos")), QStringLiteral("0"));
+}
+
 TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
 {
     frmTransaccion& e = openEditor();
