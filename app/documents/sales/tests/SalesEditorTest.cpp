@@ -788,7 +788,13 @@ TEST_F(SalesEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirSaleUnask
         if (firstAlone && workstation == 1)
             test::waitForTheOtherWorkstations();
         EXPECT_FALSE(form().isShown());
-        EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+        // Nothing is asked; a sale that took another number than the one shown says which.
+        QStringList texts = env.prompter->texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.takeFirst(), QStringLiteral("Esta seguro de guardar el documento"));
+        EXPECT_LE(texts.size(), 1);
+        for (const QString& notice : texts)
+            EXPECT_TRUE(notice.contains(QStringLiteral(" se guardó con el número "))) << notice.toStdString();
         for (const auto& report : env.errors->reports())
             ADD_FAILURE() << report.description.toStdString();
         return;
