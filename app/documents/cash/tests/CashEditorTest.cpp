@@ -236,6 +236,18 @@ protected:
 
     std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
+    // From the editor's first box to the amount of an expense of 10.00 to "Luz y Fuerza".
+    static void typeExpense()
+    {
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Return);
+        type("Luz y Fuerza");
+        key(Qt::Key_Return);
+        type("Pago de luz");
+        key(Qt::Key_Return);
+        type("10");
+    }
+
     // Types into the grid's current cell and leaves it with Tab.
     static void cell(const QString& text)
     {
@@ -424,13 +436,7 @@ TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounte
     frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->findChild<AutoText*>(QStringLiteral("txtDocumento"))->text(), QStringLiteral("       1"));
-    for (int i = 0; i < 4; ++i)
-        key(Qt::Key_Return);
-    type("Luz y Fuerza");
-    key(Qt::Key_Return);
-    type("Pago de luz");
-    key(Qt::Key_Return);
-    type("10");
+    typeExpense();
 
     const TransaccionPtr other = storeCheque(QStringLiteral("02"), QStringLiteral("1"));
     ASSERT_NE(other, nullptr);
@@ -451,13 +457,7 @@ TEST_F(CashEditorTest, SavingAnExpenseAnotherWorkstationDeletedSaysSoAndWritesNo
 {
     frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
     ASSERT_NE(cash, nullptr);
-    for (int i = 0; i < 4; ++i)
-        key(Qt::Key_Return);
-    type("Luz y Fuerza");
-    key(Qt::Key_Return);
-    type("Pago de luz");
-    key(Qt::Key_Return);
-    type("10");
+    typeExpense();
     key(Qt::Key_G, Qt::ControlModifier);
     const TransaccionPtr expense = cashDocument(QStringLiteral("1"));
     ASSERT_NE(expense, nullptr);
@@ -561,13 +561,7 @@ TEST_F(CashEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirExpenseUna
     if (test::workstationNumber() > 0) {
         frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
         ASSERT_NE(cash, nullptr);
-        for (int i = 0; i < 4; ++i)
-            key(Qt::Key_Return);
-        type("Luz y Fuerza");
-        key(Qt::Key_Return);
-        type("Pago de luz");
-        key(Qt::Key_Return);
-        type("10");
+        typeExpense();
         test::waitForTheOtherWorkstations();
         key(Qt::Key_G, Qt::ControlModifier);
         EXPECT_FALSE(cash->isShown());

@@ -219,6 +219,17 @@ protected:
         key(Qt::Key_G, Qt::ControlModifier);
     }
 
+    // An entry of 5 x A1 at 2.00 for cash, typed and saved; the stored entry.
+    TransaccionPtr storeEntry(frmTransaccion& e)
+    {
+        e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+        header(e, "Contado");
+        e.grid()->SetFocusCell(1, 1);
+        line("A1", "5", "2");
+        saveByKeyboard();
+        return storedOf("EN");
+    }
+
     QString stock(const char* code, const char* warehouse) const
     {
         return value(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '%1' AND Bodega = '%2'")
@@ -400,12 +411,7 @@ TEST_F(InventoryEditorTest, LeavingTheSupplierBoxWarnsOfABlankLedgerAccountAndAn
 TEST_F(InventoryEditorTest, SavingADocumentAnotherWorkstationDeletedSaysSoAndWritesNothing)
 {
     frmTransaccion& e = openEditor();
-    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
-    header(e, "Contado");
-    e.grid()->SetFocusCell(1, 1);
-    line("A1", "5", "2");
-    saveByKeyboard();
-    const TransaccionPtr stored = storedOf("EN");
+    const TransaccionPtr stored = storeEntry(e);
     ASSERT_NE(stored, nullptr);
     e.Edit(stored);
     ASSERT_TRUE(e.isShown());
@@ -485,12 +491,7 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
 TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
 {
     frmTransaccion& e = openEditor();
-    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
-    header(e, "Contado");
-    e.grid()->SetFocusCell(1, 1);
-    line("A1", "5", "2");
-    saveByKeyboard();
-    TransaccionPtr entry = storedOf("EN");
+    TransaccionPtr entry = storeEntry(e);
     ASSERT_NE(entry, nullptr);
 
     // Recode to warehouse 02: the first type offered is kept, the warehouse changes.
