@@ -39,6 +39,11 @@ void KeyExit(QWidget* txtConcepto)
         txtConcepto->setFocus(Qt::OtherFocusReason);
 }
 
+void tellUser(const QString& text, Prompter::Icon icon)
+{
+    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
+}
+
 void focusFirstReachable(std::initializer_list<QWidget*> candidates)
 {
     for (QWidget* w : candidates) {
@@ -53,8 +58,7 @@ QString departedNumber(const QString& typed, int width, QWidget* next)
 {
     const QString number = clsLibraryString::padl(typed, width);
     if (number.trimmed().isEmpty()) {
-        prompter()->message(QStringLiteral("El documento no puede quedar en blanco"), QString(),
-                            Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        tellUser(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
         focusFirstReachable({next});
     }
     return number;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompts/Prompter.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -31,6 +33,8 @@ void ClearGrid(Grid& grid);
 void ChangeCell(Grid& grid, qint16 row, qint16 col);
 // The grid was left by its last cell: the focus goes to the concept box (a failure is ignored).
 void KeyExit(QWidget* txtConcepto);
+// A message with an OK button, as the editors tell what they do not ask.
+void tellUser(const QString& text, Prompter::Icon icon);
 // Once the key at hand is done, the focus goes to the first of `candidates`
 // that is visible and enabled; when none is, it stays where the user sent it.
 void focusFirstReachable(std::initializer_list<QWidget*> candidates);

@@ -87,12 +87,6 @@ constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
 constexpr qint16 PriceRestriction = 9001;
 
-
-void tell(const QString& text, Prompter::Icon icon)
-{
-    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
-
 bool ask(const QString& text)
 {
     return prompter()->askYesNo(text, QString());
@@ -126,11 +120,6 @@ QColor stockColour(StockColour colour)
     case StockColour::Blue: break;
     }
     return QColor(0, 0, 255);
-}
-
-QString padl(const QString& text, int width)
-{
-    return clsLibraryString::padl(text, width);
 }
 
 }  // namespace
@@ -441,7 +430,8 @@ void frmFacturacion::connectControls()
         runGuarded(Procedure, [&] { gridKey(row, col, keyCode, shift); });
     });
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
-    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_account.cuenta, m_account.subCliente, m_account.nombre, m_concepto})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{m_fecha, m_account.cuenta, m_account.subCliente, m_account.nombre, m_concepto})
         setEnterAsTab(box);
     connect(this, &EditorFrame::hidden, this, [this] {
         if (!isShown())
@@ -663,8 +653,9 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
         m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
         m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
     } else {
-        for (QLineEdit* box : {static_cast<QLineEdit*>(m_account.subCliente), static_cast<QLineEdit*>(m_account.cuenta), m_account.sucursal,
-                               m_account.nombre, m_account.direccion})
+        for (QLineEdit* box : {static_cast<QLineEdit*>(m_account.subCliente),
+                               static_cast<QLineEdit*>(m_account.cuenta), m_account.sucursal, m_account.nombre,
+                               m_account.direccion})
             box->clear();
     }
     m_concepto->setText(doc.Concepto().trimmed());
@@ -741,8 +732,9 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr);
     doc.setNumero(salesNumberText(m_documento->text()));
-    if (!m_account.subCliente->text().trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
-        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(padl(m_account.subCliente->text(), AccountFields::BranchWidth)));
+    const QString branch = clsLibraryString::padl(m_account.subCliente->text(), AccountFields::BranchWidth);
+    if (!branch.trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
+        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(branch));
     // What is stored is what the boxes show.
     doc.setValorBruto(m_totals.taxableGross);
     doc.setValorDescuento(m_totals.discount);
@@ -912,7 +904,7 @@ void frmFacturacion::recomputeTaxFlags()
 void frmFacturacion::RemoveTaxFromPrices()
 {
     if (restricted(company(), PriceRestriction)) {
-        tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
         return;
     }
     std::vector<qint16> rows;
@@ -960,11 +952,11 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
     }
     if (m_grid->textmatrix(row, CodeCol).trimmed() == QStringLiteral("0"))
         m_grid->setTextmatrix(row, CodeCol, lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this));
-    const QString code = padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
+    const QString code = clsLibraryString::padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
     m_grid->setTextmatrix(row, CodeCol, code);
     clsArticulos& articles = m_documents->Articulos();
     if (!articles.Find(code)) {
-        tell(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
+        tellUser(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
         m_grid->setTextmatrix(row, CodeCol, QString());
         cancel = true;
         return;
@@ -1087,7 +1079,7 @@ void frmFacturacion::priceLeft(qint16 row)
         m_grid->setTextmatrix(row, PriceCol, price.toString());
     }
     if (owner.Attrib(5) == 1 && price.toDouble() < article->CostoPromedio()) {
-        tell(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
         const auto& account = m_document->Cuenta();
         if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
             m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
@@ -1104,7 +1096,7 @@ void frmFacturacion::gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shif
         return;
     if (keyCode == 'P') {
         if (restricted(company(), PriceRestriction))
-            tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
+            tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
         else
             m_grid->setColEnabled(PriceCol, true);
     } else if (keyCode >= '1' && keyCode <= '5') {
@@ -1168,7 +1160,7 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
     const auto term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr;
     if (salesLacksLedgerAccount(m_type && m_type->AppContabilidad(), account->CuentaCliente(), term ? term->Dias() : 0))
-        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
     if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
         m_account.subCliente->setEnabled(false);
         m_account.subCliente->clear();
@@ -1196,7 +1188,7 @@ void frmFacturacion::paymentTermLeft()
     const auto term = m_documents->FormaPagos().Item(at + 1);
     if (term && term->Dias() > 0 && restricted(company(), CreditRestriction)) {
         m_formaPago->setCurrentIndex(0);
-        tell(QStringLiteral("no esta autorizado para efectuar ventas al credito"), Prompter::Icon::Critical);
+        tellUser(QStringLiteral("no esta autorizado para efectuar ventas al credito"), Prompter::Icon::Critical);
     }
 }
 
@@ -1217,7 +1209,7 @@ bool frmFacturacion::numberLeft()
     if (!m_documents->salesNumberTaken(*probe))
         return true;
     if (m_editMode == 2) {
-        tell(QStringLiteral("El Numero de documento ya existe"), Prompter::Icon::Warning);
+        tellUser(QStringLiteral("El Numero de documento ya existe"), Prompter::Icon::Warning);
         m_documento->setText(m_document->Numero());
         return false;
     }
@@ -1282,7 +1274,7 @@ bool frmFacturacion::runAction(qint16 mode)
         ComputeTotals();
     }
     if (mode != CloseMode && !documentComplete()) {
-        tell(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
+        tellUser(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
         return false;
     }
     if (numberInUse())
@@ -1318,12 +1310,12 @@ bool frmFacturacion::runAction(qint16 mode)
     });
     const qint16 days = term ? term->Dias() : 0;
     if (account && salesLacksLedgerAccount(m_type->AppContabilidad(), account->CuentaCliente(), days))
-        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
     if (m_settings.activeResLimiteCredito && account) {
         const Currency storedBalance = m_editMode == 2 ? m_document->Saldo() : Currency();
         if (salesOverCreditLimit(days, account->SaldoCliente(), storedBalance, m_totals.total(),
                                  account->LimiteCliente())) {
-            tell(QStringLiteral("El monto excede el limite de credito del cliente"), Prompter::Icon::Critical);
+            tellUser(QStringLiteral("El monto excede el limite de credito del cliente"), Prompter::Icon::Critical);
             return false;
         }
     }

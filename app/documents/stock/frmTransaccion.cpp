@@ -852,12 +852,12 @@ void frmTransaccion::applyTypeLayout()
     // The entry order of each arrangement.
     QList<QWidget*> chain{m_fecha, m_documento};
     if (a.grid) {
-        chain << m_formaPago << m_account.cuenta << m_account.subCliente << m_grid << m_concepto << m_valorImpuesto << m_buttons.imprimir
-              << m_buttons.guardar << m_buttons.cerrar << m_partida << m_valorPercepcion;
+        chain << m_formaPago << m_account.cuenta << m_account.subCliente << m_grid << m_concepto << m_valorImpuesto
+              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida << m_valorPercepcion;
     } else {
-        chain << m_numeroFin << m_formaPago << m_vendedor << m_account.cuenta << m_account.subCliente << m_referencia << m_valorBruto
-              << m_descuento << m_valorExento << m_valorImpuesto << m_valorPercepcion << m_concepto << m_buttons.imprimir
-              << m_buttons.guardar << m_buttons.cerrar << m_partida;
+        chain << m_numeroFin << m_formaPago << m_vendedor << m_account.cuenta << m_account.subCliente << m_referencia
+              << m_valorBruto << m_descuento << m_valorExento << m_valorImpuesto << m_valorPercepcion << m_concepto
+              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida;
     }
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -865,8 +865,8 @@ void frmTransaccion::applyTypeLayout()
 
 void frmTransaccion::setLocked(bool locked)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_fecha, m_documento, m_formaPago, m_account.cuenta, m_account.subCliente,
-                                                      m_concepto, m_referencia, m_vendedor})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_fecha, m_documento, m_formaPago, m_account.cuenta,
+                                                      m_account.subCliente, m_concepto, m_referencia, m_vendedor})
         w->setEnabled(!locked);
     if (locked) {
         for (QWidget* w : std::initializer_list<QWidget*>{m_numeroFin, m_label17, m_fechaLibro, m_label18})
@@ -943,7 +943,8 @@ bool frmTransaccion::finalNumberDeparture()
         const Loading loading(*this);
         m_numeroFin->setText(number);
     }
-    if (number.trimmed().isEmpty() || !m_current || !m_type || number == m_current->NumeroFin() || !m_documents->MidFind(m_type->Codigo(), number))
+    if (number.trimmed().isEmpty() || !m_current || !m_type || number == m_current->NumeroFin()
+        || !m_documents->MidFind(m_type->Codigo(), number))
         return true;
     tell(QStringLiteral("El documento ya existe"), Prompter::Icon::Warning);
     const Loading loading(*this);

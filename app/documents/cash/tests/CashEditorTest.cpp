@@ -470,7 +470,8 @@ TEST_F(CashEditorTest, SavingAnExpenseAnotherWorkstationDeletedSaysSoAndWritesNo
     EXPECT_TRUE(env.errors->reports().isEmpty());
     EXPECT_EQ(messages(), "Otro usuario eliminó este documento mientras estaba abierto: no se guardó nada");
     EXPECT_TRUE(cash->isShown());
-    const QString stored = QStringLiteral("SELECT count(*) FROM Transaccion WHERE CONTROL = '%1'").arg(expense->CONTROL());
+    const QString stored =
+        QStringLiteral("SELECT count(*) FROM Transaccion WHERE CONTROL = '%1'").arg(expense->CONTROL());
     EXPECT_EQ(test::scalar(*documents().Connection(), stored).toInt64(), 0);
     cash->markClean();
     cash->hideWindow();
