@@ -329,14 +329,15 @@ void frmTransaccion::placeHeader(bool grid)
                                  {m_numeroFin, 0, 5},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
                                  {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 1, 4},
                                  {m_formaPago, 1, 5},      {label("Label4"), 2, 0},  {m_account.cuenta, 2, 1},
-                                 {m_account.nombre, 2, 2, 2},      {label("Label1"), 2, 4},  {m_account.direccion, 3, 1, 3},
+                                 {m_account.nombre, 2, 2, 2},
+                                 {label("Label1"), 2, 4},  {m_account.direccion, 3, 1, 3},
                                  {m_label16, 3, 2},        {m_referencia, 3, 3},     {m_label14, 3, 4},
                                  {m_vendedor, 3, 5}}
              : std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 2},
                                  {m_numeroFin, 0, 3},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
                                  {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 2, 0},
                                  {m_formaPago, 2, 1},      {m_label14, 2, 2},        {m_vendedor, 2, 3},
-                                 {label("Label4"), 3, 0},  {m_account.cuenta, 3, 1},         {m_account.nombre, 3, 2, 2},
+                                 {label("Label4"), 3, 0},  {m_account.cuenta, 3, 1}, {m_account.nombre, 3, 2, 2},
                                  {label("Label1"), 4, 0},  {m_label16, 4, 2},        {m_referencia, 4, 3},
                                  {m_account.direccion, 5, 1, 3}};
     for (const Cell& c : cells)
