@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -115,6 +117,27 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_EQ(row.cells.value(3), QStringLiteral("Venta de contado"));
     EXPECT_EQ(row.cells.value(4), QStringLiteral("1,000.10"));
     EXPECT_FALSE(row.red);
+}
+
+// By keys, the empty account cell that takes the typing is outlined; Tab on it
+// leaves the lines for the general concept, which then takes the typing, and
+// the lines show no current cell any more.
+TEST_F(JournalEditor, TheCellThatTakesTheKeysShowsAlsoOnAnEmptyLine)
+{
+    list->Add();
+    enterTheLines();
+    QLineEdit* account = editor->grid()->editor(1);
+    const QColor outline = account->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto leftEdge = [account] { return account->grab().toImage().pixelColor(0, account->height() / 2); };
+    EXPECT_EQ(leftEdge(), outline);
+    key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("TxtConGra"));
+    EXPECT_NE(leftEdge(), outline);
+    type(QStringLiteral("410110"));
+    EXPECT_TRUE(editor->grid()->textmatrix(1, 1).isEmpty());
+    EXPECT_EQ(control<QPlainTextEdit>("TxtConGra")->toPlainText(), QStringLiteral("410110"));
+    editor->markClean();
 }
 
 // Another workstation stores the proposed number while this entry is typed:
