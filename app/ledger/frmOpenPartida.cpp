@@ -1,5 +1,6 @@
 #include "app/ledger/frmOpenPartida.h"
 
+#include "app/documents/common/SaveNotices.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenCuenta.h"
 #include "app/shell/WorkingPeriod.h"
@@ -249,6 +250,11 @@ void frmOpenPartida::buildGrid()
     }
     m_grid->setColVisible(0, false);
     m_grid->setColEnabled(0, false);
+    // The account cell says which key opens the chart's list, where the code is typed.
+    if (QLineEdit* account = m_grid->editor(AccountCol)) {
+        account->setPlaceholderText(QStringLiteral("F4: lista"));
+        account->setToolTip(QStringLiteral("F4 o Ctrl+F2: lista de cuentas"));
+    }
     setRowCount(10);
 }
 
@@ -301,7 +307,8 @@ QString frmOpenPartida::selectedTypeCode() const
 QString frmOpenPartida::newNumber()
 {
     qint16 type = qint16(selectedTypeCode().toShort());
-    return m_journal->GetNewItem(type);
+    m_offeredNumber = m_journal->GetNewItem(type);
+    return m_offeredNumber;
 }
 
 void frmOpenPartida::setRowCount(qint16 rows)
@@ -332,7 +339,8 @@ void frmOpenPartida::Add(const QString& xControl)
     loadEntryTypes();
     m_current->setTipo(QStringLiteral("1"));
     qint16 first = 1;
-    m_current->setPartida(m_journal->GetNewItem(first));
+    m_offeredNumber = m_journal->GetNewItem(first);
+    m_current->setPartida(m_offeredNumber);
     m_current->setFecha(workingPeriod().workingDate());
     m_current->setCONTROL(xControl);
     showItem();
@@ -806,8 +814,10 @@ bool frmOpenPartida::save()
     }
     if (!linesPostToAccounts())
         return false;
-    // Nothing reserves a proposed number: another workstation may have taken it meanwhile.
-    if (!m_concentrated && refuseTakenNumber(entryNumber(m_partida->text())))
+    // A proposal nobody typed over gives way, inside the write, to the next free number; a typed one must be free.
+    const QString shown = entryNumber(m_partida->text());
+    const bool proposal = m_mode == 1 && !m_offeredNumber.trimmed().isEmpty() && shown == m_offeredNumber;
+    if (!m_concentrated && !proposal && refuseTakenNumber(shown))
         return false;
     readItem();
     bool stored = false;
@@ -817,6 +827,8 @@ bool frmOpenPartida::save()
         stored = m_concentrated ? m_journal->UpdateConcentracion(m_current) : m_journal->Update(m_current);
     if (!stored)
         return false;
+    if (m_mode == 1)
+        tellStoredNumber(shown, m_current->Partida());
     markClean();
     hideWindow();
     return true;
@@ -835,9 +847,12 @@ bool frmOpenPartida::inGrid(const QWidget* focus) const
 
 bool frmOpenPartida::isWindowKey(const QKeyEvent* event) const
 {
-    const bool escInGrid = event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
-                           && inGrid(QApplication::focusWidget());
-    return escInGrid || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    const bool escInGrid = event->key() == Qt::Key_Escape && plain && inGrid(QApplication::focusWidget());
+    // F4 in a line's account opens the chart's list, as Ctrl+F2 does anywhere.
+    const bool listKey = event->key() == Qt::Key_F4 && plain && inGrid(QApplication::focusWidget())
+                         && m_grid->Col() == AccountCol;
+    return escInGrid || listKey || isCtrlKey(event, Qt::Key_F8) || isCtrlKey(event, Qt::Key_F2);
 }
 
 void frmOpenPartida::windowKey(QKeyEvent* event)

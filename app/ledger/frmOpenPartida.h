@@ -127,6 +127,8 @@ private:
     int m_mode = 0;
     bool m_concentrated = false;
     bool m_readOnly = false;
+    // The number the program last put in the number box of a new entry.
+    QString m_offeredNumber;
     std::vector<int> m_lineRefs;  // per grid row: the entry's line (from 1) it shows, 0 for none
     QHash<quint32, std::pair<QString, Currency>> m_exact;  // per cell: the text shown and its exact amount
     Currency m_cargos;

@@ -8,10 +8,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <utility>
 
 namespace nv {
+
+namespace {
+constexpr int CurrentCellOutline = 2;
+}  // namespace
 
 GridEditor::GridEditor(Grid* grid, int column, QWidget* parent)
     : FilteredLineEdit(parent), m_grid(grid), m_column(column)
@@ -85,6 +90,18 @@ void GridEditor::mouseReleaseEvent(QMouseEvent* event)
     // selects the whole text instead, unless the user dragged a selection.
     if (std::exchange(m_selectOnRelease, false) && !hasSelectedText())
         selectAll();
+}
+
+void GridEditor::paintEvent(QPaintEvent* event)
+{
+    FilteredLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), CurrentCellOutline));
+    painter.setBrush(Qt::NoBrush);
+    const int inset = CurrentCellOutline / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
 QString GridEditor::filterInput(const QString& text) const

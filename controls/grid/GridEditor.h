@@ -27,6 +27,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The cell that takes the keys is outlined, so that it shows on an empty row too.
+    void paintEvent(QPaintEvent* event) override;
     QString filterInput(const QString& text) const override;
     void pasteText(const QString& text) override;
 

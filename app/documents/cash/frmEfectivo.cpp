@@ -7,6 +7,7 @@
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/PrintBag.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/ledger/DocumentEntryReview.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/shell/CommandGate.h"
@@ -60,11 +61,6 @@ const QString CashType = QStringLiteral("00");
 const QString VoidAccount = QStringLiteral("0000000000");
 
 using Col = AppliedLinesValidator::Column;
-
-void tell(const QString& text, Prompter::Icon icon)
-{
-    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
 
 Prompter::Icon iconOf(CellOutcome::Icon icon)
 {
@@ -598,12 +594,9 @@ bool frmEfectivo::numberDeparture()
 {
     if (!m_document)
         return true;
-    m_documento->setText(clsLibraryString::padl(m_documento->text(), 8));
-    if (m_documento->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
-        QTimer::singleShot(0, m_fecha, [this] { m_fecha->setFocus(); });
+    m_documento->setText(departedNumber(m_documento->text(), 8, m_fecha));
+    if (m_documento->text().trimmed().isEmpty())
         return true;
-    }
     if (m_documento->text() == m_document->Numero() && m_mode == 2)
         return true;
     // An untouched proposal gives way to the next free number inside the write.
@@ -617,7 +610,7 @@ bool frmEfectivo::numberDeparture()
     probe.setCONTROL(m_document->CONTROL());
     if (!m_documents->NumberTaken(probe))
         return true;
-    tell(QStringLiteral("El documento ya existe"), Prompter::Icon::Warning);
+    tellUser(QStringLiteral("El documento ya existe"), Prompter::Icon::Warning);
     m_documento->setText(QString());
     return false;
 }
@@ -638,7 +631,7 @@ void frmEfectivo::gridCellLeft(qint16 row, qint16 col, bool& cancel)
     const CellOutcome outcome = validator.leaveCell(cells, row, col);
     ComputeTotals();
     if (!outcome.message.isEmpty())
-        tell(outcome.message, iconOf(outcome.icon));
+        tellUser(outcome.message, iconOf(outcome.icon));
     cancel = outcome.cancel;
     if (!outcome.accountName.isEmpty() && m_nombre->text().trimmed().isEmpty())
         m_nombre->setText(outcome.accountName);
@@ -651,7 +644,7 @@ bool frmEfectivo::mayStore()
     if (!m_document || isVoided())
         return false;
     if (m_documento->text().trimmed().isEmpty()) {
-        tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
+        tellUser(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
         m_documento->setFocus();
         return false;
     }
@@ -662,7 +655,7 @@ bool frmEfectivo::mayStore()
     const Currency total = linked() ? AppliedLinesValidator::total(GridCells(*m_grid))
                                     : clsLibraryString::Convert(m_totalAbono->text());
     if (total.isNegative()) {
-        tell(cashtext::Negative, Prompter::Icon::Warning);
+        tellUser(cashtext::Negative, Prompter::Icon::Warning);
         return false;
     }
     if (!linked() || m_mode != 1)
@@ -672,7 +665,7 @@ bool frmEfectivo::mayStore()
     const QString refusal = validator.checkForSave(GridCells(*m_grid), [](const QString&) { return Currency(); });
     if (refusal.isEmpty())
         return true;
-    tell(refusal, Prompter::Icon::Warning);
+    tellUser(refusal, Prompter::Icon::Warning);
     return false;
 }
 
@@ -693,19 +686,27 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
         if (linked())
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
+        const QString shown = m_document->Numero();
         try {
-            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
+            m_documents->add(m_document, m_offered.policyFor(shown));
         } catch (...) {
             m_document->setCONTROL(QString());
             throw;
         }
+        tellStoredNumber(shown, m_document->Numero());
     } else {
         ReadDocument(*m_document);
         if (linked())
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
-        if (!m_documents->Update(m_document))
-            return false;
+        try {
+            if (!m_documents->Update(m_document))
+                return false;
+        } catch (const NvError& error) {
+            if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+                return false;
+            throw;
+        }
     }
     markClean();
     if (m_type && m_type->AppContabilidad() && MustShowEntry())
@@ -844,7 +845,7 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
     if (!m_documents || !document || !mayOpen(QStringLiteral("Edit")))
         return;
     if (m_documents->Flujos().Count() < 1) {
-        tell(QStringLiteral("No hay definidos movimientos de flujo"), Prompter::Icon::Critical);
+        tellUser(QStringLiteral("No hay definidos movimientos de flujo"), Prompter::Icon::Critical);
         return;
     }
     const auto& present = document->CodigoFlujo();
@@ -858,7 +859,7 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
     // A concept of the other link or direction would re-post the applications on the other side.
     if (!present || chosen.iFlujo->Enlace() != present->Enlace()
         || chosen.iFlujo->TipoMovimiento() != present->TipoMovimiento()) {
-        tell(QStringLiteral("El movimiento de flujo debe ser del mismo tipo"), Prompter::Icon::None);
+        tellUser(QStringLiteral("El movimiento de flujo debe ser del mismo tipo"), Prompter::Icon::None);
         return;
     }
     if (!prompter()->askYesNo(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))

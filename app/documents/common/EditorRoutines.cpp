@@ -6,8 +6,11 @@
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "library/clsLibraryString.h"
+#include "platform/prompts/Prompter.h"
 
 #include <QComboBox>
+#include <QTimer>
+#include <QWidget>
 
 namespace nv {
 
@@ -34,6 +37,31 @@ void KeyExit(QWidget* txtConcepto)
 {
     if (txtConcepto && txtConcepto->isEnabled() && txtConcepto->isVisible())
         txtConcepto->setFocus(Qt::OtherFocusReason);
+}
+
+void tellUser(const QString& text, Prompter::Icon icon)
+{
+    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
+}
+
+void focusFirstReachable(std::initializer_list<QWidget*> candidates)
+{
+    for (QWidget* w : candidates) {
+        if (w && w->isVisible() && w->isEnabled()) {
+            QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+    }
+}
+
+QString departedNumber(const QString& typed, int width, QWidget* next)
+{
+    const QString number = clsLibraryString::padl(typed, width);
+    if (number.trimmed().isEmpty()) {
+        tellUser(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
+        focusFirstReachable({next});
+    }
+    return number;
 }
 
 void RowTotal(Grid& grid, qint16 row, int decimals)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/prompts/Prompter.h"
+
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QWidget;
@@ -30,6 +33,15 @@ void ClearGrid(Grid& grid);
 void ChangeCell(Grid& grid, qint16 row, qint16 col);
 // The grid was left by its last cell: the focus goes to the concept box (a failure is ignored).
 void KeyExit(QWidget* txtConcepto);
+// A message with an OK button, as the editors tell what they do not ask.
+void tellUser(const QString& text, Prompter::Icon icon);
+// Once the key at hand is done, the focus goes to the first of `candidates`
+// that is visible and enabled; when none is, it stays where the user sent it.
+void focusFirstReachable(std::initializer_list<QWidget*> candidates);
+// A number box's text as it is kept: cut to `width` and right-aligned with
+// blanks. A blank number is told ("El documento no puede quedar en blanco"),
+// not refused; the focus then goes on to `next` when one is given.
+QString departedNumber(const QString& typed, int width, QWidget* next);
 // Column 7 of the row := quantity (column 4) x price (column 6), rounded to
 // `decimals` places, halves away from zero, in exact decimals.
 void RowTotal(Grid& grid, qint16 row, int decimals);

@@ -145,7 +145,8 @@ void SalesEditor::AddThisItem(const TransaccionPtr& document)
     if (!document || !m_window->settleUnsaved() || !mayOpen(QStringLiteral("Add")) || !hasCashFlows())
         return;
     applyColumnWidths(*m_window->grid());
-    m_window->openPrepared(document);
+    // A document that cannot be shown fails as any step does: reported, the program goes on.
+    runReported(Procedure, [&] { m_window->openPrepared(document); });
 }
 
 void SalesEditor::Edit(const TransaccionPtr& document)

@@ -8,9 +8,11 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/HeaderBoxes.h"
 #include "app/documents/common/LineSerialControl.h"
 #include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumbering.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
@@ -85,12 +87,6 @@ constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
 constexpr qint16 PriceRestriction = 9001;
 
-
-void tell(const QString& text, Prompter::Icon icon)
-{
-    prompter()->message(text, QString(), icon, Prompter::Buttons::Ok);
-}
-
 bool ask(const QString& text)
 {
     return prompter()->askYesNo(text, QString());
@@ -124,11 +120,6 @@ QColor stockColour(StockColour colour)
     case StockColour::Blue: break;
     }
     return QColor(0, 0, 255);
-}
-
-QString padl(const QString& text, int width)
-{
-    return clsLibraryString::padl(text, width);
 }
 
 }  // namespace
@@ -177,23 +168,7 @@ void frmFacturacion::buildControls()
     m_numberLabel->setObjectName(QStringLiteral("Label3"));
     m_finalLabel = new QLabel(QStringLiteral("# Final:"), this);
     m_finalLabel->setObjectName(QStringLiteral("Label14"));
-    m_cuenta = new CheckedLineEdit(this);
-    m_cuenta->setObjectName(QStringLiteral("txtCuenta"));
-    m_cuenta->setMaxLength(AccountFields::AccountWidth);
-    m_subCliente = new CheckedLineEdit(this);
-    m_subCliente->setObjectName(QStringLiteral("txtSubCliente"));
-    m_subCliente->setMaxLength(AccountFields::BranchWidth);
-    m_sucursal = new QLineEdit(this);
-    m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
-    m_sucursal->setEnabled(false);
-    m_nombre = new QLineEdit(this);
-    m_nombre->setObjectName(QStringLiteral("txtNombre"));
-    m_nombre->setEnabled(false);
-    m_direccion = new QLineEdit(this);
-    m_direccion->setObjectName(QStringLiteral("txtDireccion"));
-    m_direccion->setEnabled(false);
-    for (QLineEdit* shown : {m_sucursal, m_nombre, m_direccion})
-        showTextFromStart(*shown);
+    m_account = AccountBoxes::build(this);
     m_limiteCredito = lockedBox(this, "txtLimiteCredito", true);
     m_saldoCliente = lockedBox(this, "txtSaldoCliente", true);
     m_limiteCredito->setText(QStringLiteral("0.00"));
@@ -232,14 +207,7 @@ void frmFacturacion::buildControls()
     m_perceptionLabel->setObjectName(QStringLiteral("Label13"));
     m_anexoSeries = new QCheckBox(QStringLiteral("Imprimir anexo series"), this);
     m_anexoSeries->setObjectName(QStringLiteral("chkAnexoSeries"));
-    m_imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-    m_imprimir->setObjectName(QStringLiteral("Command3"));
-    m_guardar = new QPushButton(QStringLiteral("Guardar"), this);
-    m_guardar->setObjectName(QStringLiteral("Command1"));
-    m_cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    m_cerrar->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar})
-        button->setAutoDefault(false);
+    m_buttons = SaveButtons::build(this);
 }
 
 void frmFacturacion::buildGrid()
@@ -280,7 +248,7 @@ void frmFacturacion::buildGrid()
     m_grid->setColVisible(TaxCol, false);
     m_grid->setColEnabled(TaxCol, false);
     m_grid->setBgRowCount(DefaultRows + 1);
-    m_lineIndex.assign(DefaultRows + 2, 0);
+    m_rows.reset(DefaultRows + 1);
 }
 
 void frmFacturacion::layoutControls()
@@ -309,20 +277,20 @@ void frmFacturacion::layoutControls()
     frame4->setObjectName(QStringLiteral("Frame4"));
     auto* f4 = new QGridLayout(frame4);
     f4->addWidget(new QLabel(QStringLiteral("Cuenta:"), frame4), 0, 0);
-    f4->addWidget(m_cuenta, 0, 1);
-    f4->addWidget(m_nombre, 0, 2, 1, 3);
+    f4->addWidget(m_account.cuenta, 0, 1);
+    f4->addWidget(m_account.nombre, 0, 2, 1, 3);
     f4->addWidget(new QLabel(QStringLiteral("Sucursal:"), frame4), 1, 0);
-    f4->addWidget(m_subCliente, 1, 1);
-    f4->addWidget(m_sucursal, 1, 2, 1, 3);
-    f4->addWidget(m_direccion, 2, 0, 1, 5);
+    f4->addWidget(m_account.subCliente, 1, 1);
+    f4->addWidget(m_account.sucursal, 1, 2, 1, 3);
+    f4->addWidget(m_account.direccion, 2, 0, 1, 5);
     // The limit and the balance one under the other: side by side the frame
     // cannot show two figures in the millions whole.
     f4->addWidget(new QLabel(QStringLiteral("Limite credito:"), frame4), 3, 0, 1, 2);
     f4->addWidget(m_limiteCredito, 3, 2);
     f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 4, 0, 1, 2);
     f4->addWidget(m_saldoCliente, 4, 2);
-    m_cuenta->setFixedWidth(twips(1200));
-    m_subCliente->setFixedWidth(twips(600));
+    m_account.cuenta->setFixedWidth(twips(1200));
+    m_account.subCliente->setFixedWidth(twips(600));
     f4->setColumnStretch(2, 1);
     f4->setColumnStretch(4, 1);
 
@@ -371,7 +339,7 @@ void frmFacturacion::layoutControls()
     // The concept across the left under the lines, the buttons in a row beneath
     // it and the amounts on the right: a concept as wide as can be read.
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar})
+    for (QPushButton* button : {m_buttons.imprimir, m_buttons.guardar, m_buttons.cerrar})
         buttons->addWidget(button);
     auto* bottomLeft = new QVBoxLayout;
     bottomLeft->addWidget(frame3);
@@ -398,24 +366,24 @@ void frmFacturacion::layoutControls()
     setTabOrder(m_fecha, m_documento);
     setTabOrder(m_documento, m_numeroFin);
     setTabOrder(m_numeroFin, m_referencia);
-    setTabOrder(m_referencia, m_cuenta);
-    setTabOrder(m_cuenta, m_subCliente);
-    setTabOrder(m_subCliente, m_nombre);
-    setTabOrder(m_nombre, m_grid);
+    setTabOrder(m_referencia, m_account.cuenta);
+    setTabOrder(m_account.cuenta, m_account.subCliente);
+    setTabOrder(m_account.subCliente, m_account.nombre);
+    setTabOrder(m_account.nombre, m_grid);
     setTabOrder(m_grid, m_concepto);
     setTabOrder(m_concepto, m_anexoSeries);
-    setTabOrder(m_anexoSeries, m_imprimir);
-    setTabOrder(m_imprimir, m_guardar);
-    setTabOrder(m_guardar, m_cerrar);
+    setTabOrder(m_anexoSeries, m_buttons.imprimir);
+    setTabOrder(m_buttons.imprimir, m_buttons.guardar);
+    setTabOrder(m_buttons.guardar, m_buttons.cerrar);
 }
 
 void frmFacturacion::connectControls()
 {
-    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(PrintMode); }); });
-    connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(CloseMode); }); });
+    connect(m_buttons.imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(PrintMode); }); });
+    connect(m_buttons.guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
+    connect(m_buttons.cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { runAction(CloseMode); }); });
     m_fields = std::make_unique<AccountFields>(
-        *m_cuenta, *m_subCliente,
+        *m_account.cuenta, *m_account.subCliente,
         AccountFields::Hooks{
             .account = [this](const QString& code) { return AccountFields::accountsOf(m_documents->Cuentas())(code); },
             .addAccount = [this](const QString& code) { addAccount(code); },
@@ -426,7 +394,7 @@ void frmFacturacion::connectControls()
             },
             .branchFound = [this](const SucursalPtr& branch) {
                 m_document->setSubCuenta(branch);
-                m_sucursal->setText(branch->Nombre());
+                m_account.sucursal->setText(branch->Nombre());
             },
             .pick = {}});
     m_fecha->setDepartureCheck([] { return true; });
@@ -462,7 +430,8 @@ void frmFacturacion::connectControls()
         runGuarded(Procedure, [&] { gridKey(row, col, keyCode, shift); });
     });
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
-    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_cuenta, m_subCliente, m_nombre, m_concepto})
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{m_fecha, m_account.cuenta, m_account.subCliente, m_account.nombre, m_concepto})
         setEnterAsTab(box);
     connect(this, &EditorFrame::hidden, this, [this] {
         if (!isShown())
@@ -514,6 +483,12 @@ void frmFacturacion::openNew(const std::shared_ptr<clsTipoTransaccion>& type, co
 
 void frmFacturacion::openPrepared(const TransaccionPtr& document)
 {
+    // Nothing is shown of a document its caller left without its type, cash box or warehouse.
+    const auto& cash = document->CuentaEfectivo();
+    const auto& warehouse = document->Bodega();
+    if (!document->Codigo() || !cash || !warehouse || cash->Efectivo().trimmed().isEmpty()
+        || warehouse->Bodega().trimmed().isEmpty())
+        throw NvError::runtime(rt::ObjectNotSet, Procedure + QStringLiteral(".AddThisItem"));
     const Loading loading(*this);
     m_type = document->Codigo();
     m_cash = document->CuentaEfectivo();
@@ -525,7 +500,9 @@ void frmFacturacion::openPrepared(const TransaccionPtr& document)
     ReadSettings();
     m_document = document;
     m_document->setTipo(0);
-    m_document->setNumero(m_offered.offer(proposedNumber()));
+    // The caller's number stands; a document that comes without one gets its counter's.
+    const QString given = salesNumberText(document->Numero());
+    m_document->setNumero(m_offered.offer(given.trimmed().isEmpty() ? proposedNumber() : given));
     showNew();
 }
 
@@ -538,7 +515,7 @@ void frmFacturacion::showNew()
     m_appRetencion = salesBookWithholds(m_settings.includeCalcRetencion, m_type->LibroImpuesto());
     ComputeTotals();
     setNumberLine();
-    m_guardar->setEnabled(true);
+    m_buttons.guardar->setEnabled(true);
     m_anexoSeries->setChecked(basMainSystem().gModules.isOn(ModuleSwitches::Series));
     finishOpening();
     m_vendedor->setFocus();
@@ -563,7 +540,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
     if (readOnly) {
         caption += QStringLiteral(" [Solo lectura]");
         LockDocument();
-        m_guardar->setEnabled(false);
+        m_buttons.guardar->setEnabled(false);
         // What was stored is what a read-only document shows.
         m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
                                document->ValorImpuesto(), document->ValorPercepcion()};
@@ -571,20 +548,20 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
         showTotals();
     } else {
         UnlockDocument();
-        m_guardar->setEnabled(true);
+        m_buttons.guardar->setEnabled(true);
         ComputeTotals();
     }
     setWindowTitle(caption);
     setNumberLine();
-    if (m_subCliente->text().trimmed().isEmpty())
-        m_subCliente->setEnabled(false);
+    if (m_account.subCliente->text().trimmed().isEmpty())
+        m_account.subCliente->setEnabled(false);
     m_anexoSeries->setChecked(false);
     finishOpening();
     // A read-only document still takes its keys (Esc, Ctrl+I) at the keyboard.
     if (m_fecha->isEnabled())
         m_fecha->setFocus();
     else
-        m_cerrar->setFocus();
+        m_buttons.cerrar->setFocus();
 }
 
 void frmFacturacion::finishOpening()
@@ -667,17 +644,18 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
     m_fecha->setDate(doc.Fecha());
     m_documento->setText(doc.Numero());
     if (const auto& account = doc.Cuenta()) {
-        m_subCliente->setText(doc.SubCuenta() ? doc.SubCuenta()->SubCuenta() : QString());
-        m_cuenta->setText(account->Cuenta());
-        m_sucursal->setText(doc.SubCuenta() ? doc.SubCuenta()->Nombre() : QString());
+        m_account.subCliente->setText(doc.SubCuenta() ? doc.SubCuenta()->SubCuenta() : QString());
+        m_account.cuenta->setText(account->Cuenta());
+        m_account.sucursal->setText(doc.SubCuenta() ? doc.SubCuenta()->Nombre() : QString());
         // The counter customer's typed name is kept in the header.
-        m_nombre->setText(doc.Nombre().trimmed().isEmpty() ? account->Nombre() : doc.Nombre());
-        m_direccion->setText(account->Direccion());
+        m_account.nombre->setText(doc.Nombre().trimmed().isEmpty() ? account->Nombre() : doc.Nombre());
+        m_account.direccion->setText(account->Direccion());
         m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
         m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
     } else {
-        for (QLineEdit* box : {static_cast<QLineEdit*>(m_subCliente), static_cast<QLineEdit*>(m_cuenta), m_sucursal,
-                               m_nombre, m_direccion})
+        for (QLineEdit* box : {static_cast<QLineEdit*>(m_account.subCliente),
+                               static_cast<QLineEdit*>(m_account.cuenta), m_account.sucursal, m_account.nombre,
+                               m_account.direccion})
             box->clear();
     }
     m_concepto->setText(doc.Concepto().trimmed());
@@ -693,17 +671,10 @@ void frmFacturacion::ShowArticleLines()
     const qint16 gridRows = m_type && m_type->DefMaxLin() > 0 ? m_type->DefMaxLin() : DefaultRows;
     const int count = lines ? lines->Count() : 0;
     m_grid->setBgRowCount(qint16(std::max<int>(gridRows, count) + 1));
-    const size_t slotCount = size_t(m_grid->bgRowCount()) + 1;
-    m_lineIndex.assign(slotCount, 0);
+    m_rows.reset(m_grid->bgRowCount());
     ClearGrid(*m_grid);
     m_articles.clear();
     m_articlesRead = yearStamp(m_documents->yearContext());
-    m_lineSeries.clear();
-    m_lineRangoSeries.clear();
-    for (size_t i = 0; i < slotCount; ++i) {
-        m_lineSeries.push_back(std::make_shared<clsDetSeries>());
-        m_lineRangoSeries.push_back(std::make_shared<clsDetRangoSeries>());
-    }
     const bool customerExempt = m_document->Cuenta() && m_document->Cuenta()->Exento();
     for (int r = 1; r <= count; ++r) {
         const DetArticuloPtr line = lines->Item(r);
@@ -721,38 +692,33 @@ void frmFacturacion::ShowArticleLines()
             amounts::rowTotal(line->Cantidad(), price, m_settings.roundDecimalPlaces).toString());
         const bool taxed = !(article && article->Exento()) && !customerExempt;
         m_grid->setTextmatrix(row, TaxCol, taxed ? QStringLiteral("1") : QStringLiteral("0"));
-        if (line->ArticuloSeries())
-            m_lineSeries[size_t(r - 1)] = line->ArticuloSeries();
-        if (line->ArticuloRangoSeries())
-            m_lineRangoSeries[size_t(r - 1)] = line->ArticuloRangoSeries();
-        if (m_editMode != 1)
-            m_lineIndex[size_t(r)] = r;
+        m_rows.show(row, m_editMode != 1 ? r : 0, *line);
     }
 }
 
 void frmFacturacion::LockDocument()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_cuenta,
-                                                      m_concepto, m_referencia, m_anexoSeries, m_subCliente})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_account.cuenta,
+                                                      m_concepto, m_referencia, m_anexoSeries, m_account.subCliente})
         w->setEnabled(false);
     for (qint16 col = 1; col < m_grid->bgColumnCount(); ++col)
         m_grid->setColEnabled(col, false);
-    m_nombre->setEnabled(false);
+    m_account.nombre->setEnabled(false);
     m_numeroFin->setVisible(false);
     m_finalLabel->setVisible(false);
 }
 
 void frmFacturacion::UnlockDocument()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_cuenta,
-                                                      m_concepto, m_referencia, m_subCliente})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_account.cuenta,
+                                                      m_concepto, m_referencia, m_account.subCliente})
         w->setEnabled(true);
     for (qint16 col : {CodeCol, RefCol, QtyCol})
         m_grid->setColEnabled(col, true);
     for (qint16 col : {NameCol, DiscountCol, PriceCol, TotalCol})
         m_grid->setColEnabled(col, false);
     m_anexoSeries->setEnabled(basMainSystem().gModules.isOn(ModuleSwitches::Series));
-    m_nombre->setEnabled(false);
+    m_account.nombre->setEnabled(false);
     m_finalLabel->setVisible(false);
     m_numeroFin->setVisible(false);
 }
@@ -766,8 +732,9 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr);
     doc.setNumero(salesNumberText(m_documento->text()));
-    if (!m_subCliente->text().trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
-        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(padl(m_subCliente->text(), AccountFields::BranchWidth)));
+    const QString branch = clsLibraryString::padl(m_account.subCliente->text(), AccountFields::BranchWidth);
+    if (!branch.trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
+        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(branch));
     // What is stored is what the boxes show.
     doc.setValorBruto(m_totals.taxableGross);
     doc.setValorDescuento(m_totals.discount);
@@ -778,7 +745,7 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
                                                     : nullptr);
     // The counter customer's name is the one typed for this sale.
     const bool counter = doc.Cuenta() && doc.Cuenta()->Cuenta().trimmed() == QStringLiteral("FF");
-    doc.setNombre(counter ? m_nombre->text().left(50) : (doc.Cuenta() ? doc.Cuenta()->Nombre() : QString()));
+    doc.setNombre(counter ? m_account.nombre->text().left(50) : (doc.Cuenta() ? doc.Cuenta()->Nombre() : QString()));
     doc.setValorPercepcion(m_totals.perception);
     doc.setNumeroFin(m_numeroFin->isVisible() ? salesNumberText(m_numeroFin->text()) : QString());
 }
@@ -829,7 +796,7 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
     auto cost = costs.begin();
     auto next = filled.begin();
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        const int stored = m_lineIndex[size_t(row)];
+        const int stored = m_rows.position(row);
         if (next == filled.end() || next->row != row) {
             if (stored > 0)
                 lines->Remove(stored);
@@ -858,8 +825,7 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
         line->setPrecioVenta(amounts::priceOf(m_grid->textmatrix(row, PriceCol)).toDouble());
         line->setReferencia(m_grid->textmatrix(row, RefCol));
         line->setNaturaleza(doc.Codigo() ? doc.Codigo()->Naturaleza() : 0);
-        line->setArticuloSeries(m_lineSeries[size_t(row - 1)]);
-        line->setArticuloRangoSeries(m_lineRangoSeries[size_t(row - 1)]);
+        m_rows.giveLists(row, *line);
         if (stored == 0)
             lines->add(line);
     }
@@ -938,7 +904,7 @@ void frmFacturacion::recomputeTaxFlags()
 void frmFacturacion::RemoveTaxFromPrices()
 {
     if (restricted(company(), PriceRestriction)) {
-        tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
         return;
     }
     std::vector<qint16> rows;
@@ -986,11 +952,11 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
     }
     if (m_grid->textmatrix(row, CodeCol).trimmed() == QStringLiteral("0"))
         m_grid->setTextmatrix(row, CodeCol, lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this));
-    const QString code = padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
+    const QString code = clsLibraryString::padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
     m_grid->setTextmatrix(row, CodeCol, code);
     clsArticulos& articles = m_documents->Articulos();
     if (!articles.Find(code)) {
-        tell(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
+        tellUser(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
         m_grid->setTextmatrix(row, CodeCol, QString());
         cancel = true;
         return;
@@ -1085,8 +1051,7 @@ ArticuloPtr frmFacturacion::heldArticle(const QString& code) const
 
 LineSerialControl::Row frmFacturacion::serialRow(qint16 row, const ArticuloPtr& article) const
 {
-    return {article, m_lineSeries[size_t(row - 1)], m_lineRangoSeries[size_t(row - 1)], m_document,
-            &m_documents->Articulos().Series()};
+    return m_rows.serialRow(row, article, m_document, &m_documents->Articulos().Series());
 }
 
 void frmFacturacion::discountLeft(qint16 row)
@@ -1114,7 +1079,7 @@ void frmFacturacion::priceLeft(qint16 row)
         m_grid->setTextmatrix(row, PriceCol, price.toString());
     }
     if (owner.Attrib(5) == 1 && price.toDouble() < article->CostoPromedio()) {
-        tell(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
         const auto& account = m_document->Cuenta();
         if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
             m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
@@ -1131,7 +1096,7 @@ void frmFacturacion::gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shif
         return;
     if (keyCode == 'P') {
         if (restricted(company(), PriceRestriction))
-            tell(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
+            tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
         else
             m_grid->setColEnabled(PriceCol, true);
     } else if (keyCode >= '1' && keyCode <= '5') {
@@ -1151,7 +1116,7 @@ void frmFacturacion::previousPrice(qint16 row)
 {
     frmDlgConsultarArticuloCuenta history(*m_documents, this);
     // The list shows grouped digits ("1,234.50"): read exactly, not as a double.
-    const ExactDecimal price = amounts::priceOf(history.ShowList(m_grid->textmatrix(row, CodeCol), m_cuenta->text()));
+    const ExactDecimal price = amounts::priceOf(history.ShowList(m_grid->textmatrix(row, CodeCol), m_account.cuenta->text()));
     if (!price.isZero())
         m_grid->setTextmatrix(row, PriceCol, price.toString());
 }
@@ -1170,20 +1135,10 @@ void frmFacturacion::editCellText(qint16 row, qint16 col)
 
 // ---- header fields -------------------------------------------------------
 
-QWidget* frmFacturacion::afterEmptyAccount() const
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha}) {
-        if (w->isVisible() && w->isEnabled())
-            return w;
-    }
-    return nullptr;
-}
-
 void frmFacturacion::blankAccount()
 {
-    m_subCliente->setEnabled(false);
-    if (QWidget* next = afterEmptyAccount())
-        QTimer::singleShot(0, next, [next] { next->setFocus(); });
+    m_account.subCliente->setEnabled(false);
+    focusFirstReachable({m_referencia, m_documento, m_fecha});
 }
 
 void frmFacturacion::addAccount(const QString& code)
@@ -1194,22 +1149,21 @@ void frmFacturacion::addAccount(const QString& code)
 void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString& typed)
 {
     m_document->setCuenta(account);
-    m_nombre->setText(account->Nombre());
-    m_direccion->setText(account->Direccion());
-    m_subCliente->setEnabled(true);
+    m_account.showAccount(account.get());
+    m_account.subCliente->setEnabled(true);
     m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
     m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
     setTextColour(m_saldoCliente,
                   account->SaldoCliente() > account->LimiteCliente() ? QColor(255, 0, 0) : QColor(Qt::black));
     if (typed == QStringLiteral("FF"))
-        m_nombre->setEnabled(true);
+        m_account.nombre->setEnabled(true);
     const auto term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr;
     if (salesLacksLedgerAccount(m_type && m_type->AppContabilidad(), account->CuentaCliente(), term ? term->Dias() : 0))
-        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
     if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
-        m_subCliente->setEnabled(false);
-        m_subCliente->clear();
+        m_account.subCliente->setEnabled(false);
+        m_account.subCliente->clear();
     }
     m_concepto->setEnabled(true);
     if (company().Attrib(7) == 1 && m_editMode == 1) {
@@ -1222,8 +1176,8 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
     // The customer decides every line's tax.
     recomputeTaxFlags();
     ComputeTotals();
-    if (m_subCliente->isEnabled())
-        QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(); });
+    if (m_account.subCliente->isEnabled())
+        QTimer::singleShot(0, m_account.subCliente, [this] { m_account.subCliente->setFocus(); });
 }
 
 void frmFacturacion::paymentTermLeft()
@@ -1234,19 +1188,15 @@ void frmFacturacion::paymentTermLeft()
     const auto term = m_documents->FormaPagos().Item(at + 1);
     if (term && term->Dias() > 0 && restricted(company(), CreditRestriction)) {
         m_formaPago->setCurrentIndex(0);
-        tell(QStringLiteral("no esta autorizado para efectuar ventas al credito"), Prompter::Icon::Critical);
+        tellUser(QStringLiteral("no esta autorizado para efectuar ventas al credito"), Prompter::Icon::Critical);
     }
 }
 
 bool frmFacturacion::numberLeft()
 {
-    const QString number = salesNumberText(m_documento->text());
+    const QString number = departedNumber(m_documento->text(), SalesNumberWidth, nullptr);
     m_documento->setText(number);
-    if (number.trimmed().isEmpty()) {
-        tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
-        return true;
-    }
-    if (!m_document || number == m_document->Numero())
+    if (number.trimmed().isEmpty() || !m_document || number == m_document->Numero())
         return true;
     if (untouchedProposal(number))
         return true;
@@ -1259,7 +1209,7 @@ bool frmFacturacion::numberLeft()
     if (!m_documents->salesNumberTaken(*probe))
         return true;
     if (m_editMode == 2) {
-        tell(QStringLiteral("El Numero de documento ya existe"), Prompter::Icon::Warning);
+        tellUser(QStringLiteral("El Numero de documento ya existe"), Prompter::Icon::Warning);
         m_documento->setText(m_document->Numero());
         return false;
     }
@@ -1282,7 +1232,7 @@ bool frmFacturacion::numberLeft()
 
 bool frmFacturacion::documentComplete() const
 {
-    return salesDocumentComplete(m_documento->text(), m_cuenta->text(), m_formaPago->currentIndex() >= 0,
+    return salesDocumentComplete(m_documento->text(), m_account.cuenta->text(), m_formaPago->currentIndex() >= 0,
                                  m_fecha->date(), m_documents->yearContext().workingYear());
 }
 
@@ -1324,7 +1274,7 @@ bool frmFacturacion::runAction(qint16 mode)
         ComputeTotals();
     }
     if (mode != CloseMode && !documentComplete()) {
-        tell(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
+        tellUser(QStringLiteral("El documento no esta completo revise"), Prompter::Icon::None);
         return false;
     }
     if (numberInUse())
@@ -1356,16 +1306,16 @@ bool frmFacturacion::runAction(qint16 mode)
     readTogether(m_documents->yearContext(), [&] {
         term = m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                 : nullptr;
-        account = m_documents->Cuentas().Item(m_cuenta->text());
+        account = m_documents->Cuentas().Item(m_account.cuenta->text());
     });
     const qint16 days = term ? term->Dias() : 0;
     if (account && salesLacksLedgerAccount(m_type->AppContabilidad(), account->CuentaCliente(), days))
-        tell(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
+        tellUser(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
     if (m_settings.activeResLimiteCredito && account) {
         const Currency storedBalance = m_editMode == 2 ? m_document->Saldo() : Currency();
         if (salesOverCreditLimit(days, account->SaldoCliente(), storedBalance, m_totals.total(),
                                  account->LimiteCliente())) {
-            tell(QStringLiteral("El monto excede el limite de credito del cliente"), Prompter::Icon::Critical);
+            tellUser(QStringLiteral("El monto excede el limite de credito del cliente"), Prompter::Icon::Critical);
             return false;
         }
     }
@@ -1404,13 +1354,17 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
             SaveArticleLines(*m_document, costsCurrent);
         });
         if (m_editMode == 1) {
-            m_documents->add(m_document, m_offered.policyFor(m_document->Numero()));
+            const QString shown = m_document->Numero();
+            m_documents->add(m_document, m_offered.policyFor(shown));
+            tellStoredNumber(shown, m_document->Numero());
         } else if (!m_documents->Update(m_document)) {
             return false;
         }
     } catch (const NvError& error) {
         if (m_editMode == 1)
             m_document->setCONTROL(QString());
+        else if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+            return false;
         errorReporter()->report(error, Procedure + QStringLiteral(".DocumentAction"), false);
         return false;
     }
@@ -1434,7 +1388,7 @@ void frmFacturacion::PrintItem(const TransaccionPtr& document)
     source.formats = {m_settings.currencyFormat, m_settings.currencyFormatPV, m_settings.roundDecimalPlaces,
                       m_settings.roundDecimalPlacesPV};
     source.extras = m_extras;
-    source.typedName = m_nombre->text();
+    source.typedName = m_account.nombre->text();
     source.printedAt = QDateTime::currentDateTime();
     const SalesPrintBags bags = salesPrintBags(*document, source);
     printForm({owner.Database(), document->Codigo()->Codigo(), bags.header, bags.details});
@@ -1518,7 +1472,7 @@ void frmFacturacion::pickSerial()
     const qint16 row = m_grid->Row();
     auto line = std::make_shared<clsDetSerie>();
     line->setID_SERIE(serial);
-    m_lineSeries[size_t(row - 1)]->add(line);
+    m_rows.serials(row)->add(line);
     m_grid->setTextmatrix(row, CodeCol, serial->CodigoArticulo()->CodigoArticulo());
     m_grid->setTextmatrix(row, QtyCol, QStringLiteral("1"));
 }

@@ -4,7 +4,8 @@
 #include "app/documents/sales/SalesSettings.h"
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
-#include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/HeaderBoxes.h"
+#include "app/documents/common/LineRowStores.h"
 #include "app/documents/common/OfferedNumber.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "datalayer/documents/clsTransaccion.h"
@@ -55,7 +56,8 @@ public:
     void openNew(const std::shared_ptr<clsTipoTransaccion>& type, const std::shared_ptr<clsEfectivo>& cash,
                  const std::shared_ptr<clsBodega>& warehouse);
     // A new document built elsewhere (a settled day's invoice): its type, cash
-    // box and warehouse as given, numbered by its counter, shown unsaved.
+    // box, warehouse and number as given (a blank number takes its counter's),
+    // shown unsaved. Without a type, cash box or warehouse it raises ObjectNotSet.
     void openPrepared(const TransaccionPtr& document);
     // A stored document; read-only when `readOnly` (payments applied, or no edit right).
     void openStored(const TransaccionPtr& document, bool readOnly);
@@ -141,7 +143,6 @@ private:
     void accountFound(const CuentaClientePtr& account, const QString& typed);
     bool numberLeft();
     void paymentTermLeft();
-    QWidget* afterEmptyAccount() const;
 
     // Saving.
     bool documentComplete() const;
@@ -180,10 +181,7 @@ private:
         bool operator==(const TotalsSource&) const = default;
     };
     std::optional<TotalsSource> m_totalsSource;
-    // Per grid row r: the stored line (from 1) it shows, 0 for none.
-    std::vector<int> m_lineIndex;
-    std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
-    std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRangoSeries;
+    LineRowStores m_rows;
     // The articles this document's rows named, read once each.
     mutable QHash<QString, ArticuloPtr> m_articles;
     // The year file's state when they began to be read: while it stands, their costs are the present ones.
@@ -197,11 +195,6 @@ private:
     AutoText* m_referencia;
     QLabel* m_numberLabel;
     QLabel* m_finalLabel;
-    CheckedLineEdit* m_cuenta;
-    CheckedLineEdit* m_subCliente;
-    QLineEdit* m_sucursal;
-    QLineEdit* m_nombre;
-    QLineEdit* m_direccion;
     QLineEdit* m_limiteCredito;
     QLineEdit* m_saldoCliente;
     QLineEdit* m_nombreArticulo;
@@ -218,9 +211,8 @@ private:
     AutoText* m_saldo;
     QLabel* m_perceptionLabel;
     QCheckBox* m_anexoSeries;
-    QPushButton* m_imprimir;
-    QPushButton* m_guardar;
-    QPushButton* m_cerrar;
+    AccountBoxes m_account;
+    SaveButtons m_buttons;
     std::unique_ptr<AccountFields> m_fields;
     QPointer<frmOpenCuentaCliente> m_accountEditor;
 };

@@ -4,6 +4,8 @@
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/HeaderBoxes.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
 #include "app/documents/stock/StockServices.h"
@@ -74,7 +76,6 @@ constexpr qint16 ColumnCount = 9;
 constexpr qint16 DesignRows = 26;
 constexpr qint16 ShownRows = 50;
 using stock::NumberWidth;
-constexpr int AccountWidth = 10;
 constexpr int BranchWidth = 3;
 constexpr int ArticleWidth = 14;
 constexpr int AddCycleOption = 8;
@@ -111,8 +112,8 @@ frmTransaccion::frmTransaccion(QWidget* parent) : DocumentEditorFrame(parent)
     connectGrid();
     buildContextMenu();
     // Boxes of their own kind that Enter leaves like the lists do.
-    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_fechaLibro, m_numeroFin, m_concepto, m_cuenta,
-                                                       m_subCliente})
+    for (QWidget* box : std::initializer_list<QWidget*>{m_fecha, m_fechaLibro, m_numeroFin, m_concepto, m_account.cuenta,
+                                                       m_account.subCliente})
         setEnterAsTab(box);
     trackChanges();
 }
@@ -186,22 +187,7 @@ void frmTransaccion::buildControls()
     m_numeroFin->setMaxLength(NumberWidth);
     m_formaPago = new QComboBox(m_frame1);
     m_formaPago->setObjectName(QStringLiteral("cmbFormaPago"));
-    m_cuenta = new CheckedLineEdit(m_frame1);
-    m_cuenta->setObjectName(QStringLiteral("txtCuenta"));
-    m_cuenta->setMaxLength(AccountWidth);
-    m_nombre = new QLineEdit(m_frame1);
-    m_nombre->setObjectName(QStringLiteral("txtNombre"));
-    m_subCliente = new CheckedLineEdit(m_frame1);
-    m_subCliente->setObjectName(QStringLiteral("txtSubCliente"));
-    m_subCliente->setMaxLength(BranchWidth);
-    m_sucursal = new QLineEdit(m_frame1);
-    m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
-    m_direccion = new QLineEdit(m_frame1);
-    m_direccion->setObjectName(QStringLiteral("txtDireccion"));
-    for (QLineEdit* shown : {m_nombre, m_sucursal, m_direccion}) {
-        shown->setEnabled(false);
-        shown->setFocusPolicy(Qt::NoFocus);
-    }
+    m_account = AccountBoxes::build(m_frame1);
     m_referencia = new AutoText(m_frame1);
     m_referencia->setObjectName(QStringLiteral("txtReferencia"));
     m_vendedor = new QComboBox(m_frame1);
@@ -237,17 +223,11 @@ void frmTransaccion::buildControls()
         blue->setDisableForeColor(0xC00000);
     }
 
-    m_imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-    m_imprimir->setObjectName(QStringLiteral("Command3"));
-    m_guardar = new QPushButton(QStringLiteral("Guardar"), this);
-    m_guardar->setObjectName(QStringLiteral("Command1"));
-    m_cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    m_cerrar->setObjectName(QStringLiteral("Command2"));
+    m_buttons = SaveButtons::build(this);
     m_partida = new QPushButton(QStringLiteral("Partida"), this);
     m_partida->setObjectName(QStringLiteral("Command4"));
+    m_partida->setAutoDefault(false);
     m_partida->hide();
-    for (QPushButton* button : {m_imprimir, m_guardar, m_cerrar, m_partida})
-        button->setAutoDefault(false);
     m_anexoSeries = new QCheckBox(QStringLiteral("Imprimir Anexo Series"), this);
     m_anexoSeries->setObjectName(QStringLiteral("chkAnexoseries"));
 
@@ -336,8 +316,8 @@ void frmTransaccion::placeHeader(bool grid)
         delete m_headerLayout->takeAt(0);
     const auto label = [this](const char* name) { return m_frame1->findChild<QLabel*>(QString::fromLatin1(name)); };
     auto* branch = new QHBoxLayout;
-    branch->addWidget(m_subCliente, 1);
-    branch->addWidget(m_sucursal, 4);
+    branch->addWidget(m_account.subCliente, 1);
+    branch->addWidget(m_account.sucursal, 4);
     struct Cell {
         QWidget* widget;
         int row;
@@ -348,17 +328,18 @@ void frmTransaccion::placeHeader(bool grid)
         grid ? std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 4},
                                  {m_numeroFin, 0, 5},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
                                  {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 1, 4},
-                                 {m_formaPago, 1, 5},      {label("Label4"), 2, 0},  {m_cuenta, 2, 1},
-                                 {m_nombre, 2, 2, 2},      {label("Label1"), 2, 4},  {m_direccion, 3, 1, 3},
+                                 {m_formaPago, 1, 5},      {label("Label4"), 2, 0},  {m_account.cuenta, 2, 1},
+                                 {m_account.nombre, 2, 2, 2},
+                                 {label("Label1"), 2, 4},  {m_account.direccion, 3, 1, 3},
                                  {m_label16, 3, 2},        {m_referencia, 3, 3},     {m_label14, 3, 4},
                                  {m_vendedor, 3, 5}}
              : std::vector<Cell>{{m_label18, 0, 0},        {m_fechaLibro, 0, 1},     {m_label17, 0, 2},
                                  {m_numeroFin, 0, 3},      {label("Label2"), 1, 0},  {m_fecha, 1, 1},
                                  {label("Label3"), 1, 2},  {m_documento, 1, 3},      {label("Label5"), 2, 0},
                                  {m_formaPago, 2, 1},      {m_label14, 2, 2},        {m_vendedor, 2, 3},
-                                 {label("Label4"), 3, 0},  {m_cuenta, 3, 1},         {m_nombre, 3, 2, 2},
+                                 {label("Label4"), 3, 0},  {m_account.cuenta, 3, 1}, {m_account.nombre, 3, 2, 2},
                                  {label("Label1"), 4, 0},  {m_label16, 4, 2},        {m_referencia, 4, 3},
-                                 {m_direccion, 5, 1, 3}};
+                                 {m_account.direccion, 5, 1, 3}};
     for (const Cell& c : cells)
         m_headerLayout->addWidget(c.widget, c.row, c.col, 1, c.colSpan);
     m_headerLayout->addLayout(branch, grid ? 2 : 4, grid ? 5 : 1);
@@ -418,7 +399,7 @@ void frmTransaccion::arrange(bool grid)
         m_windowLayout->addWidget(m_frame3, 2, 0);
         m_windowLayout->addWidget(m_frame2, 2, 1, 3, 1);
         auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {m_imprimir, m_guardar, m_cerrar, m_partida})
+        for (QPushButton* b : {m_buttons.imprimir, m_buttons.guardar, m_buttons.cerrar, m_partida})
             buttons->addWidget(b);
         buttons->addStretch(1);
         m_windowLayout->addLayout(buttons, 3, 0);
@@ -430,7 +411,7 @@ void frmTransaccion::arrange(bool grid)
         m_windowLayout->addWidget(m_frame2, 1, 0, 1, 2);
         m_windowLayout->addWidget(m_frame3, 2, 0, 1, 2);
         auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {m_imprimir, m_guardar, m_cerrar, m_partida})
+        for (QPushButton* b : {m_buttons.imprimir, m_buttons.guardar, m_buttons.cerrar, m_partida})
             buttons->addWidget(b);
         buttons->addStretch(1);
         m_windowLayout->addLayout(buttons, 3, 0, 1, 2);
@@ -444,17 +425,23 @@ void frmTransaccion::arrange(bool grid)
 
 void frmTransaccion::connectFields()
 {
-    m_fields = std::make_unique<AccountFields>(*m_cuenta, *m_subCliente, AccountFields::Hooks{
+    m_fields = std::make_unique<AccountFields>(*m_account.cuenta, *m_account.subCliente, AccountFields::Hooks{
         .account = [this](const QString& code) { return m_documents->Cuentas().Item(code); },
         .addAccount = [this](const QString& code) { openAccountEditor(code); },
         .documentAccount = [this] { return m_current ? m_current->Cuenta() : CuentaClientePtr(); },
-        .blankAccount = [this] { m_subCliente->setEnabled(false); },
+        .blankAccount =
+            [this] {
+                // Nothing to say without an account: the focus goes back up the header.
+                m_account.subCliente->setEnabled(false);
+                m_concepto->setEnabled(false);
+                focusFirstReachable({m_formaPago, m_documento, m_fecha});
+            },
         .accountFound = [this](const CuentaClientePtr& account, const QString&) { accountChosen(account); },
         .branchFound =
             [this](const SucursalPtr& branch) {
                 if (m_current)
                     m_current->setSubCuenta(branch);
-                m_sucursal->setText(branch->Nombre());
+                m_account.sucursal->setText(branch->Nombre());
             },
         .pick = {},
     });
@@ -491,9 +478,9 @@ void frmTransaccion::connectFields()
         if (!isLoading() && m_type)
             runGuarded(Procedure, [this] { m_arrangement.grid ? computeTotals() : computeHeaderTotals(); });
     });
-    connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
+    connect(m_buttons.guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
+    connect(m_buttons.imprimir, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(PrintMode); }); });
+    connect(m_buttons.cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { DocumentAction(CloseMode); }); });
     connect(m_partida, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { openEntry(); }); });
 }
 
@@ -635,7 +622,7 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
     setLocked(false);
     m_withholdingFlag =
         purchaseWithholdingFlag(m_settings.withholdingBooks, m_type->AppImpuesto(), m_type->LibroImpuesto());
-    m_subCliente->setEnabled(false);
+    m_account.subCliente->setEnabled(false);
     m_concepto->setEnabled(false);
     m_saldo->setText(QStringLiteral("0"));
     applyTypeLayout();
@@ -648,14 +635,19 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
 
 void frmTransaccion::newDocument()
 {
+    // The add cycle carries the term and date of the document still on screen;
+    // right after a save there is none, and the first term and the working date stand.
+    clsFormaPagos& terms = m_documents->FormaPagos();
+    const bool carried = m_addCycle && m_current;
+    const auto term = carried ? m_current->FormaPago() : terms.Count() > 0 ? terms.Item(1) : nullptr;
+    const QDate date = carried ? m_current->Fecha() : workingPeriod().workingDate();
     m_current = std::make_shared<clsTransaccion>();
     m_current->setBodega(m_warehouse);
     m_current->setCodigo(m_type);
     m_current->setEnlaceBodega(m_destination);
-    clsFormaPagos& terms = m_documents->FormaPagos();
-    if (terms.Count() > 0)
-        m_current->setFormaPago(terms.Item(1));
-    m_current->setFecha(workingPeriod().workingDate());
+    if (term)
+        m_current->setFormaPago(term);
+    m_current->setFecha(date);
     m_current->setNumero(
         m_proposal.offer(padded(m_documents->TipoTransacciones().Correlativo(m_type->Codigo()), NumberWidth)));
     m_current->setFechaLibro(m_current->Fecha());
@@ -689,7 +681,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_destination = document->EnlaceBodega();
     m_proposal.forget();
     const auto account = document->Cuenta();
-    m_subCliente->setEnabled(account && account->Sucursales() && account->Sucursales()->Count() > 0);
+    m_account.subCliente->setEnabled(account && account->Sucursales() && account->Sucursales()->Count() > 0);
     m_partida->setVisible(m_type->AppContabilidad() && mustShowEntry());
     m_cachedGross = document->ValorBruto();
     showDocument();
@@ -754,12 +746,11 @@ void frmTransaccion::showDocument()
     const auto term = m_current->FormaPago();
     m_formaPago->setCurrentIndex(term ? m_formaPago->findData(term->FormaPago()) : -1);
     const auto account = m_current->Cuenta();
-    m_cuenta->setText(account ? account->Cuenta() : QString());
-    m_nombre->setText(account ? account->Nombre() : QString());
-    m_direccion->setText(account ? account->Direccion() : QString());
+    m_account.cuenta->setText(account ? account->Cuenta() : QString());
+    m_account.showAccount(account.get());
     const auto branch = m_current->SubCuenta();
-    m_subCliente->setText(branch ? branch->SubCuenta() : QString());
-    m_sucursal->setText(branch ? branch->Nombre() : QString());
+    m_account.subCliente->setText(branch ? branch->SubCuenta() : QString());
+    m_account.sucursal->setText(branch ? branch->Nombre() : QString());
     const auto person = m_current->Vendedor();
     m_vendedor->setCurrentIndex(person ? m_vendedor->findData(person->Vendedor()) : -1);
     m_referencia->setText(m_current->Referencia().trimmed());
@@ -778,19 +769,7 @@ void frmTransaccion::showDocument()
 void frmTransaccion::setRowCount(qint16 rows)
 {
     m_grid->setBgRowCount(rows);
-    m_lineRefs.clear();
-    m_lineSeries.clear();
-    m_lineRanges.clear();
-    for (qint16 row = 0; row <= rows; ++row)
-        growRowStores();
-}
-
-// Every row that can be entered has its own lists, new and empty until a stored line gives its own.
-void frmTransaccion::growRowStores()
-{
-    m_lineRefs.push_back(0);
-    m_lineSeries.push_back(std::make_shared<clsDetSeries>());
-    m_lineRanges.push_back(std::make_shared<clsDetRangoSeries>());
+    m_rows.reset(rows);
 }
 
 void frmTransaccion::showArticleLines()
@@ -814,11 +793,7 @@ void frmTransaccion::showArticleLines()
         m_grid->setTextmatrix(row, CostCol, ExactDecimal::fromDouble(line->PrecioCosto()).toString());
         m_grid->setTextmatrix(row, TaxFlagCol, article->Exento() ? QStringLiteral("0") : QStringLiteral("1"));
         rowTotal(row);
-        m_lineRefs[size_t(row)] = position;
-        if (line->ArticuloSeries())
-            m_lineSeries[size_t(row - 1)] = line->ArticuloSeries();
-        if (line->ArticuloRangoSeries())
-            m_lineRanges[size_t(row - 1)] = line->ArticuloRangoSeries();
+        m_rows.show(row, position, *line);
         ++row;
     }
     if (m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
@@ -833,8 +808,7 @@ void frmTransaccion::clearRow(qint16 row)
 
 LineSerialControl::Row frmTransaccion::serialRow(qint16 row, const ArticuloPtr& article) const
 {
-    return {article, m_lineSeries[size_t(row - 1)], m_lineRanges[size_t(row - 1)], m_current,
-            &m_documents->Articulos().Series()};
+    return m_rows.serialRow(row, article, m_current, &m_documents->Articulos().Series());
 }
 
 void frmTransaccion::editLineSerials()
@@ -879,12 +853,12 @@ void frmTransaccion::applyTypeLayout()
     // The entry order of each arrangement.
     QList<QWidget*> chain{m_fecha, m_documento};
     if (a.grid) {
-        chain << m_formaPago << m_cuenta << m_subCliente << m_grid << m_concepto << m_valorImpuesto << m_imprimir
-              << m_guardar << m_cerrar << m_partida << m_valorPercepcion;
+        chain << m_formaPago << m_account.cuenta << m_account.subCliente << m_grid << m_concepto << m_valorImpuesto
+              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida << m_valorPercepcion;
     } else {
-        chain << m_numeroFin << m_formaPago << m_vendedor << m_cuenta << m_subCliente << m_referencia << m_valorBruto
-              << m_descuento << m_valorExento << m_valorImpuesto << m_valorPercepcion << m_concepto << m_imprimir
-              << m_guardar << m_cerrar << m_partida;
+        chain << m_numeroFin << m_formaPago << m_vendedor << m_account.cuenta << m_account.subCliente << m_referencia
+              << m_valorBruto << m_descuento << m_valorExento << m_valorImpuesto << m_valorPercepcion << m_concepto
+              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida;
     }
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
@@ -892,8 +866,8 @@ void frmTransaccion::applyTypeLayout()
 
 void frmTransaccion::setLocked(bool locked)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_fecha, m_documento, m_formaPago, m_cuenta, m_subCliente,
-                                                      m_concepto, m_referencia, m_vendedor})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_fecha, m_documento, m_formaPago, m_account.cuenta,
+                                                      m_account.subCliente, m_concepto, m_referencia, m_vendedor})
         w->setEnabled(!locked);
     if (locked) {
         for (QWidget* w : std::initializer_list<QWidget*>{m_numeroFin, m_label17, m_fechaLibro, m_label18})
@@ -920,15 +894,16 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
     if (!m_current)
         return;
     m_current->setCuenta(account);
-    showAccount();
+    m_account.showAccount(account.get());
+    warnBlankSupplierAccount();
     const auto& branches = account->Sucursales();
     const bool hasBranches = branches && branches->Count() > 0;
-    m_subCliente->setEnabled(hasBranches);
+    m_account.subCliente->setEnabled(hasBranches);
     // The first branch is proposed; the branch box checks whatever the user types instead.
-    if (hasBranches && m_subCliente->text().trimmed().isEmpty()) {
+    if (hasBranches && m_account.subCliente->text().trimmed().isEmpty()) {
         m_current->setSubCuenta(branches->Item(1));
-        m_subCliente->setText(branches->Item(1)->SubCuenta());
-        m_sucursal->setText(branches->Item(1)->Nombre());
+        m_account.subCliente->setText(branches->Item(1)->SubCuenta());
+        m_account.sucursal->setText(branches->Item(1)->Nombre());
     }
     m_concepto->setEnabled(true);
     if (m_arrangement.grid)
@@ -937,55 +912,45 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
         computeHeaderTotals();
 }
 
+// A credit document that posts to accounting needs the supplier's ledger account; entry goes on either way.
+void frmTransaccion::warnBlankSupplierAccount()
+{
+    const auto account = m_current ? m_current->Cuenta() : nullptr;
+    if (m_type && m_type->AppContabilidad() && account && account->CuentaProveedor().trimmed().isEmpty()
+        && termDays() > 0)
+        tell(QStringLiteral("la cuenta contable de este proveedor esta vacia"), Prompter::Icon::Information);
+}
+
 // The editor's own account editor, for a code that does not exist yet.
 void frmTransaccion::openAccountEditor(const QString& code)
 {
     frmOpenCuentaCliente::addForDocument(m_accountEditor, *m_documents, code);
 }
 
-void frmTransaccion::showAccount()
-{
-    const auto account = m_current->Cuenta();
-    m_nombre->setText(account ? account->Nombre() : QString());
-    m_direccion->setText(account ? account->Direccion() : QString());
-}
-
 void frmTransaccion::numberDeparture()
 {
     // Whether the number is taken is asked at the save.
-    const QString number = padded(m_documento->text(), NumberWidth);
+    const QString number = departedNumber(m_documento->text(), NumberWidth, m_fecha);
     if (number != m_documento->text()) {
         const Loading loading(*this);
         m_documento->setText(number);
     }
-    if (number.trimmed().isEmpty())
-        blankNumber();
 }
 
 bool frmTransaccion::finalNumberDeparture()
 {
-    const QString number = padded(m_numeroFin->text(), NumberWidth);
+    const QString number = departedNumber(m_numeroFin->text(), NumberWidth, m_fecha);
     if (number != m_numeroFin->text()) {
         const Loading loading(*this);
         m_numeroFin->setText(number);
     }
-    if (number.trimmed().isEmpty()) {
-        blankNumber();
-        return true;
-    }
-    if (!m_current || !m_type || number == m_current->NumeroFin() || !m_documents->MidFind(m_type->Codigo(), number))
+    if (number.trimmed().isEmpty() || !m_current || !m_type || number == m_current->NumeroFin()
+        || !m_documents->MidFind(m_type->Codigo(), number))
         return true;
     tell(QStringLiteral("El documento ya existe"), Prompter::Icon::Warning);
     const Loading loading(*this);
     m_numeroFin->setText(m_openMode == 2 ? m_current->NumeroFin() : QString());
     return false;
-}
-
-// A blank number is told, not refused: the focus goes on to the date.
-void frmTransaccion::blankNumber()
-{
-    tell(QStringLiteral("El documento no puede quedar en blanco"), Prompter::Icon::Warning);
-    QTimer::singleShot(0, m_fecha, [this] { m_fecha->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmTransaccion::dateDeparture()
@@ -1030,7 +995,7 @@ void frmTransaccion::codeCellValid(qint16 row, bool& cancel)
     LineSerialControl::purgeOtherArticle(serialRow(row, article));
     if (row == m_grid->bgRowCount() - 1) {
         m_grid->AddRow(1);
-        growRowStores();
+        m_rows.grow();
     }
     rowTotal(row);
     computeTotals();
@@ -1251,8 +1216,8 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
         case Qt::Key_F2: {
             const QString code = lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this);
             if (!code.isEmpty()) {
-                m_cuenta->setText(code);
-                m_cuenta->setFocus();
+                m_account.cuenta->setText(code);
+                m_account.cuenta->setFocus();
             }
             break;
         }
@@ -1280,7 +1245,7 @@ bool frmTransaccion::save()
 
 bool frmTransaccion::complete()
 {
-    const bool noAccount = m_cuenta->text().trimmed().isEmpty();
+    const bool noAccount = m_account.cuenta->text().trimmed().isEmpty();
     // A total of nothing, or a negative one, is no document.
     if (noAccount || boxAmount(m_total) <= Currency()) {
         tell(QStringLiteral("El documento no esta completo, verifique"));
@@ -1302,8 +1267,7 @@ bool frmTransaccion::documentAction(int mode)
     }
     if (!complete())
         return false;
-    if (m_type->AppContabilidad() && account && account->CuentaProveedor().trimmed().isEmpty() && termDays() > 0)
-        tell(QStringLiteral("la cuenta contable de este proveedor esta vacia"), Prompter::Icon::Warning);
+    warnBlankSupplierAccount();
     if (!confirm(mode == 1 ? QStringLiteral("Esta seguro de imprimir el documento")
                            : QStringLiteral("Esta seguro de guardar el documento")))
         return false;
@@ -1383,14 +1347,18 @@ bool frmTransaccion::storeDocument()
         if (m_openMode == 1) {
             // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
             m_current->setCONTROL(m_documents->GetCorrel());
-            const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(m_current->Numero()));
+            const QString shown = m_current->Numero();
+            const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(shown));
             if (!added)
                 return false;
             m_current = added;
+            tellStoredNumber(shown, added->Numero());
             return true;
         }
         return m_documents->Update(m_current);
     } catch (const NvError& error) {
+        if (m_openMode == 2 && tellDeletedElsewhere(error, *m_documents, m_current->CONTROL()))
+            return false;
         // Another workstation took the typed number after it was checked.
         if (!clsTransacciones::isTakenNumber(error))
             throw;
@@ -1414,8 +1382,8 @@ void frmTransaccion::readDocument()
     if (m_vendedor->isVisible() && m_vendedor->currentIndex() >= 0)
         d.setVendedor(m_documents->Vendedores().Item(m_vendedor->currentData().toString()));
     const auto account = d.Cuenta();
-    if (account && account->Sucursales() && !m_subCliente->text().trimmed().isEmpty())
-        d.setSubCuenta(account->Sucursales()->Item(padded(m_subCliente->text(), BranchWidth)));
+    if (account && account->Sucursales() && !m_account.subCliente->text().trimmed().isEmpty())
+        d.setSubCuenta(account->Sucursales()->Item(padded(m_account.subCliente->text(), BranchWidth)));
     d.setReferencia(m_referencia->text());
     d.setConcepto(m_concepto->toPlainText());
     d.setValorBruto(m_cachedGross);
@@ -1436,7 +1404,7 @@ void frmTransaccion::saveArticleLines()
     }
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         const QString code = m_grid->textmatrix(row, CodeCol);
-        int& ref = m_lineRefs[size_t(row)];
+        int& ref = m_rows.position(row);
         if (code.trimmed().isEmpty()) {
             if (ref > 0)
                 lines->Remove(ref);
@@ -1454,9 +1422,7 @@ void frmTransaccion::saveArticleLines()
         line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
         line->setReferencia(m_grid->textmatrix(row, ReferenceCol));
         line->setNaturaleza(m_type->Naturaleza());
-        // The very lists the serial entry filled become the line's.
-        line->setArticuloSeries(m_lineSeries[size_t(row - 1)]);
-        line->setArticuloRangoSeries(m_lineRanges[size_t(row - 1)]);
+        m_rows.giveLists(row, *line);
         // A retry after a refused save keeps the lines already added.
         if (!stored) {
             lines->add(line);
@@ -1464,11 +1430,6 @@ void frmTransaccion::saveArticleLines()
         }
     }
 }
-
-
-
-
-
 
 
 // ---- The other protocol operations, on stored documents

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/documents/common/DocumentEditor.h"
-#include "app/documents/common/LineSerialControl.h"
+#include "app/documents/common/HeaderBoxes.h"
+#include "app/documents/common/LineRowStores.h"
 #include "app/documents/common/OfferedNumber.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/PurchaseTotals.h"
@@ -118,13 +119,11 @@ private:
     void openAccountEditor(const QString& code);
     void numberDeparture();
     bool finalNumberDeparture();
-    void blankNumber();
     void dateDeparture();
-    void showAccount();
+    void warnBlankSupplierAccount();
 
     // Lines.
     void setRowCount(qint16 rows);
-    void growRowStores();
     void codeCellValid(qint16 row, bool& cancel);
     void quantityCellValid(qint16 row, bool& cancel);
     void rowTotal(qint16 row);
@@ -170,11 +169,6 @@ private:
     AutoText* m_documento;
     CheckedLineEdit* m_numeroFin;
     QComboBox* m_formaPago;
-    CheckedLineEdit* m_cuenta;
-    QLineEdit* m_nombre;
-    CheckedLineEdit* m_subCliente;
-    QLineEdit* m_sucursal;
-    QLineEdit* m_direccion;
     AutoText* m_referencia;
     QComboBox* m_vendedor;
     QLabel* m_label13;
@@ -193,9 +187,8 @@ private:
     AutoText* m_total;
     AutoText* m_saldo;
     AutoText* m_valorBruto;
-    QPushButton* m_imprimir;
-    QPushButton* m_guardar;
-    QPushButton* m_cerrar;
+    AccountBoxes m_account;
+    SaveButtons m_buttons;
     QPushButton* m_partida;
     QCheckBox* m_anexoSeries;
 
@@ -212,10 +205,7 @@ private:
     OfferedNumber m_proposal;
     Currency m_cachedGross;
     InventoryArrangement m_arrangement;
-    std::vector<int> m_lineRefs;  // per grid row: the document line (from 1) it shows, 0 for none
-    // Per grid row r, at r - 1: the serials and serial ranges the row's line carries.
-    std::vector<std::shared_ptr<clsDetSeries>> m_lineSeries;
-    std::vector<std::shared_ptr<clsDetRangoSeries>> m_lineRanges;
+    LineRowStores m_rows;
     Settings m_settings;
     std::unique_ptr<frmModuloTransacciones> m_options;
     std::unique_ptr<AccountFields> m_fields;

@@ -3,17 +3,21 @@
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "controls/grid/Grid.h"
 #include "app/shell/WorkingPeriod.h"
+#include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
+#include "testsupport/CompanyOpening.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -115,6 +119,66 @@ TEST_F(JournalEditor, ABalancedEntryIsTypedAndSavedByKeyboardAlone)
     EXPECT_FALSE(row.red);
 }
 
+// By keys, the empty account cell that takes the typing is outlined; Tab on it
+// leaves the lines for the general concept, which then takes the typing, and
+// the lines show no current cell any more.
+TEST_F(JournalEditor, TheCellThatTakesTheKeysShowsAlsoOnAnEmptyLine)
+{
+    list->Add();
+    enterTheLines();
+    QLineEdit* account = editor->grid()->editor(1);
+    const QColor outline = account->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto leftEdge = [account] { return account->grab().toImage().pixelColor(0, account->height() / 2); };
+    EXPECT_EQ(leftEdge(), outline);
+    key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("TxtConGra"));
+    EXPECT_NE(leftEdge(), outline);
+    type(QStringLiteral("410110"));
+    EXPECT_TRUE(editor->grid()->textmatrix(1, 1).isEmpty());
+    EXPECT_EQ(control<QPlainTextEdit>("TxtConGra")->toPlainText(), QStringLiteral("410110"));
+    editor->markClean();
+}
+
+// Another workstation stores the proposed number while this entry is typed:
+// the entry is stored under the next free number and the person is told which.
+// A number typed over the proposal that another entry holds is still refused.
+TEST_F(JournalEditor, AProposalTakenMeanwhileIsStoredUnderTheNextNumberAndSaysWhich)
+{
+    const auto otherEntry = [this](const char* number) {
+        chart().Connection()->executeScript(
+            QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos) VALUES"
+                           " ('%1', '%2', '1', '%3', 0, 0)")
+                .arg(QStringLiteral("OTRA%1").arg(QLatin1String(number)).rightJustified(20),
+                     QString::fromLatin1(number).rightJustified(8),
+                     workingPeriod().workingDate().toString(Qt::ISODate)));
+    };
+    list->Add();
+    ASSERT_EQ(text("txtPartida"), QStringLiteral("       1"));
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("10"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("10"));
+    otherEntry("1");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{QStringLiteral("El número 1 lo tomó otro documento mientras editaba: "
+                                         "este documento se guardó con el número 2")});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Partida = '       2' AND Cargos = 100000")), 1);
+
+    env.prompter->clear();
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("10"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("10"));
+    control<QLineEdit>("txtPartida")->setText(QStringLiteral("       7"));
+    otherEntry("7");
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Documento ya existe")});
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 100000")), 1);
+}
+
 // The editor's widths are given in twips and converted once; its hidden first
 // column is configured like the others without a report.
 TEST_F(JournalEditor, TheLineColumnsOpenAtTheirWidthsWithoutReports)
@@ -180,17 +244,28 @@ TEST_F(JournalEditor, AfterARefusedSaveOnClosingAClickedCellTakesTheTyping)
 
 TEST_F(JournalEditor, AnAccountPickedFromTheListGoesIntoTheLine)
 {
+    const auto pick = [this](Qt::Key listKey, Qt::KeyboardModifiers modifiers) {
+        onNextModal([](QWidget& dialog) {
+            auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
+                    rows->setCurrentItem(rows->topLevelItem(i));
+            QTest::keyClick(rows, Qt::Key_Return);
+        });
+        key(listKey, modifiers);
+        QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    };
+    // The empty account cell says its key; F4 there opens the list as Ctrl+F2 does.
     list->Add();
     enterTheLines();
-    onNextModal([](QWidget& dialog) {
-        auto* rows = dialog.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-        for (int i = 0; i < rows->topLevelItemCount(); ++i)
-            if (rows->topLevelItem(i)->text(0).trimmed() == QStringLiteral("111"))
-                rows->setCurrentItem(rows->topLevelItem(i));
-        QTest::keyClick(rows, Qt::Key_Return);
-    });
-    key(Qt::Key_F2, Qt::ControlModifier);
-    QApplication::setActiveWindow(window.get());  // off screen no window manager gives it back
+    EXPECT_EQ(editor->grid()->editor(1)->placeholderText(), QStringLiteral("F4: lista"));
+    pick(Qt::Key_F4, Qt::NoModifier);
+    EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
+    editor->markClean();
+
+    list->Add();
+    enterTheLines();
+    pick(Qt::Key_F2, Qt::ControlModifier);
     EXPECT_EQ(editor->grid()->text(1).trimmed(), QStringLiteral("111"));
     EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1));
     key(Qt::Key_Return);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -281,6 +282,19 @@ TEST_F(GridTest, TabEntersTheGridAndShiftTabLeavesItBackwards)
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), entry->before);
     EXPECT_EQ(log->only(MoveEvents), QStringList({"ValidCell(1,1)", "LostFocusCell(1,1)"}));
+}
+
+// The cell that takes the keys shows where it is, on an empty row too; the
+// other cells of the row show no outline.
+TEST_F(GridTest, TheCurrentCellIsOutlinedAlsoOnAnEmptyRow)
+{
+    startAt(2, 1);
+    const QColor outline = grid->editor(1)->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto leftEdge = [](QWidget* w) { return w->grab().toImage().pixelColor(0, w->height() / 2); };
+    EXPECT_EQ(leftEdge(grid->editor(1)), outline);
+    EXPECT_NE(leftEdge(grid->editor(2)), outline);
+    next->setFocus();
+    EXPECT_NE(leftEdge(grid->editor(1)), outline);
 }
 
 TEST_F(GridTest, MasksFilterTypedAndPastedCharacters)

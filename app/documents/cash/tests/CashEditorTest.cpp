@@ -236,6 +236,18 @@ protected:
 
     std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
+    // From the editor's first box to the amount of an expense of 10.00 to "Luz y Fuerza".
+    static void typeExpense()
+    {
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Return);
+        type("Luz y Fuerza");
+        key(Qt::Key_Return);
+        type("Pago de luz");
+        key(Qt::Key_Return);
+        type("10");
+    }
+
     // Types into the grid's current cell and leaves it with Tab.
     static void cell(const QString& text)
     {
@@ -424,24 +436,45 @@ TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounte
     frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
     ASSERT_NE(cash, nullptr);
     EXPECT_EQ(cash->findChild<AutoText*>(QStringLiteral("txtDocumento"))->text(), QStringLiteral("       1"));
-    for (int i = 0; i < 4; ++i)
-        key(Qt::Key_Return);
-    type("Luz y Fuerza");
-    key(Qt::Key_Return);
-    type("Pago de luz");
-    key(Qt::Key_Return);
-    type("10");
+    typeExpense();
 
     const TransaccionPtr other = storeCheque(QStringLiteral("02"), QStringLiteral("1"));
     ASSERT_NE(other, nullptr);
 
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(cash->isShown());
-    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(messages(),
+              "El número 1 lo tomó otro documento mientras editaba: este documento se guardó con el número 2");
     const TransaccionPtr expense = cashDocument(QStringLiteral("2"));
     ASSERT_NE(expense, nullptr);
     EXPECT_EQ(expense->Nombre(), "Luz y Fuerza");
     EXPECT_EQ(cashDocument(QStringLiteral("1"))->CONTROL(), other->CONTROL());
+}
+
+// Another workstation deletes the expense while it is open here: the save says
+// so with one button and writes nothing.
+TEST_F(CashEditorTest, SavingAnExpenseAnotherWorkstationDeletedSaysSoAndWritesNothing)
+{
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
+    typeExpense();
+    key(Qt::Key_G, Qt::ControlModifier);
+    const TransaccionPtr expense = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(expense, nullptr);
+    cash->Edit(expense);
+    ASSERT_TRUE(cash->isShown());
+    documents().Connection()->executeScript(
+        QStringLiteral("DELETE FROM Transaccion WHERE CONTROL = '%1'").arg(expense->CONTROL()));
+    env.prompter->clear();
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(messages(), "Otro usuario eliminó este documento mientras estaba abierto: no se guardó nada");
+    EXPECT_TRUE(cash->isShown());
+    const QString stored =
+        QStringLiteral("SELECT count(*) FROM Transaccion WHERE CONTROL = '%1'").arg(expense->CONTROL());
+    EXPECT_EQ(test::scalar(*documents().Connection(), stored).toInt64(), 0);
+    cash->markClean();
+    cash->hideWindow();
 }
 
 TEST_F(CashEditorTest, TheCollectionRefusesAnApplicationAboveTheBalanceAndANumberItsCounterHolds)
@@ -529,17 +562,15 @@ TEST_F(CashEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirExpenseUna
     if (test::workstationNumber() > 0) {
         frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
         ASSERT_NE(cash, nullptr);
-        for (int i = 0; i < 4; ++i)
-            key(Qt::Key_Return);
-        type("Luz y Fuerza");
-        key(Qt::Key_Return);
-        type("Pago de luz");
-        key(Qt::Key_Return);
-        type("10");
+        typeExpense();
         test::waitForTheOtherWorkstations();
         key(Qt::Key_G, Qt::ControlModifier);
         EXPECT_FALSE(cash->isShown());
-        EXPECT_EQ(messages(), "");
+        // Nothing is asked; an expense that took another number than the one shown says which.
+        const QStringList texts = env.prompter->texts();
+        EXPECT_LE(texts.size(), 1);
+        for (const QString& notice : texts)
+            EXPECT_TRUE(notice.contains(QStringLiteral(" se guardó con el número "))) << notice.toStdString();
         for (const auto& report : env.errors->reports())
             ADD_FAILURE() << report.description.toStdString();
         return;

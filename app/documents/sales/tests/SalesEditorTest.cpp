@@ -566,11 +566,79 @@ TEST_F(SalesEditorTest, AProposalTakenWhileConfirmingGivesWayToTheNextNumber)
 
     EXPECT_FALSE(form().isShown());
     EXPECT_TRUE(env.errors->reports().isEmpty());
+    // The person who copies the number onto a paper form learns the one it has.
+    EXPECT_EQ(env.prompter->count(QStringLiteral("El número 1 lo tomó otro documento mientras editaba: "
+                                                 "este documento se guardó con el número 2")),
+              1);
     const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       2"));
     ASSERT_FALSE(control.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'").arg(control)).toInt64(),
               2);
     EXPECT_EQ(documents().TipoTransacciones().Correlativo(QStringLiteral("CF")).trimmed(), QStringLiteral("3"));
+}
+
+// Another workstation deletes the sale while it is open here: the save says so,
+// with one button, and writes nothing; the typed document stays on screen.
+TEST_F(SalesEditorTest, SavingASaleThatAnotherWorkstationDeletedSaysSoAndWritesNothing)
+{
+    typeSale();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+    editor().Edit(documents().Item(control));
+    ASSERT_TRUE(form().isShown());
+    test::openYearAsWorkstation(documents().Connection()->path())
+        ->executeScript(QStringLiteral("DELETE FROM DetArticulos WHERE CONTROL = '%1';"
+                                       "DELETE FROM Transaccion WHERE CONTROL = '%1'")
+                            .arg(control));
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Otro usuario eliminó este documento mientras estaba abierto: "
+                                                 "no se guardó nada")),
+              1);
+    EXPECT_TRUE(form().isShown());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Transaccion")).toInt64(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM DetArticulos")).toInt64(), 0);
+    form().release();
+    form().markClean();
+    form().hideWindow();
+}
+
+// A document prepared by its caller (a settled day's invoice) keeps the number it
+// comes with; one without its cash box or warehouse is reported and never shown.
+TEST_F(SalesEditorTest, APreparedDocumentKeepsItsNumberAndOneWithoutItsMastersIsReported)
+{
+    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    editor().setMainCatalog(&documents());
+    const auto prepared = [](const char* number, bool withCash, bool withWarehouse) {
+        auto sale = std::make_shared<clsTransaccion>();
+        sale->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("CF")));
+        // A failed lookup of the caller leaves none.
+        sale->setCuentaEfectivo(withCash ? documents().Efectivos().Item(QStringLiteral("E1")) : nullptr);
+        sale->setBodega(withWarehouse ? documents().Bodegas().Item(QStringLiteral("01")) : nullptr);
+        sale->setNumero(QString::fromLatin1(number));
+        sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+        return sale;
+    };
+    editor().AddThisItem(prepared("777", true, true));
+    ASSERT_TRUE(form().isShown());
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("     777"));
+    editor().AddThisItem(prepared("", true, true));
+    EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       1"));
+    form().release();
+    form().hideWindow();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+
+    for (const bool cash : {false, true}) {
+        editor().AddThisItem(prepared("5", cash, !cash));
+        EXPECT_FALSE(form().isShown()) << cash;
+    }
+    ASSERT_EQ(env.errors->reports().size(), 2);
+    for (const auto& report : env.errors->reports())
+        EXPECT_EQ(report.number, rt::ObjectNotSet);
 }
 
 TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
@@ -720,7 +788,13 @@ TEST_F(SalesEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirSaleUnask
         if (firstAlone && workstation == 1)
             test::waitForTheOtherWorkstations();
         EXPECT_FALSE(form().isShown());
-        EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
+        // Nothing is asked; a sale that took another number than the one shown says which.
+        QStringList texts = env.prompter->texts();
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.takeFirst(), QStringLiteral("Esta seguro de guardar el documento"));
+        EXPECT_LE(texts.size(), 1);
+        for (const QString& notice : texts)
+            EXPECT_TRUE(notice.contains(QStringLiteral(" se guardó con el número "))) << notice.toStdString();
         for (const auto& report : env.errors->reports())
             ADD_FAILURE() << report.description.toStdString();
         return;

@@ -219,6 +219,17 @@ protected:
         key(Qt::Key_G, Qt::ControlModifier);
     }
 
+    // An entry of 5 x A1 at 2.00 for cash, typed and saved; the stored entry.
+    TransaccionPtr storeEntry(frmTransaccion& e)
+    {
+        e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+        header(e, "Contado");
+        e.grid()->SetFocusCell(1, 1);
+        line("A1", "5", "2");
+        saveByKeyboard();
+        return storedOf("EN");
+    }
+
     QString stock(const char* code, const char* warehouse) const
     {
         return value(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '%1' AND Bodega = '%2'")
@@ -331,6 +342,93 @@ TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLin
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("5"));
 }
 
+// With the add cycle on, a save goes straight to the next new document with the
+// first term and the working date; after Editar, Adicionar carries the term and
+// date of the document still on screen.
+TEST_F(InventoryEditorTest, TheAddCycleCarriesTheTermAndDateOfTheDocumentOnScreen)
+{
+    basMainSystem().gEmpresa->setAttrib(8, 1);
+    frmTransaccion& e = openEditor();
+    OptionResults& chosen = e.options().results;
+    chosen.iTipoT = documents().TipoTransacciones().Item(QStringLiteral("EN"));
+    chosen.iBodega = documents().Bodegas().Item(QStringLiteral("01"));
+    chosen.choice = OptionResults::Continuar;
+    auto* terms = e.findChild<QComboBox*>(QStringLiteral("cmbFormaPago"));
+    auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
+    const QDate working = workingPeriod().workingDate();
+    const QDate other = working.day() > 1 ? working.addDays(-1) : working.addDays(1);
+
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    header(e, "Credito");
+    date->setDate(other);
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(terms->currentText(), QStringLiteral("Contado"));
+    EXPECT_EQ(date->date(), working);
+
+    e.markClean();
+    e.Edit(storedOf("EN"));
+    ASSERT_EQ(terms->currentText(), QStringLiteral("Credito"));
+    e.Add();
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(terms->currentText(), QStringLiteral("Credito"));
+    EXPECT_EQ(date->date(), other);
+    basMainSystem().gEmpresa->setAttrib(8, 0);
+}
+
+// A credit purchase that posts to accounting from a supplier without a ledger
+// account is told so as the account box is left; an emptied account box closes
+// the concept again and sends the focus back up the header.
+TEST_F(InventoryEditorTest, LeavingTheSupplierBoxWarnsOfABlankLedgerAccountAndAnEmptyOneGoesBackUp)
+{
+    exec(QStringLiteral("UPDATE TipoTransaccion SET AppContabilidad = 1 WHERE Codigo = 'CO'"));
+    documents().TipoTransacciones().Refresh();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("CO"));
+    auto* concepto = e.findChild<QWidget*>(QStringLiteral("txtConcepto"));
+    ASSERT_FALSE(concepto->isEnabled());
+    header(e, "Credito");
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    EXPECT_EQ(env.prompter->messages()[0].text, QStringLiteral("la cuenta contable de este proveedor esta vacia"));
+    EXPECT_EQ(env.prompter->messages()[0].icon, Prompter::Icon::Information);
+    EXPECT_TRUE(concepto->isEnabled());
+
+    focus(e, "txtCuenta");
+    e.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->clear();
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(concepto->isEnabled());
+    EXPECT_FALSE(e.findChild<QWidget*>(QStringLiteral("txtSubCliente"))->isEnabled());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmbFormaPago"));
+    EXPECT_EQ(env.prompter->messages().size(), 1);
+}
+
+// Another workstation deletes the document while it is open here: the save
+// says so with one button and writes nothing.
+TEST_F(InventoryEditorTest, SavingADocumentAnotherWorkstationDeletedSaysSoAndWritesNothing)
+{
+    frmTransaccion& e = openEditor();
+    const TransaccionPtr stored = storeEntry(e);
+    ASSERT_NE(stored, nullptr);
+    e.Edit(stored);
+    ASSERT_TRUE(e.isShown());
+    exec(QStringLiteral("DELETE FROM DetArticulos WHERE CONTROL = '%1'; DELETE FROM Transaccion WHERE CONTROL = '%1'")
+             .arg(stored->CONTROL()));
+    env.prompter->clear();
+    focus(e, "txtCuenta");
+    saveByKeyboard();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(env.prompter->count(QStringLiteral("Otro usuario eliminó este documento mientras estaba abierto: "
+                                                 "no se guardó nada")),
+              1);
+    EXPECT_TRUE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transaccion")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetArticulos")), QStringLiteral("0"));
+}
+
 TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
 {
     frmTransaccion& e = openEditor();
@@ -393,12 +491,7 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
 TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
 {
     frmTransaccion& e = openEditor();
-    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
-    header(e, "Contado");
-    e.grid()->SetFocusCell(1, 1);
-    line("A1", "5", "2");
-    saveByKeyboard();
-    TransaccionPtr entry = storedOf("EN");
+    TransaccionPtr entry = storeEntry(e);
     ASSERT_NE(entry, nullptr);
 
     // Recode to warehouse 02: the first type offered is kept, the warehouse changes.
@@ -677,6 +770,10 @@ TEST_F(InventoryEditorTest, ANumberTakenMeanwhileIsTakenAgainOrRefusedAtTheSave)
     saveByKeyboard();
     EXPECT_FALSE(e.isShown());
     EXPECT_EQ(count("2"), QStringLiteral("1"));
+    // The number it has is said once it is stored.
+    EXPECT_EQ(env.prompter->count(QStringLiteral("El número 1 lo tomó otro documento mientras editaba: "
+                                                 "este documento se guardó con el número 2")),
+              1);
 
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
     header(e, "Contado");
