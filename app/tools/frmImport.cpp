@@ -86,6 +86,8 @@ void frmImport::chooseFile()
 {
     Prompter::FileDialog dialog;
     dialog.filter = QStringLiteral("Archivo norvanta (*.nve)|*.nve");
+    // Where exports and received files are kept.
+    dialog.folder = m_import.exchangeFolder();
     const QString path = prompter()->openFile(dialog).value_or(QString());
     m_path->setText(path);
     m_importar->setEnabled(!path.isEmpty());
@@ -95,7 +97,7 @@ void frmImport::chooseFile()
         m_import.open(path);
         m_branch->setText(m_import.proposedBranch());
     } catch (const NvError& error) {
-        prompter()->message(QString::number(error.number()) + u' ' + NvError::shownText(error.description()), QString());
+        prompter()->message(NvError::shownText(error.description()), QString(), Prompter::Icon::Critical);
     }
 }
 

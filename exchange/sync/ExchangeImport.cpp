@@ -17,6 +17,7 @@
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace nv {
@@ -165,6 +166,13 @@ void ExchangeImport::check(const QString& path)
         if (allIn)
             refuse(Imported);
     }
+}
+
+QString ExchangeImport::exchangeFolder() const
+{
+    const QString companyFile = company().FileName();
+    const QString folder = exchange::folderOf(companyFile);
+    return QFileInfo(folder).isDir() ? folder : QFileInfo(companyFile).absolutePath();
 }
 
 QString ExchangeImport::proposedBranch() const

@@ -57,6 +57,9 @@ public:
     void open(const QString& path);
     void close();
     bool isOpen() const { return m_file != nullptr; }
+    // The company's "backups" folder, where exchange files are kept; the
+    // company's own folder while there is none.
+    QString exchangeFolder() const;
     // The first warehouse code of the file's documents (not blank), proposed as the branch code.
     QString proposedBranch() const;
 

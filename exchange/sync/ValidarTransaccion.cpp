@@ -21,6 +21,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/ErrorReporter.h"
 #include "runtime/NvError.h"
 
 #include <limits>
@@ -28,6 +29,8 @@
 namespace nv {
 
 namespace {
+
+const QString Procedure = QStringLiteral("frmImport.ValidarTransaccion");
 
 // A refusal that names a code the receiving year lacks.
 struct Refused {
@@ -162,7 +165,9 @@ TransaccionPtr Builder::build()
     document->setConcepto(text(m_row, QStringLiteral("Concepto")));
     document->setCONTROL(text(m_row, QStringLiteral("Control")));
     document->setFecha(date(m_row, QStringLiteral("Fecha")));
-    document->setFechaLibro(date(m_row, QStringLiteral("FechaLibro")));
+    // Sales and cash documents stored without a book date are booked on their own date.
+    const Value bookDate = m_row.field(QStringLiteral("FechaLibro"));
+    document->setFechaLibro(bookDate.isNull() ? document->Fecha() : bookDate.toDate());
     document->setNombre(text(m_row, QStringLiteral("Nombre")));
     document->setNumero(text(m_row, QStringLiteral("Numero")));
     document->setNumeroFin(text(m_row, QStringLiteral("NumeroFin")));
@@ -353,7 +358,15 @@ Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, cl
         return {Builder(file, row, documents).build(), QString()};
     } catch (const Refused& refused) {
         return {nullptr, refused.message};
-    } catch (const std::exception&) {
+    } catch (const NvError& error) {
+        // The row shows no message of its own; the log says why the document was refused.
+        NvError logged = error;
+        logged.setDescription(error.description() + QStringLiteral(" (") + error.source() + QStringLiteral(") en doc# ") +
+                              row.field(QStringLiteral("Numero")).textOr().trimmed());
+        errorReporter()->report(logged, Procedure, true);
+        return {nullptr, QString()};
+    } catch (const std::exception& error) {
+        errorReporter()->reportError(0, QString::fromLocal8Bit(error.what()), Procedure, Procedure, true);
         return {nullptr, QString()};
     }
 }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <filesystem>
 
 namespace nv {
@@ -117,6 +118,15 @@ private:
 
 }  // namespace
 
+QString clsSincExport::exportedText(qint64 entries, qint64 documents, const QString& folder)
+{
+    // The counts, and where the file went, so that it can be sent on.
+    return QStringLiteral("Partidas Transferidas %1\r\nTransacciones transferidas %2\r\nArchivo creado en la carpeta %3")
+        .arg(entries)
+        .arg(documents)
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 const QString clsSincExport::ComponentName = QStringLiteral("TQSINC16.clsSincExport");
 
 clsSincExport::clsSincExport(QObject* parent) : QObject(parent) {}
@@ -212,6 +222,8 @@ void clsSincExport::exportNow()
     files::PresenceLock lock;
     if (!lock.tryLock(target, files::PresenceLock::Mode::Exclusive))
         throw NvError(dberr::LockConflict, QStringLiteral("El archivo %1 esta en uso").arg(target), ClassName);
+    // The file is written once: no sidecar stays beside it.
+    const auto release = qScopeGuard([&lock] { lock.unlockAndRemove(); });
     datafiles::removeStaleWorkFiles(target);
     if (QFileInfo::exists(target) &&
         !prompter()->askYesNo(QStringLiteral("El archivo de transferencia ya fue creado anteriormente\r\ndesea eliminarlo"),
@@ -287,8 +299,7 @@ void clsSincExport::exportNow()
         QFile::remove(copy);
         QFile::copy(target, copy);
     }
-    prompter()->message(QStringLiteral("Partidas Transferidas %1\r\nTransacciones transferidas %2").arg(entries).arg(documentsCopied),
-                        QString(), Prompter::Icon::Information);
+    prompter()->message(exportedText(entries, documentsCopied, folder), QString(), Prompter::Icon::Information);
 }
 
 }  // namespace nv

@@ -59,6 +59,9 @@ public:
     // daily close). Always 0.
     Q_INVOKABLE qint16 SincExportData();
 
+    // The message that ends an export: the counts and the folder of the file.
+    static QString exportedText(qint64 entries, qint64 documents, const QString& folder);
+
     // The company's branch code as stored ("System" / "ID").
     QString branchCode() const;
     // The entry and document counts of the last export that finished.

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,6 +22,15 @@ namespace {
 struct flock presenceByte(short type)
 {
     return sidecarByte(type, PresenceByte);
+}
+
+// Whether `path` still names the file open on `fd`.
+bool namesOpenFile(const QString& path, int fd)
+{
+    struct stat named;
+    struct stat open;
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 }  // namespace
@@ -56,8 +66,9 @@ bool PresenceLock::tryLock(const QString& databasePath, Mode mode)
     const QString sidecar = sidecarPath(databasePath);
     if (m_fd >= 0 && sidecar != m_path)
         unlock();
-    const bool fresh = m_fd < 0;
-    if (fresh) {
+    if (m_fd >= 0)
+        return setLock(mode);
+    for (;;) {
         m_fd = ::open(QFile::encodeName(sidecar).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (m_fd < 0)
             throw NvError(dberr::CommandFailed,
@@ -65,15 +76,34 @@ bool PresenceLock::tryLock(const QString& databasePath, Mode mode)
                               .arg(sidecar, QString::fromLocal8Bit(std::strerror(errno))),
                           QStringLiteral("PresenceLock.tryLock"));
         m_path = sidecar;
-    }
-    struct flock lock = presenceByte(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
-    if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0) {
-        if (fresh)
+        if (!setLock(mode)) {
             unlock();
-        return false;
+            return false;
+        }
+        // A holder that removed the sidecar between our open and our lock left
+        // us a lock on a file nobody else sees: take the one that stands now.
+        if (namesOpenFile(sidecar, m_fd))
+            return true;
+        unlock();
     }
+}
+
+bool PresenceLock::setLock(Mode mode)
+{
+    struct flock lock = presenceByte(mode == Mode::Exclusive ? F_WRLCK : F_RDLCK);
+    if (::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)
+        return false;
     m_mode = mode;
     return true;
+}
+
+void PresenceLock::unlockAndRemove()
+{
+    // Only the exclusive holder may: nobody else holds the sidecar, and one
+    // that opened it meanwhile finds it gone once it has the lock, and retries.
+    if (m_fd >= 0 && m_mode == Mode::Exclusive && namesOpenFile(m_path, m_fd))
+        ::unlink(QFile::encodeName(m_path).constData());
+    unlock();
 }
 
 bool PresenceLock::lock(const QString& databasePath, Mode mode, int waitMs)

@@ -29,6 +29,10 @@ public:
     // turns an open away; a real exclusive holder does once the time is up.
     bool lock(const QString& databasePath, Mode mode, int waitMs);
     void unlock();
+    // Lets go and, when the lock is exclusive, removes the sidecar: for a file
+    // that is written once, so that no empty sidecar stays beside it. Every
+    // taker checks, once it holds the lock, that its sidecar still stands.
+    void unlockAndRemove();
     bool isLocked() const { return m_fd >= 0; }
     Mode mode() const { return m_mode; }
 
@@ -37,6 +41,8 @@ public:
     static bool isShared(const QString& databasePath);
 
 private:
+    bool setLock(Mode mode);
+
     int m_fd = -1;
     Mode m_mode = Mode::Shared;
     QString m_path;

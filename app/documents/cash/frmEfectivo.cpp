@@ -504,6 +504,8 @@ void frmEfectivo::ReadDocument(clsTransaccion& document)
     document.setTipo(selectedKind());
     document.setNumero(m_documento->text());
     document.setFecha(m_fecha->date());
+    // The books list a cash document by its own date.
+    document.setFechaLibro(document.Fecha());
     if (const int index = m_vendedor->currentIndex(); index >= 0)
         document.setVendedor(m_documents->Vendedores().Item(index + 1));
     document.setNombre(m_nombre->text());

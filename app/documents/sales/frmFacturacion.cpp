@@ -728,6 +728,8 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     doc.setConcepto(m_concepto->text());
     doc.setCuenta(account);
     doc.setFecha(m_fecha->date());
+    // The tax books list a sale by its own date.
+    doc.setFechaLibro(doc.Fecha());
     doc.setCodigoFlujo(doc.Codigo() ? doc.Codigo()->DefFlujoEfectivo() : nullptr);
     doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr);

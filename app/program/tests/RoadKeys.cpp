@@ -249,4 +249,74 @@ void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const Q
     EXPECT_EQ(prompter.texts().mid(told), QStringList()) << "a receipt is saved without a question";
 }
 
+void newDocumentByKeys(frmMainSystem& window, Qt::Key function, const QString& chooserName,
+                       const std::pair<QString, QString>& type, const std::pair<QString, QString>& warehouse,
+                       QWidget*& editor)
+{
+    ModalScript opening;
+    opening.then(chooserName, [&](QWidget& chooser) {
+        chooseByKeys(chooser, type.first, type.second);
+        chooseByKeys(chooser, warehouse.first, warehouse.second);
+        key(Qt::Key_Return);
+    });
+    key(function, Qt::ControlModifier);
+    QWidget* list = activeChild(window);
+    ASSERT_NE(list, nullptr);
+    pressByKeys(*list, QStringLiteral("Adicionar"));
+    ASSERT_EQ(opening.pending(), QStringList());
+    settle(window);
+    editor = activeChild(window);
+}
+
+void purchaseByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& kind, const QString& warehouse,
+                    const QString& supplier, const QString& number, int termsDown, LineKeys lines, const char* cost)
+{
+    QWidget* editor = nullptr;
+    newDocumentByKeys(window, Qt::Key_F5, QStringLiteral("frmModuloTransacciones"), {QStringLiteral("Combo2"), kind},
+                      {QStringLiteral("Combo1"), warehouse}, editor);
+    ASSERT_NE(editor, nullptr);
+    tabTo(*editor, QStringLiteral("txtDocumento"));
+    road::type(number);
+    if (termsDown > 0) {
+        tabTo(*editor, QStringLiteral("cmbFormaPago"));
+        for (int i = 0; i < termsDown; ++i)
+            key(Qt::Key_Down);
+    }
+    tabTo(*editor, QStringLiteral("txtCuenta"));
+    road::type(supplier);
+    key(Qt::Key_Return);
+    for (const auto& [code, quantity] : lines)
+        for (const char* cell : {code, "", quantity, "", cost}) {
+            road::type(QString::fromLatin1(cell));
+            key(Qt::Key_Return);
+        }
+    prompter.thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+}
+
+void saleByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& kind, const QString& warehouse,
+                const QString& customer, int termsDown, LineKeys lines)
+{
+    QWidget* editor = nullptr;
+    newDocumentByKeys(window, Qt::Key_F3, QStringLiteral("frmModuloVentas"), {QStringLiteral("Combo3"), kind},
+                      {QStringLiteral("Combo2"), warehouse}, editor);
+    ASSERT_NE(editor, nullptr);
+    tabTo(*editor, QStringLiteral("cmbFormaPago"));
+    for (int i = 0; i < termsDown; ++i)
+        key(Qt::Key_Down);
+    tabTo(*editor, QStringLiteral("txtCuenta"));
+    road::type(customer);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+    for (const auto& [code, quantity] : lines) {
+        road::type(QString::fromLatin1(code));
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        road::type(QString::fromLatin1(quantity));
+        key(Qt::Key_Return);
+    }
+    prompter.thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+}
+
 }  // namespace nv::road

@@ -12,6 +12,8 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace nv {
 class frmMainSystem;
@@ -85,5 +87,26 @@ QString pdfText(const QString& pdf);
 // the whole balance left), and Ctrl+G saves it without a question.
 void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
                    const QString& number, const QString& amount);
+
+// Ctrl+`function`: the document list, "Adicionar", and in its chooser the
+// type and the warehouse picked by keys; `editor` is the new document's window.
+void newDocumentByKeys(frmMainSystem& window, Qt::Key function, const QString& chooserName,
+                       const std::pair<QString, QString>& type, const std::pair<QString, QString>& warehouse,
+                       QWidget*& editor);
+
+// Lines typed into a document's grid: an article code and a quantity each.
+using LineKeys = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Ctrl+F5: a purchase of `kind` into `warehouse` from `supplier`, its number
+// typed, on the terms of payment `termsDown` entries below the one proposed,
+// each line a code, a quantity and `cost`; Ctrl+G, its question answered Yes.
+void purchaseByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& kind, const QString& warehouse,
+                    const QString& supplier, const QString& number, int termsDown, LineKeys lines, const char* cost);
+
+// Ctrl+F3: a sale of `kind` from `warehouse` to `customer` on the terms of
+// payment `termsDown` entries below the first, each line a code and a
+// quantity at the article's price; Ctrl+G, its question answered Yes.
+void saleByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& kind, const QString& warehouse,
+                const QString& customer, int termsDown, LineKeys lines);
 
 }  // namespace nv::road

@@ -402,73 +402,16 @@ protected:
                    QStringLiteral("txtNRC"), nrc);
     }
 
-    // Ctrl+`function`: the document list, "Adicionar", and in its chooser the
-    // type and the warehouse picked by keys; `editor` is the new document's window.
-    void openNewDocument(Qt::Key function, const QString& chooserName, const std::pair<QString, QString>& type,
-                         const std::pair<QString, QString>& warehouse, QWidget*& editor)
-    {
-        ModalScript opening;
-        opening.then(chooserName, [&](QWidget& chooser) {
-            chooseByKeys(chooser, type.first, type.second);
-            chooseByKeys(chooser, warehouse.first, warehouse.second);
-            key(Qt::Key_Return);
-        });
-        key(function, Qt::ControlModifier);
-        QWidget* list = activeChild();
-        ASSERT_NE(list, nullptr);
-        pressByKeys(*list, QStringLiteral("Adicionar"));
-        ASSERT_EQ(opening.pending(), QStringList());
-        settle(*window);
-        editor = activeChild();
-    }
-
-    // Ctrl+F5: a purchase of `type` into `warehouse` from `supplier`, its
-    // number typed, each line a code, a quantity and a cost; Ctrl+G.
     void typePurchase(const QString& kind, const QString& warehouse, const QString& supplier, const QString& number,
-                      std::initializer_list<std::pair<const char*, const char*>> lines, const char* cost)
+                      LineKeys lines, const char* cost)
     {
-        QWidget* editor = nullptr;
-        openNewDocument(Qt::Key_F5, QStringLiteral("frmModuloTransacciones"), {QStringLiteral("Combo2"), kind},
-                        {QStringLiteral("Combo1"), warehouse}, editor);
-        ASSERT_NE(editor, nullptr);
-        tabTo(*editor, QStringLiteral("txtDocumento"));
-        type(number);
-        tabTo(*editor, QStringLiteral("txtCuenta"));
-        type(supplier);
-        key(Qt::Key_Return);
-        for (const auto& [code, quantity] : lines)
-            for (const char* cell : {code, "", quantity, "", cost}) {
-                type(QString::fromLatin1(cell));
-                key(Qt::Key_Return);
-            }
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
-        key(Qt::Key_G, Qt::ControlModifier);
+        purchaseByKeys(*window, *env.prompter, kind, warehouse, supplier, number, 0, lines, cost);
     }
 
-    // Ctrl+F3: a sale of `kind` from `warehouse` to `customer` on the second
-    // terms of payment, each line a code and a quantity at the article's price; Ctrl+G.
-    void typeSale(const QString& kind, const QString& warehouse, const QString& customer,
-                  std::initializer_list<std::pair<const char*, const char*>> lines)
+    // A sale on the second terms of payment: on credit.
+    void typeSale(const QString& kind, const QString& warehouse, const QString& customer, LineKeys lines)
     {
-        QWidget* editor = nullptr;
-        openNewDocument(Qt::Key_F3, QStringLiteral("frmModuloVentas"), {QStringLiteral("Combo3"), kind},
-                        {QStringLiteral("Combo2"), warehouse}, editor);
-        ASSERT_NE(editor, nullptr);
-        tabTo(*editor, QStringLiteral("cmbFormaPago"));
-        key(Qt::Key_Down);  // on credit
-        tabTo(*editor, QStringLiteral("txtCuenta"));
-        type(customer);
-        key(Qt::Key_Return);
-        ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
-        for (const auto& [code, quantity] : lines) {
-            type(QString::fromLatin1(code));
-            key(Qt::Key_Return);
-            key(Qt::Key_Return);
-            type(QString::fromLatin1(quantity));
-            key(Qt::Key_Return);
-        }
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
-        key(Qt::Key_G, Qt::ControlModifier);
+        saleByKeys(*window, *env.prompter, kind, warehouse, customer, 1, lines);
     }
 
     QString text(const QString& sqlOneValue) const

@@ -3,6 +3,7 @@
 #include "controls/widgets/Twips.h"
 #include "datalayer/company/clsAnno.h"
 #include "exchange/sync/ExchangeFile.h"
+#include "exchange/sync/ExchangeImport.h"
 #include "exchange/sync/clsSincExport.h"
 #include "exchange/sync/tests/ExchangeFixture.h"
 #include "library/clsLibraryString.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -100,10 +102,35 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     auto* importar = window.findChild<QPushButton*>(u"Command2"_qs);
     EXPECT_FALSE(importar->isEnabled());
 
+    // The office keeps the files it receives where its own exports go.
+    ASSERT_TRUE(QDir().mkpath(exchange::folderOf(m_head.path())));
     m_prompter->thenChoose(std::nullopt);
     press(window, u"Command1"_qs);
     EXPECT_FALSE(importar->isEnabled());
     EXPECT_EQ(m_prompter->asked().last().dialog.filter, u"Archivo norvanta (*.nve)|*.nve"_qs);
+    EXPECT_EQ(m_prompter->asked().last().dialog.folder, exchange::folderOf(m_head.path()))
+        << "the dialog opens where the files are kept";
+
+    // A damaged copy and a file that is no database: the system's message with the error icon, no number.
+    const QString damaged = exchange::folderOf(m_head.path()) + u"/danado.nve"_qs;
+    const QString truncated = exchange::folderOf(m_head.path()) + u"/cortado.nve"_qs;
+    QFile::copy(path, damaged);
+    runScript(*inspect(damaged), u"UPDATE Transaccion SET Numero = '       9'"_qs);
+    {
+        QFile source(path);
+        QFile cut(truncated);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        cut.write(source.read(source.size() / 3));
+    }
+    for (const QString& bad : {damaged, truncated}) {
+        SCOPED_TRACE(bad.toStdString());
+        m_prompter->thenChoose(bad).thenAnswer(Prompter::Answer::Ok);
+        press(window, u"Command1"_qs);
+        const auto& shown = m_prompter->asked().last();
+        EXPECT_EQ(shown.icon, Prompter::Icon::Critical);
+        EXPECT_FALSE(shown.text.front().isDigit() || shown.text.front() == u'-') << shown.text.toStdString();
+    }
+    EXPECT_EQ(m_prompter->asked().at(m_prompter->asked().size() - 3).text, ExchangeImport::Damaged);
 
     m_prompter->thenChoose(path);
     press(window, u"Command1"_qs);

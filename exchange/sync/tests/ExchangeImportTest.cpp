@@ -155,6 +155,32 @@ TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
         EXPECT_TRUE(shown.contains(c.message)) << c.message.toStdString();
 }
 
+TEST_F(ExchangeImportTest, ADocumentWithoutABookDateTravelsAndAFailedCheckIsLogged)
+{
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:2"_qs});
+    branchReceipt(u"2"_qs, 6, sale);
+    branchDocument(u"01"_qs, u"3"_qs, 7, u"C1"_qs, {u"A1:1"_qs});
+    // Stored as the editors once stored them: no book date; and one row damaged at the branch.
+    m_branch.yearConnection().executeScript(
+        u"UPDATE Transaccion SET FechaLibro = NULL; UPDATE Transaccion SET Concepto = NULL WHERE trim(Numero) = '3'"_qs);
+    const QString path = exportBranch(march(1), march(31));
+    importer().open(path);
+    const qsizetype reported = m_reporter->reports().size();
+    const qsizetype asked = m_prompter->asked().size();
+    EXPECT_EQ(importRun(), (QStringList{ExchangeImport::Copied, ExchangeImport::Copied, ExchangeImport::FailedCheck}));
+    EXPECT_EQ(scalar(m_head.yearConnection(), u"SELECT group_concat(FechaLibro = Fecha, ',') FROM Transaccion"_qs).textOr(),
+              u"1,1"_qs);
+    const QString balance = u"SELECT Saldo FROM Transaccion WHERE Codigo = '01' AND trim(Numero) = '1'"_qs;
+    EXPECT_EQ(headCount(balance), branchCount(balance));
+    EXPECT_EQ(scalar(m_head.yearConnection(), u"SELECT Numero FROM DetDocumentos"_qs).textOr(),
+              exchange::documentKey(u"02"_qs, sale));
+    // The row shows no message of its own, the log names the cause.
+    EXPECT_EQ(m_prompter->asked().size(), asked + 1) << "only the end of the run is told";
+    ASSERT_EQ(m_reporter->reports().size(), reported + 1);
+    EXPECT_EQ(m_reporter->reports().last().description, u"Uso no válido de Null (Concepto) en doc# 3"_qs);
+    EXPECT_TRUE(m_reporter->reports().last().fromDataLayer);
+}
+
 TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
 {
     branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});

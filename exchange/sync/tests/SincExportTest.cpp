@@ -8,6 +8,7 @@
 #include "exchange/sync/tests/ExchangeFixture.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/db/Connection.h"
+#include "platform/files/PresenceLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +72,10 @@ TEST_F(SincExportTest, CopiesThePeriodOfEachKindWithItsKeysRewritten)
         QFile::remove(path);
         exportBranch(march(5), march(6), c.kind);
         ASSERT_TRUE(QFileInfo::exists(path));
-        EXPECT_EQ(m_prompter->asked().last().text, QString::fromUtf16(c.message));
+        EXPECT_EQ(m_prompter->asked().last().text, QString::fromUtf16(c.message) +
+                                                        u"\r\nArchivo creado en la carpeta "_qs +
+                                                        exchange::folderOf(m_branch.path()));
+        EXPECT_FALSE(QFileInfo::exists(files::PresenceLock::sidecarPath(path))) << "no sidecar stays beside the file";
         EXPECT_EQ(fileRows(path, u"Transaccion"_qs), c.documents);
         EXPECT_EQ(fileRows(path, u"Partidas"_qs), c.entries);
         EXPECT_EQ(fileRows(path, u"Detalles"_qs), c.entries);

@@ -38,6 +38,35 @@ TEST_F(PresenceLockTest, SharedLocksCoexistAndKeepAnExclusiveOneOut)
     EXPECT_FALSE(PresenceLock::isShared(file));
 }
 
+TEST_F(PresenceLockTest, OnlyAnExclusiveHolderRemovesTheSidecarAndTheNextTakerMakesItAgain)
+{
+    const QString file = path(QStringLiteral("intercambio.nve"));
+    const QString sidecar = PresenceLock::sidecarPath(file);
+    PresenceLock reader;
+    PresenceLock other;
+    ASSERT_TRUE(reader.tryLock(file, PresenceLock::Mode::Shared));
+    ASSERT_TRUE(other.tryLock(file, PresenceLock::Mode::Shared));
+    reader.unlockAndRemove();
+    EXPECT_TRUE(QFile::exists(sidecar)) << "a shared holder leaves it to the others";
+    other.unlock();
+
+    PresenceLock writer;
+    PresenceLock waiting;
+    ASSERT_TRUE(writer.tryLock(file, PresenceLock::Mode::Exclusive));
+    EXPECT_FALSE(waiting.tryLock(file, PresenceLock::Mode::Exclusive));
+    writer.unlockAndRemove();
+    EXPECT_FALSE(writer.isLocked());
+    EXPECT_FALSE(QFile::exists(sidecar));
+    EXPECT_FALSE(PresenceLock::isShared(file));
+
+    // The next takers meet on the one sidecar made again.
+    ASSERT_TRUE(waiting.tryLock(file, PresenceLock::Mode::Exclusive));
+    EXPECT_TRUE(QFile::exists(sidecar));
+    EXPECT_FALSE(other.tryLock(file, PresenceLock::Mode::Shared));
+    waiting.unlockAndRemove();
+    EXPECT_FALSE(QFile::exists(sidecar));
+}
+
 TEST_F(PresenceLockTest, AnOpenConnectionHoldsItsFileShared)
 {
     create(QStringLiteral("empresa.nv1"));
