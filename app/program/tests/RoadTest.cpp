@@ -503,6 +503,47 @@ TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
+// A list opened over an entry's line (F2, the chart) gives the entry back
+// when it closes, with the focus in the line's cell: the entry's own keys
+// (Ctrl+F2, Ctrl+G) are the entry's again, not the menus'.
+TEST_F(Road, AListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
+{
+    typeAccountTypes();
+    typeChart();
+    key(Qt::Key_Escape);  // the chart closes
+    key(Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_NE(activeChild(), nullptr);
+    pressByKeys(*activeChild(), QStringLiteral("Adicionar"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Return);
+    QWidget* entry = activeChild();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->objectName(), QStringLiteral("frmOpenPartida"));
+    ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+
+    key(Qt::Key_F2);
+    ASSERT_NE(activeChild(), nullptr);
+    ASSERT_EQ(activeChild()->objectName(), QStringLiteral("frmListCuentaContable"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(activeChild(), entry) << "the journal list made before the entry is not brought forward";
+    EXPECT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+
+    // The line goes on by keys, and Ctrl+G saves the entry.
+    for (const char* typed : {"11", "Aporte", "100.00"}) {
+        type(QString::fromLatin1(typed));
+        key(Qt::Key_Return);
+    }
+    type(QStringLiteral("21"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    type(QStringLiteral("100.00"));
+    key(Qt::Key_Return);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 1000000")), QStringLiteral("1"))
+        << env.prompter->texts().join(u'|').toStdString();
+}
+
 TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
 {
     typeAccountTypes();
