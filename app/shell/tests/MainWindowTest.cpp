@@ -17,6 +17,7 @@
 #include "security/clsUserRActions.h"
 
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,8 +48,9 @@ public:
     }
 };
 
-class ListStub : public QWidget, public ListWindow {
+class ListStub : public QWidget, public ListWindow, public RefreshingWindow {
 public:
+    void Refresh() override { calls << QStringLiteral("Refresh"); }
     void Add() override {}
     void Edit() override {}
     void Remove() override {}
@@ -294,6 +296,31 @@ TEST_F(MainWindow, CtrlPPrintsAndCtrlShiftPPreviewsTheActiveList)
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(stub->calls, (QStringList{QStringLiteral("PrintDocument"), QStringLiteral("PreviewDocument")}));
+}
+
+// F9 reads the active list again, as the toolbar's "Actualizar" does; F12
+// opens the year box, and choosing a year there gives the focus back to the list.
+TEST_F(MainWindow, F9RefreshesTheActiveListAndF12OpensTheYearBox)
+{
+    open(env.makeCompany(QStringLiteral("Primera.nv1")));
+    auto* stub = new ListStub;
+    stub->setFocusPolicy(Qt::StrongFocus);
+    QMdiSubWindow* list = window->addChildWindow(stub);
+    list->show();
+    window->mdiArea()->setActiveSubWindow(list);
+    QApplication::setActiveWindow(window.get());
+    stub->setFocus();
+    QTest::keyClick(stub, Qt::Key_F9);
+    EXPECT_EQ(stub->calls, QStringList{QStringLiteral("Refresh")});
+    EXPECT_TRUE(window->toolbarButton(QStringLiteral("Actualizar"))->toolTip().contains(QStringLiteral("F9")));
+
+    auto* years = window->findChild<QComboBox*>(QStringLiteral("ComboDepartamentos"));
+    ASSERT_NE(years, nullptr);
+    EXPECT_TRUE(years->toolTip().contains(QStringLiteral("F12")));
+    QTest::keyClick(stub, Qt::Key_F12);
+    ASSERT_TRUE(years->view()->isVisible()) << "the list of years is open";
+    QTest::keyClick(years->view(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), stub);
 }
 
 TEST_F(MainWindow, KeysOfDisabledMenusDoNothingAndTheCalculatorHasItsKey)
