@@ -97,6 +97,20 @@ protected:
         window->companyFiles().OpenCompanyFile(file);
     }
 
+    // A company open and a list window active, with the focus in it.
+    ListStub* showListOnCompany()
+    {
+        open(env.makeCompany(QStringLiteral("Primera.nv1")));
+        auto* stub = new ListStub;
+        stub->setFocusPolicy(Qt::StrongFocus);
+        QMdiSubWindow* list = window->addChildWindow(stub);
+        list->show();
+        window->mdiArea()->setActiveSubWindow(list);
+        QApplication::setActiveWindow(window.get());
+        stub->setFocus();
+        return stub;
+    }
+
     QAction* item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
     QComboBox* combo(const char* name) const { return window->findChild<QComboBox*>(QString::fromLatin1(name)); }
     static QStringList texts(const QComboBox* box)
@@ -285,14 +299,7 @@ TEST_F(MainWindow, TheEditItemsServeListWindowsAndStepAsideForEditors)
 // printing is reachable without the mouse.
 TEST_F(MainWindow, CtrlPPrintsAndCtrlShiftPPreviewsTheActiveList)
 {
-    open(env.makeCompany(QStringLiteral("Primera.nv1")));
-    auto* stub = new ListStub;
-    stub->setFocusPolicy(Qt::StrongFocus);
-    QMdiSubWindow* list = window->addChildWindow(stub);
-    list->show();
-    window->mdiArea()->setActiveSubWindow(list);
-    QApplication::setActiveWindow(window.get());
-    stub->setFocus();
+    ListStub* stub = showListOnCompany();
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(stub->calls, (QStringList{QStringLiteral("PrintDocument"), QStringLiteral("PreviewDocument")}));
@@ -302,20 +309,12 @@ TEST_F(MainWindow, CtrlPPrintsAndCtrlShiftPPreviewsTheActiveList)
 // opens the year box, and choosing a year there gives the focus back to the list.
 TEST_F(MainWindow, F9RefreshesTheActiveListAndF12OpensTheYearBox)
 {
-    open(env.makeCompany(QStringLiteral("Primera.nv1")));
-    auto* stub = new ListStub;
-    stub->setFocusPolicy(Qt::StrongFocus);
-    QMdiSubWindow* list = window->addChildWindow(stub);
-    list->show();
-    window->mdiArea()->setActiveSubWindow(list);
-    QApplication::setActiveWindow(window.get());
-    stub->setFocus();
+    ListStub* stub = showListOnCompany();
     QTest::keyClick(stub, Qt::Key_F9);
     EXPECT_EQ(stub->calls, QStringList{QStringLiteral("Refresh")});
     EXPECT_TRUE(window->toolbarButton(QStringLiteral("Actualizar"))->toolTip().contains(QStringLiteral("F9")));
 
-    auto* years = window->findChild<QComboBox*>(QStringLiteral("ComboDepartamentos"));
-    ASSERT_NE(years, nullptr);
+    QComboBox* years = combo("ComboDepartamentos");
     EXPECT_TRUE(years->toolTip().contains(QStringLiteral("F12")));
     QTest::keyClick(stub, Qt::Key_F12);
     ASSERT_TRUE(years->view()->isVisible()) << "the list of years is open";
