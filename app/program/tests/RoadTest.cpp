@@ -503,14 +503,26 @@ TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
-// A list opened over an entry's line (F2, the chart) gives the entry back
-// when it closes, with the focus in the line's cell: the entry's own keys
-// (Ctrl+F2, Ctrl+G) are the entry's again, not the menus'.
-TEST_F(Road, AListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
+// A list window's button letters win over the menus' while it is active; a
+// list opened over an entry's line (F2, the chart) gives the entry back when
+// it closes, with the focus in the line's cell: the entry's own keys (Ctrl+F2,
+// Ctrl+G) are the entry's again, not the menus'.
+TEST_F(Road, ListLettersWinAndAListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
 {
     typeAccountTypes();
     typeChart();
-    key(Qt::Key_Escape);  // the chart closes
+    // The year box by F12, left by Esc: the focus rests on the main window's
+    // toolbar, and Alt+C is still the chart's "Cerrar", not the menu Catalogos.
+    QWidget* chart = activeChild();
+    ASSERT_NE(chart, nullptr);
+    key(Qt::Key_F12);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(chart->isAncestorOf(focused())) << focusName().toStdString();
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu Catalogos opened";
+    EXPECT_FALSE(chart->isVisible());
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
     key(Qt::Key_F2, Qt::ControlModifier);
     ASSERT_NE(activeChild(), nullptr);
     pressByKeys(*activeChild(), QStringLiteral("Adicionar"));
