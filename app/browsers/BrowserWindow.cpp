@@ -145,6 +145,14 @@ void BrowserWindow::selectKey(const QString& key)
     m_view->selectKey(key);
 }
 
+void BrowserWindow::Refresh()
+{
+    const QString key = selectedKey();
+    refill();
+    if (!key.isEmpty())
+        selectKey(key);
+}
+
 bool BrowserWindow::confirmPrint(const QString& question) const
 {
     return !selectedKeys().isEmpty() && prompter()->askYesNo(question, QString());

@@ -27,7 +27,7 @@ class frmMainSystem;
 // click or Enter opens the row (Edit); releasing the right button over the list
 // pops up the main window's ContextualBrowser. "Cerrar" and Esc hide the
 // window; the close box closes it. While shown, the window follows the current company and year.
-class BrowserWindow : public QWidget, public ListWindow {
+class BrowserWindow : public QWidget, public ListWindow, public RefreshingWindow {
     Q_OBJECT
 public:
     struct Button {
@@ -74,6 +74,9 @@ public:
     // "Cerrar": hides and keeps the window with its state.
     void hideWindow();
 
+    // Fills the list again from the stored rows, keeping the selected row.
+    void Refresh() override;
+
     // Row keys: "i" followed by the record's key, and back.
     static QString rowKey(const QString& recordKey) { return QStringLiteral("i") + recordKey; }
     static QString recordKey(const QString& rowKey) { return rowKey.mid(1); }
@@ -81,6 +84,8 @@ public:
 protected:
     // The current company and year changed while the window is shown.
     virtual void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) = 0;
+    // Fills the list from the stored rows, as the window's tabs choose them.
+    virtual void refill() = 0;
     // False keeps the window open (its editor kept unsaved work).
     virtual bool mayClose() { return true; }
     // Runs a handler of the window under the error convention.

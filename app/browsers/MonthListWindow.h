@@ -29,6 +29,7 @@ public:
     virtual void FillList() = 0;
 
 protected:
+    void refill() override { FillList(); }
     // Rebuilds the code tabs, selects the tab of `storedKey` (else "Todos")
     // and the month of the working date, then fills once.
     void openOnTabs(const QList<std::pair<QString, QString>>& codes, const QString& storedKey);

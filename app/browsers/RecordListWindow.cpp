@@ -79,6 +79,11 @@ void RecordListWindow::closeWindow()
     (m_sub ? static_cast<QWidget*>(m_sub.data()) : static_cast<QWidget*>(this))->close();
 }
 
+void RecordListWindow::Refresh()
+{
+    m_list->lrListRefresh();
+}
+
 void RecordListWindow::guarded(const std::function<void()>& action) const
 {
     runGuarded(objectName(), action);

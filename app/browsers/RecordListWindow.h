@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/ListWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -22,11 +24,13 @@ void focusListOf(QWidget& window, QWidget& list);
 
 // The frame of the list windows on the record list: the window holds the one
 // list `ctlListRecord1`; its "Cerrar" command and Esc close the window.
-class RecordListWindow : public QWidget {
+class RecordListWindow : public QWidget, public RefreshingWindow {
     Q_OBJECT
 
 public:
     ctlListRecord* list() const { return m_list; }
+    // Reads the list's rows again.
+    void Refresh() override;
     bool isShown() const { return childWindowShown(*this, m_sub); }
 
 protected:

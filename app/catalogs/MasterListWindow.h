@@ -70,6 +70,7 @@ protected:
     virtual void itemChanged(const ItemPtr& item) = 0;
     // Empties the list and fills it with the items that meet the tabs' and `filter`'s conditions.
     virtual void FillList(const ListFilter& filter = {}) = 0;
+    void refill() override { FillList(); }
 
     // Follows the year's collection and hands the editor its documents.
     void bind(clsTransacciones& documents)

@@ -37,6 +37,7 @@ public:
     void FillList();
 
 protected:
+    void refill() override { FillList(); }
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
     bool mayClose() override;
 

@@ -57,6 +57,10 @@ void CommandRouter::RouteCommand(const QString& word)
             call([](ListWindow& window) { window.Paste(); });
         else
             m_pasteSwitch(false);
+    } else if (word == QStringLiteral("Refresh")) {
+        const QMdiSubWindow* child = m_area ? m_area->currentSubWindow() : nullptr;
+        if (auto* window = child ? dynamic_cast<RefreshingWindow*>(child->widget()) : nullptr)
+            runReported(Procedure, [window] { window->Refresh(); });
     } else if (word == QStringLiteral("New")) {
         call([](ListWindow& window) { window.Add(); });
     } else if (word == QStringLiteral("Delete")) {

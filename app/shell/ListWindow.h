@@ -31,6 +31,15 @@ public:
     virtual void CambiarNumero() {}
 };
 
+// A child window whose rows can be read again, to show what other
+// workstations saved since it was filled (the toolbar's "Actualizar", F9);
+// the selected row stays selected while it is still listed.
+class RefreshingWindow {
+public:
+    virtual ~RefreshingWindow() = default;
+    virtual void Refresh() = 0;
+};
+
 // A child window that may hold entries not yet saved. Before the current
 // company or year changes, the main window asks each such window to settle
 // them (save, discard, or cancel); a window that answers false stops the change.

@@ -318,7 +318,9 @@ const QList<ToolbarEntry>& toolbarEntries()
         {QStringLiteral("Pegar"), QStringLiteral("Pegar"), QStringLiteral("Paste")},
         {QStringLiteral("Filtrar"), QStringLiteral("Filtrar el despliege de datos"), QStringLiteral("Filtrar")},
         {{}, {}, {}, true},
-        {QStringLiteral("Actualizar"), QStringLiteral("Actualizar"), {}},
+        // Reads the active list again, with what other workstations saved since it was filled.
+        {QStringLiteral("Actualizar"), QStringLiteral("Actualizar (F9)"), QStringLiteral("Refresh"), false,
+         QStringLiteral("F9")},
     };
     return entries;
 }

@@ -21,6 +21,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/FocusReturn.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -85,6 +87,8 @@ frmMainSystem::frmMainSystem(QWidget* parent)
     setWindowTitle(QStringLiteral("Norvanta"));
     // Enter on a button and the arrows of option groups, in every window of the program.
     ButtonKeys::install();
+    // The focus goes back to where it was when a dialog or a child window goes.
+    FocusReturn::install();
     new WindowPlacement(*m_mdiArea);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(palette().window());
@@ -168,6 +172,16 @@ void frmMainSystem::buildBars()
     m_comboDepartamentos->setObjectName(QStringLiteral("ComboDepartamentos"));
     m_comboDepartamentos->setMinimumWidth(136);
     m_comboDepartamentos->setEnabled(false);
+    // The year is chosen by keys too: F12 opens the list, Enter takes the year.
+    m_comboDepartamentos->setToolTip(QStringLiteral("Año de trabajo (F12)"));
+    auto* yearKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    connect(yearKey, &QShortcut::activated, this, [this] {
+        if (!m_comboDepartamentos->isEnabled())
+            return;
+        m_beforeYearKey = QApplication::focusWidget();
+        m_comboDepartamentos->setFocus(Qt::ShortcutFocusReason);
+        m_comboDepartamentos->showPopup();
+    });
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setMaximumWidth(172);
     choosers->addWidget(m_comboEmpresas);
@@ -489,6 +503,11 @@ void frmMainSystem::onYearChosen(int index)
         }
         m_tavex->SetDefaultA(m_tavex->CurrentItem()->ID(), m_comboDepartamentos->itemText(index));
     });
+    // Chosen by keys: the work goes on in the active window.
+    if (m_comboDepartamentos->hasFocus()) {
+        QWidget* back = m_beforeYearKey && m_beforeYearKey->isVisible() ? m_beforeYearKey.data() : m_mdiArea;
+        back->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmMainSystem::closeSelectedCompany()

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class QComboBox;
@@ -110,6 +111,8 @@ private:
     QToolBar* m_toolbar;
     QComboBox* m_comboEmpresas;
     QComboBox* m_comboDepartamentos;
+    // Where the focus goes back once F12 chose a year.
+    QPointer<QWidget> m_beforeYearKey;
     QProgressBar* m_progressBar;
     QMenu* m_contextual = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -165,19 +166,39 @@ bool isAltLetter(const QKeyEvent& key)
            canBeLetter(QChar(key.key()));
 }
 
+// The child window of the main window whose keys these are: the one the focus
+// is in, or, while the main window itself holds the focus (its area or a bar,
+// after a menu or a message box) or nothing does, its active child window.
+QWidget* childFormFor(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    QWidget* form = widget ? formOf(widget) : nullptr;
+    if (qobject_cast<QMdiSubWindow*>(form))
+        return form;
+    const auto* main = qobject_cast<const QMainWindow*>(form);
+    const auto* area = main ? qobject_cast<const QMdiArea*>(main->centralWidget()) : nullptr;
+    return area ? area->activeSubWindow() : nullptr;
+}
+
 // The enabled, shown button of a child window of the main window that has the
 // key's Alt letter: the child's buttons come before the main window's menus.
-QAbstractButton* childButtonFor(QObject* focus, const QKeyEvent& key)
+QAbstractButton* childButtonFor(QObject* receiver, const QKeyEvent& key)
 {
-    auto* widget = qobject_cast<QWidget*>(focus);
-    QWidget* form = widget ? formOf(widget) : nullptr;
-    if (!qobject_cast<QMdiSubWindow*>(form) || !isAltLetter(key))
+    QWidget* form = isAltLetter(key) ? childFormFor(receiver) : nullptr;
+    if (!form || !form->isVisible())
         return nullptr;
     const QChar wanted = QChar(key.key()).toUpper();
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
         if (button->isEnabled() && button->isVisible() && letterOf(button->text()) == wanted)
             return button;
     return nullptr;
+}
+
+// Keys go to the focused widget, or to the active window when nothing has the focus.
+bool isKeyReceiver(const QObject* watched)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return watched == focus || (!focus && watched == QApplication::activeWindow());
 }
 
 // Qt keeps Tab on the option that last had the focus, even after the window
@@ -222,8 +243,8 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
             giveAltLetter(*button);
         return false;
     }
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) ||
-        watched != QApplication::focusWidget())
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) || !isKeyReceiver(watched)
+        || QApplication::activePopupWidget())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (QAbstractButton* button = childButtonFor(watched, *key)) {

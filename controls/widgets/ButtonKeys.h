@@ -17,7 +17,9 @@ namespace nv {
 // - Every push button shows an Alt letter: one without gets the first free
 //   letter of its caption when it is first shown. In a child window of the
 //   main window the child's letters come before the menus' letters, which
-//   the child's buttons avoid where their captions allow.
+//   the child's buttons avoid where their captions allow; so do the active
+//   child's letters while the main window itself holds the focus (its area or
+//   toolbar, after a menu or a message box).
 // - Tab into an option group rests on the checked option, also when the
 //   window checked it after another option had the focus.
 class ButtonKeys : public QObject {

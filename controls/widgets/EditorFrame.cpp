@@ -1,6 +1,7 @@
 #include "controls/widgets/EditorFrame.h"
 
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
@@ -65,6 +66,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
 {
     ValidationGate::install();
     ButtonKeys::install();
+    FocusReturn::install();
     qApp->installEventFilter(this);
 }
 
@@ -100,11 +102,6 @@ void EditorFrame::showCentred()
         const QSize inner = m_sub->mdiArea()->viewport()->size();
         frame->move(std::max(0, (inner.width() - frame->width()) / 2),
                     std::max(0, (inner.height() - frame->height()) / 2));
-    }
-    if (m_sub && m_sub->mdiArea()) {
-        QMdiSubWindow* active = m_sub->mdiArea()->activeSubWindow();
-        if (active != m_sub)
-            m_cameFrom = active;
     }
     frame->show();
     show();
@@ -160,43 +157,14 @@ bool EditorFrame::isShown() const
 
 void EditorFrame::hideWindow()
 {
+    // The focus goes back to the window it came from (FocusReturn).
     const bool wasShown = isShown();
-    // The caller takes over before the window goes: hiding a window that holds
-    // the focus has the toolkit search the whole focus chain for a successor,
-    // and it may settle on a box of the hidden window itself.
-    if (wasShown && m_sub)
-        returnToCaller(isAncestorOf(QApplication::focusWidget()));
     if (m_sub)
         m_sub->hide();
     else
         hide();
     if (wasShown)
         emit hidden();
-}
-
-// A hidden child window leaves the area without an active window (and the
-// toolbar without its target): the window it was opened from takes over.
-// With none, the focus rests on the area, where the menus still answer.
-void EditorFrame::returnToCaller(bool takeFocus)
-{
-    QMdiArea* area = m_sub->mdiArea();
-    if (!area)
-        return;
-    QMdiSubWindow* next = m_cameFrom && m_cameFrom->isVisible() ? m_cameFrom.data() : nullptr;
-    if (!next) {
-        const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-        for (auto it = shown.crbegin(); it != shown.crend() && !next; ++it)
-            if (*it != m_sub && (*it)->isVisible())
-                next = *it;
-    }
-    if (!next) {
-        if (takeFocus)
-            area->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    area->setActiveSubWindow(next);
-    if (takeFocus && next->widget() && !next->isAncestorOf(QApplication::focusWidget()))
-        next->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorFrame::disposeLater()

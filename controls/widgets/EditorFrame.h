@@ -152,10 +152,8 @@ private:
     void focusFirstControl();
     void moveToNextControl();
     void addTabStripKeys();
-    void returnToCaller(bool takeFocus);
 
     QMdiSubWindow* m_sub = nullptr;
-    QPointer<QMdiSubWindow> m_cameFrom;
     bool m_dirty = false;
     bool m_loading = false;
     bool m_tabStripKeys = false;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -17,6 +19,8 @@ using Answer = Prompter::Answer;
 using Buttons = Prompter::Buttons;
 
 const char* const answerProperty = "nvAnswer";
+// The width a window manager's title bar takes beside the title: icon, buttons, margins.
+constexpr int TitleBarRoom = 140;
 
 // Qt's Spanish translation leaves the kind of a folder ("Folder") and the
 // dates of the file list in English: the dialog shows them through this.
@@ -144,6 +148,21 @@ QString qtPatterns(const QString& patterns)
     return list.join(u' ');
 }
 
+// A title bar shows the window's icon and buttons beside the title, in a bold
+// face: a box narrower than that has its title cut by the window manager
+// ("Eliminar ... cumento" over a one-line question).
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont face = QApplication::font();
+    face.setBold(true);
+    const int wanted = QFontMetrics(face).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 QString toQtFileFilter(const QString& filter)
@@ -185,6 +204,7 @@ std::unique_ptr<QMessageBox> QtPrompter::messageBox(const QString& text, const Q
         if (answer == escape)
             box->setEscapeButton(button);
     }
+    fitTitle(*box);
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include "app/admin/periods/PeriodDialog.h"
 
 #include "controls/widgets/DateBox.h"
+#include "controls/widgets/ReadingOrder.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -56,6 +57,16 @@ void PeriodDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     LibraryDialog::keyPressEvent(event);
+}
+
+void PeriodDialog::showEvent(QShowEvent* event)
+{
+    // Once the derived dialog has laid out its controls.
+    if (!m_tabOrderSet) {
+        m_tabOrderSet = true;
+        setReadingTabOrder(*this);
+    }
+    LibraryDialog::showEvent(event);
 }
 
 }  // namespace nv

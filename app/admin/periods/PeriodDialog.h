@@ -12,7 +12,8 @@ namespace nv {
 
 // The base of the period dialogs: Enter in a list, an entry box or a check
 // box moves on even where the accept button is the default, and Enter on a
-// focused button presses it (no button is an automatic default).
+// focused button presses it (no button is an automatic default). Tab follows
+// the dialog's reading order, its buttons after the controls they act on.
 class PeriodDialog : public LibraryDialog {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ protected:
     virtual bool entersMoveOn(const QWidget* focused) const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_tabOrderSet = false;
 };
 
 }  // namespace nv

@@ -37,9 +37,12 @@ public:
     void PrintDocument() override {}
 
     QStringList edited;
+    // The stored rows the next fill reads.
+    std::vector<ListRow> stored;
 
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>&, const std::shared_ptr<clsAnno>&) override {}
+    void refill() override { rows().setRows(stored); }
 };
 
 QStringList shownColumn(const QTreeView& view, int column)
@@ -79,6 +82,23 @@ TEST(BrowserWindow, RowsFollowTheirKeysWithoutARefill)
     EXPECT_EQ(view.model()->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
     list.rows().putRow({QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}, true});
     EXPECT_TRUE(view.model()->index(2, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+// "Actualizar" (F9): what another workstation stored shows, and the row the
+// person stood on stays selected.
+TEST(BrowserWindow, RefreshReadsTheRowsAgainKeepingTheSelectedOne)
+{
+    RecordingList list;
+    list.rows().setRows({{QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}},
+                         {QStringLiteral("i2"), {QStringLiteral("2"), QStringLiteral("Bancos")}}});
+    list.selectKey(QStringLiteral("i2"));
+    list.stored = {{QStringLiteral("i1"), {QStringLiteral("1"), QStringLiteral("Caja")}},
+                   {QStringLiteral("i15"), {QStringLiteral("15"), QStringLiteral("Clientes")}},
+                   {QStringLiteral("i2"), {QStringLiteral("2"), QStringLiteral("Bancos locales")}}};
+    list.Refresh();
+    EXPECT_EQ(shownColumn(*list.listView(), 1),
+              (QStringList{QStringLiteral("Caja"), QStringLiteral("Clientes"), QStringLiteral("Bancos locales")}));
+    EXPECT_EQ(list.selectedKey(), QStringLiteral("i2"));
 }
 
 TEST(BrowserWindow, EveryHeaderClickFlipsTheOneOrderAndNewRowsTakeTheirPlace)

@@ -446,6 +446,59 @@ TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
+// A list window's button letters win over the menus' while it is active; a
+// list opened over an entry's line (F2, the chart) gives the entry back when
+// it closes, with the focus in the line's cell: the entry's own keys (Ctrl+F2,
+// Ctrl+G) are the entry's again, not the menus'.
+TEST_F(Road, ListLettersWinAndAListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
+{
+    typeAccountTypes();
+    typeChart();
+    // The year box by F12, left by Esc: the focus rests on the main window's
+    // toolbar, and Alt+C is still the chart's "Cerrar", not the menu Catalogos.
+    QWidget* chart = activeChild();
+    ASSERT_NE(chart, nullptr);
+    key(Qt::Key_F12);
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(chart->isAncestorOf(focused())) << focusName().toStdString();
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu Catalogos opened";
+    EXPECT_FALSE(chart->isVisible());
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    key(Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_NE(activeChild(), nullptr);
+    pressByKeys(*activeChild(), QStringLiteral("Adicionar"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Return);
+    QWidget* entry = activeChild();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->objectName(), QStringLiteral("frmOpenPartida"));
+    ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+
+    key(Qt::Key_F2);
+    ASSERT_NE(activeChild(), nullptr);
+    ASSERT_EQ(activeChild()->objectName(), QStringLiteral("frmListCuentaContable"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(activeChild(), entry) << "the journal list made before the entry is not brought forward";
+    EXPECT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+
+    // The line goes on by keys, and Ctrl+G saves the entry.
+    for (const char* typed : {"11", "Aporte", "100.00"}) {
+        type(QString::fromLatin1(typed));
+        key(Qt::Key_Return);
+    }
+    type(QStringLiteral("21"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    type(QStringLiteral("100.00"));
+    key(Qt::Key_Return);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 1000000")), QStringLiteral("1"))
+        << env.prompter->texts().join(u'|').toStdString();
+}
+
 TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
 {
     typeAccountTypes();

@@ -17,6 +17,7 @@
 #include "security/clsUserRActions.h"
 
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -47,8 +48,9 @@ public:
     }
 };
 
-class ListStub : public QWidget, public ListWindow {
+class ListStub : public QWidget, public ListWindow, public RefreshingWindow {
 public:
+    void Refresh() override { calls << QStringLiteral("Refresh"); }
     void Add() override {}
     void Edit() override {}
     void Remove() override {}
@@ -93,6 +95,20 @@ protected:
     {
         env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword);
         window->companyFiles().OpenCompanyFile(file);
+    }
+
+    // A company open and a list window active, with the focus in it.
+    ListStub* showListOnCompany()
+    {
+        open(env.makeCompany(QStringLiteral("Primera.nv1")));
+        auto* stub = new ListStub;
+        stub->setFocusPolicy(Qt::StrongFocus);
+        QMdiSubWindow* list = window->addChildWindow(stub);
+        list->show();
+        window->mdiArea()->setActiveSubWindow(list);
+        QApplication::setActiveWindow(window.get());
+        stub->setFocus();
+        return stub;
     }
 
     QAction* item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
@@ -283,17 +299,27 @@ TEST_F(MainWindow, TheEditItemsServeListWindowsAndStepAsideForEditors)
 // printing is reachable without the mouse.
 TEST_F(MainWindow, CtrlPPrintsAndCtrlShiftPPreviewsTheActiveList)
 {
-    open(env.makeCompany(QStringLiteral("Primera.nv1")));
-    auto* stub = new ListStub;
-    stub->setFocusPolicy(Qt::StrongFocus);
-    QMdiSubWindow* list = window->addChildWindow(stub);
-    list->show();
-    window->mdiArea()->setActiveSubWindow(list);
-    QApplication::setActiveWindow(window.get());
-    stub->setFocus();
+    ListStub* stub = showListOnCompany();
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(stub, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(stub->calls, (QStringList{QStringLiteral("PrintDocument"), QStringLiteral("PreviewDocument")}));
+}
+
+// F9 reads the active list again, as the toolbar's "Actualizar" does; F12
+// opens the year box, and choosing a year there gives the focus back to the list.
+TEST_F(MainWindow, F9RefreshesTheActiveListAndF12OpensTheYearBox)
+{
+    ListStub* stub = showListOnCompany();
+    QTest::keyClick(stub, Qt::Key_F9);
+    EXPECT_EQ(stub->calls, QStringList{QStringLiteral("Refresh")});
+    EXPECT_TRUE(window->toolbarButton(QStringLiteral("Actualizar"))->toolTip().contains(QStringLiteral("F9")));
+
+    QComboBox* years = combo("ComboDepartamentos");
+    EXPECT_TRUE(years->toolTip().contains(QStringLiteral("F12")));
+    QTest::keyClick(stub, Qt::Key_F12);
+    ASSERT_TRUE(years->view()->isVisible()) << "the list of years is open";
+    QTest::keyClick(years->view(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), stub);
 }
 
 TEST_F(MainWindow, KeysOfDisabledMenusDoNothingAndTheCalculatorHasItsKey)

@@ -175,6 +175,24 @@ TEST(ButtonKeys, AChildWindowsLetterPressesItsButtonBeforeTheMenus)
     child.archivo->close();
 }
 
+// After a menu or a message box the focus may rest on the main window's area,
+// or nowhere: the active child window's letters still come before the menus'.
+TEST(ButtonKeys, TheActiveChildsLetterWinsWhileTheMainWindowHoldsTheFocus)
+{
+    ChildWindow child;
+    child.area->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), child.area);
+    QTest::keyClick(child.area, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(child.pressed, QStringList{QStringLiteral("Cerrar")});
+    EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr) << "Cerrar before the menu Catalogos";
+
+    child.area->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&child.main, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(child.pressed, QStringList({QStringLiteral("Cerrar"), QStringLiteral("Adicionar")}));
+    EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr);
+}
+
 TEST(ButtonKeys, AFieldThatRefusesToBeLeftHoldsTheLetter)
 {
     ChildWindow child;
@@ -211,6 +229,39 @@ TEST(ButtonKeys, TabIntoAGroupRestsOnTheOptionTheWindowChecked)
         EXPECT_TRUE(group.options[0]->hasFocus()) << "button group " << buttonGroup;
         group.press(Qt::Key_Down);
         EXPECT_EQ(group.checked(), 1) << "button group " << buttonGroup;
+    }
+}
+
+// Tab from an option goes to the next control outside its group, whichever
+// option is checked; Shift+Tab to the control before the group.
+TEST(ButtonKeys, TabAndShiftTabLeaveTheOptionGroup)
+{
+    const struct {
+        bool buttonGroup;
+        int checked;
+        bool forward;
+    } cases[] = {
+        {true, 0, true}, {false, 0, true}, {true, 1, true}, {false, 2, false}, {true, 1, false},
+    };
+    for (const auto& c : cases) {
+        OptionGroup group(QBoxLayout::TopToBottom, c.buttonGroup);
+        auto* before = new QLineEdit(&group.window);
+        auto* after = new QLineEdit(&group.window);
+        auto* layout = static_cast<QBoxLayout*>(group.window.layout());
+        layout->insertWidget(0, before);
+        layout->addWidget(after);
+        before->show();
+        after->show();
+        QWidget::setTabOrder(before, group.options[0]);
+        QWidget::setTabOrder(group.options[2], after);
+        group.options[c.checked]->setChecked(true);
+        group.options[c.checked]->setFocus(Qt::TabFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, c.forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      c.forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        EXPECT_TRUE((c.forward ? after : before)->hasFocus())
+            << "checked " << c.checked << (c.forward ? " Tab" : " Shift+Tab") << ", button group " << c.buttonGroup;
+        EXPECT_EQ(group.checked(), c.checked) << "Tab chooses nothing";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -203,6 +204,23 @@ TEST(QtPrompter, MessageBoxesHaveSpanishButtonsAndAnswerTheClickedOne)
         }
     });
     EXPECT_EQ(prompter.message({}, {}, Prompter::Icon::Critical, Buttons::AbortRetryIgnore), Answer::Ignore);
+}
+
+// A short question under a longer title: the box is wide enough for the title bar.
+TEST(QtPrompter, AMessageBoxIsWideEnoughForItsTitle)
+{
+    nv::QtPrompter prompter;
+    const QString title = QStringLiteral("Eliminar Documento");
+    int width = 0;
+    onModal([&width](QWidget* modal) {
+        width = modal->width();
+        modal->close();
+    });
+    prompter.message(QStringLiteral("Desea Eliminar Documento"), title, Prompter::Icon::Question, Buttons::YesNo);
+    QFont face = QApplication::font();
+    face.setBold(true);
+    // Beside the title: the window's icon and its three buttons.
+    EXPECT_GE(width, QFontMetrics(face).horizontalAdvance(title) + 120);
 }
 
 TEST(QtPrompter, InputTextHidesSecretsAndCancelGivesNone)

@@ -5,6 +5,7 @@
 #include "platform/prompts/ScriptedPrompter.h"
 #include "testsupport/DataFixtures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -167,6 +168,25 @@ TEST_F(YearCloseDialogTest, WithoutTypesTheLiquidationIsRefused)
     child<QCheckBox>(dialog, u"Check2")->click();
     child<QPushButton>(dialog, u"Command1")->click();
     EXPECT_TRUE(dialog.choice);
+}
+
+// Tab runs in reading order and reaches every control before "Continuar":
+// a value typed after a Tab lands in the box below the last one.
+TEST_F(YearCloseDialogTest, TabFollowsTheReadingOrder)
+{
+    const auto dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    child<QCheckBox>(*dialog, u"Check1")->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, QStringList({u"Check1"_qs, u"txtCuentaPYG"_qs, u"txtCuentaUtilidad"_qs, u"txtCuentaPerdida"_qs,
+                                    u"cmbResultadoA"_qs, u"cmbResultadoD"_qs, u"Check2"_qs, u"Command1"_qs,
+                                    u"Command2"_qs}));
+    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoA")->currentIndex(), 0) << "the first type stays chosen";
+    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoD")->currentIndex(), 0);
 }
 
 }  // namespace

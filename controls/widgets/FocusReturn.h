@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace nv {
+
+// The focus goes back to where it was when a window that was opened over it
+// goes away, in every window of the program:
+// - a dialog or a message box gives it back to the control that had it (its
+//   window is made active again; the window manager may have activated none,
+//   or the main window); a control the window's own code focuses afterwards
+//   keeps it;
+// - a child window of the main window's area that hides hands the area to the
+//   child window that was active when it was shown (a pick list to its
+//   editor), else to the last one active, with the focus in the control it
+//   left; Qt would pass it on in creation order.
+class FocusReturn : public QObject {
+    Q_OBJECT
+public:
+    // Installs the one filter of the application; later calls do nothing.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit FocusReturn(QObject* parent);
+
+    void modalShown(QWidget& window);
+    void modalHidden(QWidget& window);
+    void childShown(QMdiSubWindow& child);
+    void childHidden(QMdiSubWindow& child);
+    void forget(QObject* window);
+    void returnPending();
+
+    QHash<QObject*, QPointer<QWidget>> m_returnTo;
+    // The control a closed dialog gave the focus back to, until the person
+    // acts again: the window manager may activate another window meanwhile.
+    QPointer<QWidget> m_pending;
+};
+
+}  // namespace nv

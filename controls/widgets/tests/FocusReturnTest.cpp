@@ -1,0 +1,135 @@
+#include "controls/widgets/FocusReturn.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+// A child window with two boxes, the second one focused by the test.
+QWidget* twoBoxes(const QString& name)
+{
+    auto* window = new QWidget;
+    window->setObjectName(name);
+    auto* layout = new QVBoxLayout(window);
+    for (const char* box : {"first", "second"}) {
+        auto* edit = new QLineEdit(window);
+        edit->setObjectName(name + QLatin1String(box));
+        layout->addWidget(edit);
+    }
+    return window;
+}
+
+QLineEdit* box(QWidget* window, const char* which)
+{
+    return window->findChild<QLineEdit*>(window->objectName() + QLatin1String(which));
+}
+
+struct Main {
+    QMainWindow window;
+    QMdiArea* area = new QMdiArea(&window);
+
+    Main()
+    {
+        FocusReturn::install();
+        window.setCentralWidget(area);
+        window.resize(800, 600);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QMdiSubWindow* child(QWidget* widget)
+    {
+        QMdiSubWindow* sub = area->addSubWindow(widget);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->show();
+        area->setActiveSubWindow(sub);
+        return sub;
+    }
+};
+
+// A message box over a dialog that is itself over the main window: the window
+// system activates the main window once the box is gone (as the window
+// manager did), and the focus must come back to the dialog's box.
+TEST(FocusReturn, AMessageBoxGivesTheFocusBackToTheControlThatHadIt)
+{
+    Main main;
+    QDialog dialog(&main.window);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    auto* second = new QLineEdit(&dialog);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    second->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), second);
+
+    QMessageBox box(&dialog);
+    box.setText(QStringLiteral("La partida no cuadra"));
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+    QApplication::setActiveWindow(&main.window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+}
+
+// The code after the message may put the focus on the field it refused: that wins.
+TEST(FocusReturn, AControlTheWindowFocusesAfterTheMessageKeepsTheFocus)
+{
+    Main main;
+    QWidget* editor = twoBoxes(QStringLiteral("editor"));
+    main.child(editor);
+    box(editor, "second")->setFocus();
+    QMessageBox message(&main.window);
+    QTimer::singleShot(0, &message, [&message] { message.accept(); });
+    message.exec();
+    box(editor, "first")->setFocus();
+    QApplication::setActiveWindow(&main.window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box(editor, "first"));
+}
+
+// A list opened from an editor (an entry's chart of accounts), shown over a list
+// made before the editor: closing it brings the editor back, with the focus
+// in the box it left, not the list made first.
+TEST(FocusReturn, AChildWindowHandsTheAreaBackToTheWindowItWasOpenedFrom)
+{
+    Main main;
+    QWidget* older = twoBoxes(QStringLiteral("older"));
+    QMdiSubWindow* olderSub = main.child(older);
+    box(older, "first")->setFocus();
+    QWidget* editor = twoBoxes(QStringLiteral("editor"));
+    QMdiSubWindow* editorSub = main.child(editor);
+    box(editor, "second")->setFocus();
+    ASSERT_EQ(main.area->activeSubWindow(), editorSub);
+
+    QWidget* pick = twoBoxes(QStringLiteral("pick"));
+    QMdiSubWindow* pickSub = main.child(pick);
+    box(pick, "first")->setFocus();
+    ASSERT_EQ(main.area->activeSubWindow(), pickSub);
+    pickSub->hide();
+    EXPECT_EQ(main.area->activeSubWindow(), editorSub);
+    EXPECT_EQ(QApplication::focusWidget(), box(editor, "second"));
+
+    // Without the window it came from, the last one active takes over.
+    pickSub->show();
+    main.area->setActiveSubWindow(pickSub);
+    editorSub->hide();
+    pickSub->hide();
+    EXPECT_EQ(main.area->activeSubWindow(), olderSub);
+    EXPECT_TRUE(olderSub->isAncestorOf(QApplication::focusWidget()));
+}
+
+}  // namespace
+}  // namespace nv
