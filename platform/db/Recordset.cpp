@@ -125,6 +125,7 @@ public:
 
     void load() override
     {
+        const detail::CommandLimits limits(m_command);
         detail::Statement statement(m_command.connection(), m_command.sql(), Source);
         detail::bindParameters(statement, m_command);
         setColumns(columnsOf(statement.handle()));
@@ -166,6 +167,7 @@ public:
 
     void load() override
     {
+        const detail::CommandLimits limits(m_command);
         {
             detail::Statement row(m_command.connection(), m_rowSql, Source);
             setColumns(columnsOf(row.handle()));
@@ -336,6 +338,7 @@ private:
     {
         if (m_keysRead)
             return m_rowIds;
+        const detail::CommandLimits limits(m_command);
         detail::Statement keys(m_command.connection(), keysSql(), Source);
         detail::bindParameters(keys, m_command);
         while (keys.step()) {
@@ -380,6 +383,7 @@ private:
         const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
                            std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
         QHash<qint64, size_t> slot;
+        const detail::CommandLimits limits(m_command);
         detail::Statement read(m_command.connection(), range ? windowSql(0) : windowSql(m_windowSize), Source);
         if (range) {
             read.bindInt64(1, first);
