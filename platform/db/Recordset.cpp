@@ -128,9 +128,12 @@ public:
         const detail::CommandLimits limits(m_command);
         detail::Statement statement(m_command.connection(), m_command.sql(), Source);
         detail::bindParameters(statement, m_command);
-        setColumns(columnsOf(statement.handle()));
         m_rows.clear();
-        while (statement.step()) {
+        // A cached statement learns of a changed table at its first step: its
+        // columns are read after it, so they are the table's as it is now.
+        bool more = statement.step();
+        setColumns(columnsOf(statement.handle()));
+        for (; more; more = statement.step()) {
             std::vector<Value> row;
             row.reserve(m_columns.size());
             for (size_t i = 0; i < m_columns.size(); ++i)
@@ -169,7 +172,10 @@ public:
     {
         const detail::CommandLimits limits(m_command);
         {
+            // A step (the id left Null matches no row) brings a cached
+            // statement up to a table changed since, before its columns are read.
             detail::Statement row(m_command.connection(), m_rowSql, Source);
+            row.step();
             setColumns(columnsOf(row.handle()));
         }
         {
