@@ -141,11 +141,16 @@ TEST_F(QueryStoreTest, AStoredTextChangedBehindTheStoreRunsUnderTheLimitsOfOutsi
     EXPECT_EQ(errorOf([&] { store.command(QStringLiteral("Lista"), QStringList()).execute(); }).number(),
               dberr::PermissionDenied);
     EXPECT_EQ(store.command(QStringLiteral("Lista"), QStringList{u"articulos"_qs}).execute(), 2);
+    // A statement prepared under wider limits never serves narrower ones.
+    EXPECT_EQ(errorOf([&] { store.command(QStringLiteral("Lista"), QStringList()).execute(); }).number(),
+              dberr::PermissionDenied);
     tamper("SELECT Codigo FROM Articulos");
     const QString frame = QStringLiteral("INSERT INTO Articulos (Codigo) SELECT Codigo FROM (%1)");
     EXPECT_EQ(errorOf([&] { store.framedCommand(QStringLiteral("Lista"), frame).execute(); }).number(),
               dberr::PermissionDenied);
     EXPECT_EQ(store.framedCommand(QStringLiteral("Lista"), frame, {QStringLiteral("Articulos")}).execute(), 2);
+    EXPECT_EQ(errorOf([&] { store.framedCommand(QStringLiteral("Lista"), frame).execute(); }).number(),
+              dberr::PermissionDenied);
 }
 
 TEST_F(QueryStoreTest, AQueryNamedLikeATableIsRefusedWithNothingStored)
