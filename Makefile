@@ -24,9 +24,11 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure --timeout 600 -j $(JOBS)
 
+# The benchmarks that open windows draw on Qt's offscreen platform, as the
+# tests do, so that they run on a machine without a display.
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BUILD_DIR)/bench/*_bench; do $$b; done
+	@for b in $(BUILD_DIR)/bench/*_bench; do QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -143,6 +143,24 @@ QString IniFile::readString(const QString& path, const QString& section, const Q
     return result.left(MaxValueLength);
 }
 
+QHash<QString, QString> IniFile::readSection(const QString& path, const QString& section)
+{
+    QHash<QString, QString> values;
+    const auto text = load(resolvePath(path));
+    if (!text)
+        return values;
+    const SectionRange range = findSection(text->lines, section);
+    for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
+        const auto entry = entryOf(text->lines[i]);
+        if (!entry)
+            continue;
+        const QString key = entry->key.toCaseFolded();
+        if (!values.contains(key))  // the first of a name wins
+            values.insert(key, unquoted(entry->value).left(MaxValueLength));
+    }
+    return values;
+}
+
 bool IniFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     if (hasLineBreak(section) || hasLineBreak(key))

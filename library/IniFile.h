@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace nv {
@@ -19,6 +20,11 @@ public:
     // missing; either is cut to MaxValueLength characters.
     static QString readString(const QString& path, const QString& section, const QString& key,
                               const QString& defaultValue);
+
+    // Every key of the section with the value readString would answer for it,
+    // read in one pass of the file: a list of numbered keys costs one read, not
+    // one a key. Keys are case-folded; empty when the file or section is missing.
+    static QHash<QString, QString> readSection(const QString& path, const QString& section);
 
     // Sets the key, creating the file, the section or the key as needed and
     // keeping every other line. Line breaks in the value become blanks. False

@@ -19,8 +19,10 @@ const QString kPropValue = QStringLiteral("PropValue");
 // The parsed file, when it can be read and parsed.
 std::optional<QDomDocument> loadXml(const QString& path, QByteArray* bytes)
 {
+    // Only a regular file: a folder, a pipe or a device would fail the read,
+    // or keep it waiting for ever for a writer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
     *bytes = file.readAll();
     QDomDocument document;

@@ -12,9 +12,11 @@ void writeSnapshot(db::Connection& connection, const QString& table, const QStri
     db::Command(connection, QStringLiteral("DELETE FROM %1 WHERE mes = :m").arg(table))
         .bind(QStringLiteral("m"), Value(month))
         .execute();
-    const QString sql = db::QueryStore(connection, db::QueryStore::Layout::DataFile).sqlText(query);
     const QString names = QStringLiteral("mes, %1, ").arg(columns.first()) + columns.mid(1).join(QStringLiteral(", "));
-    db::Command(connection, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3)").arg(table, names, sql))
+    // The snapshot's own table is the one the stored query may fill.
+    db::QueryStore(connection, db::QueryStore::Layout::DataFile)
+        .framedCommand(query, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3)").arg(table, names, u"%1"),
+                       {table})
         .bind(QStringLiteral("mMes"), Value(month))
         .bind(QStringLiteral("mFechaI"), Value(first))
         .bind(QStringLiteral("mFechaF"), Value(last))

@@ -65,14 +65,17 @@ bool sameDate(const Value& a, const Value& b)
 
 }  // namespace
 
-QString YearRecalculation::storedSql(const QString& query) const
+void YearRecalculation::checkQueries() const
 {
-    return db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(query);
+    db::QueryStore(m_connection, db::QueryStore::Layout::DataFile)
+        .requirePermitted({QStringLiteral("SQLrccTotalSaldoCuenta"), QStringLiteral("SQLTransaccionesCredito"),
+                           QStringLiteral("SQLDetDocCredito"), QStringLiteral("SQLrccSaldoCuentaEfectivo"),
+                           QStringLiteral("SQLrccINVExistenciaControlBodega"), QStringLiteral("SQLDetArtInventarios")});
 }
 
 db::Recordset YearRecalculation::storedRows(const QString& query) const
 {
-    return rows(m_connection, storedSql(query));
+    return staticRows(db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).command(query, QStringList()));
 }
 
 void YearRecalculation::removeOrphans(const QDateTime& stamp)
@@ -257,10 +260,12 @@ void YearRecalculation::stock()
 
     // One row for every article and warehouse, as posting expects to find.
     m_connection.executeScript(QStringLiteral("DELETE FROM ControlBodegas"));
-    execute(m_connection,
-            QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-                           "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)")
-                .arg(storedSql(QStringLiteral("SQLrccINVExistenciaControlBodega"))));
+    db::QueryStore(m_connection, db::QueryStore::Layout::DataFile)
+        .framedCommand(QStringLiteral("SQLrccINVExistenciaControlBodega"),
+                       QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
+                                      "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)"),
+                       {QStringLiteral("ControlBodegas")})
+        .execute();
 
     // The lines come in date order; their costs are written afterwards in key
     // order, so that a large year's lines are not rewritten at random.

@@ -20,6 +20,9 @@ public:
     // their serial links and payment applications whose document is gone),
     // then deletes them. A table of that name already there fails the step.
     void removeOrphans(const QDateTime& stamp);
+    // Refuses, before any step writes, a stored query of the steps that the
+    // limits of outside SQL would refuse when its step runs.
+    void checkQueries() const;
     // Document Saldo, what each application found still open, and the
     // customer and supplier balances of every account.
     void documentBalances();
@@ -35,8 +38,7 @@ private:
     // Charges each payment against the document it pays, in the order of the payments.
     void chargePayments();
 
-    // The year's stored query of that name: its text, and its rows.
-    QString storedSql(const QString& query) const;
+    // The rows of the year's stored query of that name.
     db::Recordset storedRows(const QString& query) const;
 
     db::Connection& m_connection;

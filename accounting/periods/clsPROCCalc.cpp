@@ -28,6 +28,7 @@ ProcResult clsPROCCalc::ReActualizar(const YearRef& year)
     db::Connection& connection = *year.connection;
     ProcResult result = procresult::run(QStringLiteral("Reactualizar"), ClassName, true, [&] {
         YearRecalculation recalculation(connection);
+        recalculation.checkQueries();
         committed(connection, [&] { recalculation.removeOrphans(clock()); });
         committed(connection, [&] { recalculation.documentBalances(); });
         committed(connection, [&] { recalculation.cashBalances(); });

@@ -23,8 +23,8 @@ db::Connection& connectionOf(const clsTransacciones& documents)
 db::Recordset openDay(const clsTransacciones& documents, const QString& query, const QString& bodega, QDate day)
 {
     db::Connection& connection = connectionOf(documents);
-    db::Command select(connection, QStringLiteral("SELECT * FROM (%1)")
-                                       .arg(db::QueryStore(connection, db::QueryStore::Layout::DataFile).sqlText(query)));
+    db::Command select = db::QueryStore(connection, db::QueryStore::Layout::DataFile)
+                             .framedCommand(query, QStringLiteral("SELECT * FROM (%1)"));
     select.bind(QStringLiteral("mBodega"), Value(bodega.left(2)))
         .bind(QStringLiteral("mFecha"), Value(day.toString(Qt::ISODate)));
     db::Recordset rows;

@@ -62,7 +62,8 @@ struct AccountBalance {
 QList<AccountBalance> balancesByType(db::Connection& connection, const QString& from, const QString& to)
 {
     db::Command query =
-        db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(QStringLiteral("SQLContabSaldosPorTipo"));
+        db::QueryStore(connection, db::QueryStore::Layout::DataFile)
+            .command(QStringLiteral("SQLContabSaldosPorTipo"), QStringList());
     query.bind(QStringLiteral("mTipoCuentaI"), db::FieldType::Text, Value(from), 2)
         .bind(QStringLiteral("mTipoCuentaF"), db::FieldType::Text, Value(to), 2);
     QList<AccountBalance> balances;

@@ -41,7 +41,7 @@ using MonthMovements = QHash<QString, MonthFigures>;
 
 db::Command storedQuery(db::Connection& connection, const QString& name)
 {
-    return db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(name);
+    return db::QueryStore(connection, db::QueryStore::Layout::DataFile).command(name, QStringList());
 }
 
 QString isoDate(const QDate& date)

@@ -64,7 +64,7 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
     if (control.isEmpty())
         return {};
     db::Command query = db::QueryStore(connection, db::QueryStore::Layout::DataFile)
-                            .command(QStringLiteral("SQLPartidaContable"));
+                            .command(QStringLiteral("SQLPartidaContable"), QStringList());
     query.bind(QStringLiteral("mControl"), Value(control));
     QList<PartidaContableLine> lines;
     for (db::Recordset found = staticRows(query); !found.eof(); found.moveNext()) {

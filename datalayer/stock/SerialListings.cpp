@@ -48,14 +48,13 @@ QList<SerialQueryRow> serialQueryRows(const clsSeries& series, SerialQuery query
     db::Connection& connection = *series.Connection();
     const QueryShape shape = shapeOf(query);
     const QString name = QString::fromUtf16(shape.name);
-    QString sql = QStringLiteral("SELECT * FROM (%1)")
-                      .arg(db::QueryStore(connection, db::QueryStore::Layout::DataFile).sqlText(name));
+    QString sql = QStringLiteral("SELECT * FROM (%1)");
     // The contract conditions are the program's own texts; every value is bound.
     if (query == SerialQuery::Periodo && (values.contract == 1 || values.contract == 2))
         sql += values.contract == 1 ? QStringLiteral(" WHERE attrib1 = 1") : QStringLiteral(" WHERE attrib1 = 0");
     sql += shape.movements ? QStringLiteral(" ORDER BY Serie, ID_SERIE, substr(Fecha, 1, 10), Control")
                            : QStringLiteral(" ORDER BY Serie, ID_SERIE");
-    db::Command select(connection, sql);
+    db::Command select = db::QueryStore(connection, db::QueryStore::Layout::DataFile).framedCommand(name, sql);
     switch (query) {
     case SerialQuery::Serie:
         select.bind(QStringLiteral("mSerie"), Value(values.serie));

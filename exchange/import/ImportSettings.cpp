@@ -18,12 +18,15 @@ namespace {
 const QString Source = QStringLiteral("clsTavexImport.ImportarDatos");
 const QString EndOfList = QStringLiteral("*");
 
-// Every value of the section's numbered keys, up to the first "*" or missing key.
+// Every value of the section's numbered keys, up to the first "*" or missing
+// key; the file is read once, however many keys it lists.
 QList<QStringList> entries(const QString& iniPath, const QString& section, const QString& key)
 {
+    const QHash<QString, QString> values = IniFile::readSection(iniPath, section);
+    const QString prefix = key.toCaseFolded();
     QList<QStringList> found;
     for (int i = 1;; ++i) {
-        const QString value = IniFile::readString(iniPath, section, key + QString::number(i), EndOfList);
+        const QString value = values.value(prefix + QString::number(i), EndOfList);
         if (value == EndOfList)
             return found;
         found << value.split(QLatin1Char(','));

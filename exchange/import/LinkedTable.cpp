@@ -26,8 +26,13 @@ LinkedTable::LinkedTable(db::Connection& target, const TableSource& source, cons
         .execute();
     db::Command insert(target, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(temp, parameters.join(u", ")));
     source.read(table, [&](const std::vector<Value>& values) {
-        for (size_t i = 0; i < values.size() && i < size_t(parameters.size()); ++i)
-            insert.bind(parameters[qsizetype(i)], values[i]);
+        for (size_t i = 0; i < values.size() && i < size_t(parameters.size()); ++i) {
+            // An amount is staged as the figure it holds, as a numeric field's
+            // text is: bound as is it would go in as its ten-thousandths.
+            const Value& value = values[i];
+            insert.bind(parameters[qsizetype(i)],
+                        value.type() == Value::Type::Currency ? Value(value.toCurrency().toString()) : value);
+        }
         insert.execute();
         ++m_rows;
     });

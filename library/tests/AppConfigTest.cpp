@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace nv {
 namespace {
 
@@ -84,6 +86,20 @@ TEST_F(AppConfigTest, WithoutAFileNothingIsHeldAndNothingIsWritten)
     EXPECT_FALSE(config.CfAppDelete(u"S"_qs, u"K"_qs, u"p"_qs));
     EXPECT_FALSE(config.CfAppAddFile(path(u"conf/absent.conf"_qs)));
     EXPECT_FALSE(QFile::exists(path(u"conf/absent.conf"_qs)));
+}
+
+// A pipe nobody writes to would keep the read waiting for ever: like a folder
+// or a missing file, it is no file to open or merge.
+TEST_F(AppConfigTest, OnlyARegularFileIsReadOrMerged)
+{
+    ASSERT_TRUE(open("<norvanta/>"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"conf/pipe.conf"_qs)).constData(), 0600), 0);
+    for (const QString& other : {path(u"conf/pipe.conf"_qs), path(u"conf"_qs), path(u"conf/absent.conf"_qs)}) {
+        SCOPED_TRACE(other.toStdString());
+        EXPECT_FALSE(m_config.CfAppAddFile(other));
+    }
+    m_config.setFilename(u"conf/pipe.conf"_qs);
+    EXPECT_FALSE(m_config.CfAppOpen());
 }
 
 TEST_F(AppConfigTest, AMissingFileKeepsTheDocumentHeldButABrokenOneDropsIt)

@@ -70,9 +70,14 @@ TEST_F(IniFileTest, ReadsValuesAsTheProfileCallsDid)
         {u"Missing"_qs, u"Moneda"_qs, u"def"_qs, u"def"_qs},
         {u"General"_qs, u"Missing"_qs, longValue, longValue.left(254)},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(IniFile::readString(path(QStringLiteral("Norvanta.INI")), c.section, c.key, c.fallback), c.expected)
             << c.section.toStdString() << "/" << c.key.toStdString();
+        // A whole section read at once answers what each key's read does.
+        const QHash<QString, QString> section = IniFile::readSection(path(QStringLiteral("Norvanta.INI")), c.section);
+        EXPECT_EQ(section.value(c.key.toCaseFolded(), c.fallback).left(IniFile::MaxValueLength), c.expected)
+            << c.section.toStdString() << "/" << c.key.toStdString();
+    }
     EXPECT_EQ(IniFile::readString(path(QStringLiteral("absent.ini")), u"A"_qs, u"B"_qs, u"dflt"_qs), u"dflt"_qs);
 }
 

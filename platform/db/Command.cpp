@@ -1,6 +1,7 @@
 #include "platform/db/Command.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/UntrustedSqlScope.h"
 #include "platform/db/detail/Binding.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/ValueCodec.h"
@@ -76,8 +77,16 @@ Command& Command::store(Parameter parameter)
     return *this;
 }
 
+Command& Command::limitTo(const QStringList& writableTables)
+{
+    m_limited = true;
+    m_writable = writableTables;
+    return *this;
+}
+
 qint64 Command::execute()
 {
+    const detail::CommandLimits limits(*this);
     detail::Statement statement(*m_connection, m_sql, ExecuteSource);
     detail::bindParameters(statement, *this);
     return statement.run();
@@ -149,6 +158,14 @@ void bindByPosition(Statement& statement, const Command& command, int count)
 }
 
 }  // namespace
+
+CommandLimits::CommandLimits(const Command& command)
+{
+    if (command.isLimited())
+        m_scope = std::make_unique<UntrustedSqlScope>(command.connection(), command.writableTables());
+}
+
+CommandLimits::~CommandLimits() = default;
 
 void bindParameters(Statement& statement, const Command& command)
 {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -46,11 +47,20 @@ public:
     const std::vector<Parameter>& parameters() const { return m_parameters; }
     Connection& connection() const { return *m_connection; }
 
+    // Marks the text as written outside the program (a stored query a person
+    // may have replaced): every run prepares it under the limits of
+    // UntrustedSqlScope, writing to temporary tables and `writableTables` only.
+    Command& limitTo(const QStringList& writableTables);
+    bool isLimited() const { return m_limited; }
+    const QStringList& writableTables() const { return m_writable; }
+
 private:
     Command& store(Parameter parameter);
 
     std::shared_ptr<Connection> m_connection;
     QString m_sql;
+    bool m_limited = false;
+    QStringList m_writable;
     std::vector<Parameter> m_parameters;
     QHash<QString, size_t> m_positions;  // name -> index in m_parameters, once there are many
 };

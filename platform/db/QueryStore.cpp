@@ -3,6 +3,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/UntrustedSqlScope.h"
+#include "platform/db/detail/Binding.h"
 #include "platform/db/detail/Sqlite.h"
 
 #include <QFile>
@@ -175,9 +176,28 @@ void QueryStore::remove(const QString& name)
     transaction.commit();
 }
 
-Command QueryStore::command(const QString& name) const
+Command QueryStore::command(const QString& name, const std::optional<QStringList>& writableTables) const
 {
-    return Command(m_connection, sqlText(name));
+    return framedCommand(name, QStringLiteral("%1"),
+                         writableTables ? *writableTables : Catalogue(m_connection).tableNames());
+}
+
+Command QueryStore::framedCommand(const QString& name, const QString& frame, const QStringList& writableTables) const
+{
+    Command command(m_connection, frame.arg(sqlText(name)));
+    command.limitTo(writableTables);
+    return command;
+}
+
+void QueryStore::requirePermitted(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        if (!exists(name))
+            continue;
+        const Command query = command(name, QStringList());
+        const detail::CommandLimits limits(query);
+        const detail::Statement probe(m_connection, query.sql(), Source);
+    }
 }
 
 void QueryStore::refreshView(const QString& name, const QString& sql)

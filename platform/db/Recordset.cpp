@@ -125,11 +125,15 @@ public:
 
     void load() override
     {
+        const detail::CommandLimits limits(m_command);
         detail::Statement statement(m_command.connection(), m_command.sql(), Source);
         detail::bindParameters(statement, m_command);
-        setColumns(columnsOf(statement.handle()));
         m_rows.clear();
-        while (statement.step()) {
+        // A cached statement learns of a changed table at its first step: its
+        // columns are read after it, so they are the table's as it is now.
+        bool more = statement.step();
+        setColumns(columnsOf(statement.handle()));
+        for (; more; more = statement.step()) {
             std::vector<Value> row;
             row.reserve(m_columns.size());
             for (size_t i = 0; i < m_columns.size(); ++i)
@@ -166,8 +170,12 @@ public:
 
     void load() override
     {
+        const detail::CommandLimits limits(m_command);
         {
+            // A step (the id left Null matches no row) brings a cached
+            // statement up to a table changed since, before its columns are read.
             detail::Statement row(m_command.connection(), m_rowSql, Source);
+            row.step();
             setColumns(columnsOf(row.handle()));
         }
         {
@@ -336,6 +344,7 @@ private:
     {
         if (m_keysRead)
             return m_rowIds;
+        const detail::CommandLimits limits(m_command);
         detail::Statement keys(m_command.connection(), keysSql(), Source);
         detail::bindParameters(keys, m_command);
         while (keys.step()) {
@@ -380,6 +389,7 @@ private:
         const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
                            std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
         QHash<qint64, size_t> slot;
+        const detail::CommandLimits limits(m_command);
         detail::Statement read(m_command.connection(), range ? windowSql(0) : windowSql(m_windowSize), Source);
         if (range) {
             read.bindInt64(1, first);

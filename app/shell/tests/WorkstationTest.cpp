@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace nv {
 namespace {
@@ -196,9 +199,12 @@ TEST_F(WorkstationConfiguration, TheCommandLineMergesAFileOnlyWithTheOptionK)
     EXPECT_EQ(env.prompter->count(QStringLiteral("no se reconoce la opcion solicitada")), 2);
     EXPECT_FALSE(configuration().contains("Ruta"));
 
-    // A file that adds nothing: no message.
-    ProcessCommandLine(QStringLiteral("-k") + env.installation.dataFile(QStringLiteral("falta.xml")),
-                       env.installation.paths());
+    // A file that adds nothing, a folder or a pipe nobody writes to: no message, no wait.
+    const QString pipe = env.installation.dataFile(QStringLiteral("tuberia.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& other : {env.installation.dataFile(QStringLiteral("falta.xml")), pipe,
+                                 QFileInfo(addition).absolutePath()})
+        ProcessCommandLine(QStringLiteral("-k") + other, env.installation.paths());
     EXPECT_EQ(env.prompter->messages().size(), 2);
 
     ProcessCommandLine(QStringLiteral("  -k ") + addition + QStringLiteral("  "), env.installation.paths());

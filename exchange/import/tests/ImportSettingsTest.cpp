@@ -8,6 +8,7 @@
 #include "runtime/NvError.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace nv::dataimport::test {
 namespace {
@@ -89,6 +90,35 @@ TEST_F(WizardTest, TheSettingsListTheirEntriesUpToTheEnd)
         EXPECT_THROW(readDataSources(path), NvError) << bad;
     }
     EXPECT_THROW(readTargetTables(write(u"malo.ini"_qs, "[Target Tables]\nTable1=X,y.res,uno,\n")), NvError);
+}
+
+// The bytes this process has read from files so far.
+qint64 bytesRead()
+{
+    QFile io(u"/proc/self/io"_qs);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A long list is read in one pass of the file, not one pass a key.
+TEST_F(WizardTest, ALongListOfTargetsReadsTheFileOnce)
+{
+    constexpr int Targets = 2000;
+    QByteArray ini = "[DataSources]\nDataSource1=Tablas FoxPro,*.dbf,DBF,CP=850;,,0\n\n[Target Tables]\n";
+    for (int i = 1; i <= Targets; ++i)
+        ini += "Table" + QByteArray::number(i) + "=Destino " + QByteArray::number(i) + ",destino.res,0,\n";
+    const QString path = write(u"largo.ini"_qs, ini);
+    const qint64 before = bytesRead();
+    ASSERT_GE(before, 0) << "the system tells no bytes read";
+    const clsTargetTables targets = readTargetTables(path);
+    const qint64 read = bytesRead() - before;
+    ASSERT_EQ(targets.size(), size_t(Targets));
+    EXPECT_EQ(targets.back().Name, u"Destino 2000"_qs);
+    EXPECT_LT(read, 3 * ini.size()) << "read " << read << " bytes of a file of " << ini.size();
 }
 
 TEST_F(WizardTest, WithoutItsSettingsFileTheWizardShowsNothing)

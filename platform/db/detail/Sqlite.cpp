@@ -103,11 +103,21 @@ StatementCache::~StatementCache()
     clear();
 }
 
-sqlite3_stmt* StatementCache::acquire(const QString& sql, const QString& source)
+QString StatementCache::cacheKey(const QString& sql) const
+{
+    // The program's own text (also what the layer runs for itself inside a
+    // scope) goes by its text alone; outside text by its limits' key as well,
+    // length first, so that no two pairs spell one key.
+    if (!m_limits || m_programText)
+        return sql;
+    const QString& limits = m_limits->cacheKey();
+    return QChar(0) + QString::number(limits.size()) + QLatin1Char(':') + limits + sql;
+}
+
+sqlite3_stmt* StatementCache::acquire(const QString& key, const QString& sql, const QString& source)
 {
     constexpr qsizetype MaxEntries = 128;
-    const bool caching = !m_limits;
-    auto it = caching ? m_entries.find(sql) : m_entries.end();
+    auto it = m_entries.find(key);
     if (it != m_entries.end() && !it->inUse) {
         it->inUse = true;
         return it->statement;
@@ -126,10 +136,10 @@ sqlite3_stmt* StatementCache::acquire(const QString& sql, const QString& source)
         sqlite3_finalize(statement);
         throw NvError(dberr::CommandFailed, QStringLiteral("Solo se admite una instrucción SQL por comando"), source);
     }
-    if (caching && it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
+    if (it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
         if (m_entries.size() >= MaxEntries)
             clear();
-        m_entries.insert(sql, Entry{statement, true});
+        m_entries.insert(key, Entry{statement, true});
     }
     return statement;
 }
@@ -145,11 +155,11 @@ int StatementCache::authorize(void* cache, int action, const char* first, const 
     return answer;
 }
 
-void StatementCache::release(const QString& sql, sqlite3_stmt* statement)
+void StatementCache::release(const QString& key, sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    auto it = m_entries.find(sql);
+    auto it = m_entries.find(key);
     if (it != m_entries.end() && it->statement == statement)
         it->inUse = false;
     else
@@ -170,9 +180,9 @@ void StatementCache::clear()
 
 Statement::Statement(Connection& connection, const QString& sql, const QString& source)
     : m_connection(connection),
-      m_sql(sql),
+      m_key(connection.statements().cacheKey(sql)),
       m_db(connection.nativeHandle()),
-      m_statement(connection.statements().acquire(sql, source)),
+      m_statement(connection.statements().acquire(m_key, sql, source)),
       m_source(source)
 {
     // A read scope never writes: its transaction ends before a write runs on its own.
@@ -182,7 +192,7 @@ Statement::Statement(Connection& connection, const QString& sql, const QString& 
 
 Statement::~Statement()
 {
-    m_connection.statements().release(m_sql, m_statement);
+    m_connection.statements().release(m_key, m_statement);
 }
 
 int Statement::parameterIndex(const QString& name) const

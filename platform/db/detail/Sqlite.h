@@ -8,6 +8,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace nv::db {
@@ -38,16 +39,26 @@ public:
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
+    // The key under which the text's statement is kept: the text itself, and
+    // while limits are set the limits too, so that outside text reuses only a
+    // statement the authorizer checked under limits that decide alike.
+    QString cacheKey(const QString& sql) const;
     // A reset statement for the SQL text; the caller gives it back with release().
-    sqlite3_stmt* acquire(const QString& sql, const QString& source);
-    void release(const QString& sql, sqlite3_stmt* statement);
+    sqlite3_stmt* acquire(const QString& key, const QString& sql, const QString& source);
+    void release(const QString& key, sqlite3_stmt* statement);
     void clear();
 
-    // While limits are set every acquire prepares anew, so the authorizer
-    // sees the text, and the statement lives only for that use (a cached one
-    // was checked under other limits, or none). None: the program's own text.
+    // None: the program's own text.
     void limitTo(const UntrustedPolicy* policy) { m_limits = policy; }
     const UntrustedPolicy* limits() const { return m_limits; }
+
+    // The main file's tables and views (case-folded) at a schema version,
+    // kept for the limits of outside SQL.
+    struct FileObjects {
+        qint64 schemaVersion = -1;
+        QSet<QString> names;
+    };
+    FileObjects& fileObjects() { return m_fileObjects; }
 
     // Marks statements the layer runs for itself (transactions, pragmas of the
     // open, scripts of code) while it lives: no limits apply to them.
@@ -80,6 +91,7 @@ private:
     bool m_programText = false;
     mutable bool m_refused = false;  // the authorizer refused part of the statement being prepared
     QHash<QString, Entry> m_entries;
+    FileObjects m_fileObjects;
 };
 
 // One use of a cached statement: bind, step, read; reset when it goes.
@@ -110,7 +122,7 @@ public:
 
 private:
     Connection& m_connection;
-    QString m_sql;
+    QString m_key;
     sqlite3* m_db;
     sqlite3_stmt* m_statement;
     QString m_source;

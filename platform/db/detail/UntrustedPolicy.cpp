@@ -46,9 +46,11 @@ bool isForbiddenFunction(const char* name)
 
 }  // namespace
 
-UntrustedPolicy::UntrustedPolicy(const QStringList& writableTables, const QStringList& fileObjects)
-    : m_writable(foldedSet(writableTables)), m_fileObjects(foldedSet(fileObjects))
+UntrustedPolicy::UntrustedPolicy(const QStringList& writableTables, const QSet<QString>& fileObjects,
+                                 qint64 schemaVersion)
+    : m_writable(foldedSet(writableTables)), m_fileObjects(fileObjects), m_schemaVersion(schemaVersion)
 {
+    makeKey();
 }
 
 UntrustedPolicy UntrustedPolicy::narrowedTo(const QStringList& writableTables) const
@@ -56,7 +58,17 @@ UntrustedPolicy UntrustedPolicy::narrowedTo(const QStringList& writableTables) c
     UntrustedPolicy inner;
     inner.m_writable = m_writable & foldedSet(writableTables);
     inner.m_fileObjects = m_fileObjects;
+    inner.m_schemaVersion = m_schemaVersion;
+    inner.makeKey();
     return inner;
+}
+
+void UntrustedPolicy::makeKey()
+{
+    // The file objects follow from the schema version; names hold no NUL.
+    QStringList tables(m_writable.cbegin(), m_writable.cend());
+    tables.sort();
+    m_key = QString::number(m_schemaVersion) + QChar(0) + tables.join(QChar(0));
 }
 
 bool UntrustedPolicy::writable(const char* table, const char* database, const char* inner) const

@@ -13,8 +13,9 @@ namespace nv::db::detail {
 // triggers, and the functions that load code or copy the file.
 class UntrustedPolicy {
 public:
-    // Names compare without regard to letter case.
-    UntrustedPolicy(const QStringList& writableTables, const QStringList& fileObjects);
+    // Names compare without regard to letter case; `fileObjects` come
+    // case-folded, as read at the file's `schemaVersion`.
+    UntrustedPolicy(const QStringList& writableTables, const QSet<QString>& fileObjects, qint64 schemaVersion);
 
     // The answer to one authorizer request (SQLITE_OK or SQLITE_DENY).
     int decide(int action, const char* first, const char* second, const char* database, const char* inner) const;
@@ -22,13 +23,20 @@ public:
     // What an inner scope may do: the tables both allow.
     UntrustedPolicy narrowedTo(const QStringList& writableTables) const;
 
+    // Equal for two policies that decide alike, so that a statement prepared
+    // under one may serve the other.
+    const QString& cacheKey() const { return m_key; }
+
 private:
     UntrustedPolicy() = default;
+    void makeKey();
     bool writable(const char* table, const char* database, const char* inner) const;
     bool hidesFileObject(const char* name) const;
 
     QSet<QString> m_writable;     // case-folded
     QSet<QString> m_fileObjects;  // case-folded tables and views of the main file
+    qint64 m_schemaVersion = -1;
+    QString m_key;
 };
 
 }  // namespace nv::db::detail

@@ -2,6 +2,8 @@
 #include "platform/db/UntrustedSqlScope.h"
 #include "platform/db/tests/DbTestSupport.h"
 
+#include <QFile>
+
 namespace nv::db::test {
 namespace {
 
@@ -104,6 +106,51 @@ TEST_F(QueryStoreTest, AStoredQueryThatIsNotOneDataStatementIsRefusedWithNothing
     m_year->close();
     auto again = reopen(QStringLiteral("Empresa_2024"));
     EXPECT_EQ(scalar(*again, QStringLiteral("SELECT count(*) FROM Articulos")).toInt64(), 2);
+}
+
+// A year's stored text may have been changed behind the store (an old,
+// restored or tampered year): every run of it is limited as outside SQL is,
+// refused before it is prepared, and writes only what its process names.
+TEST_F(QueryStoreTest, AStoredTextChangedBehindTheStoreRunsUnderTheLimitsOfOutsideSql)
+{
+    QueryStore store(*m_year, QueryStore::Layout::DataFile);
+    store.save(QStringLiteral("Lista"), QStringLiteral("SELECT Codigo FROM Articulos"));
+    const auto tamper = [&](const char* sql) {
+        Command(*m_year, QStringLiteral("UPDATE NvQueryDefs SET SqlText = :sql WHERE Name = 'Lista'"))
+            .bind(QStringLiteral("sql"), QString::fromLatin1(sql))
+            .execute();
+    };
+    const auto bytes = [&] {
+        QFile file(m_year->path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const char* sql : {"PRAGMA rekey = 'otra-clave'", "PRAGMA key = 'otra-clave'", "PRAGMA writable_schema = 1",
+                            "DROP TABLE Articulos", "ATTACH DATABASE 'otro' AS otro", "SELECT load_extension('x')"}) {
+        SCOPED_TRACE(sql);
+        tamper(sql);
+        const QByteArray before = bytes();
+        EXPECT_EQ(errorOf([&] { Recordset().openStatic(store.command(QStringLiteral("Lista"), QStringList())); })
+                      .number(),
+                  dberr::PermissionDenied);
+        EXPECT_EQ(errorOf([&] { store.command(QStringLiteral("Lista")).execute(); }).number(), dberr::PermissionDenied);
+        EXPECT_EQ(errorOf([&] { store.requirePermitted({QStringLiteral("Lista")}); }).number(),
+                  dberr::PermissionDenied);
+        EXPECT_EQ(bytes(), before);
+    }
+    tamper("UPDATE Articulos SET Precio = 0");
+    EXPECT_EQ(errorOf([&] { store.command(QStringLiteral("Lista"), QStringList()).execute(); }).number(),
+              dberr::PermissionDenied);
+    EXPECT_EQ(store.command(QStringLiteral("Lista"), QStringList{u"articulos"_qs}).execute(), 2);
+    // A statement prepared under wider limits never serves narrower ones.
+    EXPECT_EQ(errorOf([&] { store.command(QStringLiteral("Lista"), QStringList()).execute(); }).number(),
+              dberr::PermissionDenied);
+    tamper("SELECT Codigo FROM Articulos");
+    const QString frame = QStringLiteral("INSERT INTO Articulos (Codigo) SELECT Codigo FROM (%1)");
+    EXPECT_EQ(errorOf([&] { store.framedCommand(QStringLiteral("Lista"), frame).execute(); }).number(),
+              dberr::PermissionDenied);
+    EXPECT_EQ(store.framedCommand(QStringLiteral("Lista"), frame, {QStringLiteral("Articulos")}).execute(), 2);
+    EXPECT_EQ(errorOf([&] { store.framedCommand(QStringLiteral("Lista"), frame).execute(); }).number(),
+              dberr::PermissionDenied);
 }
 
 TEST_F(QueryStoreTest, AQueryNamedLikeATableIsRefusedWithNothingStored)

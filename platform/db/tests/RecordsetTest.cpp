@@ -365,6 +365,37 @@ TEST_F(RecordsetTest, AStaticRecordsetIsMaterialisedAndReadOnly)
     EXPECT_TRUE(rs.eof());
 }
 
+// One SQL text meeting a table dropped and made again with other columns (a
+// staged outside table under one link name) answers the columns it has now.
+TEST_F(RecordsetTest, ATableMadeAgainAnswersItsColumnsAsTheyAreNow)
+{
+    const QString sql = QStringLiteral("SELECT * FROM temp.Vinculo");
+    for (const Recordset::Kind kind : {Recordset::Kind::Static, Recordset::Kind::Keyset}) {
+        for (const bool rows : {false, true}) {
+            SCOPED_TRACE(std::to_string(int(kind)) + (rows ? " with rows" : " empty"));
+            const auto read = [&] {
+                Recordset rs;
+                if (kind == Recordset::Kind::Static)
+                    rs.openStatic(Command(*m_db, sql));
+                else
+                    rs.openKeyset(Command(*m_db, sql));
+                QStringList seen = rs.fieldNames();
+                if (!rs.eof())
+                    seen << rs.field(rs.fieldCount() - 1).toString();
+                return seen;
+            };
+            exec(*m_db, QStringLiteral("DROP TABLE IF EXISTS temp.Vinculo; CREATE TEMP TABLE Vinculo (A, B)"));
+            EXPECT_EQ(read(), (QStringList{u"A"_qs, u"B"_qs}));
+            exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo; CREATE TEMP TABLE Vinculo (C, D, E)"));
+            if (rows)
+                exec(*m_db, QStringLiteral("INSERT INTO temp.Vinculo VALUES (1, 2, 'tres')"));
+            EXPECT_EQ(read(), rows ? (QStringList{u"C"_qs, u"D"_qs, u"E"_qs, u"tres"_qs})
+                                   : (QStringList{u"C"_qs, u"D"_qs, u"E"_qs}));
+        }
+    }
+    exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo"));
+}
+
 TEST_F(RecordsetTest, AKeysetNeedsOneTable)
 {
     Recordset rs;
