@@ -83,6 +83,7 @@ void clsDEFPrintForms::output(Output to)
         page->setTopMargin(0);
         page->setLeftMargin(0);
         page->setBottomMargin(0);
+        page->setDocumentName(m_documentName);
         for (const PlacedText& text : composed.texts)
             page->Display(text.text, twipsOf(text.top), twipsOf(text.left), std::make_shared<StdFont>(stdFont(text.font)),
                           text.size, text.alignment);

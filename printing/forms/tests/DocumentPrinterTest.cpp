@@ -72,10 +72,12 @@ TEST_F(DocumentPrinterTest, ADocumentOfSeveralPagesGoesAsOneJob)
                                {QStringLiteral("Venta2"), QStringLiteral("50.00"), 2},
                                {QStringLiteral("Descripcion3"), QStringLiteral("Tres"), 1},
                                {QStringLiteral("Venta3"), QStringLiteral("1.00"), 2}}));
+    forms.setDocumentName(QStringLiteral("CREDITO FISCAL 1"));
     forms.PrintForm();
     ASSERT_EQ(m_backend->jobs->size(), 1u);
     const nv::test::RecordedJob& job = m_backend->jobs->front();
     EXPECT_TRUE(job.ended);
+    EXPECT_EQ(job.target.documentName, u"CREDITO FISCAL 1") << "the job is titled by the document";
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].setup.pageWidth, 12240);
     EXPECT_EQ(job.pages[0].setup.pageHeight, 15819);
