@@ -38,8 +38,8 @@ public:
     const QString& DocumentName() const { return m_documentName; }
     void setDocumentName(const QString& name) { m_documentName = name; }
 
-    // Prints on the current printer. Without a database or rows for the
-    // layout nothing is printed and nothing said.
+    // Prints on the current printer. Without a database nothing is printed and
+    // nothing said; a layout without rows says so and where the form is designed.
     void PrintForm();
     // Shows the pages PrintForm would print in the preview.
     void PreviewForm();
