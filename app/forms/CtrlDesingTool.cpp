@@ -355,7 +355,7 @@ void CtrlDesingTool::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Down: keyChanged(shift ? m_model.resizeCurrent(0, 1) : m_model.moveCurrent(0, 1)); return;
         case Qt::Key_Insert:
             if (m_model.placing())
-                keyChanged(m_model.placeBelowCurrent(m_model.status()));
+                keyChanged(m_model.placeBesideCurrent(m_model.status()));
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -21,7 +21,8 @@ class frmdlgPropertiesRC;
 
 // The designer canvas: one page of a print form drawn at 15 twips a pixel.
 // It paints its model's items and forwards the mouse and the keys to it. The
-// keys: Enter or Insert places an item of the armed kind, Ctrl+Tab and
+// keys: Insert places an item of the armed kind beside the current one (on its
+// line), Enter places one below it (on the next line), Ctrl+Tab and
 // Ctrl+Shift+Tab select the next and previous item (Tab keeps leaving the
 // canvas), arrows move the current item a grid step, Shift+arrows size it,
 // F2 (Enter when no kind is armed) edits its properties, Delete hides it.

@@ -168,9 +168,18 @@ frmDesignTool::frmDesignTool(QWidget* parent) : QDialog(parent)
     page->addWidget(m_viewport, 0, 0);
     page->addWidget(m_vertical, 0, 1);
     page->addWidget(m_horizontal, 1, 0);
+    // The keys, where a person looks for them: nothing on the page shows them.
+    m_keys = new QLabel(QStringLiteral(
+                            "Tab: tipos, página y botones.  Espacio: elige el tipo.  En la página: Insert coloca al "
+                            "lado, Enter debajo, Ctrl+Tab pasa al siguiente, flechas mueven, Mayús+flechas cambian "
+                            "el tamaño, F2 propiedades, Supr quita.  Ctrl+G guarda, Esc cierra."),
+                        this);
+    m_keys->setObjectName(QStringLiteral("lblTeclas"));
+    m_keys->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(page, 1);
+    layout->addWidget(m_keys);
     resize(twips(7785) * 3 / 2, twips(4875) * 3 / 2);
 
     connect(m_orientation, &QComboBox::activated, this, [this] { applySelectedSettings(); });

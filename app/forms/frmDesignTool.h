@@ -75,6 +75,7 @@ private:
     QWidget* m_clip;
     QScrollBar* m_vertical;
     QScrollBar* m_horizontal;
+    QLabel* m_keys;
     int m_scrollStepX = 115;
     int m_scrollStepY = 144;
 };

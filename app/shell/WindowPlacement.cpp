@@ -1,7 +1,7 @@
 #include "app/shell/WindowPlacement.h"
 
 #include <QApplication>
-#include <QDialog>
+#include <QWidget>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +22,15 @@ QList<QMdiSubWindow*> arrangedWindows(QMdiArea& area)
             shown.append(child);
     }
     return shown;
+}
+
+// What the desktop's frame adds around a window's contents; none before it is framed.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 // The smallest size the child window can take without cutting its contents.
@@ -92,17 +101,46 @@ void WindowPlacement::fitIntoArea(QMdiSubWindow& child)
         child.setGeometry(frame);
 }
 
-void WindowPlacement::centreOver(QDialog& dialog, const QMdiArea& area)
+QRect WindowPlacement::placeOnScreen(QSize size, QSize least, QMargins frame, QPoint centre, QRect room)
 {
-    const QRect room(area.viewport()->mapToGlobal(QPoint(0, 0)), area.viewport()->size());
-    const QSize frame = dialog.frameGeometry().size();
-    QPoint at = room.center() - QPoint(frame.width() / 2, frame.height() / 2);
-    if (const QScreen* screen = area.screen()) {
-        const QRect screenRoom = screen->availableGeometry();
-        at.setX(std::max(screenRoom.left(), std::min(at.x(), screenRoom.right() + 1 - frame.width())));
-        at.setY(std::max(screenRoom.top(), std::min(at.y(), screenRoom.bottom() + 1 - frame.height())));
+    const QSize around(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize contents = size.boundedTo(room.size() - around).expandedTo(least);
+    const QSize outer = contents + around;
+    QPoint at = centre - QPoint(outer.width() / 2, outer.height() / 2);
+    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - outer.width())));
+    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - outer.height())));
+    return {at + QPoint(frame.left(), frame.top()), contents};
+}
+
+void WindowPlacement::centreOver(QWidget& dialog, const QMdiArea& area)
+{
+    const QRect work(area.viewport()->mapToGlobal(QPoint(0, 0)), area.viewport()->size());
+    placeAround(dialog, area, work.center());
+}
+
+void WindowPlacement::keepOnScreen(QWidget& dialog, const QMdiArea& area)
+{
+    placeAround(dialog, area, dialog.frameGeometry().center());
+}
+
+void WindowPlacement::placeAround(QWidget& dialog, const QMdiArea& area, QPoint centre)
+{
+    const QScreen* screen = area.screen();
+    if (!screen) {
+        dialog.move(centre - QPoint(dialog.width() / 2, dialog.height() / 2));
+        return;
     }
-    dialog.move(at);
+    // Before the window manager has framed the window its frame is not known: the main window's stands in.
+    QMargins frame = frameOf(dialog);
+    if (frame.isNull())
+        frame = frameOf(*area.window());
+    const QRect placed =
+        placeOnScreen(dialog.size(), dialog.minimumSize(), frame, centre, screen->availableGeometry());
+    if (placed.size() != dialog.size())
+        dialog.resize(placed.size());
+    const QPoint at = placed.topLeft() - QPoint(frame.left(), frame.top());
+    if (at != dialog.frameGeometry().topLeft())
+        dialog.move(at);
 }
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
@@ -113,9 +151,16 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShowToParent) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(watched); child && child->mdiArea() == m_area)
             fitIntoArea(*child);
-    } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show) {
-        if (dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved) && dialog->window() != m_area->window())
-            centreOver(*dialog, *m_area);
+    } else if (auto* dialog = qobject_cast<QWidget*>(watched); dialog && event->type() == QEvent::Show) {
+        // Dialogs and windows of their own; a window that placed itself (beside its owner, over a
+        // cell) is only kept on the screen.
+        const Qt::WindowType type = dialog->windowType();
+        if (dialog->isWindow() && (type == Qt::Dialog || type == Qt::Window) && dialog != m_area->window()) {
+            if (dialog->testAttribute(Qt::WA_Moved))
+                keepOnScreen(*dialog, *m_area);
+            else
+                centreOver(*dialog, *m_area);
+        }
     }
     return false;
 }

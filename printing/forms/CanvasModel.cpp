@@ -2,6 +2,7 @@
 
 #include "library/clsParameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,11 @@ std::optional<QPoint> rounded(QPointF position, double limit)
         return std::nullopt;
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
+
+// A character of a name at one point of font size, a little over an average letter's
+// width, so that a value in capitals fits too.
+constexpr double TwipsPerCharacterPoint = 12.0;
+constexpr double DefaultFontSize = 10.0;
 
 constexpr double Short = std::numeric_limits<qint16>::max();
 constexpr double Long = std::numeric_limits<qint32>::max();
@@ -122,6 +128,19 @@ QStringList CanvasModel::namesFor(qint32 kind) const
     return names;
 }
 
+void CanvasModel::widenForValue(Item& shown) const
+{
+    const ParameterRef entry = m_values && !shown.value.isEmpty() ? m_values->Item(shown.value) : nullptr;
+    if (!entry)
+        return;
+    const double characters = entry->Value().isNumeric() ? entry->Value().toDouble() : 0.0;
+    const double points = shown.font.size > 0 ? shown.font.size : DefaultFontSize;
+    const double room = m_page.width - shown.left;
+    const double wanted = std::min(characters * points * TwipsPerCharacterPoint, room);
+    if (wanted > shown.width)
+        shown.width = wanted;
+}
+
 void CanvasModel::load(const LayoutRow& row)
 {
     const int number = createItem();
@@ -182,6 +201,8 @@ bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
     placed.font = model.font;
     placed.kind = QString::number(kind);
     placed.value = value;
+    if (value != model.value)
+        widenForValue(placed);
     m_current = number;
     m_modified = true;
     return true;
@@ -305,15 +326,16 @@ double gridAtOrAfter(double coordinate)
 
 }  // namespace
 
-double CanvasModel::bottomOfOverlapping(const QRectF& box) const
+QRectF CanvasModel::overlapping(const QRectF& box) const
 {
-    double bottom = -1;
+    QRectF covered;
     for (int number = 1; number <= highestItem(); ++number) {
         const Item& other = item(number);
-        if (other.visible && box.intersects(QRectF(other.left, other.top, other.width, other.height)))
-            bottom = std::max(bottom, other.top + other.height);
+        const QRectF otherBox(other.left, other.top, other.width, other.height);
+        if (other.visible && box.intersects(otherBox))
+            covered = covered.isNull() ? otherBox : covered.united(otherBox);
     }
-    return bottom;
+    return covered;
 }
 
 bool CanvasModel::placeBelowCurrent(qint16 kind)
@@ -325,11 +347,35 @@ bool CanvasModel::placeBelowCurrent(qint16 kind)
     box.moveTop(m_current == 0 ? SnapToGrid(static_cast<qint32>(roundHalfEven(model.top)))
                                : gridAtOrAfter(model.top + model.height));
     // Down past the items in the way, to the first grid line below them.
-    for (double bottom = bottomOfOverlapping(box); bottom >= 0 && box.top() <= Short; bottom = bottomOfOverlapping(box))
-        box.moveTop(gridAtOrAfter(bottom));
+    for (QRectF inWay = overlapping(box); !inWay.isNull() && box.top() <= Short; inWay = overlapping(box))
+        box.moveTop(gridAtOrAfter(inWay.bottom()));
     if (box.left() > Short || box.top() > Short)
         return false;
     return addObjectAt(kind, box.topLeft().toPoint());
+}
+
+bool CanvasModel::placeBesideCurrent(qint16 kind)
+{
+    if (m_current == NoItem || m_current == 0)
+        return placeBelowCurrent(kind);  // the first item takes the template's spot
+    const Item& model = item(m_current);
+    QRectF box(gridAtOrAfter(model.left + model.width), SnapToGrid(static_cast<qint32>(roundHalfEven(model.top))),
+               model.width, model.height);
+    // Right past the items in the way, to the first grid line after them.
+    for (QRectF inWay = overlapping(box); !inWay.isNull() && box.left() <= Short; inWay = overlapping(box))
+        box.moveLeft(gridAtOrAfter(inWay.right()));
+    // The line's last room takes a narrower box, down to the template's width;
+    // with less room left the next line starts below.
+    const double room = m_page.width - box.left();
+    if (box.right() > m_page.width && room >= item(0).width)
+        box.setWidth(room);
+    if (box.right() > m_page.width || box.left() > Short)
+        return placeBelowCurrent(kind);
+    if (!addObjectAt(kind, box.topLeft().toPoint()))
+        return false;
+    Item& placed = m_items[static_cast<size_t>(m_current)];
+    placed.width = std::min(placed.width, box.width());
+    return true;
 }
 
 bool CanvasModel::selectCurrent()
@@ -410,7 +456,10 @@ void CanvasModel::applyProperties(int number, const QString& value, bool grow)
 {
     Item& changed = m_items.at(static_cast<size_t>(number));
     m_modified = m_modified || changed.value != value || growFlag(number) != grow;
-    changed.value = value;
+    if (changed.value != value) {
+        changed.value = value;
+        widenForValue(changed);
+    }
     if (number >= 1)
         m_growFlags[static_cast<size_t>(number - 1)] = grow;
 }

@@ -103,6 +103,11 @@ public:
     // the first free grid spot below the current item (the template's spot for
     // the first) and, as a click does, changes no background.
     bool placeBelowCurrent(qint16 kind);
+    // As placeBelowCurrent, at the first free grid spot right of the current item
+    // on its line (the detail values that share a line print one document line),
+    // narrower when the line's room ends sooner; below it when the line has less
+    // room left than the template's width.
+    bool placeBesideCurrent(qint16 kind);
     // The next (or previous) visible item becomes current, selected as by a press.
     bool selectNext(bool backwards);
     // The current item moves by whole grid steps and lands on the grid, as a drop
@@ -121,8 +126,12 @@ public:
 
 private:
     bool addObjectAt(qint16 kind, QPoint spot);
-    // The lowest bottom edge of the visible items `box` overlaps; negative when none.
-    double bottomOfOverlapping(const QRectF& box) const;
+    // A box given a value whose longest text the values list knows widens to
+    // hold it, within the page; it never narrows. A box placed with its model's
+    // value keeps the model's width.
+    void widenForValue(Item& shown) const;
+    // The bounding box of the visible items `box` overlaps; null when none.
+    QRectF overlapping(const QRectF& box) const;
     int createItem();
     void select(int number);
     QStringList namesFor(qint32 kind) const;

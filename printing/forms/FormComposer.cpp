@@ -7,6 +7,7 @@
 #include "runtime/NvError.h"
 
 #include <QSet>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -169,11 +170,22 @@ qint32 Composer::growLines(const LayoutRow& row, qint32 line) const
 // Growth is used only when every document line, grown, finds its detail rows.
 bool Composer::growthFits(qint32 documentLines) const
 {
+    // Rows of one name, width and font grow alike: each such column is measured once a line.
+    std::vector<const LayoutRow*> columns;
+    for (const LayoutRow& row : m_rows) {
+        if (row.linetype != KindDetail || !row.cangrow)
+            continue;
+        const bool known = std::any_of(columns.begin(), columns.end(), [&](const LayoutRow* column) {
+            return column->valueobj == row.valueobj && column->width == row.width && column->font == row.font;
+        });
+        if (!known)
+            columns.push_back(&row);
+    }
     qint64 needed = 0;
-    for (qint32 line = 1; line <= documentLines; ++line) {
+    for (qint32 line = 1; line <= documentLines && needed <= m_linesPerPage; ++line) {
         qint32 most = 1;
-        for (const LayoutRow& row : m_rows)
-            most = std::max(most, growLines(row, line));
+        for (const LayoutRow* column : columns)
+            most = std::max(most, growLines(*column, line));
         needed += most;
     }
     return needed <= m_linesPerPage;

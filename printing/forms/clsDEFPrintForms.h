@@ -34,9 +34,12 @@ public:
     void setListAnexos(std::shared_ptr<clsParameters> values) { m_annexes = std::move(values); }
     const std::shared_ptr<clsParameters>& ListEncabezados() const { return m_headers; }
     void setListEncabezados(std::shared_ptr<clsParameters> values) { m_headers = std::move(values); }
+    // What the document is ("CREDITO FISCAL 1"): the name of its print job and of a file it prints to.
+    const QString& DocumentName() const { return m_documentName; }
+    void setDocumentName(const QString& name) { m_documentName = name; }
 
-    // Prints on the current printer. Without a database or rows for the
-    // layout nothing is printed and nothing said.
+    // Prints on the current printer. Without a database nothing is printed and
+    // nothing said; a layout without rows says so and where the form is designed.
     void PrintForm();
     // Shows the pages PrintForm would print in the preview.
     void PreviewForm();
@@ -51,6 +54,7 @@ private:
     std::shared_ptr<clsParameters> m_details;
     std::shared_ptr<clsParameters> m_annexes;
     std::shared_ptr<clsParameters> m_headers;
+    QString m_documentName;
 };
 
 }  // namespace nv::forms

@@ -14,6 +14,7 @@ struct PrintTarget {
     QString printerName;
     QString outputFile;
     int copies = 1;
+    QString documentName = {};  // the job's title
 
     bool isFile() const { return !outputFile.isEmpty(); }
 };

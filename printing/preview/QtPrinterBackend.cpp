@@ -53,12 +53,14 @@ public:
             m_pdf = std::make_unique<QPdfWriter>(target.outputFile);
             m_pdf->setResolution(1440);
             m_pdf->setCreator(QStringLiteral("Norvanta"));
+            m_pdf->setTitle(target.documentName);
             m_device = m_pdf.get();
         } else {
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             m_printer->setPrinterName(target.printerName);
             m_printer->setFullPage(true);
             m_printer->setCopyCount(std::max(1, target.copies));
+            m_printer->setDocName(target.documentName);
             m_device = m_printer.get();
         }
         applyLayout(setup);

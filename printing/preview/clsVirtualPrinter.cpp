@@ -105,6 +105,8 @@ public:
         (paginated ? m_paginatedPlan : m_positionalPlan).drawPage(m_printer.m_currentPage, m_printer.m_items, surface);
     }
 
+    QString documentName() const override { return m_printer.m_documentName; }
+
     void sendPrint(const PrintTarget& target) override
     {
         if (m_printer.m_paginated == 2)
@@ -205,6 +207,8 @@ public:
         if (page >= 1 && page <= part.plan.pageCount())
             part.plan.drawPage(page, part.model->m_items, surface);
     }
+
+    QString documentName() const override { return m_parts.front().model->m_documentName; }
 
     void sendPrint(const PrintTarget& target) override
     {
@@ -389,12 +393,14 @@ PageSetup clsVirtualPrinter::pageSetup() const
 
 std::optional<PrintTarget> clsVirtualPrinter::resolve(const PrintTarget& target) const
 {
-    if (target.isFile())
-        return target;
+    PrintTarget chosen = target;
+    if (chosen.documentName.isEmpty())
+        chosen.documentName = m_documentName;
+    if (chosen.isFile())
+        return chosen;
     const QStringList printers = m_services.backend->printers();
     if (printers.isEmpty())
         return std::nullopt;
-    PrintTarget chosen = target;
     const QString current = m_services.backend->currentPrinter();
     if (chosen.printerName.isEmpty() || !printers.contains(chosen.printerName, Qt::CaseSensitive))
         chosen.printerName = current;

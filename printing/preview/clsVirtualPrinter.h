@@ -31,6 +31,8 @@ public:
     virtual qint32 topMargin() const = 0;
     // Prints the whole model on the target chosen in the print dialog.
     virtual void sendPrint(const PrintTarget& target) = 0;
+    // What is printed, for the proposed file name and the job's title; empty when unnamed.
+    virtual QString documentName() const { return {}; }
 };
 
 // Shows a preview modally; the window is ours, tests put in their own.
@@ -79,6 +81,10 @@ public:
     void setBottomMargin(qint32 value) { m_bottomMargin = value; }
     qint32 LeftMargin() const { return m_leftMargin; }
     void setLeftMargin(qint32 value) { m_leftMargin = value; }
+    // What the pages are ("CREDITO FISCAL 1", "Libro de Compras 2026-12"): the
+    // print dialog proposes it as the file's name and the printer titles the job with it.
+    const QString& DocumentName() const { return m_documentName; }
+    void setDocumentName(const QString& name) { m_documentName = name; }
 
     void add(ItemRef item);
     // Adds a text measured in the font it is drawn in, cut into `Size` and
@@ -162,6 +168,7 @@ private:
     qint32 m_pageCount = 0;
     qint32 m_currentPage = 0;
     qint16 m_paginated = 0;
+    QString m_documentName;
 };
 
 }  // namespace nv

@@ -98,9 +98,21 @@ PrintServices PrintServices::standard()
     return StandardPrintServices::make();
 }
 
-std::optional<PrintTarget> choosePrintTarget(QWidget* parent)
+QString fileNameOf(const QString& documentName)
+{
+    QString name = documentName.simplified();
+    name.replace(u'/', u'-');
+    name.replace(u'\\', u'-');
+    return name;
+}
+
+std::optional<PrintTarget> choosePrintTarget(QWidget* parent, const QString& documentName)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The dialog proposes the name with its extension replaced by ".pdf" ("print.pdf" with no name).
+    const QString name = fileNameOf(documentName);
+    if (!name.isEmpty())
+        printer.setDocName(name + QStringLiteral(".pdf"));
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -323,7 +335,7 @@ void frmPreview::drawPage()
 
 void frmPreview::print()
 {
-    const std::optional<PrintTarget> target = m_chooser(this);
+    const std::optional<PrintTarget> target = m_chooser(this, m_pages.documentName());
     if (target)
         m_pages.sendPrint(*target);
 }

@@ -16,12 +16,16 @@ class QToolButton;
 
 namespace nv {
 
-// Asks where to print; none when the person cancels.
-using PrintTargetChooser = std::function<std::optional<PrintTarget>(QWidget* parent)>;
+// Asks where to print what is named `documentName`; none when the person cancels.
+using PrintTargetChooser = std::function<std::optional<PrintTarget>(QWidget* parent, const QString& documentName)>;
 
 // Qt's print dialog in the program's language, with printing to a PDF file
-// and without a page range: the whole model prints.
-std::optional<PrintTarget> choosePrintTarget(QWidget* parent);
+// and without a page range: the whole model prints. A file takes the
+// document's name, as the dialog proposes it.
+std::optional<PrintTarget> choosePrintTarget(QWidget* parent, const QString& documentName);
+
+// A document's name as a file's: no folder separators, single blanks.
+QString fileNameOf(const QString& documentName);
 
 // "Vista Previa": one page at a time, with first, previous, next and last
 // page buttons, the page number, a print button and the zoom: fit the width,

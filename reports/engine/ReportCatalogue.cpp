@@ -472,7 +472,9 @@ void runReport(const QString& name, CatalogueRun& run)
     }
     std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry->dialog);
     dialog->setTitle(dialogTitle(*entry, run));
-    executeReport(writerSettings(*entry, run.facts), *dialog, *procedure, run.context, run.output);
+    WriterSettings settings = writerSettings(*entry, run.facts);
+    settings.name = dialogTitle(*entry, run);
+    executeReport(settings, *dialog, *procedure, run.context, run.output);
 }
 
 ReportRegistry& reportRegistry()

@@ -41,6 +41,29 @@ clsParameters copyOf(const clsParameters& parameters)
 
 }  // namespace
 
+QString reportDocumentName(const QString& name, const clsParameters& parameters)
+{
+    std::vector<QDate> dates;
+    for (int i = 1; i <= parameters.Count(); ++i) {
+        const ParameterRef item = parameters.Item(i);
+        if (item && item->Value().isDate())
+            dates.push_back(item->Value().toDate());
+    }
+    if (dates.empty())
+        return name;
+    const QDate from = dates.front();
+    const QDate to = dates.back();
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    QString period;
+    if (dates.size() == 1)
+        period = from.toString(iso);
+    else if (from.year() == to.year() && from.month() == to.month())
+        period = from.toString(QStringLiteral("yyyy-MM"));
+    else
+        period = from.toString(iso) + QStringLiteral(" a ") + to.toString(iso);
+    return (name + u' ' + period).trimmed();
+}
+
 qint32 marginTwips(qint16 millimetres)
 {
     return qRound(double(millimetres) * 56.7);
@@ -106,6 +129,7 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
         }
         // Texts are read after the preparation, so a heading it adds prints.
         pages = reportPages(settings, data, parameters, context, nullptr, bands);
+        pages->setDocumentName(reportDocumentName(settings.name, parameters));
     });
     if (outcome.failed() || !pages)
         return RunEnd::Failed;

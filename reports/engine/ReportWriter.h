@@ -13,7 +13,12 @@ struct WriterSettings {
     std::vector<GroupDef> groups;
     PageOrientation orientation = PageOrientation::Portrait;
     QString defaultText;  // the detail's `sConcepto`
+    QString name;         // as the person chose it ("Libro de Compras"): with the period, the pages' name
 };
+
+// A report's pages' name: its name and the period its dialog gave, the month
+// when the period is one ("Libro de Compras 2026-12"), else its days.
+QString reportDocumentName(const QString& name, const clsParameters& parameters);
 
 enum class RunEnd { Cancelled, Previewed, Printed, Failed };
 

@@ -4,10 +4,12 @@
 -- in the book's sign: a sales credit note (nature 1) and a purchase return
 -- (nature 2) count negative. Net amounts come from the lines: the taxable
 -- gross less the discounts of taxed lines, the exempt gross less the rest.
--- A voided document keeps its number with zero amounts.
+-- A voided document keeps its number with zero amounts. A document stored
+-- without a name shows its account's.
 SELECT x.CONTROL AS CONTROL, x.Codigo AS Codigo, x.Libro AS Libro, x.Fecha AS FechaDoc, COALESCE(x.FechaLibro, x.Fecha) AS FechaLibroDoc,
        substr(x.Fecha, 1, 10) AS Fecha, substr(COALESCE(x.FechaLibro, x.Fecha), 1, 10) AS FechaLibro,
-       x.Numero AS Numero, x.NumeroFin AS NumeroFin, x.Cuenta AS Cuenta, x.Nombre AS Nombre, COALESCE(c.NRC, '') AS NRC, COALESCE(c.Nit, '') AS NIT,
+       x.Numero AS Numero, x.NumeroFin AS NumeroFin, x.Cuenta AS Cuenta,
+       CASE WHEN trim(COALESCE(x.Nombre, '')) = '' THEN COALESCE(c.Nombre, '') ELSE x.Nombre END AS Nombre, COALESCE(c.NRC, '') AS NRC, COALESCE(c.Nit, '') AS NIT,
        x.Vendedor AS Vendedor, COALESCE(v.Nombre, '') AS NombreVendedor, x.Bodega AS Bodega,
        CASE WHEN x.Libro = 3 AND x.Codigo = '07' AND COALESCE(c.TazaCero, 0) <> 0 THEN 1 ELSE 0 END AS Exportacion,
        x.Importacion AS Importacion, x.Excluido AS Excluido,

@@ -930,7 +930,7 @@ void frmEfectivo::PrintItem(const TransaccionPtr& document)
     printForm({owner.Database(),
                cashPrintLayoutName(owner.Attrib(11) != 0, document->Codigo()->Codigo(),
                                    efectivo ? efectivo->Efectivo() : QString()),
-               headerBag.parameters(), detailBag.parameters()});
+               headerBag.parameters(), detailBag.parameters(), printedDocumentName(*document)});
 }
 
 }  // namespace nv

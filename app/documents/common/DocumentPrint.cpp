@@ -5,6 +5,8 @@
 #include "app/shell/clsNorvanta.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsMonedas.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransaccion.h"
 #include "printing/forms/clsDEFPrintForms.h"
 #include "printing/preview/clsVirtualPrinter.h"
 
@@ -26,6 +28,7 @@ private:
         printer->setListDetalles(form.details);
         printer->setListEncabezados(form.headers);
         printer->setDesignForm(form.designForm);
+        printer->setDocumentName(form.documentName);
         return printer;
     }
 };
@@ -81,6 +84,13 @@ void RecordingDocumentPrinter::preview(clsVirtualPrinter& pages)
     for (const auto& item : pages.items())
         texts << item->text;
     previews << texts;
+}
+
+QString printedDocumentName(const clsTransaccion& document)
+{
+    const auto& type = document.Codigo();
+    const QString name = type ? type->Nombre().trimmed() : QString();
+    return (name + u' ' + document.Numero().trimmed()).trimmed();
 }
 
 QString currencyWordAt(int position)

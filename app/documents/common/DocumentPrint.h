@@ -22,7 +22,11 @@ struct PrintedForm {
     QString designForm;
     std::shared_ptr<clsParameters> headers;  // ListEncabezados
     std::shared_ptr<clsParameters> details;  // ListDetalles
+    QString documentName = {};               // the print job's and a PDF file's name
 };
+
+// A document's name in print: its type's name and its number ("CREDITO FISCAL 1").
+QString printedDocumentName(const clsTransaccion& document);
 
 // Where the editors' print output goes: the print-form printer and the
 // preview of the virtual printer. Tests install a recording one.

@@ -1393,7 +1393,7 @@ void frmFacturacion::PrintItem(const TransaccionPtr& document)
     source.typedName = m_account.nombre->text();
     source.printedAt = QDateTime::currentDateTime();
     const SalesPrintBags bags = salesPrintBags(*document, source);
-    printForm({owner.Database(), document->Codigo()->Codigo(), bags.header, bags.details});
+    printForm({owner.Database(), document->Codigo()->Codigo(), bags.header, bags.details, printedDocumentName(*document)});
 }
 
 // ---- keys ----------------------------------------------------------------

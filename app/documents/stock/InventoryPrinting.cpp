@@ -94,7 +94,8 @@ void printInventoryDocument(const clsTransaccion& document, clsTransacciones& do
     addInventoryPrintHeader(header, h, formats);
     PrintBag details;
     addInventoryPrintLines(details, lines, concepto, formats);
-    printForm({c.Database(), document.Codigo()->Codigo(), header.parameters(), details.parameters()});
+    printForm({c.Database(), document.Codigo()->Codigo(), header.parameters(), details.parameters(),
+               printedDocumentName(document)});
 }
 
 }  // namespace nv

@@ -1382,6 +1382,7 @@ void frmTransaccion::readDocument()
     if (m_vendedor->isVisible() && m_vendedor->currentIndex() >= 0)
         d.setVendedor(m_documents->Vendedores().Item(m_vendedor->currentData().toString()));
     const auto account = d.Cuenta();
+    d.setNombre(account ? account->Nombre() : QString());
     if (account && account->Sucursales() && !m_account.subCliente->text().trimmed().isEmpty())
         d.setSubCuenta(account->Sucursales()->Item(padded(m_account.subCliente->text(), BranchWidth)));
     d.setReferencia(m_referencia->text());

@@ -223,9 +223,9 @@ TEST_F(DesignerTest, APersonAtTheKeyboardLaysOutAFormWithoutTheMouse)
         EXPECT_EQ(canvas.model().item(1).value, u"Descripcion");
         EXPECT_EQ(canvas.model().item(1).background, CanvasModel::Background::Selected);
 
-        key(Qt::Key_Insert);  // the next item below, with the same name
+        key(Qt::Key_Insert);  // the next item beside it on its line, with the same name
         ASSERT_EQ(canvas.model().highestItem(), 2);
-        EXPECT_EQ(canvas.model().item(2).top, 1440);
+        EXPECT_EQ(QPointF(canvas.model().item(2).left, canvas.model().item(2).top), QPointF(2640, 1080));
         EXPECT_EQ(canvas.model().item(2).value, u"Descripcion");
 
         // Ctrl+Shift+Tab goes back to item 1; Tab alone still leaves the canvas.

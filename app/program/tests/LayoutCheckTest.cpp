@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,6 +45,15 @@ namespace nv {
 namespace {
 
 const QSize Screen(1366, 768);
+
+// The check runs on a screen of that size, as a person's desktop has it, so
+// that a window of its own is seen where it stands on such a screen.
+const bool ScreenOfTheCheck = [] {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" NV_SCREEN_CONFIG);
+    return true;
+}();
 // The windows the check must reach, by name ("-guardado": on a stored record,
 // "-nuevo": on a new one where the plain name is the window before a record),
 // so that a window that silently stops opening fails it. The report dialogs
@@ -192,6 +202,20 @@ protected:
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
             faults << fault + QStringLiteral("   [opened by ") + how + u']';
+        // A window of its own stands, frame and all, on the screen's room for windows.
+        if (!child && window.isWindow() && window.screen()) {
+            const QRect room = window.screen()->availableGeometry();
+            if (!room.contains(window.frameGeometry()))
+                faults << QStringLiteral("%1: its frame %2,%3 %4x%5 runs past the screen's room %6x%7   [opened by %8]")
+                              .arg(name)
+                              .arg(window.frameGeometry().x())
+                              .arg(window.frameGeometry().y())
+                              .arg(window.frameGeometry().width())
+                              .arg(window.frameGeometry().height())
+                              .arg(room.width())
+                              .arg(room.height())
+                              .arg(how);
+        }
         EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
     }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -290,10 +291,11 @@ protected:
         tabTo(designer, QStringLiteral("CtrlDesingTool1"));
     }
 
-    // Insert places an item of the armed kind below the current one; F2 names it in "Propiedades".
-    static void placeItem(QWidget& designer, ModalScript& modals, const QString& name)
+    // Enter places an item of the armed kind below the current one, Insert beside it on its
+    // line; F2 names it in "Propiedades".
+    static void placeItem(QWidget& designer, ModalScript& modals, const QString& name, int placing = Qt::Key_Return)
     {
-        key(Qt::Key_Insert);
+        key(placing);
         modals.then(QStringLiteral("frmdlgPropertiesRC"), [name](QWidget&) {
             key(Qt::Key_A, Qt::ControlModifier);
             type(name);
@@ -330,17 +332,19 @@ protected:
             ASSERT_TRUE(list->currentItem() && list->currentItem()->text(0) == u"02");
             modals.then(QStringLiteral("frmOpenTipoTransacciones"), [&](QWidget& type) {
                 modals.then(QStringLiteral("frmDesignTool"), [&](QWidget& designer) {
+                    auto* keys = designer.findChild<QLabel*>(QStringLiteral("lblTeclas"));
+                    ASSERT_NE(keys, nullptr);
+                    EXPECT_TRUE(keys->isVisible() && keys->text().contains(u"Insert coloca al lado"));
                     armKind(designer, "btnVariable");
-                    placeItem(designer, modals, QStringLiteral("NombreCliente"));
-                    repeatKey(12, Qt::Key_Right, Qt::ShiftModifier);  // as wide as the name
+                    placeItem(designer, modals, QStringLiteral("NombreCliente"));  // as wide as the name
                     armKind(designer, "btnFormula");
                     placeItem(designer, modals, QStringLiteral("Descripcion"));
-                    repeatKey(12, Qt::Key_Left, Qt::ShiftModifier);  // the customer's width was taken
-                    key(Qt::Key_Insert);  // the second document line takes the same name
-                    placeItem(designer, modals, QStringLiteral("VentaGravada"));
-                    repeatKey(6, Qt::Key_Up);  // up to the first line, beside the article
-                    repeatKey(12, Qt::Key_Right);
-                    key(Qt::Key_Insert);
+                    repeatKey(12, Qt::Key_Left, Qt::ShiftModifier);  // room for the amount on its line
+                    placeItem(designer, modals, QStringLiteral("VentaGravada"), Qt::Key_Insert);
+                    // The second document line: below the article, which it names again, and its amount beside.
+                    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                    key(Qt::Key_Return);
+                    placeItem(designer, modals, QStringLiteral("VentaGravada"), Qt::Key_Insert);
                     armKind(designer, "btnVariable");
                     for (const char* total : {"TotalGravado", "TotalIva", "TotalGeneral"})
                         placeItem(designer, modals, QString::fromLatin1(total));
@@ -362,9 +366,9 @@ protected:
         EXPECT_EQ(companyText(QStringLiteral("SELECT group_concat(linetype || valueobj || ':' || CAST(\"Left\" AS INTEGER) || ','"
                                       " || CAST(\"Top\" AS INTEGER), ' ') FROM (SELECT * FROM frmReport"
                                       " WHERE Report = '02' ORDER BY \"Top\", \"Left\")")),
-                  QStringLiteral("3NombreCliente:1200,1080 2Descripcion:1200,1440 2VentaGravada:2640,1440"
-                                 " 2Descripcion:1200,1800 2VentaGravada:2640,1800 3TotalGravado:2640,2160"
-                                 " 3TotalIva:2640,2520 3TotalGeneral:2640,2880"));
+                  QStringLiteral("3NombreCliente:1200,1080 2Descripcion:1200,1440 2VentaGravada:5760,1440"
+                                 " 2Descripcion:1200,1800 2VentaGravada:5760,1800 3TotalGravado:5760,2160"
+                                 " 3TotalIva:5760,2520 3TotalGeneral:5760,2880"));
     }
 
     // A master record from its list by a function key: "Adicionar", code,
@@ -591,6 +595,21 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
                                    " FROM Transaccion WHERE Codigo = '02'"));
     };
     EXPECT_EQ(sale(), QStringLiteral("02:1:2100000:2373000"));  // 210.00 and 13 % VAT
+    env.prompter->clear();
+
+    // Printed before its type has a form, the sale says so and where the form is designed.
+    key(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_NE(activeChild(), nullptr);
+    tabTo(*activeChild(), QStringLiteral("ListView1"));
+    key(Qt::Key_Home);
+    key(Qt::Key_Space);
+    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Ok);
+    pressByKeys(*activeChild(), QStringLiteral("Imprimir"));
+    EXPECT_EQ(env.prompter->pending(), 0);
+    EXPECT_TRUE(env.prompter->texts().contains(
+        QStringLiteral("El documento no tiene un formato de impresión diseñado (formulario \"02\").\n"
+                       "Diséñelo en Catalogos > Opciones (F8) > Transacciones > el tipo 02 > Editar > Formulario.")))
+        << env.prompter->texts().join(u'|').toStdString();
     env.prompter->clear();
 
     // The sales list's "Imprimir" on the sale, on the form laid out by keys, to a PDF whose figures are read back.

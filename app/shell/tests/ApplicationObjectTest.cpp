@@ -194,6 +194,17 @@ TEST_F(ProgramLists, CurrenciesSkipAbsentEntriesAndLeaveMissingFieldsEmpty)
     EXPECT_EQ(currencies.Item(2)->Source(), QString());
 }
 
+// Report headers read "( En " description, source " )"; amounts in words end in the description.
+TEST_F(ProgramLists, TheShippedCurrencyReadsAsWordsAPersonKnows)
+{
+    const clsNorvanta norvanta(env.installation.paths());
+    ASSERT_GE(norvanta.Monedas()->Count(), 1);
+    const auto& dollar = *norvanta.Monedas()->Item(1);
+    EXPECT_EQ(dollar.Name(), QStringLiteral("Dolar"));
+    EXPECT_EQ(dollar.Description() + u' ' + dollar.Source(), QStringLiteral("Dolares US$"));
+    EXPECT_EQ(dollar.Symbol(), QStringLiteral("$"));
+}
+
 TEST_F(ProgramLists, ParametersReadTheLeadingNumberAndRoundTheTypeToEven)
 {
     write(QStringLiteral("ItemsByDocument"), {{QStringLiteral("Items"), QStringLiteral("2")},

@@ -103,5 +103,30 @@ TEST_F(WindowPlacementTest, ADialogOpensCentredOverTheWorkAreaBelowMenuAndToolba
     EXPECT_GE(dialog.frameGeometry().top(), work.top());
 }
 
+// A 768-pixel screen whose panel leaves 740 pixels, and windows with a 20-pixel title bar:
+// the frame, title bar included, stays on the available room, as far as the window's least size allows.
+TEST(WindowOnScreen, TheFrameStaysWithinTheAvailableRoom)
+{
+    const QRect room(0, 0, 1366, 740);
+    const QMargins frame(1, 20, 1, 1);
+    const struct {
+        QSize size, least;
+        QPoint centre;
+        QRect contents;
+    } cases[] = {
+        {{600, 700}, {0, 0}, {683, 414}, {383, 39, 600, 700}},      // pushed up: its title bar is on the screen too
+        {{600, 760}, {300, 300}, {683, 414}, {383, 20, 600, 719}},  // taller than the room: cut down
+        {{600, 760}, {600, 760}, {683, 414}, {383, 20, 600, 760}},  // that cannot be cut: its top stays on the screen
+        {{300, 200}, {0, 0}, {683, 414}, {533, 324, 300, 200}},     // fits: centred
+    };
+    for (const auto& c : cases) {
+        const QRect placed = WindowPlacement::placeOnScreen(c.size, c.least, frame, c.centre, room);
+        EXPECT_EQ(placed, c.contents) << c.size.width() << "x" << c.size.height();
+        if (c.least.height() <= room.height() - 21) {
+            EXPECT_TRUE(room.contains(placed.marginsAdded(frame)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nv

@@ -274,6 +274,58 @@ TEST_F(CanvasModelTest, KeysPlaceItemsAtTheNextFreeSpotBelowTheCurrentOne)
     EXPECT_FALSE(m_canvas.placeBelowCurrent(2)) << "after a deletion, as a click, nothing is placed";
 }
 
+// The detail values that share a line print one document line: Insert lays a line out.
+TEST_F(CanvasModelTest, KeysPlaceItemsBesideTheCurrentOneOnItsLine)
+{
+    m_canvas.setStatus(2);
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));  // the first takes the template's spot
+    EXPECT_EQ(QPointF(m_canvas.item(1).left, m_canvas.item(1).top), QPointF(1200, 1080));
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+    EXPECT_EQ(QPointF(m_canvas.item(2).left, m_canvas.item(2).top), QPointF(2640, 1080));
+    // An item in the way is passed on the same line.
+    ASSERT_TRUE(click(4200, 1080));
+    m_canvas.pressItem(2, {10, 10});
+    m_canvas.releaseItem(2, {10, 10});
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+    EXPECT_EQ(QPointF(m_canvas.item(4).left, m_canvas.item(4).top), QPointF(5640, 1080));
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_EQ(m_canvas.rows()[size_t(number - 1)].top, 1080) << number;
+    // The line's last room takes a narrower box; with less room than the template's width, below.
+    ASSERT_TRUE(m_canvas.resizeCurrent(30, 0));  // to 10680: the line keeps 1567 twips
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+    EXPECT_EQ(QRectF(m_canvas.item(5).left, m_canvas.item(5).top, m_canvas.item(5).width, m_canvas.item(5).height),
+              QRectF(10680, 1080, m_canvas.page().width - 10680, 285));
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+    EXPECT_EQ(QPointF(m_canvas.item(6).left, m_canvas.item(6).top), QPointF(10680, 1440));
+}
+
+// A name's box holds the longest name the values list gives, whether it is placed or chosen later.
+TEST_F(CanvasModelTest, ABoxGivenANameWidensToHoldTheWholeName)
+{
+    auto values = valueList({{QStringLiteral("Fecha"), 3}, {QStringLiteral("NombreCliente"), 3}});
+    values->Item(QStringLiteral("NombreCliente"))->setValue(Value(50.0));
+    m_canvas.setValues(values);
+    m_canvas.setStatus(3);
+    ASSERT_TRUE(click(1200, 1080));
+    EXPECT_EQ(m_canvas.item(1).value, u"Fecha");
+    EXPECT_EQ(m_canvas.item(1).width, 1440) << "a value with no length keeps the box it takes";
+    m_canvas.applyProperties(1, QStringLiteral("NombreCliente"), false);
+    EXPECT_EQ(m_canvas.item(1).width, 6000);  // 50 characters of 10 points
+    ASSERT_TRUE(m_canvas.resizeCurrent(-10, 0));
+    m_canvas.applyProperties(1, QStringLiteral("NombreCliente"), true);
+    EXPECT_EQ(m_canvas.item(1).width, 4800) << "a box the person narrowed stays so while its name stays";
+    // Placed from a named box, the name and the box come along.
+    ASSERT_TRUE(click(1200, 3000));
+    EXPECT_EQ(m_canvas.item(2).value, u"NombreCliente");
+    EXPECT_EQ(m_canvas.item(2).width, 4800);
+    // Near the right edge, up to the page's edge.
+    m_canvas.setStatus(1);
+    ASSERT_TRUE(click(10200, 4000));
+    ASSERT_TRUE(m_canvas.resizeCurrent(-30, 0));
+    m_canvas.applyProperties(3, QStringLiteral("NombreCliente"), false);
+    EXPECT_EQ(m_canvas.item(3).width, m_canvas.page().width - 10200);
+}
+
 TEST_F(CanvasModelTest, KeysSelectTheNextAndPreviousVisibleItemAsAPressDoes)
 {
     m_canvas.setStatus(1);

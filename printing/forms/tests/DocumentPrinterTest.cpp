@@ -72,10 +72,12 @@ TEST_F(DocumentPrinterTest, ADocumentOfSeveralPagesGoesAsOneJob)
                                {QStringLiteral("Venta2"), QStringLiteral("50.00"), 2},
                                {QStringLiteral("Descripcion3"), QStringLiteral("Tres"), 1},
                                {QStringLiteral("Venta3"), QStringLiteral("1.00"), 2}}));
+    forms.setDocumentName(QStringLiteral("CREDITO FISCAL 1"));
     forms.PrintForm();
     ASSERT_EQ(m_backend->jobs->size(), 1u);
     const nv::test::RecordedJob& job = m_backend->jobs->front();
     EXPECT_TRUE(job.ended);
+    EXPECT_EQ(job.target.documentName, u"CREDITO FISCAL 1") << "the job is titled by the document";
     ASSERT_EQ(job.pages.size(), 2u);
     EXPECT_EQ(job.pages[0].setup.pageWidth, 12240);
     EXPECT_EQ(job.pages[0].setup.pageHeight, 15819);
@@ -89,6 +91,30 @@ TEST_F(DocumentPrinterTest, ADocumentOfSeveralPagesGoesAsOneJob)
     EXPECT_TRUE(m_reports->reports().isEmpty());
 }
 
+// 10,000 rows of a value longer than a printed text holds: told once, and the page prints.
+TEST_F(DocumentPrinterTest, AValueTooLongToPrintIsToldOnceAndTheDocumentPrints)
+{
+    std::vector<LayoutRow> rows;
+    for (int n = 0; n < 10000; ++n)
+        rows.push_back(item(KindHeader, QStringLiteral("Concepto"), 300 + 240 * n, 1000));
+    LayoutStore(m_company.company().Database()).replace(QStringLiteral("02"), rows, {true, true, true});
+    clsDEFPrintForms forms = printer(recorded());
+    forms.setDesignForm(QStringLiteral("02"));
+    forms.setListDetalles(bag({{QStringLiteral("Rows"), QStringLiteral("1"), 1}}));
+    forms.setListEncabezados(bag({{QStringLiteral("Concepto"), QString(40000, u'x'), 1}}));
+    forms.PrintForm();
+    ASSERT_EQ(m_reports->reports().size(), 1);
+    EXPECT_EQ(m_reports->reports().front().number, rt::Overflow);
+    ASSERT_EQ(m_backend->jobs->size(), 1u);
+    const nv::test::RecordedJob& job = m_backend->jobs->front();
+    EXPECT_TRUE(job.ended);
+    qsizetype printed = 0;
+    for (const auto& page : job.pages)
+        printed += page.ops.size();
+    EXPECT_EQ(printed, 10000) << "every row prints, cut to its box";
+    EXPECT_EQ(job.pages.front().ops.front(), u"T 1000,300 "_qs + QString(15, u'x'));
+}
+
 TEST_F(DocumentPrinterTest, NothingIsSentWithoutALayoutOrWhenAValueDoesNotRead)
 {
     clsDEFPrintForms forms = printer(recorded());
@@ -99,13 +125,22 @@ TEST_F(DocumentPrinterTest, NothingIsSentWithoutALayoutOrWhenAValueDoesNotRead)
     ASSERT_EQ(m_reports->reports().size(), 1);
     EXPECT_EQ(m_reports->reports().front().procedure, u"clsDEFPrintForms");
 
-    // A form with no layout is told, not passed over in silence.
-    forms.setDesignForm(QStringLiteral("99"));
-    m_prompter->thenAnswer(Prompter::Answer::Ok);
-    forms.PrintForm();
-    ASSERT_EQ(m_prompter->asked().size(), 1);
-    EXPECT_EQ(m_prompter->asked().front().text,
-              u"El documento no tiene un formato de impresión diseñado (formulario \"99\")"_qs);
+    // A form with no layout is told, not passed over in silence, with where it is designed:
+    // a document type's form, or a cash box's ("00" and the box's code).
+    const std::pair<QString, QString> missing[] = {
+        {u"99"_qs, u"El documento no tiene un formato de impresión diseñado (formulario \"99\").\nDiséñelo en "
+                   u"Catalogos > Opciones (F8) > Transacciones > el tipo 99 > Editar > Formulario."_qs},
+        {u"0005"_qs, u"El documento no tiene un formato de impresión diseñado (formulario \"0005\").\nDiséñelo en "
+                     u"Catalogos > Opciones (F8) > Efectivos > la caja 05 > Editar > Formulario."_qs},
+    };
+    for (const auto& [form, text] : missing) {
+        forms.setDesignForm(form);
+        m_prompter->thenAnswer(Prompter::Answer::Ok);
+        forms.PrintForm();
+        ASSERT_FALSE(m_prompter->asked().isEmpty());
+        EXPECT_EQ(m_prompter->asked().back().text, text);
+    }
+    EXPECT_EQ(m_prompter->asked().size(), 2);
     forms.setDatabase(nullptr);
     forms.setDesignForm(QStringLiteral("01"));
     forms.PrintForm();

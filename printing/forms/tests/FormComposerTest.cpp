@@ -1,4 +1,5 @@
 #include "printing/forms/FormComposer.h"
+#include "printing/forms/CanvasModel.h"
 #include "printing/forms/tests/FormTestSupport.h"
 
 #include "library/clsParameters.h"
@@ -50,6 +51,27 @@ std::vector<LayoutRow> detailRows(int tops, double width = 1000, bool grow = fal
     for (int n = 0; n < tops; ++n)
         rows.push_back(item(KindDetail, QStringLiteral("Descripcion"), 1000 + 240 * n, 500, width, grow));
     return rows;
+}
+
+// Code, description and quantity laid out on the designer by keys, as a person does:
+// each placed with Insert, then named. Every one prints on the document's line.
+TEST(FormComposerTest, AFormLaidOutByKeysPrintsEveryItemItPlaced)
+{
+    CanvasModel canvas;
+    canvas.setValues(bag({{QStringLiteral("CodigoArticulo"), QString(), 2}, {QStringLiteral("Descripcion"), QString(), 2},
+                          {QStringLiteral("Cantidad"), QString(), 2}}));
+    canvas.setStatus(KindDetail);
+    for (const char* name : {"CodigoArticulo", "Descripcion", "Cantidad"}) {
+        ASSERT_TRUE(canvas.placeBesideCurrent(KindDetail));
+        canvas.applyProperties(canvas.currentItem(), QString::fromLatin1(name), false);
+    }
+    const auto lines = bag({{QStringLiteral("Rows"), QStringLiteral("1"), 1},
+                            {QStringLiteral("CodigoArticulo1"), QStringLiteral("A001"), 1},
+                            {QStringLiteral("Descripcion1"), QStringLiteral("Cuaderno"), 1},
+                            {QStringLiteral("Cantidad1"), QStringLiteral("100.00"), 2}});
+    const ComposedForm form = composeForm(canvas.rows(), {lines, nullptr, bag({})}, Measure);
+    ASSERT_EQ(form.pages.size(), 1u);
+    EXPECT_EQ(texts(form.pages[0]), (QStringList{u"A001"_qs, u"Cuaderno"_qs, u"100.00"_qs}));
 }
 
 TEST(FormComposerTest, TextsSplitAtWordsAndBars)

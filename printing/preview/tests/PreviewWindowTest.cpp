@@ -54,7 +54,7 @@ TEST_F(PreviewWindow, NavigatesThePages)
     const QList<Step> steps{{"cmdPrev", "1"}, {"cmdNext", "2"}, {"cmdNext", "3"}, {"cmdNext", "3"},
                             {"cmdPrior", "1"}, {"cmdLast", "3"}, {"cmdPrev", "2"}};
     host->script = [&](PreviewPages& pages) {
-        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        frmPreview window(pages, [](QWidget*, const QString&) { return std::nullopt; });
         window.show();
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Vista Previa"));
         EXPECT_EQ(pageBox(window), QStringLiteral("1"));
@@ -91,7 +91,7 @@ TEST_F(PreviewWindow, OpensReadableAndZooms)
 {
     auto printer = threePages();
     host->script = [&](PreviewPages& pages) {
-        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        frmPreview window(pages, [](QWidget*, const QString&) { return std::nullopt; });
         window.show();
         const QRect room = window.screen()->availableGeometry();
         const QSize real(qRound(12240 * window.logicalDpiX() / 1440.0), qRound(15840 * window.logicalDpiY() / 1440.0));
@@ -131,7 +131,7 @@ TEST_F(PreviewWindow, OnePageModelAndEmptyModel)
     auto printer = letterPrinter();
     printer->Display(QStringLiteral("sola"), 720, 0);
     host->script = [&](PreviewPages& pages) {
-        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        frmPreview window(pages, [](QWidget*, const QString&) { return std::nullopt; });
         for (const char* button : {"cmdLast", "cmdNext", "cmdPrior", "cmdPrev"}) {
             click(window, button);
             EXPECT_EQ(pageBox(window), QStringLiteral("1"));
@@ -179,10 +179,13 @@ TEST_F(PreviewWindow, PrintsTheWholeModelToTheChosenFile)
     printer.setOrientation(VPOrientationPortrait);
     for (qint32 page = 0; page < 3; ++page)
         printer.Display(QStringLiteral("Pagina%1").arg(page + 1), 720 + page * 14400, 0);
+    printer.setDocumentName(QStringLiteral("Libro de Compras 2026-12"));
     int asked = 0;
     shownHost->script = [&](PreviewPages& pages) {
-        frmPreview window(pages, [&](QWidget*) -> std::optional<PrintTarget> {
+        // The print dialog proposes the pages' name for the file.
+        frmPreview window(pages, [&](QWidget*, const QString& name) -> std::optional<PrintTarget> {
             ++asked;
+            EXPECT_EQ(name, u"Libro de Compras 2026-12");
             return PrintTarget{{}, file, 1};
         });
         click(window, "cmdNext");
@@ -200,12 +203,19 @@ TEST_F(PreviewWindow, PrintsTheWholeModelToTheChosenFile)
     EXPECT_EQ(pdf.word(QStringLiteral("Pagina3"))->page, 3);
 }
 
+TEST(PrintFileName, ADocumentsNameMakesAFileName)
+{
+    EXPECT_EQ(fileNameOf(u"CREDITO FISCAL 1"_qs), u"CREDITO FISCAL 1");
+    EXPECT_EQ(fileNameOf(u" Libro de Compras  2026/12 "_qs), u"Libro de Compras 2026-12");
+    EXPECT_EQ(fileNameOf(u"a\\b"_qs), u"a-b");
+}
+
 TEST_F(PreviewWindow, CancelledPrintDialogPrintsNothing)
 {
     installPrinters();
     auto printer = threePages();
     host->script = [&](PreviewPages& pages) {
-        frmPreview window(pages, [](QWidget*) { return std::nullopt; });
+        frmPreview window(pages, [](QWidget*, const QString&) { return std::nullopt; });
         auto* print = window.findChild<QAction*>(QStringLiteral("btnPrint"));
         EXPECT_EQ(print->toolTip(), QStringLiteral("Imprimir reporte"));
         print->trigger();

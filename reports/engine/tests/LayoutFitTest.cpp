@@ -1,8 +1,8 @@
 // Every shipped report layout, filled with hard data (long names, amounts in
 // the millions, negative ones), printed in the real fonts: nothing crosses the
 // page's printable edge, no caption or figure loses characters, no two texts
-// of one line print over each other, and a figure of a footer stands under
-// one heading only.
+// of one line print over each other, no text below the page header runs past
+// the rules, and a figure of a footer stands under one heading only.
 #include "printing/preview/QtPainting.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/layouts/ReportBands.h"
@@ -152,6 +152,18 @@ protected:
             // Only a text of a text column may be cut to its box.
             if (p.cut && (p.placed->item.kind != ControlKind::Field || !hasLetters(p.placed->item.text)))
                 found << QStringLiteral("cut: ") + where(p) + QStringLiteral(" of \"%1\"").arg(p.placed->item.text);
+        }
+        // Below the page header, every text stands within the rules that box the report.
+        qint32 rulesEnd = -1;
+        for (const PrintedPiece& p : pieces)
+            if (p.rule)
+                rulesEnd = std::max(rulesEnd, p.across + p.width);
+        for (const PrintedPiece& p : pieces) {
+            if (!p.rule && rulesEnd >= 0 && sectionOf(p) != SectionKind::PageHeader && p.across + p.width > rulesEnd)
+                found << QStringLiteral("past the rules' end at %1: %2 twips of ")
+                                 .arg(report.leftMargin + rulesEnd)
+                                 .arg(p.width)
+                             + where(p);
         }
         for (size_t i = 0; i < pieces.size(); ++i) {
             for (size_t j = i + 1; j < pieces.size(); ++j) {

@@ -37,9 +37,35 @@ protected:
 
     RunEnd run(const ReportProcedure& procedure)
     {
-        return executeReport(writerSettings(entry, {}), dialog, procedure, context(), output);
+        WriterSettings settings = writerSettings(entry, {});
+        settings.name = QStringLiteral("Reporte de Cobros");
+        return executeReport(settings, dialog, procedure, context(), output);
     }
 };
+
+// The pages' name, which a PDF file is proposed under: the report and its period.
+TEST(ReportDocumentName, TheReportsNameWithItsMonthOrItsDays)
+{
+    const auto named = [](std::initializer_list<QDate> dates) {
+        clsParameters parameters;
+        int n = 0;
+        for (const QDate& date : dates) {
+            auto item = std::make_shared<clsParameter>();
+            item->setParName(QStringLiteral("mFecha%1").arg(++n));
+            item->setValue(Value(date));
+            parameters.add(item);
+        }
+        auto text = std::make_shared<clsParameter>();
+        text->setParName(QStringLiteral("Etiqueta2"));
+        text->setValue(Value(QStringLiteral("Periodo")));
+        parameters.add(text);
+        return reportDocumentName(QStringLiteral("Libro de Compras"), parameters);
+    };
+    EXPECT_EQ(named({QDate(2026, 12, 1), QDate(2026, 12, 31)}), u"Libro de Compras 2026-12");
+    EXPECT_EQ(named({QDate(2026, 1, 1), QDate(2026, 3, 31)}), u"Libro de Compras 2026-01-01 a 2026-03-31");
+    EXPECT_EQ(named({QDate(2026, 12, 31)}), u"Libro de Compras 2026-12-31");
+    EXPECT_EQ(named({}), u"Libro de Compras");
+}
 
 TEST_F(ReportRunTest, PreviewShowsTheRowsAfterTheScratchTablesAreGone)
 {
@@ -47,6 +73,7 @@ TEST_F(ReportRunTest, PreviewShowsTheRowsAfterTheScratchTablesAreGone)
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(output.title, QStringLiteral("REPORTE DE COBROS"));
     ASSERT_TRUE(output.previewed);
+    EXPECT_EQ(output.previewed->DocumentName(), u"Reporte de Cobros 2026-03");
     EXPECT_EQ(scratchTables(*year), 0);
     EXPECT_TRUE(reporter->reports().isEmpty());
     QStringList texts;

@@ -52,10 +52,10 @@ INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, Cuenta, Nom
   ('C1', '03', '     301', '2026-03-10', NULL, '         1', 'Cliente Uno', '01', '01', 3000000, 0, 0, 390000, -30000, 0, ''),
   ('C2', '03', '     302', '2026-03-12', NULL, '         4', 'Cliente Cuatro', '02', '01', 0, 0, 500000, 0, 0, 0, ''),
   ('N1', '05', '     401', '2026-03-15', NULL, '         1', 'Cliente Uno', '01', '01', 1000000, 0, 0, 130000, 0, 0, ''),
-  ('P1', '10', '    5001', '2026-03-20', '2026-03-20', '         9', 'Proveedor', '01', '01', 500000, 0, 0, 65000, 0, 0, ''),
+  ('P1', '10', '    5001', '2026-03-20', '2026-03-20', '         9', NULL, '01', '01', 500000, 0, 0, 65000, 0, 0, ''),
   ('P2', '11', '    5002', '2026-03-21', NULL, '         9', 'Proveedor', '01', '01', 1000000, 0, 100000, 130000, 0, 0, ''),
   ('P3', '12', '    5003', '2026-03-22', NULL, '         9', 'Proveedor', '01', '01', 300000, 0, 0, 0, 0, 0, ''),
-  ('P4', '10', '    5004', '2026-02-27', '2026-03-02', '         9', 'Proveedor', '01', '01', 100000, 0, 0, 13000, 0, 0, ''),
+  ('P4', '10', '    5004', '2026-02-27', '2026-03-02', '         9', '', '01', '01', 100000, 0, 0, 13000, 0, 0, ''),
   ('P5', '10', '    5005', '2026-03-30', '2026-04-02', '         9', 'Proveedor', '01', '01', 100000, 0, 0, 13000, 0, 0, ''),
   ('F4', '01', '     104', '2026-04-02', NULL, '         3', 'Consumidor', '01', '01', 100000, 0, 0, 13000, 0, 0, '');
 INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, PrecioVenta, Descuento) VALUES
@@ -212,13 +212,16 @@ TEST_F(SecondReportDataTest, TaxBooksListTheirDocuments)
          {"01|Ana|1|301", "01|Ana|2|401", "02|Beto|3|302"}},
         {"LibroVentasContribuyenteV", {{"mVendedorI", Value(QStringLiteral("02"))}, {"mVendedorF", Value(QStringLiteral("02"))}},
          "Vendedor || '|' || Item || '|' || trim(Numero)", {"02|1|302"}},
-        // By book date; imports in the E columns; an excluded subject only in its own column.
+        // By book date; imports in the E columns; an excluded subject only in its own column;
+        // a purchase stored without a name (5004, 5001) shows its supplier's.
         {"LibroCompras", {},
-         "Item || '|' || Fecha || '|' || trim(Numero) || '|' || NIT || '|' || ValorExentoI || '|' || ValorExentoE || '|' || "
-         "ValorGravadoI || '|' || ValorGravadoE || '|' || ValorImpuesto || '|' || Total || '|' || ValorSujetosExcl",
-         {"1|2026-03-02|5004|06141203761013|0|0|100000|0|13000|113000|0", "2|2026-03-20|5001|06141203761013|0|0|500000|0|65000|565000|0",
-          "3|2026-03-21|5002|06141203761013|0|100000|0|1000000|130000|1230000|0",
-          "4|2026-03-22|5003|06141203761013|0|0|0|0|0|300000|300000"}},
+         "Item || '|' || Fecha || '|' || trim(Numero) || '|' || Nombre || '|' || NIT || '|' || ValorExentoI || '|' || "
+         "ValorExentoE || '|' || ValorGravadoI || '|' || ValorGravadoE || '|' || ValorImpuesto || '|' || Total || '|' || "
+         "ValorSujetosExcl",
+         {"1|2026-03-02|5004|Proveedor|06141203761013|0|0|100000|0|13000|113000|0",
+          "2|2026-03-20|5001|Proveedor|06141203761013|0|0|500000|0|65000|565000|0",
+          "3|2026-03-21|5002|Proveedor|06141203761013|0|100000|0|1000000|130000|1230000|0",
+          "4|2026-03-22|5003|Proveedor|06141203761013|0|0|0|0|0|300000|300000"}},
         // One row per date; taxed net less the taxed line's discount; the voided
         // number keeps the range whole; the export apart.
         {"LibroVentasConsumidor", {}, consumer,

@@ -253,7 +253,8 @@ std::optional<PrintedForm> compoundPrintForm(const clsTMTransaccion* bundle, con
         details.text(n(u"DescripConcep"_qs, rows + 1 + k),
                      printtext::wrappedLine(invoice->Concepto(), compoundprint::ConceptWidth, k + 1));
 
-    return PrintedForm{context.database, invoice->Codigo()->Codigo(), header.parameters(), details.parameters()};
+    return PrintedForm{context.database, invoice->Codigo()->Codigo(), header.parameters(), details.parameters(),
+                       printedDocumentName(*invoice)};
 }
 
 void printCompoundBundle(const clsTMTransaccion& bundle, clsTransacciones& documents, const CompoundPrintExtras& extras)

@@ -315,6 +315,9 @@ TEST_F(InventoryEditorTest, PurchaseWithTaxedAndExemptLinesFromAPerceptionAgent)
               QStringLiteral("10"));
     EXPECT_EQ(value(QStringLiteral("SELECT SaldoProveedor FROM Cuentas WHERE Cuenta = '%1'").arg(Supplier)),
               QStringLiteral("124"));
+    // The supplier's name is stored with the purchase, where the purchases book reads it.
+    EXPECT_EQ(value(QStringLiteral("SELECT Nombre FROM Transaccion WHERE CONTROL = '%1'").arg(stored->CONTROL())),
+              documents().Cuentas().Item(Supplier)->Nombre());
 }
 
 TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLineOnce)
