@@ -21,6 +21,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/ShownText.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -85,6 +86,8 @@ frmMainSystem::frmMainSystem(QWidget* parent)
     setWindowTitle(QStringLiteral("Norvanta"));
     // Enter on a button and the arrows of option groups, in every window of the program.
     ButtonKeys::install();
+    // Long texts show their beginning in every text box.
+    TextFromStart::install();
     new WindowPlacement(*m_mdiArea);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(palette().window());

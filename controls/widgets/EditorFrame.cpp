@@ -1,6 +1,7 @@
 #include "controls/widgets/EditorFrame.h"
 
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
@@ -65,6 +66,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
 {
     ValidationGate::install();
     ButtonKeys::install();
+    TextFromStart::install();
     qApp->installEventFilter(this);
 }
 
