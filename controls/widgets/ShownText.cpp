@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace nv {
 
@@ -18,6 +19,15 @@ void showTextFromStart(QLineEdit& box)
             box.setCursorPosition(0);
     });
 }
+
+namespace {
+
+// The box a key was last pressed in, until the events queued meanwhile have
+// run: its text changes then are the person's typing (or what a box does with
+// it, as a completion), not the program filling it.
+QPointer<QLineEdit> typedInto;
+
+}  // namespace
 
 TextFromStart::TextFromStart(QObject* parent) : QObject(parent) {}
 
@@ -33,12 +43,26 @@ void TextFromStart::install()
 bool TextFromStart::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::FocusOut)
+    if (type != QEvent::Polish && type != QEvent::Show && type != QEvent::FocusOut && type != QEvent::KeyPress &&
+        type != QEvent::InputMethod)
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
     // Date and number boxes keep their own cursor rules.
     if (!box || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
         return false;
+    if (type == QEvent::KeyPress || type == QEvent::InputMethod) {
+        typedInto = box;
+        QTimer::singleShot(0, this, [] { typedInto = nullptr; });
+        return false;
+    }
+    if (type == QEvent::Polish) {
+        // Once, before the box first shows: what the program puts in it later shows from its start.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            if (!box->hasFocus() && typedInto != box)
+                box->setCursorPosition(0);
+        });
+        return false;
+    }
     if (type == QEvent::Show) {
         // A window fills its boxes before it shows them; a selection it made stays.
         if (!box->hasFocus() && !box->hasSelectedText())
