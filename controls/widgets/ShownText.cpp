@@ -1,12 +1,12 @@
 // Boxes the program fills for the person to read.
 #include "controls/widgets/ShownText.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 namespace nv {
 
@@ -22,10 +22,19 @@ void showTextFromStart(QLineEdit& box)
 
 namespace {
 
-// The box a key was last pressed in, until the events queued meanwhile have
-// run: its text changes then are the person's typing (or what a box does with
-// it, as a completion), not the program filling it.
-QPointer<QLineEdit> typedInto;
+bool inCellEditor(const QWidget& box)
+{
+    for (const QWidget* w = box.parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
+// A text the box shows whole wherever its cursor stands.
+bool fits(const QLineEdit& box)
+{
+    return box.fontMetrics().horizontalAdvance(box.displayText()) + 8 <= box.width();
+}
 
 }  // namespace
 
@@ -43,26 +52,12 @@ void TextFromStart::install()
 bool TextFromStart::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Polish && type != QEvent::Show && type != QEvent::FocusOut && type != QEvent::KeyPress &&
-        type != QEvent::InputMethod)
+    if (type != QEvent::Show && type != QEvent::FocusOut)
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
-    // Date and number boxes keep their own cursor rules.
-    if (!box || qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+    // Date and number boxes keep their own cursor rules; a cell's editor opens on the key typed into the cell.
+    if (!box || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || inCellEditor(*box) || fits(*box))
         return false;
-    if (type == QEvent::KeyPress || type == QEvent::InputMethod) {
-        typedInto = box;
-        QTimer::singleShot(0, this, [] { typedInto = nullptr; });
-        return false;
-    }
-    if (type == QEvent::Polish) {
-        // Once, before the box first shows: what the program puts in it later shows from its start.
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-            if (!box->hasFocus() && typedInto != box)
-                box->setCursorPosition(0);
-        });
-        return false;
-    }
     if (type == QEvent::Show) {
         // A window fills its boxes before it shows them; a selection it made stays.
         if (!box->hasFocus() && !box->hasSelectedText())

@@ -12,11 +12,11 @@ namespace nv {
 void showTextFromStart(QLineEdit& box);
 
 // Every text box of the program shows a text wider than itself from its first
-// character: what the program puts in it while the person is not in it (as
-// showTextFromStart), as its window shows it, and after the person leaves it
-// for another control. The person's own typing keeps the cursor where it
-// leaves it; leaving for another window or a pop-up keeps it where it was, so
-// typing goes on there on return.
+// character: as its window shows it (windows fill their boxes before they show
+// them) and after the person leaves the box for another control. Leaving for
+// another window or a pop-up keeps the cursor where it was, so typing goes on
+// there on return. Boxes the program fills while they are shown use
+// showTextFromStart.
 class TextFromStart : public QObject {
     Q_OBJECT
 public:
