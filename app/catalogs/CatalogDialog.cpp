@@ -2,6 +2,7 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/CommandGate.h"
+#include "controls/widgets/SaveStep.h"
 #include "platform/errors/ReportedStep.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/errors/DataErrors.h"
@@ -268,7 +269,7 @@ bool CatalogDialog::save()
     // Update writes the collection's item under the code it holds.
     const QString cachedCode = m_snapshot ? m_snapshot->keyText() : QString();
     readItem();
-    const StepOutcome written = runReported(objectName(), [&] {
+    const StepOutcome written = runSaveReported(objectName(), [&] {
         if (m_mode == Adding)
             addToCollection(m_item);
         else
@@ -276,6 +277,7 @@ bool CatalogDialog::save()
     });
     if (written.ran()) {
         m_snapshot.reset();
+        afterSaved();
         hideWindow();
         return true;
     }

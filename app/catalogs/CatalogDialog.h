@@ -78,6 +78,9 @@ protected:
     // Checks of the typed values before anything is written; false after the
     // failure was told, with the focus on the field.
     virtual bool typedValuesAccepted() { return true; }
+    // Once the entry is stored, before the window hides: what the person
+    // should know about what was stored.
+    virtual void afterSaved() {}
     // A whole number typed in `field` (a fraction rounds half to even): else
     // the failure (13 no number, 6 out of range) is reported and the focus
     // goes back to the field.

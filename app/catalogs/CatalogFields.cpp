@@ -1,7 +1,7 @@
 #include "app/catalogs/CatalogFields.h"
 
 #include "app/shell/CommandGate.h"
-#include "platform/errors/ReportedStep.h"
+#include "controls/widgets/SaveStep.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/UiErrors.h"
@@ -167,7 +167,7 @@ bool writeWithNewEntries(const QString& window, const YearContext& year,
         }
         extended.clear();
     };
-    const StepOutcome written = runReported(window, [&] {
+    const StepOutcome written = runSaveReported(window, [&] {
         withdrawNewEntries();
         writeTogether(year, [&] { write(extended); });
     });

@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nv {
 
 // One tab: its caption, the key the buttons dispatch by, the rows of its
@@ -241,7 +243,12 @@ void frmOpenTablas::fillList()
     const Table* table = selectedTable();
     if (!table)
         return;
-    for (const auto& [code, name] : table->rows()) {
+    // Listed by code: the collections keep the order their rows were stored in.
+    QList<std::pair<QString, QString>> rows = table->rows();
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [code, name] : rows) {
         auto* row = new QTreeWidgetItem(m_list, {code, name});
         row->setData(0, Qt::UserRole, QStringLiteral("C") + code);
     }

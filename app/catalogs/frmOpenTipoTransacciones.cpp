@@ -360,6 +360,25 @@ bool frmOpenTipoTransacciones::typedValuesAccepted()
     return true;
 }
 
+void frmOpenTipoTransacciones::afterSaved()
+{
+    // Its documents post through the template of their payment: without one they post nothing, in silence.
+    const clsTipoTransaccion& type = item();
+    if (!type.AppContabilidad() || type.Codigo() == QStringLiteral("00"))
+        return;
+    const bool cash = type.Contab1().trimmed().isEmpty();
+    const bool credit = type.Contab2().trimmed().isEmpty();
+    if (!cash && !credit)
+        return;
+    const QString missing = cash && credit ? QStringLiteral("en \"Contado\" ni en \"Credito\": sus documentos")
+                            : cash         ? QStringLiteral("en \"Contado\": sus documentos de contado")
+                                           : QStringLiteral("en \"Credito\": sus documentos al credito");
+    prompter()->message(QStringLiteral("El tipo se guardo. Aplica a Contabilidad, pero no tiene plantilla de partida "
+                                       "%1 no generaran partida contable hasta que %2")
+                            .arg(missing, cash && credit ? QStringLiteral("las elija") : QStringLiteral("la elija")),
+                        QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+}
+
 void frmOpenTipoTransacciones::readItem()
 {
     CatalogDialogOf::readItem();

@@ -35,6 +35,7 @@ protected:
     void showItem() override;
     void readItem() override;
     bool typedValuesAccepted() override;
+    void afterSaved() override;
     void beforeShowing() override;
     bool mayRemove(const DataItem& item) override;
 

@@ -3,6 +3,7 @@
 #include "app/ledger/LedgerWindows.h"
 #include "app/shell/basContabilidad.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/SaveStep.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/LedgerCodes.h"
@@ -30,6 +31,10 @@ namespace nv {
 namespace {
 
 const QString Procedure = QStringLiteral("frmOpenCuenta");
+// Where the types are made: a newcomer meets this before any type exists.
+const QString NoAccountTypes =
+    QStringLiteral("No ha definido los tipos de cuenta\r\n\r\nDefínalos en Catalogos > Opciones (F8), en la "
+                   "pestaña \"Tipos Cuentas\", la última (Ctrl+RePág llega a ella desde la primera)");
 const QStringList MonthCaptions{QStringLiteral("Enero:"),      QStringLiteral("Febrero:"), QStringLiteral("Marzo:"),
                                 QStringLiteral("Abril:"),      QStringLiteral("Mayo:"),    QStringLiteral("Junio:"),
                                 QStringLiteral("Julio:"),      QStringLiteral("Agosto:"),  QStringLiteral("Septiembre:"),
@@ -214,7 +219,7 @@ void frmOpenCuenta::Add()
     fillAccountTypes();
     clsCollTipoCuenta& types = m_chart->TipoCuenta();
     if (types.Count() == 0) {
-        tell(QStringLiteral("No ha definido los tipos de cuenta"), Prompter::Icon::Warning);
+        tell(NoAccountTypes, Prompter::Icon::Warning);
         hideWindow();
         return;
     }
@@ -370,12 +375,15 @@ bool frmOpenCuenta::save()
     if (m_mode == 1)
         account->setTipoCuenta(m_current->TipoCuenta());
     if (!readItem(*account)) {
-        tell(QStringLiteral("No ha definido los tipos de cuenta"), Prompter::Icon::Warning);
+        tell(NoAccountTypes, Prompter::Icon::Warning);
         return false;
     }
     m_previous = account;
-    const bool stored = m_mode == 1 ? m_chart->add(account) != nullptr : m_chart->Update(account);
-    if (!stored)
+    bool stored = false;
+    const StepOutcome written = runSaveReported(objectName(), [&] {
+        stored = m_mode == 1 ? m_chart->add(account) != nullptr : m_chart->Update(account);
+    });
+    if (!written.ran() || !stored)
         return false;
     if (m_mode == 1)
         m_current = account;

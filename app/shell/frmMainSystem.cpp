@@ -22,6 +22,7 @@
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/FocusReturn.h"
+#include "controls/widgets/ShownText.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -89,6 +90,8 @@ frmMainSystem::frmMainSystem(QWidget* parent)
     ButtonKeys::install();
     // The focus goes back to where it was when a dialog or a child window goes.
     FocusReturn::install();
+    // Long texts show their beginning in every text box.
+    TextFromStart::install();
     new WindowPlacement(*m_mdiArea);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(palette().window());

@@ -334,8 +334,12 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::FontRole && role != Qt::ForegroundRole)
         return {};
     const ListRow& shown = row(index.row());
-    if (role == Qt::DisplayRole)
-        return shown.cells.value(index.column());
+    if (role == Qt::DisplayRole) {
+        // Codes are stored padded with blanks; a left column shows its text
+        // from the left edge (the row keeps the stored text, and sorts by it).
+        const QString cell = shown.cells.value(index.column());
+        return alignmentOf(m_columns[index.column()].alignment).testFlag(Qt::AlignLeft) ? cell.trimmed() : cell;
+    }
     if (role == Qt::FontRole && shown.bold) {
         QFont font;
         font.setBold(true);

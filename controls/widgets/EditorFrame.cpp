@@ -2,6 +2,7 @@
 
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/FocusReturn.h"
+#include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
@@ -67,6 +68,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
     ValidationGate::install();
     ButtonKeys::install();
     FocusReturn::install();
+    TextFromStart::install();
     qApp->installEventFilter(this);
 }
 

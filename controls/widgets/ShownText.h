@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class QLineEdit;
 
 namespace nv {
@@ -8,5 +10,24 @@ namespace nv {
 // wider than the box shows from its first character. Text the person types in
 // the box keeps the cursor where the typing leaves it.
 void showTextFromStart(QLineEdit& box);
+
+// Every text box of the program shows a text wider than itself from its first
+// character: as its window shows it (windows fill their boxes before they show
+// them) and after the person leaves the box for another control. Leaving for
+// another window or a pop-up keeps the cursor where it was, so typing goes on
+// there on return. Boxes the program fills while they are shown use
+// showTextFromStart.
+class TextFromStart : public QObject {
+    Q_OBJECT
+public:
+    // Installs the one filter of the application; later calls do nothing.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit TextFromStart(QObject* parent);
+};
 
 }  // namespace nv

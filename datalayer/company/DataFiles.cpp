@@ -49,6 +49,11 @@ QString yearFilePath(const QString& companyFile, const QString& year)
     return folder + QFileInfo(companyFile.mid(slash + 1)).completeBaseName() + u'_' + year;
 }
 
+bool openByOthers(db::Connection& company, db::Connection& year)
+{
+    return company.openElsewhere() || year.openElsewhere();
+}
+
 QString backupStamp(const QDateTime& when)
 {
     return when.toString(QStringLiteral("yyyyMMddHHmmss"));

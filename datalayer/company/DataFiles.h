@@ -18,6 +18,10 @@ namespace nv::datafiles {
 // Every operation that names a year file uses this one rule.
 QString yearFilePath(const QString& companyFile, const QString& year);
 
+// True when another workstation has the company file or the year file of
+// these connections open: a process that rewrites a whole year must run alone.
+bool openByOthers(db::Connection& company, db::Connection& year);
+
 // The stamp that ends the names of kept copies: "yyyyMMddHHmmss", zero-padded.
 QString backupStamp(const QDateTime& when = QDateTime::currentDateTime());
 

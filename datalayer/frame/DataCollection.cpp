@@ -1,6 +1,7 @@
 #include "datalayer/frame/DataCollection.h"
 
 #include "datalayer/frame/ConnectOnce.h"
+#include "datalayer/frame/SeenRow.h"
 
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
@@ -83,6 +84,16 @@ QString proposedInSequence(const CodeSequence& sequence, const QStringList& code
         if (!taken.contains(code.toCaseFolded()))
             return code;
     return {};
+}
+
+// The columns Update writes: what another workstation's save may change under a reader.
+QStringList updatedColumns(const ItemSchema& schema)
+{
+    QStringList columns;
+    for (const FieldBinding& f : schema.fields())
+        if (f.written && !f.addOnly)
+            columns << f.column;
+    return columns;
 }
 
 }  // namespace
@@ -264,22 +275,28 @@ bool DataCollection::Update(const QString& xItem)
         const QString newKey = item->keyText();
         if (QString::compare(newKey, xItem, Qt::CaseInsensitive) != 0 && m_items.contains(newKey))
             throw NvError::runtime(rt::DuplicateKey, src);
-        std::optional<db::Transaction> tx;
-        if (m_traits.updateInTransaction)
-            tx.emplace(connection());
+        // The row is compared with what the item saw and written under one lock.
+        db::Transaction tx(connection());
+        const QStringList columns = updatedColumns(item->schema());
+        QList<Value> written;
+        m_main->setBookmark(item->Bookmark().toInt64());
+        if (changedSinceSeen(item->seenRow(), rowValues(*m_main, columns)))
+            throw dataError(dataerr::ChangedElsewhere, src);
         m_status = StatusObjectEnum::SOProcessing;
         try {
-            m_main->setBookmark(item->Bookmark().toInt64());
             writeRecord(*item, false);
             m_main->update();
+            written = rowValues(*m_main, columns);
         } catch (const NvError&) {
             if (m_main->isOpen() && m_main->editMode() != db::EditMode::None)
                 m_main->cancelUpdate();
             throw;
         }
-        if (tx)
-            tx->commit();
+        tx.commit();
+        item->setSeenRow(std::move(written));
     } catch (const NvError& e) {
+        if (e.number() == dataerr::ChangedElsewhere)
+            throw;  // refused before anything was written: the item keeps what was typed
         raiseChangeFailure(e, src);
     }
     m_status = StatusObjectEnum::SONormal;
@@ -500,6 +517,7 @@ void DataCollection::readRecord(DataItem& item)
         if (const Value date = m_main->field(QStringLiteral("DateEdit")); !date.isNull())
             item.setDateEdit(date.toDate());
     }
+    item.setSeenRow(rowValues(*m_main, updatedColumns(schema)));
     afterRead(item, *m_main);
 }
 

@@ -67,7 +67,7 @@ struct CodeRule {
 };
 
 // What makes one keyed collection: its table and key, the role name of its
-// role requests, its checks, which writes run in a transaction, the dependants
+// role requests, its checks, whether Remove runs in a transaction, the dependants
 // of RecordIsEmpty and whether it raises events. One static instance per class.
 struct CollectionTraits {
     QString className;  // the start of its error sources and report names: "clsMarcas"
@@ -80,7 +80,6 @@ struct CollectionTraits {
     QString role;       // "Marcas"; empty: no role request
     QList<WriteCheck> addChecks{WriteCheck::Right, WriteCheck::Role};
     QList<WriteCheck> changeChecks{WriteCheck::Right, WriteCheck::Role};  // Update and Remove
-    bool updateInTransaction = false;
     bool removeInTransaction = false;
     QList<Dependant> dependants;
     CodeRule codes;
@@ -95,7 +94,7 @@ struct CollectionTraits {
 // code, compared without regard to letter case).
 //
 // Every write sets Status to SONormal, passes the collection's checks in
-// order, then writes. `add` writes in one transaction; a failed add leaves
+// order, then writes. `add` and Update write in one transaction; a failed add leaves
 // table, list and events untouched. Every write changes the list and raises
 // its event only once its rows are committed: at once, or, inside a caller's
 // transaction (where the write is a savepoint or part of the caller's level),
@@ -128,7 +127,8 @@ public:
     bool isConnected() const { return m_connected; }
 
     int Count() const { return m_items.count(); }
-    // Rewrites the row of the cached item with that code from the item.
+    // Rewrites the row of the cached item with that code from the item;
+    // refuses (ChangedElsewhere) a row another workstation wrote after the item was read.
     bool Update(const QString& xItem);
     // Deletes the row of that code when no dependant refers to it; 1 on success.
     qint16 Remove(const QString& xItem);

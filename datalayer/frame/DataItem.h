@@ -176,6 +176,12 @@ public:
     const Value& Bookmark() const { return m_bookmark; }
     void setBookmark(const Value& value) { m_bookmark = value; }
 
+    // What the row held, in the columns its collection writes, when the item
+    // was last read from it or written to it; empty for an item never read
+    // from a row. A save compares it with what the row holds then.
+    const QList<Value>& seenRow() const { return m_seenRow; }
+    void setSeenRow(QList<Value> values) { m_seenRow = std::move(values); }
+
     // The value of the key property as text.
     QString keyText() const;
     // The date a write of this item is checked against (closed day, read-only
@@ -199,6 +205,7 @@ private:
     QDate m_dateEdit;
     QString m_user;
     Value m_bookmark;
+    QList<Value> m_seenRow;
 };
 
 using DataItemPtr = std::shared_ptr<DataItem>;

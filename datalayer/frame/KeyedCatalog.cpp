@@ -9,7 +9,6 @@ CatalogPolicy::CatalogPolicy(const QString& className, const QString& table, con
     m_traits.table = table;
     m_traits.keyColumn = keyColumn;
     m_traits.role = role;
-    m_traits.updateInTransaction = true;
     m_traits.removeInTransaction = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/frame/SeenRow.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
@@ -21,6 +22,10 @@ namespace {
 const QString Table = QStringLiteral("Catalogo");
 const QString Role = QStringLiteral("Catalogo");
 const QString TitleWithPostings = QStringLiteral("Cuenta tiene movimientos, no puede ser de titulo");
+// The columns writeRow assigns but the audit.
+const QStringList WrittenColumns = {QStringLiteral("CodigoCuenta"), QStringLiteral("NombreCuenta"),
+                                    QStringLiteral("TipoCuenta"),   QStringLiteral("TipoMovimiento"),
+                                    QStringLiteral("Concepto"),     QStringLiteral("ParentCuenta")};
 constexpr qint16 TitleAccount = 1;
 
 }  // namespace
@@ -209,15 +214,21 @@ bool clsCollCuenta::Update(const ItemPtr& xItem)
         row.openKeyset(select);
         if (row.eof())
             write.reject(dataerr::RecordNotFound);
-        WriteEffects effects{this, [this, xItem] { Q_EMIT ChangeItem(xItem); }, {}};
+        WriteEffects effects{this, [this, xItem] { Q_EMIT ChangeItem(xItem); },
+                             [xItem, seen = xItem->seenRow()] { xItem->setSeenRow(seen); }};
         write.transact(connection(), effects, [&] {
             // Inside the transaction, so no line can be posted to the account between the test and the write.
             if (xItem->TipoMovimiento().toInt() == TitleAccount && !RecordIsEmpty(xItem->CodigoCuenta())) {
                 m_status = StatusObjectEnum::SONormal;
                 write.reject(dataerr::IncompatibleNature, TitleWithPostings);
             }
+            if (changedSinceSeen(xItem->seenRow(), rowValues(row, WrittenColumns))) {
+                m_status = StatusObjectEnum::SONormal;
+                write.reject(dataerr::ChangedElsewhere);
+            }
             writeRow(row, *xItem);
             row.update();
+            xItem->setSeenRow(rowValues(row, WrittenColumns));
         });
     });
     m_status = StatusObjectEnum::SONormal;
@@ -263,6 +274,7 @@ clsCollCuenta::ItemPtr clsCollCuenta::Item(const QString& xItem)
         if (row.eof())
             return nullptr;
         auto item = std::make_shared<clsItemCuenta>();
+        item->setSeenRow(rowValues(row, WrittenColumns));
         const auto text = [&row](const char16_t* column, auto setter) {
             if (const Value v = row.field(QString::fromUtf16(column)); !v.isNull())
                 setter(v.toString());

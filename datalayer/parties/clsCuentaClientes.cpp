@@ -1,6 +1,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 
 #include "datalayer/frame/ConnectOnce.h"
+#include "datalayer/frame/SeenRow.h"
 #include "datalayer/frame/WritePath.h"
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
@@ -145,10 +146,14 @@ bool clsCuentaClientes::Update(const CuentaClientePtr& xItem)
         const std::optional<qint64> row = rowIdOf(xItem->Cuenta());
         if (!row)
             write.reject(dataerr::RecordNotFound);
+        if (changedSinceSeen(xItem->seenRow(), storedValues(*row)))
+            write.reject(dataerr::ChangedElsewhere);
         m_status = StatusObjectEnum::SOProcessing;
         writeRecord(*xItem, *row);
         writeBranches(*xItem, false);
+        QList<Value> written = storedValues(*row);
         tx.commit();
+        xItem->setSeenRow(std::move(written));
         m_status = StatusObjectEnum::SONormal;
     });
     settleAfterCommit(connection(), write.source(), {this, [this, xItem] { Q_EMIT ChangeItem(xItem); }, {}});
@@ -354,9 +359,17 @@ std::optional<qint64> clsCuentaClientes::rowIdOf(const QString& code)
     return row.field(0).toInt64();
 }
 
+QList<Value> clsCuentaClientes::storedValues(qint64 rowId)
+{
+    db::Command select(connection(), QStringLiteral("SELECT * FROM Cuentas WHERE rowid = :row"));
+    select.bind(QStringLiteral("row"), Value(rowId));
+    return rowValues(staticRows(select), WrittenColumns);
+}
+
 void clsCuentaClientes::readRecord(clsCuentaCliente& account, const db::Recordset& row)
 {
     account.setBookmark(row.field(RowId));
+    account.setSeenRow(rowValues(row, WrittenColumns));
     for (const FieldBinding& f : account.schema().fields()) {
         const Value v = row.field(f.column);
         if (v.isNull())

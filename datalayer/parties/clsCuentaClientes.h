@@ -99,6 +99,8 @@ Q_SIGNALS:
 private:
     db::Connection& connection() const;
     void readRecord(clsCuentaCliente& account, const db::Recordset& row);
+    // What the row holds in the columns the row writer assigns.
+    QList<Value> storedValues(qint64 rowId);
     void readBranches(clsCuentaCliente& account);
     void writeRecord(const clsCuentaCliente& account, qint64 rowId);
     void writeBranches(clsCuentaCliente& account, bool allNew);

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     // The row id of the article's row when it was read or last stored.
     const Value& Bookmark() const { return m_bookmark; }
     void setBookmark(const Value& value) { m_bookmark = value; }
+    // What the row held in the columns Update writes when the article was
+    // last read or written; empty for an article never read from a row.
+    const QList<Value>& seenRow() const { return m_seenRow; }
+    void setSeenRow(QList<Value> values) { m_seenRow = std::move(values); }
     // 14 characters, right-aligned with blanks by the article editor.
     const QString& CodigoArticulo() const { return m_codigoArticulo; }
     void setCodigoArticulo(const QString& value) { m_codigoArticulo = value; }
@@ -147,6 +152,7 @@ public:
 
 private:
     Value m_bookmark;
+    QList<Value> m_seenRow;
     QString m_codigoArticulo;
     QString m_nombre;
     QString m_modelo;

@@ -1,6 +1,7 @@
 #include "datalayer/stock/clsArticulos.h"
 
 #include "datalayer/frame/ConnectOnce.h"
+#include "datalayer/frame/SeenRow.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/WriteRights.h"
@@ -26,6 +27,19 @@ namespace {
 const QString ClassName = QStringLiteral("clsArticulos");
 const QString Role = QStringLiteral("Articulos");
 const QString ReadProcedure = QStringLiteral("clsArticulos.readrecord");
+
+// The columns Update writes: the article's own values, not what postings keep.
+const QStringList& updatedColumns()
+{
+    static const QStringList columns = [] {
+        QStringList list;
+        for (const ArticleField& f : ArticleFields::all())
+            if (!f.column.isEmpty() && (f.kind == ArticleField::Kind::Plain || f.kind == ArticleField::Kind::UseSerial))
+                list << f.column;
+        return list << QStringLiteral("Linea") << QStringLiteral("Marca") << QStringLiteral("Grupo");
+    }();
+    return columns;
+}
 
 QString source(const char16_t* method)
 {
@@ -262,10 +276,14 @@ bool clsArticulos::Update(const ArticuloPtr& xItem)
         if (row.eof())
             throw dataError(dataerr::RecordNotFound, src);
         db::Transaction tx(connection());
+        if (changedSinceSeen(xItem->seenRow(), rowValues(row, updatedColumns())))
+            throw dataError(dataerr::ChangedElsewhere, src);
         m_status = StatusObjectEnum::SOProcessing;
+        QList<Value> written;
         try {
             writeRecord(*xItem, row, false);
             row.update();
+            written = rowValues(row, updatedColumns());
         } catch (const NvError&) {
             if (row.editMode() != db::EditMode::None)
                 row.cancelUpdate();
@@ -274,8 +292,11 @@ bool clsArticulos::Update(const ArticuloPtr& xItem)
         tx.commit();
         xItem->setUser(yearContext().loggedUser()->User());
         xItem->setBookmark(Value(row.bookmark()));
+        xItem->setSeenRow(std::move(written));
     } catch (const NvError& e) {
-        if (e.number() == dataerr::RecordNotFound && m_status == StatusObjectEnum::SONormal)
+        // Refused before anything was written.
+        if ((e.number() == dataerr::RecordNotFound || e.number() == dataerr::ChangedElsewhere)
+            && m_status == StatusObjectEnum::SONormal)
             throw;
         raiseFailure(e, src);
     }
@@ -433,6 +454,7 @@ void clsArticulos::readRecord(clsArticulo& articulo, const db::Recordset& row, R
     articulo.setMarca(item(c.marcas, u"Marca"_qs));
     articulo.setGrupo(item(c.grupos, u"Grupo"_qs));
     articulo.setBookmark(Value(row.bookmark()));
+    articulo.setSeenRow(rowValues(row, updatedColumns()));
 }
 
 void clsArticulos::attachStock(const QList<ArticuloPtr>& articulos)

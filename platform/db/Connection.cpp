@@ -420,6 +420,20 @@ const QString& Connection::path() const
     return d->path;
 }
 
+bool Connection::openElsewhere()
+{
+    files::PresenceLock& presence = d->presence;
+    if (!presence.isLocked())
+        return files::PresenceLock::isShared(d->path);
+    if (presence.mode() == files::PresenceLock::Mode::Exclusive)
+        return false;  // nobody else can hold it
+    if (!presence.tryLock(d->path, files::PresenceLock::Mode::Exclusive))
+        return true;
+    // Back to what it held: a lock converted by its own holder never conflicts.
+    presence.tryLock(d->path, files::PresenceLock::Mode::Shared);
+    return false;
+}
+
 bool Connection::isEncrypted() const
 {
     return d->encrypted;

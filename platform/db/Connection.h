@@ -54,6 +54,10 @@ public:
     // The absolute path of the file.
     const QString& path() const;
     bool isEncrypted() const;
+    // True when another connection, another workstation's or another handle of
+    // this process, has the file open (holds its presence lock). Looking takes
+    // this handle's lock exclusive for an instant and gives it back.
+    bool openElsewhere();
 
     LockWait lockWait() const;
     void setLockWait(LockWait wait);

@@ -63,6 +63,11 @@ inline constexpr DataErrorCode DateClosed{component(0x224), u"Esta fecha esta ce
 inline constexpr DataErrorCode DailyCloseMissing{
     component(0x224), u"El cierre diario correspondiente no se ha realizado\r\n"
                       u"Al menos debe cerrar dos dias previos a esta fecha para continuar"};
+// A save over a row that another workstation changed after this one read it.
+inline constexpr DataErrorCode ChangedElsewhere{
+    component(0x227), u"Otra estacion de trabajo modifico este registro despues de que usted lo abrio; "
+                      u"sus cambios no se guardaron. Cierre la ventana y abra el registro de nuevo para ver lo que "
+                      u"tiene ahora"};
 inline constexpr DataErrorCode TransfersNotEditable{component(0x258), u"los traslados no son modificables"};
 inline constexpr DataErrorCode NotImplemented{component(0x1f5), u"funcion no implementada"};
 // Raised by members switched off in this library, always without a source.

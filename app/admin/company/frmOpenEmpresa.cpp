@@ -308,7 +308,7 @@ QWidget* frmOpenEmpresa::buildInventarios()
     line->setFrameShape(QFrame::HLine);
     stock->addWidget(line);
     stock->addWidget(
-        check(u"chkAttrib15"_qs, u"Sugerir precio ultima compra en costos de entradas (default=Costo prome)"_qs));
+        check(u"chkAttrib15"_qs, u"Sugerir precio ultima compra en costos de entradas (default=Costo promedio)"_qs));
     stock->addWidget(check(u"chkSeriesUnloadByPhone"_qs, u"Descargar series por numero de telefono"_qs));
     stock->addWidget(
         check(u"chkAutosenseNombreArticulo"_qs, u"Activar autorellenado de nombre en maestro de articulos"_qs));

@@ -126,6 +126,11 @@ bool CompanyPeriodHost::askRecalculation()
     return dialog.choice;
 }
 
+bool CompanyPeriodHost::openByOthers(const YearRef& year) const
+{
+    return year.connection && datafiles::openByOthers(*company()->Connection(), *year.connection);
+}
+
 YearCloseChoice CompanyPeriodHost::askYearClose()
 {
     clsCollCuenta& chart = clsPartidas::of(*year()).catalogo();

@@ -34,6 +34,7 @@ public:
 
     MonthCloseChoice askMonthClose(const QString& caption) override;
     bool askRecalculation() override;
+    bool openByOthers(const YearRef& year) const override;
     YearCloseChoice askYearClose() override;
     int askSourceYear(const QList<int>& years) override;
     NewYearChoice askNewYear() override;

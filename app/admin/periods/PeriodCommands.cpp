@@ -176,13 +176,21 @@ void PeriodCommands::RecalcularSaldos()
         return;
     if (!m_host.askRecalculation())
         return;
+    // The warning asks that nobody else uses the company: where the program knows, it says so.
+    const YearRef year = m_host.currentYear();
+    if (m_host.openByOthers(year)) {
+        m_host.warn(QStringLiteral("Otra estacion de trabajo tiene abierta esta empresa; los saldos no se "
+                                   "recalcularon.\r\nCierre la empresa en las demas estaciones e intente de nuevo"));
+        return;
+    }
     ProcResult result;
     {
         m_host.showWait(QStringLiteral("Working"), QStringLiteral("Recalculando los saldos"));
         Restore stop([this] { m_host.stopWait(); });
-        result = m_workers.recalculate(m_host.currentYear());
+        result = m_workers.recalculate(year);
     }
-    succeeded(result);
+    if (succeeded(result))
+        m_host.inform(QStringLiteral("Proceso finalizado"));
 }
 
 void PeriodCommands::CierreContable()

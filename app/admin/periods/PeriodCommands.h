@@ -73,6 +73,8 @@ public:
 
     virtual MonthCloseChoice askMonthClose(const QString& caption) = 0;
     virtual bool askRecalculation() = 0;
+    // True when another workstation has the company or `year` open.
+    virtual bool openByOthers(const YearRef& year) const = 0;
     virtual YearCloseChoice askYearClose() = 0;
     // The position in `years` of the year chosen, or -1.
     virtual int askSourceYear(const QList<int>& years) = 0;

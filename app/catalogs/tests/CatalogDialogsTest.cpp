@@ -190,6 +190,12 @@ TEST_F(CatalogDialogs, EveryTabAddsEditsAndRemovesAnEntryByKeyboardFromTheMenu)
             });
             child<QPushButton>(window, u"Command1"_qs)->click();
             EXPECT_EQ(stored(tab, u"Nuevo"_qs), 1);
+            QStringList codes;
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                codes << list->topLevelItem(row)->text(0);
+            QStringList byCode = codes;
+            byCode.sort(Qt::CaseInsensitive);
+            EXPECT_EQ(codes, byCode) << "listed by code";
             selectRowNamed(*list, u"Nuevo"_qs);
 
             onModal([&](QWidget& dialog) {
@@ -518,6 +524,92 @@ TEST_F(CatalogDialogs, DocumentTypeRulesFollowClicksInTheirCascade)
     types.Edit(documents().TipoTransacciones().Item(u"20"_qs));
     EXPECT_EQ(text(u"SELECT AppVentas || AppCompras || Appcxc || AppImpuesto FROM TipoTransaccion WHERE Codigo = '20'"_qs),
               u"1011");
+}
+
+TEST_F(CatalogDialogs, ATypeThatAppliesToTheLedgerWithoutPostingTemplatesIsSavedWithAWarning)
+{
+    sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, AppVentas, ReadOnly) VALUES ('21', 'Ventas', 0, 0)"_qs);
+    clsTipoTransacciones& table = documents().TipoTransacciones();
+    table.Refresh();
+    frmOpenTipoTransacciones types;
+    types.setCollection(table);
+    for (const bool ledger : {true, false}) {
+        const qsizetype before = messages().size();
+        if (ledger)
+            m_prompter->thenAnswer(Answer::Ok);
+        onModal([&](QWidget& dialog) {
+            settle(dialog);
+            auto* box = child<QCheckBox>(dialog, u"chkContabilidad"_qs);
+            if (box->isChecked() != ledger)
+                box->click();
+            key(Qt::Key_G, Qt::ControlModifier);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        types.Edit(table.Item(u"21"_qs));
+        EXPECT_EQ(number(u"SELECT AppContabilidad FROM TipoTransaccion WHERE Codigo = '21'"_qs) != 0, ledger)
+            << "the save goes on";
+        if (ledger)
+            EXPECT_EQ(messages().mid(before), QStringList{u"El tipo se guardo. Aplica a Contabilidad, pero no tiene plantilla de "
+                                              "partida en \"Contado\" ni en \"Credito\": sus documentos no "
+                                              "generaran partida contable hasta que las elija"_qs});
+        else
+            EXPECT_EQ(messages().size(), before);
+    }
+}
+
+// Catalogos > Opciones > Transacciones: a new type opens as an entry with no
+// tax book, whatever the type edited before it showed and however that edit ended.
+TEST_F(CatalogDialogs, ANewTypeOpensWithoutThePreviousTypesNatureOrTaxBook)
+{
+    sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, LibroImpuesto, AppImpuesto, ReadOnly)"
+        " VALUES ('22', 'Salida ventas', 2, 3, 1, 0)"_qs);
+    documents().TipoTransacciones().Refresh();
+    registerCatalogTargets();
+    const auto expectFreshType = [this](QWidget& dialog, const char* after) {
+        settle(dialog);
+        EXPECT_TRUE(child<QRadioButton>(dialog, u"optEntrada"_qs)->isChecked()) << after;
+        for (const QString& book : {u"optCompras"_qs, u"optContribuyente"_qs, u"optConsumidor"_qs})
+            EXPECT_FALSE(child<QRadioButton>(dialog, book)->isChecked()) << after << " " << book.toStdString();
+        m_prompter->thenAnswer(Answer::No);
+        type(u"x"_qs);
+        key(Qt::Key_Escape);
+    };
+    onModal([&](QWidget& window) {
+        child<QTabBar>(window, u"TabStrip1"_qs)->setCurrentIndex(0);
+        auto* list = child<QTreeWidget>(window, u"ListView1"_qs);
+        const auto editSalida = [&](bool save) {
+            onModal([&](QWidget& dialog) {
+                settle(dialog);
+                EXPECT_TRUE(child<QRadioButton>(dialog, u"optSalida"_qs)->isChecked());
+                EXPECT_TRUE(child<QRadioButton>(dialog, u"optConsumidor"_qs)->isChecked());
+                type(u"s"_qs);
+                if (save) {
+                    key(Qt::Key_G, Qt::ControlModifier);
+                } else {
+                    m_prompter->thenAnswer(Answer::No);
+                    key(Qt::Key_Escape);
+                }
+                ensureClosed(dialog);
+            });
+            list->setCurrentItem(list->findItems(u"22"_qs, Qt::MatchExactly, 0).value(0));
+            child<QPushButton>(window, u"Command2"_qs)->click();
+        };
+        const auto addNew = [&](const char* after) {
+            onModal([&](QWidget& dialog) {
+                expectFreshType(dialog, after);
+                ensureClosed(dialog);
+            });
+            child<QPushButton>(window, u"Command1"_qs)->click();
+        };
+        editSalida(false);
+        addNew("after an edit left with No");
+        editSalida(true);
+        addNew("after a save");
+        addNew("after a new type left with No");
+        child<QPushButton>(window, u"Command4"_qs)->click();
+    });
+    RunMenuCommand(204, u"Opciones de catalogos"_qs);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemoved)

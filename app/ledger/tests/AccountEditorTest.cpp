@@ -4,6 +4,9 @@
 #include "app/shell/MainSystem.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/clsCollCuenta.h"
+#include "datalayer/ledger/clsCollTipoCuenta.h"
+#include "datalayer/company/clsAnno.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,6 +55,12 @@ protected:
         env.prompter->thenAnswer(Prompter::Answer::No);
         control<QLineEdit>("txtCuenta")->setFocus();
         editor->closeEditor();
+    }
+
+    // Statements run on the year file through a handle of their own.
+    static void otherWorkstation(const QString& sql)
+    {
+        test::runScript(*test::inspect(basMainSystem().gAnno->FileName()), sql);
     }
 
     QStringList listedCodes() const
@@ -191,6 +200,42 @@ TEST_F(AccountEditor, EditingRewritesTheRowAndTheNextAddProposesTheLastCode)
     list->Add();
     EXPECT_EQ(control<QLineEdit>("txtCuenta")->text().trimmed(), QStringLiteral("2"));
     EXPECT_EQ(control<QLineEdit>("txtCuenta")->selectedText().trimmed(), QStringLiteral("2"));
+}
+
+TEST_F(AccountEditor, ASaveOverAnAccountAnotherWorkstationChangedIsRefusedWithWhatWasTypedOnScreen)
+{
+    addByKeyboard(QStringLiteral("2"), QStringLiteral("Pasivo"), false);
+    list->selectKey(QStringLiteral("i2") + QString(11, u' '));
+    list->Edit();
+    ASSERT_TRUE(editor->isShown());
+    otherWorkstation(QStringLiteral("UPDATE Catalogo SET NombreCuenta = 'Pasivo y capital' "
+                                    "WHERE trim(CodigoCuenta) = '2'"));
+    env.prompter->clear();
+    control<QLineEdit>("txtDescripcion")->selectAll();
+    type(QStringLiteral("Pasivos"));
+    key(Qt::Key_G, Qt::ControlModifier);
+
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    EXPECT_TRUE(env.prompter->messages().front().text.startsWith(
+        QStringLiteral("Otra estacion de trabajo modifico este registro")));
+    EXPECT_EQ(env.prompter->messages().front().buttons, Prompter::Buttons::Ok);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(control<QLineEdit>("txtDescripcion")->text().trimmed(), QStringLiteral("Pasivos"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo WHERE NombreCuenta LIKE 'Pasivo y capital%'")), 1);
+}
+
+TEST_F(AccountEditor, WithoutAccountTypesTheEditorSaysWhereTheyAreMade)
+{
+    otherWorkstation(QStringLiteral("DELETE FROM Tipos"));
+    chart().TipoCuenta().Refresh();
+    list->Add();
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    const QString text = env.prompter->messages().front().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("No ha definido los tipos de cuenta"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Catalogos > Opciones (F8)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Tipos Cuentas\""))) << text.toStdString();
+    EXPECT_FALSE(editor->isShown());
 }
 
 TEST_F(AccountEditor, NamesFollowTheCompanysCapitalsOption)

@@ -72,6 +72,19 @@ TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
 }
 
 // The designed percents fit an empty list; once rows are in, no column cuts them.
+TEST(KeyedListViewRows, PaddedCodesShowFromTheLeftEdgeOfALeftColumnAndKeepTheirStoredText)
+{
+    ListRowsModel rows;
+    rows.setColumns({{{}, QStringLiteral("Codigo"), 20, 0}, {{}, QStringLiteral("Nombre"), 60, 0},
+                     {{}, QStringLiteral("Saldo"), 20, 1}});
+    const QStringList stored{QStringLiteral("      A001"), QStringLiteral("Cuaderno  "), QStringLiteral("  1.50")};
+    rows.setRows({{QStringLiteral("kA001"), stored, false, false}});
+    const QStringList shown{QStringLiteral("A001"), QStringLiteral("Cuaderno"), QStringLiteral("  1.50")};
+    for (int column = 0; column < stored.size(); ++column)
+        EXPECT_EQ(rows.data(rows.index(0, column), Qt::DisplayRole).toString(), shown[column]) << column;
+    EXPECT_EQ(rows.row(0).cells, stored);
+}
+
 TEST(KeyedListViewColumns, NoColumnIsNarrowerThanTheRowsInSight)
 {
     KeyedListView view;

@@ -215,6 +215,27 @@ TEST_F(ChartTest, AnAccountWithPostingsIsNeitherRemovedNorMadeATitleAccount)
     EXPECT_EQ(chart().Status(), StatusObjectEnum::SONormal);
 }
 
+TEST_F(ChartTest, ASaveOverAnAccountAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    const AccountPtr here = chart().Item(QStringLiteral("1102"));
+    ASSERT_TRUE(here);
+    inspect(yearConnection().path())
+        ->executeScript(QStringLiteral("UPDATE Catalogo SET NombreCuenta = 'Bancos y cajas' WHERE trim(CodigoCuenta) = '1102'"));
+    here->setConcepto(QStringLiteral("Depositos"));
+    EXPECT_EQ(errorOf([&] { chart().Update(here); }).number(), dataerr::ChangedElsewhere.number);
+    EXPECT_EQ(chart().Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(chart().Item(QStringLiteral("1102"))->Concepto().trimmed(), QString());
+
+    const AccountPtr again = chart().Item(QStringLiteral("1102"));
+    again->setConcepto(QStringLiteral("Depositos"));
+    EXPECT_TRUE(chart().Update(again));
+    again->setConcepto(QStringLiteral("Depositos y retiros"));
+    EXPECT_TRUE(chart().Update(again));
+    const AccountPtr stored = chart().Item(QStringLiteral("1102"));
+    EXPECT_EQ(stored->NombreCuenta().trimmed(), QStringLiteral("Bancos y cajas"));
+    EXPECT_EQ(stored->Concepto().trimmed(), QStringLiteral("Depositos y retiros"));
+}
+
 TEST_F(ChartTest, AccountWritesAskTheRightAndTheRoleRequestOfCatalogo)
 {
     StandInYear restricted(year());

@@ -69,6 +69,33 @@ TEST_F(CuentasTest, UpdateRewritesDeletesAndAddsBranchesOfARecordBuiltByTheCalle
     EXPECT_EQ(m_cuentas.Status(), StatusObjectEnum::SONormal);
 }
 
+TEST_F(CuentasTest, ASaveOverAnAccountAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    m_cuentas.add(account(u"C001"_qs, u"Comercial"_qs));
+    const auto here = m_cuentas.Item(u"C001"_qs);
+    const auto other = otherWorkstation();
+    other->executeScript(u"UPDATE Cuentas SET Nombre = 'Comercial La Esperanza' WHERE Cuenta = 'C001'"_qs);
+
+    here->setTelefono1(u"2222-0000"_qs);
+    const NvError refused = errorOf([&] { m_cuentas.Update(here); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_cuentas.Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Cuentas WHERE Cuenta = 'C001'"_qs).trimmed(), u"Comercial La Esperanza");
+    EXPECT_EQ(text(u"SELECT Telefono1 FROM Cuentas WHERE Cuenta = 'C001'"_qs).trimmed(), u"");
+    EXPECT_EQ(here->Telefono1(), u"2222-0000");  // what was typed stays
+
+    // Read again, it saves; and saves again after its own save. A balance moved
+    // by a document elsewhere is no change of the account's own values.
+    const auto again = m_cuentas.Item(u"C001"_qs);
+    again->setTelefono1(u"2222-0000"_qs);
+    EXPECT_TRUE(m_cuentas.Update(again));
+    other->executeScript(u"UPDATE Cuentas SET SaldoCliente = SaldoCliente + 10000 WHERE Cuenta = 'C001'"_qs);
+    again->setTelefono2(u"2222-0001"_qs);
+    EXPECT_TRUE(m_cuentas.Update(again));
+    EXPECT_EQ(text(u"SELECT Nombre FROM Cuentas WHERE Cuenta = 'C001'"_qs).trimmed(), u"Comercial La Esperanza");
+    EXPECT_EQ(text(u"SELECT Telefono2 FROM Cuentas WHERE Cuenta = 'C001'"_qs).trimmed(), u"2222-0001");
+}
+
 TEST_F(CuentasTest, APastedAccountGetsBranchesOfItsOwnAndLeavesTheSourceAlone)
 {
     const auto original = account(u"C001"_qs);

@@ -156,6 +156,25 @@ TEST_F(ZonasTest, ACodeAnotherWorkstationStoredIsRefusedByTheTableAndRolledBack)
     EXPECT_EQ(reports().front().procedure, u"clsZonasclsZonas");
 }
 
+TEST_F(ZonasTest, ASaveOverARowAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    const auto here = m_zonas.Item(u"01"_qs);
+    otherWorkstation()->executeScript(u"UPDATE Zonas SET Nombre = 'Norte alto' WHERE Zona = '01'"_qs);
+    here->setNombre(u"Norte bajo"_qs);
+    const NvError refused = errorOf([&] { m_zonas.Update(u"01"_qs); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_zonas.Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Zonas WHERE Zona = '01'"_qs).trimmed(), u"Norte alto");
+    EXPECT_TRUE(m_log.events.isEmpty());
+
+    // Read again, it saves, and saves again after its own save.
+    m_zonas.Item(u"01"_qs)->setNombre(u"Norte bajo"_qs);
+    EXPECT_TRUE(m_zonas.Update(u"01"_qs));
+    here->setNombre(u"Norte medio"_qs);
+    EXPECT_TRUE(m_zonas.Update(u"01"_qs));
+    EXPECT_EQ(text(u"SELECT Nombre FROM Zonas WHERE Zona = '01'"_qs).trimmed(), u"Norte medio");
+}
+
 TEST_F(ZonasTest, AWriteInsideACallersTransactionFollowsItsOutcome)
 {
     {

@@ -207,6 +207,27 @@ TEST_F(ArticulosTest, UpdateKeepsWhatPostingStoredAndTheSerialModeOfAnArticleWit
     EXPECT_FALSE(m_articulos.Find(u"ZZ"_qs));
 }
 
+TEST_F(ArticulosTest, ASaveOverAnArticleAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    addArticle(u"A1"_qs);
+    const ArticuloPtr here = m_articulos.Item(u"A1"_qs);
+    inspect(conn().path())->executeScript(u"UPDATE Articulos SET Nombre = 'Cuaderno' WHERE CodigoArticulo = 'A1'"_qs);
+    here->setNombre(u"Lapiz"_qs);
+    const NvError refused = errorOf([&] { m_articulos.Update(here); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_articulos.Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(m_articulos.Item(u"A1"_qs)->Nombre().trimmed(), u"Cuaderno");
+    EXPECT_EQ(events.count(u"Change:A1"_qs), 0);
+
+    // Its own save leaves it able to save again.
+    const ArticuloPtr again = m_articulos.Item(u"A1"_qs);
+    again->setNombre(u"Lapiz"_qs);
+    EXPECT_TRUE(m_articulos.Update(again));
+    again->setNombre(u"Lapiz rojo"_qs);
+    EXPECT_TRUE(m_articulos.Update(again));
+    EXPECT_EQ(m_articulos.Item(u"A1"_qs)->Nombre().trimmed(), u"Lapiz rojo");
+}
+
 TEST_F(ArticulosTest, RemoveRefusesWhileSomethingNeedsTheArticle)
 {
     addWarehouse(u"02"_qs);

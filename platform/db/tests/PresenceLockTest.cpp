@@ -90,5 +90,24 @@ TEST_F(PresenceLockTest, AnOpenConnectionHoldsItsFileShared)
     EXPECT_NO_THROW(Connection::open(file, noLock));  // the holder of the exclusive lock works on the file
 }
 
+TEST_F(PresenceLockTest, AConnectionTellsWhetherAnotherHasItsFileOpen)
+{
+    create(QStringLiteral("empresa.nv1"));
+    const QString file = path(QStringLiteral("empresa.nv1"));
+    auto here = reopen(QStringLiteral("empresa.nv1"));
+    EXPECT_FALSE(here->openElsewhere());
+    {
+        auto other = reopen(QStringLiteral("empresa.nv1"));
+        EXPECT_TRUE(here->openElsewhere());
+        EXPECT_TRUE(other->openElsewhere());
+    }
+    EXPECT_FALSE(here->openElsewhere());
+    // Looking gave the shared lock back: the file is still held.
+    PresenceLock repair;
+    EXPECT_FALSE(repair.tryLock(file, PresenceLock::Mode::Exclusive));
+    auto later = reopen(QStringLiteral("empresa.nv1"));
+    EXPECT_TRUE(here->openElsewhere());
+}
+
 }  // namespace
 }  // namespace nv::db::test

@@ -51,6 +51,11 @@ public:
         m_log.events << u"ask recalculation"_qs;
         return recalculate;
     }
+    bool openByOthers(const YearRef& year) const override
+    {
+        m_log.events << u"others "_qs + yearText(year);
+        return othersHaveIt;
+    }
     YearCloseChoice askYearClose() override
     {
         m_log.events << u"ask year close"_qs;
@@ -94,6 +99,7 @@ public:
     QStringList refusedRights;
     MonthCloseChoice monthChoice;
     bool recalculate = true;
+    bool othersHaveIt = false;
     YearCloseChoice yearClose;
     int sourcePosition = -1;
     NewYearChoice newYear;
@@ -270,17 +276,25 @@ TEST_F(PeriodCommandsTest, ARefusedRightOrACancelRunsNothing)
     EXPECT_EQ(log.events, QStringList({u"right Edit"_qs, Caption, u"right Edit"_qs, u"ask recalculation"_qs}));
 }
 
-TEST_F(PeriodCommandsTest, TheRecalculationRunsUnderTheWaitWindow)
+TEST_F(PeriodCommandsTest, TheRecalculationRunsAloneUnderTheWaitWindowAndSaysWhenItEnded)
 {
-    const QStringList run = {u"right Edit"_qs, u"ask recalculation"_qs, u"wait Working Recalculando los saldos"_qs,
-                             u"ReActualizar 2024"_qs, u"stop wait"_qs};
+    const QStringList run = {u"right Edit"_qs, u"ask recalculation"_qs, u"others 2024"_qs,
+                             u"wait Working Recalculando los saldos"_qs, u"ReActualizar 2024"_qs, u"stop wait"_qs};
     commands.RecalcularSaldos();
-    EXPECT_EQ(log.events, run);
+    EXPECT_EQ(log.events, run + QStringList({u"inform Proceso finalizado"_qs}));
 
     log.events.clear();
     workers.failingCall = 2;
     commands.RecalcularSaldos();
-    EXPECT_EQ(log.events, run + QStringList({u"failure falla"_qs}));
+    EXPECT_EQ(log.events, run + QStringList({u"failure falla"_qs})) << "no end message after a failure";
+
+    log.events.clear();
+    host.othersHaveIt = true;
+    commands.RecalcularSaldos();
+    ASSERT_EQ(log.events.size(), 4);
+    EXPECT_EQ(log.events.mid(0, 3), run.mid(0, 3));
+    EXPECT_TRUE(log.events.last().startsWith(u"warn Otra estacion de trabajo tiene abierta esta empresa"_qs))
+        << log.events.last().toStdString();
 }
 
 const QString December = u"Partidas 2024 2024-12-01..2024-12-31"_qs;

@@ -15,6 +15,7 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsLockDates.h"
 #include "platform/components/ComponentRegistry.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,15 +120,31 @@ TEST_F(PeriodMenu, TheMonthCloseRunsForTheWorkingMonthAndEndsClean)
     expectCleanEnd();
 }
 
-TEST_F(PeriodMenu, TheRecalculationRunsOnlyAfterContinuar)
+TEST_F(PeriodMenu, TheRecalculationRunsOnlyAfterContinuarAndSaysWhenItHasEnded)
 {
     for (const QString& button : {u"Command2"_qs, u"Command1"_qs}) {
         ModalDriver driver;
         driver.then(u"frmDlgReactualizar"_qs, [&](QWidget& w) { ModalDriver::click(w, button); });
         run(target::RecalcularSaldos);
         EXPECT_TRUE(driver.finished());
+        EXPECT_EQ(env.prompter->texts(),
+                  button == u"Command1"_qs ? QStringList{u"Proceso finalizado"_qs} : QStringList{});
+        env.prompter->clear();
         expectCleanEnd();
     }
+}
+
+TEST_F(PeriodMenu, TheRecalculationDoesNotStartWhileAnotherWorkstationHasTheCompanyOpen)
+{
+    const auto other = test::openYearAsWorkstation(basMainSystem().gAnno->FileName());
+    ModalDriver driver;
+    driver.then(u"frmDlgReactualizar"_qs, [&](QWidget& w) { ModalDriver::click(w, u"Command1"_qs); });
+    run(target::RecalcularSaldos);
+    EXPECT_TRUE(driver.finished());
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    EXPECT_TRUE(env.prompter->texts().first().startsWith(u"Otra estacion de trabajo tiene abierta esta empresa"_qs));
+    env.prompter->clear();
+    expectCleanEnd();
 }
 
 TEST_F(PeriodMenu, ANewYearChosenInTheChooserIsListedWithoutBecomingCurrent)
@@ -270,7 +287,8 @@ TEST_F(PeriodMenu, AHostApplicationRunsTheSameCommandsThroughItsObject)
     processes->GUICierreMensual(&host);
     processes->GUIRecalcularSaldos(&host);
     EXPECT_TRUE(driver.finished());
-    EXPECT_EQ(env.prompter->texts(), QStringList{u"Proceso finalizado"_qs}) << "the month close says when it has ended";
+    EXPECT_EQ(env.prompter->texts(), QStringList({u"Proceso finalizado"_qs, u"Proceso finalizado"_qs}))
+        << "the month close and the recalculation say when they have ended";
     env.prompter->clear();
     expectCleanEnd();
 

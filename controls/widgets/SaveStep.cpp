@@ -1,0 +1,29 @@
+#include "controls/widgets/SaveStep.h"
+
+#include "platform/errors/DataErrors.h"
+#include "platform/prompts/Prompter.h"
+
+#include <optional>
+
+namespace nv {
+
+StepOutcome runSaveReported(const QString& window, const std::function<void()>& save)
+{
+    std::optional<NvError> changed;
+    const StepOutcome outcome = runReported(window, [&] {
+        try {
+            save();
+        } catch (const NvError& e) {
+            if (e.number() != dataerr::ChangedElsewhere)
+                throw;
+            changed = e;
+        }
+    });
+    if (!changed)
+        return outcome;
+    prompter()->message(NvError::shownText(changed->description()), QString(), Prompter::Icon::Warning,
+                        Prompter::Buttons::Ok);
+    return {StepOutcome::Leave, 0};
+}
+
+}  // namespace nv
