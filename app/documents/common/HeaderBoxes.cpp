@@ -4,9 +4,11 @@
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/ShownText.h"
 #include "datalayer/parties/clsCuentaCliente.h"
+#include "library/clsLibraryString.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace nv {
 
@@ -38,6 +40,35 @@ void AccountBoxes::showAccount(const clsCuentaCliente* account) const
 {
     nombre->setText(account ? account->Nombre() : QString());
     direccion->setText(account ? account->Direccion() : QString());
+}
+
+void AccountBoxes::offerBranches(const clsCuentaCliente& account, bool proposeFirst) const
+{
+    const auto& branches = account.Sucursales();
+    const bool hasBranches = branches && branches->Count() > 0;
+    subCliente->setEnabled(hasBranches);
+    if (!hasBranches) {
+        subCliente->clear();
+        sucursal->clear();
+        return;
+    }
+    if (proposeFirst) {
+        subCliente->setText(branches->Item(1)->SubCuenta());
+        sucursal->setText(branches->Item(1)->Nombre());
+    }
+    // After the departure that found the account, wherever it sent the focus.
+    QTimer::singleShot(0, subCliente, [box = subCliente] {
+        if (box->isEnabled() && box->isVisible())
+            box->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+std::shared_ptr<clsSucursal> AccountBoxes::shownBranch(const clsCuentaCliente& account) const
+{
+    const QString code = clsLibraryString::padl(subCliente->text(), AccountFields::BranchWidth);
+    if (code.trimmed().isEmpty())
+        return std::make_shared<clsSucursal>();
+    return account.Sucursales() ? account.Sucursales()->Item(code) : nullptr;
 }
 
 SaveButtons SaveButtons::build(QWidget* parent)

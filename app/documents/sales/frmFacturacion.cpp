@@ -734,9 +734,8 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
                                                       : nullptr);
     doc.setNumero(salesNumberText(m_documento->text()));
-    const QString branch = clsLibraryString::padl(m_account.subCliente->text(), AccountFields::BranchWidth);
-    if (!branch.trimmed().isEmpty() && doc.Cuenta() && doc.Cuenta()->Sucursales())
-        doc.setSubCuenta(doc.Cuenta()->Sucursales()->Item(branch));
+    if (doc.Cuenta() && doc.Cuenta()->Sucursales())
+        doc.setSubCuenta(m_account.shownBranch(*doc.Cuenta()));
     // What is stored is what the boxes show.
     doc.setValorBruto(m_totals.taxableGross);
     doc.setValorDescuento(m_totals.discount);
@@ -1163,10 +1162,7 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
                                                       : nullptr;
     if (salesLacksLedgerAccount(m_type && m_type->AppContabilidad(), account->CuentaCliente(), term ? term->Dias() : 0))
         tellUser(QStringLiteral("la cuenta contable de este cliente esta vacia"), Prompter::Icon::Information);
-    if (!account->Sucursales() || account->Sucursales()->Count() <= 0) {
-        m_account.subCliente->setEnabled(false);
-        m_account.subCliente->clear();
-    }
+    m_account.offerBranches(*account, false);
     m_concepto->setEnabled(true);
     if (company().Attrib(7) == 1 && m_editMode == 1) {
         if (const auto& salesperson = account->Vendedor()) {
@@ -1178,8 +1174,6 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
     // The customer decides every line's tax.
     recomputeTaxFlags();
     ComputeTotals();
-    if (m_account.subCliente->isEnabled())
-        QTimer::singleShot(0, m_account.subCliente, [this] { m_account.subCliente->setFocus(); });
 }
 
 void frmFacturacion::paymentTermLeft()

@@ -7,6 +7,7 @@
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/RowwiseTotals.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/frmModuloVentas.h"
@@ -778,6 +779,8 @@ bool frmOpenLiquidacion::save()
         }
     } catch (const NvError& error) {
         forgetAttempt();
+        if (mode == StoredSettlement && tellDeletedElsewhere(error, *m_documents, keptControl))
+            return false;
         errorReporter()->report(error, Procedure + QStringLiteral(".cmdSave"), false);
         return false;
     }

@@ -76,7 +76,6 @@ constexpr qint16 ColumnCount = 9;
 constexpr qint16 DesignRows = 26;
 constexpr qint16 ShownRows = 50;
 using stock::NumberWidth;
-constexpr int BranchWidth = 3;
 constexpr int ArticleWidth = 14;
 constexpr int AddCycleOption = 8;
 constexpr quint32 ButtonFace = 0x8000000Fu;
@@ -896,15 +895,8 @@ void frmTransaccion::accountChosen(const CuentaClientePtr& account)
     m_current->setCuenta(account);
     m_account.showAccount(account.get());
     warnBlankSupplierAccount();
-    const auto& branches = account->Sucursales();
-    const bool hasBranches = branches && branches->Count() > 0;
-    m_account.subCliente->setEnabled(hasBranches);
-    // The first branch is proposed; the branch box checks whatever the user types instead.
-    if (hasBranches && m_account.subCliente->text().trimmed().isEmpty()) {
-        m_current->setSubCuenta(branches->Item(1));
-        m_account.subCliente->setText(branches->Item(1)->SubCuenta());
-        m_account.sucursal->setText(branches->Item(1)->Nombre());
-    }
+    // The first branch is proposed anew; the branch box checks whatever the user types instead.
+    m_account.offerBranches(*account, true);
     m_concepto->setEnabled(true);
     if (m_arrangement.grid)
         computeTotals();
@@ -1383,8 +1375,8 @@ void frmTransaccion::readDocument()
         d.setVendedor(m_documents->Vendedores().Item(m_vendedor->currentData().toString()));
     const auto account = d.Cuenta();
     d.setNombre(account ? account->Nombre() : QString());
-    if (account && account->Sucursales() && !m_account.subCliente->text().trimmed().isEmpty())
-        d.setSubCuenta(account->Sucursales()->Item(padded(m_account.subCliente->text(), BranchWidth)));
+    if (account && account->Sucursales())
+        d.setSubCuenta(m_account.shownBranch(*account));
     d.setReferencia(m_referencia->text());
     d.setConcepto(m_concepto->toPlainText());
     d.setValorBruto(m_cachedGross);

@@ -1,5 +1,6 @@
 #include "app/documents/compound/editor/CompoundYearWrites.h"
 
+#include "app/documents/common/SaveNotices.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -8,6 +9,18 @@
 #include <QSet>
 
 namespace nv {
+
+namespace {
+
+// The bundle's invoice, the document that stands for it in the year.
+QString invoiceControl(const clsTMTransaccion& bundle)
+{
+    const auto& links = bundle.DetTransacciones();
+    const DetTMTransaccionPtr first = links ? links->Item(1) : nullptr;
+    return first && first->CONTROL() ? first->CONTROL()->CONTROL() : QString();
+}
+
+}  // namespace
 
 CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const TMTransaccionPtr& bundle,
                                               CompoundSaveRoad::Mode mode)
@@ -21,6 +34,9 @@ CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const
     } catch (const NvError& error) {
         if (clsTransacciones::isTakenNumber(error))
             return CompoundSaveRoad::Written::NumberTaken;
+        if (mode == CompoundSaveRoad::Editing
+            && tellDeletedElsewhere(error, clsTransacciones::of(bundles.yearContext()), invoiceControl(*bundle)))
+            return CompoundSaveRoad::Written::Refused;
         runGuarded(QStringLiteral("clsTMTransacciones"), [&error] { throw error; });
         return CompoundSaveRoad::Written::Refused;
     }

@@ -10,8 +10,9 @@ class clsTransacciones;
 
 // The bundle collection's add (adding) or Update (editing). A number the
 // collection finds taken inside its transaction answers NumberTaken, so the
-// editor asks for the next one; any other refusal is reported as the
-// window's handlers report failures and answers Refused.
+// editor asks for the next one; an update of a bundle another workstation
+// deleted says so; any other refusal is reported as the window's handlers
+// report failures. Both answer Refused.
 CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const TMTransaccionPtr& bundle,
                                               CompoundSaveRoad::Mode mode);
 

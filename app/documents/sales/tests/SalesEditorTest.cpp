@@ -675,6 +675,40 @@ TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
     EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de facturacion")), 2);
 }
 
+// A customer without branches empties the branch box with its name, and the
+// sale stores no branch: not the one chosen for the customer typed before.
+TEST_F(SalesEditorTest, ACustomerWithoutBranchesLeavesTheSaleWithoutTheBranchOfTheCustomerBefore)
+{
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO Sucursales (Cuenta, SubCuenta, Nombre) VALUES ('       300', '  1', 'Puerto')"));
+    documents().Cuentas().Refresh();
+    typeSale();
+    auto* branch = child<QLineEdit>("txtSubCliente");
+    child<QLineEdit>("txtCuenta")->setFocus();
+    child<QLineEdit>("txtCuenta")->selectAll();
+    type(QStringLiteral("300"));
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(focus(), branch);
+    branch->selectAll();
+    type(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(child<QLineEdit>("txtSucursal")->text().trimmed(), QStringLiteral("Puerto"));
+
+    child<QLineEdit>("txtCuenta")->setFocus();
+    child<QLineEdit>("txtCuenta")->selectAll();
+    type(QStringLiteral("100"));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(branch->isEnabled());
+    EXPECT_EQ(branch->text(), QString());
+    EXPECT_EQ(child<QLineEdit>("txtSucursal")->text(), QString());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Cuenta || '/' || trim(SubCuenta) || '/' FROM Transaccion")).textOr(),
+              QStringLiteral("       100//"));
+}
+
 // Ctrl+F5 looks a serial up: its article fills the current row with a
 // quantity of 1, and the serial joins the row's serials.
 TEST_F(SalesEditorTest, ASerialLookedUpFillsTheCurrentRow)

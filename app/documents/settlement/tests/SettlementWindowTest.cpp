@@ -253,6 +253,32 @@ TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnc
     EXPECT_EQ(scalar(u"SELECT PrecioCosto FROM DetArticulos WHERE CodigoArticulo = '            A1'"_qs).toDouble(), 1.25);
 }
 
+// Another workstation deleted the stored day while it was open here: the save
+// says so, writes nothing and keeps the day as it was typed.
+TEST_F(SettlementWindowTest, ASaveOverADayDeletedElsewhereSaysSoAndWritesNothing)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"2"_qs);
+    click("cmdSave");
+    click("cmdOpen");
+    ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    documents().Connection()->executeScript(
+        u"DELETE FROM DetArticulos WHERE CONTROL IN (SELECT CONTROL FROM Transaccion WHERE Codigo = '87');"
+        "DELETE FROM Transaccion WHERE Codigo = '87';"_qs);
+    env.prompter->clear();
+    click("cmdSave");
+    EXPECT_EQ(env.prompter->texts(),
+              (QStringList{u"Otro usuario eliminó este documento mientras estaba abierto: no se guardó nada"_qs}));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos"_qs).toInt64(), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(w->grid()->textmatrix(2, 1).trimmed(), u"B2"_qs);
+    click("cmdCancel");
+}
+
 TEST_F(SettlementWindowTest, MessagesOfTheDay)
 {
     frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);

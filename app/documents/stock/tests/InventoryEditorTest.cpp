@@ -432,6 +432,54 @@ TEST_F(InventoryEditorTest, SavingADocumentAnotherWorkstationDeletedSaysSoAndWri
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM DetArticulos")), QStringLiteral("0"));
 }
 
+// Leaving the account box proposes the account's first branch anew, in the
+// branch box and with the focus there; an account without branches empties
+// and disables the box, and the document stores no branch.
+TEST_F(InventoryEditorTest, TheAccountBoxProposesTheFirstBranchAnewAndEmptiesTheBoxOfAnAccountWithout)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona,"
+                        " TipoCuenta, Clasificacion) VALUES ('       200', 'Proveedor Dos', 0, 0, '01', '00', '00', 3);"
+                        "INSERT INTO Sucursales (Cuenta, SubCuenta, Nombre) VALUES ('       200', '  1', 'Puerto'),"
+                        " ('       200', '  2', 'Norte')"));
+    documents().Cuentas().Refresh();
+    frmTransaccion& e = openEditor();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+    auto* cuenta = e.findChild<QLineEdit*>(QStringLiteral("txtCuenta"));
+    auto* branch = e.findChild<QLineEdit*>(QStringLiteral("txtSubCliente"));
+    auto* branchName = e.findChild<QLineEdit*>(QStringLiteral("txtSucursal"));
+    const auto leaveAccount = [&](const char* code) {
+        cuenta->setFocus();
+        cuenta->selectAll();
+        type(QString::fromLatin1(code));
+        key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    leaveAccount("200");
+    EXPECT_TRUE(branch->isEnabled());
+    EXPECT_EQ(branch->text(), QStringLiteral("  1"));
+    EXPECT_EQ(QApplication::focusWidget(), branch);
+    branch->selectAll();
+    type(QStringLiteral("2"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(branchName->text().trimmed(), QStringLiteral("Norte"));
+    // The same account again: its first branch replaces the one typed.
+    leaveAccount("200");
+    EXPECT_EQ(branch->text(), QStringLiteral("  1"));
+    EXPECT_EQ(QApplication::focusWidget(), branch);
+
+    leaveAccount("100");
+    EXPECT_FALSE(branch->isEnabled());
+    EXPECT_EQ(branch->text(), QString());
+    EXPECT_EQ(branchName->text(), QString());
+    e.grid()->SetFocusCell(1, 1);
+    line("A1", "5", "2");
+    saveByKeyboard();
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(value(QStringLiteral("SELECT Cuenta || '/' || trim(SubCuenta) || '/' FROM Transaccion WHERE Codigo = 'EN'")),
+              Supplier + QStringLiteral("//"));
+}
+
 TEST_F(InventoryEditorTest, CompactExpenseTakesItsAmountsFromTheHeader)
 {
     frmTransaccion& e = openEditor();

@@ -7,6 +7,7 @@
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/prompts/ScriptedPrompter.h"
 #include "testsupport/ErrorOf.h"
 
 namespace nv::test {
@@ -127,6 +128,36 @@ TEST_F(ChargeSaveTest, TheWriteTellsATakenNumberFromOtherRefusals)
 
     builder().build(*bundle, grid);
     EXPECT_EQ(writeCompoundBundle(m_bundles, bundle, CompoundSaveRoad::Adding), CompoundSaveRoad::Written::Stored);
+    setUiErrorHandler({});
+}
+
+// Another workstation removed the bundle while it was open here: the save says
+// so with one button, reports nothing else and writes nothing.
+TEST_F(ChargeSaveTest, ASaveOverABundleDeletedElsewhereSaysSoAndWritesNothing)
+{
+    QList<NvError> reported;
+    setUiErrorHandler([&](const NvError& error, const QString&) { reported << error; });
+    auto prompts = std::make_shared<ScriptedPrompter>();
+    PrompterScope scope{prompts};
+    QList<ChargeRow> grid = {charge("C2", "10.00")};
+    const auto bundle = newBundle();
+    builder().build(*bundle, grid);
+    m_bundles.add(bundle);
+    const auto open = m_bundles.Item(bundle->ID());
+    ASSERT_EQ(m_bundles.Remove(m_bundles.Item(bundle->ID())), 1);
+
+    grid[0].total = u"12.00"_qs;
+    builder(u"      16"_qs).build(*open, grid);
+    prompts->thenAnswer(Prompter::Answer::Ok);
+    EXPECT_EQ(writeCompoundBundle(m_bundles, open, CompoundSaveRoad::Editing), CompoundSaveRoad::Written::Refused);
+    EXPECT_TRUE(reported.isEmpty());
+    ASSERT_EQ(prompts->asked().size(), 1);
+    EXPECT_EQ(prompts->asked()[0].text,
+              u"Otro usuario eliminó este documento mientras estaba abierto: no se guardó nada"_qs);
+    EXPECT_EQ(prompts->asked()[0].buttons, Prompter::Buttons::Ok);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs), 0);
+    EXPECT_EQ(rows(u"DetTMTransaccion"_qs), 0);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 0);
     setUiErrorHandler({});
 }
 
