@@ -92,13 +92,36 @@ public:
     {
         m_columns = std::move(columns);
         m_index.clear();
-        for (int i = int(m_columns.size()) - 1; i >= 0; --i)
-            m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
+        m_exact.clear();
+    }
+
+    // The column of a name without regard to case (the first of names that
+    // differ only in case), -1 when none. A few columns are searched in place;
+    // many are hashed at the first search, also by the names as the query
+    // spells them, so that such a name is found without folding it.
+    int indexOf(const QString& name) const
+    {
+        constexpr size_t FewColumns = 8;
+        if (m_columns.size() <= FewColumns) {
+            for (size_t i = 0; i < m_columns.size(); ++i) {
+                if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                    return int(i);
+            }
+            return -1;
+        }
+        if (m_index.isEmpty()) {
+            for (int i = int(m_columns.size()) - 1; i >= 0; --i)
+                m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
+            for (const Column& column : m_columns)
+                m_exact.insert(column.name, m_index.value(column.name.toCaseFolded()));
+        }
+        const auto exact = m_exact.constFind(name);
+        return exact != m_exact.cend() ? *exact : m_index.value(name.toCaseFolded(), -1);
     }
 
     int columnIndex(const QString& name) const
     {
-        const int index = m_index.value(name.toCaseFolded(), -1);
+        const int index = indexOf(name);
         if (index < 0)
             throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo %1").arg(name), Source);
         return index;
@@ -113,7 +136,8 @@ public:
 
     Command m_command;
     std::vector<Column> m_columns;
-    QHash<QString, int> m_index;
+    mutable QHash<QString, int> m_index;  // by folded name, once searched
+    mutable QHash<QString, int> m_exact;  // by the name as the query spells it, once searched
     qint64 m_position = 0;
 };
 
@@ -637,7 +661,7 @@ QStringList Recordset::fieldNames() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    return impl().m_index.contains(name.toCaseFolded());
+    return impl().indexOf(name) >= 0;
 }
 
 Value Recordset::field(const QString& name) const

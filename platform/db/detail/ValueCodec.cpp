@@ -54,30 +54,32 @@ ColumnType parseDeclaredType(const char* declaredType)
 {
     if (!declaredType)
         return {};
-    const QByteArray text = QByteArray(declaredType).trimmed().toUpper();
+    // Read in place: every recordset opened asks this of each of its columns.
+    const QByteArrayView text = QByteArrayView(declaredType).trimmed();
     const qsizetype open = text.indexOf('(');
-    const QByteArray name = (open < 0 ? text : text.left(open)).trimmed();
-    if (name == "BOOLEAN")
+    const QByteArrayView name = (open < 0 ? text : text.first(open)).trimmed();
+    const auto is = [&name](const char* word) { return name.compare(word, Qt::CaseInsensitive) == 0; };
+    if (is("BOOLEAN"))
         return {FieldType::Boolean};
-    if (name == "TINYINT")
+    if (is("TINYINT"))
         return {FieldType::Byte};
-    if (name == "SMALLINT")
+    if (is("SMALLINT"))
         return {FieldType::Integer};
-    if (name == "INTEGER" || name == "INT")
+    if (is("INTEGER") || is("INT"))
         return {FieldType::Long};
-    if (name == "CURRENCY")
+    if (is("CURRENCY"))
         return {FieldType::Currency};
-    if (name == "FLOAT")
+    if (is("FLOAT"))
         return {FieldType::Single};
-    if (name == "DOUBLE" || name == "REAL")
+    if (is("DOUBLE") || is("REAL"))
         return {FieldType::Double};
-    if (name == "DATE" || name == "DATETIME")
+    if (is("DATE") || is("DATETIME"))
         return {FieldType::Date};
-    if (name == "VARCHAR" || name == "CHAR")
-        return {FieldType::Text, parseSize(text)};
-    if (name == "TEXT")
+    if (is("VARCHAR") || is("CHAR"))
+        return {FieldType::Text, parseSize(text.toByteArray())};
+    if (is("TEXT"))
         return {FieldType::Memo};
-    if (name == "BLOB")
+    if (is("BLOB"))
         return {FieldType::Binary};
     return {};
 }
