@@ -259,6 +259,8 @@ qint16 clsTMTransacciones::Anular(const TMTransaccionPtr& pItem)
 TMTransaccionPtr clsTMTransacciones::Item(qint32 xItem)
 {
     try {
+        // The bundle and its documents are read under one lock of the year file.
+        const db::ReadScope together(connection());
         db::Recordset header;
         header.openStatic(db::Command(connection(), QStringLiteral("SELECT * FROM TMTransaccion WHERE ID = :id"))
                               .bind(QStringLiteral("id"), Value(xItem)));
