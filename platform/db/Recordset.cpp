@@ -194,6 +194,9 @@ public:
             detail::Statement row(m_command.connection(), m_rowSql, Source);
             setColumns(columnsOf(row.handle()));
         }
+        // The columns may have changed with the table: writes are made anew.
+        m_insertSql = {};
+        m_updateSql = {};
         {
             // Prepared now in any case, so a query that is not one table's fails at open.
             detail::Statement keys(m_command.connection(), keysSql(), Source);
@@ -291,15 +294,16 @@ public:
     {
         if (m_mode == EditMode::None)
             return;
-        QStringList columns;
+        std::vector<bool> assigned(m_columns.size());
+        qsizetype count = 0;
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (m_pending[i])
-                columns << quoteIdentifier(m_columns[i].origin);
+            assigned[i] = m_pending[i].has_value();
+            count += assigned[i] ? 1 : 0;
         }
         if (m_mode == EditMode::Add)
-            insert(columns);
-        else if (!columns.isEmpty())
-            updateCurrent(columns);
+            insert(assigned);
+        else if (count > 0)
+            updateCurrent(assigned, count);
         m_mode = EditMode::None;
         m_pending.assign(m_columns.size(), std::nullopt);
         visit();
@@ -462,18 +466,58 @@ private:
         }
     }
 
-    void insert(const QStringList& columns)
+    // The quoted table columns of the assigned ones.
+    QStringList assignedColumns(const std::vector<bool>& assigned) const
     {
-        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(m_table);
-        if (columns.isEmpty()) {
-            sql += QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList marks;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            sql += QStringLiteral(" (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+        QStringList columns;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (assigned[i])
+                columns << quoteIdentifier(m_columns[i].origin);
         }
-        detail::Statement statement(m_command.connection(), sql, Source);
+        return columns;
+    }
+
+    // The statement of a write, made again only when other columns are
+    // assigned than at the last write of that kind: rows added or changed one
+    // after another mostly assign the same ones.
+    struct WriteSql {
+        std::vector<bool> assigned;
+        QString sql;
+    };
+
+    const QString& insertSql(const std::vector<bool>& assigned)
+    {
+        if (m_insertSql.sql.isEmpty() || m_insertSql.assigned != assigned) {
+            const QStringList columns = assignedColumns(assigned);
+            QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(m_table);
+            if (columns.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList marks;
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    marks << QStringLiteral("?");
+                sql += QStringLiteral(" (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+            }
+            m_insertSql = {assigned, sql};
+        }
+        return m_insertSql.sql;
+    }
+
+    const QString& updateSql(const std::vector<bool>& assigned)
+    {
+        if (m_updateSql.sql.isEmpty() || m_updateSql.assigned != assigned) {
+            QStringList assignments;
+            for (const QString& column : assignedColumns(assigned))
+                assignments << column + QStringLiteral(" = ?");
+            m_updateSql = {assigned, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                         .arg(quoteIdentifier(m_table), assignments.join(u','))};
+        }
+        return m_updateSql.sql;
+    }
+
+    void insert(const std::vector<bool>& assigned)
+    {
+        detail::Statement statement(m_command.connection(), insertSql(assigned), Source);
         bindPending(statement);
         statement.run();
         keys();
@@ -481,17 +525,11 @@ private:
         m_position = count() - 1;
     }
 
-    void updateCurrent(const QStringList& columns)
+    void updateCurrent(const std::vector<bool>& assigned, qsizetype count)
     {
-        QStringList assignments;
-        for (const QString& column : columns)
-            assignments << column + QStringLiteral(" = ?");
-        detail::Statement statement(m_command.connection(),
-                                    QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                        .arg(quoteIdentifier(m_table), assignments.join(u',')),
-                                    Source);
+        detail::Statement statement(m_command.connection(), updateSql(assigned), Source);
         bindPending(statement);
-        statement.bindInt64(int(columns.size()) + 1, keys()[size_t(m_position)]);
+        statement.bindInt64(int(count) + 1, keys()[size_t(m_position)]);
         if (statement.run() == 0)
             throw rowDeleted();
     }
@@ -522,6 +560,8 @@ private:
     EditMode m_mode = EditMode::None;
     std::vector<std::optional<Value>> m_pending;
     qint64 m_positionBeforeAdd = 0;
+    WriteSql m_insertSql;
+    WriteSql m_updateSql;
 };
 
 Recordset::Recordset() = default;
