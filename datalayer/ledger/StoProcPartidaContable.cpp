@@ -117,7 +117,8 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
     for (qsizetype start = 0; start < wanted.size(); start += NamesAtOnce) {
         db::Command select(connection, namesSql);
         for (int i = 0; i < NamesAtOnce; ++i)
-            select.bind(QStringLiteral("c%1").arg(i), start + i < wanted.size() ? Value(wanted[start + i]) : Value::null());
+            select.bind(QStringLiteral("c%1").arg(i),
+                        start + i < wanted.size() ? Value(wanted[start + i]) : Value::null());
         for (db::Recordset found = staticRows(select); !found.eof(); found.moveNext())
             names[found.field(0).textOr()] = found.field(1).textOr();
     }

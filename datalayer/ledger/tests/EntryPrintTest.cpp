@@ -29,7 +29,8 @@ QStringList texts(const QList<PartidaContableRow>& rows)
 TEST_F(EntryPrintTest, RowsOfAStoredEntryCarryEveryReachedAccountName)
 {
     QString script = QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Congra) "
-                                    "VALUES ('E1', '       1', '1', '%1', 'Cobro');").arg(day(3, 5).toString(Qt::ISODate));
+                                    "VALUES ('E1', '       1', '1', '%1', 'Cobro');")
+                         .arg(day(3, 5).toString(Qt::ISODate));
     for (int i = 0; i < 10; ++i) {
         const QString code = QStringLiteral("7%1").arg(i) + QStringLiteral("0001");
         script += QStringLiteral("INSERT INTO Detalles (Control, CodigoCuenta, Cargos, Abonos) VALUES "

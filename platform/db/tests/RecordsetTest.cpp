@@ -224,8 +224,9 @@ TEST_F(RecordsetTest, WritesOneAfterAnotherStoreEachTheColumnsAssignedToIt)
     rs.setField(QStringLiteral("Nombre"), QStringLiteral("Efe dos"));
     rs.update();
     const auto row = [this](const char* code) {
-        return scalar(*m_db, QStringLiteral("SELECT Codigo || '|' || coalesce(Nombre, '-') || '|' || coalesce(Nota, '-') "
-                                            "FROM Marcas WHERE Codigo = '%1'").arg(QLatin1String(code)))
+        return scalar(*m_db, QStringLiteral("SELECT Codigo || '|' || coalesce(Nombre, '-') || '|' || "
+                                            "coalesce(Nota, '-') FROM Marcas WHERE Codigo = '%1'")
+                                 .arg(QLatin1String(code)))
             .toString();
     };
     EXPECT_EQ(row("D"), u"D|-|-");
