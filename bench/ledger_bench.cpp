@@ -37,6 +37,7 @@ namespace {
 
 using namespace nv;
 using bench::BareStatement;
+using bench::bestOf;
 using bench::fail;
 using bench::millisecondsOf;
 using bench::printFigure;
@@ -310,6 +311,15 @@ int main(int argc, char** argv)
             fail("the company did not open again");
     });
     printFigure("open the company with its full year", open, bareOpen(companyPath, yearPath));
+    // The login checks the password by a deliberately slow key derivation,
+    // which the bare open of the two files does not do.
+    const QString stored = PasswordHash::make(test::TestInstallation::InitialPassword);
+    const double check = bestOf(3, [&] {
+        if (!PasswordHash::verify(test::TestInstallation::InitialPassword, stored))
+            fail("the password does not verify");
+    });
+    std::printf("  %-46s %10.3f ms of the open, %d iterations\n", "the login's password check alone", check,
+                PasswordHash::iterations());
     company->CloseEmpresa();
     return 0;
 }

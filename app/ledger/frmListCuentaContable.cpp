@@ -15,6 +15,7 @@
 #include "datalayer/ledger/clsCollTipoCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -86,11 +87,16 @@ void frmListCuentaContable::bind(clsPartidas* journal)
     m_editor->setMainCatalog(journal);
 }
 
-ListRow frmListCuentaContable::rowOf(const QString& code, const QString& name, const QString& typeCode,
-                                        bool title) const
+QString frmListCuentaContable::typeName(const QString& typeCode) const
 {
     const auto type = m_chart->TipoCuenta().Item(typeCode);
-    return {rowKey(code), {code, name, type ? type->Descripcion() : QString()}, title, false};
+    return type ? type->Descripcion() : QString();
+}
+
+ListRow frmListCuentaContable::rowOf(const QString& code, const QString& name, const QString& shownType,
+                                        bool title) const
+{
+    return {rowKey(code), {code, name, shownType}, title, false};
 }
 
 void frmListCuentaContable::FillList()
@@ -99,8 +105,13 @@ void frmListCuentaContable::FillList()
     FillProgress progress(int(accounts.size()));
     std::vector<ListRow> shown;
     shown.reserve(size_t(accounts.size()));
+    // A chart has a handful of account types: each is read once per fill, not once per account.
+    QHash<QString, QString> typeNames;
     for (const AccountListRow& account : accounts) {
-        shown.push_back(rowOf(account.code, account.name, account.typeCode, account.kind == 1));
+        auto known = typeNames.constFind(account.typeCode);
+        if (known == typeNames.cend())
+            known = typeNames.insert(account.typeCode, typeName(account.typeCode));
+        shown.push_back(rowOf(account.code, account.name, *known, account.kind == 1));
         progress.step();
     }
     rows().setRows(std::move(shown));
@@ -113,7 +124,8 @@ void frmListCuentaContable::putAccount(const std::shared_ptr<clsItemCuenta>& acc
     if (onlyListed && rows().rowOf(key) < 0)
         return;
     const auto& type = account->TipoCuenta();
-    rows().putRow(rowOf(account->CodigoCuenta(), account->NombreCuenta(), type ? type->TipoCuenta() : QString(),
+    rows().putRow(rowOf(account->CodigoCuenta(), account->NombreCuenta(),
+                        typeName(type ? type->TipoCuenta() : QString()),
                         account->TipoMovimiento() == QStringLiteral("1")));
 }
 

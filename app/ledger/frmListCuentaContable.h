@@ -43,7 +43,8 @@ protected:
 
 private:
     void bind(clsPartidas* journal);
-    ListRow rowOf(const QString& code, const QString& name, const QString& typeCode, bool title) const;
+    QString typeName(const QString& typeCode) const;
+    ListRow rowOf(const QString& code, const QString& name, const QString& shownType, bool title) const;
     void putAccount(const std::shared_ptr<clsItemCuenta>& account, bool onlyListed);
     std::shared_ptr<clsItemCuenta> selectedAccount() const;
 

@@ -259,6 +259,8 @@ qint16 clsTMTransacciones::Anular(const TMTransaccionPtr& pItem)
 TMTransaccionPtr clsTMTransacciones::Item(qint32 xItem)
 {
     try {
+        // The bundle and its documents are read under one lock of the year file.
+        const db::ReadScope together(connection());
         db::Recordset header;
         header.openStatic(db::Command(connection(), QStringLiteral("SELECT * FROM TMTransaccion WHERE ID = :id"))
                               .bind(QStringLiteral("id"), Value(xItem)));
@@ -303,19 +305,21 @@ int clsTMTransacciones::Count()
     return rows.field(0).toInt32();
 }
 
-std::unique_ptr<db::Recordset> clsTMTransacciones::GetRecordSet(const ListFilter& xfilter)
+std::unique_ptr<db::Recordset> clsTMTransacciones::GetRecordSet(const ListFilter& xfilter, const QStringList& columns)
 {
     const QString listed =
         QStringLiteral("SELECT tm.ID, tm.Codigotm, t.*, tt.hwnd, tt.Descripcion AS NombreTipotm, "
                        "c.Nombre AS nombrecuenta, d.ID AS LinkID FROM DetTMTransaccion d "
                        "JOIN TMTransaccion tm ON tm.ID = d.ID_TM JOIN Transaccion t ON t.CONTROL = d.CONTROL "
                        "LEFT JOIN Cuentas c ON c.Cuenta = t.Cuenta JOIN TipoTM tt ON tt.Codigotm = tm.Codigotm");
-    QString sql = QStringLiteral("SELECT * FROM (%1)").arg(listed);
+    // `columns` are names of this program's own listings, never outside text.
+    QString sql = QStringLiteral("SELECT %1 FROM (%2)")
+                      .arg(columns.isEmpty() ? QStringLiteral("*") : columns.join(QStringLiteral(", ")), listed);
     if (!xfilter.isEmpty()) {
-        QStringList columns;
+        QStringList names;
         for (const db::ResultColumn& column : db::Catalogue(connection()).resultColumns(listed))
-            columns << column.name;
-        sql += QStringLiteral(" WHERE ") + xfilter.sql(columns);
+            names << column.name;
+        sql += QStringLiteral(" WHERE ") + xfilter.sql(names);
     }
     db::Command select(connection(), sql + QStringLiteral(" ORDER BY LinkID"));
     xfilter.bind(select);

@@ -156,7 +156,10 @@ QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilte
 {
     QList<BundleListRow> rows;
     QSet<qint32> seen;
-    const std::unique_ptr<db::Recordset> records = bundles.GetRecordSet(filter);
+    // The list reads its own columns only, not every column of the documents.
+    const std::unique_ptr<db::Recordset> records = bundles.GetRecordSet(
+        filter, {QStringLiteral("ID"), QStringLiteral("NombreTipotm"), QStringLiteral("Fecha"), QStringLiteral("Numero"),
+                 QStringLiteral("Vendedor"), QStringLiteral("nombrecuenta")});
     for (; records && !records->eof(); records->moveNext()) {
         const qint32 id = records->field(QStringLiteral("ID")).toInt32();
         if (seen.contains(id))

@@ -199,6 +199,8 @@ TransaccionPtr clsTransacciones::Item(const QString& xItem)
         return GetHeader(xItem);
     m_loading.insert(xItem);
     try {
+        // The header, lines and applications are read under one lock of the year file.
+        const db::ReadScope together(connection());
         TransaccionPtr document;
         const db::Recordset row = documentRows(connection(), QStringLiteral("Transaccion"), xItem);
         if (!row.eof()) {

@@ -5,6 +5,7 @@
 #include "platform/db/ListFilter.h"
 #include "platform/errors/DataEnums.h"
 
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -116,8 +117,9 @@ public:
     QString getCorrelat() const { return {}; }
     // One row per document of a bundle: the bundle's ID and Codigotm, the
     // document's columns, the bundle type's hwnd and name (NombreTipotm) and
-    // the account's name (nombrecuenta), by link.
-    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& xfilter = {});
+    // the account's name (nombrecuenta), by link. Given `columns`, only those
+    // of the row are read.
+    std::unique_ptr<db::Recordset> GetRecordSet(const ListFilter& xfilter = {}, const QStringList& columns = {});
 
 Q_SIGNALS:
     void NewItem(const nv::TMTransaccionPtr& item);

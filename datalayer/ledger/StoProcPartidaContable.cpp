@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace nv {
 
@@ -18,13 +19,31 @@ int digitAt(const QString& format, int index)
     return index < format.size() && format[index].isDigit() ? format[index].digitValue() : 0;
 }
 
+// The chart's names of up to NamesAtOnce codes (a Null one matches none), each beside the code asked.
+constexpr int NamesAtOnce = 32;
+
+QString accountNamesSql()
+{
+    QStringList codes;
+    for (int i = 0; i < NamesAtOnce; ++i)
+        codes << QStringLiteral("(:c%1)").arg(i);
+    return QStringLiteral("WITH w(code) AS (VALUES %1) "
+                          "SELECT w.code, c.NombreCuenta FROM w JOIN Catalogo AS c ON c.CodigoCuenta = w.code")
+        .arg(codes.join(u','));
+}
+
+QString levelsOf(const QString& format)
+{
+    return format.isEmpty() ? QStringLiteral("322222") : format;
+}
+
 }  // namespace
 
 QList<PartidaContableRow> StoProcPartidaContable::rows(
     const QList<PartidaContableLine>& lines, const QString& format,
     const std::function<std::optional<QString>(const QString&)>& accountName)
 {
-    const QString levels = format.isEmpty() ? QStringLiteral("322222") : format;
+    const QString levels = levelsOf(format);
     const int first = digitAt(levels, 0);
     const int second = first + digitAt(levels, 1);
     QList<PartidaContableRow> out;
@@ -63,6 +82,8 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
 {
     if (control.isEmpty())
         return {};
+    // The entry's lines and its accounts' names are read under one lock of the file.
+    const db::ReadScope together(connection);
     db::Command query = db::QueryStore(connection, db::QueryStore::Layout::DataFile)
                             .command(QStringLiteral("SQLPartidaContable"), QStringList());
     query.bind(QStringLiteral("mControl"), Value(control));
@@ -77,17 +98,31 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
     }
     if (lines.isEmpty())
         return {};
-    db::Command select(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
+    // The names of every account the rows may reach, a few statements for
+    // the entry: each line's code and its prefixes down to the first level.
+    const int first = digitAt(levelsOf(format), 0);
     QHash<QString, std::optional<QString>> names;
-    const auto nameOf = [&](const QString& code) {
-        const QString stored = accountCode(code);
-        if (const auto known = names.constFind(stored); known != names.cend())
-            return *known;
-        select.bind(QStringLiteral("code"), Value(stored));
-        const db::Recordset account = staticRows(select);
-        return *names.insert(stored, account.eof() ? std::nullopt
-                                                   : std::optional(account.field(0).textOr()));
-    };
+    QStringList wanted;
+    for (const PartidaContableLine& line : lines) {
+        const QString code = line.codigoCuenta.trimmed();
+        for (qsizetype length = code.size(); length >= first && length > 0; --length) {
+            const QString stored = accountCode(code.left(length));
+            if (!names.contains(stored)) {
+                names.insert(stored, std::nullopt);
+                wanted.append(stored);
+            }
+        }
+    }
+    static const QString namesSql = accountNamesSql();
+    for (qsizetype start = 0; start < wanted.size(); start += NamesAtOnce) {
+        db::Command select(connection, namesSql);
+        for (int i = 0; i < NamesAtOnce; ++i)
+            select.bind(QStringLiteral("c%1").arg(i),
+                        start + i < wanted.size() ? Value(wanted[start + i]) : Value::null());
+        for (db::Recordset found = staticRows(select); !found.eof(); found.moveNext())
+            names[found.field(0).textOr()] = found.field(1).textOr();
+    }
+    const auto nameOf = [&names](const QString& code) { return names.value(accountCode(code)); };
     return rows(lines, format, nameOf);
 }
 

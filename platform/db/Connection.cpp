@@ -525,7 +525,8 @@ int Connection::transactionLevel() const
 
 bool Connection::beginRead()
 {
-    if (d->level > 0 || d->reading)
+    // A transaction the connection's text opened itself (a script's savepoint) already holds the reads together.
+    if (d->level > 0 || d->reading || !sqlite3_get_autocommit(d->handle()))
         return false;
     d->exec("BEGIN DEFERRED", TransSource);
     d->reading = true;

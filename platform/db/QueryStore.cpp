@@ -113,7 +113,8 @@ bool QueryStore::exists(const QString& name) const
 
 QString QueryStore::sqlText(const QString& name) const
 {
-    if (exists(name)) {
+    const ReadScope together(m_connection);
+    if (Catalogue(m_connection).fieldExists(tableName(m_layout), QStringLiteral("Name"))) {
         detail::Statement select(m_connection,
                                  QStringLiteral("SELECT \"SqlText\" FROM %1 WHERE \"Name\" = :name")
                                      .arg(quoteIdentifier(tableName(m_layout))),

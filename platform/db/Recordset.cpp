@@ -92,13 +92,36 @@ public:
     {
         m_columns = std::move(columns);
         m_index.clear();
-        for (int i = int(m_columns.size()) - 1; i >= 0; --i)
-            m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
+        m_exact.clear();
+    }
+
+    // The column of a name without regard to case (the first of names that
+    // differ only in case), -1 when none. A few columns are searched in place;
+    // many are hashed at the first search, also by the names as the query
+    // spells them, so that such a name is found without folding it.
+    int indexOf(const QString& name) const
+    {
+        constexpr size_t FewColumns = 8;
+        if (m_columns.size() <= FewColumns) {
+            for (size_t i = 0; i < m_columns.size(); ++i) {
+                if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                    return int(i);
+            }
+            return -1;
+        }
+        if (m_index.isEmpty()) {
+            for (int i = int(m_columns.size()) - 1; i >= 0; --i)
+                m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
+            for (const Column& column : m_columns)
+                m_exact.insert(column.name, m_index.value(column.name.toCaseFolded()));
+        }
+        const auto exact = m_exact.constFind(name);
+        return exact != m_exact.cend() ? *exact : m_index.value(name.toCaseFolded(), -1);
     }
 
     int columnIndex(const QString& name) const
     {
-        const int index = m_index.value(name.toCaseFolded(), -1);
+        const int index = indexOf(name);
         if (index < 0)
             throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo %1").arg(name), Source);
         return index;
@@ -113,7 +136,8 @@ public:
 
     Command m_command;
     std::vector<Column> m_columns;
-    QHash<QString, int> m_index;
+    mutable QHash<QString, int> m_index;  // by folded name, once searched
+    mutable QHash<QString, int> m_exact;  // by the name as the query spells it, once searched
     qint64 m_position = 0;
 };
 
@@ -178,6 +202,9 @@ public:
             row.step();
             setColumns(columnsOf(row.handle()));
         }
+        // The columns may have changed with the table: writes are made anew.
+        m_insertSql = {};
+        m_updateSql = {};
         {
             // Prepared now in any case, so a query that is not one table's fails at open.
             detail::Statement keys(m_command.connection(), keysSql(), Source);
@@ -275,15 +302,16 @@ public:
     {
         if (m_mode == EditMode::None)
             return;
-        QStringList columns;
+        std::vector<bool> assigned(m_columns.size());
+        qsizetype count = 0;
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (m_pending[i])
-                columns << quoteIdentifier(m_columns[i].origin);
+            assigned[i] = m_pending[i].has_value();
+            count += assigned[i] ? 1 : 0;
         }
         if (m_mode == EditMode::Add)
-            insert(columns);
-        else if (!columns.isEmpty())
-            updateCurrent(columns);
+            insert(assigned);
+        else if (count > 0)
+            updateCurrent(assigned, count);
         m_mode = EditMode::None;
         m_pending.assign(m_columns.size(), std::nullopt);
         visit();
@@ -448,18 +476,58 @@ private:
         }
     }
 
-    void insert(const QStringList& columns)
+    // The quoted table columns of the assigned ones.
+    QStringList assignedColumns(const std::vector<bool>& assigned) const
     {
-        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(m_table);
-        if (columns.isEmpty()) {
-            sql += QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList marks;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            sql += QStringLiteral(" (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+        QStringList columns;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (assigned[i])
+                columns << quoteIdentifier(m_columns[i].origin);
         }
-        detail::Statement statement(m_command.connection(), sql, Source);
+        return columns;
+    }
+
+    // The statement of a write, made again only when other columns are
+    // assigned than at the last write of that kind: rows added or changed one
+    // after another mostly assign the same ones.
+    struct WriteSql {
+        std::vector<bool> assigned;
+        QString sql;
+    };
+
+    const QString& insertSql(const std::vector<bool>& assigned)
+    {
+        if (m_insertSql.sql.isEmpty() || m_insertSql.assigned != assigned) {
+            const QStringList columns = assignedColumns(assigned);
+            QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(m_table);
+            if (columns.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList marks;
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    marks << QStringLiteral("?");
+                sql += QStringLiteral(" (%1) VALUES (%2)").arg(columns.join(u','), marks.join(u','));
+            }
+            m_insertSql = {assigned, sql};
+        }
+        return m_insertSql.sql;
+    }
+
+    const QString& updateSql(const std::vector<bool>& assigned)
+    {
+        if (m_updateSql.sql.isEmpty() || m_updateSql.assigned != assigned) {
+            QStringList assignments;
+            for (const QString& column : assignedColumns(assigned))
+                assignments << column + QStringLiteral(" = ?");
+            m_updateSql = {assigned, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                         .arg(quoteIdentifier(m_table), assignments.join(u','))};
+        }
+        return m_updateSql.sql;
+    }
+
+    void insert(const std::vector<bool>& assigned)
+    {
+        detail::Statement statement(m_command.connection(), insertSql(assigned), Source);
         bindPending(statement);
         statement.run();
         keys();
@@ -467,17 +535,11 @@ private:
         m_position = count() - 1;
     }
 
-    void updateCurrent(const QStringList& columns)
+    void updateCurrent(const std::vector<bool>& assigned, qsizetype count)
     {
-        QStringList assignments;
-        for (const QString& column : columns)
-            assignments << column + QStringLiteral(" = ?");
-        detail::Statement statement(m_command.connection(),
-                                    QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                        .arg(quoteIdentifier(m_table), assignments.join(u',')),
-                                    Source);
+        detail::Statement statement(m_command.connection(), updateSql(assigned), Source);
         bindPending(statement);
-        statement.bindInt64(int(columns.size()) + 1, keys()[size_t(m_position)]);
+        statement.bindInt64(int(count) + 1, keys()[size_t(m_position)]);
         if (statement.run() == 0)
             throw rowDeleted();
     }
@@ -508,6 +570,8 @@ private:
     EditMode m_mode = EditMode::None;
     std::vector<std::optional<Value>> m_pending;
     qint64 m_positionBeforeAdd = 0;
+    WriteSql m_insertSql;
+    WriteSql m_updateSql;
 };
 
 Recordset::Recordset() = default;
@@ -647,7 +711,7 @@ QStringList Recordset::fieldNames() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    return impl().m_index.contains(name.toCaseFolded());
+    return impl().indexOf(name) >= 0;
 }
 
 Value Recordset::field(const QString& name) const

@@ -3,6 +3,7 @@
 #include "runtime/NvError.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace nv::db::detail {
@@ -54,30 +55,32 @@ ColumnType parseDeclaredType(const char* declaredType)
 {
     if (!declaredType)
         return {};
-    const QByteArray text = QByteArray(declaredType).trimmed().toUpper();
+    // Read in place: every recordset opened asks this of each of its columns.
+    const QByteArrayView text = QByteArrayView(declaredType).trimmed();
     const qsizetype open = text.indexOf('(');
-    const QByteArray name = (open < 0 ? text : text.left(open)).trimmed();
-    if (name == "BOOLEAN")
+    const QByteArrayView name = (open < 0 ? text : text.first(open)).trimmed();
+    const auto is = [&name](const char* word) { return name.compare(word, Qt::CaseInsensitive) == 0; };
+    if (is("BOOLEAN"))
         return {FieldType::Boolean};
-    if (name == "TINYINT")
+    if (is("TINYINT"))
         return {FieldType::Byte};
-    if (name == "SMALLINT")
+    if (is("SMALLINT"))
         return {FieldType::Integer};
-    if (name == "INTEGER" || name == "INT")
+    if (is("INTEGER") || is("INT"))
         return {FieldType::Long};
-    if (name == "CURRENCY")
+    if (is("CURRENCY"))
         return {FieldType::Currency};
-    if (name == "FLOAT")
+    if (is("FLOAT"))
         return {FieldType::Single};
-    if (name == "DOUBLE" || name == "REAL")
+    if (is("DOUBLE") || is("REAL"))
         return {FieldType::Double};
-    if (name == "DATE" || name == "DATETIME")
+    if (is("DATE") || is("DATETIME"))
         return {FieldType::Date};
-    if (name == "VARCHAR" || name == "CHAR")
-        return {FieldType::Text, parseSize(text)};
-    if (name == "TEXT")
+    if (is("VARCHAR") || is("CHAR"))
+        return {FieldType::Text, parseSize(text.toByteArray())};
+    if (is("TEXT"))
         return {FieldType::Memo};
-    if (name == "BLOB")
+    if (is("BLOB"))
         return {FieldType::Binary};
     return {};
 }
@@ -170,10 +173,37 @@ QString dateText(const QDateTime& value)
 {
     const QDate date = value.date();
     const QTime time = value.time();
-    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
-        return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
-                             time.minute(), time.second());
+    const bool midnight = time.hour() == 0 && time.minute() == 0 && time.second() == 0;
+    const int parts[] = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    // Every date bound is written here: the digits are placed one by one, and
+    // only a value outside the four-digit years takes the general formatter.
+    if (std::any_of(std::begin(parts), std::end(parts), [](int part) { return part < 0; }) || parts[0] > 9999) {
+        if (midnight)
+            return QString::asprintf("%04d-%02d-%02d", parts[0], parts[1], parts[2]);
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", parts[0], parts[1], parts[2], parts[3], parts[4],
+                                 parts[5]);
+    }
+    QString text(midnight ? 10 : 19, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
+            out[i] = QChar(u'0' + number % 10);
+        out += width;
+    };
+    put(parts[0], 4);
+    *out++ = u'-';
+    put(parts[1], 2);
+    *out++ = u'-';
+    put(parts[2], 2);
+    if (!midnight) {
+        *out++ = u' ';
+        put(parts[3], 2);
+        *out++ = u':';
+        put(parts[4], 2);
+        *out++ = u':';
+        put(parts[5], 2);
+    }
+    return text;
 }
 
 std::optional<QDateTime> parseDateText(QStringView text)

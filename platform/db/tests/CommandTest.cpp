@@ -59,6 +59,29 @@ TEST_F(CommandTest, TypedParametersAreCheckedAndStoredInTheirStorageForm)
     EXPECT_EQ(raw.field(3).toInt64(), 1);
 }
 
+TEST_F(CommandTest, DatesAreStoredAsIsoTextWithTheirTimeWhenTheyHaveOne)
+{
+    struct Case {
+        QDateTime value;
+        const char16_t* stored;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0)), u"2024-02-29"},
+        {QDateTime(QDate(999, 1, 5), QTime(0, 0)), u"0999-01-05"},
+        {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)), u"2024-12-31 23:59:59"},
+        {QDateTime(QDate(2024, 7, 1), QTime(0, 0, 1)), u"2024-07-01 00:00:01"},
+        {QDateTime(QDate(12024, 7, 1), QTime(0, 0)), u"12024-07-01"},
+    };
+    for (const Case& c : cases) {
+        exec(*m_db, QStringLiteral("DELETE FROM Users"));
+        Command(*m_db, QStringLiteral("INSERT INTO Users (Fecha) VALUES (:f)"))
+            .bind(QStringLiteral("f"), Value(c.value))
+            .execute();
+        EXPECT_EQ(query(*m_db, QStringLiteral("SELECT Fecha || '' FROM Users")).field(0).toString(),
+                  QString::fromUtf16(c.stored));
+    }
+}
+
 TEST_F(CommandTest, OversizeAndOutOfRangeValuesAreRefusedBeforeTheyRun)
 {
     struct Case {

@@ -205,6 +205,35 @@ TEST_F(RecordsetTest, UpdateWritesOnlyTheAssignedColumnsAndCancelKeepsTheRow)
     EXPECT_EQ(rs.recordCount(), 3);
 }
 
+TEST_F(RecordsetTest, WritesOneAfterAnotherStoreEachTheColumnsAssignedToIt)
+{
+    Recordset rs = keyset();
+    rs.addNew();
+    rs.setField(QStringLiteral("Codigo"), QStringLiteral("D"));
+    rs.update();
+    rs.addNew();
+    rs.setField(QStringLiteral("Codigo"), QStringLiteral("E"));
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Ele"));
+    rs.update();
+    rs.addNew();
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Efe"));
+    rs.setField(QStringLiteral("Codigo"), QStringLiteral("F"));
+    rs.update();
+    rs.setField(QStringLiteral("Nota"), QStringLiteral("nota de F"));
+    rs.update();
+    rs.setField(QStringLiteral("Nombre"), QStringLiteral("Efe dos"));
+    rs.update();
+    const auto row = [this](const char* code) {
+        return scalar(*m_db, QStringLiteral("SELECT Codigo || '|' || coalesce(Nombre, '-') || '|' || "
+                                            "coalesce(Nota, '-') FROM Marcas WHERE Codigo = '%1'")
+                                 .arg(QLatin1String(code)))
+            .toString();
+    };
+    EXPECT_EQ(row("D"), u"D|-|-");
+    EXPECT_EQ(row("E"), u"E|Ele|-");
+    EXPECT_EQ(row("F"), u"F|Efe dos|nota de F");
+}
+
 TEST_F(RecordsetTest, MovingSavesAPendingEditAndClosingRefusesOne)
 {
     Recordset rs = keyset();

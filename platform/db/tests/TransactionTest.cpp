@@ -218,6 +218,15 @@ TEST_F(TransactionTest, AReadScopeSharesOneLookAndEndsBeforeAnyWrite)
         tx.rollback();
     }
     EXPECT_EQ(codes(*other), u"A,B,C,D,E");
+    // Nor inside a savepoint that a script opened: the script's own release ends it.
+    m_db->executeScript(QStringLiteral("SAVEPOINT nv_script"));
+    insert(*m_db, QStringLiteral("G"));
+    {
+        const ReadScope reads(*m_db);
+        EXPECT_EQ(codes(*m_db), u"A,B,C,D,E,G");
+    }
+    m_db->executeScript(QStringLiteral("RELEASE nv_script"));
+    EXPECT_EQ(codes(*other), u"A,B,C,D,E,G");
 }
 
 // Equal stamps promise that nothing was written in between, by any connection.
