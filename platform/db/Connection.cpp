@@ -540,6 +540,8 @@ void Connection::endRead() noexcept
     d->reading = false;
     if (!d->db || sqlite3_get_autocommit(d->db))
         return;
+    // The program's own text: outside SQL running meanwhile may not end transactions, but this one must end.
+    const detail::StatementCache::ProgramText own(*d->statements);
     // A transaction that wrote nothing ends either way; a failed end must not leave the lock held.
     if (sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -117,5 +117,20 @@ TEST_F(UntrustedSqlTest, OutsideTextReadsAndWritesItsOwnAndTemporaryTables)
     EXPECT_EQ(remove.execute(), 0);
 }
 
+// A read the program holds together inside outside text's limits (a report
+// reading its stored query) ends its own transaction, so the next write starts.
+TEST_F(UntrustedSqlTest, AReadScopeInsideTheLimitsEndsItsTransaction)
+{
+    {
+        const UntrustedSqlScope limits(*m_file);
+        const ReadScope together(*m_file);
+        EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT count(*) FROM Cuentas")).toInt64(), 2);
+    }
+    Transaction write(*m_file);
+    Command(*m_file, u"DELETE FROM Clientes"_qs).execute();
+    write.commit();
+    EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT count(*) FROM Clientes")).toInt64(), 0);
+}
+
 }  // namespace
 }  // namespace nv::db::test
