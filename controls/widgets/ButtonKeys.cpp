@@ -1,5 +1,6 @@
 #include "controls/widgets/ButtonKeys.h"
 
+#include "controls/widgets/ApplicationFilter.h"
 #include "controls/widgets/ValidationGate.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -222,11 +222,7 @@ ButtonKeys::ButtonKeys(QObject* parent) : QObject(parent) {}
 
 void ButtonKeys::install()
 {
-    static QPointer<ButtonKeys> filter;
-    if (filter || !qApp)
-        return;
-    filter = new ButtonKeys(qApp);
-    qApp->installEventFilter(filter);
+    installApplicationFilter<ButtonKeys>([] { return new ButtonKeys(qApp); });
 }
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)

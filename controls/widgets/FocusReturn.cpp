@@ -1,5 +1,6 @@
 #include "controls/widgets/FocusReturn.h"
 
+#include "controls/widgets/ApplicationFilter.h"
 #include "controls/widgets/ValidationGate.h"
 
 #include <QApplication>
@@ -49,11 +50,7 @@ FocusReturn::FocusReturn(QObject* parent) : QObject(parent) {}
 
 void FocusReturn::install()
 {
-    static QPointer<FocusReturn> filter;
-    if (filter || !qApp)
-        return;
-    filter = new FocusReturn(qApp);
-    qApp->installEventFilter(filter);
+    installApplicationFilter<FocusReturn>([] { return new FocusReturn(qApp); });
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)

@@ -1,12 +1,13 @@
 // Boxes the program fills for the person to read.
 #include "controls/widgets/ShownText.h"
 
+#include "controls/widgets/ApplicationFilter.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace nv {
 
@@ -42,11 +43,7 @@ TextFromStart::TextFromStart(QObject* parent) : QObject(parent) {}
 
 void TextFromStart::install()
 {
-    static QPointer<TextFromStart> filter;
-    if (filter || !qApp)
-        return;
-    filter = new TextFromStart(qApp);
-    qApp->installEventFilter(filter);
+    installApplicationFilter<TextFromStart>([] { return new TextFromStart(qApp); });
 }
 
 bool TextFromStart::eventFilter(QObject* watched, QEvent* event)

@@ -1,12 +1,13 @@
 #include "controls/widgets/ValidationGate.h"
 
+#include "controls/widgets/ApplicationFilter.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QShortcut>
 #include <QWindow>
 
@@ -133,11 +134,7 @@ ValidationGate::ValidationGate(QObject* parent) : QObject(parent) {}
 
 void ValidationGate::install()
 {
-    static QPointer<ValidationGate> gate;
-    if (gate || !qApp)
-        return;
-    gate = new ValidationGate(qApp);
-    qApp->installEventFilter(gate);
+    installApplicationFilter<ValidationGate>([] { return new ValidationGate(qApp); });
 }
 
 bool ValidationGate::mayLeaveFor(QWidget* target)
