@@ -72,7 +72,8 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
     // alone: the view adds the type's name, and its join looks at every type
     // for every entry.
     const QStringList entryColumns = catalogue.fieldNames(QStringLiteral("Partidas"));
-    const bool ownColumns = std::all_of(filter.conditions().cbegin(), filter.conditions().cend(), [&](const auto& condition) {
+    const QList<ListFilter::Condition>& conditions = filter.conditions();
+    const bool ownColumns = std::all_of(conditions.cbegin(), conditions.cend(), [&](const auto& condition) {
         return !condition.column.isEmpty() && entryColumns.contains(condition.column, Qt::CaseInsensitive);
     });
     QString sql = ownColumns ? QStringLiteral("SELECT p.CONTROL FROM Partidas AS p")
@@ -83,11 +84,12 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
     // Keys narrowed by date come faster through the date index and one sort
     // than by walking every key of the year in order ("+" keeps the key index
     // out of the ordering; the order and its collation stay the same).
-    const bool byDate = std::any_of(filter.conditions().cbegin(), filter.conditions().cend(), [](const auto& condition) {
+    const bool byDate = std::any_of(conditions.cbegin(), conditions.cend(), [](const auto& condition) {
         return condition.column.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0 && !condition.datePart
                && narrows(condition.op);
     });
-    db::Command select(connection, sql + (byDate ? QStringLiteral(" ORDER BY +p.CONTROL") : QStringLiteral(" ORDER BY p.CONTROL")));
+    sql += byDate ? QStringLiteral(" ORDER BY +p.CONTROL") : QStringLiteral(" ORDER BY p.CONTROL");
+    db::Command select(connection, sql);
     filter.bind(select);
     db::Recordset rows;
     rows.openStatic(select);
