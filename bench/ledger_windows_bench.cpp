@@ -95,8 +95,8 @@ void fillChart(db::Connection& year, qint64 accounts)
     tx.commit();
 }
 
-// Entries of two lines numbered [from, to] by bare SQL in one transaction, the
-// first `inMonth` of them in the month, the others spread over the other
+// Balanced entry headers numbered [from, to], by bare SQL in one transaction
+// (a million in some twenty seconds), the first `inMonth` of them in the month, the others spread over the other
 // months in turn, on a day every month has.
 void fillEntries(sqlite3* db, qint64 from, qint64 to, qint64 inMonth)
 {
