@@ -17,6 +17,7 @@
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
+#include "bench/BenchSales.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -40,55 +41,13 @@ using bench::bareReadAll;
 using bench::bestOf;
 using bench::printFigure;
 
-// Sales [from, to]: the first `inMonth` in January and as many next in
-// December, all invoices; the rest on the months between, in turn, one in ten a
-// ticket.
-void fillYear(db::Connection& year, qint64 from, qint64 to, qint64 inMonth)
-{
-    db::Transaction tx(year);
-    year.executeScript(QStringLiteral(
-        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, CRLO) VALUES ('S1', 'Factura', 2, 1, 0),"
-        " ('S2', 'Ticket', 2, 1, 0);"
-        "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
-        " VALUES ('C1        ', 'Cliente de contado', 0, 0, '01', '00', '00');"));
-    db::Command insert(year, QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to) "
-        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, FormaPago, Bodega, ValorBruto, "
-        "ValorImpuesto, ValorPercepcion, Saldo, \"User\", DateEdit) "
-        "SELECT printf('%20d', i), CASE WHEN i > 2 * :inMonth AND i % 10 = 0 THEN 'S2' ELSE 'S1' END, printf('%8d', i), "
-        "CASE WHEN i <= :inMonth THEN date(:first, '+' || (i % 28) || ' days') "
-        "WHEN i <= 2 * :inMonth THEN date(:first, '+11 months', '+' || (i % 28) || ' days') "
-        "ELSE date(:first, '+' || (1 + i % 10) || ' months', '+' || (i % 28) || ' days') END, "
-        "'C1        ', '01', '00', '01', 1000000, 130000, 0, 1130000, 'SUP', :first FROM n"));
-    insert.bind(QStringLiteral("from"), Value(from));
-    insert.bind(QStringLiteral("to"), Value(to));
-    insert.bind(QStringLiteral("inMonth"), Value(inMonth));
-    insert.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), 1, 1).toString(Qt::ISODate)));
-    insert.execute();
-    tx.commit();
-}
-
 }  // namespace
-
-// The sales view's sales in `month`: the month tab under every type, or the
-// invoices' type tab on that month.
-QByteArray bareSql(int month, bool invoicesOnly)
-{
-    const QDate first(QDate::currentDate().year(), month, 1);
-    return QStringLiteral("SELECT CONTROL, Gui, Codigo, CuentaEfectivo, Fecha, Numero, Nombre, NombreCodigo, "
-                          "NombreVendedor, NombreCuenta, NombreEfectivo, NombreFlujo, ValorBruto, ValorExento, "
-                          "ValorImpuesto, ValorDescuento, ValorPercepcion FROM SQLTransacciones WHERE Gui = 1 "
-                          "AND Fecha >= '%1' AND Fecha < '%2'%3 ORDER BY CONTROL")
-        .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate),
-             invoicesOnly ? QStringLiteral(" AND Codigo = 'S1'") : QString())
-        .toUtf8();
-}
 
 void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
 {
     frmMainSystem& window = program.window;
     for (const int month : {1, 12}) {
-        const QByteArray sql = bareSql(month, false);
+        const QByteArray sql = bench::bareSalesSql(month, false);
         qint64 read = 0;
         const double bare = bestOf(3, [&] { read = bareReadAll(db, sql.constData()); });
         workingPeriod().setWorkingMonth(month);
@@ -109,7 +68,7 @@ void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
                 invoices = i;
         if (invoices < 0)
             fail("the sales view has no tab of the invoices");
-        const QByteArray typeSql = bareSql(month, true);
+        const QByteArray typeSql = bench::bareSalesSql(month, true);
         const double bareType = bestOf(3, [&] { read = bareReadAll(db, typeSql.constData()); });
         double type = 1e12;
         for (int run = 0; run < 3; ++run) {
@@ -142,7 +101,7 @@ int main(int argc, char** argv)
     db::Connection& year = *collection.Connection();
     qint64 filled = 0;
     for (const qint64 documents : sizes) {
-        fillYear(year, filled + 1, documents, inMonth);
+        bench::fillSales(year, filled + 1, documents, inMonth);
         filled = documents;
         collection.TipoTransacciones().Refresh();
         std::printf("document_browser_bench: %lld documents in the year, %lld in each measured month\n", documents,

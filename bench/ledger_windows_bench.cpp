@@ -1,10 +1,15 @@
 // Opening the ledger lists over an encrypted company: the chart of accounts
-// with 2,000 accounts, and the journal list on one month of a year of 100,000
-// entries (goals: under 300 ms and within 3x of bare; resident memory with it
-// open under 100 MB); then one account's balance of a month read through the
-// chart (goal: within 2x of bare). Each figure is printed beside bare SQLite
-// doing the same work on the same file in the same run, and their ratio.
-//     ledger_windows_bench [accounts] [entries] [entries in the month]
+// with 2,000 accounts, and the journal list on one month (fill and first
+// paint) of a year of 100,000 entries and of 1,000,000 (goal: within 1.5x of
+// bare); the resident memory above the program with a year of 100,000 entries
+// and 100,000 sales, the document browser open with a tab switched and the
+// journal list of a month open (goal: under 100 MB); then one account's balance
+// of a month read through the chart (goal: within 2x of bare). Each figure is
+// printed beside bare SQLite doing the same work on the same file in the same
+// run, and their ratio.
+//     ledger_windows_bench [accounts] [entries] [entries in the month] [entries of the large year]
+#include "app/browsers/documents/DocumentBrowsers.h"
+#include "app/browsers/documents/frmListTransaccion.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmListCuentaContable.h"
 #include "app/ledger/frmListPartidaContable.h"
@@ -17,8 +22,12 @@
 #include "bench/BareStatement.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
+#include "bench/BenchSales.h"
 #include "controls/widgets/EditorFrame.h"
+#include "controls/lists/ListRowsModel.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
@@ -29,6 +38,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTabBar>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,15 +54,11 @@ using bench::printFigure;
 
 constexpr int Month = 3;
 
-void run(db::Connection& year, const QString& sql, qint64 count, qint64 inMonth = -1)
+void run(db::Connection& year, const QString& sql, qint64 count)
 {
     db::Command command(year, sql);
     command.bind(QStringLiteral("count"), Value(count));
     command.bind(QStringLiteral("first"), Value(QDate(QDate::currentDate().year(), Month, 1)));
-    if (inMonth >= 0) {
-        command.bind(QStringLiteral("inMonth"), Value(inMonth));
-        command.bind(QStringLiteral("month"), Value(qint64(Month)));
-    }
     command.execute();
 }
 
@@ -68,9 +75,8 @@ double residentMb()
 }
 
 // Accounts "1" and "11" as titles, then posting accounts 11001..., each with
-// its twelve balance rows; entries of two lines numbered 1..., the first
-// `inMonth` of them in the month, the others spread over the other months.
-void fillYear(db::Connection& year, qint64 accounts, qint64 entries, qint64 inMonth)
+// its twelve balance rows.
+void fillChart(db::Connection& year, qint64 accounts)
 {
     db::Transaction tx(year);
     run(year, QStringLiteral("INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) SELECT '01', 'Activo', 1 "
@@ -86,16 +92,125 @@ void fillYear(db::Connection& year, qint64 accounts, qint64 entries, qint64 inMo
             "INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) "
             "SELECT k, CodigoCuenta, 10000 * k, 20000, 10000, 10000 * k + 10000 FROM Catalogo, m "
             "WHERE :count IS NOT NULL AND :first IS NOT NULL"), 0);
-    // Entries beyond the month's share go to the other months in turn, on a day every month has.
-    run(year, QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
-            "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) "
-            "SELECT printf('W%19d', i), printf('%8d', i), '1', "
-            "CASE WHEN i <= :inMonth THEN date(:first, '+' || (i % 28) || ' days') "
-            "ELSE date(:first, 'start of year', '+' || ((:month + i % 11) % 12) || ' months', '+' || (i % 28) || ' days') END, "
-            "1234500, 1234500, 'Partida ' || i, 'SUP', :first FROM n"),
-        entries, inMonth);
     tx.commit();
+}
+
+// Balanced entry headers numbered [from, to], by bare SQL in one transaction
+// (a million in some twenty seconds), the first `inMonth` of them in the month, the others spread over the other
+// months in turn, on a day every month has.
+void fillEntries(sqlite3* db, qint64 from, qint64 to, qint64 inMonth)
+{
+    const QByteArray first = QDate(QDate::currentDate().year(), Month, 1).toString(Qt::ISODate).toUtf8();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("begin", db);
+    bench::BareStatement insert(db,
+        "WITH RECURSIVE n(i) AS (SELECT ?1 UNION ALL SELECT i + 1 FROM n WHERE i < ?2) "
+        "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) "
+        "SELECT printf('W%19d', i), printf('%8d', i), '1', "
+        "CASE WHEN i < ?1 + ?3 THEN date(?4, '+' || (i % 28) || ' days') "
+        "ELSE date(?4, 'start of year', '+' || ((?5 + i % 11) % 12) || ' months', '+' || (i % 28) || ' days') END, "
+        "1234500, 1234500, 'Partida ' || i, 'SUP', ?4 FROM n");
+    insert.integer(1, from).integer(2, to).integer(3, inMonth).integer(5, Month);
+    sqlite3_bind_text(insert.handle(), 4, first.constData(), int(first.size()), SQLITE_TRANSIENT);
+    insert.run();
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("commit", db);
+}
+
+// The least bare SQLite does for what the journal list shows on opening: the
+// keys of the month's entries in their order, through the date index, and the
+// rows of the first page with every column. The number of keys.
+qint64 bareMonthOpen(sqlite3* db)
+{
+    const QDate from(QDate::currentDate().year(), Month, 1);
+    const QByteArray sql = QStringLiteral("SELECT CONTROL FROM Partidas WHERE Fecha >= '%1' AND Fecha < '%2' "
+                                          "ORDER BY +CONTROL")
+                               .arg(from.toString(Qt::ISODate), from.addMonths(1).toString(Qt::ISODate))
+                               .toUtf8();
+    bench::BareStatement keys(db, sql.constData());
+    QByteArray firstKey;
+    QByteArray lastOfPage;
+    qint64 count = 0;
+    while (sqlite3_step(keys.handle()) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(keys.handle(), 0));
+        if (count == 0)
+            firstKey = key;
+        if (count < ListRowsModel::PageRows)
+            lastOfPage = key;
+        ++count;
+    }
+    const QByteArray page = QStringLiteral("SELECT * FROM SQLPartidas WHERE Control >= ?1 AND Control <= ?2 "
+                                           "AND Fecha >= '%1' AND Fecha < '%2' ORDER BY Control")
+                                .arg(from.toString(Qt::ISODate), from.addMonths(1).toString(Qt::ISODate))
+                                .toUtf8();
+    bench::BareStatement rows(db, page.constData());
+    sqlite3_bind_text(rows.handle(), 1, firstKey.constData(), int(firstKey.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(rows.handle(), 2, lastOfPage.constData(), int(lastOfPage.size()), SQLITE_TRANSIENT);
+    bench::readRows(rows);
+    return count;
+}
+
+// The journal list opened on the month, its rows in view painted, beside bare SQLite.
+void measureJournalList(clsPartidas& journal, sqlite3* db, const char* label)
+{
+    frmListPartidaContable list;
+    qint64 read = 0;
+    const double bare = bestOf(3, [&] { read = bareMonthOpen(db); });
+    const double project = bestOf(3, [&] {
+        list.ListCatalog(&journal);
+        list.listView()->grab();
+    });
+    if (list.rows().rowCount() != read)
+        fail("the journal list does not show every entry of the month");
+    if (list.rows().cell(0, 1).isEmpty())
+        fail("the journal list shows no entry number");
+    printFigure(label, project, bare);
+}
+
+// Lets go of what SQLite and the heap hold unused, so that the memory that
+// follows is what the next reads keep.
+void settle(sqlite3* db)
+{
+    sqlite3_db_release_memory(db);
+    malloc_trim(0);
+}
+
+// The resident memory above the program of the document browser's sales view
+// opened on January with its type tab switched and the journal list opened on
+// the month, beside what bare SQLite keeps reading the same rows.
+void measureMemory(bench::BenchProgram& program, clsPartidas& journal, sqlite3* db)
+{
+    settle(db);
+    const double start = residentMb();
+    const QDate from(QDate::currentDate().year(), Month, 1);
+    const QByteArray monthQuery = QStringLiteral("SELECT * FROM SQLPartidas WHERE Fecha >= '%1' AND Fecha < '%2' "
+                                                 "ORDER BY Control")
+                                      .arg(from.toString(Qt::ISODate), from.addMonths(1).toString(Qt::ISODate))
+                                      .toUtf8();
+    bareReadAll(db, bench::bareSalesSql(1, false).constData());
+    bareReadAll(db, bench::bareSalesSql(1, true).constData());
+    bareReadAll(db, monthQuery.constData());
+    const double bare = residentMb() - start;
+    settle(db);
+    const double program0 = residentMb();
+
+    workingPeriod().setWorkingMonth(1);
+    program.window.menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    frmListTransaccion* sales = documentBrowser();
+    if (!sales)
+        fail("the sales view did not open");
+    sales->listView()->grab();
+    QTabBar& types = *sales->typeTabs();
+    types.setCurrentIndex(types.count() > 1 ? 1 : 0);
+    sales->listView()->grab();
+    workingPeriod().setWorkingMonth(Month);
+    frmListPartidaContable list;
+    list.ListCatalog(&journal);
+    list.listView()->grab();
+    const double project = residentMb() - program0;
+    std::printf("  %-46s project %10.1f MB   bare %10.1f MB   ratio %6.2f x\n", "resident memory above the program",
+                project, bare, project / bare);
+    types.setCurrentIndex(0);
 }
 
 }  // namespace
@@ -107,19 +222,25 @@ int main(int argc, char** argv)
     const qint64 accounts = bench::sizeArgument(argc, argv, 1, 2000, 50);
     const qint64 entries = bench::sizeArgument(argc, argv, 2, 100000, 200);
     const qint64 inMonth = std::min(entries, argc > 3 ? std::atoll(argv[3]) : entries / 12);
+    const qint64 largeYear = std::max(entries, bench::sizeArgument(argc, argv, 4, 1000000, 400));
+    const qint64 sales = bench::sized(100000, 200);
 
     bench::BenchProgram program;
     frmMainSystem& window = program.window;
     registerLedgerWindows();
+    registerDocumentBrowsers();
     clsPartidas& journal = clsPartidas::of(program.year());
     db::Connection& year = *journal.catalogo().Connection();
-    fillYear(year, accounts, entries, inMonth);
+    sqlite3* db = year.nativeHandle();
+    fillChart(year, accounts);
+    fillEntries(db, 1, entries, inMonth);
+    bench::fillSales(year, 1, sales, sales / 10);
+    clsTransacciones::of(program.year()).TipoTransacciones().Refresh();
     journal.Refresh();
     workingPeriod().setWorkingMonth(Month);
-    sqlite3* db = year.nativeHandle();
 
-    std::printf("ledger_windows_bench: %lld accounts, %lld entries in the year, %lld of them in the month\n", accounts,
-                entries, inMonth);
+    std::printf("ledger_windows_bench: %lld accounts, %lld entries in the year, %lld of them in the month, "
+                "%lld sales\n", accounts, entries, inMonth, sales);
     frmListCuentaContable chart;
     double project = bestOf(3, [&] { chart.ListCatalog(&journal); });
     qint64 read = 0;
@@ -131,23 +252,8 @@ int main(int argc, char** argv)
         fail("the chart list does not show every account");
     printFigure("open the chart-of-accounts list", project, bare);
 
-    // Bare first, so that the memory it leaves is the baseline of the list's.
-    const QByteArray monthQuery =
-        QStringLiteral("SELECT * FROM SQLPartidas AS p WHERE Month(Fecha) = %1 ORDER BY p.Control").arg(Month).toUtf8();
-    bare = bestOf(3, [&] { read = bareReadAll(db, monthQuery.constData()); });
-    const double bareMemory = residentMb();
-    frmListPartidaContable list;
-    project = bestOf(3, [&] { list.ListCatalog(&journal); });
-    if (list.rows().rowCount() != read)
-        fail("the journal list does not show every entry of the month");
-    // The window is painted, so the rows in view are read.
-    list.listView()->grab();
-    if (list.rows().cell(0, 1).isEmpty())
-        fail("the journal list shows no entry number");
-    printFigure("open the journal list on a month", project, bare);
-    const double projectMemory = residentMb();
-    std::printf("  %-46s project %10.1f MB   bare %10.1f MB   ratio %6.2f x\n", "resident memory with the list open",
-                projectMemory, bareMemory, projectMemory / bareMemory);
+    measureMemory(program, journal, db);
+    measureJournalList(journal, db, "open the journal list on a month");
 
     // One account's balance of the month, for every posting account in turn.
     QStringList codes;
@@ -172,6 +278,15 @@ int main(int argc, char** argv)
     if (total.raw() != bareTotal)
         fail("the balances read differ from bare SQLite's");
     printFigure("one account's balance of a month", project, bare);
+
+    // The year grows to the large size, the month's share with it.
+    if (largeYear > entries) {
+        fillEntries(db, entries + 1, largeYear, std::max<qint64>(0, largeYear / 12 - inMonth));
+        journal.Refresh();
+        std::printf("ledger_windows_bench: %lld entries in the year, %lld of them in the month\n", largeYear,
+                    largeYear / 12);
+        measureJournalList(journal, db, "open the journal list on a month, large year");
+    }
 
     for (EditorFrame* editor : window.findChildren<EditorFrame*>())
         editor->markClean();

@@ -156,10 +156,8 @@ ListRow frmListArticulos::articleRow(const QString& codigo, const QString& nombr
                                         Currency minima) const
 {
     // The mark follows the stock as shown, to two decimals.
-    const QString shownText = existencia.toString(2);
-    const Currency shown = Currency::parse(shownText).value_or(existencia);
-    ListRow row{rowKey(codigo), {codigo, nombre.trimmed(), formatByPattern(shownText, u"#,##0.00"_qs)}, false,
-                   shown < Currency()};
+    const Currency shown = existencia.rounded(2, Rounding::HalfAwayFromZero);
+    ListRow row{rowKey(codigo), {codigo, nombre.trimmed(), groupedAmountText(shown)}, false, shown < Currency()};
     row.blue = !row.red && shown <= minima;
     return row;
 }

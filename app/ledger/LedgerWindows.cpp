@@ -24,7 +24,7 @@ namespace nv {
 
 QString amountText(Currency amount)
 {
-    return formatByPattern(amount.toString(), QStringLiteral("#,##0.00"));
+    return groupedAmountText(amount);
 }
 
 QString countText(qint64 count)

@@ -125,7 +125,7 @@ void frmListPartidaContable::FillList()
         return;
     ListFilter condition;
     if (selectedMonth() > 0)
-        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(selectedMonth())));
+        condition = entryMonth(*m_journal, selectedMonth());
     condition.andAlso(m_pendingFilter);
     if (!selectedCode().trimmed().isEmpty())
         condition.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(selectedCode()));

@@ -37,7 +37,7 @@ void ListRowsModel::setColumns(const QList<LayoutColumn>& columns)
     m_columns = columns;
     m_rows.clear();
     m_held.clear();
-    m_rowOfKey.clear();
+    m_slots.clear();
     m_readKeys.clear();
     m_reader = nullptr;
     m_heldPages.clear();
@@ -215,10 +215,32 @@ bool ListRowsModel::removeRowOf(const QString& key)
 
 void ListRowsModel::reindex()
 {
-    m_rowOfKey.clear();
-    m_rowOfKey.reserve(qsizetype(m_rows.size()));
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        m_rowOfKey.insert(m_rows[i].key, int(i));
+    // Open addressing over the rows' own keys: no copy of a key and no node per
+    // row, where a list of a hundred thousand keys is filled often. A key listed
+    // twice finds its last row.
+    size_t size = 16;
+    while (size < 2 * m_rows.size())
+        size *= 2;
+    m_slots.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        size_t at = qHash(m_rows[i].key) & mask;
+        while (m_slots[at] >= 0 && m_rows[size_t(m_slots[at])].key != m_rows[i].key)
+            at = (at + 1) & mask;
+        m_slots[at] = int(i);
+    }
+}
+
+int ListRowsModel::rowOf(const QString& key) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = qHash(key) & mask; m_slots[at] >= 0; at = (at + 1) & mask) {
+        if (m_rows[size_t(m_slots[at])].key == key)
+            return m_slots[at];
+    }
+    return -1;
 }
 
 void ListRowsModel::setColumnOrder(int column, ColumnOrder order)

@@ -43,7 +43,7 @@ public:
     // False when the key is not listed.
     bool removeRowOf(const QString& key);
 
-    int rowOf(const QString& key) const { return m_rowOfKey.value(key, -1); }
+    int rowOf(const QString& key) const;
     const QString& keyAt(int row) const { return m_rows[size_t(row)].key; }
     const ListRow& row(int position) const;
     QString cell(int row, int column) const { return this->row(row).cells.value(column); }
@@ -73,7 +73,8 @@ private:
     QList<LayoutColumn> m_columns;
     mutable std::vector<ListRow> m_rows;
     mutable std::vector<bool> m_held;
-    QHash<QString, int> m_rowOfKey;
+    // Positions of the rows by their keys' hash, open addressing (-1: a free slot).
+    std::vector<int> m_slots;
     RowReader m_reader;
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;

@@ -259,6 +259,30 @@ bool isDatePattern(const QString& pattern)
            std::any_of(pattern.begin(), pattern.end(), isDateLetter);
 }
 
+QString groupedAmountText(Currency amount)
+{
+    const qint64 raw = amount.raw();
+    const quint64 magnitude = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    // Ten-thousandths to hundredths, halves away from zero as the pattern rounds.
+    const quint64 cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
+    const QString digits = QString::number(cents / 100);
+    const qsizetype groups = (digits.size() - 1) / 3;
+    const qsizetype lead = digits.size() - 3 * groups;
+    QString text;
+    text.reserve(digits.size() + groups + 4);
+    if (raw < 0 && cents > 0)
+        text += u'-';
+    text += QStringView(digits).left(lead);
+    for (qsizetype at = lead; at < digits.size(); at += 3) {
+        text += u',';
+        text += QStringView(digits).mid(at, 3);
+    }
+    text += u'.';
+    text += QChar(u'0' + int(cents % 100 / 10));
+    text += QChar(u'0' + int(cents % 10));
+    return text;
+}
+
 QString formatByPattern(const QString& text, const QString& pattern)
 {
     if (pattern.trimmed().isEmpty() || text.isEmpty())

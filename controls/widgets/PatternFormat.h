@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Currency.h"
 #include "runtime/DecimalText.h"
 
 #include <QString>
@@ -26,6 +27,11 @@ DecimalText roundDecimal(DecimalText value, int decimals);
 // A text that does not read as the pattern expects, an empty text and a blank
 // pattern give the text unchanged.
 QString formatByPattern(const QString& text, const QString& pattern);
+
+// `amount` as the pattern "#,##0.00" shows it, the text
+// formatByPattern(amount.toString(), "#,##0.00") gives, made without reading a
+// pattern: lists show a column of amounts for every row they fill.
+QString groupedAmountText(Currency amount);
 
 // Whether `pattern` formats dates ("dd/mm/yyyy").
 bool isDatePattern(const QString& pattern);

@@ -9,9 +9,24 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace nv {
 
 namespace {
+
+// A comparison that keeps a part of the column's values (an index can serve it).
+bool narrows(ListFilter::Operator op)
+{
+    switch (op) {
+    case ListFilter::Equal:
+    case ListFilter::Less:
+    case ListFilter::LessOrEqual:
+    case ListFilter::Greater:
+    case ListFilter::GreaterOrEqual: return true;
+    default: return false;
+    }
+}
 
 QString textOf(const db::Recordset& rows, const QString& field)
 {
@@ -52,10 +67,29 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
 QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
 {
     db::Connection& connection = *journal.catalogo().Connection();
-    QString sql = QStringLiteral("SELECT p.Control FROM SQLPartidas AS p");
+    const db::Catalogue catalogue(connection);
+    // A condition on the entries' own columns takes the keys from the entries
+    // alone: the view adds the type's name, and its join looks at every type
+    // for every entry.
+    const QStringList entryColumns = catalogue.fieldNames(QStringLiteral("Partidas"));
+    const QList<ListFilter::Condition>& conditions = filter.conditions();
+    const bool ownColumns = std::all_of(conditions.cbegin(), conditions.cend(), [&](const auto& condition) {
+        return !condition.column.isEmpty() && entryColumns.contains(condition.column, Qt::CaseInsensitive);
+    });
+    QString sql = ownColumns ? QStringLiteral("SELECT p.CONTROL FROM Partidas AS p")
+                             : QStringLiteral("SELECT p.Control FROM SQLPartidas AS p");
     if (!filter.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(QStringLiteral("SQLPartidas")));
-    db::Command select(connection, sql + QStringLiteral(" ORDER BY p.Control"));
+        sql += QStringLiteral(" WHERE ")
+               + filter.sql(ownColumns ? entryColumns : catalogue.fieldNames(QStringLiteral("SQLPartidas")));
+    // Keys narrowed by date come faster through the date index and one sort
+    // than by walking every key of the year in order ("+" keeps the key index
+    // out of the ordering; the order and its collation stay the same).
+    const bool byDate = std::any_of(conditions.cbegin(), conditions.cend(), [](const auto& condition) {
+        return condition.column.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0 && !condition.datePart
+               && narrows(condition.op);
+    });
+    sql += byDate ? QStringLiteral(" ORDER BY +p.CONTROL") : QStringLiteral(" ORDER BY p.CONTROL");
+    db::Command select(connection, sql);
     filter.bind(select);
     db::Recordset rows;
     rows.openStatic(select);
@@ -64,6 +98,27 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
     for (; !rows.eof(); rows.moveNext())
         keys << rows.field(0).textOr();
     return keys;
+}
+
+ListFilter entryMonth(const clsPartidas& journal, int month)
+{
+    db::Command bounds(*journal.catalogo().Connection(),
+                       QStringLiteral("SELECT (SELECT min(Fecha) FROM Partidas), (SELECT max(Fecha) FROM Partidas)"));
+    db::Recordset rows;
+    rows.openStatic(bounds);
+    const QString first = rows.eof() ? QString() : rows.field(0).textOr();
+    const QString last = rows.eof() ? QString() : rows.field(1).textOr();
+    bool ok = false;
+    const int year = first.left(4).toInt(&ok);
+    ListFilter condition;
+    if (ok && first.size() >= 10 && last.left(4) == first.left(4)) {
+        const QDate from(year, month, 1);
+        condition.where(QStringLiteral("Fecha"), ListFilter::GreaterOrEqual, Value(from.toString(Qt::ISODate)))
+            .where(QStringLiteral("Fecha"), ListFilter::Less, Value(from.addMonths(1).toString(Qt::ISODate)));
+    } else {
+        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(month)));
+    }
+    return condition;
 }
 
 bool hasSubAccounts(const clsCollCuenta& chart, const QString& code)

@@ -42,6 +42,9 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
 // The keys of the entries meeting `filter`, in the same order: what a list of
 // a large month keeps, reading the rows it shows by key.
 QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter);
+// The entries dated in `month` (1 to 12) of any year: a range of dates, which
+// the date index serves, when every entry of the journal lies in one year.
+ListFilter entryMonth(const clsPartidas& journal, int month);
 
 // True when some account's code is longer than `code` (trailing blanks
 // aside) and begins with it: the account has sub-accounts.

@@ -100,7 +100,7 @@ QList<FilterField> filterFields(DocumentView view)
 
 QString amountText(const Currency& amount)
 {
-    return formatByPattern(amount.toString(), QStringLiteral("#,##0.00"));
+    return groupedAmountText(amount);
 }
 
 QString countText(qint64 count)

@@ -71,6 +71,23 @@ TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
     EXPECT_EQ(rows.rowCount(), 3000);
 }
 
+TEST(RowsOfKeys, EveryKeyFindsItsRowAndAKeyListedTwiceItsLast)
+{
+    ListRowsModel rows;
+    EXPECT_EQ(rows.rowOf(QStringLiteral("i1")), -1) << "an empty list";
+    std::vector<ListRow> listed;
+    for (int i = 0; i < 5000; ++i)
+        listed.push_back({QStringLiteral("i%1").arg(i % 4000), {QString::number(i)}});
+    rows.setRows(std::move(listed));
+    for (int i = 0; i < 5000; i += 7)
+        ASSERT_EQ(rows.rowOf(QStringLiteral("i%1").arg(i % 4000)), i % 4000 < 1000 ? i % 4000 + 4000 : i) << i;
+    EXPECT_EQ(rows.rowOf(QStringLiteral("i4000")), -1);
+    EXPECT_EQ(rows.rowOf(QString()), -1);
+    ASSERT_TRUE(rows.removeRowOf(QStringLiteral("i3999")));
+    EXPECT_EQ(rows.rowOf(QStringLiteral("i0")), 3999) << "the rows after a removed one move up";
+    EXPECT_EQ(rows.rowOf(QStringLiteral("i3999")), -1);
+}
+
 // The designed percents fit an empty list; once rows are in, no column cuts them.
 TEST(KeyedListViewRows, PaddedCodesShowFromTheLeftEdgeOfALeftColumnAndKeepTheirStoredText)
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace nv {
 namespace {
 
@@ -115,6 +117,22 @@ TEST(RoundDecimal, RoundsHalvesAwayFromZeroAndCarries)
     EXPECT_EQ(up.fraction, QStringLiteral("00"));
     const DecimalText down = roundDecimal(*readDecimal(u"0.0049"), 2);
     EXPECT_TRUE(down.isZero());
+}
+
+TEST(GroupedAmountText, GivesWhatThePatternOfAmountsGives)
+{
+    const QString pattern = QStringLiteral("#,##0.00");
+    QList<qint64> raws{0, 1, 49, 50, 51, 99, 100, 149, 150, 9999, 10000, 9994999, 9995000, 12345678, 999999995000,
+                       1234567890123, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+    for (qint64 raw = 1; raw < std::numeric_limits<qint64>::max() / 7; raw = raw * 7 + 3)
+        raws << raw;
+    for (const qint64 raw : QList<qint64>(raws))
+        if (raw != std::numeric_limits<qint64>::min())
+            raws << -raw;
+    for (const qint64 raw : raws) {
+        const Currency amount = Currency::fromRaw(raw);
+        EXPECT_EQ(groupedAmountText(amount), formatByPattern(amount.toString(), pattern)) << raw;
+    }
 }
 
 TEST(IsDatePattern, TellsDatesFromNumbers)

@@ -1,0 +1,58 @@
+#include "datalayer/ledger/tests/LedgerFixture.h"
+
+#include "datalayer/ledger/LedgerListings.h"
+
+namespace nv::test {
+namespace {
+
+class EntryListings : public LedgerTest {
+protected:
+    // The keys of the month as the month's own date part picks them, in the list's order.
+    QStringList monthKeys(int month, const ListFilter& more = {}) const
+    {
+        ListFilter condition;
+        condition.whereExpression(QStringLiteral("Month(Fecha)"), ListFilter::Equal, Value(qint64(month)));
+        condition.andAlso(more);
+        return entryListKeys(journal(), condition);
+    }
+    QStringList keysOf(int month, const ListFilter& more = {}) const
+    {
+        ListFilter condition = entryMonth(journal(), month);
+        condition.andAlso(more);
+        return entryListKeys(journal(), condition);
+    }
+};
+
+TEST_F(EntryListings, AMonthListsTheSameKeysInTheSameOrderWhetherTheFileHoldsOneYearOrMore)
+{
+    for (const int dayOfMonth : {20, 1, 31, 15})
+        ASSERT_NE(journal().add(entry(day(3, dayOfMonth), {{u"1101", u"5", u"0"}, {u"2101", u"0", u"5"}},
+                                      dayOfMonth % 2 ? QStringLiteral("1") : QStringLiteral("2"))),
+                  nullptr);
+    ASSERT_NE(journal().add(entry(day(4, 1), {{u"1101", u"7", u"0"}, {u"2101", u"0", u"7"}})), nullptr);
+    ASSERT_NE(journal().add(entry(day(2, 28), {{u"1101", u"8", u"0"}, {u"2101", u"0", u"8"}})), nullptr);
+    ListFilter type;
+    type.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(QStringLiteral("2")));
+    ListFilter typeName;
+    typeName.where(QStringLiteral("NombreTipo"), ListFilter::IsNull);
+
+    const auto expectSameLists = [&](int inMarch) {
+        EXPECT_EQ(keysOf(3).size(), inMarch);
+        EXPECT_EQ(keysOf(3), monthKeys(3));
+        EXPECT_EQ(keysOf(4), monthKeys(4));
+        EXPECT_EQ(keysOf(5), QStringList());
+        EXPECT_EQ(keysOf(3, type), monthKeys(3, type));
+        EXPECT_EQ(keysOf(3, typeName), monthKeys(3, typeName));
+    };
+    expectSameLists(4);
+    // An entry stored in the file under another year's March, and one with a time of day.
+    exec(QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) "
+                        "VALUES ('0', '9', '1', '%1-03-31', 0, 0, 'otro anno'), "
+                        "('zz', '10', '1', '%2-03-31 23:59:59', 0, 0, 'con hora')")
+             .arg(thisYear() - 1)
+             .arg(thisYear()));
+    expectSameLists(6);
+}
+
+}  // namespace
+}  // namespace nv::test
