@@ -126,8 +126,9 @@ void ExchangeImport::check(const QString& path)
             const auto definition = BasNorvanta::ReadTableFromIni(schema.path(), table);
             if (!definition)
                 continue;
+            const QStringList columns = db::Catalogue(file).fieldNames(table);
             for (const db::FieldDef& field : definition->fields)
-                if (!BasNorvanta::FieldExists(file, table, field.name))
+                if (!columns.contains(field.name, Qt::CaseSensitive))
                     refuse(Damaged);
         }
         stored = exchange::readManifest(file);
