@@ -3,9 +3,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/detail/Sqlite.h"
 
-#include <QCryptographicHash>
+#include "runtime/NvError.h"
+
 #include <QtEndian>
 #include <cstring>
+#include <openssl/evp.h>
 
 namespace nv::db {
 
@@ -17,9 +19,43 @@ void addNumber(QByteArray& row, qint64 number)
     row.append(reinterpret_cast<const char*>(&big), sizeof big);
 }
 
+[[noreturn]] void hashFailed()
+{
+    throw NvError(dberr::CommandFailed, QStringLiteral("No se pudo calcular el resumen SHA-256"), QStringLiteral("Sha256"));
+}
+
 }  // namespace
 
-qint64 addRowsToDigest(Connection& connection, const QString& select, QCryptographicHash& hash)
+Sha256::Sha256() : m_context(EVP_MD_CTX_new())
+{
+    if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(m_context);
+        hashFailed();
+    }
+}
+
+Sha256::~Sha256()
+{
+    EVP_MD_CTX_free(m_context);
+}
+
+void Sha256::addData(QByteArrayView bytes)
+{
+    if (!bytes.isEmpty() && EVP_DigestUpdate(m_context, bytes.data(), size_t(bytes.size())) != 1)
+        hashFailed();
+}
+
+QByteArray Sha256::result()
+{
+    QByteArray digest(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+    unsigned int size = 0;
+    if (EVP_DigestFinal_ex(m_context, reinterpret_cast<unsigned char*>(digest.data()), &size) != 1)
+        hashFailed();
+    digest.truncate(int(size));
+    return digest;
+}
+
+qint64 addRowsToDigest(Connection& connection, const QString& select, Sha256& hash)
 {
     detail::Statement statement(connection, select, QStringLiteral("addRowsToDigest"));
     sqlite3_stmt* row = statement.handle();
