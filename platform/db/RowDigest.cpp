@@ -7,13 +7,14 @@
 
 #include <QtEndian>
 #include <cstring>
+#include <string>
 #include <openssl/evp.h>
 
 namespace nv::db {
 
 namespace {
 
-void addNumber(QByteArray& row, qint64 number)
+void addNumber(std::string& row, qint64 number)
 {
     const qint64 big = qToBigEndian(number);
     row.append(reinterpret_cast<const char*>(&big), sizeof big);
@@ -61,10 +62,10 @@ qint64 addRowsToDigest(Connection& connection, const QString& select, Sha256& ha
     sqlite3_stmt* row = statement.handle();
     qint64 rows = 0;
     // A row is hashed at once: one call per value would cost more than the hash itself.
-    QByteArray bytes;
+    std::string bytes;
     while (statement.step()) {
         ++rows;
-        bytes.resize(0);
+        bytes.clear();
         const int columns = sqlite3_column_count(row);
         for (int i = 0; i < columns; ++i) {
             const int type = sqlite3_column_type(row, i);
@@ -88,14 +89,14 @@ qint64 addRowsToDigest(Connection& connection, const QString& select, Sha256& ha
                 const int size = sqlite3_column_bytes(row, i);
                 addNumber(bytes, size);
                 if (size > 0)
-                    bytes.append(static_cast<const char*>(value), size);
+                    bytes.append(static_cast<const char*>(value), size_t(size));
                 break;
             }
             default:
                 break;
             }
         }
-        hash.addData(bytes);
+        hash.addData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     }
     return rows;
 }
