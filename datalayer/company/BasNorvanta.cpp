@@ -8,6 +8,7 @@
 #include "platform/db/Types.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <cmath>
 #include <limits>
 
@@ -30,13 +31,31 @@ qint16 checkedInt16(double value)
     return static_cast<qint16>(rounded);
 }
 
-// A count key, read strictly: "abc" is a type mismatch, not 0.
-qint16 readCount(const QString& schemaFile, const QString& section, const QString& key)
-{
-    return readSchemaKey(schemaFile, section, key, [&] {
-        return checkedInt16(toInt32Strict(GetIniValue(schemaFile, section, key, QStringLiteral("0"))));
-    });
-}
+// The keys of one section as GetIniValue reads them, from one read of the file.
+class SchemaSection {
+public:
+    SchemaSection(const QString& file, const QString& section)
+        : m_file(file), m_section(section), m_values(IniFile::readSection(file, section))
+    {
+    }
+
+    QString value(const QString& key, const QString& defaultValue) const
+    {
+        return m_values.value(key.toCaseFolded(), defaultValue.left(IniFile::MaxValueLength));
+    }
+
+    // A count key, read strictly: "abc" is a type mismatch, not 0.
+    qint16 count(const QString& key) const
+    {
+        return readSchemaKey(m_file, m_section, key,
+                             [&] { return checkedInt16(toInt32Strict(value(key, QStringLiteral("0")))); });
+    }
+
+private:
+    const QString& m_file;
+    const QString& m_section;
+    QHash<QString, QString> m_values;
+};
 
 // Elements 2 to 4 of a field line: the leading number, rounded to 16 bits.
 qint16 leadingInt16(const QString& element)
@@ -147,8 +166,10 @@ NvError schemaValueError(const NvError& error, const QString& file, const QStrin
 
 std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table)
 {
-    const qint16 fieldCount = readCount(schemaFile, table, QStringLiteral("Fieldcount"));
-    const qint16 indexCount = readCount(schemaFile, table, QStringLiteral("Indexcount"));
+    // A table of forty fields would otherwise read the whole file forty times.
+    const SchemaSection section(schemaFile, table);
+    const qint16 fieldCount = section.count(QStringLiteral("Fieldcount"));
+    const qint16 indexCount = section.count(QStringLiteral("Indexcount"));
     if (fieldCount <= 0)
         return std::nullopt;
 
@@ -157,13 +178,13 @@ std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QS
     const QString skipped = QStringLiteral("*");
     for (int n = 1; n <= fieldCount; ++n) {
         const QString key = QStringLiteral("Field%1").arg(n);
-        const QString line = GetIniValue(schemaFile, table, key, skipped);
+        const QString line = section.value(key, skipped);
         if (line != skipped)
             def.fields.append(readSchemaKey(schemaFile, table, key, [&] { return readField(line); }));
     }
     for (int n = 1; n <= indexCount; ++n) {
         const QString key = QStringLiteral("Index%1").arg(n);
-        const QString line = GetIniValue(schemaFile, table, key, skipped);
+        const QString line = section.value(key, skipped);
         if (line != skipped)
             def.indexes.append(readSchemaKey(schemaFile, table, key, [&] { return readIndex(line); }));
     }

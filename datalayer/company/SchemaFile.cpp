@@ -7,6 +7,7 @@
 #include "platform/errors/DataErrors.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <limits>
 
 namespace nv {
@@ -59,8 +60,10 @@ QStringList SchemaFile::tableNames(Kind kind) const
     const QString skipped = QStringLiteral("*");
     QStringList names;
     const qint16 count = tableCount(kind);
+    // One read of the file for the whole list.
+    const QHash<QString, QString> keys = IniFile::readSection(m_path, section);
     for (int n = 1; n <= count; ++n) {
-        const QString name = BasNorvanta::GetIniValue(m_path, section, QStringLiteral("Table%1").arg(n), skipped);
+        const QString name = keys.value(QStringLiteral("table%1").arg(n), skipped);
         if (name != skipped)
             names.append(name);
     }

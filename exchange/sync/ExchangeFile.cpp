@@ -10,7 +10,6 @@
 #include "platform/errors/DataErrors.h"
 #include "runtime/NvError.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace nv::exchange {
@@ -89,7 +88,7 @@ void createExportDatabase(const QString& path, const SchemaFile& schema, const Q
 
 void sealTables(db::Connection& connection, const QString& schemaName, const QStringList& tables, Manifest& manifest)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    db::Sha256 hash;
     manifest.rows.clear();
     for (const QString& table : tables) {
         hash.addData(table.toUtf8());

@@ -126,8 +126,9 @@ void ExchangeImport::check(const QString& path)
             const auto definition = BasNorvanta::ReadTableFromIni(schema.path(), table);
             if (!definition)
                 continue;
+            const QStringList columns = db::Catalogue(file).fieldNames(table);
             for (const db::FieldDef& field : definition->fields)
-                if (!BasNorvanta::FieldExists(file, table, field.name))
+                if (!columns.contains(field.name, Qt::CaseSensitive))
                     refuse(Damaged);
         }
         stored = exchange::readManifest(file);
@@ -208,7 +209,6 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows)
     rows.clearRows();
     if (!m_file)
         throw NvError::runtime(rt::ObjectNotSet, ClassName);
-    clsTransacciones& year = clsTransacciones::of(*m_year);
     db::Recordset documents;
     documents.openStatic(db::Command(*m_file, QStringLiteral("SELECT * FROM Transaccion ORDER BY Control")));
     for (; !documents.eof(); documents.moveNext()) {
@@ -217,10 +217,7 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows)
         const int row = rows.addRow(control, documents.field(QStringLiteral("Fecha")).toDate().toString(DateFormat) +
                                                  u' ' + numero);
         rows.processEvents();
-        if (year.Item(control))
-            rows.setResultado(row, Exists);
-        else
-            copyOne(documents, row, rows);
+        copyOne(documents, row, rows);
     }
 }
 
@@ -231,31 +228,38 @@ void ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows&
     QString outcome;
     {
         // What the check creates goes with the document: one transaction, no message box while it is open.
+        // The key is sought in it too, so that no other workstation's copy of the file comes in between.
         db::Transaction tx(*year.Connection());
-        const Validation built = ValidarTransaccion(*m_file, document, year);
-        if (!built.document) {
-            message = built.message;
-            outcome = FailedCheck;
-        } else {
-            const TransaccionPtr& doc = built.document;
-            rows.setDocumento(row, doc->Codigo()->Nombre() + u' ' + doc->Fecha().toString(DateFormat) + u' ' +
-                                       doc->Numero());
-            if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero())) {
-                outcome = SameNumber;
-            } else if (year.AddOneTransaccion(doc)) {
-                datafiles::reachStep(QStringLiteral("exchange.posted"));
-                tx.commit();
-                outcome = Copied;
-            } else {
-                outcome = NotCopied;
-            }
-        }
+        if (year.GetHeader(document.field(QStringLiteral("Control")).textOr()))
+            outcome = Exists;
+        else
+            outcome = store(document, row, rows, tx, message);
     }
     if (!message.isEmpty())
         prompter()->message(message, QString(), Prompter::Icon::Critical);
     rows.setResultado(row, outcome);
     if (outcome == Copied)
         datafiles::reachStep(QStringLiteral("exchange.imported"));
+}
+
+QString ExchangeImport::store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx,
+                              QString& message)
+{
+    clsTransacciones& year = clsTransacciones::of(*m_year);
+    const Validation built = ValidarTransaccion(*m_file, document, year);
+    if (!built.document) {
+        message = built.message;
+        return FailedCheck;
+    }
+    const TransaccionPtr& doc = built.document;
+    rows.setDocumento(row, doc->Codigo()->Nombre() + u' ' + doc->Fecha().toString(DateFormat) + u' ' + doc->Numero());
+    if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero()))
+        return SameNumber;
+    if (!year.AddOneTransaccion(doc))
+        return NotCopied;
+    datafiles::reachStep(QStringLiteral("exchange.posted"));
+    tx.commit();
+    return Copied;
 }
 
 }  // namespace nv

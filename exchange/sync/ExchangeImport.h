@@ -11,6 +11,7 @@ class clsEmpresa;
 namespace db {
 class Connection;
 class Recordset;
+class Transaction;
 }  // namespace db
 
 // Where the copy run shows its rows: one row per document of the file, its
@@ -69,6 +70,8 @@ public:
 private:
     void copyRun(const QString& branch, ImportRows& rows);
     void copyOne(const db::Recordset& document, int row, ImportRows& rows);
+    // Checks and adds a document the year lacks, committing `tx` when it is stored; answers the outcome.
+    QString store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx, QString& message);
     void check(const QString& path);
     clsEmpresa& company() const;
 

@@ -24,6 +24,8 @@
 #include "platform/errors/ErrorReporter.h"
 #include "runtime/NvError.h"
 
+#include <QHash>
+#include <QStringList>
 #include <limits>
 
 namespace nv {
@@ -100,6 +102,7 @@ private:
         set(std::move(found));
     }
     std::shared_ptr<clsCuentaCliente> accountFromFile(const Value& code);
+    void readArticles(db::Recordset& lines);
     void addLine(clsTransaccion& document, const db::Recordset& line);
     void addSerials(clsDetArticulo& line, qint64 lineId, const ArticuloPtr& article);
     void addRanges(clsDetArticulo& line, qint64 lineId);
@@ -109,6 +112,7 @@ private:
     const db::Recordset& m_row;
     clsTransacciones& m_documents;
     QString m_numero;
+    QHash<QString, ArticuloPtr> m_articles;  // the lines' articles, by the codes the file gives
 };
 
 db::Recordset fileRows(db::Connection& file, const QString& sql, const QString& name, const Value& value)
@@ -185,6 +189,7 @@ TransaccionPtr Builder::build()
                                                   "PrecioVenta, Referencia, ID_DETARTICULO FROM DetArticulos "
                                                   "WHERE Control = :c ORDER BY rowid"),
                                    QStringLiteral("c"), control);
+    readArticles(lines);
     for (; !lines.eof(); lines.moveNext())
         addLine(*document, lines);
     db::Recordset applied = fileRows(m_file,
@@ -245,13 +250,29 @@ std::shared_ptr<clsCuentaCliente> Builder::accountFromFile(const Value& code)
     return accounts.add(account);
 }
 
+// The articles of all the lines in one read of the year, the lines left on their first row.
+void Builder::readArticles(db::Recordset& lines)
+{
+    QStringList codes;
+    for (; !lines.eof(); lines.moveNext())
+        codes << lines.field(QStringLiteral("CodigoArticulo")).textOr();
+    if (codes.isEmpty())
+        return;
+    codes.removeDuplicates();
+    m_articles = m_documents.Articulos().Items(codes);
+    lines.moveFirst();
+}
+
 void Builder::addLine(clsTransaccion& document, const db::Recordset& row)
 {
     auto line = std::make_shared<clsDetArticulo>();
     // A line takes the document's warehouse, whatever the file's line says.
     line->setBodega(document.Bodega());
     const Value code = row.field(QStringLiteral("CodigoArticulo"));
-    auto article = m_documents.Articulos().Item(code.textOr());
+    // A code the year holds in other letters is not in the batch: it is looked up alone.
+    auto article = m_articles.value(code.textOr());
+    if (!article)
+        article = m_documents.Articulos().Item(code.textOr());
     if (!article)
         refuse(QStringLiteral("el codigo de articulo"), code);
     line->setCodigoArticulo(article);
