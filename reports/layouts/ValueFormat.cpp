@@ -46,14 +46,7 @@ QString applyMask(const QString& text, const QString& mask)
     return result;
 }
 
-struct NumberPattern {
-    QString prefix;
-    QString suffix;
-    int decimals = 0;
-    int minInteger = 0;
-    bool grouping = false;
-    bool hasDigits = false;
-};
+using NumberPattern = ValueFormat::NumberPattern;
 
 NumberPattern parsePattern(const QString& section)
 {
@@ -87,8 +80,9 @@ NumberPattern parsePattern(const QString& section)
 
 QString grouped(const QString& digits)
 {
-    QString result;
     const qsizetype n = digits.size();
+    QString result;
+    result.reserve(n + n / 3);
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
             result += QLatin1Char(',');
@@ -160,36 +154,53 @@ QString plainText(const Value& value)
 
 QString formatValue(const Value& value, const QString& format)
 {
-    const bool null = value.isNull() || value.isEmpty() || value.isMissing();
+    return ValueFormat(format).apply(value);
+}
+
+ValueFormat::ValueFormat(const QString& format) : m_format(format)
+{
     if (format.isEmpty())
-        return plainText(value);
-    if (isMask(format))
-        return null ? QString() : applyMask(plainText(value), format);
-    if (isDateFormat(format)) {
-        if (value.isDate())
-            return dateText(value.toDate(), format);
-        return plainText(value);
+        m_kind = Kind::Plain;
+    else if (isMask(format))
+        m_kind = Kind::Mask;
+    else if (isDateFormat(format))
+        m_kind = Kind::Date;
+    else {
+        m_kind = Kind::Number;
+        m_sections = format.split(QLatin1Char(';'));
+        for (const QString& section : std::as_const(m_sections))
+            m_patterns.push_back(parsePattern(section));
     }
-    const QStringList sections = format.split(QLatin1Char(';'));
+}
+
+QString ValueFormat::apply(const Value& value) const
+{
+    const bool null = value.isNull() || value.isEmpty() || value.isMissing();
+    switch (m_kind) {
+    case Kind::Plain: return plainText(value);
+    case Kind::Mask: return null ? QString() : applyMask(plainText(value), m_format);
+    case Kind::Date: return value.isDate() ? dateText(value.toDate(), m_format) : plainText(value);
+    case Kind::Number: break;
+    }
     if (null)
-        return sections.size() >= 4 ? sections.at(3) : QString();
+        return m_sections.size() >= 4 ? m_sections.at(3) : QString();
     if (value.isText() && !Currency::parse(value.toString().trimmed()))
         return value.toString();
     const std::optional<Currency> amount = amountOf(value);
     if (!amount)
         return plainText(value);
-    if (amount->isZero() && sections.size() >= 3)
-        return applyPattern(*amount, parsePattern(sections.at(2)));
+    if (amount->isZero() && m_sections.size() >= 3)
+        return applyPattern(*amount, m_patterns[2]);
     if (amount->isNegative()) {
-        if (sections.size() >= 2 && !sections.at(1).isEmpty())
-            return applyPattern(*amount, parsePattern(sections.at(1)));
-        const QString positive = applyPattern(*amount, parsePattern(sections.at(0)));
+        if (m_sections.size() >= 2 && !m_sections.at(1).isEmpty())
+            return applyPattern(*amount, m_patterns[1]);
+        const QString positive = applyPattern(*amount, m_patterns[0]);
         // A negative that rounds to zero prints without its sign.
-        if (amount->rounded(std::min(parsePattern(sections.at(0)).decimals, 4), Rounding::HalfAwayFromZero).isZero())
+        if (amount->rounded(std::min(m_patterns[0].decimals, 4), Rounding::HalfAwayFromZero).isZero())
             return positive;
         return QLatin1Char('-') + positive;
     }
-    return applyPattern(*amount, parsePattern(sections.at(0)));
+    return applyPattern(*amount, m_patterns[0]);
 }
 
 }  // namespace nv::report
