@@ -93,21 +93,45 @@ namespace {
 void updateRows(ScratchStore& scratch, const QString& table, const QStringList& columns,
                 const std::vector<qint64>& rowids, const std::vector<Value>& values)
 {
-    QStringList sets;
-    QStringList names;
-    for (int i = 0; i < columns.size(); ++i) {
-        names << QStringLiteral("v%1").arg(i);
-        sets << QStringLiteral("%1 = :v%2").arg(ScratchStore::quoted(columns.at(i))).arg(i);
-    }
-    db::Command write(scratch.connection(), QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid = :nv_row")
-                                                .arg(ScratchStore::quoted(table), sets.join(QStringLiteral(", "))));
-    const QString row = QStringLiteral("nv_row");
     const size_t width = size_t(columns.size());
+    // Runs of consecutive rowids go a few rows to a statement, as many as stay
+    // within the parameters the layer binds without a table of names.
+    const size_t perStatement = std::max<size_t>(1, (8 - 1) / width);
+    QStringList names;
+    for (size_t i = 0; i < perStatement * width; ++i)
+        names << QStringLiteral("v%1").arg(i);
+    const auto statement = [&](size_t rows) {
+        QStringList sets;
+        for (size_t c = 0; c < width; ++c) {
+            QString set = ScratchStore::quoted(columns.at(qsizetype(c))) + QStringLiteral(" = ");
+            if (rows == 1) {
+                set += QLatin1Char(':') + names.at(qsizetype(c));
+            } else {
+                set += QStringLiteral("CASE rowid - :nv_row");
+                for (size_t r = 0; r < rows; ++r)
+                    set += QStringLiteral(" WHEN %1 THEN :%2").arg(r).arg(names.at(qsizetype(r * width + c)));
+                set += QStringLiteral(" END");
+            }
+            sets << set;
+        }
+        return db::Command(scratch.connection(),
+                           QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid BETWEEN :nv_row AND :nv_row + %3")
+                               .arg(ScratchStore::quoted(table), sets.join(QStringLiteral(", ")))
+                               .arg(rows - 1));
+    };
+    db::Command one = statement(1);
+    db::Command many = statement(perStatement);
+    const QString row = QStringLiteral("nv_row");
     scratch.inSavepoint([&] {
-        for (size_t r = 0; r < rowids.size(); ++r) {
-            for (size_t c = 0; c < width; ++c)
-                write.bind(names.at(qsizetype(c)), values[r * width + c]);
+        for (size_t r = 0; r < rowids.size();) {
+            const bool run = r + perStatement <= rowids.size() && perStatement > 1
+                             && rowids[r + perStatement - 1] - rowids[r] == qint64(perStatement - 1);
+            const size_t rows = run ? perStatement : 1;
+            db::Command& write = run ? many : one;
+            for (size_t k = 0; k < rows * width; ++k)
+                write.bind(names.at(qsizetype(k)), values[r * width + k]);
             write.bind(row, Value(rowids[r])).execute();
+            r += rows;
         }
     });
 }
