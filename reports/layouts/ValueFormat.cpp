@@ -91,25 +91,35 @@ QString grouped(const QString& digits)
     return result;
 }
 
-// The absolute amount under one section.
+// The absolute amount under one section, rounded half away from zero to the
+// section's decimals (four at most), its digits placed straight into the text.
 QString applyPattern(Currency magnitude, const NumberPattern& p)
 {
     if (!p.hasDigits)
         return p.prefix;
-    const QString fixed = magnitude.abs().toString(std::min(p.decimals, 4), Rounding::HalfAwayFromZero);
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? fixed : fixed.left(point);
-    QString fraction = point < 0 ? QString() : fixed.mid(point + 1);
-    if (integer == QLatin1String("0") && p.minInteger == 0)
-        integer.clear();
-    while (integer.size() < p.minInteger)
-        integer.prepend(QLatin1Char('0'));
+    static constexpr quint64 Powers[] = {1, 10, 100, 1000, 10000};
+    const int decimals = std::min(p.decimals, 4);
+    const quint64 unit = Powers[4 - decimals];
+    const quint64 ten = quint64(magnitude.abs().raw());
+    const quint64 scaled = unit == 1 ? ten : ten / unit + (ten % unit >= unit / 2 ? 1 : 0);
+    const quint64 whole = scaled / Powers[decimals];
+    const quint64 fraction = scaled % Powers[decimals];
+    QString integer = whole == 0 && p.minInteger == 0 ? QString() : QString::number(whole);
+    if (integer.size() < p.minInteger)
+        integer.prepend(QString(p.minInteger - integer.size(), QLatin1Char('0')));
     if (p.grouping)
         integer = grouped(integer);
-    QString text = integer;
-    if (p.decimals > 0)
-        text += QLatin1Char('.') + fraction;
-    return p.prefix + text + p.suffix;
+    QString text;
+    text.reserve(p.prefix.size() + integer.size() + 1 + decimals + p.suffix.size());
+    text += p.prefix;
+    text += integer;
+    if (p.decimals > 0) {
+        text += QLatin1Char('.');
+        for (int d = decimals - 1; d >= 0; --d)
+            text += QChar(u'0' + int(fraction / Powers[d] % 10));
+    }
+    text += p.suffix;
+    return text;
 }
 
 std::optional<Currency> amountOf(const Value& value)
