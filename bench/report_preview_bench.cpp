@@ -7,8 +7,9 @@
 //
 // Bare does the least the same result needs: the book's three queries (its
 // lines and the two summaries) stepped by bare SQLite, each column read as
-// text, the texts placed row under row on the same page model, and the same
-// preview window shown over it with its first page painted.
+// text, the texts placed row under row on the same page model in one font
+// (not measured), and the same preview window shown over it with its first
+// page painted.
 //     report_preview_bench [documents]
 #include "app/reports/basReportes.h"
 #include "app/reports/dialogs/ReportParamDialog.h"
@@ -130,9 +131,19 @@ double bare(Setting& s, int month, qint32 projectPages)
     printer->computeGeometry();
     const qint32 perPage = std::max<qint32>(1, qint32(rows.size()) / std::max<qint32>(1, projectPages));
     const qint32 rowHeight = std::max<qint32>(1, printer->bodyHeight() / perPage - 1);
+    // One font for every text, its height measured once; texts are placed, not measured.
+    const auto font = std::make_shared<StdFont>();
+    const qint32 textHeight = qRound(PrintServices::standard().measurer->height(*font, QStringLiteral("Ag")));
     for (size_t r = 0; r < rows.size(); ++r)
-        for (int column = 0; column < rows[r].size(); ++column)
-            printer->Display(rows[r].at(column), 720 + qint32(r) * rowHeight, 720 * column);
+        for (int column = 0; column < rows[r].size(); ++column) {
+            auto item = std::make_shared<clsVirtualPrinterItem>();
+            item->text = rows[r].at(column);
+            item->X = 720 + qint32(r) * rowHeight;
+            item->Y = 720 * column;
+            item->Font = font;
+            item->TextHeight = textHeight;
+            printer->add(item);
+        }
     std::unique_ptr<PreviewPages> pages = printer->previewPages();
     auto* window = new frmPreview(*pages, choosePrintTarget, nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
