@@ -237,14 +237,13 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const 
             printer.DrawLine(top + piece.down, piece.across, piece.width, qint16(piece.height));
             continue;
         }
-        auto placedText = std::make_shared<clsVirtualPrinterItem>();
-        placedText->text = piece.text;
-        placedText->X = top + piece.down;
-        placedText->Font = piece.font;
-        placedText->TextWidth = piece.width;
-        placedText->TextHeight = piece.height;
-        placedText->Y = piece.across;
-        printer.add(placedText);
+        // Made with its font: an item left to its default would make a font of its own first.
+        printer.add(std::make_shared<clsVirtualPrinterItem>(clsVirtualPrinterItem{.text = piece.text,
+                                                                                  .X = top + piece.down,
+                                                                                  .Y = piece.across,
+                                                                                  .Font = piece.font,
+                                                                                  .TextWidth = piece.width,
+                                                                                  .TextHeight = piece.height}));
     }
 }
 
