@@ -276,7 +276,9 @@ void clsVirtualPrinter::setHeightRow(qint32 value)
 
 void clsVirtualPrinter::add(ItemRef item)
 {
-    runReported(procedure("add"), [&] {
+    // Called once for every text of a report: its name is made once.
+    static const QString name = procedure("add");
+    runReported(name, [&] {
         if (!item)
             throw NvError::runtime(rt::ObjectNotSet);
         m_items.push_back(item);
@@ -293,7 +295,8 @@ ItemRef clsVirtualPrinter::Display(const QString& text, qint32 X, qint32 Y, Font
                                    qint16 Alignment)
 {
     ItemRef result;
-    const StepOutcome outcome = runReported(procedure("Display"), [&] {
+    static const QString name = procedure("Display");
+    const StepOutcome outcome = runReported(name, [&] {
         auto item = std::make_shared<clsVirtualPrinterItem>();
         item->TypeLine = 0;
         item->X = X;

@@ -113,16 +113,18 @@ QString stoProcAntiguedadAFecha::GenerateDataforReport(ScratchStore& scratch, co
 
     std::vector<AgeingDocument> documents;
     const DataLevel docs = queryRows(scratch.connection(), QStringLiteral("SQLRepCxcAntiguedadAFecha"), command);
+    RowReader reader(docs);
     for (const std::vector<Value>& values : docs.rows) {
-        const RowReader r(docs, values);
+        const RowReader& r = reader.on(values);
         documents.push_back({r.number("Naturaleza"), r.text("Control"), r.text("Numero"), r.text("Cuenta"),
                              r.date("Fecha").value_or(QDate()), r.amount("Valor"), r.number("Dias"), r.text("FPago"),
                              r.text("NombreCuenta")});
     }
     std::vector<AgeingApplication> applications;
     const DataLevel paid = queryRows(scratch.connection(), QStringLiteral("SQLRepCxcAbonosAFecha"), command);
+    RowReader paidReader(paid);
     for (const std::vector<Value>& values : paid.rows) {
-        const RowReader r(paid, values);
+        const RowReader& r = paidReader.on(values);
         applications.push_back({r.text("Control"), r.amount("Abonos")});
     }
     return writeAgeing(scratch, ageing(documents, applications, cutOff));

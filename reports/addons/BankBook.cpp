@@ -62,8 +62,9 @@ QString StoProcCHQLibroBancos::GenerateDataforReport(ScratchStore& scratch, cons
     const DataLevel level = queryRows(scratch.connection(), QStringLiteral("SQLRepCHQLibroBancos"), command);
     std::vector<BankMovement> movements;
     movements.reserve(level.rows.size());
+    RowReader reader(level);
     for (const std::vector<Value>& values : level.rows) {
-        const RowReader r(level, values);
+        const RowReader& r = reader.on(values);
         const Value opening = r.at("SaldoAnterior");
         const BankLine line{r.text("CuentaEfectivo"), r.number("tipo"),    r.text("NombreTipo"),
                             r.text("NombreEfectivo"), r.date("Fecha").value_or(QDate()), r.text("Numero"),

@@ -114,8 +114,9 @@ QString stoProcConCajaDiarioMayor::GenerateDataforReport(ScratchStore& scratch, 
     const DataLevel level = queryRows(scratch.connection(), QStringLiteral("SQLRepContabLibroDiarioMayor"), command);
     std::vector<LedgerMonthRow> rows;
     rows.reserve(level.rows.size());
+    RowReader reader(level);
     for (const std::vector<Value>& values : level.rows) {
-        const RowReader r(level, values);
+        const RowReader& r = reader.on(values);
         rows.push_back({r.amount("SalAnt"), r.date("Fecha"), r.text("codigocuenta"), r.text("nombrecuenta"),
                         r.amount("cargos"), r.amount("abonos"), r.number("naturaleza")});
     }

@@ -51,10 +51,21 @@ DataLevel queryRows(db::Connection& connection, const QString& queryName, const 
     return level;
 }
 
+int RowReader::place(const char* name) const
+{
+    for (const auto& [known, c] : m_places) {
+        if (known == name)
+            return c;
+    }
+    const int c = m_level.column(QString::fromLatin1(name));
+    m_places.emplace_back(QByteArray(name), c);
+    return c;
+}
+
 Value RowReader::at(const char* name) const
 {
-    const int c = m_level.column(QString::fromLatin1(name));
-    return c < 0 ? Value::null() : m_row[size_t(c)];
+    const int c = place(name);
+    return c < 0 ? Value::null() : (*m_row)[size_t(c)];
 }
 
 Currency RowReader::amount(const char* name) const

@@ -7,6 +7,8 @@
 #include <QDate>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nv::db {
 class Connection;
@@ -19,10 +21,17 @@ namespace nv::report::addons {
 DataLevel queryRows(db::Connection& connection, const QString& queryName, const ReportCommand& command);
 
 // A row's value by column name (letter case ignored); a missing column or
-// Null reads as the type's empty value.
+// Null reads as the type's empty value. One reader walks a level's rows: each
+// name is looked up once, not on every row.
 class RowReader {
 public:
-    RowReader(const DataLevel& level, const std::vector<Value>& row) : m_level(level), m_row(row) {}
+    explicit RowReader(const DataLevel& level) : m_level(level) {}
+    // The row the readings take from now on.
+    const RowReader& on(const std::vector<Value>& row)
+    {
+        m_row = &row;
+        return *this;
+    }
     Value at(const char* name) const;
     QString text(const char* name) const { return at(name).textOr(); }
     Currency amount(const char* name) const;
@@ -30,8 +39,11 @@ public:
     std::optional<QDate> date(const char* name) const;
 
 private:
+    int place(const char* name) const;
+
     const DataLevel& m_level;
-    const std::vector<Value>& m_row;
+    const std::vector<Value>* m_row = nullptr;
+    mutable std::vector<std::pair<QByteArray, int>> m_places;
 };
 
 }  // namespace nv::report::addons

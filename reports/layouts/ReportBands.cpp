@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 namespace nv::report {
 
@@ -99,12 +100,18 @@ private:
         const int detailLevel = int(m_data.levels.size()) - 1;
         if (level == detailLevel) {
             const DataLevel& d = m_data.levels[size_t(level)];
-            for (const QString& f : m_sumFields) {
-                const int c = d.column(f);
-                if (c < 0)
-                    throw missingColumn(f, d.name);
+            if (m_sumColumns.empty()) {
+                for (const QString& f : std::as_const(m_sumFields)) {
+                    const int c = d.column(f);
+                    if (c < 0)
+                        throw missingColumn(f, d.name);
+                    m_sumColumns.push_back(c);
+                }
+            }
+            for (qsizetype i = 0; i < m_sumFields.size(); ++i) {
+                const Value& v = d.rows[size_t(row)][size_t(m_sumColumns[size_t(i)])];
                 for (Sums& open : m_open)
-                    open[f].add(d.rows[size_t(row)][size_t(c)]);
+                    open[m_sumFields.at(i)].add(v);
             }
             m_bands.push_back(resolve(*m_detail, level, row, {}, false));
             return;
@@ -119,24 +126,48 @@ private:
             m_bands.push_back(resolve(*footer, level, row, sums, false));
     }
 
+    // What a control needs of every row it prints, found once: its format
+    // read, its column's place at its section's level, its sum's key.
+    struct ControlPlan {
+        ValueFormat format;
+        int column = -1;
+        QString sumKey;
+    };
+
+    const ControlPlan& planOf(const LayoutControl& c, int level) const
+    {
+        auto found = m_plans.find(&c);
+        if (found != m_plans.end())
+            return found->second;
+        ControlPlan plan{ValueFormat(c.format), -1, {}};
+        if (c.kind == ControlKind::Field) {
+            const DataLevel& d = m_data.levels[size_t(level)];
+            plan.column = d.column(c.field);
+            if (plan.column < 0)
+                throw missingColumn(c.field, d.name);
+        } else if (c.kind == ControlKind::Sum) {
+            plan.sumKey = c.field.toLower();
+        }
+        return m_plans.emplace(&c, std::move(plan)).first->second;
+    }
+
     Band resolve(const LayoutSection& s, int level, int row, const Sums& sums, bool reportFooter) const
     {
         Band band{s.kind, s.name, s.level, s.height, {}};
+        band.items.reserve(s.controls.size());
         for (const LayoutControl& c : s.controls) {
             BandItem item{c, c.caption};
             item.grows = false;
             if (c.kind == ControlKind::Field) {
-                const DataLevel& d = m_data.levels[size_t(level)];
-                const int col = d.column(c.field);
-                if (col < 0)
-                    throw missingColumn(c.field, d.name);
-                item.text = formatValue(d.rows[size_t(row)][size_t(col)], c.format);
+                const ControlPlan& plan = planOf(c, level);
+                item.text = plan.format.apply(m_data.levels[size_t(level)].rows[size_t(row)][size_t(plan.column)]);
             } else if (c.kind == ControlKind::Sum) {
-                const QString key = c.field.toLower();
-                if (reportFooter && m_data.reportValues.contains(key))
-                    item.text = formatValue(m_data.reportValues.value(key), c.format);
+                const ControlPlan& plan = planOf(c, level);
+                const auto value = reportFooter ? m_data.reportValues.constFind(plan.sumKey) : m_data.reportValues.cend();
+                if (value != m_data.reportValues.cend())
+                    item.text = plan.format.apply(*value);
                 else
-                    item.text = formatValue(sums.value(key).value(), c.format);
+                    item.text = plan.format.apply(sums.value(plan.sumKey).value());
             }
             if (c.grows && !item.text.isEmpty()) {
                 StdFont font;
@@ -162,6 +193,8 @@ private:
     const LayoutSection* m_detail = nullptr;
     std::vector<Sums> m_open;  // the report's sums, then one per open group
     std::vector<Band> m_bands;
+    std::vector<int> m_sumColumns;  // the sum fields' places at the detail level
+    mutable std::unordered_map<const LayoutControl*, ControlPlan> m_plans;
 };
 
 QString sectionLabel(const Band& band)

@@ -20,6 +20,9 @@ constexpr qint32 ColumnGap = 100;
 
 QString fillCodes(QString text, int page, int count, const QString& today)
 {
+    // Most texts carry no code: they are kept as they are, without a copy.
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     text.replace(QLatin1String("%p"), QString::number(page));
     text.replace(QLatin1String("%P"), QString::number(count));
     text.replace(QLatin1String("%D"), today);
@@ -96,7 +99,7 @@ LaidOutReport layOutPages(const ReportLayout& layout, const std::vector<Band>& b
     const QString today = longSpanishDate(settings.today);
     for (int p = 0; p < count; ++p) {
         for (PlacedItem& placed : out.pages[size_t(p)])
-            placed.item.text = fillCodes(placed.item.text, p + 1, count, today);
+            placed.item.text = fillCodes(std::move(placed.item.text), p + 1, count, today);
     }
     return out;
 }
@@ -156,6 +159,10 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
         return sum;
     };
     std::vector<PrintedPiece> pieces;
+    size_t items = 0;
+    for (const auto& page : report.pages)
+        items += page.size();
+    pieces.reserve(items);
     for (size_t p = 0; p < report.pages.size(); ++p) {
         for (const PlacedItem& placed : report.pages[p]) {
             const BandItem& item = placed.item;
@@ -177,7 +184,8 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
             if (item.align == Align::Right)
                 width = std::max(0, width - qRound(ColumnGap * k));
             Style& style = *fontOf(item);
-            QStringList lines = item.text.split(QLatin1Char('\n'));
+            QStringList lines = item.text.contains(QLatin1Char('\n')) ? item.text.split(QLatin1Char('\n'))
+                                                                        : QStringList{item.text};
             if (item.grows && lines.size() == 1 && widthOf(style, item.text) > width)
                 lines = wrapWords(item.text, width, [&](const QString& t) { return widthOf(style, t); });
             for (int i = 0; i < lines.size(); ++i) {
@@ -229,14 +237,13 @@ void fillPrinter(const LaidOutReport& report, clsVirtualPrinter& printer, const 
             printer.DrawLine(top + piece.down, piece.across, piece.width, qint16(piece.height));
             continue;
         }
-        auto placedText = std::make_shared<clsVirtualPrinterItem>();
-        placedText->text = piece.text;
-        placedText->X = top + piece.down;
-        placedText->Font = piece.font;
-        placedText->TextWidth = piece.width;
-        placedText->TextHeight = piece.height;
-        placedText->Y = piece.across;
-        printer.add(placedText);
+        // Made with its font: an item left to its default would make a font of its own first.
+        printer.add(std::make_shared<clsVirtualPrinterItem>(clsVirtualPrinterItem{.text = piece.text,
+                                                                                  .X = top + piece.down,
+                                                                                  .Y = piece.across,
+                                                                                  .Font = piece.font,
+                                                                                  .TextWidth = piece.width,
+                                                                                  .TextHeight = piece.height}));
     }
 }
 

@@ -46,14 +46,7 @@ QString applyMask(const QString& text, const QString& mask)
     return result;
 }
 
-struct NumberPattern {
-    QString prefix;
-    QString suffix;
-    int decimals = 0;
-    int minInteger = 0;
-    bool grouping = false;
-    bool hasDigits = false;
-};
+using NumberPattern = ValueFormat::NumberPattern;
 
 NumberPattern parsePattern(const QString& section)
 {
@@ -87,8 +80,9 @@ NumberPattern parsePattern(const QString& section)
 
 QString grouped(const QString& digits)
 {
-    QString result;
     const qsizetype n = digits.size();
+    QString result;
+    result.reserve(n + n / 3);
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
             result += QLatin1Char(',');
@@ -97,25 +91,35 @@ QString grouped(const QString& digits)
     return result;
 }
 
-// The absolute amount under one section.
+// The absolute amount under one section, rounded half away from zero to the
+// section's decimals (four at most), its digits placed straight into the text.
 QString applyPattern(Currency magnitude, const NumberPattern& p)
 {
     if (!p.hasDigits)
         return p.prefix;
-    const QString fixed = magnitude.abs().toString(std::min(p.decimals, 4), Rounding::HalfAwayFromZero);
-    const qsizetype point = fixed.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? fixed : fixed.left(point);
-    QString fraction = point < 0 ? QString() : fixed.mid(point + 1);
-    if (integer == QLatin1String("0") && p.minInteger == 0)
-        integer.clear();
-    while (integer.size() < p.minInteger)
-        integer.prepend(QLatin1Char('0'));
+    static constexpr quint64 Powers[] = {1, 10, 100, 1000, 10000};
+    const int decimals = std::min(p.decimals, 4);
+    const quint64 unit = Powers[4 - decimals];
+    const quint64 ten = quint64(magnitude.abs().raw());
+    const quint64 scaled = unit == 1 ? ten : ten / unit + (ten % unit >= unit / 2 ? 1 : 0);
+    const quint64 whole = scaled / Powers[decimals];
+    const quint64 fraction = scaled % Powers[decimals];
+    QString integer = whole == 0 && p.minInteger == 0 ? QString() : QString::number(whole);
+    if (integer.size() < p.minInteger)
+        integer.prepend(QString(p.minInteger - integer.size(), QLatin1Char('0')));
     if (p.grouping)
         integer = grouped(integer);
-    QString text = integer;
-    if (p.decimals > 0)
-        text += QLatin1Char('.') + fraction;
-    return p.prefix + text + p.suffix;
+    QString text;
+    text.reserve(p.prefix.size() + integer.size() + 1 + decimals + p.suffix.size());
+    text += p.prefix;
+    text += integer;
+    if (p.decimals > 0) {
+        text += QLatin1Char('.');
+        for (int d = decimals - 1; d >= 0; --d)
+            text += QChar(u'0' + int(fraction / Powers[d] % 10));
+    }
+    text += p.suffix;
+    return text;
 }
 
 std::optional<Currency> amountOf(const Value& value)
@@ -160,36 +164,53 @@ QString plainText(const Value& value)
 
 QString formatValue(const Value& value, const QString& format)
 {
-    const bool null = value.isNull() || value.isEmpty() || value.isMissing();
+    return ValueFormat(format).apply(value);
+}
+
+ValueFormat::ValueFormat(const QString& format) : m_format(format)
+{
     if (format.isEmpty())
-        return plainText(value);
-    if (isMask(format))
-        return null ? QString() : applyMask(plainText(value), format);
-    if (isDateFormat(format)) {
-        if (value.isDate())
-            return dateText(value.toDate(), format);
-        return plainText(value);
+        m_kind = Kind::Plain;
+    else if (isMask(format))
+        m_kind = Kind::Mask;
+    else if (isDateFormat(format))
+        m_kind = Kind::Date;
+    else {
+        m_kind = Kind::Number;
+        m_sections = format.split(QLatin1Char(';'));
+        for (const QString& section : std::as_const(m_sections))
+            m_patterns.push_back(parsePattern(section));
     }
-    const QStringList sections = format.split(QLatin1Char(';'));
+}
+
+QString ValueFormat::apply(const Value& value) const
+{
+    const bool null = value.isNull() || value.isEmpty() || value.isMissing();
+    switch (m_kind) {
+    case Kind::Plain: return plainText(value);
+    case Kind::Mask: return null ? QString() : applyMask(plainText(value), m_format);
+    case Kind::Date: return value.isDate() ? dateText(value.toDate(), m_format) : plainText(value);
+    case Kind::Number: break;
+    }
     if (null)
-        return sections.size() >= 4 ? sections.at(3) : QString();
+        return m_sections.size() >= 4 ? m_sections.at(3) : QString();
     if (value.isText() && !Currency::parse(value.toString().trimmed()))
         return value.toString();
     const std::optional<Currency> amount = amountOf(value);
     if (!amount)
         return plainText(value);
-    if (amount->isZero() && sections.size() >= 3)
-        return applyPattern(*amount, parsePattern(sections.at(2)));
+    if (amount->isZero() && m_sections.size() >= 3)
+        return applyPattern(*amount, m_patterns[2]);
     if (amount->isNegative()) {
-        if (sections.size() >= 2 && !sections.at(1).isEmpty())
-            return applyPattern(*amount, parsePattern(sections.at(1)));
-        const QString positive = applyPattern(*amount, parsePattern(sections.at(0)));
+        if (m_sections.size() >= 2 && !m_sections.at(1).isEmpty())
+            return applyPattern(*amount, m_patterns[1]);
+        const QString positive = applyPattern(*amount, m_patterns[0]);
         // A negative that rounds to zero prints without its sign.
-        if (amount->rounded(std::min(parsePattern(sections.at(0)).decimals, 4), Rounding::HalfAwayFromZero).isZero())
+        if (amount->rounded(std::min(m_patterns[0].decimals, 4), Rounding::HalfAwayFromZero).isZero())
             return positive;
         return QLatin1Char('-') + positive;
     }
-    return applyPattern(*amount, parsePattern(sections.at(0)));
+    return applyPattern(*amount, m_patterns[0]);
 }
 
 }  // namespace nv::report

@@ -60,8 +60,7 @@ PreparedData journalLedger(const QString& query, ReportCommand& command, Scratch
     appendLedgerLevel(command, context);
     const QString table = scratch.copyQuery(query, command);
     dropIdleRows(scratch, table);
-    RunningBalances(scratch, table);
-    MarkFirstAccountRows(scratch, table);
+    runBalance(scratch, table, ledgerBalance(QStringLiteral("IsSaldo")));
     return {{table}, {}};
 }
 
@@ -85,12 +84,20 @@ PreparedData LibroDiario(ReportCommand& command, clsParameters& parameters, Scra
         throw;
     }
     setPeriod(command, start, end);
-    RunningBalances(scratch, table);
+    // The balances run over the whole months; the rows outside the period go
+    // afterwards, and the marks found with the balances hold unless some went.
+    const RowChanges changes = balanceChanges(scratch, table, ledgerBalance(QStringLiteral("IsSaldo")));
     ReportCommand period;
     setPeriod(period, start, end);
-    scratch.execute(onTable("DELETE FROM %1 WHERE (Fecha < :mFecIni OR Fecha > :mFecFin) AND IsSaldo <> 1", table),
-                    period);
-    MarkFirstAccountRows(scratch, table);
+    const qint64 cut = scratch.execute(
+        onTable("DELETE FROM %1 WHERE (Fecha < :mFecIni OR Fecha > :mFecFin) AND IsSaldo <> 1", table), period);
+    scratch.inSavepoint([&] {
+        writeBalances(scratch, table, changes);
+        if (cut == 0)
+            writeMarks(scratch, table, changes);
+        else
+            MarkFirstAccountRows(scratch, table);
+    });
     return {{table}, {}};
 }
 

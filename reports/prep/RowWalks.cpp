@@ -5,6 +5,8 @@
 #include "reports/engine/ScratchStore.h"
 #include "runtime/Currency.h"
 
+#include <algorithm>
+
 namespace nv::report {
 
 namespace {
@@ -31,91 +33,163 @@ db::Recordset storedRows(ScratchStore& scratch, const QString& table, const QStr
     return rows;
 }
 
-// An UPDATE of these columns on one row, bound as :v0, :v1 ... and :nv_row.
-QString updateSql(const QString& table, const QStringList& columns)
-{
-    QStringList sets;
-    for (int i = 0; i < columns.size(); ++i)
-        sets << QStringLiteral("%1 = :v%2").arg(ScratchStore::quoted(columns.at(i))).arg(i);
-    return QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid = :nv_row").arg(ScratchStore::quoted(table), sets.join(QStringLiteral(", ")));
-}
-
 }  // namespace
 
-void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk)
+RowChanges balanceChanges(ScratchStore& scratch, const QString& table, const RunningBalance& walk)
 {
     QStringList read{walk.key};
-    QStringList written;
+    RowChanges changes;
     for (const BalanceColumns& b : walk.balances) {
         read << b.opening << b.raise << b.lower;
         if (!b.before.isEmpty())
-            written << b.before;
-        written << b.after;
+            changes.columns << b.before;
+        changes.columns << b.after;
     }
     if (!walk.natureColumn.isEmpty())
         read << walk.natureColumn;
+    const int natureAt = walk.natureColumn.isEmpty() ? -1 : 2 + int(walk.balances.size()) * 3;
     db::Recordset rows = storedRows(scratch, table, read);
-    db::Command write(scratch.connection(), updateSql(table, written));
-    QStringList valueNames;
-    for (int i = 0; i < written.size(); ++i)
-        valueNames << QStringLiteral("v%1").arg(i);
+    const size_t count = size_t(std::max<qint64>(rows.recordCount(), 0));
+    changes.rowids.reserve(count);
+    changes.values.reserve(count * size_t(changes.columns.size()));
+    std::vector<Currency> balance(walk.balances.size());
+    QString current;
+    bool started = false;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString key = keyText(rows.field(1));
+        if (!started || key != current) {
+            // A first key that is empty starts the walk but is no account of its own.
+            if (!walk.markColumn.isEmpty() && (started || !key.isEmpty()))
+                changes.marked.push_back(rows.field(0).toInt64());
+            started = true;
+            current = key;
+            for (size_t i = 0; i < walk.balances.size(); ++i)
+                balance[i] = amount(rows.field(2 + int(i) * 3));
+        }
+        int sign = walk.sign;
+        if (natureAt >= 0) {
+            const Value nature = rows.field(natureAt);
+            sign = !nature.isNull() && !nature.isEmpty() && nature.toInt64() == 1 ? 1 : -1;
+        }
+        for (size_t i = 0; i < walk.balances.size(); ++i) {
+            const BalanceColumns& b = walk.balances[i];
+            if (!b.before.isEmpty())
+                changes.values.emplace_back(balance[i]);
+            const Currency movement = amount(rows.field(3 + int(i) * 3)) - amount(rows.field(4 + int(i) * 3));
+            balance[i] = sign > 0 ? balance[i] + movement : balance[i] - movement;
+            changes.values.emplace_back(balance[i]);
+        }
+        changes.rowids.push_back(rows.field(0).toInt64());
+    }
+    changes.markColumn = walk.markColumn;
+    return changes;
+}
+
+namespace {
+
+// Sets these columns of the rows given by rowid, one UPDATE a row: the engine
+// rewrites each row whatever way the values come, and staging them in a
+// table of their own first costs more than it saves.
+void updateRows(ScratchStore& scratch, const QString& table, const QStringList& columns,
+                const std::vector<qint64>& rowids, const std::vector<Value>& values)
+{
+    const size_t width = size_t(columns.size());
+    // Runs of consecutive rowids go a few rows to a statement, as many as stay
+    // within the parameters the layer binds without a table of names.
+    const size_t perStatement = std::max<size_t>(1, (8 - 1) / width);
+    QStringList names;
+    for (size_t i = 0; i < perStatement * width; ++i)
+        names << QStringLiteral("v%1").arg(i);
+    const auto statement = [&](size_t rows) {
+        QStringList sets;
+        for (size_t c = 0; c < width; ++c) {
+            QString set = ScratchStore::quoted(columns.at(qsizetype(c))) + QStringLiteral(" = ");
+            if (rows == 1) {
+                set += QLatin1Char(':') + names.at(qsizetype(c));
+            } else {
+                set += QStringLiteral("CASE rowid - :nv_row");
+                for (size_t r = 0; r < rows; ++r)
+                    set += QStringLiteral(" WHEN %1 THEN :%2").arg(r).arg(names.at(qsizetype(r * width + c)));
+                set += QStringLiteral(" END");
+            }
+            sets << set;
+        }
+        return db::Command(scratch.connection(),
+                           QStringLiteral("UPDATE temp.%1 SET %2 WHERE rowid BETWEEN :nv_row AND :nv_row + %3")
+                               .arg(ScratchStore::quoted(table), sets.join(QStringLiteral(", ")))
+                               .arg(rows - 1));
+    };
+    db::Command one = statement(1);
+    db::Command many = statement(perStatement);
     const QString row = QStringLiteral("nv_row");
     scratch.inSavepoint([&] {
-        std::vector<Currency> balance(walk.balances.size());
-        QString current;
-        bool started = false;
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString key = keyText(rows.field(1));
-            if (!started || key != current) {
-                started = true;
-                current = key;
-                for (size_t i = 0; i < walk.balances.size(); ++i)
-                    balance[i] = amount(rows.field(2 + int(i) * 3));
-            }
-            int sign = walk.sign;
-            if (!walk.natureColumn.isEmpty()) {
-                const Value nature = rows.field(walk.natureColumn);
-                sign = !nature.isNull() && !nature.isEmpty() && nature.toInt64() == 1 ? 1 : -1;
-            }
-            int v = 0;
-            for (size_t i = 0; i < walk.balances.size(); ++i) {
-                const BalanceColumns& b = walk.balances[i];
-                if (!b.before.isEmpty())
-                    write.bind(valueNames.at(v++), Value(balance[i]));
-                const Currency movement = amount(rows.field(3 + int(i) * 3)) - amount(rows.field(4 + int(i) * 3));
-                balance[i] = sign > 0 ? balance[i] + movement : balance[i] - movement;
-                write.bind(valueNames.at(v++), Value(balance[i]));
-            }
-            write.bind(row, rows.field(0));
-            write.execute();
+        for (size_t r = 0; r < rowids.size();) {
+            const bool run = r + perStatement <= rowids.size() && perStatement > 1
+                             && rowids[r + perStatement - 1] - rowids[r] == qint64(perStatement - 1);
+            const size_t rows = run ? perStatement : 1;
+            db::Command& write = run ? many : one;
+            for (size_t k = 0; k < rows * width; ++k)
+                write.bind(names.at(qsizetype(k)), values[r * width + k]);
+            write.bind(row, Value(rowids[r])).execute();
+            r += rows;
         }
     });
 }
 
+void markRows(ScratchStore& scratch, const QString& table, const QString& column, const std::vector<qint64>& rowids)
+{
+    updateRows(scratch, table, {column}, rowids, std::vector<Value>(rowids.size(), Value(qint64(1))));
+}
+
+}  // namespace
+
+void writeBalances(ScratchStore& scratch, const QString& table, const RowChanges& changes)
+{
+    updateRows(scratch, table, changes.columns, changes.rowids, changes.values);
+}
+
+void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& changes)
+{
+    if (!changes.markColumn.isEmpty())
+        markRows(scratch, table, changes.markColumn, changes.marked);
+}
+
+void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk)
+{
+    const RowChanges changes = balanceChanges(scratch, table, walk);
+    scratch.inSavepoint([&] {
+        writeBalances(scratch, table, changes);
+        writeMarks(scratch, table, changes);
+    });
+}
+
+RunningBalance ledgerBalance(const QString& markColumn)
+{
+    return {QStringLiteral("CodigoCuenta"),
+            {{QStringLiteral("SalAnt"), QStringLiteral("Cargos"), QStringLiteral("Abonos"), QStringLiteral("SalAnt"),
+              QStringLiteral("Saldos")}},
+            1,
+            QStringLiteral("Naturaleza"),
+            markColumn};
+}
+
 void RunningBalances(ScratchStore& scratch, const QString& table)
 {
-    runBalance(scratch, table,
-               {QStringLiteral("CodigoCuenta"),
-                {{QStringLiteral("SalAnt"), QStringLiteral("Cargos"), QStringLiteral("Abonos"), QStringLiteral("SalAnt"),
-                  QStringLiteral("Saldos")}},
-                1,
-                QStringLiteral("Naturaleza")});
+    runBalance(scratch, table, ledgerBalance({}));
 }
 
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table)
 {
     db::Recordset rows = storedRows(scratch, table, {QStringLiteral("CodigoCuenta")});
-    db::Command mark(scratch.connection(), updateSql(table, {QStringLiteral("IsSaldo")}));
-    mark.bind(QStringLiteral("v0"), Value(qint64(1)));
-    scratch.inSavepoint([&] {
-        QString previous;
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString key = keyText(rows.field(1));
-            if (key != previous)
-                mark.bind(QStringLiteral("nv_row"), rows.field(0)).execute();
-            previous = key;
-        }
-    });
+    std::vector<qint64> marked;
+    QString previous;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString key = keyText(rows.field(1));
+        if (key != previous)
+            marked.push_back(rows.field(0).toInt64());
+        previous = key;
+    }
+    markRows(scratch, table, QStringLiteral("IsSaldo"), marked);
 }
 
 namespace {
@@ -126,6 +200,7 @@ RunningBalance statement(const QString& keyColumn, int sign)
             {{QStringLiteral("SaldoAnterior"), QStringLiteral("Cargos"), QStringLiteral("Abonos"), QString(),
               QStringLiteral("Saldo")}},
             sign,
+            QString(),
             QString()};
 }
 
@@ -150,6 +225,7 @@ void CalculaSaldosKardex(ScratchStore& scratch, const QString& table, const QStr
                  {QStringLiteral("SaldoAnteriorV"), QStringLiteral("EntradasV"), QStringLiteral("SalidasV"),
                   QStringLiteral("SaldoAnteriorV"), QStringLiteral("SaldoActualV")}},
                 1,
+                QString(),
                 QString()});
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/Value.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,10 +32,30 @@ struct RunningBalance {
     int sign = 1;
     // When set, the row's sign is +1 where this column is 1, else -1.
     QString natureColumn;
+    // When set, 1 goes into this column on the first row of each run; a first
+    // key that is empty is not marked, other rows keep their value.
+    QString markColumn;
 };
 
-// Walks the table once, writing every row's balances under one savepoint.
+// What a walk worked out, kept until it is written: the balance columns of
+// every row (row by row, in the order of `columns`) and the rows to mark.
+struct RowChanges {
+    QStringList columns;
+    std::vector<qint64> rowids;
+    std::vector<Value> values;
+    QString markColumn;
+    std::vector<qint64> marked;
+};
+
+// Walks the table once and answers its balances without writing them.
+RowChanges balanceChanges(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
+void writeBalances(ScratchStore& scratch, const QString& table, const RowChanges& changes);
+void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& changes);
+// Walks the table once, writing every row's balances (and marks) under one savepoint.
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
+// The ledger's walk: SalAnt before and Saldos after each row, by the account's
+// nature, and the first row of each account marked in `markColumn` when given.
+RunningBalance ledgerBalance(const QString& markColumn);
 
 // The ledger pass: SalAnt before and Saldos after each row, by the account's nature.
 void RunningBalances(ScratchStore& scratch, const QString& table);

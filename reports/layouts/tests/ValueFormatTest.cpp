@@ -44,6 +44,13 @@ TEST(ValueFormat, LayoutFormatsGiveTheirTexts)
         {Value(QStringLiteral("1234567")), "&&&&&&-&", "123456-7"},
         {Value(QStringLiteral("06141203761013")), "&&&&-&&&&&&-&&&-&", "0614-120376-101-3"},
         {amount("100.1"), "", "100.1"},
+        // Leading zeros, no integer digit, more decimals than amounts keep, text around the digits.
+        {amount("5"), "000.00", "005.00"},
+        {amount("0.5"), "#.##", ".50"},
+        {amount("1.23456"), "0.000000", "1.2346"},
+        {amount("1234567"), "#,##0", "1,234,567"},
+        {amount("0.5"), "#,##0", "1"},
+        {amount("3"), "$#,##0.00 c", "$3.00 c"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(formatValue(c.value, QString::fromLatin1(c.format)), QString::fromLatin1(c.expected))

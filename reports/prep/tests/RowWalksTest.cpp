@@ -80,6 +80,16 @@ TEST_F(RowWalksTest, LedgerBalancesFollowTheAccountsNature)
                            u"D|9|10|1"_qs}));
 }
 
+TEST_F(RowWalksTest, RowsTakenOutLeaveTheOthersTheirBalances)
+{
+    // Rowids with gaps, as a table has after rows were deleted before its walk.
+    const QString t = table(StatementColumns, {"'A', 100, 1, 0, 0", "'A', 0, 2, 0, 0", "'A', 0, 4, 0, 0",
+                                               "'A', 0, 8, 0, 0", "'A', 0, 16, 0, 0", "'A', 0, 32, 0, 0"});
+    exec(QStringLiteral("DELETE FROM temp.\"%1\" WHERE rowid IN (2, 6)").arg(t));
+    RunningBalanceCxc(*scratch, t, QStringLiteral("Cuenta"));
+    EXPECT_EQ(rows(t, QStringLiteral("Cargos, Saldo")), (QStringList{u"1|101"_qs, u"4|105"_qs, u"8|113"_qs, u"16|129"_qs}));
+}
+
 TEST_F(RowWalksTest, AnEmptyFirstCodeIsNotMarked)
 {
     const QString t = table({{u"CodigoCuenta"_qs, Kind::Text}, {u"IsSaldo"_qs, Kind::Integer}},
