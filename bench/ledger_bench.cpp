@@ -235,24 +235,6 @@ double bareScan(db::Connection& year, qint64& values)
     });
 }
 
-// Opening both files with the key and a first read, as the program's open starts.
-double bareOpen(const QString& companyPath, const QString& yearPath)
-{
-    return millisecondsOf([&] {
-        for (const QString& path : {companyPath, yearPath}) {
-            sqlite3* db = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-                fail("open", db);
-            const QByteArray key = test::TestInstallation::DatabasePassword.toUtf8();
-            sqlite3_key(db, key.constData(), int(key.size()));
-            sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
-            if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-                fail("first read", db);
-            sqlite3_close(db);
-        }
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -310,7 +292,9 @@ int main(int argc, char** argv)
         if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
             fail("the company did not open again");
     });
-    printFigure("open the company with its full year", open, bareOpen(companyPath, yearPath));
+    const double bare = millisecondsOf(
+        [&] { bench::bareOpen({companyPath, yearPath}, test::TestInstallation::DatabasePassword); });
+    printFigure("open the company with its full year", open, bare);
     // The login checks the password by a deliberately slow key derivation,
     // which the bare open of the two files does not do.
     const QString stored = PasswordHash::make(test::TestInstallation::InitialPassword);
