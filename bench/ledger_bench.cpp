@@ -30,8 +30,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -266,11 +268,17 @@ int main(int argc, char** argv)
     const double rebuild = millisecondsOf([&] { journalOf(*year).ActualizarSaldosAnuales(); });
     printFigure("rebuild the balances of twelve months", rebuild, bareYearPass(yearFile));
 
-    // Both scans find the pages in the cache: a first scan reads them from the file.
+    // Both scans find the pages in the cache: a first scan reads them from the
+    // file. Each is the best of three, alternating, on a shared machine.
     qint64 read = 0;
     keysetScan(yearFile, read);
-    const double bareRead = bareScan(yearFile, read);
-    printFigure("open a keyset over every header and read it", keysetScan(yearFile, read), bareRead);
+    double keyset = std::numeric_limits<double>::max();
+    double bareRead = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        bareRead = std::min(bareRead, bareScan(yearFile, read));
+        keyset = std::min(keyset, keysetScan(yearFile, read));
+    }
+    printFigure("open a keyset over every header and read it", keyset, bareRead);
 
     const qint64 pageSize = [&] {
         BareStatement pragma(yearFile.nativeHandle(), "PRAGMA page_size");
