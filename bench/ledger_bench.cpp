@@ -304,7 +304,8 @@ int main(int argc, char** argv)
         [&] { bench::bareOpen({companyPath, yearPath}, test::TestInstallation::DatabasePassword); });
     printFigure("open the company with its full year", open, bare);
     // The login checks the password by a deliberately slow key derivation,
-    // which the bare open of the two files does not do.
+    // which the bare open of the two files does not do; it runs on a worker
+    // thread while the year file opens.
     const QString stored = PasswordHash::make(test::TestInstallation::InitialPassword);
     const double check = bestOf(3, [&] {
         if (!PasswordHash::verify(test::TestInstallation::InitialPassword, stored))
