@@ -5,7 +5,9 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,6 +76,23 @@ inline qint64 bareReadAll(sqlite3* db, const char* sql)
 {
     BareStatement select(db, sql);
     return readRows(select);
+}
+
+// Each file opened with the key, its schema read and the file closed: what
+// the engine needs to open a company and its year.
+inline void bareOpen(const QStringList& paths, const QString& key)
+{
+    const QByteArray passphrase = key.toUtf8();
+    for (const QString& path : paths) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail("open", db);
+        sqlite3_key(db, passphrase.constData(), int(passphrase.size()));
+        sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail("first read", db);
+        sqlite3_close(db);
+    }
 }
 
 }  // namespace nv::bench

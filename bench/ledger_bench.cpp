@@ -30,8 +30,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -235,24 +237,6 @@ double bareScan(db::Connection& year, qint64& values)
     });
 }
 
-// Opening both files with the key and a first read, as the program's open starts.
-double bareOpen(const QString& companyPath, const QString& yearPath)
-{
-    return millisecondsOf([&] {
-        for (const QString& path : {companyPath, yearPath}) {
-            sqlite3* db = nullptr;
-            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-                fail("open", db);
-            const QByteArray key = test::TestInstallation::DatabasePassword.toUtf8();
-            sqlite3_key(db, key.constData(), int(key.size()));
-            sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
-            if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-                fail("first read", db);
-            sqlite3_close(db);
-        }
-    });
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -284,11 +268,17 @@ int main(int argc, char** argv)
     const double rebuild = millisecondsOf([&] { journalOf(*year).ActualizarSaldosAnuales(); });
     printFigure("rebuild the balances of twelve months", rebuild, bareYearPass(yearFile));
 
-    // Both scans find the pages in the cache: a first scan reads them from the file.
+    // Both scans find the pages in the cache: a first scan reads them from the
+    // file. Each is the best of three, alternating, on a shared machine.
     qint64 read = 0;
     keysetScan(yearFile, read);
-    const double bareRead = bareScan(yearFile, read);
-    printFigure("open a keyset over every header and read it", keysetScan(yearFile, read), bareRead);
+    double keyset = std::numeric_limits<double>::max();
+    double bareRead = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        bareRead = std::min(bareRead, bareScan(yearFile, read));
+        keyset = std::min(keyset, keysetScan(yearFile, read));
+    }
+    printFigure("open a keyset over every header and read it", keyset, bareRead);
 
     const qint64 pageSize = [&] {
         BareStatement pragma(yearFile.nativeHandle(), "PRAGMA page_size");
@@ -310,9 +300,12 @@ int main(int argc, char** argv)
         if (!company->OpenEmpresa(companyPath, supervisorCode(), test::TestInstallation::InitialPassword))
             fail("the company did not open again");
     });
-    printFigure("open the company with its full year", open, bareOpen(companyPath, yearPath));
+    const double bare = millisecondsOf(
+        [&] { bench::bareOpen({companyPath, yearPath}, test::TestInstallation::DatabasePassword); });
+    printFigure("open the company with its full year", open, bare);
     // The login checks the password by a deliberately slow key derivation,
-    // which the bare open of the two files does not do.
+    // which the bare open of the two files does not do; it runs on a worker
+    // thread while the year file opens.
     const QString stored = PasswordHash::make(test::TestInstallation::InitialPassword);
     const double check = bestOf(3, [&] {
         if (!PasswordHash::verify(test::TestInstallation::InitialPassword, stored))

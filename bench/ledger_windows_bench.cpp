@@ -1,4 +1,6 @@
-// Opening the ledger lists over an encrypted company: the chart of accounts
+// Opening an encrypted company with its year from the main window: the users
+// listed for the login, then the open once it is answered. Then the ledger
+// lists over it: the chart of accounts
 // with 2,000 accounts, and the journal list on one month (fill and first
 // paint) of a year of 100,000 entries and of 1,000,000 (goal: within 1.5x of
 // bare); the resident memory above the program with a year of 100,000 entries
@@ -16,23 +18,28 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
+#include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 #include "bench/BenchProgram.h"
 #include "bench/BenchSales.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/lists/ListRowsModel.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "security/PasswordHash.h"
 #include "security/SecurityTypes.h"
+#include "security/clsUsers.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -40,8 +47,11 @@
 #include <QFile>
 #include <QTabBar>
 #include <malloc.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -213,6 +223,64 @@ void measureMemory(bench::BenchProgram& program, clsPartidas& journal, sqlite3* 
     types.setCurrentIndex(0);
 }
 
+// The two waits of a person opening the company again from the main window,
+// each the best of three beside bare SQLite on the same files: the users
+// listed for the login window (the company file opened and its users read),
+// and, once the login is answered, the company and its year opened with the
+// main window on them. The password is stored at the production strength.
+struct OpenFigures {
+    double listUsers = 0;
+    double bareListUsers = 0;
+    double open = 0;
+    double bareOpen = 0;
+};
+
+OpenFigures reopenCompany(bench::BenchProgram& program)
+{
+    MainSystem& state = basMainSystem();
+    const QString companyPath = state.gEmpresa->FileName();
+    const QString yearPath = program.year().FileName();
+    const QString password = test::TestInstallation::InitialPassword;
+    const QByteArray key = test::TestInstallation::DatabasePassword.toUtf8();
+    PasswordHash::setIterations(bench::BenchCompany::ProductionHashIterations);
+    if (!state.gEmpresa->Users()->ChangePassword(supervisorCode(), password, password))
+        fail("the password was not stored again");
+    OpenFigures figures{std::numeric_limits<double>::max(), 0, std::numeric_limits<double>::max(), 0};
+    for (int round = 0; round < 3; ++round) {
+        state.gNorvanta->CloseBussiness(std::shared_ptr<clsEmpresa>(state.gEmpresa));
+        QStringList users;
+        figures.listUsers =
+            std::min(figures.listUsers, millisecondsOf([&] { users = state.gNorvanta->GetUsers(companyPath); }));
+        if (!users.contains(supervisorCode(), Qt::CaseInsensitive))
+            fail("the login lists no supervisor");
+        figures.open = std::min(figures.open, millisecondsOf([&] {
+                                    if (!state.gNorvanta->OpenBussines(companyPath, supervisorCode(), password))
+                                        fail("the company did not open again");
+                                }));
+        if (!state.gAnno)
+            fail("the main window shows no working year");
+    }
+    figures.bareListUsers = bestOf(3, [&] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(companyPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK)
+            fail("open", db);
+        sqlite3_key(db, key.constData(), int(key.size()));
+        sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
+        // The table's text columns declare the program's collation: a plain one stands in for it.
+        sqlite3_create_collation(db, "NVTEXT", SQLITE_UTF8, nullptr,
+                                 [](void*, int left, const void* a, int right, const void* b) {
+                                     const int common = std::memcmp(a, b, size_t(std::min(left, right)));
+                                     return common != 0 ? common : left - right;
+                                 });
+        bareReadAll(db, "SELECT \"User\" FROM Users");
+        sqlite3_close(db);
+    });
+    figures.bareOpen =
+        bestOf(3, [&] { bench::bareOpen({companyPath, yearPath}, test::TestInstallation::DatabasePassword); });
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -229,18 +297,24 @@ int main(int argc, char** argv)
     frmMainSystem& window = program.window;
     registerLedgerWindows();
     registerDocumentBrowsers();
+    {
+        db::Connection& filled = *clsPartidas::of(program.year()).catalogo().Connection();
+        fillChart(filled, accounts);
+        fillEntries(filled.nativeHandle(), 1, entries, inMonth);
+        bench::fillSales(filled, 1, sales, sales / 10);
+    }
+    const OpenFigures opening = reopenCompany(program);
     clsPartidas& journal = clsPartidas::of(program.year());
     db::Connection& year = *journal.catalogo().Connection();
     sqlite3* db = year.nativeHandle();
-    fillChart(year, accounts);
-    fillEntries(db, 1, entries, inMonth);
-    bench::fillSales(year, 1, sales, sales / 10);
     clsTransacciones::of(program.year()).TipoTransacciones().Refresh();
     journal.Refresh();
     workingPeriod().setWorkingMonth(Month);
 
     std::printf("ledger_windows_bench: %lld accounts, %lld entries in the year, %lld of them in the month, "
                 "%lld sales\n", accounts, entries, inMonth, sales);
+    printFigure("list the company's users for the login", opening.listUsers, opening.bareListUsers);
+    printFigure("open the company and its year after the login", opening.open, opening.bareOpen);
     frmListCuentaContable chart;
     double project = bestOf(3, [&] { chart.ListCatalog(&journal); });
     qint64 read = 0;

@@ -2,9 +2,9 @@
 
 #include "runtime/NvError.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -19,10 +19,17 @@ std::atomic<int> g_iterations{120000};
 
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
 
+// The crypto library the database engine already loads derives several times
+// faster than a generic HMAC loop, for the same digest at the same cost.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, PasswordHash::normalise(password).toUtf8(),
-                                              salt, iterations, KeyBytes);
+    const QByteArray text = PasswordHash::normalise(password).toUtf8();
+    QByteArray key(KeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), KeyBytes,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw NvError::runtime(rt::InternalError, QStringLiteral("PasswordHash"));
+    return key;
 }
 
 // Compares without an early exit, so the time taken tells nothing of the key.

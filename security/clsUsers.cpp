@@ -368,19 +368,24 @@ bool clsUsers::Find(const QString& xString) const
     return !rows.eof();
 }
 
-std::optional<qint64> clsUsers::matchingRow(const QString& user, const QString& password) const
+std::vector<PasswordCheck::Candidate> clsUsers::candidates(const QString& user, const QString& password) const
 {
     // A code or password longer than any stored one matches no row.
     if (user.size() > UserCodeSize || password.size() > PasswordHash::MaxLength)
-        return std::nullopt;
+        return {};
     db::Recordset rows;
     rows.openStatic(db::Command(connection(), QStringLiteral("SELECT rowid AS NvRowId, [Password] FROM Users "
                                                              "WHERE [User] = :mUser"))
                         .bind(QStringLiteral("mUser"), FieldType::Text, user, UserCodeSize));
+    std::vector<PasswordCheck::Candidate> found;
     for (; !rows.eof(); rows.moveNext())
-        if (PasswordHash::verify(password, rows.field(QStringLiteral("Password")).textOr()))
-            return rows.field(secrow::RowId).toInt64();
-    return std::nullopt;
+        found.push_back({rows.field(secrow::RowId).toInt64(), rows.field(QStringLiteral("Password")).textOr()});
+    return found;
+}
+
+std::optional<qint64> clsUsers::matchingRow(const QString& user, const QString& password) const
+{
+    return PasswordCheck::matching(candidates(user, password), password);
 }
 
 clsUsers::UserPtr clsUsers::listedUser(const QString& user, qint64 rowId)
@@ -395,8 +400,22 @@ clsUsers::UserPtr clsUsers::listedUser(const QString& user, qint64 rowId)
 
 bool clsUsers::Access(const QString& xUser, const QString& xPassword)
 {
-    const std::optional<qint64> rowId = matchingRow(xUser, xPassword);
-    m_user = rowId ? listedUser(xUser, *rowId) : nullptr;
+    return logIn(xUser, matchingRow(xUser, xPassword));
+}
+
+PasswordCheck clsUsers::beginAccess(const QString& xUser, const QString& xPassword) const
+{
+    return PasswordCheck(candidates(xUser, xPassword), xPassword);
+}
+
+bool clsUsers::endAccess(const QString& xUser, PasswordCheck& check)
+{
+    return logIn(xUser, check.result());
+}
+
+bool clsUsers::logIn(const QString& user, const std::optional<qint64>& rowId)
+{
+    m_user = rowId ? listedUser(user, *rowId) : nullptr;
     m_loggedRow = rowId ? Value(*rowId) : Value();
     return rowId.has_value();
 }

@@ -3,6 +3,7 @@
 #include "runtime/KeyedList.h"
 #include "runtime/Value.h"
 #include "platform/writes/WriteCore.h"
+#include "security/PasswordCheck.h"
 #include "security/SecurityTypes.h"
 
 #include <QString>
@@ -87,6 +88,12 @@ public:
     // The login check: on success the current user becomes the collection's
     // object of that code; on failure there is no current user.
     bool Access(const QString& xUser, const QString& xPassword);
+    // Access in two steps: beginAccess reads the user's rows and starts the
+    // comparison of the password on a worker thread; endAccess waits for it and
+    // answers as Access does. The caller may open files in between, and uses
+    // nothing of the company before endAccess answers True.
+    PasswordCheck beginAccess(const QString& xUser, const QString& xPassword) const;
+    bool endAccess(const QString& xUser, PasswordCheck& check);
     // Checks a code and password without touching the current user.
     bool CheckPassword(const QString& xUser, const QString& xPassword) const;
     // Stores a new password after checking the old one; False for a blank new
@@ -154,6 +161,11 @@ private:
     UserPtr itemOf(const Lookup& lookup);
     // The row id of the user's row whose password matches, if any.
     std::optional<qint64> matchingRow(const QString& user, const QString& password) const;
+    // The rows of the user's code with their stored passwords; none for a
+    // code or password longer than any stored one.
+    std::vector<PasswordCheck::Candidate> candidates(const QString& user, const QString& password) const;
+    // Sets the current user from the matching row, or none.
+    bool logIn(const QString& user, const std::optional<qint64>& rowId);
     // The listed user of that code; a row added elsewhere since loading is loaded now.
     UserPtr listedUser(const QString& user, qint64 rowId);
     void readUser(clsUser& user, qint64 rowId) const;

@@ -17,11 +17,13 @@
 #include "platform/files/PresenceLock.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
+#include "security/PasswordCheck.h"
 #include "security/clsUser.h"
 #include "security/clsUsers.h"
 
 #include <QFileInfo>
 
+#include <exception>
 #include <vector>
 
 namespace nv {
@@ -50,30 +52,47 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
     // A database without the marker table is no company file: its tables are not ours to read.
     if (!CompanyFile::isCompanyFile(*company))
         return nullptr;
+    // The password's digest, slow on purpose, is compared on a worker thread
+    // while the year files open and derive their keys. Nothing is written and
+    // nothing of the company used before the login is known, and what the
+    // opening met is told only to a user who logged in.
+    std::vector<std::shared_ptr<db::Connection>> yearFiles;
+    StoredVersions stored;
     {
         auto login = std::make_shared<clsUsers>(m_paths.stateDir());
         login->Connect(company, ApplicationName);
-        if (!login->Access(xUser, xPassword)) {
+        PasswordCheck check = login->beginAccess(xUser, xPassword);
+        std::exception_ptr opening;
+        try {
+            stored = readStoredVersions(*company);
+            if (!(stored.schema > m_iniVersion) && !(stored.schema < m_iniVersion))
+                for (const qint16 year : CompanyFile::years(*company))
+                    yearFiles.push_back(BasNorvanta::OpenConnection(
+                        datafiles::yearFilePath(xEmpresa, QString::number(year)), ConnectionPrefix,
+                        databasePassword()));
+        } catch (...) {
+            yearFiles.clear();
+            opening = std::current_exception();
+        }
+        if (!login->endAccess(xUser, check)) {
+            yearFiles.clear();
             login->History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + xUser);
             m_users.reset();
             return nullptr;
         }
+        if (opening)
+            std::rethrow_exception(opening);
     }
-    const StoredVersions stored = readStoredVersions(*company);
 
     if (stored.schema > m_iniVersion)
         throw dataError(companyerr::FileNewerThanProgram, OpenSource, QStringLiteral(" <%1>").arg(xEmpresa));
-    // Held until the company is open: nothing is written before every year file has opened.
-    std::vector<std::shared_ptr<db::Connection>> yearFiles;
+    // The year files stay held until the company is open: nothing is written before every one has opened.
     if (stored.schema < m_iniVersion) {
         // The upgrade needs the file alone; the rebuilt year files already hold the program's stored queries.
         company.reset();
         if (!upgradeSchema(xEmpresa))
             return nullptr;
     } else {
-        for (const qint16 year : CompanyFile::years(*company))
-            yearFiles.push_back(BasNorvanta::OpenConnection(datafiles::yearFilePath(xEmpresa, QString::number(year)),
-                                                            ConnectionPrefix, databasePassword()));
         if (stored.queries < m_iniQdfVersion)
             refreshQueries(xEmpresa, StoredQueries::standardFile(m_paths.resourceDir()),
                            QStringLiteral("QDFVersion"), m_iniQdfVersion);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -416,25 +417,31 @@ private:
         // Ids that run on without a gap (a scan in rowid order) are one range.
         const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
                            std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
-        QHash<qint64, size_t> slot;
+        // The window's ids in order, each with its place: rows come by id.
+        std::vector<std::pair<qint64, size_t>> places;
         const detail::CommandLimits limits(m_command);
-        detail::Statement read(m_command.connection(), range ? windowSql(0) : windowSql(m_windowSize), Source);
+        detail::Statement read(m_command.connection(), windowSql(range ? 0 : m_windowSize), Source);
         if (range) {
             read.bindInt64(1, first);
             read.bindInt64(2, first + size - 1);
         } else {
+            places.reserve(size_t(size));
             for (qint64 i = 0; i < size; ++i) {
                 read.bindInt64(int(i) + 1, ids[size_t(m_position + i)]);
-                slot.insert(ids[size_t(m_position + i)], size_t(i));
+                places.emplace_back(ids[size_t(m_position + i)], size_t(i));
             }
+            std::sort(places.begin(), places.end());
         }
+        const auto slotOf = [&places](qint64 id) {
+            return std::lower_bound(places.begin(), places.end(), std::pair<qint64, size_t>(id, 0))->second;
+        };
         const size_t columns = m_columns.size();
         m_window.assign(size_t(size), WindowRow{});
         m_windowValues.resize(size_t(size) * columns);
         m_windowStart = m_position;
         while (read.step()) {
             const qint64 id = read.columnInt64(0);
-            const size_t row = range ? size_t(id - first) : slot.value(id);
+            const size_t row = range ? size_t(id - first) : slotOf(id);
             m_window[row].present = true;
             for (size_t i = 0; i < columns; ++i)
                 m_windowValues[row * columns + i] = detail::readColumn(read.handle(), int(i) + 1, m_columns[i].type);
@@ -446,8 +453,13 @@ private:
 
     // Reads up to `size` rows by id (unused parameters stay Null and match
     // nothing), or with size 0 the rows of the ids between two parameters.
-    QString windowSql(qint64 size) const
+    const QString& windowSql(qint64 size) const
     {
+        QString& sql = size > 0 ? m_listSql : m_rangeSql;
+        if (!sql.isEmpty() && (size == 0 || m_listSize == size))
+            return sql;
+        if (size > 0)
+            m_listSize = size;
         QString condition = QStringLiteral("BETWEEN ? AND ?");
         if (size > 0) {
             condition = QStringLiteral("IN (?");
@@ -455,7 +467,8 @@ private:
                 condition += QStringLiteral(",?");
             condition += QLatin1Char(')');
         }
-        return QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid %3").arg(m_selectList, m_tableToken, condition);
+        sql = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid %3").arg(m_selectList, m_tableToken, condition);
+        return sql;
     }
 
     void requireCurrent() const
@@ -563,6 +576,9 @@ private:
     mutable std::vector<Value> m_windowValues;  // the window's rows one after another
     mutable qint64 m_windowStart = 0;
     mutable qint64 m_windowSize = 1;
+    mutable QString m_rangeSql;  // the window's statements, made once
+    mutable QString m_listSql;
+    mutable qint64 m_listSize = 0;
     mutable int m_windowChanges = 0;
     mutable bool m_stale = false;   // the current row is not yet taken from its window
     mutable bool m_gone = false;    // deleted by another connection

@@ -89,6 +89,25 @@ TEST(PasswordHashTest, DigestsCompareAsTheLoginDoes)
     EXPECT_FALSE(PasswordHash::verify(QStringLiteral("a"), blank));
 }
 
+// Stored forms written earlier keep matching: the digest is standard
+// PBKDF2-HMAC-SHA256 of the folded password, whatever computes it.
+TEST(PasswordHashTest, StoredFormsOfStandardDigestsMatch)
+{
+    const struct {
+        const char16_t* password;
+        const char16_t* stored;
+    } cases[] = {
+        {u"passwd", u"pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw="},
+        {u"ÑanduZ", u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$2aYXSzoi8hKQ5o8UiL7OeySc5mcrsGzbVF8F1QyjKMY="},
+        {u"", u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$hOUZSuGpVb4FdOmg7kw2W/pIydPRieXUWK1oPfZidg8="},
+    };
+    for (const auto& c : cases) {
+        const QString stored = QString::fromUtf16(c.stored);
+        EXPECT_TRUE(PasswordHash::verify(QString::fromUtf16(c.password), stored)) << stored.toStdString();
+        EXPECT_FALSE(PasswordHash::verify(QStringLiteral("otra"), stored)) << stored.toStdString();
+    }
+}
+
 TEST(PasswordHashTest, MalformedStoredFormsNeverMatch)
 {
     PasswordHash::setIterations(1);

@@ -35,6 +35,37 @@ int twoDigits(QStringView text, qsizetype at)
     return (high < 0 || low < 0) ? -1 : high * 10 + low;
 }
 
+int asciiDigits(const char* text, int count)
+{
+    int number = 0;
+    for (int i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
+}
+
+// A date as the program writes it ("YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS"), read
+// from the stored bytes without making a text of them; none for any other
+// form, which parseDateText() then reads.
+std::optional<QDateTime> writtenDate(const char* text, int size)
+{
+    if ((size != 10 && size != 19) || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const QDate date(asciiDigits(text, 4), asciiDigits(text + 5, 2), asciiDigits(text + 8, 2));
+    if (asciiDigits(text, 4) < 0 || !date.isValid())
+        return std::nullopt;
+    if (size == 10)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    if ((text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const QTime time(asciiDigits(text + 11, 2), asciiDigits(text + 14, 2), asciiDigits(text + 17, 2));
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 }  // namespace
 
 qsizetype characterCount(QStringView text)
@@ -149,6 +180,9 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
             return Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
         case FieldType::Date:
             if (storage == SQLITE_TEXT) {
+                const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                if (const auto date = writtenDate(chars, sqlite3_column_bytes(statement, column)))
+                    return Value(*date);
                 const QString stored = text();
                 if (const auto date = parseDateText(stored))
                     return Value(*date);

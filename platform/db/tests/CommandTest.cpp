@@ -82,6 +82,42 @@ TEST_F(CommandTest, DatesAreStoredAsIsoTextWithTheirTimeWhenTheyHaveOne)
     }
 }
 
+TEST_F(CommandTest, StoredDateTextsReadAsDatesOnlyWhenTheyAreDates)
+{
+    const QDate day(2024, 2, 29);
+    const struct {
+        const char* stored;
+        QDate date;  // invalid: the text reads as text
+        QTime time;
+    } cases[] = {
+        {"2024-02-29", day, QTime(0, 0)},
+        {"2024-02-29 23:59:59", day, QTime(23, 59, 59)},
+        {"2024-02-29T08:05:00", day, QTime(8, 5)},
+        {"2024-02-29 08:05:00.250", day, QTime(8, 5)},
+        {"+024-02-29", QDate(24, 2, 29), QTime(0, 0)},
+        {"2023-02-29", {}, {}},
+        {"2024-13-01", {}, {}},
+        {"2024-02-29 24:00:00", {}, {}},
+        {"2024-02-29 08:05", {}, {}},
+        {"12024-07-01", {}, {}},
+        {"mañana", {}, {}},
+    };
+    for (const auto& c : cases) {
+        exec(*m_db, QStringLiteral("DELETE FROM Users"));
+        Command(*m_db, QStringLiteral("INSERT INTO Users (Fecha) VALUES (CAST(:f AS TEXT))"))
+            .bind(QStringLiteral("f"), FieldType::Memo, QString::fromUtf8(c.stored))
+            .execute();
+        const Value read = query(*m_db, QStringLiteral("SELECT Fecha FROM Users")).field(0);
+        ASSERT_EQ(read.isDate(), c.date.isValid()) << c.stored;
+        if (c.date.isValid()) {
+            EXPECT_EQ(read.toDateTime().date(), c.date) << c.stored;
+            EXPECT_EQ(read.toDateTime().time(), c.time) << c.stored;
+        } else {
+            EXPECT_EQ(read.toString(), QString::fromUtf8(c.stored));
+        }
+    }
+}
+
 TEST_F(CommandTest, OversizeAndOutOfRangeValuesAreRefusedBeforeTheyRun)
 {
     struct Case {

@@ -127,6 +127,28 @@ TEST_F(RecordsetTest, RowsReadInAWindowStillShowLaterChangesWhenRevisitedOrWritt
     EXPECT_EQ(rs.recordCount(), 43);
 }
 
+TEST_F(RecordsetTest, AScanInAnotherOrderThanTheRowIdsReadsEachRowInItsPlace)
+{
+    // Codes run against the ids, so each window reads scattered rows.
+    for (int i = 0; i < 300; ++i)
+        exec(*m_db, QStringLiteral("INSERT INTO Marcas (Codigo, Nombre) VALUES ('%1', 'n%1')").arg(999 - 3 * i));
+    Recordset rs = keyset(QStringLiteral("SELECT Nombre, Codigo FROM Marcas WHERE ID > 3 ORDER BY Codigo"));
+    auto other = reopen(QStringLiteral("año"), QString());
+    exec(*other, QStringLiteral("DELETE FROM Marcas WHERE Codigo = '501'"));
+    int read = 0;
+    int gone = 0;
+    for (; !rs.eof(); rs.moveNext(), ++read) {
+        try {
+            EXPECT_EQ(rs.field(0).toString(), u'n' + rs.field(1).toString().trimmed());
+        } catch (const NvError& error) {
+            EXPECT_EQ(error.number(), dberr::RowDeleted);
+            ++gone;
+        }
+    }
+    EXPECT_EQ(read, 300);
+    EXPECT_EQ(gone, 1);
+}
+
 TEST_F(RecordsetTest, AKeysetReadWhenFirstWantedHoldsTheRowsThatExistedAtTheOpen)
 {
     Recordset rs;
