@@ -1,13 +1,12 @@
 #include "datalayer/documents/SettlementListings.h"
 
+#include "datalayer/documents/InListReads.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/Recordset.h"
 #include "runtime/NvError.h"
-
-#include <functional>
 
 namespace nv {
 
@@ -35,31 +34,6 @@ db::Recordset openDay(const clsTransacciones& documents, const QString& query, c
 double costOf(const Value& cost)
 {
     return cost.isNull() ? 0.0 : cost.toDouble();
-}
-
-// Runs `sql`, whose "%1" stands for a list of `values`, in as many statements
-// as the engine's limit of bound parameters asks, and hands over every row.
-void forEachInList(db::Connection& connection, const QString& sql, const QList<Value>& values,
-                   const std::function<void(const db::Recordset&)>& each)
-{
-    constexpr qsizetype Chunk = 400;
-    static const QStringList names = [] {
-        QStringList all;
-        for (qsizetype i = 0; i < Chunk; ++i)
-            all << QStringLiteral("c%1").arg(i);
-        return all;
-    }();
-    for (qsizetype first = 0; first < values.size(); first += Chunk) {
-        const qsizetype count = std::min(Chunk, values.size() - first);
-        db::Command select(connection, sql.arg(QLatin1Char(':') + names.mid(0, count).join(QStringLiteral(", :"))));
-        select.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            select.bind(names.at(i), values.at(first + i));
-        db::Recordset rows;
-        rows.openStatic(select);
-        for (; !rows.eof(); rows.moveNext())
-            each(rows);
-    }
 }
 
 // Sums and expressions come back as the stored ten-thousandths.
