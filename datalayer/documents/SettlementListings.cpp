@@ -8,6 +8,9 @@
 #include "platform/db/Recordset.h"
 #include "runtime/NvError.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace nv {
 
 namespace {
@@ -46,16 +49,37 @@ Currency amountOf(const Value& value)
     return Currency::fromRaw(value.toInt64());
 }
 
+// The place of each named column, as a read by name finds it (the first of
+// names that differ only in letter case), looked up once for the thousands of
+// rows of a warehouse; a column the query lacks raises what a read by name does.
+std::vector<int> columnPlaces(const db::Recordset& rows, const QStringList& names)
+{
+    std::vector<int> places;
+    if (rows.eof())
+        return places;
+    const QStringList columns = rows.fieldNames();
+    for (const QString& name : names) {
+        const auto found = std::find_if(columns.cbegin(), columns.cend(), [&](const QString& column) {
+            return column.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == columns.cend())
+            rows.field(name);
+        places.push_back(int(found - columns.cbegin()));
+    }
+    return places;
+}
+
 }  // namespace
 
 QList<SettlementStockRow> settlementStock(const clsTransacciones& documents, const QString& bodega, QDate day)
 {
     db::Recordset rows = openDay(documents, QStringLiteral("SQL_UI_LIST_OL_EXISTENCIAS"), bodega, day);
+    const std::vector<int> at =
+        columnPlaces(rows, {QStringLiteral("CodigoArticulo"), QStringLiteral("Nombre"), QStringLiteral("Existencia")});
     QList<SettlementStockRow> result;
+    result.reserve(qsizetype(rows.recordCount()));
     for (; !rows.eof(); rows.moveNext())
-        result.append({rows.field(QStringLiteral("CodigoArticulo")).textOr(),
-                       rows.field(QStringLiteral("Nombre")).textOr(),
-                       amountOf(rows.field(QStringLiteral("Existencia")))});
+        result.append({rows.field(at[0]).textOr(), rows.field(at[1]).textOr(), amountOf(rows.field(at[2]))});
     return result;
 }
 
