@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace nv {
@@ -105,30 +106,55 @@ std::optional<Currency> Currency::parse(QStringView text)
     return Currency(static_cast<qint64>(raw));
 }
 
+namespace {
+
+// Writes `value` ten-thousandths with `decimals` decimals into `text`; the count of characters.
+int writeDigits(char* text, qint64 value, int decimals, Rounding rule)
+{
+    const qint64 unit = pow10(4 - decimals);
+    const Int128 q = divideRounded(value, unit, rule);
+    const bool negative = q < 0;
+    const UInt128 mag = negative ? static_cast<UInt128>(-q) : static_cast<UInt128>(q);
+    const UInt128 p = static_cast<UInt128>(pow10(decimals));
+    quint64 whole = static_cast<quint64>(mag / p);
+    quint64 frac = static_cast<quint64>(mag % p);
+    char reversed[48];
+    int n = 0;
+    for (int i = 0; i < decimals; ++i, frac /= 10)
+        reversed[n++] = char('0' + frac % 10);
+    if (decimals > 0)
+        reversed[n++] = '.';
+    do {
+        reversed[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    if (negative)
+        reversed[n++] = '-';
+    for (int i = 0; i < n; ++i)
+        text[i] = reversed[n - 1 - i];
+    return n;
+}
+
+}  // namespace
+
 QString Currency::toString() const
 {
-    QString s = toString(4, Rounding::HalfEven);
-    while (s.endsWith(u'0') && s.contains(u'.'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
+    // Written digit by digit: amounts are shown by the thousand in lists and grids.
+    char text[48];
+    const int length = writeDigits(text, m_value, 4, Rounding::HalfEven);
+    int end = length;
+    while (text[end - 1] == '0' && std::memchr(text, '.', size_t(end)))
+        --end;
+    if (text[end - 1] == '.')
+        --end;
+    return QString::fromLatin1(text, end);
 }
 
 QString Currency::toString(int decimals, Rounding rule) const
 {
-    decimals = std::clamp(decimals, 0, 4);
-    const qint64 unit = pow10(4 - decimals);
-    const Int128 q = divideRounded(m_value, unit, rule);
-    const bool negative = q < 0;
-    const UInt128 mag = negative ? static_cast<UInt128>(-q) : static_cast<UInt128>(q);
-    const UInt128 p = static_cast<UInt128>(pow10(decimals));
-    const quint64 whole = static_cast<quint64>(mag / p);
-    const quint64 frac = static_cast<quint64>(mag % p);
-    QString s = QString::number(whole);
-    if (decimals > 0)
-        s += u'.' + QStringLiteral("%1").arg(frac, decimals, 10, QChar(u'0'));
-    return negative ? u'-' + s : s;
+    char text[48];
+    const int length = writeDigits(text, m_value, std::clamp(decimals, 0, 4), rule);
+    return QString::fromLatin1(text, length);
 }
 
 Currency Currency::rounded(int decimals, Rounding rule) const

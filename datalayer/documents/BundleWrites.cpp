@@ -278,13 +278,21 @@ TMTransaccionPtr clsTMTransacciones::Item(qint32 xItem)
         links.openStatic(db::Command(connection(), QStringLiteral("SELECT ID, CONTROL FROM DetTMTransaccion "
                                                                   "WHERE ID_TM = :id ORDER BY ID"))
                              .bind(QStringLiteral("id"), Value(xItem)));
+        QStringList controls;
+        std::vector<DetTMTransaccionPtr> entries;
         for (; !links.eof(); links.moveNext()) {
             auto entry = std::make_shared<clsDetTMTransaccion>();
             entry->setBookmark(links.field(0));
             entry->setID(links.field(0).toInt32());
             entry->setID_TM(QString::number(xItem));
-            entry->setCONTROL(documents().Item(links.field(1).textOr()));
-            bundle->DetTransacciones()->add(entry);
+            entries.push_back(entry);
+            controls << links.field(1).textOr();
+        }
+        // The invoice and its charges are read together, not one by one.
+        const QList<TransaccionPtr> read = documents().Items(controls);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            entries[i]->setCONTROL(read.at(qsizetype(i)));
+            bundle->DetTransacciones()->add(entries[i]);
         }
         return bundle;
     } catch (const NvError& error) {

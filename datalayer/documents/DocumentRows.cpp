@@ -6,6 +6,7 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/DocumentXml.h"
+#include "datalayer/documents/InListReads.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsDetDocumentos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -20,6 +21,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/writes/WriteCore.h"
+
+#include <any>
+#include <map>
 
 namespace nv {
 
@@ -105,7 +109,29 @@ void writeRows(const QString& source, db::Recordset& rows, Work&& work)
     }
 }
 
+// The name under which a static read carries the row id, which a keyset gives as its bookmark.
+const QString RowIdColumn = QStringLiteral("NvRowId");
+
 }  // namespace
+
+// The catalog items a read of documents names, each code looked up once per
+// read: every document of the read holds the same object for a code.
+class DocumentReadMemo {
+public:
+    template <class Catalog>
+    auto item(Catalog& catalog, const QString& code) -> decltype(catalog.Item(code))
+    {
+        using Ptr = decltype(catalog.Item(code));
+        const auto key = std::make_pair(static_cast<const void*>(&catalog), code);
+        auto found = m_items.find(key);
+        if (found == m_items.end())
+            found = m_items.emplace(key, std::any(catalog.Item(code))).first;
+        return std::any_cast<Ptr>(found->second);
+    }
+
+private:
+    std::map<std::pair<const void*, QString>, std::any> m_items;
+};
 
 template <class Line>
 void clsTransacciones::announce(void (clsTransacciones::*signal)(const std::shared_ptr<Line>&),
@@ -120,29 +146,29 @@ void clsTransacciones::restoreOnRollback(std::function<void()> restore)
     settleAfterCommit(connection(), QStringLiteral("clsTransacciones"), WriteEffects{this, {}, std::move(restore)});
 }
 
-TransaccionPtr clsTransacciones::readHeader(const db::Recordset& row)
+TransaccionPtr clsTransacciones::readHeader(const db::Recordset& row, qint64 bookmark, DocumentReadMemo& memo)
 {
     auto document = std::make_shared<clsTransaccion>();
     clsTransaccion& d = *document;
-    d.setCodigo(TipoTransacciones().Item(row.field(QStringLiteral("Codigo")).textOr()));
+    d.setCodigo(memo.item(TipoTransacciones(), row.field(QStringLiteral("Codigo")).textOr()));
     if (const QString cuenta = storedCode(row, QStringLiteral("Cuenta")); !cuenta.isEmpty())
-        d.setCuenta(Cuentas().Item(cuenta));
+        d.setCuenta(memo.item(Cuentas(), cuenta));
     // The branches are those of the account read; an account the table lacks has none to offer.
     const auto& branches = docxml::required(d.Cuenta()).Sucursales();
     if (branches && branches->Count() > 0)
         d.setSubCuenta(branches->Item(row.field(QStringLiteral("SubCuenta")).textOr()));
     if (const QString code = storedCode(row, QStringLiteral("CodigoFlujo")); !code.isEmpty())
-        d.setCodigoFlujo(Flujos().Item(code));
+        d.setCodigoFlujo(memo.item(Flujos(), code));
     if (const QString code = storedCode(row, QStringLiteral("CuentaEfectivo")); !code.isEmpty())
-        d.setCuentaEfectivo(Efectivos().Item(code));
+        d.setCuentaEfectivo(memo.item(Efectivos(), code));
     if (const QString code = storedCode(row, QStringLiteral("Vendedor")); !code.isEmpty())
-        d.setVendedor(Vendedores().Item(code));
+        d.setVendedor(memo.item(Vendedores(), code));
     if (const QString code = storedCode(row, QStringLiteral("Bodega")); !code.isEmpty())
-        d.setBodega(Bodegas().Item(code));
+        d.setBodega(memo.item(Bodegas(), code));
     if (const QString code = storedCode(row, QStringLiteral("EnlaceBodega")); !code.isEmpty())
-        d.setEnlaceBodega(Bodegas().Item(code));
+        d.setEnlaceBodega(memo.item(Bodegas(), code));
     if (const QString code = storedCode(row, QStringLiteral("FormaPago")); !code.isEmpty())
-        d.setFormaPago(FormaPagos().Item(code));
+        d.setFormaPago(memo.item(FormaPagos(), code));
 
     const auto text = [&](const char16_t* column, void (clsTransaccion::*set)(const QString&)) {
         readValue(row, QString::fromUtf16(column), [&](const Value& v) { (d.*set)(v.toString()); });
@@ -174,7 +200,7 @@ TransaccionPtr clsTransacciones::readHeader(const db::Recordset& row)
     text(u"Referencia", &clsTransaccion::setReferencia);
     text(u"Estatus", &clsTransaccion::setEstatus);
     readValue(row, QStringLiteral("Tipo"), [&](const Value& v) { d.setTipo(static_cast<qint16>(v.toInt64())); });
-    d.setBookmark(Value(row.bookmark()));
+    d.setBookmark(Value(bookmark));
     text(u"User", &clsTransaccion::setUser);
     date(u"DateEdit", &clsTransaccion::setDateEdit);
     return document;
@@ -184,7 +210,8 @@ TransaccionPtr clsTransacciones::GetHeader(const QString& xItem)
 {
     try {
         const db::Recordset row = documentRows(connection(), QStringLiteral("Transaccion"), xItem);
-        return row.eof() ? nullptr : readHeader(row);
+        DocumentReadMemo memo;
+        return row.eof() ? nullptr : readHeader(row, row.bookmark(), memo);
     } catch (const NvError& e) {
         errorReporter()->report(e, ItemSource, true);
         throw withMethodSource(e, ItemSource);
@@ -204,11 +231,12 @@ TransaccionPtr clsTransacciones::Item(const QString& xItem)
         TransaccionPtr document;
         const db::Recordset row = documentRows(connection(), QStringLiteral("Transaccion"), xItem);
         if (!row.eof()) {
-            document = readHeader(row);
+            DocumentReadMemo memo;
+            document = readHeader(row, row.bookmark(), memo);
             if (docxml::required(document->Codigo()).Gui() == CashEditor)
                 loadApplications(*document);
             else
-                loadArticleLines(*document);
+                loadArticleLines({document.get()}, memo);
         }
         m_loading.remove(xItem);
         return document;
@@ -219,87 +247,150 @@ TransaccionPtr clsTransacciones::Item(const QString& xItem)
     }
 }
 
-void clsTransacciones::loadArticleLines(clsTransaccion& document)
+QList<TransaccionPtr> clsTransacciones::Items(const QStringList& controls)
+{
+    QList<TransaccionPtr> documents(controls.size());
+    try {
+        const db::ReadScope together(connection());
+        DocumentReadMemo memo;
+        // The first place of each key; a key given again, or one a read under way
+        // holds, is read as Item reads it, after the others.
+        QHash<QString, qsizetype> places;
+        QList<Value> keys;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (m_loading.contains(controls.at(i)) || places.contains(controls.at(i)))
+                continue;
+            places.insert(controls.at(i), i);
+            keys << Value(controls.at(i));
+        }
+        forEachInList(connection(),
+                      QStringLiteral("SELECT rowid AS %1, * FROM Transaccion WHERE CONTROL IN (%2)").arg(RowIdColumn),
+                      keys, [&](const db::Recordset& row) {
+                          const auto place = places.constFind(row.field(QStringLiteral("CONTROL")).textOr());
+                          if (place != places.cend())
+                              documents[*place] = readHeader(row, row.field(RowIdColumn).toInt64(), memo);
+                      });
+        QList<clsTransaccion*> withLines;
+        for (const TransaccionPtr& document : std::as_const(documents)) {
+            if (!document)
+                continue;
+            if (docxml::required(document->Codigo()).Gui() != CashEditor) {
+                withLines << document.get();
+                continue;
+            }
+            m_loading.insert(document->CONTROL());
+            try {
+                loadApplications(*document);
+            } catch (const NvError&) {
+                m_loading.remove(document->CONTROL());
+                throw;
+            }
+            m_loading.remove(document->CONTROL());
+        }
+        loadArticleLines(withLines, memo);
+        // So is a key stored in other letter case than given (or stored by none).
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            if (!documents.at(i))
+                documents[i] = Item(controls.at(i));
+    } catch (const NvError& e) {
+        errorReporter()->report(e, ItemSource, true);
+        throw withMethodSource(e, ItemSource);
+    }
+    return documents;
+}
+
+void clsTransacciones::loadArticleLines(const QList<clsTransaccion*>& documents, DocumentReadMemo& memo)
 {
     // The lines first; their articles, warehouses, serials and ranges are then
-    // read once for the whole document, not once per line.
-    db::Recordset rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+    // read once for all the documents, not once per line.
+    QHash<QString, clsTransaccion*> owners;
+    QList<Value> controls;
+    for (clsTransaccion* document : documents) {
+        owners.insert(document->CONTROL(), document);
+        controls << Value(document->CONTROL());
+    }
     struct Read {
+        clsTransaccion* document;
         DetArticuloPtr line;
         QString articulo;
         QString bodega;
     };
     std::vector<Read> read;
     QStringList codes;
-    for (; !rows.eof(); rows.moveNext()) {
-        auto line = std::make_shared<clsDetArticulo>();
-        line->setBookmark(Value(rows.bookmark()));
-        line->setCONTROL(rows.field(QStringLiteral("CONTROL")).toString());
-        line->setCantidad(rows.field(QStringLiteral("Cantidad")).toCurrency());
-        line->setReferencia(rows.field(QStringLiteral("Referencia")).textOr());
-        line->setPrecioCosto(rows.field(QStringLiteral("PrecioCosto")).toDouble());
-        line->setPrecioVenta(rows.field(QStringLiteral("PrecioVenta")).toDouble());
-        line->setDescuento(rows.field(QStringLiteral("Descuento")).toCurrency());
-        line->setNaturaleza(static_cast<qint16>(rows.field(QStringLiteral("Naturaleza")).toInt64()));
+    static const QStringList customColumns = [] {
+        QStringList columns;
         for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-            line->setTextCustom(i, rows.field(QStringLiteral("TextCustom%1").arg(i)).textOr());
-        line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
-        read.push_back({line, rows.field(QStringLiteral("CodigoArticulo")).toString(),
-                        rows.field(QStringLiteral("Bodega")).toString()});
-        codes << read.back().articulo;
-    }
+            columns << QStringLiteral("TextCustom%1").arg(i);
+        return columns;
+    }();
+    // A line belongs to the document whose key it matches, as the header stores it.
+    forEachInList(connection(),
+                  QStringLiteral("SELECT t.CONTROL AS NvOwner, l.rowid AS %1, l.* FROM Transaccion AS t JOIN "
+                                 "DetArticulos AS l ON l.CONTROL = t.CONTROL WHERE t.CONTROL IN (%2) ORDER BY l.rowid")
+                      .arg(RowIdColumn),
+                  controls, [&](const db::Recordset& rows) {
+                      auto line = std::make_shared<clsDetArticulo>();
+                      line->setBookmark(Value(rows.field(RowIdColumn).toInt64()));
+                      line->setCONTROL(rows.field(QStringLiteral("CONTROL")).toString());
+                      line->setCantidad(rows.field(QStringLiteral("Cantidad")).toCurrency());
+                      line->setReferencia(rows.field(QStringLiteral("Referencia")).textOr());
+                      line->setPrecioCosto(rows.field(QStringLiteral("PrecioCosto")).toDouble());
+                      line->setPrecioVenta(rows.field(QStringLiteral("PrecioVenta")).toDouble());
+                      line->setDescuento(rows.field(QStringLiteral("Descuento")).toCurrency());
+                      line->setNaturaleza(static_cast<qint16>(rows.field(QStringLiteral("Naturaleza")).toInt64()));
+                      for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+                          line->setTextCustom(i, rows.field(customColumns.at(i - 1)).textOr());
+                      line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
+                      read.push_back({owners.value(rows.field(QStringLiteral("NvOwner")).textOr()), line,
+                                      rows.field(QStringLiteral("CodigoArticulo")).toString(),
+                                      rows.field(QStringLiteral("Bodega")).toString()});
+                      codes << read.back().articulo;
+                  });
     if (read.empty())
         return;
 
     QHash<QString, ArticuloPtr> articles = Articulos().Items(codes);
-    QHash<QString, std::shared_ptr<clsBodega>> warehouses;
     QHash<qint32, clsDetArticulo*> byId;
     for (Read& r : read) {
         // Every line holds an article object of its own, as a one-article read gives it;
         // a code stored in other letter case than the article's is found by that read.
         ArticuloPtr article = articles.take(r.articulo);
         r.line->setCodigoArticulo(article ? article : Articulos().Item(r.articulo));
-        if (!warehouses.contains(r.bodega))
-            warehouses.insert(r.bodega, Bodegas().Item(r.bodega));
-        r.line->setBodega(warehouses.value(r.bodega));
+        r.line->setBodega(memo.item(Bodegas(), r.bodega));
         byId.insert(r.line->ID_DETARTICULO(), r.line.get());
     }
 
-    const Value control(document.CONTROL());
-    db::Recordset serials = staticRows(
-        db::Command(connection(), QStringLiteral("SELECT s.ID_DETARTICULO, s.ID_DETSERIE, s.ID_SERIE FROM DetSeries AS s "
-                                                 "JOIN DetArticulos AS l ON l.ID_DETARTICULO = s.ID_DETARTICULO "
-                                                 "WHERE l.CONTROL = :control ORDER BY s.ID_DETARTICULO, s.ID_DETSERIE"))
-            .bind(QStringLiteral("control"), control));
-    for (; !serials.eof(); serials.moveNext()) {
-        clsDetArticulo* line = byId.value(static_cast<qint32>(serials.field(0).toInt64()));
-        if (!line)
-            continue;
-        auto serial = std::make_shared<clsDetSerie>();
-        serial->setID_DETSERIE(static_cast<qint32>(serials.field(1).toInt64()));
-        serial->setID_DETARTICULO(line);
-        serial->setID_SERIE(Articulos().Series().Item(static_cast<qint32>(serials.field(2).toInt64())));
-        line->ArticuloSeries()->add(serial);
-    }
-    db::Recordset ranges = staticRows(
-        db::Command(connection(), QStringLiteral("SELECT r.ID_DETARTICULO, r.ID_DETRANGOSERIE, r.SerieInicial, "
-                                                 "r.SerieFinal FROM DetRangoSeries AS r JOIN DetArticulos AS l ON "
-                                                 "l.ID_DETARTICULO = r.ID_DETARTICULO WHERE l.CONTROL = :control "
-                                                 "ORDER BY r.ID_DETARTICULO, r.ID_DETRANGOSERIE"))
-            .bind(QStringLiteral("control"), control));
-    for (; !ranges.eof(); ranges.moveNext()) {
-        clsDetArticulo* line = byId.value(static_cast<qint32>(ranges.field(0).toInt64()));
-        if (!line)
-            continue;
-        auto range = std::make_shared<clsDetRangoSerie>();
-        range->setID_DETRANGO_SERIE(static_cast<qint32>(ranges.field(1).toInt64()));
-        range->setID_DETARTICULO(line);
-        range->setSerieInicial(ranges.field(2).textOr());
-        range->setSerieFinal(ranges.field(3).textOr());
-        line->ArticuloRangoSeries()->add(range);
-    }
+    forEachInList(connection(),
+                  QStringLiteral("SELECT s.ID_DETARTICULO, s.ID_DETSERIE, s.ID_SERIE FROM DetSeries AS s "
+                                 "JOIN DetArticulos AS l ON l.ID_DETARTICULO = s.ID_DETARTICULO "
+                                 "WHERE l.CONTROL IN (%1) ORDER BY s.ID_DETARTICULO, s.ID_DETSERIE"),
+                  controls, [&](const db::Recordset& serials) {
+                      clsDetArticulo* line = byId.value(static_cast<qint32>(serials.field(0).toInt64()));
+                      if (!line)
+                          return;
+                      auto serial = std::make_shared<clsDetSerie>();
+                      serial->setID_DETSERIE(static_cast<qint32>(serials.field(1).toInt64()));
+                      serial->setID_DETARTICULO(line);
+                      serial->setID_SERIE(Articulos().Series().Item(static_cast<qint32>(serials.field(2).toInt64())));
+                      line->ArticuloSeries()->add(serial);
+                  });
+    forEachInList(connection(),
+                  QStringLiteral("SELECT r.ID_DETARTICULO, r.ID_DETRANGOSERIE, r.SerieInicial, r.SerieFinal "
+                                 "FROM DetRangoSeries AS r JOIN DetArticulos AS l ON l.ID_DETARTICULO = "
+                                 "r.ID_DETARTICULO WHERE l.CONTROL IN (%1) ORDER BY r.ID_DETARTICULO, r.ID_DETRANGOSERIE"),
+                  controls, [&](const db::Recordset& ranges) {
+                      clsDetArticulo* line = byId.value(static_cast<qint32>(ranges.field(0).toInt64()));
+                      if (!line)
+                          return;
+                      auto range = std::make_shared<clsDetRangoSerie>();
+                      range->setID_DETRANGO_SERIE(static_cast<qint32>(ranges.field(1).toInt64()));
+                      range->setID_DETARTICULO(line);
+                      range->setSerieInicial(ranges.field(2).textOr());
+                      range->setSerieFinal(ranges.field(3).textOr());
+                      line->ArticuloRangoSeries()->add(range);
+                  });
     for (const Read& r : read)
-        document.TransaccionArticulos()->add(r.line);
+        r.document->TransaccionArticulos()->add(r.line);
 }
 
 void clsTransacciones::loadApplications(clsTransaccion& document)

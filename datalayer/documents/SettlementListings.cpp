@@ -1,5 +1,6 @@
 #include "datalayer/documents/SettlementListings.h"
 
+#include "datalayer/documents/InListReads.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -7,7 +8,8 @@
 #include "platform/db/Recordset.h"
 #include "runtime/NvError.h"
 
-#include <functional>
+#include <algorithm>
+#include <vector>
 
 namespace nv {
 
@@ -37,31 +39,6 @@ double costOf(const Value& cost)
     return cost.isNull() ? 0.0 : cost.toDouble();
 }
 
-// Runs `sql`, whose "%1" stands for a list of `values`, in as many statements
-// as the engine's limit of bound parameters asks, and hands over every row.
-void forEachInList(db::Connection& connection, const QString& sql, const QList<Value>& values,
-                   const std::function<void(const db::Recordset&)>& each)
-{
-    constexpr qsizetype Chunk = 400;
-    static const QStringList names = [] {
-        QStringList all;
-        for (qsizetype i = 0; i < Chunk; ++i)
-            all << QStringLiteral("c%1").arg(i);
-        return all;
-    }();
-    for (qsizetype first = 0; first < values.size(); first += Chunk) {
-        const qsizetype count = std::min(Chunk, values.size() - first);
-        db::Command select(connection, sql.arg(QLatin1Char(':') + names.mid(0, count).join(QStringLiteral(", :"))));
-        select.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            select.bind(names.at(i), values.at(first + i));
-        db::Recordset rows;
-        rows.openStatic(select);
-        for (; !rows.eof(); rows.moveNext())
-            each(rows);
-    }
-}
-
 // Sums and expressions come back as the stored ten-thousandths.
 Currency amountOf(const Value& value)
 {
@@ -72,16 +49,37 @@ Currency amountOf(const Value& value)
     return Currency::fromRaw(value.toInt64());
 }
 
+// The place of each named column, as a read by name finds it (the first of
+// names that differ only in letter case), looked up once for the thousands of
+// rows of a warehouse; a column the query lacks raises what a read by name does.
+std::vector<int> columnPlaces(const db::Recordset& rows, const QStringList& names)
+{
+    std::vector<int> places;
+    if (rows.eof())
+        return places;
+    const QStringList columns = rows.fieldNames();
+    for (const QString& name : names) {
+        const auto found = std::find_if(columns.cbegin(), columns.cend(), [&](const QString& column) {
+            return column.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == columns.cend())
+            rows.field(name);
+        places.push_back(int(found - columns.cbegin()));
+    }
+    return places;
+}
+
 }  // namespace
 
 QList<SettlementStockRow> settlementStock(const clsTransacciones& documents, const QString& bodega, QDate day)
 {
     db::Recordset rows = openDay(documents, QStringLiteral("SQL_UI_LIST_OL_EXISTENCIAS"), bodega, day);
+    const std::vector<int> at =
+        columnPlaces(rows, {QStringLiteral("CodigoArticulo"), QStringLiteral("Nombre"), QStringLiteral("Existencia")});
     QList<SettlementStockRow> result;
+    result.reserve(qsizetype(rows.recordCount()));
     for (; !rows.eof(); rows.moveNext())
-        result.append({rows.field(QStringLiteral("CodigoArticulo")).textOr(),
-                       rows.field(QStringLiteral("Nombre")).textOr(),
-                       amountOf(rows.field(QStringLiteral("Existencia")))});
+        result.append({rows.field(at[0]).textOr(), rows.field(at[1]).textOr(), amountOf(rows.field(at[2]))});
     return result;
 }
 

@@ -16,6 +16,7 @@ namespace nv {
 
 class NvError;
 class WritePath;
+class DocumentReadMemo;
 class clsBodega;
 struct StoredDocument;
 class clsArticulos;
@@ -87,6 +88,10 @@ public:
     // document has the key. A line whose article is gone comes back with none,
     // an application whose document is gone with none.
     TransaccionPtr Item(const QString& xItem);
+    // The documents of these control keys read together, as Item reads each, in
+    // that order (none for a key no document has); the catalog items they name
+    // are read once for them all, so documents naming one account share it.
+    QList<TransaccionPtr> Items(const QStringList& controls);
     // The header alone (no lines, no applications); none when there is no such key.
     TransaccionPtr GetHeader(const QString& xItem);
 
@@ -258,8 +263,9 @@ private:
     // collection, the year, the company and the process id; errors are ignored.
     void registerHook(YearContext& year);
     db::Connection& connection() const;
-    TransaccionPtr readHeader(const db::Recordset& row);
-    void loadArticleLines(clsTransaccion& document);
+    TransaccionPtr readHeader(const db::Recordset& row, qint64 bookmark, DocumentReadMemo& memo);
+    // The article lines of the documents, read together.
+    void loadArticleLines(const QList<clsTransaccion*>& documents, DocumentReadMemo& memo);
     void loadApplications(clsTransaccion& document);
     void writeLine(clsTransaccion& document, const std::shared_ptr<clsDetArticulo>& line, WriteMode mode);
     void writeSerials(clsDetArticulo& line, WriteMode mode);

@@ -6,6 +6,7 @@
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/parties/clsZonas.h"
 #include "runtime/Currency.h"
+#include "runtime/Today.h"
 
 #include <QDate>
 
@@ -292,14 +293,14 @@ private:
     qint16 m_clasificacion = 0;
     qint16 m_prefArtref = 0;
     QString m_per_dircobro;
-    QDate m_per_fechanac = QDate::currentDate();
+    QDate m_per_fechanac = today();
     qint16 m_per_estadocivil = 1;
     QString m_per_profesion;
     QString m_per_lugnac;
     QString m_per_dui;
     QString m_per_lugext;
     qint16 m_per_propcasa = 1;
-    QDate m_per_fechacasa = QDate::currentDate();
+    QDate m_per_fechacasa = today();
     QString m_per_lugtrab;
     QString m_per_cargo;
     Currency m_per_sueldo;

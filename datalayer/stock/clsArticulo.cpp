@@ -9,6 +9,7 @@
 #include "datalayer/stock/clsGrupos.h"
 #include "datalayer/stock/clsLineas.h"
 #include "platform/errors/ErrorReporter.h"
+#include "runtime/Today.h"
 
 #include <type_traits>
 
@@ -131,7 +132,7 @@ const QList<ArticleField>& ArticleFields::all()
     return fields;
 }
 
-clsArticulo::clsArticulo() : clsArticulo(QDate::currentDate()) {}
+clsArticulo::clsArticulo() : clsArticulo(today()) {}
 
 // Reading the clock costs a look at the time zone, and a document's lines make an article each.
 clsArticulo::clsArticulo(const QDate& today)

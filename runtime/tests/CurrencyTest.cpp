@@ -82,3 +82,29 @@ TEST(Currency, ArithmeticIsExactAndOverflowIsAnError)
     }
     EXPECT_THROW((void)Currency::fromInt(1).dividedBy(Currency()), nv::NvError);
 }
+
+TEST(Currency, PrintsAtEveryWidthUpToTheLimits)
+{
+    struct Case { qint64 raw; int decimals; Rounding rule; const char16_t* text; };
+    const Case cases[] = {
+        {0, 0, Rounding::HalfEven, u"0"},
+        {0, 4, Rounding::HalfEven, u"0.0000"},
+        {-4999, 0, Rounding::HalfAwayFromZero, u"0"},
+        {-5000, 0, Rounding::HalfAwayFromZero, u"-1"},
+        {-5, 3, Rounding::HalfEven, u"0.000"},
+        {-15, 3, Rounding::HalfEven, u"-0.002"},
+        {1234567, 2, Rounding::HalfAwayFromZero, u"123.46"},
+        {100000, 1, Rounding::HalfEven, u"10.0"},
+        {Currency::max().raw(), 4, Rounding::HalfEven, u"922337203685477.5807"},
+        {Currency::min().raw(), 4, Rounding::HalfEven, u"-922337203685477.5808"},
+        {Currency::min().raw(), 0, Rounding::HalfEven, u"-922337203685478"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromRaw(c.raw).toString(c.decimals, c.rule), QString::fromUtf16(c.text)) << c.raw;
+    const struct { qint64 raw; const char16_t* shortest; } shortest[] = {
+        {0, u"0"}, {10000, u"1"}, {-10, u"-0.001"}, {123400, u"12.34"}, {-1230000, u"-123"},
+        {Currency::min().raw(), u"-922337203685477.5808"}, {Currency::max().raw(), u"922337203685477.5807"},
+    };
+    for (const auto& c : shortest)
+        EXPECT_EQ(Currency::fromRaw(c.raw).toString(), QString::fromUtf16(c.shortest)) << c.raw;
+}

@@ -391,6 +391,63 @@ TEST_F(DocumentRowsTest, LoadingGivesEveryLineItsOwnArticleAndItsOwnSerials)
     EXPECT_NE(lines.Item(2)->CodigoArticulo(), lines.Item(4)->CodigoArticulo());
 }
 
+// What a read of a document gives, as text: header, lines with their articles,
+// warehouses, serials and ranges, and applications.
+QString described(const TransaccionPtr& d)
+{
+    if (!d)
+        return u"none"_qs;
+    QStringList parts{d->CONTROL(), d->Numero(), d->Bookmark().toString(), d->Codigo()->Codigo(),
+                      d->Cuenta() ? d->Cuenta()->Cuenta() + d->Cuenta()->Nombre() : u"-"_qs,
+                      d->FormaPago() ? d->FormaPago()->FormaPago() : u"-"_qs, d->Saldo().toString()};
+    for (const auto& l : *d->TransaccionArticulos()) {
+        parts << u"line %1 %2 %3 %4 %5"_qs.arg(l->Bookmark().toString(), QString::number(l->ID_DETARTICULO()),
+                                               l->CodigoArticulo() ? l->CodigoArticulo()->CodigoArticulo() : u"-"_qs,
+                                               l->Bodega() ? l->Bodega()->Bodega() : u"-"_qs, l->Cantidad().toString());
+        for (const auto& serial : *l->ArticuloSeries())
+            parts << serial->ID_SERIE()->Serie() + (serial->ID_DETARTICULO() == l.get() ? QString() : u" elsewhere"_qs);
+        for (const auto& range : *l->ArticuloRangoSeries())
+            parts << range->SerieInicial() + u"-"_qs + range->SerieFinal();
+    }
+    for (const auto& application : *d->TransaccionDocumentos())
+        parts << u"pays "_qs + (application->Numero() ? application->Numero()->CONTROL() : u"-"_qs) +
+                     application->Valor().toString();
+    return parts.join(u" | "_qs);
+}
+
+TEST_F(DocumentRowsTest, DocumentsReadTogetherAreWhatEachReadGives)
+{
+    auto sale = document(u"05"_qs, u"      15"_qs);
+    sale->setCuenta(docs().Cuentas().Item(u"C001"_qs));
+    line(*sale, u"A1"_qs, 2);
+    addSerial(*line(*sale, u"S1"_qs, 1), u"SN4"_qs);
+    store(*sale, Mode::Add);
+    auto other = document(u"05"_qs, u"      16"_qs);
+    other->setCuenta(docs().Cuentas().Item(u"C001"_qs));
+    addRange(*line(*other, u"R1"_qs, 3), u"1"_qs, u"3"_qs);
+    line(*other, u"A1"_qs, 5);
+    line(*other, u"A1"_qs, 6);
+    store(*other, Mode::Add);
+    auto receipt = document(u"30"_qs, u"       3"_qs);
+    auto application = std::make_shared<clsDetDocumento>();
+    application->setNumero(docs().GetHeader(sale->CONTROL()));
+    application->setValor(units(100));
+    receipt->TransaccionDocumentos()->add(application);
+    store(*receipt, Mode::Add);
+
+    // A key twice, one of no document and a cash document among them.
+    const QStringList keys{other->CONTROL(), u"no existe"_qs, sale->CONTROL(), receipt->CONTROL(), other->CONTROL()};
+    const QList<TransaccionPtr> together = docs().Items(keys);
+    ASSERT_EQ(together.size(), keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(described(together.at(i)), described(docs().Item(keys.at(i)))) << i;
+    EXPECT_NE(together.at(0), together.at(4)) << "a key given twice is read twice";
+    EXPECT_EQ(together.at(0)->Cuenta(), together.at(2)->Cuenta()) << "one account read for both";
+    const auto& lines = *together.at(0)->TransaccionArticulos();
+    EXPECT_NE(lines.Item(2)->CodigoArticulo(), lines.Item(3)->CodigoArticulo()) << "every line its own article";
+    EXPECT_TRUE(docs().Items({}).isEmpty());
+}
+
 TEST_F(DocumentRowsTest, LoadingAndSearchesReadTheStoredDocuments)
 {
     auto sale = document(u"05"_qs, u"      15"_qs);
