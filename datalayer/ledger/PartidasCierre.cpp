@@ -99,9 +99,13 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
                                       "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
                                       ":fecha, :cargos, :abonos, :congra, :user, :today)")
                            .arg(schema));
-    header.bind(QStringLiteral("control"), Value(entry.control))
-        .bind(QStringLiteral("partida"), Value(entry.number))
-        .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+    // The key, number and type every row of the entry carries.
+    const auto entryKey = [&entry](db::Command& command) -> db::Command& {
+        return command.bind(QStringLiteral("control"), Value(entry.control))
+            .bind(QStringLiteral("partida"), Value(entry.number))
+            .bind(QStringLiteral("tipo"), Value(journal::YearEndType));
+    };
+    entryKey(header)
         .bind(QStringLiteral("fecha"), Value(entry.fecha))
         .bind(QStringLiteral("cargos"), Value(entry.cargos))
         .bind(QStringLiteral("abonos"), Value(entry.abonos))
@@ -115,10 +119,7 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
                                                   "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
                                                   ":code, :cargos, :abonos, :concepto)")
                                        .arg(schema));
-    insert.bind(QStringLiteral("control"), Value(entry.control))
-        .bind(QStringLiteral("partida"), Value(entry.number))
-        .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
-        .bind(QStringLiteral("concepto"), Value(entry.text));
+    entryKey(insert).bind(QStringLiteral("concepto"), Value(entry.text));
     const QString code = QStringLiteral("code");
     const QString cargos = QStringLiteral("cargos");
     const QString abonos = QStringLiteral("abonos");
