@@ -491,7 +491,9 @@ void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& s
 
     printFigure("month close of one month", monthClose({year.Connection(), year.Year()}), bareMonthClose(file));
     std::printf("  %-46s bare %10.3f ms\n", "  the year's query the close ran before", yearQuery(file));
-    // Taken in turns, so that both ways meet the machine's load alike.
+    // Taken in turns, so that both ways meet the machine's load alike, after a
+    // first close, so that every timed one replaces the entries of the one before.
+    closeAndOpen(year, next);
     double close = 1e12;
     double bareClose = 1e12;
     for (int round = 0; round < 3; ++round) {
