@@ -250,7 +250,8 @@ QByteArray storedFigures(sqlite3* db)
                             "SELECT ID, SaldoAnterior FROM DetDocumentos ORDER BY ID",
                             "SELECT Cuenta, SaldoCliente, SaldoProveedor FROM Cuentas ORDER BY rowid",
                             "SELECT Efectivo, Saldo FROM Efectivos ORDER BY rowid",
-                            "SELECT CodigoArticulo, Bodega, Existencia FROM ControlBodegas ORDER BY CodigoArticulo, Bodega",
+                            "SELECT CodigoArticulo, Bodega, Existencia FROM ControlBodegas"
+                            " ORDER BY CodigoArticulo, Bodega",
                             "SELECT CodigoArticulo, Existencia, CostoPromedio FROM Articulos ORDER BY rowid",
                             "SELECT ID_DETARTICULO, PrecioCosto FROM DetArticulos ORDER BY ID_DETARTICULO"}) {
         BareStatement rows(db, sql);

@@ -295,7 +295,8 @@ ProcResult clsPROCCalc::SINC_SAL_CREDITOS(const YearRef& source, const YearRef& 
         ensureType(tgt, QStringLiteral("98"), QStringLiteral("Saldos CXC"), 2, true, false, false);
         ensureType(tgt, QStringLiteral("97"), QStringLiteral("Saldos CXP"), 1, false, true, false);
         execute(tgt, QStringLiteral("DELETE FROM Transaccion WHERE substr(CONTROL, 1, 5) = 'SALCX'"));
-        OpeningHeaders headers(tgt, {QStringLiteral("Cuenta"), QStringLiteral("FormaPago"), QStringLiteral("Vendedor")});
+        OpeningHeaders headers(tgt,
+                               {QStringLiteral("Cuenta"), QStringLiteral("FormaPago"), QStringLiteral("Vendedor")});
         for (const Carried& doc : std::as_const(carried))
             headers.write(doc.key, doc.codigo, doc.numero, doc.fecha.toDate(), opening,
                           doc.saldo < Currency() ? -doc.saldo : doc.saldo, doc.saldo,

@@ -318,14 +318,17 @@ void YearRecalculation::chargePayments()
             balancesFound.insert(applicationId().toInt64(), before);
     }
     // One statement each for every row it writes.
-    db::Command applicationWrite(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"));
+    db::Command applicationWrite(m_connection,
+                                 QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"));
     for (auto row = balancesFound.cbegin(); row != balancesFound.cend(); ++row)
         applicationWrite.bind(QStringLiteral("s"), Value(*row)).bind(QStringLiteral("id"), Value(row.key())).execute();
 
     db::Command documentWrite(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = :s WHERE CONTROL = :c"));
     for (const Paid& doc : std::as_const(paid))
         if (doc.saldo != doc.opening)
-            documentWrite.bind(QStringLiteral("s"), Value(doc.saldo)).bind(QStringLiteral("c"), Value(doc.control)).execute();
+            documentWrite.bind(QStringLiteral("s"), Value(doc.saldo))
+                .bind(QStringLiteral("c"), Value(doc.control))
+                .execute();
 }
 
 void YearRecalculation::cashBalances()
@@ -384,8 +387,9 @@ void YearRecalculation::stock()
     for (auto cost = lineCosts.cbegin(); cost != lineCosts.cend(); ++cost)
         lineCost.bind(QStringLiteral("p"), Value(*cost)).bind(QStringLiteral("id"), Value(cost.key())).execute();
     db::Command article(m_connection,
-                        QStringLiteral("UPDATE Articulos SET Existencia = :e, CostoPromedio = :c, FechaUltCompra = :fc, "
-                                       "ValorUltCompra = :vc, FechaUltVenta = :fv, ValorUltVenta = :vv WHERE rowid = :id"));
+                        QStringLiteral("UPDATE Articulos SET Existencia = :e, CostoPromedio = :c, "
+                                       "FechaUltCompra = :fc, ValorUltCompra = :vc, FechaUltVenta = :fv, "
+                                       "ValorUltVenta = :vv WHERE rowid = :id"));
     for (const Article& a : std::as_const(articles)) {
         if (a.stock == a.storedStock && a.average == a.storedAverage && a.valorCompra == a.storedCompra
             && a.valorVenta == a.storedVenta && sameDate(a.fechaCompra, a.storedFechaCompra)
