@@ -396,7 +396,7 @@ double yearQuery(db::Connection& year)
 double closeAndOpen(clsAnno& year, clsAnno& next)
 {
     clsPartidas& journal = journalOf(year);
-    return bestOf(3, [&] { journal.PartidaCierreApertura(&next); });
+    return millisecondsOf([&] { journal.PartidaCierreApertura(&next); });
 }
 
 // The same two entries by bare statements: the balances of the posting
@@ -407,7 +407,7 @@ double bareCloseAndOpen(db::Connection& year, const QString& nextPath, const QSt
     sqlite3* db = year.nativeHandle();
     const QString last = QDate(thisYear(), 12, 31).toString(Qt::ISODate);
     const QString first = QDate(thisYear() + 1, 1, 1).toString(Qt::ISODate);
-    return bestOf(3, [&] {
+    return millisecondsOf([&] {
         BareStatement attach(db, "ATTACH DATABASE ? AS nb KEY ?");
         attach.text(1, nextPath).text(2, key).run();
         BareStatement(db, "BEGIN IMMEDIATE").run();
@@ -491,8 +491,16 @@ void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& s
 
     printFigure("month close of one month", monthClose({year.Connection(), year.Year()}), bareMonthClose(file));
     std::printf("  %-46s bare %10.3f ms\n", "  the year's query the close ran before", yearQuery(file));
-    printFigure("closing and opening entries", closeAndOpen(year, next),
-                bareCloseAndOpen(file, next.Connection()->path(), fileKey(file)));
+    // Taken in turns, so that both ways meet the machine's load alike, after a
+    // first close, so that every timed one replaces the entries of the one before.
+    closeAndOpen(year, next);
+    double close = 1e12;
+    double bareClose = 1e12;
+    for (int round = 0; round < 3; ++round) {
+        close = std::min(close, closeAndOpen(year, next));
+        bareClose = std::min(bareClose, bareCloseAndOpen(file, next.Connection()->path(), fileKey(file)));
+    }
+    printFigure("closing and opening entries", close, bareClose);
 
     // Last: bare inserts without the triggers, then the months rebuilt once.
     dropBalanceTriggers(file);

@@ -4,7 +4,8 @@
 // - recalculating the year (clsPROCCalc::ReActualizar: document, party, cash
 //   and stock figures by posting's rules) beside the same reads, sums,
 //   moving-average pass and writes; both start from figures set to zero, so
-//   that both write every figure back;
+//   that both write every figure back, and the first round fails unless both
+//   stored the same figures (receivables and payables alike);
 // - the customer and the article month close of one month holding as many
 //   documents at every size, beside bare statements writing the month's rows
 //   from the previous month's and the month's own documents;
@@ -27,6 +28,7 @@
 #include "bench/BenchFigure.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHash>
 #include <QMap>
 #include <cstdio>
@@ -145,20 +147,24 @@ void recalculateBare(sqlite3* db, int stamp)
     QList<Doc> docs;
     QHash<QString, qsizetype> byControl;
     QHash<QString, qint64> cliente;
+    QHash<QString, qint64> proveedor;
     {
         BareStatement read(db, "SELECT t.CONTROL, t.Cuenta, t.Saldo, t.ValorBruto - t.ValorDescuento + t.ValorExento"
-                               " + t.ValorImpuesto + t.ValorAjeno, tt.Naturaleza, tt.Appcxc, fp.Dias, f.TipoMovimiento"
-                               " FROM Transaccion t LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
+                               " + t.ValorImpuesto + t.ValorAjeno, tt.Naturaleza, tt.Appcxc, fp.Dias, f.TipoMovimiento,"
+                               " tt.Appcxp FROM Transaccion t LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
                                " LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago"
                                " LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo");
         while (sqlite3_step(read.handle()) == SQLITE_ROW) {
             sqlite3_stmt* s = read.handle();
             const bool credit = sqlite3_column_int(s, 6) > 0;
+            // A credit sale is owed by the customer, a credit purchase to the supplier.
             const int cxc = sqlite3_column_int(s, 5) != 0 && credit ? (sqlite3_column_int(s, 4) == 2 ? 1 : -1) : 0;
+            const int cxp = sqlite3_column_int(s, 8) != 0 && credit ? (sqlite3_column_int(s, 4) == 1 ? 1 : -1) : 0;
             const qint64 total = sqlite3_column_int64(s, 3);
-            Doc doc{columnText(s, 1), total * cxc, sqlite3_column_int64(s, 2), sqlite3_column_int(s, 5),
+            Doc doc{columnText(s, 1), total * (cxc + cxp), sqlite3_column_int64(s, 2), sqlite3_column_int(s, 5),
                     sqlite3_column_int(s, 7)};
-            cliente[doc.cuenta] += doc.saldo;
+            cliente[doc.cuenta] += total * cxc;
+            proveedor[doc.cuenta] += total * cxp;
             byControl.insert(columnText(s, 0), docs.size());
             docs << doc;
         }
@@ -187,9 +193,9 @@ void recalculateBare(sqlite3* db, int stamp)
         for (auto it = byControl.cbegin(); it != byControl.cend(); ++it)
             if (docs[*it].saldo != docs[*it].stored)
                 write.integer(1, docs[*it].saldo).text(2, it.key()).run();
-        BareStatement party(db, "UPDATE Cuentas SET SaldoCliente = ? WHERE Cuenta = ?");
+        BareStatement party(db, "UPDATE Cuentas SET SaldoCliente = ?, SaldoProveedor = ? WHERE Cuenta = ?");
         for (auto it = cliente.cbegin(); it != cliente.cend(); ++it)
-            party.integer(1, it.value()).text(2, it.key()).run();
+            party.integer(1, it.value()).integer(2, proveedor.value(it.key())).text(3, it.key()).run();
     }
     exec(QStringLiteral("COMMIT; BEGIN IMMEDIATE; UPDATE Efectivos SET Saldo = COALESCE((SELECT SUM(CASE"
                         " f.TipoMovimiento WHEN 1 THEN t.ValorBruto WHEN 2 THEN -t.ValorBruto ELSE 0 END) FROM Transaccion t"
@@ -232,6 +238,32 @@ void recalculateBare(sqlite3* db, int stamp)
     for (auto it = articles.cbegin(); it != articles.cend(); ++it)
         article.integer(1, it->stock).real(2, it->average).text(3, it.key()).run();
     exec(QStringLiteral("COMMIT"));
+}
+
+// The figures both ways write, as one digest: document and application
+// balances, party and cash balances, stock by warehouse and article, and the
+// lines' costs.
+QByteArray storedFigures(sqlite3* db)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const char* sql : {"SELECT CONTROL, Saldo FROM Transaccion ORDER BY rowid",
+                            "SELECT ID, SaldoAnterior FROM DetDocumentos ORDER BY ID",
+                            "SELECT Cuenta, SaldoCliente, SaldoProveedor FROM Cuentas ORDER BY rowid",
+                            "SELECT Efectivo, Saldo FROM Efectivos ORDER BY rowid",
+                            "SELECT CodigoArticulo, Bodega, Existencia FROM ControlBodegas"
+                            " ORDER BY CodigoArticulo, Bodega",
+                            "SELECT CodigoArticulo, Existencia, CostoPromedio FROM Articulos ORDER BY rowid",
+                            "SELECT ID_DETARTICULO, PrecioCosto FROM DetArticulos ORDER BY ID_DETARTICULO"}) {
+        BareStatement rows(db, sql);
+        while (sqlite3_step(rows.handle()) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(rows.handle()); ++i) {
+                digest.addData(QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle(), i))));
+                digest.addData("|");
+            }
+        }
+        digest.addData("\n");
+    }
+    return digest.result();
 }
 
 QString isoDate(const QDate& date)
@@ -511,8 +543,11 @@ void measure(bench::BenchCompany& bench, clsAnno& next, qint64 documents, int& s
             if (calc.ReActualizar(year).code != 1)
                 fail("the recalculation failed");
         });
+        const QByteArray projectFigures = round == 0 ? storedFigures(yearFile.nativeHandle()) : QByteArray();
         zeroFigures(yearFile);
         bare += millisecondsOf([&] { recalculateBare(yearFile.nativeHandle(), second++); });
+        if (round == 0 && storedFigures(yearFile.nativeHandle()) != projectFigures)
+            fail("the recalculation and its bare baseline stored different figures");
     }
     printFigure("recalculation of the year (ReActualizar)", project / Rounds, bare / Rounds);
     printFigure("customer month close of one month", monthClose(year, false), bareAccountsClose(yearFile.nativeHandle()));

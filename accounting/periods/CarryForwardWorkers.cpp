@@ -51,33 +51,68 @@ void ensureType(db::Connection& target, const QString& codigo, const QString& no
              {QStringLiteral("u"), Value(SystemUser)}});
 }
 
-// An opening document's header; amounts 0 but its gross value.
+// Opening documents' headers, amounts 0 but their gross value, written
+// through one statement with the further columns `more` names: a year may
+// carry many open documents.
+class OpeningHeaders {
+public:
+    OpeningHeaders(db::Connection& target, QStringList more) : m_more(std::move(more)), m_command(target, sql(m_more))
+    {
+        m_command.bind(QStringLiteral("User"), Value(SystemUser));
+        for (const QString& zero : zeroed())
+            m_command.bind(zero, Value(Currency()));
+    }
+
+    // `more` holds the values of the further columns, in their order.
+    void write(const QString& control, const QString& codigo, const QString& numero, const QDate& fecha,
+               const QDate& dateEdit, Currency valorBruto, Currency saldo, const QList<Value>& more)
+    {
+        m_command.bind(QStringLiteral("CONTROL"), Value(control))
+            .bind(QStringLiteral("Codigo"), Value(codigo))
+            .bind(QStringLiteral("Numero"), Value(numero))
+            .bind(QStringLiteral("Fecha"), Value(fecha))
+            .bind(QStringLiteral("DateEdit"), Value(dateEdit))
+            .bind(QStringLiteral("ValorBruto"), Value(valorBruto))
+            .bind(QStringLiteral("Saldo"), Value(saldo));
+        for (qsizetype i = 0; i < m_more.size(); ++i)
+            m_command.bind(m_more[i], more.value(i));
+        m_command.execute();
+    }
+
+private:
+    static QStringList zeroed()
+    {
+        return {QStringLiteral("ValorDescuento"), QStringLiteral("ValorExento"), QStringLiteral("ValorImpuesto"),
+                QStringLiteral("ValorPercepcion"), QStringLiteral("ValorAjeno")};
+    }
+
+    static QString sql(const QStringList& more)
+    {
+        const QStringList names = QStringList{QStringLiteral("CONTROL"), QStringLiteral("Codigo"),
+                                              QStringLiteral("Numero"), QStringLiteral("Fecha"),
+                                              QStringLiteral("DateEdit"), QStringLiteral("ValorBruto"),
+                                              QStringLiteral("Saldo"), QStringLiteral("User")}
+                                  + more + zeroed();
+        return QStringLiteral("INSERT INTO Transaccion (%1) VALUES (:%2)")
+            .arg(names.join(QStringLiteral(", ")), names.join(QStringLiteral(", :")));
+    }
+
+    QStringList m_more;
+    db::Command m_command;
+};
+
+// One opening document's header.
 void insertHeader(db::Connection& target, const QString& control, const QString& codigo, const QString& numero,
                   const QDate& fecha, const QDate& dateEdit, Currency valorBruto, Currency saldo,
                   std::initializer_list<std::pair<QString, Value>> more)
 {
-    QStringList names = {QStringLiteral("CONTROL"), QStringLiteral("Codigo"), QStringLiteral("Numero"),
-                         QStringLiteral("Fecha"), QStringLiteral("DateEdit"), QStringLiteral("ValorBruto"),
-                         QStringLiteral("Saldo"), QStringLiteral("User")};
-    QList<std::pair<QString, Value>> values = {
-        {QStringLiteral("CONTROL"), Value(control)},   {QStringLiteral("Codigo"), Value(codigo)},
-        {QStringLiteral("Numero"), Value(numero)},     {QStringLiteral("Fecha"), Value(fecha)},
-        {QStringLiteral("DateEdit"), Value(dateEdit)}, {QStringLiteral("ValorBruto"), Value(valorBruto)},
-        {QStringLiteral("Saldo"), Value(saldo)},       {QStringLiteral("User"), Value(SystemUser)}};
-    for (const auto& value : more) {
-        names << value.first;
+    QStringList names;
+    QList<Value> values;
+    for (const auto& [name, value] : more) {
+        names << name;
         values << value;
     }
-    for (const char16_t* zero :
-         {u"ValorDescuento", u"ValorExento", u"ValorImpuesto", u"ValorPercepcion", u"ValorAjeno"}) {
-        names << QString::fromUtf16(zero);
-        values << std::pair{QString::fromUtf16(zero), Value(Currency())};
-    }
-    db::Command command(target, QStringLiteral("INSERT INTO Transaccion (%1) VALUES (:%2)")
-                                    .arg(names.join(QStringLiteral(", ")), names.join(QStringLiteral(", :"))));
-    for (const auto& [name, value] : values)
-        command.bind(name, value);
-    command.execute();
+    OpeningHeaders(target, names).write(control, codigo, numero, fecha, dateEdit, valorBruto, saldo, values);
 }
 
 QStringList columnsOf(db::Connection& connection, const QString& table)
@@ -260,12 +295,12 @@ ProcResult clsPROCCalc::SINC_SAL_CREDITOS(const YearRef& source, const YearRef& 
         ensureType(tgt, QStringLiteral("98"), QStringLiteral("Saldos CXC"), 2, true, false, false);
         ensureType(tgt, QStringLiteral("97"), QStringLiteral("Saldos CXP"), 1, false, true, false);
         execute(tgt, QStringLiteral("DELETE FROM Transaccion WHERE substr(CONTROL, 1, 5) = 'SALCX'"));
+        OpeningHeaders headers(tgt,
+                               {QStringLiteral("Cuenta"), QStringLiteral("FormaPago"), QStringLiteral("Vendedor")});
         for (const Carried& doc : std::as_const(carried))
-            insertHeader(tgt, doc.key, doc.codigo, doc.numero, doc.fecha.toDate(), opening,
-                         doc.saldo < Currency() ? -doc.saldo : doc.saldo, doc.saldo,
-                         {{QStringLiteral("Cuenta"), Value(doc.cuenta)},
-                          {QStringLiteral("FormaPago"), Value(doc.formaPago)},
-                          {QStringLiteral("Vendedor"), Value(doc.vendedor)}});
+            headers.write(doc.key, doc.codigo, doc.numero, doc.fecha.toDate(), opening,
+                          doc.saldo < Currency() ? -doc.saldo : doc.saldo, doc.saldo,
+                          {Value(doc.cuenta), Value(doc.formaPago), Value(doc.vendedor)});
         writeAccountSnapshot(tgt, 0, QDate(1900, 1, 1), QDate(target.year - 1, 12, 31));
         tx.commit();
         return 1;

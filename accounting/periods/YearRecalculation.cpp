@@ -24,19 +24,57 @@ db::Recordset rows(db::Connection& connection, const QString& sql)
 
 // An amount as stored: a column of a computed query comes as the stored whole
 // number of ten-thousandths.
-Currency amount(const db::Recordset& row, const QString& name)
+Currency amount(const Value& value)
 {
-    const Value value = row.field(name);
     if (value.isNull())
         return {};
     return value.type() == Value::Type::Integer ? Currency::fromRaw(value.toInt64()) : value.toCurrency();
 }
 
-double number(const db::Recordset& row, const QString& name)
+Currency amount(const db::Recordset& row, const QString& name)
 {
-    const Value value = row.field(name);
+    return amount(row.field(name));
+}
+
+double number(const Value& value)
+{
     return value.isNull() ? 0.0 : value.toDouble();
 }
+
+double number(const db::Recordset& row, const QString& name)
+{
+    return number(row.field(name));
+}
+
+// A column of the current row, its position found by name at its first use:
+// a large year's rows are many, and a name searched for on each of them costs
+// more than the row. An unknown name raises as the recordset's own search does.
+class ColumnOf {
+public:
+    ColumnOf(const db::Recordset& rows, QString name) : m_rows(rows), m_name(std::move(name)) {}
+
+    Value operator()() const
+    {
+        if (m_at < 0)
+            m_at = position();
+        return m_rows.field(m_at);
+    }
+
+private:
+    int position() const
+    {
+        const QStringList names = m_rows.fieldNames();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (names[i].compare(m_name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        m_rows.field(m_name);
+        return -1;
+    }
+
+    const db::Recordset& m_rows;
+    QString m_name;
+    mutable int m_at = -1;
+};
 
 using periods::execute;
 
@@ -61,6 +99,62 @@ struct Article {
 bool sameDate(const Value& a, const Value& b)
 {
     return a.isNull() == b.isNull() && (a.isNull() || a.toDate() == b.toDate());
+}
+
+
+// The moving-average walk over the stock lines in the query's order.
+void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qint64, double>& lineCosts)
+{
+    const ColumnOf articleCode(lines, QStringLiteral("CodigoArticulo"));
+    const ColumnOf nature(lines, QStringLiteral("Naturaleza"));
+    const ColumnOf transfer(lines, QStringLiteral("IsTraslado"));
+    const ColumnOf quantityOf(lines, QStringLiteral("Cantidad"));
+    const ColumnOf costOf(lines, QStringLiteral("PrecioCosto"));
+    const ColumnOf saleOf(lines, QStringLiteral("PrecioVenta"));
+    const ColumnOf dateOf(lines, QStringLiteral("Fecha"));
+    const ColumnOf id(lines, QStringLiteral("ID_DETARTICULO"));
+    for (; !lines.eof(); lines.moveNext()) {
+        const auto found = articles.find(articleCode().textOr());
+        if (found == articles.end())
+            continue;
+        Article& a = *found;
+        PostingFlags type;
+        type.naturaleza = static_cast<qint16>(number(nature()));
+        type.isTraslado = number(transfer()) != 0;
+        if (type.naturaleza != 1 && type.naturaleza != 2)
+            continue;
+        const bool entry = type.naturaleza == 1;
+        const Currency quantity = amount(quantityOf());
+        const Value storedCost = costOf();
+        const double cost = number(storedCost);
+        const Value fecha = dateOf();
+        if (!a.stocked) {
+            // Posting keeps no figure of a service; its last purchase and sale are still dated.
+            if (entry) {
+                a.fechaCompra = fecha;
+                a.valorCompra = cost;
+            } else {
+                a.fechaVenta = fecha;
+                a.valorVenta = number(saleOf());
+            }
+            continue;
+        }
+        const postingrules::CostMove move = postingrules::costMove(type);
+        if (move == postingrules::CostMove::Entry) {
+            a.average = ArticleCost::afterEntry(a.stock, a.average, quantity, cost);
+            a.fechaCompra = fecha;
+            a.valorCompra = cost;
+        } else {
+            if (move == postingrules::CostMove::Exit) {
+                a.fechaVenta = fecha;
+                a.valorVenta = number(saleOf());
+            }
+            // Exits and transfers record the average cost they moved the stock at.
+            if (cost != a.average || storedCost.isNull())
+                lineCosts.insert(id().toInt64(), a.average);
+        }
+        a.stock += entry ? quantity : -quantity;
+    }
 }
 
 }  // namespace
@@ -154,19 +248,20 @@ void YearRecalculation::partyBalances()
     for (db::Recordset row = storedRows(QStringLiteral("SQLrccTotalSaldoCuenta")); !row.eof(); row.moveNext())
         balances.insert(row.field(QStringLiteral("Cuenta")).textOr(),
                         {amount(row, QStringLiteral("SaldoCliente")), amount(row, QStringLiteral("SaldoProveedor"))});
+    db::Command write(m_connection,
+                      QStringLiteral("UPDATE Cuentas SET SaldoCliente = :c, SaldoProveedor = :p WHERE rowid = :id"));
     for (db::Recordset accounts = rows(m_connection, QStringLiteral("SELECT rowid, Cuenta, SaldoCliente, SaldoProveedor "
                                                                     "FROM Cuentas"));
          !accounts.eof(); accounts.moveNext()) {
-        const Party party = balances.value(accounts.field(QStringLiteral("Cuenta")).textOr());
-        if (party.cliente != amount(accounts, QStringLiteral("SaldoCliente"))
-            || party.proveedor != amount(accounts, QStringLiteral("SaldoProveedor"))
-            || accounts.field(QStringLiteral("SaldoCliente")).isNull()
-            || accounts.field(QStringLiteral("SaldoProveedor")).isNull())
-            execute(m_connection,
-                    QStringLiteral("UPDATE Cuentas SET SaldoCliente = :c, SaldoProveedor = :p WHERE rowid = :id"),
-                    {{QStringLiteral("c"), Value(party.cliente)},
-                     {QStringLiteral("p"), Value(party.proveedor)},
-                     {QStringLiteral("id"), accounts.field(0)}});
+        const Party party = balances.value(accounts.field(1).textOr());
+        const Value cliente = accounts.field(2);
+        const Value proveedor = accounts.field(3);
+        if (party.cliente != amount(cliente) || party.proveedor != amount(proveedor) || cliente.isNull()
+            || proveedor.isNull())
+            write.bind(QStringLiteral("c"), Value(party.cliente))
+                .bind(QStringLiteral("p"), Value(party.proveedor))
+                .bind(QStringLiteral("id"), accounts.field(0))
+                .execute();
     }
 }
 
@@ -183,11 +278,16 @@ void YearRecalculation::chargePayments()
     };
     QList<Paid> paid;
     QHash<QString, qsizetype> byControl;
+    const ColumnOf appCxc(documents, QStringLiteral("Appcxc"));
+    const ColumnOf appCxp(documents, QStringLiteral("Appcxp"));
+    const ColumnOf documentNature(documents, QStringLiteral("Naturaleza"));
+    const ColumnOf documentControl(documents, QStringLiteral("Control"));
+    const ColumnOf documentSaldo(documents, QStringLiteral("Saldo"));
     for (; !documents.eof(); documents.moveNext()) {
-        const bool cxc = number(documents, QStringLiteral("Appcxc")) != 0;
-        const bool cxp = number(documents, QStringLiteral("Appcxp")) != 0;
-        const auto naturaleza = static_cast<int>(number(documents, QStringLiteral("Naturaleza")));
-        Paid doc{documents.field(QStringLiteral("Control")).textOr(), amount(documents, QStringLiteral("Saldo")), {}, 0};
+        const bool cxc = number(appCxc()) != 0;
+        const bool cxp = number(appCxp()) != 0;
+        const auto naturaleza = static_cast<int>(number(documentNature()));
+        Paid doc{documentControl().textOr(), amount(documentSaldo()), {}, 0};
         doc.saldo = doc.opening;
         // The paid document's own side decides: a sale or purchase comes down, a note against it comes up.
         if ((cxc && naturaleza == 2) || (cxp && naturaleza == 1))
@@ -201,26 +301,34 @@ void YearRecalculation::chargePayments()
     // Each application records the balance the ones charged before it left;
     // written afterwards in key order, as the applications come in date order.
     QMap<qint64, Currency> balancesFound;
+    const ColumnOf applicationNumber(applications, QStringLiteral("Numero"));
+    const ColumnOf applicationTotal(applications, QStringLiteral("ValorTotal"));
+    const ColumnOf applicationBefore(applications, QStringLiteral("SaldoAnterior"));
+    const ColumnOf applicationId(applications, QStringLiteral("ID"));
     for (; !applications.eof(); applications.moveNext()) {
-        const auto found = byControl.constFind(applications.field(QStringLiteral("Numero")).textOr());
+        const auto found = byControl.constFind(applicationNumber().textOr());
         Currency before;
         if (found != byControl.cend()) {
             Paid& doc = paid[*found];
             before = doc.saldo;
-            doc.saldo += amount(applications, QStringLiteral("ValorTotal")).abs() * doc.towardsZero;
+            doc.saldo += amount(applicationTotal()).abs() * doc.towardsZero;
         }
-        if (amount(applications, QStringLiteral("SaldoAnterior")) != before
-            || applications.field(QStringLiteral("SaldoAnterior")).isNull())
-            balancesFound.insert(applications.field(QStringLiteral("ID")).toInt64(), before);
+        const Value stored = applicationBefore();
+        if (amount(stored) != before || stored.isNull())
+            balancesFound.insert(applicationId().toInt64(), before);
     }
-    for (auto found = balancesFound.cbegin(); found != balancesFound.cend(); ++found)
-        execute(m_connection, QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"),
-                {{QStringLiteral("s"), Value(*found)}, {QStringLiteral("id"), Value(found.key())}});
+    // One statement each for every row it writes.
+    db::Command applicationWrite(m_connection,
+                                 QStringLiteral("UPDATE DetDocumentos SET SaldoAnterior = :s WHERE ID = :id"));
+    for (auto row = balancesFound.cbegin(); row != balancesFound.cend(); ++row)
+        applicationWrite.bind(QStringLiteral("s"), Value(*row)).bind(QStringLiteral("id"), Value(row.key())).execute();
 
+    db::Command documentWrite(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = :s WHERE CONTROL = :c"));
     for (const Paid& doc : std::as_const(paid))
         if (doc.saldo != doc.opening)
-            execute(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = :s WHERE CONTROL = :c"),
-                    {{QStringLiteral("s"), Value(doc.saldo)}, {QStringLiteral("c"), Value(doc.control)}});
+            documentWrite.bind(QStringLiteral("s"), Value(doc.saldo))
+                .bind(QStringLiteral("c"), Value(doc.control))
+                .execute();
 }
 
 void YearRecalculation::cashBalances()
@@ -229,12 +337,13 @@ void YearRecalculation::cashBalances()
     QHash<QString, Currency> balances;
     for (db::Recordset row = storedRows(QStringLiteral("SQLrccSaldoCuentaEfectivo")); !row.eof(); row.moveNext())
         balances.insert(row.field(QStringLiteral("CuentaEfectivo")).textOr(), amount(row, QStringLiteral("Saldo")));
+    db::Command write(m_connection, QStringLiteral("UPDATE Efectivos SET Saldo = :s WHERE rowid = :id"));
     for (db::Recordset cash = rows(m_connection, QStringLiteral("SELECT rowid, Efectivo, Saldo FROM Efectivos"));
          !cash.eof(); cash.moveNext()) {
-        const Currency saldo = balances.value(cash.field(QStringLiteral("Efectivo")).textOr());
-        if (saldo != amount(cash, QStringLiteral("Saldo")) || cash.field(QStringLiteral("Saldo")).isNull())
-            execute(m_connection, QStringLiteral("UPDATE Efectivos SET Saldo = :s WHERE rowid = :id"),
-                    {{QStringLiteral("s"), Value(saldo)}, {QStringLiteral("id"), cash.field(0)}});
+        const Currency saldo = balances.value(cash.field(1).textOr());
+        const Value stored = cash.field(2);
+        if (saldo != amount(stored) || stored.isNull())
+            write.bind(QStringLiteral("s"), Value(saldo)).bind(QStringLiteral("id"), cash.field(0)).execute();
     }
 }
 
@@ -271,66 +380,29 @@ void YearRecalculation::stock()
     // order, so that a large year's lines are not rewritten at random.
     QMap<qint64, double> lineCosts;
     db::Recordset lines = storedRows(QStringLiteral("SQLDetArtInventarios"));
-    for (; !lines.eof(); lines.moveNext()) {
-        const auto found = articles.find(lines.field(QStringLiteral("CodigoArticulo")).textOr());
-        if (found == articles.end())
-            continue;
-        Article& a = *found;
-        PostingFlags type;
-        type.naturaleza = static_cast<qint16>(number(lines, QStringLiteral("Naturaleza")));
-        type.isTraslado = number(lines, QStringLiteral("IsTraslado")) != 0;
-        if (type.naturaleza != 1 && type.naturaleza != 2)
-            continue;
-        const bool entry = type.naturaleza == 1;
-        const Currency quantity = amount(lines, QStringLiteral("Cantidad"));
-        const double cost = number(lines, QStringLiteral("PrecioCosto"));
-        const Value fecha = lines.field(QStringLiteral("Fecha"));
-        if (!a.stocked) {
-            // Posting keeps no figure of a service; its last purchase and sale are still dated.
-            if (entry) {
-                a.fechaCompra = fecha;
-                a.valorCompra = cost;
-            } else {
-                a.fechaVenta = fecha;
-                a.valorVenta = number(lines, QStringLiteral("PrecioVenta"));
-            }
-            continue;
-        }
-        const postingrules::CostMove move = postingrules::costMove(type);
-        if (move == postingrules::CostMove::Entry) {
-            a.average = ArticleCost::afterEntry(a.stock, a.average, quantity, cost);
-            a.fechaCompra = fecha;
-            a.valorCompra = cost;
-        } else {
-            if (move == postingrules::CostMove::Exit) {
-                a.fechaVenta = fecha;
-                a.valorVenta = number(lines, QStringLiteral("PrecioVenta"));
-            }
-            // Exits and transfers record the average cost they moved the stock at.
-            if (cost != a.average || lines.field(QStringLiteral("PrecioCosto")).isNull())
-                lineCosts.insert(lines.field(QStringLiteral("ID_DETARTICULO")).toInt64(), a.average);
-        }
-        a.stock += entry ? quantity : -quantity;
-    }
+    walkLines(lines, articles, lineCosts);
 
+    db::Command lineCost(m_connection,
+                         QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"));
     for (auto cost = lineCosts.cbegin(); cost != lineCosts.cend(); ++cost)
-        execute(m_connection, QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"),
-                {{QStringLiteral("p"), Value(*cost)}, {QStringLiteral("id"), Value(cost.key())}});
+        lineCost.bind(QStringLiteral("p"), Value(*cost)).bind(QStringLiteral("id"), Value(cost.key())).execute();
+    db::Command article(m_connection,
+                        QStringLiteral("UPDATE Articulos SET Existencia = :e, CostoPromedio = :c, "
+                                       "FechaUltCompra = :fc, ValorUltCompra = :vc, FechaUltVenta = :fv, "
+                                       "ValorUltVenta = :vv WHERE rowid = :id"));
     for (const Article& a : std::as_const(articles)) {
         if (a.stock == a.storedStock && a.average == a.storedAverage && a.valorCompra == a.storedCompra
             && a.valorVenta == a.storedVenta && sameDate(a.fechaCompra, a.storedFechaCompra)
             && sameDate(a.fechaVenta, a.storedFechaVenta))
             continue;
-        execute(m_connection,
-                QStringLiteral("UPDATE Articulos SET Existencia = :e, CostoPromedio = :c, FechaUltCompra = :fc, "
-                               "ValorUltCompra = :vc, FechaUltVenta = :fv, ValorUltVenta = :vv WHERE rowid = :id"),
-                {{QStringLiteral("e"), Value(a.stock)},
-                 {QStringLiteral("c"), Value(a.average)},
-                 {QStringLiteral("fc"), a.fechaCompra.isNull() ? Value() : Value(a.fechaCompra.toDate())},
-                 {QStringLiteral("vc"), Value(a.valorCompra)},
-                 {QStringLiteral("fv"), a.fechaVenta.isNull() ? Value() : Value(a.fechaVenta.toDate())},
-                 {QStringLiteral("vv"), Value(a.valorVenta)},
-                 {QStringLiteral("id"), Value(a.rowId)}});
+        article.bind(QStringLiteral("e"), Value(a.stock))
+            .bind(QStringLiteral("c"), Value(a.average))
+            .bind(QStringLiteral("fc"), a.fechaCompra.isNull() ? Value() : Value(a.fechaCompra.toDate()))
+            .bind(QStringLiteral("vc"), Value(a.valorCompra))
+            .bind(QStringLiteral("fv"), a.fechaVenta.isNull() ? Value() : Value(a.fechaVenta.toDate()))
+            .bind(QStringLiteral("vv"), Value(a.valorVenta))
+            .bind(QStringLiteral("id"), Value(a.rowId))
+            .execute();
     }
 }
 

@@ -99,9 +99,13 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
                                       "Congra, \"User\", DateEdit) VALUES (:control, :partida, :tipo, "
                                       ":fecha, :cargos, :abonos, :congra, :user, :today)")
                            .arg(schema));
-    header.bind(QStringLiteral("control"), Value(entry.control))
-        .bind(QStringLiteral("partida"), Value(entry.number))
-        .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
+    // The key, number and type every row of the entry carries.
+    const auto entryKey = [&entry](db::Command& command) -> db::Command& {
+        return command.bind(QStringLiteral("control"), Value(entry.control))
+            .bind(QStringLiteral("partida"), Value(entry.number))
+            .bind(QStringLiteral("tipo"), Value(journal::YearEndType));
+    };
+    entryKey(header)
         .bind(QStringLiteral("fecha"), Value(entry.fecha))
         .bind(QStringLiteral("cargos"), Value(entry.cargos))
         .bind(QStringLiteral("abonos"), Value(entry.abonos))
@@ -109,20 +113,18 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
         .bind(QStringLiteral("user"), Value(user))
         .bind(QStringLiteral("today"), Value(QDate::currentDate()))
         .execute();
-    for (const YearEndEntry::Line& line : entry.lines) {
-        db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
-                                                      "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
-                                                      ":code, :cargos, :abonos, :concepto)")
-                                           .arg(schema));
-        insert.bind(QStringLiteral("control"), Value(entry.control))
-            .bind(QStringLiteral("partida"), Value(entry.number))
-            .bind(QStringLiteral("tipo"), Value(journal::YearEndType))
-            .bind(QStringLiteral("code"), Value(line.code))
-            .bind(QStringLiteral("cargos"), Value(line.cargos))
-            .bind(QStringLiteral("abonos"), Value(line.abonos))
-            .bind(QStringLiteral("concepto"), Value(entry.text))
-            .execute();
-    }
+    // One command for every line: the entry's own values are bound once, each
+    // line rebinds only its account and amounts.
+    db::Command insert(connection, QStringLiteral("INSERT INTO %1.Detalles (Control, Partida, Tipo, CodigoCuenta, "
+                                                  "Cargos, Abonos, Concepto) VALUES (:control, :partida, :tipo, "
+                                                  ":code, :cargos, :abonos, :concepto)")
+                                       .arg(schema));
+    entryKey(insert).bind(QStringLiteral("concepto"), Value(entry.text));
+    const QString code = QStringLiteral("code");
+    const QString cargos = QStringLiteral("cargos");
+    const QString abonos = QStringLiteral("abonos");
+    for (const YearEndEntry::Line& line : entry.lines)
+        insert.bind(code, Value(line.code)).bind(cargos, Value(line.cargos)).bind(abonos, Value(line.abonos)).execute();
 }
 
 QDate yearDate(qint16 year, int month, int day)
