@@ -122,14 +122,17 @@ std::pair<QString, bool> statementParameter(sqlite3_stmt* statement, int index)
 }
 
 // Each name looked up walks the statement's list of names; a long list is
-// walked once by position instead, its names matched through a table.
-void bindByPosition(Statement& statement, const Command& command, int count)
+// walked once by position instead, its names matched through a table. Each
+// place's value is the index in the command's parameters.
+std::vector<size_t> placesOf(Statement& statement, const Command& command, int count)
 {
-    QHash<QString, const Command::Parameter*> byName;
+    QHash<QString, size_t> byName;
     byName.reserve(qsizetype(command.parameters().size()));
-    for (const Command::Parameter& parameter : command.parameters())
-        byName.insert(parameter.name, &parameter);
-    std::vector<const Command::Parameter*> atIndex(size_t(count) + 1, nullptr);
+    for (size_t i = 0; i < command.parameters().size(); ++i)
+        byName.insert(command.parameters()[i].name, i);
+    constexpr size_t Unplaced = size_t(-1);
+    std::vector<size_t> places(size_t(count), Unplaced);
+    std::vector<bool> placed(command.parameters().size(), false);
     QString missing;
     qsizetype used = 0;
     for (int index = 1; index <= count; ++index) {
@@ -140,21 +143,21 @@ void bindByPosition(Statement& statement, const Command& command, int count)
                 missing = name;
             continue;
         }
-        atIndex[size_t(index)] = *found;
-        ++used;
+        places[size_t(index - 1)] = *found;
+        if (!placed[*found]) {
+            placed[*found] = true;
+            ++used;
+        }
     }
     // As the lookup by name reports: a value the statement has no place for first.
     if (used < byName.size()) {
-        for (const Command::Parameter& parameter : command.parameters())
-            if (std::find(atIndex.cbegin(), atIndex.cend(), &parameter) == atIndex.cend())
-                raiseUnknownParameter(parameter.name);
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (!placed[i])
+                raiseUnknownParameter(command.parameters()[i].name);
     }
     if (!missing.isEmpty())
         raiseMissingParameter(missing);
-    for (int index = 1; index <= count; ++index) {
-        const Command::Parameter& parameter = *atIndex[size_t(index)];
-        statement.bindValue(index, parameter.value, parameter.typed && parameter.type == FieldType::Binary);
-    }
+    return places;
 }
 
 }  // namespace
@@ -172,7 +175,15 @@ void bindParameters(Statement& statement, const Command& command)
     constexpr int ManyParameters = 8;
     const int count = sqlite3_bind_parameter_count(statement.handle());
     if (count > ManyParameters) {
-        bindByPosition(statement, command, count);
+        // A command run row after row with the same names keeps its places.
+        if (command.m_placesFor != command.m_parameters.size() || command.m_places.size() != size_t(count)) {
+            command.m_places = placesOf(statement, command, count);
+            command.m_placesFor = command.m_parameters.size();
+        }
+        for (int index = 1; index <= count; ++index) {
+            const Command::Parameter& parameter = command.m_parameters[command.m_places[size_t(index - 1)]];
+            statement.bindValue(index, parameter.value, parameter.typed && parameter.type == FieldType::Binary);
+        }
         return;
     }
     int bound = 0;

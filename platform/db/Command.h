@@ -12,6 +12,12 @@
 namespace nv::db {
 
 class Connection;
+class Command;
+
+namespace detail {
+class Statement;
+void bindParameters(Statement& statement, const Command& command);
+}  // namespace detail
 
 // A statement with named parameters (":name"). Values are always bound, never
 // written into the SQL text. A typed parameter converts and checks its value:
@@ -55,6 +61,7 @@ public:
     const QStringList& writableTables() const { return m_writable; }
 
 private:
+    friend void detail::bindParameters(detail::Statement& statement, const Command& command);
     Command& store(Parameter parameter);
 
     std::shared_ptr<Connection> m_connection;
@@ -63,6 +70,10 @@ private:
     QStringList m_writable;
     std::vector<Parameter> m_parameters;
     QHash<QString, size_t> m_positions;  // name -> index in m_parameters, once there are many
+    // A long statement's places, each the index in m_parameters of its value:
+    // kept while the names bound stay those it was made for.
+    mutable std::vector<size_t> m_places;
+    mutable size_t m_placesFor = 0;  // m_parameters.size() when m_places was made
 };
 
 }  // namespace nv::db

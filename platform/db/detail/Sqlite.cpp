@@ -103,18 +103,16 @@ StatementCache::~StatementCache()
     clear();
 }
 
-QString StatementCache::cacheKey(const QString& sql) const
+StatementKey StatementCache::cacheKey(const QString& sql) const
 {
     // The program's own text (also what the layer runs for itself inside a
-    // scope) goes by its text alone; outside text by its limits' key as well,
-    // length first, so that no two pairs spell one key.
+    // scope) goes by its text alone; outside text by its limits' key as well.
     if (!m_limits || m_programText)
-        return sql;
-    const QString& limits = m_limits->cacheKey();
-    return QChar(0) + QString::number(limits.size()) + QLatin1Char(':') + limits + sql;
+        return {QString(), sql};
+    return {m_limits->cacheKey(), sql};
 }
 
-sqlite3_stmt* StatementCache::acquire(const QString& key, const QString& sql, const QString& source)
+sqlite3_stmt* StatementCache::acquire(const StatementKey& key, const QString& source)
 {
     constexpr qsizetype MaxEntries = 128;
     auto it = m_entries.find(key);
@@ -123,7 +121,7 @@ sqlite3_stmt* StatementCache::acquire(const QString& key, const QString& sql, co
         return it->statement;
     }
     sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = key.sql.toUtf8();
     const char* tail = nullptr;
     m_refused = false;
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail);
@@ -155,7 +153,7 @@ int StatementCache::authorize(void* cache, int action, const char* first, const 
     return answer;
 }
 
-void StatementCache::release(const QString& key, sqlite3_stmt* statement)
+void StatementCache::release(const StatementKey& key, sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -182,7 +180,7 @@ Statement::Statement(Connection& connection, const QString& sql, const QString& 
     : m_connection(connection),
       m_key(connection.statements().cacheKey(sql)),
       m_db(connection.nativeHandle()),
-      m_statement(connection.statements().acquire(m_key, sql, source)),
+      m_statement(connection.statements().acquire(m_key, source)),
       m_source(source)
 {
     // A read scope never writes: its transaction ends before a write runs on its own.

@@ -27,6 +27,20 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
 
 class UntrustedPolicy;
 
+// The key under which a statement is kept: its text, and while limits of
+// outside SQL are set, their key too, so that outside text reuses only a
+// statement the authorizer checked under limits that decide alike. The
+// program's own text has no limits key.
+struct StatementKey {
+    QString limits;
+    QString sql;
+    friend bool operator==(const StatementKey& a, const StatementKey& b)
+    {
+        return a.limits.isNull() == b.limits.isNull() && a.sql == b.sql && a.limits == b.limits;
+    }
+    friend size_t qHash(const StatementKey& key, size_t seed = 0) { return qHashMulti(seed, key.limits, key.sql); }
+};
+
 // Prepared statements of one connection, kept reset between uses so that none
 // holds a lock; prepared again only when the schema changes. Every statement
 // of the connection is prepared here or by the connection's own exec(), so the
@@ -39,13 +53,11 @@ public:
     StatementCache(const StatementCache&) = delete;
     StatementCache& operator=(const StatementCache&) = delete;
 
-    // The key under which the text's statement is kept: the text itself, and
-    // while limits are set the limits too, so that outside text reuses only a
-    // statement the authorizer checked under limits that decide alike.
-    QString cacheKey(const QString& sql) const;
-    // A reset statement for the SQL text; the caller gives it back with release().
-    sqlite3_stmt* acquire(const QString& key, const QString& sql, const QString& source);
-    void release(const QString& key, sqlite3_stmt* statement);
+    // The key under which the text's statement is kept.
+    StatementKey cacheKey(const QString& sql) const;
+    // A reset statement for the key's text; the caller gives it back with release().
+    sqlite3_stmt* acquire(const StatementKey& key, const QString& source);
+    void release(const StatementKey& key, sqlite3_stmt* statement);
     void clear();
 
     // None: the program's own text.
@@ -90,7 +102,7 @@ private:
     const UntrustedPolicy* m_limits = nullptr;
     bool m_programText = false;
     mutable bool m_refused = false;  // the authorizer refused part of the statement being prepared
-    QHash<QString, Entry> m_entries;
+    QHash<StatementKey, Entry> m_entries;
     FileObjects m_fileObjects;
 };
 
@@ -122,7 +134,7 @@ public:
 
 private:
     Connection& m_connection;
-    QString m_key;
+    StatementKey m_key;
     sqlite3* m_db;
     sqlite3_stmt* m_statement;
     QString m_source;

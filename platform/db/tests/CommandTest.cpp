@@ -191,6 +191,25 @@ TEST_F(CommandTest, ALongListOfParametersBindsEachValueToItsName)
     }
 }
 
+TEST_F(CommandTest, ALongCommandRunAgainTakesItsNewValuesAndItsNewNames)
+{
+    exec(*m_db, QStringLiteral("CREATE TABLE Wide (a, b, c, d, e, f, g, h, i, j)"));
+    Command insert(*m_db, QStringLiteral("INSERT INTO Wide VALUES (:a, :b, :c, :d, :e, :f, :g, :h, :i, :j)"));
+    const QString columns = QStringLiteral("abcdefghij");
+    for (int row = 0; row < 3; ++row) {
+        for (int c = columns.size() - 1; c >= 0; --c)
+            insert.bind(columns.mid(c, 1), row * 100 + c);
+        insert.execute();
+    }
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT group_concat(a || '/' || j, ' ') FROM Wide")).toString(),
+              QStringLiteral("0/9 100/109 200/209"));
+    // A name bound after the runs is checked again, as on the first run.
+    insert.bind(QStringLiteral("k"), 1);
+    EXPECT_EQ(errorOf([&] { insert.execute(); }).description(),
+              QStringLiteral("La instrucción no tiene el parámetro :k"));
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Wide")).toInt64(), 3);
+}
+
 TEST_F(CommandTest, EngineErrorsAreClassifiedAndNeverAsLockConflicts)
 {
     exec(*m_db, QStringLiteral("CREATE UNIQUE INDEX u ON Users (\"User\")"));
