@@ -51,17 +51,27 @@ void refuseOneSided(const Currency& amount)
         throw NvError::runtime(rt::Overflow);
 }
 
-// A line's price and cost are kept as doubles but are money: one that is not a
-// number, is infinite or lies outside the range of amounts is refused (error 6),
-// as is any amount without an opposite.
+// A double kept as money: one that is not a number, is infinite or lies outside
+// the range of amounts is refused (error 6), as is one without an opposite.
+void refuseDoubleThatIsNotMoney(double value)
+{
+    // Far inside the range: converting it can neither overflow nor land on the least amount.
+    constexpr double Plain = 1e14;
+    if (value > -Plain && value < Plain)
+        return;
+    refuseOneSided(Currency::fromDouble(value));
+}
+
+// A line's price and cost are kept as doubles but are money, and every amount
+// must have an opposite.
 void refuseAmountsThatAreNotMoney(const clsTransaccion& doc)
 {
     for (const Currency& amount : {doc.ValorBruto(), doc.ValorDescuento(), doc.ValorExento(), doc.ValorImpuesto(),
                                    doc.ValorPercepcion(), doc.ValorAjeno()})
         refuseOneSided(amount);
     for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
-        refuseOneSided(Currency::fromDouble(line->PrecioVenta()));
-        refuseOneSided(Currency::fromDouble(line->PrecioCosto()));
+        refuseDoubleThatIsNotMoney(line->PrecioVenta());
+        refuseDoubleThatIsNotMoney(line->PrecioCosto());
         refuseOneSided(line->Cantidad());
         refuseOneSided(line->Descuento());
     }
