@@ -59,6 +59,7 @@ const QList<BadAmount> BadAmounts = {
     {u"cost minus infinity", [](clsDetArticulo& line) { line.setPrecioCosto(-Infinity); }},
     {u"cost not a number", [](clsDetArticulo& line) { line.setPrecioCosto(NaN); }},
     {u"price beyond any amount", [](clsDetArticulo& line) { line.setPrecioVenta(1e300); }},
+    {u"cost of the least amount", [](clsDetArticulo& line) { line.setPrecioCosto(-922337203685477.5808); }},
 };
 
 TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
