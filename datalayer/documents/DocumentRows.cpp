@@ -586,6 +586,9 @@ void clsTransacciones::writeRanges(clsDetArticulo& line, WriteMode mode)
 
 void clsTransacciones::writeApplications(clsTransaccion& document, WriteMode mode)
 {
+    // A document that applies nothing has no rows to open.
+    if (const auto& applications = document.TransaccionDocumentos(); applications && applications->Count() == 0)
+        return;
     db::Recordset rows;
     // The applications' failures carry the article-line writer's name.
     writeRows(LinesSource, rows, [&] {

@@ -240,12 +240,12 @@ bool clsTransacciones::isTakenNumber(const NvError& error)
            && (error.source().contains(TakenNumberText) || error.description().contains(TakenNumberText));
 }
 
-void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
+bool clsTransacciones::takeFreeNumber(clsTransaccion& doc)
 {
     // Inside the write's transaction nobody else can take the number read here.
     const QString codigo = typeCode(doc);
     if (!numberHeld(codigo, doc))
-        return;
+        return true;
     // The counter the document draws from gives the next number, past any held meanwhile.
     const int width = int(doc.Numero().size());
     const QString key = counterOf(doc).key();
@@ -254,12 +254,13 @@ void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
     for (int tried = 0; tried < MaxNumbersTried && !number.isEmpty(); ++tried) {
         doc.setNumero(number.rightJustified(width, u' '));
         if (!numberHeld(codigo, doc))
-            return;
+            return true;
         const QString next = clsLibraryString::SumarCadena(number);
         if (next == number)
-            return;
+            return false;
         number = next;
     }
+    return false;
 }
 
 bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
@@ -311,9 +312,10 @@ void clsTransacciones::advanceCounter(const clsTransaccion& doc)
         Correlativos().UpdateCorrelativo(counter.key(), doc.Numero());
 }
 
-void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source)
+void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree)
 {
-    refuseTakenNumber(typeCode(doc), doc, path);
+    if (!numberFree)
+        refuseTakenNumber(typeCode(doc), doc, path);
     writeHeader(doc, WriteMode::Add);
     writeArticleLines(doc, WriteMode::Add);
     writeApplications(doc, WriteMode::Add);
@@ -363,9 +365,8 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
                                  xItem->setNumero(numero);
                              }};
         path.transact(*m_connection, effects, [&] {
-            if (policy == NumberPolicy::Proposed)
-                takeFreeNumber(*xItem);
-            storeNew(*xItem, path, procedure);
+            const bool numberFree = policy == NumberPolicy::Proposed && takeFreeNumber(*xItem);
+            storeNew(*xItem, path, procedure, numberFree);
             advanceCounter(*xItem);
             if (facts.codigo == TransferOut && !m_singleDocument)
                 addTransferIn(*xItem, path, procedure);
