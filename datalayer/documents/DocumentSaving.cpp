@@ -312,6 +312,20 @@ void clsTransacciones::advanceCounter(const clsTransaccion& doc)
         Correlativos().UpdateCorrelativo(counter.key(), doc.Numero());
 }
 
+void clsTransacciones::takeKey(clsTransaccion& doc)
+{
+    doc.setCONTROL(GetCorrel());
+    QList<std::pair<DetArticuloPtr, QString>> before;
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        before.append({line, line->CONTROL()});
+        line->setCONTROL(doc.CONTROL());
+    }
+    restoreOnRollback([before] {
+        for (const auto& [line, control] : before)
+            line->setCONTROL(control);
+    });
+}
+
 void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree)
 {
     if (!numberFree)
@@ -359,12 +373,17 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
 
         const Currency saldo = xItem->Saldo();
         const QString numero = xItem->Numero();
+        const QString control = xItem->CONTROL();
         WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
-                             [xItem, saldo, numero] {
+                             [xItem, saldo, numero, control] {
                                  setDocumentSaldo(*xItem, saldo);
                                  xItem->setNumero(numero);
+                                 xItem->setCONTROL(control);
                              }};
         path.transact(*m_connection, effects, [&] {
+            // A document given without a key takes it here, so that the key commits with it.
+            if (control.trimmed().isEmpty())
+                takeKey(*xItem);
             const bool numberFree = policy == NumberPolicy::Proposed && takeFreeNumber(*xItem);
             storeNew(*xItem, path, procedure, numberFree);
             advanceCounter(*xItem);

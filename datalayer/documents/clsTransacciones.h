@@ -241,6 +241,8 @@ private:
     // cash types, of the same type and account otherwise.
     bool numberHeld(const QString& codigo, const clsTransaccion& doc);
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
+    // Gives a new document and its lines a new key, inside the write's transaction.
+    void takeKey(clsTransaccion& doc);
     // A held number gives way to the next free one of the document's counter;
     // true when the number the document then carries was found free.
     bool takeFreeNumber(clsTransaccion& doc);

@@ -1341,27 +1341,20 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
-        // Asked before the control key is taken, a write that moves no cost.
         const bool costsCurrent = articleCostsCurrent();
+        readTogether(m_documents->yearContext(), [&] {
+            ReadDocument(*m_document, account);
+            SaveArticleLines(*m_document, costsCurrent);
+        });
         if (m_editMode == 1) {
-            QString shown;
-            // The key is taken in the sale's own transaction: a new sale is one durable write,
-            // and a refused one leaves nothing behind, its key included.
-            writeTogether(m_documents->yearContext(), [&] {
-                m_document->setCONTROL(m_documents->GetCorrel());
-                ReadDocument(*m_document, account);
-                SaveArticleLines(*m_document, costsCurrent);
-                shown = m_document->Numero();
-                m_documents->add(m_document, m_offered.policyFor(shown));
-            });
+            const QString shown = m_document->Numero();
+            // Given without a key, the sale takes it in its own transaction: one durable
+            // write, and a refused sale leaves nothing behind, its key included.
+            m_document->setCONTROL(QString());
+            m_documents->add(m_document, m_offered.policyFor(shown));
             tellStoredNumber(shown, m_document->Numero());
-        } else {
-            readTogether(m_documents->yearContext(), [&] {
-                ReadDocument(*m_document, account);
-                SaveArticleLines(*m_document, costsCurrent);
-            });
-            if (!m_documents->Update(m_document))
-                return false;
+        } else if (!m_documents->Update(m_document)) {
+            return false;
         }
     } catch (const NvError& error) {
         if (m_editMode == 1)
