@@ -19,6 +19,7 @@
 #include "bench/BenchFigure.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -167,17 +168,19 @@ double saveBare(db::Connection& year, int& serial, int count)
            });
 }
 
-// Milliseconds per sale: through the collection, and bare.
+// Milliseconds per sale in the best round of each: through the collection, and
+// bare. A durable save waits on the disk, and a shared disk's slow moments fall
+// on whichever way is saving then.
 std::pair<double, double> timeSaves(clsTransacciones& documents, db::Connection& year, int& serial)
 {
     saveThroughCollection(documents, serial, WarmUpSaves);
-    double project = 0;
-    double bare = 0;
+    double project = 1e12;
+    double bare = 1e12;
     for (int round = 0; round < Rounds; ++round) {
-        project += saveThroughCollection(documents, serial, SavesPerRound);
-        bare += saveBare(year, serial, SavesPerRound);
+        project = std::min(project, saveThroughCollection(documents, serial, SavesPerRound) / SavesPerRound);
+        bare = std::min(bare, saveBare(year, serial, SavesPerRound) / SavesPerRound);
     }
-    return {project / (Rounds * SavesPerRound), bare / (Rounds * SavesPerRound)};
+    return {project, bare};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "platform/db/Command.h"
@@ -67,6 +68,9 @@ std::shared_ptr<clsEstilos> postingStoreOf(const std::shared_ptr<clsEmpresa>& co
 
 void PostingLink::documentAdded(const YearContext& year, clsTransaccion& document)
 {
+    // A new document of a type that does not apply to accounting has no entry to write or replace.
+    if (const auto& type = document.Codigo(); !type || !type->AppContabilidad())
+        return;
     withPosting(year, [&](JournalPosting& posting) { posting.AddGPartida(linkDocumentOf(document)); });
 }
 

@@ -74,6 +74,18 @@ bool differs(const db::Recordset& row, const QString& column, const T& value)
     return storedValue != value;
 }
 
+// The column of a line's free text `i` (1-based), named once for every line written.
+const QString& textCustomColumn(int i)
+{
+    static const auto names = [] {
+        std::array<QString, clsDetArticulo::TextCustomCount> all;
+        for (int n = 1; n <= clsDetArticulo::TextCustomCount; ++n)
+            all[size_t(n - 1)] = QStringLiteral("TextCustom%1").arg(n);
+        return all;
+    }();
+    return names[size_t(i - 1)];
+}
+
 [[noreturn]] void refuseLine(const QString& detail)
 {
     throw WriteRefusal{dataError(dataerr::RequiredValue, LinesSource, detail)};
@@ -317,12 +329,6 @@ void clsTransacciones::loadArticleLines(const QList<clsTransaccion*>& documents,
     };
     std::vector<Read> read;
     QStringList codes;
-    static const QStringList customColumns = [] {
-        QStringList columns;
-        for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-            columns << QStringLiteral("TextCustom%1").arg(i);
-        return columns;
-    }();
     // A line belongs to the document whose key it matches, as the header stores it.
     forEachInList(connection(),
                   QStringLiteral("SELECT t.CONTROL AS NvOwner, l.rowid AS %1, l.* FROM Transaccion AS t JOIN "
@@ -339,7 +345,7 @@ void clsTransacciones::loadArticleLines(const QList<clsTransaccion*>& documents,
                       line->setDescuento(rows.field(QStringLiteral("Descuento")).toCurrency());
                       line->setNaturaleza(static_cast<qint16>(rows.field(QStringLiteral("Naturaleza")).toInt64()));
                       for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-                          line->setTextCustom(i, rows.field(customColumns.at(i - 1)).textOr());
+                          line->setTextCustom(i, rows.field(textCustomColumn(i)).textOr());
                       line->setID_DETARTICULO(static_cast<qint32>(rows.field(QStringLiteral("ID_DETARTICULO")).toInt64()));
                       read.push_back({owners.value(rows.field(QStringLiteral("NvOwner")).textOr()), line,
                                       rows.field(QStringLiteral("CodigoArticulo")).toString(),
@@ -458,11 +464,29 @@ void clsTransacciones::writeHeader(clsTransaccion& document, WriteMode mode)
 
 void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mode)
 {
+    using LineSignal = void (clsTransacciones::*)(const DetArticuloPtr&);
+    struct Written {
+        DetArticuloPtr line;
+        Value bookmark;
+        qint32 id;
+    };
+    // A document's lines take one hook for their ids on a rollback and one for
+    // their events after the commit, which come in the order the lines were written.
+    auto written = std::make_shared<std::vector<Written>>();
+    auto events = std::make_shared<std::vector<std::pair<LineSignal, DetArticuloPtr>>>();
+    restoreOnRollback([written] {
+        for (auto it = written->rbegin(); it != written->rend(); ++it) {
+            it->line->setBookmark(it->bookmark);
+            it->line->setID_DETARTICULO(it->id);
+        }
+    });
     db::Recordset rows;
     writeRows(LinesSource, rows, [&] {
         rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
         const clsTipoTransaccion& type = docxml::required(document.Codigo());
-        for (const DetArticuloPtr& line : docxml::required(document.TransaccionArticulos())) {
+        const auto& lines = docxml::required(document.TransaccionArticulos());
+        written->reserve(size_t(lines.Count()));
+        for (const DetArticuloPtr& line : lines) {
             const qint64 bookmark = mode == WriteMode::Update ? storedRow(line->Bookmark()) : 0;
             bool changed = false;
             if (bookmark > 0) {
@@ -474,7 +498,7 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
                             .bind(QStringLiteral("line"), Value(line->ID_DETARTICULO()))
                             .execute();
                     rows.deleteCurrent();
-                    announce(&clsTransacciones::RemoveDetArticulo, line);
+                    events->emplace_back(&clsTransacciones::RemoveDetArticulo, line);
                     continue;
                 }
                 changed = differs(rows, QStringLiteral("CodigoArticulo"), line->CodigoArticulo()->CodigoArticulo()) ||
@@ -502,12 +526,9 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
             rows.setField(QStringLiteral("Referencia"), Value(line->Referencia()));
             rows.setField(QStringLiteral("Naturaleza"), fieldValue(line->Naturaleza()));
             for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-                rows.setField(QStringLiteral("TextCustom%1").arg(i), Value(line->TextCustom(i)));
+                rows.setField(textCustomColumn(i), Value(line->TextCustom(i)));
             rows.update();
-            restoreOnRollback([line, bookmark = line->Bookmark(), id = line->ID_DETARTICULO()] {
-                line->setBookmark(bookmark);
-                line->setID_DETARTICULO(id);
-            });
+            written->push_back({line, line->Bookmark(), line->ID_DETARTICULO()});
             line->setBookmark(Value(rows.bookmark()));
             // The line's autonumber is its row id: no need to read the row back.
             line->setID_DETARTICULO(static_cast<qint32>(rows.bookmark()));
@@ -518,11 +539,25 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
                 writeSerials(*line, mode);
 
             if (isNew && mode == WriteMode::Add)
-                announce(&clsTransacciones::NewDetArticulo, line);
+                events->emplace_back(&clsTransacciones::NewDetArticulo, line);
             else if ((isNew || changed) && mode == WriteMode::Update)
-                announce(&clsTransacciones::ChangeDetArticulo, line);
+                events->emplace_back(&clsTransacciones::ChangeDetArticulo, line);
         }
     });
+    if (events->empty())
+        return;
+    settleAfterCommit(connection(), QStringLiteral("clsTransacciones"),
+                      WriteEffects{this, [this, events] {
+                                       // A failing receiver of one line's event leaves the others theirs.
+                                       for (const auto& [signal, line] : *events) {
+                                           try {
+                                               Q_EMIT(this->*signal)(line);
+                                           } catch (const NvError& e) {
+                                               errorReporter()->report(e, QStringLiteral("clsTransacciones"), true);
+                                           }
+                                       }
+                                   },
+                                   {}});
 }
 
 void clsTransacciones::writeSerials(clsDetArticulo& line, WriteMode mode)
@@ -636,6 +671,9 @@ void clsTransacciones::writeRanges(clsDetArticulo& line, WriteMode mode)
 
 void clsTransacciones::writeApplications(clsTransaccion& document, WriteMode mode)
 {
+    // A document that applies nothing has no rows to open.
+    if (const auto& applications = document.TransaccionDocumentos(); applications && applications->Count() == 0)
+        return;
     db::Recordset rows;
     // The applications' failures carry the article-line writer's name.
     writeRows(LinesSource, rows, [&] {

@@ -51,17 +51,27 @@ void refuseOneSided(const Currency& amount)
         throw NvError::runtime(rt::Overflow);
 }
 
-// A line's price and cost are kept as doubles but are money: one that is not a
-// number, is infinite or lies outside the range of amounts is refused (error 6),
-// as is any amount without an opposite.
+// A double kept as money: one that is not a number, is infinite or lies outside
+// the range of amounts is refused (error 6), as is one without an opposite.
+void refuseDoubleThatIsNotMoney(double value)
+{
+    // Far inside the range: converting it can neither overflow nor land on the least amount.
+    constexpr double Plain = 1e14;
+    if (value > -Plain && value < Plain)
+        return;
+    refuseOneSided(Currency::fromDouble(value));
+}
+
+// A line's price and cost are kept as doubles but are money, and every amount
+// must have an opposite.
 void refuseAmountsThatAreNotMoney(const clsTransaccion& doc)
 {
     for (const Currency& amount : {doc.ValorBruto(), doc.ValorDescuento(), doc.ValorExento(), doc.ValorImpuesto(),
                                    doc.ValorPercepcion(), doc.ValorAjeno()})
         refuseOneSided(amount);
     for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
-        refuseOneSided(Currency::fromDouble(line->PrecioVenta()));
-        refuseOneSided(Currency::fromDouble(line->PrecioCosto()));
+        refuseDoubleThatIsNotMoney(line->PrecioVenta());
+        refuseDoubleThatIsNotMoney(line->PrecioCosto());
         refuseOneSided(line->Cantidad());
         refuseOneSided(line->Descuento());
     }
@@ -230,12 +240,12 @@ bool clsTransacciones::isTakenNumber(const NvError& error)
            && (error.source().contains(TakenNumberText) || error.description().contains(TakenNumberText));
 }
 
-void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
+bool clsTransacciones::takeFreeNumber(clsTransaccion& doc)
 {
     // Inside the write's transaction nobody else can take the number read here.
     const QString codigo = typeCode(doc);
     if (!numberHeld(codigo, doc))
-        return;
+        return true;
     // The counter the document draws from gives the next number, past any held meanwhile.
     const int width = int(doc.Numero().size());
     const QString key = counterOf(doc).key();
@@ -244,12 +254,13 @@ void clsTransacciones::takeFreeNumber(clsTransaccion& doc)
     for (int tried = 0; tried < MaxNumbersTried && !number.isEmpty(); ++tried) {
         doc.setNumero(number.rightJustified(width, u' '));
         if (!numberHeld(codigo, doc))
-            return;
+            return true;
         const QString next = clsLibraryString::SumarCadena(number);
         if (next == number)
-            return;
+            return false;
         number = next;
     }
+    return false;
 }
 
 bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
@@ -301,9 +312,24 @@ void clsTransacciones::advanceCounter(const clsTransaccion& doc)
         Correlativos().UpdateCorrelativo(counter.key(), doc.Numero());
 }
 
-void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source)
+void clsTransacciones::takeKey(clsTransaccion& doc)
 {
-    refuseTakenNumber(typeCode(doc), doc, path);
+    doc.setCONTROL(GetCorrel());
+    QList<std::pair<DetArticuloPtr, QString>> before;
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        before.append({line, line->CONTROL()});
+        line->setCONTROL(doc.CONTROL());
+    }
+    restoreOnRollback([before] {
+        for (const auto& [line, control] : before)
+            line->setCONTROL(control);
+    });
+}
+
+void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree)
+{
+    if (!numberFree)
+        refuseTakenNumber(typeCode(doc), doc, path);
     writeHeader(doc, WriteMode::Add);
     writeArticleLines(doc, WriteMode::Add);
     writeApplications(doc, WriteMode::Add);
@@ -347,15 +373,19 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
 
         const Currency saldo = xItem->Saldo();
         const QString numero = xItem->Numero();
+        const QString control = xItem->CONTROL();
         WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
-                             [xItem, saldo, numero] {
+                             [xItem, saldo, numero, control] {
                                  setDocumentSaldo(*xItem, saldo);
                                  xItem->setNumero(numero);
+                                 xItem->setCONTROL(control);
                              }};
         path.transact(*m_connection, effects, [&] {
-            if (policy == NumberPolicy::Proposed)
-                takeFreeNumber(*xItem);
-            storeNew(*xItem, path, procedure);
+            // A document given without a key takes it here, so that the key commits with it.
+            if (control.trimmed().isEmpty())
+                takeKey(*xItem);
+            const bool numberFree = policy == NumberPolicy::Proposed && takeFreeNumber(*xItem);
+            storeNew(*xItem, path, procedure, numberFree);
             advanceCounter(*xItem);
             if (facts.codigo == TransferOut && !m_singleDocument)
                 addTransferIn(*xItem, path, procedure);

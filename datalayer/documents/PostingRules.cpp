@@ -27,7 +27,7 @@ Sides applicationMoves(const PostingFlags& type, qint16 flujoMovimiento)
 
 bool movesStock(const QString& articulo, qint16 articleTipo)
 {
-    return !articulo.trimmed().isEmpty() && articleTipo < 3;
+    return !QStringView(articulo).trimmed().isEmpty() && articleTipo < 3;
 }
 
 CostMove costMove(const PostingFlags& type)

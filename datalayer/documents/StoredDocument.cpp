@@ -31,7 +31,9 @@ db::Recordset rowsOf(db::Connection& connection, const QString& sql, const QStri
     return rows;
 }
 
-QString textOf(const db::Recordset& row, const QString& name)
+// A column is named, or given by its position where a document's lines are read.
+template <class Column>
+QString textOf(const db::Recordset& row, const Column& name)
 {
     return row.field(name).textOr();
 }
@@ -43,24 +45,27 @@ QString codeOf(const db::Recordset& row, const QString& name)
 }
 
 // A stored Null reads as zero or false, as the columns' defaults.
-template <class T>
-T storedOrZero(const db::Recordset& row, const QString& name, T (Value::*read)() const)
+template <class T, class Column>
+T storedOrZero(const db::Recordset& row, const Column& name, T (Value::*read)() const)
 {
     const Value value = row.field(name);
     return value.isNull() ? T() : (value.*read)();
 }
 
-Currency amountOf(const db::Recordset& row, const QString& name)
+template <class Column>
+Currency amountOf(const db::Recordset& row, const Column& name)
 {
     return storedOrZero(row, name, &Value::toCurrency);
 }
 
-qint32 numberOf(const db::Recordset& row, const QString& name)
+template <class Column>
+qint32 numberOf(const db::Recordset& row, const Column& name)
 {
     return storedOrZero(row, name, &Value::toInt32);
 }
 
-double doubleOf(const db::Recordset& row, const QString& name)
+template <class Column>
+double doubleOf(const db::Recordset& row, const Column& name)
 {
     return storedOrZero(row, name, &Value::toDouble);
 }
@@ -139,20 +144,24 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
                                                 "LEFT JOIN Articulos a ON a.CodigoArticulo = d.CodigoArticulo "
                                                 "WHERE d.CONTROL = :control ORDER BY d.ID_DETARTICULO"),
                                  control);
+    // The columns by their place in the statement: a document may have hundreds of lines.
+    enum LineColumn { Id, Articulo, Cantidad, PrecioCosto, PrecioVenta, Found, Tipo, CostoPromedio };
     QList<qint64> lineIds;
+    lineIds.reserve(lines.recordCount());
+    doc.lines.reserve(lines.recordCount());
     for (; !lines.eof(); lines.moveNext()) {
         StoredDocument::Line line;
-        line.articulo = textOf(lines, QStringLiteral("CodigoArticulo"));
-        if (!line.articulo.trimmed().isEmpty() && lines.field(QStringLiteral("Found")).isNull())
+        line.articulo = textOf(lines, int(Articulo));
+        if (!QStringView(line.articulo).trimmed().isEmpty() && lines.field(int(Found)).isNull())
             unresolved(QStringLiteral("el articulo ") + line.articulo.trimmed() + QStringLiteral(" ya no existe"),
                        source);
-        line.tipo = static_cast<qint16>(numberOf(lines, QStringLiteral("Tipo")));
-        line.costoPromedio = doubleOf(lines, QStringLiteral("CostoPromedio"));
-        line.cantidad = amountOf(lines, QStringLiteral("Cantidad"));
-        line.precioCosto = doubleOf(lines, QStringLiteral("PrecioCosto"));
-        line.precioVenta = doubleOf(lines, QStringLiteral("PrecioVenta"));
-        lineIds.append(lines.field(QStringLiteral("ID_DETARTICULO")).toInt64());
-        doc.lines.append(line);
+        line.tipo = static_cast<qint16>(numberOf(lines, int(Tipo)));
+        line.costoPromedio = doubleOf(lines, int(CostoPromedio));
+        line.cantidad = amountOf(lines, int(Cantidad));
+        line.precioCosto = doubleOf(lines, int(PrecioCosto));
+        line.precioVenta = doubleOf(lines, int(PrecioVenta));
+        lineIds.append(lines.field(int(Id)).toInt64());
+        doc.lines.append(std::move(line));
     }
     if (!lineIds.isEmpty()) {
         db::Recordset serials = rowsOf(connection,

@@ -246,12 +246,16 @@ private:
     // cash types, of the same type and account otherwise.
     bool numberHeld(const QString& codigo, const clsTransaccion& doc);
     void refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path);
-    // A held number gives way to the next free one of the document's counter.
-    void takeFreeNumber(clsTransaccion& doc);
+    // Gives a new document and its lines a new key, inside the write's transaction.
+    void takeKey(clsTransaccion& doc);
+    // A held number gives way to the next free one of the document's counter;
+    // true when the number the document then carries was found free.
+    bool takeFreeNumber(clsTransaccion& doc);
     // Gives the document the stored rows of its type, warehouses and cash account.
     void takeStoredMasters(clsTransaccion& doc, const WritePath& path);
-    // Writes a new document's rows, posts them and builds its journal entry.
-    void storeNew(clsTransaccion& doc, WritePath& path, const QString& source);
+    // Writes a new document's rows, posts them and builds its journal entry; its
+    // number is checked first unless the caller found it free in the same transaction.
+    void storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree = false);
     void postStored(clsTransaccion& doc, const QString& source);
     void advanceCounter(const clsTransaccion& doc);
     void addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source);

@@ -635,31 +635,32 @@ Currency clsArticulos::GetExistenciaBodega(const QString& codigo, const QString&
     return rows.eof() ? Currency() : rows.field(0).toCurrency();
 }
 
-bool clsArticulos::updateColumns(const ArticuloPtr& articulo, const QString& assignments, const QDate* fecha,
-                                 double valor, const QString& src)
+bool clsArticulos::updateColumns(const ArticuloPtr& articulo, const QString& sql, const QDate* fecha, double valor,
+                                 const char16_t* method)
 {
     try {
         if (!articulo)
             throw NvError::runtime(rt::ObjectNotSet);
-        db::Command update(connection(),
-                           QStringLiteral("UPDATE Articulos SET %1 WHERE CodigoArticulo = :mCodigoArticulo").arg(assignments));
+        db::Command update(connection(), sql);
         if (fecha)
             update.bind(QStringLiteral("mFecha"), db::FieldType::Date, Value(*fecha));
         update.bind(QStringLiteral("mValor"), db::FieldType::Double, Value(valor));
         update.bind(QStringLiteral("mCodigoArticulo"), db::FieldType::Text, Value(articulo->CodigoArticulo()), 14);
         update.execute();
     } catch (const NvError& e) {
-        throw NvError(e.number(), e.description(), src);
+        throw NvError(e.number(), e.description(), source(method));
     }
     // Rolled back with the caller's transaction, the article gets its earlier values again.
-    whenCommitted([] {}, [articulo, before = PostingValues(*articulo)] { before.restore(*articulo); });
+    whenCommitted({}, [articulo, before = PostingValues(*articulo)] { before.restore(*articulo); });
     return true;
 }
 
+// Posting writes these for every line of a document: their texts are made once.
 bool clsArticulos::update_ultima_compra(const ArticuloPtr& articulo, const QDate& fecha, double costo)
 {
-    updateColumns(articulo, u"FechaUltCompra = :mFecha, ValorUltCompra = :mValor"_qs, &fecha, costo,
-                  source(u"update_ultima_transaccion"));
+    static const QString sql = QStringLiteral("UPDATE Articulos SET FechaUltCompra = :mFecha, ValorUltCompra = :mValor "
+                                              "WHERE CodigoArticulo = :mCodigoArticulo");
+    updateColumns(articulo, sql, &fecha, costo, u"update_ultima_transaccion");
     articulo->setFechaUltCom(fecha);
     articulo->setValorUltCom(costo);
     return true;
@@ -667,8 +668,9 @@ bool clsArticulos::update_ultima_compra(const ArticuloPtr& articulo, const QDate
 
 bool clsArticulos::update_ultima_venta(const ArticuloPtr& articulo, const QDate& fecha, double valor)
 {
-    updateColumns(articulo, u"FechaUltVenta = :mFecha, ValorUltVenta = :mValor"_qs, &fecha, valor,
-                  source(u"update_ultima_transaccion"));
+    static const QString sql = QStringLiteral("UPDATE Articulos SET FechaUltVenta = :mFecha, ValorUltVenta = :mValor "
+                                              "WHERE CodigoArticulo = :mCodigoArticulo");
+    updateColumns(articulo, sql, &fecha, valor, u"update_ultima_transaccion");
     articulo->setFechaUltVen(fecha);
     articulo->setValorUltVen(valor);
     return true;
@@ -676,7 +678,9 @@ bool clsArticulos::update_ultima_venta(const ArticuloPtr& articulo, const QDate&
 
 bool clsArticulos::update_costo_promedio(const ArticuloPtr& articulo, double costo)
 {
-    updateColumns(articulo, u"CostoPromedio = :mValor"_qs, nullptr, costo, source(u"update_costo_promedio"));
+    static const QString sql =
+        QStringLiteral("UPDATE Articulos SET CostoPromedio = :mValor WHERE CodigoArticulo = :mCodigoArticulo");
+    updateColumns(articulo, sql, nullptr, costo, u"update_costo_promedio");
     articulo->setCostoPromedio(costo);
     whenCommitted([this, articulo] { Q_EMIT ChangeCosto(articulo); });
     return true;

@@ -130,8 +130,9 @@ private:
     void writeRecord(const clsArticulo& articulo, db::Recordset& row, bool isNew);
     // Runs `apply` once the write commits, `undo` when the caller's transaction rolls it back.
     void whenCommitted(std::function<void()> apply, std::function<void()> undo = {});
-    bool updateColumns(const ArticuloPtr& articulo, const QString& assignments, const QDate* fecha, double valor,
-                       const QString& src);
+    // Runs the UPDATE `sql` of one article; a failure names `method` as its source.
+    bool updateColumns(const ArticuloPtr& articulo, const QString& sql, const QDate* fecha, double valor,
+                       const char16_t* method);
 
     DataParent* m_parent = nullptr;
     std::shared_ptr<db::Connection> m_connection;

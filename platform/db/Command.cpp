@@ -26,6 +26,8 @@ QString bareName(const QString& name)
 Command::Command(Connection& connection, QString sql)
     : m_connection(connection.shared_from_this()), m_sql(std::move(sql))
 {
+    // Most statements take a few values: one allocation holds them.
+    m_parameters.reserve(4);
 }
 
 Command& Command::bind(const QString& name, FieldType type, const Value& value, int size)

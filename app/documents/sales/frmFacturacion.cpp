@@ -1341,16 +1341,16 @@ bool frmFacturacion::store(const CuentaClientePtr& account)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
-        // Asked before the control key is taken, a write of its own that moves no cost.
         const bool costsCurrent = articleCostsCurrent();
-        if (m_editMode == 1)
-            m_document->setCONTROL(m_documents->GetCorrel());
         readTogether(m_documents->yearContext(), [&] {
             ReadDocument(*m_document, account);
             SaveArticleLines(*m_document, costsCurrent);
         });
         if (m_editMode == 1) {
             const QString shown = m_document->Numero();
+            // Given without a key, the sale takes it in its own transaction: one durable
+            // write, and a refused sale leaves nothing behind, its key included.
+            m_document->setCONTROL(QString());
             m_documents->add(m_document, m_offered.policyFor(shown));
             tellStoredNumber(shown, m_document->Numero());
         } else if (!m_documents->Update(m_document)) {

@@ -59,6 +59,7 @@ const QList<BadAmount> BadAmounts = {
     {u"cost minus infinity", [](clsDetArticulo& line) { line.setPrecioCosto(-Infinity); }},
     {u"cost not a number", [](clsDetArticulo& line) { line.setPrecioCosto(NaN); }},
     {u"price beyond any amount", [](clsDetArticulo& line) { line.setPrecioVenta(1e300); }},
+    {u"cost of the least amount", [](clsDetArticulo& line) { line.setPrecioCosto(-922337203685477.5808); }},
 };
 
 TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
@@ -88,6 +89,31 @@ TEST_F(DocumentsTest, AmountsThatAreNotMoneyAreRefusedThroughAddUpdateAndAForm)
         EXPECT_EQ(figures(), before);
         EXPECT_EQ(text(u"SELECT group_concat(PrecioVenta || '/' || PrecioCosto) FROM DetArticulos"_qs), lines);
     }
+}
+
+TEST_F(DocumentsTest, ADocumentGivenWithoutAKeyTakesOneInItsOwnWrite)
+{
+    const auto first = document(Sale, u"       1"_qs, {u"A1:1:0:20"_qs, u"A1:2:0:20"_qs});
+    const auto second = document(Sale, u"       1"_qs, {u"A1:1:0:20"_qs});
+    for (const auto& doc : {first, second}) {
+        doc->setCONTROL(QString());
+        for (const auto& line : *doc->TransaccionArticulos())
+            line->setCONTROL(QString());
+    }
+    const qint64 keys = rows(u"control"_qs);
+    m_documents.add(first);
+    EXPECT_EQ(first->CONTROL().size(), 20);
+    EXPECT_EQ(rows(u"control"_qs), keys + 1);
+    EXPECT_EQ(text(u"SELECT count(*) FROM DetArticulos WHERE CONTROL = '%1'"_qs.arg(first->CONTROL())), u"2");
+    for (const auto& line : *first->TransaccionArticulos())
+        EXPECT_EQ(line->CONTROL(), first->CONTROL());
+
+    // Refused inside its write (its number is taken), a document keeps no key and leaves none behind.
+    EXPECT_NE(errorOf([&] { m_documents.add(second); }).number(), 0);
+    EXPECT_TRUE(second->CONTROL().isEmpty());
+    EXPECT_TRUE(second->TransaccionArticulos()->Item(1)->CONTROL().isEmpty());
+    EXPECT_EQ(rows(u"control"_qs), keys + 1);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
 }
 
 TEST_F(DocumentsTest, AStockOrBalanceThatWouldLeaveTheRangeOfAmountsIsRefused)

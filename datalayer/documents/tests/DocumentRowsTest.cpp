@@ -341,12 +341,18 @@ TEST_F(DocumentRowsTest, RewritingLinesAnnouncesWhatChangedAfterTheCommit)
     added->setBodega(docs().Bodegas().Item(u"01"_qs));
     added->setCantidad(units(4));
     lines.add(added);
+    const std::pair<Value, qint32> keptKeys{lines.Item(1)->Bookmark(), lines.Item(1)->ID_DETARTICULO()};
     {
         db::Transaction tx(conn());
         docs().writeArticleLines(*loaded, Mode::Update);
         EXPECT_TRUE(events.isEmpty()) << "nothing is announced before the commit";
+        EXPECT_GT(added->ID_DETARTICULO(), 0);
     }
     EXPECT_TRUE(events.isEmpty()) << "nor after a rollback";
+    // The rolled-back rows give the lines their keys back: the new line is new again.
+    EXPECT_EQ(added->ID_DETARTICULO(), 0);
+    EXPECT_EQ(added->Bookmark(), Value(0));
+    EXPECT_EQ(std::pair(lines.Item(1)->Bookmark(), lines.Item(1)->ID_DETARTICULO()), keptKeys);
     EXPECT_EQ(value(u"SELECT count(*) FROM DetArticulos"_qs).toInt64(), 3);
 
     store(*loaded, Mode::Update);

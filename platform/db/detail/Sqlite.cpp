@@ -219,7 +219,23 @@ void Statement::bindText(int index, const QString& value)
         const char* name = sqlite3_bind_parameter_name(m_statement, index);
         requireValidText(value, name ? QString::fromUtf8(name) : QStringLiteral("?%1").arg(index));
     }
-    sqlite3_bind_text16(m_statement, index, value.utf16(), int(value.size() * 2), SQLITE_TRANSIENT);
+    // The files keep UTF-8: text handed over as UTF-8 is copied once, not converted again at every step.
+    if (value.isEmpty()) {
+        sqlite3_bind_text(m_statement, index, "", 0, SQLITE_STATIC);
+        return;
+    }
+    QVarLengthArray<char, 256> utf8;
+    utf8.resize(value.size());
+    char* out = utf8.data();
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray wide = value.toUtf8();
+            sqlite3_bind_text(m_statement, index, wide.constData(), int(wide.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        *out++ = char(c.unicode());
+    }
+    sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 void Statement::bindValue(int index, const Value& value, bool asBlob)

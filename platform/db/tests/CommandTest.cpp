@@ -30,6 +30,22 @@ TEST_F(CommandTest, QuotesAndSqlTextTravelAsPlainValues)
     EXPECT_EQ(stored, hostile);
 }
 
+TEST_F(CommandTest, TextIsStoredAsGivenWhateverItsLettersAndLength)
+{
+    const QStringList texts{QString(), QStringLiteral("ana"), QString(300, u'x'), QStringLiteral("Ñandú cañón"),
+                            QStringLiteral("caf\u00e9 \U0001F600"), QString(200, u'a') + QStringLiteral("ñ")};
+    for (const QString& text : texts) {
+        exec(*m_db, QStringLiteral("DELETE FROM Users"));
+        Command(*m_db, QStringLiteral("INSERT INTO Users (Password) VALUES (:p)"))
+            .bind(QStringLiteral("p"), FieldType::Memo, text)
+            .execute();
+        Recordset raw = query(*m_db, QStringLiteral("SELECT typeof(Password), hex(Password), Password FROM Users"));
+        EXPECT_EQ(raw.field(0).toString(), u"text") << text.size();
+        EXPECT_EQ(raw.field(1).toString(), QString::fromLatin1(text.toUtf8().toHex().toUpper())) << text.size();
+        EXPECT_EQ(raw.field(2).toString(), text) << text.size();
+    }
+}
+
 TEST_F(CommandTest, ExecuteAnswersTheRowsChangedAndTheNewRowId)
 {
     Command insert(*m_db, QStringLiteral("INSERT INTO Users (\"User\") VALUES (:u)"));

@@ -486,11 +486,14 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     EXPECT_EQ(env.prompter->count(QStringLiteral("El documento ya existe, desea utilizar el correlativo")), 1);
     EXPECT_EQ(boxText("txtDocumento"), QStringLiteral("       8"));
 
-    // A read-only month refuses the store: nothing is stored, posted or printed; the window and its lines stay.
+    // A read-only month refuses the store: nothing is stored, posted or printed, not even the
+    // document's key; the window and its lines stay.
     basMainSystem().gAnno->setROM(saleDate.month(), true);
+    const qint64 keys = scalar(QStringLiteral("SELECT count(*) FROM control")).toInt64();
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(form().isShown());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM control")).toInt64(), keys);
     EXPECT_EQ(env.errors->reports().size(), 1);
     EXPECT_TRUE(printer->forms.isEmpty());
     EXPECT_TRUE(link->calls.isEmpty());
