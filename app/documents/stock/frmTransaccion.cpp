@@ -1338,7 +1338,9 @@ bool frmTransaccion::storeDocument()
     try {
         if (m_openMode == 1) {
             // An untouched proposal follows the numbers others took meanwhile; a typed one must be free.
-            m_current->setCONTROL(m_documents->GetCorrel());
+            // Given without a key, the document takes it in its own transaction: one durable
+            // write, and a refused one leaves nothing behind, its key included.
+            m_current->setCONTROL(QString());
             const QString shown = m_current->Numero();
             const TransaccionPtr added = m_documents->add(m_current, m_proposal.policyFor(shown));
             if (!added)

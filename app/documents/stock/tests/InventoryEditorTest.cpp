@@ -330,10 +330,13 @@ TEST_F(InventoryEditorTest, ARefusedSaveKeepsTheDocumentAndTheRetryStoresEachLin
     auto* date = e.findChild<QDateEdit*>(QStringLiteral("txtFecha"));
     date->setDate(QDate(year + 1, 1, 10));
     focus(e, "txtCuenta");
+    const QString keys = value(QStringLiteral("SELECT COUNT(*) FROM control"));
     saveByKeyboard();
     EXPECT_TRUE(e.isShown());
     EXPECT_FALSE(env.errors->reports().isEmpty());
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("0"));
+    // The refused document took no key either.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM control")), keys);
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("0"));
 
     date->setDate(QDate(year, 3, 10));
