@@ -315,14 +315,23 @@ void clsTransacciones::advanceCounter(const clsTransaccion& doc)
 void clsTransacciones::takeKey(clsTransaccion& doc)
 {
     doc.setCONTROL(GetCorrel());
-    QList<std::pair<DetArticuloPtr, QString>> before;
+    QList<std::pair<DetArticuloPtr, QString>> lines;
     for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
-        before.append({line, line->CONTROL()});
+        lines.append({line, line->CONTROL()});
         line->setCONTROL(doc.CONTROL());
     }
-    restoreOnRollback([before] {
-        for (const auto& [line, control] : before)
+    QList<std::pair<DetDocumentoPtr, QString>> applications;
+    if (const auto& applied = doc.TransaccionDocumentos()) {
+        for (const DetDocumentoPtr& application : *applied) {
+            applications.append({application, application->CONTROL()});
+            application->setCONTROL(doc.CONTROL());
+        }
+    }
+    restoreOnRollback([lines, applications] {
+        for (const auto& [line, control] : lines)
             line->setCONTROL(control);
+        for (const auto& [application, control] : applications)
+            application->setCONTROL(control);
     });
 }
 

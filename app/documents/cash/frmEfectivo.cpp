@@ -682,19 +682,15 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
         return false;
     const auto header = [this](const QString& control) { return m_documents->GetHeader(control); };
     if (m_mode == 1) {
-        // Every attempt takes a fresh key; a refused one leaves the document new.
-        m_document->setCONTROL(m_documents->GetCorrel());
+        // Given without a key, the document takes it in its own transaction, its applied
+        // lines with it: one durable write, and a refused one leaves the document new.
+        m_document->setCONTROL(QString());
         ReadDocument(*m_document);
         if (linked())
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
         const QString shown = m_document->Numero();
-        try {
-            m_documents->add(m_document, m_offered.policyFor(shown));
-        } catch (...) {
-            m_document->setCONTROL(QString());
-            throw;
-        }
+        m_documents->add(m_document, m_offered.policyFor(shown));
         tellStoredNumber(shown, m_document->Numero());
     } else {
         ReadDocument(*m_document);

@@ -451,6 +451,33 @@ TEST_F(CashEditorTest, AProposalTakenMeanwhileGivesWayToTheNextNumberOfItsCounte
     EXPECT_EQ(cashDocument(QStringLiteral("1"))->CONTROL(), other->CONTROL());
 }
 
+// A refused new expense stays on screen and takes no key; the retry stores it.
+TEST_F(CashEditorTest, ARefusedNewExpenseTakesNoKeyAndTheRetryStoresIt)
+{
+    frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios
+    ASSERT_NE(cash, nullptr);
+    typeExpense();
+    auto& file = *documents().Connection();
+    const auto keys = [&file] { return test::scalar(file, QStringLiteral("SELECT count(*) FROM control")).toInt64(); };
+    const qint64 before = keys();
+    file.executeScript(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE INSERT ON main.Transaccion "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(cash->isShown());
+    EXPECT_EQ(keys(), before);
+    EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
+
+    file.executeScript(QStringLiteral("DROP TRIGGER temp.refused"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(cash->isShown());
+    const TransaccionPtr expense = cashDocument(QStringLiteral("1"));
+    ASSERT_NE(expense, nullptr);
+    EXPECT_EQ(test::scalar(file, QStringLiteral("SELECT count(*) FROM Transaccion WHERE CONTROL = '%1'")
+                                     .arg(expense->CONTROL()))
+                  .toInt64(),
+              1);
+}
+
 // Another workstation deletes the expense while it is open here: the save says
 // so with one button and writes nothing.
 TEST_F(CashEditorTest, SavingAnExpenseAnotherWorkstationDeletedSaysSoAndWritesNothing)
