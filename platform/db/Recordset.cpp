@@ -68,7 +68,8 @@ public:
     // Rows in the set, a row deleted here but not yet left included.
     virtual qint64 count() const = 0;
     virtual void visit() {}
-    virtual Value current(int column) const = 0;
+    // The current row's value, valid until the next call on the set.
+    virtual const Value& current(int column) const = 0;
     virtual qint64 bookmarkAt(qint64 position) const = 0;
     virtual std::optional<qint64> positionOf(qint64 bookmark) const = 0;
 
@@ -77,7 +78,8 @@ public:
     virtual bool leave() { return false; }
     virtual qint64 deletedHere() const { return 0; }
     virtual EditMode editMode() const { return EditMode::None; }
-    virtual std::optional<Value> pending(int) const { return std::nullopt; }
+    // The pending edit's value of a column, none when the column keeps the row's.
+    virtual const Value* pending(int) const { return nullptr; }
     virtual void setField(int, const Value&) { throw readOnly(); }
     virtual void addNew() { throw readOnly(); }
     virtual void update() { throw readOnly(); }
@@ -169,7 +171,7 @@ public:
     }
 
     qint64 count() const override { return qint64(m_rows.size()); }
-    Value current(int column) const override { return m_rows[size_t(m_position)][size_t(column)]; }
+    const Value& current(int column) const override { return m_rows[size_t(m_position)][size_t(column)]; }
     qint64 bookmarkAt(qint64 position) const override { return position + 1; }
 
     std::optional<qint64> positionOf(qint64 bookmark) const override
@@ -206,6 +208,7 @@ public:
         // The columns may have changed with the table: writes are made anew.
         m_insertSql = {};
         m_updateSql = {};
+        m_wholeTableOrder = wholeTableOrder();
         {
             // Prepared now in any case, so a query that is not one table's fails at open.
             detail::Statement keys(m_command.connection(), keysSql(), Source);
@@ -236,7 +239,7 @@ public:
     // insert whose row nobody reads costs no query.
     void visit() override { m_stale = true; }
 
-    Value current(int column) const override
+    const Value& current(int column) const override
     {
         refresh();
         if (m_gone || m_currentDeleted)
@@ -269,11 +272,13 @@ public:
 
     EditMode editMode() const override { return m_mode; }
 
-    std::optional<Value> pending(int column) const override
+    const Value* pending(int column) const override
     {
-        if (m_mode == EditMode::Add)
-            return m_pending[size_t(column)].value_or(Value::null());
-        return m_pending[size_t(column)];
+        static const Value unassigned = Value::null();
+        const std::optional<Value>& value = m_pending[size_t(column)];
+        if (value)
+            return &*value;
+        return m_mode == EditMode::Add ? &unassigned : nullptr;
     }
 
     void setField(int column, const Value& value) override
@@ -362,7 +367,7 @@ private:
             m_table = token.mid(1, token.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
         else if (token.startsWith(QLatin1Char('[')))
             m_table = token.mid(1, token.size() - 2);
-        m_from = token + match.captured(3);
+        m_from = (token + match.captured(3)).trimmed();
         m_tableToken = token;
         m_selectList = match.captured(1);
         m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :nv_rowid").arg(match.captured(1), token);
@@ -449,7 +454,23 @@ private:
         m_windowChanges = sqlite3_total_changes(m_command.connection().nativeHandle());
     }
 
-    QString keysSql() const { return QStringLiteral("SELECT rowid FROM ") + m_from; }
+    QString keysSql() const { return QStringLiteral("SELECT rowid FROM ") + m_from + m_wholeTableOrder; }
+
+    // A whole table comes in its primary key's order, as a table is read
+    // without ORDER BY; the engine would otherwise take whichever index is
+    // smallest. Rows are mostly stored in that order, so windows read as
+    // ranges rather than one lookup per row.
+    QString wholeTableOrder() const
+    {
+        if (m_from != m_tableToken)
+            return {};
+        const QString primaryKey = quoteIdentifier(m_table + QStringLiteral(".PrimaryKey"));
+        detail::Statement key(m_command.connection(), QStringLiteral("PRAGMA index_info(%1)").arg(primaryKey), Source);
+        QStringList columns;
+        while (key.step())
+            columns << quoteIdentifier(key.columnText(2));
+        return QStringLiteral(" ORDER BY ") + (columns.isEmpty() ? QStringLiteral("rowid") : columns.join(u','));
+    }
 
     // Reads up to `size` rows by id (unused parameters stay Null and match
     // nothing), or with size 0 the rows of the ids between two parameters.
@@ -569,6 +590,7 @@ private:
     QString m_selectList;  // the columns as the query writes them
     QString m_from;        // "<table> <rest>" of the query
     QString m_rowSql;      // the columns of one row
+    QString m_wholeTableOrder;  // " ORDER BY ..." of a whole table, else empty
     qint64 m_lastRowIdAtOpen = 0;
     mutable bool m_keysRead = false;
     mutable std::vector<qint64> m_rowIds;
@@ -730,17 +752,17 @@ bool Recordset::hasField(const QString& name) const
     return impl().indexOf(name) >= 0;
 }
 
-Value Recordset::field(const QString& name) const
+const Value& Recordset::field(const QString& name) const
 {
     return field(impl().columnIndex(name));
 }
 
-Value Recordset::field(int index) const
+const Value& Recordset::field(int index) const
 {
     const Impl& i = impl();
     if (index < 0 || index >= int(i.m_columns.size()))
         throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
-    if (const auto pending = i.pending(index))
+    if (const Value* pending = i.pending(index))
         return *pending;
     if (!i.onRow())
         throw noCurrentRecord();

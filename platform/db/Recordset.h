@@ -19,7 +19,9 @@ class Command;
 // runs it when the ids are first wanted (a count, a move, an edit) and keeps
 // those that existed at the open (KeysetRead::WhenFirstWanted: a large table
 // opens at the cost of one lookup; a row deleted before the ids are read is
-// simply not part of the set). Rows are read in windows of up to 256 by id,
+// simply not part of the set). A whole table, without condition or order,
+// comes in the order of its primary key (the index "<table>.PrimaryKey"),
+// or in the order its rows were stored when it has none. Rows are read in windows of up to 256 by id,
 // one statement each, a window growing while the rows are visited in order.
 // A row is taken from its window on its first visit only, and only while
 // nothing was written on the connection since the window was read; a row
@@ -72,8 +74,9 @@ public:
     bool hasField(const QString& name) const;
     // The value of the current row (or of the pending edit). Raises
     // dberr::ItemNotFound for an unknown name, rt::NoCurrentRecord at BOF/EOF.
-    Value field(const QString& name) const;
-    Value field(int index) const;
+    // The reference holds until the next call on the set: copy what is kept.
+    const Value& field(const QString& name) const;
+    const Value& field(int index) const;
 
     // Keyset only. Assigning starts an edit of the current row when none is
     // pending; the value is converted and checked for the column's type now.

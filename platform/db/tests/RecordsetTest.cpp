@@ -149,6 +149,33 @@ TEST_F(RecordsetTest, AScanInAnotherOrderThanTheRowIdsReadsEachRowInItsPlace)
     EXPECT_EQ(gone, 1);
 }
 
+TEST_F(RecordsetTest, AWholeTableComesInItsPrimaryKeysOrderWhateverIndexIsSmaller)
+{
+    // Stored out of key order, with a narrow index the engine would rather scan.
+    TableDef zonas{QStringLiteral("Zonas"),
+                   {{QStringLiteral("Codigo"), int(FieldType::Text), 10, 0, {}},
+                    {QStringLiteral("Orden"), int(FieldType::Byte), 0, 0, {}}},
+                   {{QStringLiteral("PrimaryKey"), true, true, {QStringLiteral("Codigo")}},
+                    {QStringLiteral("Orden"), false, false, {QStringLiteral("Orden")}}}};
+    Catalogue(*m_db).createTable(zonas);
+    TableDef notas{QStringLiteral("Notas"),
+                   {{QStringLiteral("Codigo"), int(FieldType::Text), 10, 0, {}},
+                    {QStringLiteral("Orden"), int(FieldType::Byte), 0, 0, {}}},
+                   {{QStringLiteral("Orden"), false, false, {QStringLiteral("Orden")}}}};
+    Catalogue(*m_db).createTable(notas);
+    for (const QString& table : {QStringLiteral("Zonas"), QStringLiteral("Notas")})
+        exec(*m_db, QStringLiteral("INSERT INTO %1 (Codigo, Orden) VALUES ('B', 1), ('C', 3), ('A', 2)").arg(table));
+
+    Recordset zonasRows = keyset(QStringLiteral("SELECT * FROM Zonas"));
+    EXPECT_EQ(codes(zonasRows), (QStringList{u"A"_qs, u"B"_qs, u"C"_qs}));
+    // Without a primary key, the order the rows were stored in.
+    Recordset notasRows = keyset(QStringLiteral("SELECT * FROM Notas"));
+    EXPECT_EQ(codes(notasRows), (QStringList{u"B"_qs, u"C"_qs, u"A"_qs}));
+    // A condition or an order of the query's own is left to the query.
+    Recordset ordered = keyset(QStringLiteral("SELECT * FROM Zonas WHERE Orden > 0 ORDER BY Orden"));
+    EXPECT_EQ(codes(ordered), (QStringList{u"B"_qs, u"A"_qs, u"C"_qs}));
+}
+
 TEST_F(RecordsetTest, AKeysetReadWhenFirstWantedHoldsTheRowsThatExistedAtTheOpen)
 {
     Recordset rs;
