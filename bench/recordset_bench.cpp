@@ -12,8 +12,10 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -93,13 +95,23 @@ int main(int argc, char** argv)
     options.key = QStringLiteral("clave-de-medida");
     options.create = true;
     auto db = Connection::open(dir.filePath(QStringLiteral("bench.nv1")), options);
+    // Each way writes into a table of its own made anew, by turns, and the
+    // best of three rounds counts, so that a slow spell of a shared machine
+    // falls on both.
     Catalogue catalogue(*db);
-    catalogue.createTable(marcas(QStringLiteral("Recordset")));
-    catalogue.createTable(marcas(QStringLiteral("Bare")));
-
-    const double recordset = double(throughRecordset(*db, rows)) / 1e6;
-    const double bare = double(throughStatement(*db, rows)) / 1e6;
-    std::printf("recordset_bench: %d rows, one transaction each\n", rows);
+    const auto fresh = [&](const QString& table) {
+        db->executeScript(QStringLiteral("DROP TABLE IF EXISTS ") + quoteIdentifier(table));
+        catalogue.createTable(marcas(table));
+    };
+    double recordset = std::numeric_limits<double>::max();
+    double bare = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        fresh(QStringLiteral("Recordset"));
+        recordset = std::min(recordset, double(throughRecordset(*db, rows)) / 1e6);
+        fresh(QStringLiteral("Bare"));
+        bare = std::min(bare, double(throughStatement(*db, rows)) / 1e6);
+    }
+    std::printf("recordset_bench: %d rows, one transaction each, best of three rounds\n", rows);
     bench::printFigure("write the rows through a keyset recordset", recordset, bare);
     return 0;
 }
