@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
+#include "platform/db/RowCopy.h"
 #include "runtime/NvError.h"
 
 #include <QAtomicInt>
@@ -106,12 +107,50 @@ QString ScratchStore::copySql(const QString& queryName, const QString& sql, cons
     return name;
 }
 
+QString ScratchStore::copyRows(const QString& queryName, const ReportCommand& command,
+                               const std::function<RowStep(const QList<ColumnDecl>&)>& begin)
+{
+    const QString sql = db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(queryName);
+    const QList<ColumnDecl> declared = declaredColumns(queryName, sql);
+    command.requireParameters(sql);
+    const RowStep step = begin(declared);
+    const QString name = create(declared);
+    QStringList places;
+    for (qsizetype i = 0; i < declared.size(); ++i)
+        places << QStringLiteral("?");
+    // A step that fails leaves no table behind.
+    try {
+        inSavepoint([&] {
+            db::RowCopy rows(command.bound(m_connection, selectPart(sql)),
+                             QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
+                                 .arg(quoted(name), columnList(declared, false), places.join(QStringLiteral(", "))));
+            while (rows.next()) {
+                if (step(rows))
+                    rows.write();
+            }
+        });
+    } catch (...) {
+        try {
+            drop(name);
+        } catch (...) {
+        }
+        throw;
+    }
+    return name;
+}
+
 qint64 ScratchStore::execute(const QString& sql, const ReportCommand& command)
 {
     qint64 changed = 0;
     db::Command statement = command.bound(m_connection, sql);
     inSavepoint([&] { changed = statement.execute(); });
     return changed;
+}
+
+void ScratchStore::drop(const QString& table)
+{
+    if (m_tables.removeOne(table))
+        m_connection.executeScript(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(table)));
 }
 
 void ScratchStore::dropAll()

@@ -8,6 +8,7 @@
 
 namespace nv::db {
 class Connection;
+class RowCopy;
 }
 
 namespace nv::report {
@@ -40,10 +41,21 @@ public:
     // The same from a query text carrying its column declaration.
     QString copySql(const QString& queryName, const QString& sql, const ReportCommand& command,
                     const QList<ColumnDecl>& leading = {});
+    // Answers what to do with each row of a copy: it may give columns values
+    // of its own and answers whether the row is written.
+    using RowStep = std::function<bool(db::RowCopy&)>;
+    // Copies the stored query into a new scratch table of its declared
+    // columns a row at a time, in the query's order, under one savepoint:
+    // `begin` is given the columns and answers the step each row takes.
+    QString copyRows(const QString& queryName, const ReportCommand& command,
+                     const std::function<RowStep(const QList<ColumnDecl>&)>& begin);
     // Creates an empty scratch table of these columns.
     QString create(const QList<ColumnDecl>& columns);
     // Runs a finishing statement on a scratch table, bound by name.
     qint64 execute(const QString& sql, const ReportCommand& command = {});
+
+    // Drops a table this store made.
+    void drop(const QString& table);
 
     // The tables made so far, in order.
     const QStringList& tables() const { return m_tables; }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowCopy.h"
 #include "reports/engine/ScratchStore.h"
 #include "runtime/Currency.h"
 
@@ -152,6 +153,145 @@ void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& c
 {
     if (!changes.markColumn.isEmpty())
         markRows(scratch, table, changes.markColumn, changes.marked);
+}
+
+namespace {
+
+// A value the copy's walk leaves to the long way.
+struct UnusualValue {};
+
+using Stored = db::RowCopy::Stored;
+
+int columnAt(const QList<ColumnDecl>& columns, const QString& name)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    throw UnusualValue{};
+}
+
+// As the scratch table's amount column gives it to the walk: Null as 0.
+Currency storedAmount(const Stored& value)
+{
+    if (value.kind == Stored::Kind::Null)
+        return Currency();
+    if (value.kind != Stored::Kind::Integer)
+        throw UnusualValue{};
+    return Currency::fromRaw(value.integer);
+}
+
+// Null or empty text: no key.
+QByteArrayView storedKey(const Stored& value)
+{
+    if (value.kind == Stored::Kind::Null)
+        return {};
+    if (value.kind != Stored::Kind::Text)
+        throw UnusualValue{};
+    return value.text;
+}
+
+// Whether `date < from OR date > to` holds for the stored date ("YYYY-…",
+// which no numeric affinity changes); Null: it does not.
+bool outside(const Stored& date, const PeriodCut& cut)
+{
+    if (date.kind == Stored::Kind::Null)
+        return false;
+    if (date.kind != Stored::Kind::Text || date.text.size() < 5 || date.text.at(4) != '-')
+        throw UnusualValue{};
+    const std::string_view text(date.text.data(), size_t(date.text.size()));
+    return text < std::string_view(cut.from.constData(), size_t(cut.from.size()))
+           || text > std::string_view(cut.to.constData(), size_t(cut.to.size()));
+}
+
+// Whether `keep <> 1` holds; Null: it does not.
+bool notKept(const Stored& keep)
+{
+    if (keep.kind == Stored::Kind::Null)
+        return false;
+    if (keep.kind != Stored::Kind::Integer)
+        throw UnusualValue{};
+    return keep.integer != 1;
+}
+
+struct BalancePlaces {
+    int opening;
+    int raise;
+    int lower;
+    int before;  // -1: not written
+    int after;
+};
+
+}  // namespace
+
+QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
+                         const RunningBalance& walk, const PeriodCut& cut)
+{
+    const auto begin = [&](const QList<ColumnDecl>& columns) -> ScratchStore::RowStep {
+        const int keyAt = columnAt(columns, walk.key);
+        std::vector<BalancePlaces> places;
+        for (const BalanceColumns& b : walk.balances)
+            places.push_back({columnAt(columns, b.opening), columnAt(columns, b.raise), columnAt(columns, b.lower),
+                              b.before.isEmpty() ? -1 : columnAt(columns, b.before), columnAt(columns, b.after)});
+        const int natureAt = walk.natureColumn.isEmpty() ? -1 : columnAt(columns, walk.natureColumn);
+        const int markAt = walk.markColumn.isEmpty() ? -1 : columnAt(columns, walk.markColumn);
+        const int dateAt = cut.date.isEmpty() ? -1 : columnAt(columns, cut.date);
+        const int keepAt = cut.date.isEmpty() ? -1 : columnAt(columns, cut.keep);
+        // The walk's state, kept by the step from row to row.
+        struct State {
+            std::vector<Currency> balance;
+            QByteArray current;
+            bool started = false;
+            QByteArray lastKept;
+            bool anyKept = false;
+        };
+        auto state = std::make_shared<State>();
+        state->balance.resize(places.size());
+        return [=, &walk](db::RowCopy& row) {
+            State& s = *state;
+            const QByteArrayView key = storedKey(row.column(keyAt));
+            if (!s.started || key != QByteArrayView(s.current)) {
+                s.started = true;
+                s.current = key.toByteArray();
+                for (size_t i = 0; i < places.size(); ++i)
+                    s.balance[i] = storedAmount(row.column(places[i].opening));
+            }
+            int sign = walk.sign;
+            if (natureAt >= 0) {
+                const Stored nature = row.column(natureAt);
+                if (nature.kind != Stored::Kind::Null && nature.kind != Stored::Kind::Integer)
+                    throw UnusualValue{};
+                sign = nature.kind == Stored::Kind::Integer && nature.integer == 1 ? 1 : -1;
+            }
+            for (size_t i = 0; i < places.size(); ++i) {
+                const BalancePlaces& p = places[i];
+                if (p.before >= 0)
+                    row.replace(p.before, Value(s.balance[i]));
+                const Currency movement = storedAmount(row.column(p.raise)) - storedAmount(row.column(p.lower));
+                s.balance[i] = sign > 0 ? s.balance[i] + movement : s.balance[i] - movement;
+                row.replace(p.after, Value(s.balance[i]));
+            }
+            if (dateAt >= 0) {
+                const bool dropped = outside(row.column(dateAt), cut);
+                if (notKept(row.column(keepAt)) && dropped)
+                    return false;
+            }
+            // The first row of each run of keys among the rows written; a
+            // first key that is empty is no account of its own.
+            if (markAt >= 0 && (s.anyKept ? key != QByteArrayView(s.lastKept) : !key.isEmpty()))
+                row.replace(markAt, Value(qint64(1)));
+            if (!s.anyKept || key != QByteArrayView(s.lastKept)) {
+                s.lastKept = key.toByteArray();
+                s.anyKept = true;
+            }
+            return true;
+        };
+    };
+    try {
+        return scratch.copyRows(query, command, begin);
+    } catch (const UnusualValue&) {
+        return {};
+    }
 }
 
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk)

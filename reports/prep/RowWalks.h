@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/ReportCommand.h"
 #include "runtime/Value.h"
 
 #include <QString>
@@ -51,6 +52,23 @@ struct RowChanges {
 RowChanges balanceChanges(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
 void writeBalances(ScratchStore& scratch, const QString& table, const RowChanges& changes);
 void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& changes);
+// Rows a copy leaves out once they count in the balances: those whose date
+// column falls outside [from, to] (ISO text) unless `keep` is 1 in them.
+struct PeriodCut {
+    QString date;
+    QString keep;
+    QByteArray from;
+    QByteArray to;
+};
+
+// Copies the stored query into a new scratch table with the walk's balances
+// and marks already in each row, as runBalance over a copy, then the cut's
+// DELETE, then the marks set again over the rows left, would leave it.
+// Answers an empty name, leaving nothing behind, when the query's rows hold
+// values that walk (Null and integer amounts, text keys and dates) does not
+// read as the scratch table would: the caller takes the long way then.
+QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
+                         const RunningBalance& walk, const PeriodCut& cut);
 // Walks the table once, writing every row's balances (and marks) under one savepoint.
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
 // The ledger's walk: SalAnt before and Saldos after each row, by the account's

@@ -38,21 +38,45 @@ TEST_F(JournalDataTest, TheAuxiliaryLedgerKeepsTheExactPeriodWithItsOpening)
           "1101001|2026-03-25|1700000|1600000|0", "1101002||500000|500000|1", "2101001|2026-03-05|1000000|1500000|1",
           "2101001|2026-03-12|1500000|1700000|0", "2101001|2026-03-25|1700000|1600000|0"}},
     };
-    for (const DiaryCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(c.from)},
-                                       {u"mFecFin"_qs, 7, 0, Value(c.to)},
-                                       text("mNumIni", AllAccounts, 12),
-                                       text("mNumFin", AllAccountsTo, 12)});
-        const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
-        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
-        context.ledgerWithIdleAccounts = c.idleAccounts;
-        const PreparedData data = prepare("LibroDiario", cmd, items, context);
-        EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
-                  c.expected);
-        // The report is headed with the period as chosen.
-        EXPECT_EQ(cmd.find(QStringLiteral("mFecIni"))->value.toDate(), c.from);
-        EXPECT_EQ(cmd.find(QStringLiteral("mFecFin"))->value.toDate(), c.to);
+    const auto expectCases = [&] {
+        for (const DiaryCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(c.from)},
+                                           {u"mFecFin"_qs, 7, 0, Value(c.to)},
+                                           text("mNumIni", AllAccounts, 12),
+                                           text("mNumFin", AllAccountsTo, 12)});
+            const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
+            PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
+            context.ledgerWithIdleAccounts = c.idleAccounts;
+            const qsizetype made = scratch->tables().size();
+            const PreparedData data = prepare("LibroDiario", cmd, items, context);
+            EXPECT_EQ(scratch->tables().size(), made + 1);
+            EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
+                      c.expected);
+            // The report is headed with the period as chosen.
+            EXPECT_EQ(cmd.find(QStringLiteral("mFecIni"))->value.toDate(), c.from);
+            EXPECT_EQ(cmd.find(QStringLiteral("mFecFin"))->value.toDate(), c.to);
+        }
+    };
+    expectCases();
+    // A replaced query may give a number as text: the scratch table stores it
+    // as a number all the same, and the book is as before.
+    const QStringList columns{u"CodigoCuenta"_qs, u"NombreCuenta"_qs, u"SalAnt"_qs, u"Naturaleza"_qs,
+                              u"Fecha"_qs,        u"Partida"_qs,      u"TipoPartida"_qs, u"Concepto"_qs,
+                              u"Cargos"_qs,       u"Abonos"_qs,       u"Saldos"_qs,  u"IsSaldo"_qs};
+    db::QueryStore store(*year, db::QueryStore::Layout::DataFile);
+    const QStringList queries{u"SQLRepContabLibroDiario"_qs, u"SQLRepContabLibroDiarioSaldo"_qs};
+    const QStringList shipped{store.sqlText(queries.at(0)), store.sqlText(queries.at(1))};
+    for (const QString& asText : {u"SalAnt"_qs, u"Cargos"_qs, u"Naturaleza"_qs, u"IsSaldo"_qs}) {
+        SCOPED_TRACE(asText.toStdString() + " given as text");
+        QStringList select;
+        for (const QString& column : columns)
+            select << (column == asText ? QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(column) : column);
+        for (int q = 0; q < queries.size(); ++q)
+            storeQuery(queries.at(q), shipped.at(q).section(QLatin1Char('\n'), 0, 0)
+                                          + QStringLiteral("\nSELECT %1 FROM (\n%2\n)")
+                                                .arg(select.join(QStringLiteral(", ")), shipped.at(q)));
+        expectCases();
     }
 }
 
