@@ -5,29 +5,53 @@
 #include "platform/db/detail/Binding.h"
 #include "platform/db/detail/Sqlite.h"
 
+#include <algorithm>
+
 namespace nv::db {
 
 namespace {
 
+const QString InsertSource = QStringLiteral("RowInsert");
 const QString CopySource = QStringLiteral("RowCopy");
 
 }  // namespace
 
+RowInsert::RowInsert(Connection& connection, const QString& sql)
+    : m_connection(connection.shared_from_this()),
+      m_statement(std::make_unique<detail::Statement>(*m_connection, sql, InsertSource))
+{
+}
+
+RowInsert::~RowInsert() = default;
+
+int RowInsert::placeCount() const
+{
+    return sqlite3_bind_parameter_count(m_statement->handle());
+}
+
+void RowInsert::set(int place, const Value& value)
+{
+    m_statement->bindValue(place + 1, value);
+}
+
+void RowInsert::write()
+{
+    m_statement->run();
+    sqlite3_reset(m_statement->handle());
+    sqlite3_clear_bindings(m_statement->handle());
+}
+
 RowCopy::RowCopy(const Command& select, const QString& insertSql)
-    : m_connection(select.connection().shared_from_this()),
-      m_insert(std::make_unique<detail::Statement>(*m_connection, insertSql, CopySource)),
+    : m_insert(select.connection(), insertSql),
       m_limits(std::make_unique<detail::CommandLimits>(select)),
-      m_select(std::make_unique<detail::Statement>(*m_connection, select.sql(), CopySource))
+      m_select(std::make_unique<detail::Statement>(select.connection(), select.sql(), CopySource))
 {
     detail::bindParameters(*m_select, select);
-    if (sqlite3_bind_parameter_count(m_insert->handle()) != columnCount())
+    if (m_insert.placeCount() < columnCount())
         throw NvError(dberr::CommandFailed,
-                      QStringLiteral("La copia tiene %1 columnas y %2 lugares")
-                          .arg(columnCount())
-                          .arg(sqlite3_bind_parameter_count(m_insert->handle())),
+                      QStringLiteral("La copia tiene %1 columnas y %2 lugares").arg(columnCount()).arg(m_insert.placeCount()),
                       CopySource);
-    m_replaced.resize(size_t(columnCount()));
-    m_isReplaced.resize(size_t(columnCount()), false);
+    m_isReplaced.resize(size_t(m_insert.placeCount()), false);
 }
 
 RowCopy::~RowCopy()
@@ -42,8 +66,16 @@ int RowCopy::columnCount() const
     return sqlite3_column_count(m_select->handle());
 }
 
+QString RowCopy::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_select->handle(), column));
+}
+
 bool RowCopy::next()
 {
+    // What was given for a row left out goes with it.
+    sqlite3_clear_bindings(m_insert.m_statement->handle());
+    std::fill(m_isReplaced.begin(), m_isReplaced.end(), false);
     return m_select->step();
 }
 
@@ -68,25 +100,21 @@ RowCopy::Stored RowCopy::column(int column) const
     return stored;
 }
 
-void RowCopy::replace(int column, const Value& value)
+void RowCopy::replace(int place, const Value& value)
 {
-    m_replaced[size_t(column)] = value;
-    m_isReplaced[size_t(column)] = true;
+    m_insert.set(place, value);
+    m_isReplaced[size_t(place)] = true;
 }
 
 void RowCopy::write()
 {
     sqlite3_stmt* from = m_select->handle();
+    sqlite3_stmt* to = m_insert.m_statement->handle();
     for (int c = 0; c < columnCount(); ++c) {
-        if (m_isReplaced[size_t(c)]) {
-            m_insert->bindValue(c + 1, m_replaced[size_t(c)]);
-            m_isReplaced[size_t(c)] = false;
-        } else {
-            sqlite3_bind_value(m_insert->handle(), c + 1, sqlite3_column_value(from, c));
-        }
+        if (!m_isReplaced[size_t(c)])
+            sqlite3_bind_value(to, c + 1, sqlite3_column_value(from, c));
     }
-    m_insert->run();
-    sqlite3_reset(m_insert->handle());
+    m_insert.write();
 }
 
 }  // namespace nv::db
