@@ -41,22 +41,29 @@ void RowInsert::write()
     sqlite3_clear_bindings(m_statement->handle());
 }
 
-RowCopy::RowCopy(const Command& select, const QString& insertSql)
-    : m_insert(select.connection(), insertSql),
+RowCopy::RowCopy(const Command& select)
+    : m_connection(select.connection().shared_from_this()),
       m_limits(std::make_unique<detail::CommandLimits>(select)),
-      m_select(std::make_unique<detail::Statement>(select.connection(), select.sql(), CopySource))
+      m_select(std::make_unique<detail::Statement>(*m_connection, select.sql(), CopySource))
 {
     detail::bindParameters(*m_select, select);
-    if (m_insert.placeCount() < columnCount())
+}
+
+void RowCopy::into(const QString& insertSql)
+{
+    auto insert = std::make_unique<RowInsert>(*m_connection, insertSql);
+    if (insert->placeCount() < columnCount())
         throw NvError(dberr::CommandFailed,
-                      QStringLiteral("La copia tiene %1 columnas y %2 lugares").arg(columnCount()).arg(m_insert.placeCount()),
+                      QStringLiteral("La copia tiene %1 columnas y %2 lugares").arg(columnCount()).arg(insert->placeCount()),
                       CopySource);
-    m_isReplaced.resize(size_t(m_insert.placeCount()), false);
+    m_insert = std::move(insert);
+    m_isReplaced.assign(size_t(m_insert->placeCount()), false);
 }
 
 RowCopy::~RowCopy()
 {
-    // The query goes before its limits end.
+    // The statements go before their limits end.
+    m_insert.reset();
     m_select.reset();
     m_limits.reset();
 }
@@ -74,7 +81,8 @@ QString RowCopy::columnName(int column) const
 bool RowCopy::next()
 {
     // What was given for a row left out goes with it.
-    sqlite3_clear_bindings(m_insert.m_statement->handle());
+    if (m_insert)
+        sqlite3_clear_bindings(m_insert->m_statement->handle());
     std::fill(m_isReplaced.begin(), m_isReplaced.end(), false);
     return m_select->step();
 }
@@ -102,19 +110,27 @@ RowCopy::Stored RowCopy::column(int column) const
 
 void RowCopy::replace(int place, const Value& value)
 {
-    m_insert.set(place, value);
+    requireInsert();
+    m_insert->set(place, value);
     m_isReplaced[size_t(place)] = true;
 }
 
 void RowCopy::write()
 {
+    requireInsert();
     sqlite3_stmt* from = m_select->handle();
-    sqlite3_stmt* to = m_insert.m_statement->handle();
+    sqlite3_stmt* to = m_insert->m_statement->handle();
     for (int c = 0; c < columnCount(); ++c) {
         if (!m_isReplaced[size_t(c)])
             sqlite3_bind_value(to, c + 1, sqlite3_column_value(from, c));
     }
-    m_insert.write();
+    m_insert->write();
+}
+
+void RowCopy::requireInsert() const
+{
+    if (!m_insert)
+        throw NvError(dberr::CommandFailed, QStringLiteral("La copia no tiene adónde escribir"), CopySource);
 }
 
 }  // namespace nv::db

@@ -57,14 +57,17 @@ public:
         QByteArrayView text;  // UTF-8; valid until the next row
     };
 
-    // `insertSql` is the program's own: its place N takes column N of
-    // `select` (from 1) unless the caller replaces it; places past the
-    // query's columns are the caller's alone. The select's limits (outside
-    // text) hold while the copy lives.
-    RowCopy(const Command& select, const QString& insertSql);
+    // The select's limits (outside text) hold while the copy lives.
+    explicit RowCopy(const Command& select);
     ~RowCopy();
     RowCopy(const RowCopy&) = delete;
     RowCopy& operator=(const RowCopy&) = delete;
+
+    // Where the rows go, given before the first is written: an INSERT of the
+    // program's own whose place N takes column N of the query (from 1) unless
+    // the caller replaces it; places past the query's columns are the
+    // caller's alone.
+    void into(const QString& insertSql);
 
     int columnCount() const;
     // The query's name of a column, as the engine gives it.
@@ -78,8 +81,11 @@ public:
     void write();
 
 private:
-    RowInsert m_insert;
+    void requireInsert() const;
+
+    std::shared_ptr<Connection> m_connection;
     std::unique_ptr<detail::CommandLimits> m_limits;
+    std::unique_ptr<RowInsert> m_insert;
     std::unique_ptr<detail::Statement> m_select;
     std::vector<bool> m_isReplaced;
 };

@@ -9,11 +9,8 @@ QString writeRows(ScratchStore& scratch, const QList<ColumnDecl>& columns, size_
                   const std::function<QList<Value>(size_t)>& row)
 {
     const QString table = scratch.create(columns);
-    QStringList places;
-    for (qsizetype c = 0; c < columns.size(); ++c)
-        places << QStringLiteral("?");
     db::RowInsert insert(scratch.connection(), QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
-                                                   .arg(ScratchStore::quoted(table), places.join(QStringLiteral(", "))));
+                                                   .arg(ScratchStore::quoted(table), ScratchStore::places(columns.size())));
     scratch.inSavepoint([&] {
         for (size_t i = 0; i < count; ++i) {
             const QList<Value> values = row(i);

@@ -48,6 +48,14 @@ QString ScratchStore::quoted(const QString& name)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+QString ScratchStore::places(qsizetype count)
+{
+    QStringList list;
+    for (qsizetype i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QStringLiteral(", "));
+}
+
 ScratchStore::~ScratchStore()
 {
     dropAll();
@@ -108,24 +116,19 @@ QString ScratchStore::copySql(const QString& queryName, const QString& sql, cons
 }
 
 QString ScratchStore::copyRows(const QString& queryName, const ReportCommand& command,
-                               const std::function<RowStep(const QList<ColumnDecl>&)>& begin)
+                               const std::function<CopyPlan(const QList<ColumnDecl>&, const db::RowCopy&)>& plan)
 {
     const QString sql = db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(queryName);
     const QList<ColumnDecl> declared = declaredColumns(queryName, sql);
-    command.requireParameters(sql);
-    const RowStep step = begin(declared);
-    const QString name = create(declared);
-    QStringList places;
-    for (qsizetype i = 0; i < declared.size(); ++i)
-        places << QStringLiteral("?");
-    // A step that fails leaves no table behind.
+    db::RowCopy rows(command.bound(m_connection, selectPart(sql)));
+    const CopyPlan copy = plan(declared, rows);
+    const QString name = create(copy.columns);
     try {
         inSavepoint([&] {
-            db::RowCopy rows(command.bound(m_connection, selectPart(sql)),
-                             QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
-                                 .arg(quoted(name), columnList(declared, false), places.join(QStringLiteral(", "))));
+            rows.into(QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
+                          .arg(quoted(name), columnList(copy.columns, false), copy.places));
             while (rows.next()) {
-                if (step(rows))
+                if (copy.step(rows))
                     rows.write();
             }
         });

@@ -31,6 +31,8 @@ public:
     static QString newName();
     // A table or column name quoted for SQL text.
     static QString quoted(const QString& name);
+    // "?, ?, ..." for `count` values taken in order.
+    static QString places(qsizetype count);
 
     // Copies the stored query of that name of the year file into a new scratch
     // table: leading columns first (0 in every row), then the query's declared
@@ -41,14 +43,21 @@ public:
     // The same from a query text carrying its column declaration.
     QString copySql(const QString& queryName, const QString& sql, const ReportCommand& command,
                     const QList<ColumnDecl>& leading = {});
-    // Answers what to do with each row of a copy: it may give columns values
-    // of its own and answers whether the row is written.
-    using RowStep = std::function<bool(db::RowCopy&)>;
-    // Copies the stored query into a new scratch table of its declared
-    // columns a row at a time, in the query's order, under one savepoint:
-    // `begin` is given the columns and answers the step each row takes.
+    // What a copy a row at a time makes: a table of these columns, filled by
+    // "INSERT ... VALUES (<places>)" (see db::RowCopy::into), and the step
+    // each row takes, which may give places values of its own and answers
+    // whether the row is written.
+    struct CopyPlan {
+        QList<ColumnDecl> columns;
+        QString places;
+        std::function<bool(db::RowCopy&)> step;
+    };
+    // Copies the stored query into a new scratch table a row at a time, in
+    // the query's order, under one savepoint: `plan` is given the query's
+    // declared columns and its prepared rows. A plan or step that fails
+    // leaves no table behind.
     QString copyRows(const QString& queryName, const ReportCommand& command,
-                     const std::function<RowStep(const QList<ColumnDecl>&)>& begin);
+                     const std::function<CopyPlan(const QList<ColumnDecl>&, const db::RowCopy&)>& plan);
     // Creates an empty scratch table of these columns.
     QString create(const QList<ColumnDecl>& columns);
     // Runs a finishing statement on a scratch table, bound by name.

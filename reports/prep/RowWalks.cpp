@@ -227,7 +227,10 @@ struct BalancePlaces {
 QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
                          const RunningBalance& walk, const PeriodCut& cut)
 {
-    const auto begin = [&](const QList<ColumnDecl>& columns) -> ScratchStore::RowStep {
+    const auto plan = [&](const QList<ColumnDecl>& columns, const db::RowCopy& rows) {
+        // The engine's own copy would refuse a query of other columns than it declares.
+        if (rows.columnCount() != columns.size())
+            throw UnusualValue{};
         const int keyAt = columnAt(columns, walk.key);
         std::vector<BalancePlaces> places;
         for (const BalanceColumns& b : walk.balances)
@@ -247,7 +250,7 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
         };
         auto state = std::make_shared<State>();
         state->balance.resize(places.size());
-        return [=, &walk](db::RowCopy& row) {
+        return ScratchStore::CopyPlan{columns, ScratchStore::places(columns.size()), [=, &walk](db::RowCopy& row) {
             State& s = *state;
             const QByteArrayView key = storedKey(row.column(keyAt));
             if (!s.started || key != QByteArrayView(s.current)) {
@@ -285,10 +288,10 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
                 s.anyKept = true;
             }
             return true;
-        };
+        }};
     };
     try {
-        return scratch.copyRows(query, command, begin);
+        return scratch.copyRows(query, command, plan);
     } catch (const UnusualValue&) {
         return {};
     }

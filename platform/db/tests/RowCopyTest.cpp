@@ -38,7 +38,8 @@ TEST_F(RowCopyTest, RowsCrossAsTheEngineHoldsThemWithTheCallersChanges)
 {
     Command select(*m_file, QStringLiteral("SELECT a, b, c, d FROM Origen WHERE rowid >= :desde ORDER BY rowid"));
     select.bind(QStringLiteral("desde"), Value(qint64(1)));
-    RowCopy rows(select, QStringLiteral("INSERT INTO temp.Copia VALUES (?1, ?2, ?3, ?5)"));
+    RowCopy rows(select);
+    rows.into(QStringLiteral("INSERT INTO temp.Copia VALUES (?1, ?2, ?3, ?5)"));
     ASSERT_EQ(rows.columnCount(), 4);
     EXPECT_EQ(rows.columnName(2), u"c"_qs);
     QStringList seen;
@@ -60,8 +61,8 @@ TEST_F(RowCopyTest, RowsCrossAsTheEngineHoldsThemWithTheCallersChanges)
     EXPECT_EQ(copied(), (QStringList{u"1|2.5|'uno'|'e1'"_qs, u"7|15000|''|NULL"_qs}));
 
     exec(*m_file, QStringLiteral("DELETE FROM temp.Copia"));
-    RowCopy again(Command(*m_file, QStringLiteral("SELECT a, b, c, d FROM Origen ORDER BY rowid DESC")),
-                  QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
+    RowCopy again(Command(*m_file, QStringLiteral("SELECT a, b, c, d FROM Origen ORDER BY rowid DESC")));
+    again.into(QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
     while (again.next())
         again.write();
     // The text '12' becomes a number in the amount column, as the engine's own copy makes it.
@@ -87,8 +88,8 @@ TEST_F(RowCopyTest, AnInsertRunRowAfterRowTakesEachRowsValues)
 TEST_F(RowCopyTest, AnInsertOfOtherPlacesIsRefusedBeforeARowMoves)
 {
     const NvError error = errorOf([&] {
-        RowCopy rows(Command(*m_file, QStringLiteral("SELECT a, b FROM Origen")),
-                     QStringLiteral("INSERT INTO temp.Copia (a) VALUES (?)"));
+        RowCopy rows(Command(*m_file, QStringLiteral("SELECT a, b FROM Origen")));
+        rows.into(QStringLiteral("INSERT INTO temp.Copia (a) VALUES (?)"));
     });
     EXPECT_EQ(error.number(), dberr::CommandFailed);
     EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT count(*) FROM temp.Copia")).toInt64(), 0);
