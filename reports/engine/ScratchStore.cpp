@@ -4,9 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 #include "platform/db/RowCopy.h"
+#include "reports/engine/PlainValues.h"
 #include "runtime/NvError.h"
 
 #include <QAtomicInt>
+#include <memory>
 #include <QTime>
 
 namespace nv::report {
@@ -120,23 +122,31 @@ QString ScratchStore::copyRows(const QString& queryName, const ReportCommand& co
 {
     const QString sql = db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(queryName);
     const QList<ColumnDecl> declared = declaredColumns(queryName, sql);
-    db::RowCopy rows(command.bound(m_connection, selectPart(sql)));
-    const CopyPlan copy = plan(declared, rows);
+    // The query's statement goes before a failed copy's table can be dropped.
+    auto rows = std::make_unique<db::RowCopy>(command.bound(m_connection, selectPart(sql)));
+    CopyPlan copy;
+    try {
+        copy = plan(declared, *rows);
+    } catch (const NotPlain&) {
+        return {};
+    }
     const QString name = create(copy.columns);
     try {
         inSavepoint([&] {
-            rows.into(QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
-                          .arg(quoted(name), columnList(copy.columns, false), copy.places));
-            while (rows.next()) {
-                if (copy.step(rows))
-                    rows.write();
+            rows->into(QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
+                           .arg(quoted(name), columnList(copy.columns, false), copy.places));
+            while (rows->next()) {
+                if (copy.step(*rows))
+                    rows->write();
             }
         });
+    } catch (const NotPlain&) {
+        rows.reset();
+        dropQuietly(name);
+        return {};
     } catch (...) {
-        try {
-            drop(name);
-        } catch (...) {
-        }
+        rows.reset();
+        dropQuietly(name);
         throw;
     }
     return name;
@@ -152,8 +162,18 @@ qint64 ScratchStore::execute(const QString& sql, const ReportCommand& command)
 
 void ScratchStore::drop(const QString& table)
 {
-    if (m_tables.removeOne(table))
-        m_connection.executeScript(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(table)));
+    if (!m_tables.contains(table))
+        return;
+    m_connection.executeScript(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(table)));
+    m_tables.removeOne(table);
+}
+
+void ScratchStore::dropQuietly(const QString& table)
+{
+    try {
+        drop(table);
+    } catch (...) {
+    }
 }
 
 void ScratchStore::dropAll()

@@ -55,7 +55,8 @@ public:
     // Copies the stored query into a new scratch table a row at a time, in
     // the query's order, under one savepoint: `plan` is given the query's
     // declared columns and its prepared rows. A plan or step that fails
-    // leaves no table behind.
+    // leaves no table behind; one that finds a value not plain (NotPlain,
+    // see PlainValues.h) answers an empty name.
     QString copyRows(const QString& queryName, const ReportCommand& command,
                      const std::function<CopyPlan(const QList<ColumnDecl>&, const db::RowCopy&)>& plan);
     // Creates an empty scratch table of these columns.
@@ -76,6 +77,7 @@ public:
     void inSavepoint(const std::function<void()>& step);
 
 private:
+    void dropQuietly(const QString& table);
 
     db::Connection& m_connection;
     QStringList m_tables;

@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowCopy.h"
+#include "reports/engine/PlainValues.h"
 #include "reports/engine/ScratchStore.h"
 #include "runtime/Currency.h"
 
@@ -157,40 +158,6 @@ void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& c
 
 namespace {
 
-// A value the copy's walk leaves to the long way.
-struct UnusualValue {};
-
-using Stored = db::RowCopy::Stored;
-
-int columnAt(const QList<ColumnDecl>& columns, const QString& name)
-{
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    throw UnusualValue{};
-}
-
-// As the scratch table's amount column gives it to the walk: Null as 0.
-Currency storedAmount(const Stored& value)
-{
-    if (value.kind == Stored::Kind::Null)
-        return Currency();
-    if (value.kind != Stored::Kind::Integer)
-        throw UnusualValue{};
-    return Currency::fromRaw(value.integer);
-}
-
-// Null or empty text: no key.
-QByteArrayView storedKey(const Stored& value)
-{
-    if (value.kind == Stored::Kind::Null)
-        return {};
-    if (value.kind != Stored::Kind::Text)
-        throw UnusualValue{};
-    return value.text;
-}
-
 // Whether `date < from OR date > to` holds for the stored date ("YYYY-…",
 // which no numeric affinity changes); Null: it does not.
 bool outside(const Stored& date, const PeriodCut& cut)
@@ -198,7 +165,7 @@ bool outside(const Stored& date, const PeriodCut& cut)
     if (date.kind == Stored::Kind::Null)
         return false;
     if (date.kind != Stored::Kind::Text || date.text.size() < 5 || date.text.at(4) != '-')
-        throw UnusualValue{};
+        throw NotPlain{};
     const std::string_view text(date.text.data(), size_t(date.text.size()));
     return text < std::string_view(cut.from.constData(), size_t(cut.from.size()))
            || text > std::string_view(cut.to.constData(), size_t(cut.to.size()));
@@ -210,7 +177,7 @@ bool notKept(const Stored& keep)
     if (keep.kind == Stored::Kind::Null)
         return false;
     if (keep.kind != Stored::Kind::Integer)
-        throw UnusualValue{};
+        throw NotPlain{};
     return keep.integer != 1;
 }
 
@@ -230,16 +197,16 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
     const auto plan = [&](const QList<ColumnDecl>& columns, const db::RowCopy& rows) {
         // The engine's own copy would refuse a query of other columns than it declares.
         if (rows.columnCount() != columns.size())
-            throw UnusualValue{};
-        const int keyAt = columnAt(columns, walk.key);
+            throw NotPlain{};
+        const int keyAt = plainColumn(columns, walk.key);
         std::vector<BalancePlaces> places;
         for (const BalanceColumns& b : walk.balances)
-            places.push_back({columnAt(columns, b.opening), columnAt(columns, b.raise), columnAt(columns, b.lower),
-                              b.before.isEmpty() ? -1 : columnAt(columns, b.before), columnAt(columns, b.after)});
-        const int natureAt = walk.natureColumn.isEmpty() ? -1 : columnAt(columns, walk.natureColumn);
-        const int markAt = walk.markColumn.isEmpty() ? -1 : columnAt(columns, walk.markColumn);
-        const int dateAt = cut.date.isEmpty() ? -1 : columnAt(columns, cut.date);
-        const int keepAt = cut.date.isEmpty() ? -1 : columnAt(columns, cut.keep);
+            places.push_back({plainColumn(columns, b.opening), plainColumn(columns, b.raise), plainColumn(columns, b.lower),
+                              b.before.isEmpty() ? -1 : plainColumn(columns, b.before), plainColumn(columns, b.after)});
+        const int natureAt = walk.natureColumn.isEmpty() ? -1 : plainColumn(columns, walk.natureColumn);
+        const int markAt = walk.markColumn.isEmpty() ? -1 : plainColumn(columns, walk.markColumn);
+        const int dateAt = cut.date.isEmpty() ? -1 : plainColumn(columns, cut.date);
+        const int keepAt = cut.date.isEmpty() ? -1 : plainColumn(columns, cut.keep);
         // The walk's state, kept by the step from row to row.
         struct State {
             std::vector<Currency> balance;
@@ -252,25 +219,25 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
         state->balance.resize(places.size());
         return ScratchStore::CopyPlan{columns, ScratchStore::places(columns.size()), [=, &walk](db::RowCopy& row) {
             State& s = *state;
-            const QByteArrayView key = storedKey(row.column(keyAt));
+            const QByteArrayView key = plainText(row.column(keyAt));
             if (!s.started || key != QByteArrayView(s.current)) {
                 s.started = true;
                 s.current = key.toByteArray();
                 for (size_t i = 0; i < places.size(); ++i)
-                    s.balance[i] = storedAmount(row.column(places[i].opening));
+                    s.balance[i] = plainAmount(row.column(places[i].opening));
             }
             int sign = walk.sign;
             if (natureAt >= 0) {
                 const Stored nature = row.column(natureAt);
                 if (nature.kind != Stored::Kind::Null && nature.kind != Stored::Kind::Integer)
-                    throw UnusualValue{};
+                    throw NotPlain{};
                 sign = nature.kind == Stored::Kind::Integer && nature.integer == 1 ? 1 : -1;
             }
             for (size_t i = 0; i < places.size(); ++i) {
                 const BalancePlaces& p = places[i];
                 if (p.before >= 0)
                     row.replace(p.before, Value(s.balance[i]));
-                const Currency movement = storedAmount(row.column(p.raise)) - storedAmount(row.column(p.lower));
+                const Currency movement = plainAmount(row.column(p.raise)) - plainAmount(row.column(p.lower));
                 s.balance[i] = sign > 0 ? s.balance[i] + movement : s.balance[i] - movement;
                 row.replace(p.after, Value(s.balance[i]));
             }
@@ -290,11 +257,7 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
             return true;
         }};
     };
-    try {
-        return scratch.copyRows(query, command, plan);
-    } catch (const UnusualValue&) {
-        return {};
-    }
+    return scratch.copyRows(query, command, plan);
 }
 
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk)

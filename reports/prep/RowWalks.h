@@ -65,8 +65,7 @@ struct PeriodCut {
 // and marks already in each row, as runBalance over a copy, then the cut's
 // DELETE, then the marks set again over the rows left, would leave it.
 // Answers an empty name, leaving nothing behind, when the query's rows hold
-// values that walk (Null and integer amounts, text keys and dates) does not
-// read as the scratch table would: the caller takes the long way then.
+// values that are not plain (PlainValues.h): the caller takes the long way.
 QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
                          const RunningBalance& walk, const PeriodCut& cut);
 // Walks the table once, writing every row's balances (and marks) under one savepoint.
