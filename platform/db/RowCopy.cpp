@@ -120,9 +120,23 @@ void RowCopy::write()
     requireInsert();
     sqlite3_stmt* from = m_select->handle();
     sqlite3_stmt* to = m_insert->m_statement->handle();
+    // The query's row stays where it is until the insert has run: its texts
+    // are handed over in place, not copied.
     for (int c = 0; c < columnCount(); ++c) {
-        if (!m_isReplaced[size_t(c)])
-            sqlite3_bind_value(to, c + 1, sqlite3_column_value(from, c));
+        if (m_isReplaced[size_t(c)])
+            continue;
+        switch (sqlite3_column_type(from, c)) {
+        case SQLITE_INTEGER: sqlite3_bind_int64(to, c + 1, sqlite3_column_int64(from, c)); break;
+        case SQLITE_FLOAT: sqlite3_bind_double(to, c + 1, sqlite3_column_double(from, c)); break;
+        case SQLITE_TEXT:
+            sqlite3_bind_text(to, c + 1, reinterpret_cast<const char*>(sqlite3_column_text(from, c)),
+                              sqlite3_column_bytes(from, c), SQLITE_STATIC);
+            break;
+        case SQLITE_BLOB:
+            sqlite3_bind_blob(to, c + 1, sqlite3_column_blob(from, c), sqlite3_column_bytes(from, c), SQLITE_STATIC);
+            break;
+        default: sqlite3_bind_null(to, c + 1); break;
+        }
     }
     m_insert->write();
 }
