@@ -53,15 +53,25 @@ void trimAccountRange(ReportCommand& command)
     }
 }
 
+// A ledger's rows with their running balances, the idle ones left out.
+QString ledgerRows(const QString& query, const ReportCommand& command, ScratchStore& scratch,
+                   const RunningBalance& walk)
+{
+    QString table = copyWithBalances(scratch, query, command, walk, {}, true);
+    if (table.isEmpty()) {
+        table = scratch.copyQuery(query, command);
+        dropIdleRows(scratch, table);
+        runBalance(scratch, table, walk);
+    }
+    return table;
+}
+
 PreparedData journalLedger(const QString& query, ReportCommand& command, ScratchStore& scratch,
                            const PrepContext& context)
 {
     trimAccountRange(command);
     appendLedgerLevel(command, context);
-    const QString table = scratch.copyQuery(query, command);
-    dropIdleRows(scratch, table);
-    runBalance(scratch, table, ledgerBalance(QStringLiteral("IsSaldo")));
-    return {{table}, {}};
+    return {{ledgerRows(query, command, scratch, ledgerBalance(QStringLiteral("IsSaldo")))}, {}};
 }
 
 }  // namespace
@@ -119,10 +129,7 @@ PreparedData AuxiliarPartidas(ReportCommand& command, clsParameters&, ScratchSto
 PreparedData LibroMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext& context)
 {
     appendLedgerLevel(command, context);
-    const QString table = scratch.copyQuery(QStringLiteral("SQLRepContabLibroMayor"), command);
-    dropIdleRows(scratch, table);
-    RunningBalances(scratch, table);
-    return {{table}, {}};
+    return {{ledgerRows(QStringLiteral("SQLRepContabLibroMayor"), command, scratch, ledgerBalance({}))}, {}};
 }
 
 PreparedData LibroDiarioMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch,

@@ -192,7 +192,7 @@ struct BalancePlaces {
 }  // namespace
 
 QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
-                         const RunningBalance& walk, const PeriodCut& cut)
+                         const RunningBalance& walk, const PeriodCut& cut, bool idleRowsOut)
 {
     const auto plan = [&](const QList<ColumnDecl>& columns, const db::RowCopy& rows) {
         // The engine's own copy would refuse a query of other columns than it declares.
@@ -219,6 +219,20 @@ QString copyWithBalances(ScratchStore& scratch, const QString& query, const Repo
         state->balance.resize(places.size());
         return ScratchStore::CopyPlan{columns, ScratchStore::places(columns.size()), [=, &walk](db::RowCopy& row) {
             State& s = *state;
+            if (idleRowsOut) {
+                bool idle = true;
+                for (const BalancePlaces& p : places) {
+                    for (const int amountAt : {p.opening, p.raise, p.lower}) {
+                        const Stored amount = row.column(amountAt);
+                        if (plainAmount(amount) != Currency())
+                            idle = false;
+                        else if (amount.kind == Stored::Kind::Null)
+                            row.replace(amountAt, Value(Currency()));
+                    }
+                }
+                if (idle)
+                    return false;
+            }
             const QByteArrayView key = plainText(row.column(keyAt));
             if (!s.started || key != QByteArrayView(s.current)) {
                 s.started = true;
@@ -277,11 +291,6 @@ RunningBalance ledgerBalance(const QString& markColumn)
             1,
             QStringLiteral("Naturaleza"),
             markColumn};
-}
-
-void RunningBalances(ScratchStore& scratch, const QString& table)
-{
-    runBalance(scratch, table, ledgerBalance({}));
 }
 
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table)

@@ -63,19 +63,20 @@ struct PeriodCut {
 
 // Copies the stored query into a new scratch table with the walk's balances
 // and marks already in each row, as runBalance over a copy, then the cut's
-// DELETE, then the marks set again over the rows left, would leave it.
+// DELETE, then the marks set again over the rows left, would leave it. With
+// `idleRowsOut`, the walk's amounts that are Null are written as 0 and a row
+// whose opening and movements are all 0 is left out before the walk, as the
+// ledgers' clean-up before runBalance leaves them.
 // Answers an empty name, leaving nothing behind, when the query's rows hold
 // values that are not plain (PlainValues.h): the caller takes the long way.
 QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
-                         const RunningBalance& walk, const PeriodCut& cut);
+                         const RunningBalance& walk, const PeriodCut& cut = {}, bool idleRowsOut = false);
 // Walks the table once, writing every row's balances (and marks) under one savepoint.
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
 // The ledger's walk: SalAnt before and Saldos after each row, by the account's
 // nature, and the first row of each account marked in `markColumn` when given.
 RunningBalance ledgerBalance(const QString& markColumn);
 
-// The ledger pass: SalAnt before and Saldos after each row, by the account's nature.
-void RunningBalances(ScratchStore& scratch, const QString& table);
 // Sets IsSaldo = 1 on the first row of each run of one CodigoCuenta; a
 // first code that is empty is not flagged, other rows keep their value.
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table);
