@@ -64,9 +64,6 @@ public:
     // Runs a finishing statement on a scratch table, bound by name.
     qint64 execute(const QString& sql, const ReportCommand& command = {});
 
-    // Drops a table this store made.
-    void drop(const QString& table);
-
     // The tables made so far, in order.
     const QStringList& tables() const { return m_tables; }
     // Drops every table made; failures to drop are ignored.
@@ -77,6 +74,8 @@ public:
     void inSavepoint(const std::function<void()>& step);
 
 private:
+    // Drops a table this store made; the quiet one ignores a failure.
+    void drop(const QString& table);
     void dropQuietly(const QString& table);
 
     db::Connection& m_connection;
