@@ -4,7 +4,7 @@
 // trial balance ("BalanceSumasSaldos": copy and level updates) and of the
 // auxiliary ledger ("LibroDiario": copy, running balances, period cut and
 // header rows; also with the idle accounts of company option 3), each beside bare SQLite running the same query text and reading
-// its rows in the same run, and their ratio. The goal is under 1 s each, and
+// its rows in the same run, by turns, and their ratio. The goal is under 1 s each, and
 // the last month costing what the first does.
 //     report_prep_bench [entries]
 #include "bench/BenchSize.h"
@@ -27,7 +27,6 @@ namespace {
 
 using namespace nv;
 using bench::BareStatement;
-using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
 
@@ -87,23 +86,24 @@ void storeQueries(db::Connection& year)
 }
 
 // The project: the key through the dispatcher into a scratch table.
-double project(db::Connection& year, const char* key, report::ReportCommand command, clsParameters items,
-               bool idleAccounts = false)
+std::function<void()> project(db::Connection& year, const char* key, const report::ReportCommand& command,
+                              const clsParameters& items, bool idleAccounts = false)
 {
     report::PrepContext context(std::array<qint16, 10>{1, 2, 4, 7, 7, 7, 7, 7, 7, 7});
     context.ledgerWithIdleAccounts = idleAccounts;
-    return bestOf(3, [&] {
+    return [&year, key, command, items, context] {
         report::ScratchStore scratch(year);
         report::ReportCommand c = command;
-        report::PrepareReportData(QString::fromLatin1(key), c, items, scratch, context);
-    });
+        clsParameters bag = items;
+        report::PrepareReportData(QString::fromLatin1(key), c, bag, scratch, context);
+    };
 }
 
 // Bare SQLite: the same query text, bound by name, every row read.
-double bare(db::Connection& year, const char* query, const report::ReportCommand& command)
+std::function<void()> bare(db::Connection& year, const char* query, const report::ReportCommand& command)
 {
     const QByteArray sql = db::QueryStore(year, db::QueryStore::Layout::DataFile).sqlText(QString::fromLatin1(query)).toUtf8();
-    return bestOf(3, [&] {
+    return [&year, sql, command] {
         BareStatement select(year.nativeHandle(), sql.constData());
         for (const report::ReportParameter& p : command.parameters()) {
             const int index = sqlite3_bind_parameter_index(select.handle(), (":" + p.name.toUtf8()).constData());
@@ -119,7 +119,20 @@ double bare(db::Connection& year, const char* query, const report::ReportCommand
         while (sqlite3_step(select.handle()) == SQLITE_ROW)
             for (int column = 0; column < sqlite3_column_count(select.handle()); ++column)
                 sqlite3_column_text(select.handle(), column);
-    });
+    };
+}
+
+// The project and bare by turns, so that a slow spell of the shared machine
+// falls on both alike; the best round of each.
+void printByTurns(const QString& what, const std::function<void()>& projectWork, const std::function<void()>& bareWork)
+{
+    double projectMs = 1e12;
+    double bareMs = 1e12;
+    for (int round = 0; round < 5; ++round) {
+        projectMs = std::min(projectMs, bench::millisecondsOf(projectWork));
+        bareMs = std::min(bareMs, bench::millisecondsOf(bareWork));
+    }
+    printFigure(qPrintable(what), projectMs, bareMs);
 }
 
 void month(db::Connection& year, int m)
@@ -130,8 +143,8 @@ void month(db::Connection& year, int m)
     trial.append({QStringLiteral("mMes"), 3, 0, Value(qint64(m))});
     trial.append({QStringLiteral("mNumIni"), 129, 12, Value(All)});
     trial.append({QStringLiteral("mNumFin"), 129, 12, Value(AllTo)});
-    printFigure(qPrintable(QStringLiteral("BalanceSumasSaldos, month %1").arg(m)), project(year, "BalanceSumasSaldos", trial, {}),
-                bare(year, "SQLRepContabBalanceComprobacion", trial));
+    printByTurns(QStringLiteral("BalanceSumasSaldos, month %1").arg(m), project(year, "BalanceSumasSaldos", trial, {}),
+                 bare(year, "SQLRepContabBalanceComprobacion", trial));
 
     report::ReportCommand diary;
     diary.append({QStringLiteral("mFecIni"), 7, 0, Value(first)});
@@ -141,10 +154,10 @@ void month(db::Connection& year, int m)
     clsParameters items;
     items.add(items.CreateParameter(QStringLiteral("mFecIni"), 1, Value(first)));
     items.add(items.CreateParameter(QStringLiteral("mFecFin"), 1, Value(last)));
-    printFigure(qPrintable(QStringLiteral("LibroDiario, month %1").arg(m)), project(year, "LibroDiario", diary, items),
-                bare(year, "SQLRepContabLibroDiario", diary));
-    printFigure(qPrintable(QStringLiteral("LibroDiario with idle accounts, month %1").arg(m)),
-                project(year, "LibroDiario", diary, items, true), bare(year, "SQLRepContabLibroDiarioSaldo", diary));
+    printByTurns(QStringLiteral("LibroDiario, month %1").arg(m), project(year, "LibroDiario", diary, items),
+                 bare(year, "SQLRepContabLibroDiario", diary));
+    printByTurns(QStringLiteral("LibroDiario with idle accounts, month %1").arg(m),
+                 project(year, "LibroDiario", diary, items, true), bare(year, "SQLRepContabLibroDiarioSaldo", diary));
 }
 
 }  // namespace

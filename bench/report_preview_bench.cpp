@@ -155,13 +155,15 @@ double bare(Setting& s, int month, qint32 projectPages)
 void month(Setting& s, int m)
 {
     s.workingDate = QDate(Year, m, 15);
+    // The project and bare by turns, so that a slow spell of the shared
+    // machine falls on both alike; the best round of each.
     qint32 pages = 0;
-    double projectMs = 1e12;
-    for (int run = 0; run < 3; ++run)
+    double projectMs = project(s, &pages);
+    double bareMs = bare(s, m, pages);
+    for (int run = 1; run < 5; ++run) {
         projectMs = std::min(projectMs, project(s, &pages));
-    double bareMs = 1e12;
-    for (int run = 0; run < 3; ++run)
         bareMs = std::min(bareMs, bare(s, m, pages));
+    }
     bench::printFigure(qPrintable(QStringLiteral("VAT sales book, month %1 (%2 pages)").arg(m).arg(pages)), projectMs,
                        bareMs);
 }

@@ -1,6 +1,6 @@
 #include "reports/addons/ScratchRows.h"
 
-#include "platform/db/Command.h"
+#include "platform/db/RowCopy.h"
 #include "reports/engine/ScratchStore.h"
 
 namespace nv::report::addons {
@@ -9,17 +9,14 @@ QString writeRows(ScratchStore& scratch, const QList<ColumnDecl>& columns, size_
                   const std::function<QList<Value>(size_t)>& row)
 {
     const QString table = scratch.create(columns);
-    QStringList names;
-    for (int c = 0; c < columns.size(); ++c)
-        names << QStringLiteral("p%1").arg(c);
-    db::Command insert(scratch.connection(), QStringLiteral("INSERT INTO temp.%1 VALUES (:%2)")
-                                                 .arg(ScratchStore::quoted(table), names.join(QStringLiteral(", :"))));
+    db::RowInsert insert(scratch.connection(), QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
+                                                   .arg(ScratchStore::quoted(table), ScratchStore::places(columns.size())));
     scratch.inSavepoint([&] {
         for (size_t i = 0; i < count; ++i) {
             const QList<Value> values = row(i);
-            for (int c = 0; c < names.size(); ++c)
-                insert.bind(names.at(c), values.value(c, Value::null()));
-            insert.execute();
+            for (int c = 0; c < int(columns.size()); ++c)
+                insert.set(c, values.value(c, Value::null()));
+            insert.write();
         }
     });
     return table;

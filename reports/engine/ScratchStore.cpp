@@ -3,9 +3,12 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
+#include "platform/db/RowCopy.h"
+#include "reports/engine/PlainValues.h"
 #include "runtime/NvError.h"
 
 #include <QAtomicInt>
+#include <memory>
 #include <QTime>
 
 namespace nv::report {
@@ -45,6 +48,14 @@ QString ScratchStore::quoted(const QString& name)
     QString text = name;
     text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString ScratchStore::places(qsizetype count)
+{
+    QStringList list;
+    for (qsizetype i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QStringLiteral(", "));
 }
 
 ScratchStore::~ScratchStore()
@@ -106,12 +117,63 @@ QString ScratchStore::copySql(const QString& queryName, const QString& sql, cons
     return name;
 }
 
+QString ScratchStore::copyRows(const QString& queryName, const ReportCommand& command,
+                               const std::function<CopyPlan(const QList<ColumnDecl>&, const db::RowCopy&)>& plan)
+{
+    const QString sql = db::QueryStore(m_connection, db::QueryStore::Layout::DataFile).sqlText(queryName);
+    const QList<ColumnDecl> declared = declaredColumns(queryName, sql);
+    // The query's statement goes before a failed copy's table can be dropped.
+    auto rows = std::make_unique<db::RowCopy>(command.bound(m_connection, selectPart(sql)));
+    CopyPlan copy;
+    try {
+        copy = plan(declared, *rows);
+    } catch (const NotPlain&) {
+        return {};
+    }
+    const QString name = create(copy.columns);
+    try {
+        inSavepoint([&] {
+            rows->into(QStringLiteral("INSERT INTO temp.%1 (%2) VALUES (%3)")
+                           .arg(quoted(name), columnList(copy.columns, false), copy.places));
+            while (rows->next()) {
+                if (copy.step(*rows))
+                    rows->write();
+            }
+        });
+    } catch (const NotPlain&) {
+        rows.reset();
+        dropQuietly(name);
+        return {};
+    } catch (...) {
+        rows.reset();
+        dropQuietly(name);
+        throw;
+    }
+    return name;
+}
+
 qint64 ScratchStore::execute(const QString& sql, const ReportCommand& command)
 {
     qint64 changed = 0;
     db::Command statement = command.bound(m_connection, sql);
     inSavepoint([&] { changed = statement.execute(); });
     return changed;
+}
+
+void ScratchStore::drop(const QString& table)
+{
+    if (!m_tables.contains(table))
+        return;
+    m_connection.executeScript(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quoted(table)));
+    m_tables.removeOne(table);
+}
+
+void ScratchStore::dropQuietly(const QString& table)
+{
+    try {
+        drop(table);
+    } catch (...) {
+    }
 }
 
 void ScratchStore::dropAll()

@@ -8,6 +8,7 @@
 
 namespace nv::db {
 class Connection;
+class RowCopy;
 }
 
 namespace nv::report {
@@ -30,6 +31,8 @@ public:
     static QString newName();
     // A table or column name quoted for SQL text.
     static QString quoted(const QString& name);
+    // "?, ?, ..." for `count` values taken in order.
+    static QString places(qsizetype count);
 
     // Copies the stored query of that name of the year file into a new scratch
     // table: leading columns first (0 in every row), then the query's declared
@@ -40,6 +43,22 @@ public:
     // The same from a query text carrying its column declaration.
     QString copySql(const QString& queryName, const QString& sql, const ReportCommand& command,
                     const QList<ColumnDecl>& leading = {});
+    // What a copy a row at a time makes: a table of these columns, filled by
+    // "INSERT ... VALUES (<places>)" (see db::RowCopy::into), and the step
+    // each row takes, which may give places values of its own and answers
+    // whether the row is written.
+    struct CopyPlan {
+        QList<ColumnDecl> columns;
+        QString places;
+        std::function<bool(db::RowCopy&)> step;
+    };
+    // Copies the stored query into a new scratch table a row at a time, in
+    // the query's order, under one savepoint: `plan` is given the query's
+    // declared columns and its prepared rows. A plan or step that fails
+    // leaves no table behind; one that finds a value not plain (NotPlain,
+    // see PlainValues.h) answers an empty name.
+    QString copyRows(const QString& queryName, const ReportCommand& command,
+                     const std::function<CopyPlan(const QList<ColumnDecl>&, const db::RowCopy&)>& plan);
     // Creates an empty scratch table of these columns.
     QString create(const QList<ColumnDecl>& columns);
     // Runs a finishing statement on a scratch table, bound by name.
@@ -55,6 +74,9 @@ public:
     void inSavepoint(const std::function<void()>& step);
 
 private:
+    // Drops a table this store made; the quiet one ignores a failure.
+    void drop(const QString& table);
+    void dropQuietly(const QString& table);
 
     db::Connection& m_connection;
     QStringList m_tables;

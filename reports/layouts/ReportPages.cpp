@@ -125,6 +125,20 @@ QString dumpPages(const LaidOutReport& report)
     return out;
 }
 
+namespace {
+
+// Nothing to print: empty or only what trimmed() takes away.
+bool isBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextMeasurer& measurer)
 {
     const double k = report.scale;
@@ -184,16 +198,19 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
             if (item.align == Align::Right)
                 width = std::max(0, width - qRound(ColumnGap * k));
             Style& style = *fontOf(item);
-            QStringList lines = item.text.contains(QLatin1Char('\n')) ? item.text.split(QLatin1Char('\n'))
-                                                                        : QStringList{item.text};
-            if (item.grows && lines.size() == 1 && widthOf(style, item.text) > width)
+            // Most texts are one line: they are taken as they are, without a list of lines.
+            QStringList lines;
+            if (item.text.contains(QLatin1Char('\n')))
+                lines = item.text.split(QLatin1Char('\n'));
+            else if (item.grows && widthOf(style, item.text) > width)
                 lines = wrapWords(item.text, width, [&](const QString& t) { return widthOf(style, t); });
-            for (int i = 0; i < lines.size(); ++i) {
+            const int lineCount = lines.isEmpty() ? 1 : int(lines.size());
+            for (int i = 0; i < lineCount; ++i) {
                 PrintedPiece piece;
                 piece.placed = &placed;
                 piece.page = int(p);
-                piece.text = lines.at(i);
-                if (piece.text.trimmed().isEmpty())
+                piece.text = lines.isEmpty() ? item.text : lines.at(i);
+                if (isBlank(piece.text))
                     continue;
                 // Measured once: cut to its box, then placed by its alignment.
                 double measured = widthOf(style, piece.text);
@@ -213,7 +230,7 @@ std::vector<PrintedPiece> printedPieces(const LaidOutReport& report, const TextM
                 piece.height = style.height;
                 const qint32 free = std::max(0, width - piece.width);
                 piece.across = across + (item.align == Align::Right ? free : item.align == Align::Centre ? free / 2 : 0);
-                pieces.push_back(piece);
+                pieces.push_back(std::move(piece));
             }
         }
     }

@@ -53,15 +53,25 @@ void trimAccountRange(ReportCommand& command)
     }
 }
 
+// A ledger's rows with their running balances, the idle ones left out.
+QString ledgerRows(const QString& query, const ReportCommand& command, ScratchStore& scratch,
+                   const RunningBalance& walk)
+{
+    QString table = copyWithBalances(scratch, query, command, walk, {}, true);
+    if (table.isEmpty()) {
+        table = scratch.copyQuery(query, command);
+        dropIdleRows(scratch, table);
+        runBalance(scratch, table, walk);
+    }
+    return table;
+}
+
 PreparedData journalLedger(const QString& query, ReportCommand& command, ScratchStore& scratch,
                            const PrepContext& context)
 {
     trimAccountRange(command);
     appendLedgerLevel(command, context);
-    const QString table = scratch.copyQuery(query, command);
-    dropIdleRows(scratch, table);
-    runBalance(scratch, table, ledgerBalance(QStringLiteral("IsSaldo")));
-    return {{table}, {}};
+    return {{ledgerRows(query, command, scratch, ledgerBalance(QStringLiteral("IsSaldo")))}, {}};
 }
 
 }  // namespace
@@ -75,25 +85,35 @@ PreparedData LibroDiario(ReportCommand& command, clsParameters& parameters, Scra
                                                          : QStringLiteral("SQLRepContabLibroDiario");
     // Whole months for the copy, so the balances pass the days before the
     // period; the command keeps the exact period for the report afterwards.
+    // The rows outside the period count in the balances and are left out.
     setPeriod(command, QDate(start.year(), start.month(), 1), QDate(end.year(), end.month(), end.daysInMonth()));
+    const RunningBalance walk = ledgerBalance(QStringLiteral("IsSaldo"));
+    const PeriodCut cut{QStringLiteral("Fecha"), QStringLiteral("IsSaldo"), start.toString(Qt::ISODate).toUtf8(),
+                        end.toString(Qt::ISODate).toUtf8()};
     QString table;
     try {
+        table = copyWithBalances(scratch, query, command, walk, cut);
+        if (!table.isEmpty()) {
+            setPeriod(command, start, end);
+            return {{table}, {}};
+        }
         table = scratch.copyQuery(query, command);
     } catch (...) {
         setPeriod(command, start, end);
         throw;
     }
     setPeriod(command, start, end);
-    // The balances run over the whole months; the rows outside the period go
-    // afterwards, and the marks found with the balances hold unless some went.
-    const RowChanges changes = balanceChanges(scratch, table, ledgerBalance(QStringLiteral("IsSaldo")));
+    // The long way: the balances run over the whole months; the rows outside
+    // the period go afterwards, and the marks found with the balances hold
+    // unless some went.
+    const RowChanges changes = balanceChanges(scratch, table, walk);
     ReportCommand period;
     setPeriod(period, start, end);
-    const qint64 cut = scratch.execute(
+    const qint64 removed = scratch.execute(
         onTable("DELETE FROM %1 WHERE (Fecha < :mFecIni OR Fecha > :mFecFin) AND IsSaldo <> 1", table), period);
     scratch.inSavepoint([&] {
         writeBalances(scratch, table, changes);
-        if (cut == 0)
+        if (removed == 0)
             writeMarks(scratch, table, changes);
         else
             MarkFirstAccountRows(scratch, table);
@@ -109,10 +129,7 @@ PreparedData AuxiliarPartidas(ReportCommand& command, clsParameters&, ScratchSto
 PreparedData LibroMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext& context)
 {
     appendLedgerLevel(command, context);
-    const QString table = scratch.copyQuery(QStringLiteral("SQLRepContabLibroMayor"), command);
-    dropIdleRows(scratch, table);
-    RunningBalances(scratch, table);
-    return {{table}, {}};
+    return {{ledgerRows(QStringLiteral("SQLRepContabLibroMayor"), command, scratch, ledgerBalance({}))}, {}};
 }
 
 PreparedData LibroDiarioMayor(ReportCommand& command, clsParameters&, ScratchStore& scratch,

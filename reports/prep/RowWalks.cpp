@@ -2,6 +2,8 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowCopy.h"
+#include "reports/engine/PlainValues.h"
 #include "reports/engine/ScratchStore.h"
 #include "runtime/Currency.h"
 
@@ -154,6 +156,124 @@ void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& c
         markRows(scratch, table, changes.markColumn, changes.marked);
 }
 
+namespace {
+
+// Whether `date < from OR date > to` holds for the stored date ("YYYY-…",
+// which no numeric affinity changes); Null: it does not.
+bool outside(const Stored& date, const PeriodCut& cut)
+{
+    if (date.kind == Stored::Kind::Null)
+        return false;
+    if (date.kind != Stored::Kind::Text || date.text.size() < 5 || date.text.at(4) != '-')
+        throw NotPlain{};
+    const std::string_view text(date.text.data(), size_t(date.text.size()));
+    return text < std::string_view(cut.from.constData(), size_t(cut.from.size()))
+           || text > std::string_view(cut.to.constData(), size_t(cut.to.size()));
+}
+
+// Whether `keep <> 1` holds; Null: it does not.
+bool notKept(const Stored& keep)
+{
+    if (keep.kind == Stored::Kind::Null)
+        return false;
+    if (keep.kind != Stored::Kind::Integer)
+        throw NotPlain{};
+    return keep.integer != 1;
+}
+
+struct BalancePlaces {
+    int opening;
+    int raise;
+    int lower;
+    int before;  // -1: not written
+    int after;
+};
+
+}  // namespace
+
+QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
+                         const RunningBalance& walk, const PeriodCut& cut, bool idleRowsOut)
+{
+    const auto plan = [&](const QList<ColumnDecl>& columns, const db::RowCopy& rows) {
+        // The engine's own copy would refuse a query of other columns than it declares.
+        if (rows.columnCount() != columns.size())
+            throw NotPlain{};
+        const int keyAt = plainColumn(columns, walk.key);
+        std::vector<BalancePlaces> places;
+        for (const BalanceColumns& b : walk.balances)
+            places.push_back({plainColumn(columns, b.opening), plainColumn(columns, b.raise), plainColumn(columns, b.lower),
+                              b.before.isEmpty() ? -1 : plainColumn(columns, b.before), plainColumn(columns, b.after)});
+        const int natureAt = walk.natureColumn.isEmpty() ? -1 : plainColumn(columns, walk.natureColumn);
+        const int markAt = walk.markColumn.isEmpty() ? -1 : plainColumn(columns, walk.markColumn);
+        const int dateAt = cut.date.isEmpty() ? -1 : plainColumn(columns, cut.date);
+        const int keepAt = cut.date.isEmpty() ? -1 : plainColumn(columns, cut.keep);
+        // The walk's state, kept by the step from row to row.
+        struct State {
+            std::vector<Currency> balance;
+            QByteArray current;
+            bool started = false;
+            QByteArray lastKept;
+            bool anyKept = false;
+        };
+        auto state = std::make_shared<State>();
+        state->balance.resize(places.size());
+        return ScratchStore::CopyPlan{columns, ScratchStore::places(columns.size()), [=, &walk](db::RowCopy& row) {
+            State& s = *state;
+            if (idleRowsOut) {
+                bool idle = true;
+                for (const BalancePlaces& p : places) {
+                    for (const int amountAt : {p.opening, p.raise, p.lower}) {
+                        const Stored amount = row.column(amountAt);
+                        if (plainAmount(amount) != Currency())
+                            idle = false;
+                        else if (amount.kind == Stored::Kind::Null)
+                            row.replace(amountAt, Value(Currency()));
+                    }
+                }
+                if (idle)
+                    return false;
+            }
+            const QByteArrayView key = plainText(row.column(keyAt));
+            if (!s.started || key != QByteArrayView(s.current)) {
+                s.started = true;
+                s.current = key.toByteArray();
+                for (size_t i = 0; i < places.size(); ++i)
+                    s.balance[i] = plainAmount(row.column(places[i].opening));
+            }
+            int sign = walk.sign;
+            if (natureAt >= 0) {
+                const Stored nature = row.column(natureAt);
+                if (nature.kind != Stored::Kind::Null && nature.kind != Stored::Kind::Integer)
+                    throw NotPlain{};
+                sign = nature.kind == Stored::Kind::Integer && nature.integer == 1 ? 1 : -1;
+            }
+            for (size_t i = 0; i < places.size(); ++i) {
+                const BalancePlaces& p = places[i];
+                if (p.before >= 0)
+                    row.replace(p.before, Value(s.balance[i]));
+                const Currency movement = plainAmount(row.column(p.raise)) - plainAmount(row.column(p.lower));
+                s.balance[i] = sign > 0 ? s.balance[i] + movement : s.balance[i] - movement;
+                row.replace(p.after, Value(s.balance[i]));
+            }
+            if (dateAt >= 0) {
+                const bool dropped = outside(row.column(dateAt), cut);
+                if (notKept(row.column(keepAt)) && dropped)
+                    return false;
+            }
+            // The first row of each run of keys among the rows written; a
+            // first key that is empty is no account of its own.
+            if (markAt >= 0 && (s.anyKept ? key != QByteArrayView(s.lastKept) : !key.isEmpty()))
+                row.replace(markAt, Value(qint64(1)));
+            if (!s.anyKept || key != QByteArrayView(s.lastKept)) {
+                s.lastKept = key.toByteArray();
+                s.anyKept = true;
+            }
+            return true;
+        }};
+    };
+    return scratch.copyRows(query, command, plan);
+}
+
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk)
 {
     const RowChanges changes = balanceChanges(scratch, table, walk);
@@ -171,11 +291,6 @@ RunningBalance ledgerBalance(const QString& markColumn)
             1,
             QStringLiteral("Naturaleza"),
             markColumn};
-}
-
-void RunningBalances(ScratchStore& scratch, const QString& table)
-{
-    runBalance(scratch, table, ledgerBalance({}));
 }
 
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table)

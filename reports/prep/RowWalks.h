@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/ReportCommand.h"
 #include "runtime/Value.h"
 
 #include <QString>
@@ -51,14 +52,31 @@ struct RowChanges {
 RowChanges balanceChanges(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
 void writeBalances(ScratchStore& scratch, const QString& table, const RowChanges& changes);
 void writeMarks(ScratchStore& scratch, const QString& table, const RowChanges& changes);
+// Rows a copy leaves out once they count in the balances: those whose date
+// column falls outside [from, to] (ISO text) unless `keep` is 1 in them.
+struct PeriodCut {
+    QString date;
+    QString keep;
+    QByteArray from;
+    QByteArray to;
+};
+
+// Copies the stored query into a new scratch table with the walk's balances
+// and marks already in each row, as runBalance over a copy, then the cut's
+// DELETE, then the marks set again over the rows left, would leave it. With
+// `idleRowsOut`, the walk's amounts that are Null are written as 0 and a row
+// whose opening and movements are all 0 is left out before the walk, as the
+// ledgers' clean-up before runBalance leaves them.
+// Answers an empty name, leaving nothing behind, when the query's rows hold
+// values that are not plain (PlainValues.h): the caller takes the long way.
+QString copyWithBalances(ScratchStore& scratch, const QString& query, const ReportCommand& command,
+                         const RunningBalance& walk, const PeriodCut& cut = {}, bool idleRowsOut = false);
 // Walks the table once, writing every row's balances (and marks) under one savepoint.
 void runBalance(ScratchStore& scratch, const QString& table, const RunningBalance& walk);
 // The ledger's walk: SalAnt before and Saldos after each row, by the account's
 // nature, and the first row of each account marked in `markColumn` when given.
 RunningBalance ledgerBalance(const QString& markColumn);
 
-// The ledger pass: SalAnt before and Saldos after each row, by the account's nature.
-void RunningBalances(ScratchStore& scratch, const QString& table);
 // Sets IsSaldo = 1 on the first row of each run of one CodigoCuenta; a
 // first code that is empty is not flagged, other rows keep their value.
 void MarkFirstAccountRows(ScratchStore& scratch, const QString& table);

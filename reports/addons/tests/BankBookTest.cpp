@@ -99,6 +99,49 @@ TEST_F(BankBookQueryTest, PeriodMovementsWithTheirBalances)
     EXPECT_TRUE(rows(empty, columns).isEmpty());
 }
 
+// A replaced query may give its numbers as text (amounts as decimals) or
+// leave a name out: the book stores the same values, a missing name as empty.
+TEST_F(BankBookQueryTest, AReplacedQueryOfOtherClassesStoresTheSameBook)
+{
+    const QString columns = QStringLiteral("quote(CuentaEfectivo), quote(Tipo), quote(NombreTipo), quote(NombreEfectivo), "
+                                           "quote(Fecha), quote(Numero), quote(Nombre), quote(SaldoAnterior), "
+                                           "quote(Cargos), quote(Abonos), quote(SaldoActual)");
+    const auto book = [&] {
+        return rows(run({2024, 3, 1}, {2024, 12, 31}, QStringLiteral("%")), columns).join(u'\n').toStdString();
+    };
+    const QStringList shipped = QString::fromStdString(book()).split(u'\n');
+    ASSERT_EQ(shipped.size(), 4);
+    QStringList unnamed;
+    for (const QString& line : shipped) {
+        QStringList fields = line.split(u'|');
+        fields[2] = QStringLiteral("''");
+        unnamed << fields.join(u'|');
+    }
+    const QString query = QStringLiteral("SQLRepCHQLibroBancos");
+    const QString text = db::QueryStore(*year, db::QueryStore::Layout::DataFile).sqlText(query);
+    const struct {
+        const char* column;
+        const char* as;
+        const QStringList& expected;
+    } cases[] = {
+        {"Tipo", "CAST(Tipo AS TEXT)", shipped},
+        {"SaldoAnterior", "CAST(SaldoAnterior / 10000.0 AS TEXT)", shipped},
+        {"Cargos", "CAST(Cargos / 10000.0 AS TEXT)", shipped},
+        {"NombreTipo", "NULL", unnamed},
+    };
+    const QStringList names{u"CuentaEfectivo"_qs, u"NombreEfectivo"_qs, u"SaldoAnterior"_qs, u"Tipo"_qs, u"NombreTipo"_qs,
+                            u"Fecha"_qs,          u"Numero"_qs,         u"Nombre"_qs,        u"Cargos"_qs, u"Abonos"_qs};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        QStringList select;
+        for (const QString& name : names)
+            select << (name == QLatin1String(c.column) ? QStringLiteral("%1 AS %2").arg(QLatin1String(c.as), name) : name);
+        storeQuery(query, text.section(u'\n', 0, 0)
+                              + QStringLiteral("\nSELECT %1 FROM (\n%2\n)").arg(select.join(QStringLiteral(", ")), text));
+        EXPECT_EQ(book(), c.expected.join(u'\n').toStdString());
+    }
+}
+
 // Over the whole year each account ends where the year's recalculation puts its balance.
 TEST_F(BankBookQueryTest, YearEndsAtTheRecalculatedBalance)
 {

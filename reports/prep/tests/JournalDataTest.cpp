@@ -10,6 +10,20 @@ protected:
         PrepFixture::SetUp();
         exec(QString::fromLatin1(LedgerRows));
     }
+
+    // Replaces the shipped query by one that gives `column` as text, as a
+    // replaced query may: the scratch table stores it as a number all the same.
+    void giveAsText(const QString& query, const QString& column)
+    {
+        const QString shipped = db::QueryStore(*year, db::QueryStore::Layout::DataFile).sqlText(query);
+        const QString declaration = shipped.section(u'\n', 0, 0);
+        QStringList select;
+        for (const QString& entry : declaration.section(u':', 1).split(u',')) {
+            const QString name = entry.simplified().section(u' ', 0, 0);
+            select << (name == column ? QStringLiteral("CAST(%1 AS TEXT) AS %1").arg(name) : name);
+        }
+        storeQuery(query, declaration + QStringLiteral("\nSELECT %1 FROM (\n%2\n)").arg(select.join(u", "), shipped));
+    }
 };
 
 struct DiaryCase {
@@ -38,21 +52,32 @@ TEST_F(JournalDataTest, TheAuxiliaryLedgerKeepsTheExactPeriodWithItsOpening)
           "1101001|2026-03-25|1700000|1600000|0", "1101002||500000|500000|1", "2101001|2026-03-05|1000000|1500000|1",
           "2101001|2026-03-12|1500000|1700000|0", "2101001|2026-03-25|1700000|1600000|0"}},
     };
-    for (const DiaryCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(c.from)},
-                                       {u"mFecFin"_qs, 7, 0, Value(c.to)},
-                                       text("mNumIni", AllAccounts, 12),
-                                       text("mNumFin", AllAccountsTo, 12)});
-        const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
-        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
-        context.ledgerWithIdleAccounts = c.idleAccounts;
-        const PreparedData data = prepare("LibroDiario", cmd, items, context);
-        EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
-                  c.expected);
-        // The report is headed with the period as chosen.
-        EXPECT_EQ(cmd.find(QStringLiteral("mFecIni"))->value.toDate(), c.from);
-        EXPECT_EQ(cmd.find(QStringLiteral("mFecFin"))->value.toDate(), c.to);
+    const auto expectCases = [&] {
+        for (const DiaryCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(c.from)},
+                                           {u"mFecFin"_qs, 7, 0, Value(c.to)},
+                                           text("mNumIni", AllAccounts, 12),
+                                           text("mNumFin", AllAccountsTo, 12)});
+            const clsParameters items = optionsOf({{"mFecIni", Value(c.from)}, {"mFecFin", Value(c.to)}});
+            PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
+            context.ledgerWithIdleAccounts = c.idleAccounts;
+            const qsizetype made = scratch->tables().size();
+            const PreparedData data = prepare("LibroDiario", cmd, items, context);
+            EXPECT_EQ(scratch->tables().size(), made + 1);
+            EXPECT_EQ(rows(data.tables.first(), QStringLiteral("trim(CodigoCuenta), Fecha, SalAnt, Saldos, IsSaldo")),
+                      c.expected);
+            // The report is headed with the period as chosen.
+            EXPECT_EQ(cmd.find(QStringLiteral("mFecIni"))->value.toDate(), c.from);
+            EXPECT_EQ(cmd.find(QStringLiteral("mFecFin"))->value.toDate(), c.to);
+        }
+    };
+    expectCases();
+    for (const QString& column : {u"SalAnt"_qs, u"Cargos"_qs, u"Naturaleza"_qs, u"IsSaldo"_qs}) {
+        SCOPED_TRACE(column.toStdString() + " given as text");
+        for (const QString& query : {u"SQLRepContabLibroDiario"_qs, u"SQLRepContabLibroDiarioSaldo"_qs})
+            giveAsText(query, column);
+        expectCases();
     }
 }
 
@@ -73,28 +98,47 @@ struct LedgerCase {
 
 TEST_F(JournalDataTest, LedgersRunTheirBalancesAtTheLedgerLevel)
 {
+    // "4" has an opening and no movement.
+    exec(QStringLiteral("INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) "
+                        "VALUES ('4           ', 'Resultados', 'A', 1); "
+                        "INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) "
+                        "VALUES (3, '4           ', 300000, 0, 0, 300000)"));
     const LedgerCase cases[] = {
         // One row a ledger account; "3" has no balance nor movement and goes.
         {"LibroMayor", AllAccounts, AllAccountsTo, "trim(CodigoCuenta), SalAnt, Cargos, Abonos, Saldos",
-         {"1|1500000|700000|100000|2100000", "2|1000000|100000|700000|1600000"}},
+         {"1|1500000|700000|100000|2100000", "2|1000000|100000|700000|1600000", "4|300000|0|0|300000"}},
         // One row an entry on the account or its sub-accounts; blanks around the
         // range and a thirteenth character are cut.
         {"LibroDiarioMayor", QStringLiteral(" 1 "), QStringLiteral("  1101001000009  "),
          "trim(CodigoCuenta), Fecha, Concepto, SalAnt, Saldos, IsSaldo",
          {"1|2026-03-05|Compra|1500000|2000000|1", "1|2026-03-12|Venta|2000000|2200000|0",
           "1|2026-03-25|Ajuste|2200000|2100000|0"}},
+        // An account without entries has one row, its missing amounts as 0.
+        {"LibroDiarioMayor", QStringLiteral("4"), QStringLiteral("4"),
+         "trim(CodigoCuenta), Fecha, quote(Cargos), quote(Abonos), SalAnt, Saldos, IsSaldo", {"4||0|0|300000|300000|1"}},
         // One row a line; a credit account rises with credits.
         {"LibroMayorAuxiliar", QStringLiteral("2"), QStringLiteral("2"),
          "trim(CodigoCuenta), TipoPartida, trim(Partida), Concepto, SalAnt, Saldos, IsSaldo",
          {"2|3|1|p1|1000000|1500000|1", "2|1|2|p2|1500000|1700000|0", "2|3|3|p3|1700000|1600000|0"}},
     };
-    for (const LedgerCase& c : cases) {
-        SCOPED_TRACE(c.key);
-        ReportCommand cmd = commandOf({number("mMes", 3), text("mNumIni", c.from, 12), text("mNumFin", c.to, 12)});
-        const PreparedData data = prepare(c.key, cmd);
-        EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);
-        EXPECT_EQ(cmd.parameters().back().name, QStringLiteral("NivelMayor"));
-        EXPECT_EQ(cmd.parameters().back().value.toInt64(), 1);
+    const auto expectCases = [&] {
+        for (const LedgerCase& c : cases) {
+            SCOPED_TRACE(c.key);
+            ReportCommand cmd = commandOf({number("mMes", 3), text("mNumIni", c.from, 12), text("mNumFin", c.to, 12)});
+            const qsizetype made = scratch->tables().size();
+            const PreparedData data = prepare(c.key, cmd);
+            EXPECT_EQ(scratch->tables().size(), made + 1);
+            EXPECT_EQ(rows(data.tables.first(), QString::fromLatin1(c.columns)), c.expected);
+            EXPECT_EQ(cmd.parameters().back().name, QStringLiteral("NivelMayor"));
+            EXPECT_EQ(cmd.parameters().back().value.toInt64(), 1);
+        }
+    };
+    expectCases();
+    for (const QString& column : {u"SalAnt"_qs, u"Cargos"_qs, u"Abonos"_qs}) {
+        SCOPED_TRACE(column.toStdString() + " given as text");
+        for (const char* query : {"SQLRepContabLibroMayor", "SQLRepContabLibroDiarioMayor", "SQLRepContabLibroMayorAuxiliar"})
+            giveAsText(QString::fromLatin1(query), column);
+        expectCases();
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(RowWalksTest, LedgerBalancesFollowTheAccountsNature)
                              {u"IsSaldo"_qs, Kind::Integer}},
                             {"'D', 100, 1, 50, 0, 0, 0", "'D', 7, 1, 0, 30, 0, 0", "'C', 100, 2, 50, 0, 0, 0",
                              "'C', 0, 2, 0, 30, 0, 0", "'N', NULL, NULL, NULL, 4, 0, 0", "'D', 9, 1, 1, 0, 0, 0"});
-    RunningBalances(*scratch, t);
+    runBalance(*scratch, t, ledgerBalance({}));
     MarkFirstAccountRows(*scratch, t);
     // A Null nature takes the credit rule; D coming back is a new account.
     EXPECT_EQ(rows(t, QStringLiteral("CodigoCuenta, SalAnt, Saldos, IsSaldo")),

@@ -1,0 +1,150 @@
+#include "platform/db/RowCopy.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/detail/Binding.h"
+#include "platform/db/detail/Sqlite.h"
+
+#include <algorithm>
+
+namespace nv::db {
+
+namespace {
+
+const QString InsertSource = QStringLiteral("RowInsert");
+const QString CopySource = QStringLiteral("RowCopy");
+
+}  // namespace
+
+RowInsert::RowInsert(Connection& connection, const QString& sql)
+    : m_connection(connection.shared_from_this()),
+      m_statement(std::make_unique<detail::Statement>(*m_connection, sql, InsertSource))
+{
+}
+
+RowInsert::~RowInsert() = default;
+
+int RowInsert::placeCount() const
+{
+    return sqlite3_bind_parameter_count(m_statement->handle());
+}
+
+void RowInsert::set(int place, const Value& value)
+{
+    m_statement->bindValue(place + 1, value);
+}
+
+void RowInsert::write()
+{
+    m_statement->run();
+    sqlite3_reset(m_statement->handle());
+    sqlite3_clear_bindings(m_statement->handle());
+}
+
+RowCopy::RowCopy(const Command& select)
+    : m_connection(select.connection().shared_from_this()),
+      m_limits(std::make_unique<detail::CommandLimits>(select)),
+      m_select(std::make_unique<detail::Statement>(*m_connection, select.sql(), CopySource))
+{
+    detail::bindParameters(*m_select, select);
+}
+
+void RowCopy::into(const QString& insertSql)
+{
+    auto insert = std::make_unique<RowInsert>(*m_connection, insertSql);
+    if (insert->placeCount() < columnCount())
+        throw NvError(dberr::CommandFailed,
+                      QStringLiteral("La copia tiene %1 columnas y %2 lugares").arg(columnCount()).arg(insert->placeCount()),
+                      CopySource);
+    m_insert = std::move(insert);
+    m_isReplaced.assign(size_t(m_insert->placeCount()), false);
+}
+
+RowCopy::~RowCopy()
+{
+    // The statements go before their limits end.
+    m_insert.reset();
+    m_select.reset();
+    m_limits.reset();
+}
+
+int RowCopy::columnCount() const
+{
+    return sqlite3_column_count(m_select->handle());
+}
+
+QString RowCopy::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_select->handle(), column));
+}
+
+bool RowCopy::next()
+{
+    // What was given for a row left out goes with it.
+    if (m_insert)
+        sqlite3_clear_bindings(m_insert->m_statement->handle());
+    std::fill(m_isReplaced.begin(), m_isReplaced.end(), false);
+    return m_select->step();
+}
+
+RowCopy::Stored RowCopy::column(int column) const
+{
+    sqlite3_stmt* s = m_select->handle();
+    Stored stored;
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+        stored.kind = Stored::Kind::Integer;
+        stored.integer = sqlite3_column_int64(s, column);
+        break;
+    case SQLITE_FLOAT: stored.kind = Stored::Kind::Real; break;
+    case SQLITE_TEXT:
+        stored.kind = Stored::Kind::Text;
+        stored.text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                                     sqlite3_column_bytes(s, column));
+        break;
+    case SQLITE_BLOB: stored.kind = Stored::Kind::Blob; break;
+    default: break;
+    }
+    return stored;
+}
+
+void RowCopy::replace(int place, const Value& value)
+{
+    requireInsert();
+    m_insert->set(place, value);
+    m_isReplaced[size_t(place)] = true;
+}
+
+void RowCopy::write()
+{
+    requireInsert();
+    sqlite3_stmt* from = m_select->handle();
+    sqlite3_stmt* to = m_insert->m_statement->handle();
+    // The query's row stays where it is until the insert has run: its texts
+    // are handed over in place, not copied.
+    for (int c = 0; c < columnCount(); ++c) {
+        if (m_isReplaced[size_t(c)])
+            continue;
+        switch (sqlite3_column_type(from, c)) {
+        case SQLITE_INTEGER: sqlite3_bind_int64(to, c + 1, sqlite3_column_int64(from, c)); break;
+        case SQLITE_FLOAT: sqlite3_bind_double(to, c + 1, sqlite3_column_double(from, c)); break;
+        case SQLITE_TEXT:
+            sqlite3_bind_text(to, c + 1, reinterpret_cast<const char*>(sqlite3_column_text(from, c)),
+                              sqlite3_column_bytes(from, c), SQLITE_STATIC);
+            break;
+        case SQLITE_BLOB:
+            sqlite3_bind_blob(to, c + 1, sqlite3_column_blob(from, c), sqlite3_column_bytes(from, c), SQLITE_STATIC);
+            break;
+        default: sqlite3_bind_null(to, c + 1); break;
+        }
+    }
+    m_insert->write();
+}
+
+void RowCopy::requireInsert() const
+{
+    if (!m_insert)
+        throw NvError(dberr::CommandFailed, QStringLiteral("La copia no tiene adónde escribir"), CopySource);
+}
+
+}  // namespace nv::db

@@ -1,0 +1,99 @@
+#include "platform/db/RowCopy.h"
+#include "platform/db/tests/DbTestSupport.h"
+
+#include "runtime/Currency.h"
+
+namespace nv::db::test {
+namespace {
+
+class RowCopyTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        m_file = create(QStringLiteral("Empresa_2026"));
+        exec(*m_file, QStringLiteral("CREATE TABLE Origen (a, b, c, d); "
+                                     "INSERT INTO Origen VALUES (1, 2.5, 'uno', X'00FF'), (NULL, 3, 'dos', NULL), "
+                                     "(7, '12', '', 1); "
+                                     "CREATE TEMP TABLE Copia (a INTEGER, b CURRENCY, c TEXT, d)"));
+    }
+
+    QStringList copied() const
+    {
+        QStringList out;
+        for (Recordset r = query(*m_file, QStringLiteral("SELECT quote(a) || '|' || quote(b) || '|' || quote(c) || "
+                                                         "'|' || quote(d) FROM temp.Copia ORDER BY rowid"));
+             !r.eof(); r.moveNext())
+            out << r.field(0).toString();
+        return out;
+    }
+
+    std::shared_ptr<Connection> m_file;
+};
+
+// Values cross as INSERT ... SELECT copies them (the target's affinity
+// applied), a replaced place takes the caller's value, a place past the
+// query's columns is the caller's alone, a row left out is not written and
+// what was given for it goes with it, and the query's parameters are bound.
+TEST_F(RowCopyTest, RowsCrossAsTheEngineHoldsThemWithTheCallersChanges)
+{
+    Command select(*m_file, QStringLiteral("SELECT a, b, c, d FROM Origen WHERE rowid >= :desde ORDER BY rowid"));
+    select.bind(QStringLiteral("desde"), Value(qint64(1)));
+    RowCopy rows(select);
+    rows.into(QStringLiteral("INSERT INTO temp.Copia VALUES (?1, ?2, ?3, ?5)"));
+    ASSERT_EQ(rows.columnCount(), 4);
+    EXPECT_EQ(rows.columnName(2), u"c"_qs);
+    QStringList seen;
+    while (rows.next()) {
+        const RowCopy::Stored a = rows.column(0);
+        const RowCopy::Stored c = rows.column(2);
+        seen << QStringLiteral("%1:%2:%3").arg(int(a.kind)).arg(a.integer).arg(QString::fromUtf8(c.text.toByteArray()));
+        if (c.text == "dos") {
+            rows.replace(1, Value(u"de una fila dejada"_qs));
+            continue;
+        }
+        if (a.integer == 1)
+            rows.replace(4, Value(u"e1"_qs));
+        else
+            rows.replace(1, Value(Currency::fromRaw(15000)));
+        rows.write();
+    }
+    EXPECT_EQ(seen, (QStringList{u"1:1:uno"_qs, u"0:0:dos"_qs, u"1:7:"_qs}));
+    EXPECT_EQ(copied(), (QStringList{u"1|2.5|'uno'|'e1'"_qs, u"7|15000|''|NULL"_qs}));
+
+    exec(*m_file, QStringLiteral("DELETE FROM temp.Copia"));
+    RowCopy again(Command(*m_file, QStringLiteral("SELECT a, b, c, d FROM Origen ORDER BY rowid DESC")));
+    again.into(QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
+    while (again.next())
+        again.write();
+    // The text '12' becomes a number in the amount column, as the engine's own copy makes it.
+    EXPECT_EQ(copied(), (QStringList{u"7|12|''|1"_qs, u"NULL|3|'dos'|NULL"_qs, u"1|2.5|'uno'|X'00FF'"_qs}));
+}
+
+// Each row takes its own values by position, as a command binds them; a
+// place not given is Null.
+TEST_F(RowCopyTest, AnInsertRunRowAfterRowTakesEachRowsValues)
+{
+    RowInsert insert(*m_file, QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
+    ASSERT_EQ(insert.placeCount(), 4);
+    insert.set(0, Value(qint64(3)));
+    insert.set(1, Value(Currency::fromRaw(25000)));
+    insert.set(2, Value(QDate(2026, 3, 9)));
+    insert.set(3, Value(u"año"_qs));
+    insert.write();
+    insert.set(2, Value(u"sola"_qs));
+    insert.write();
+    EXPECT_EQ(copied(), (QStringList{u"3|25000|'2026-03-09'|'año'"_qs, u"NULL|NULL|'sola'|NULL"_qs}));
+}
+
+TEST_F(RowCopyTest, AnInsertOfOtherPlacesIsRefusedBeforeARowMoves)
+{
+    const NvError error = errorOf([&] {
+        RowCopy rows(Command(*m_file, QStringLiteral("SELECT a, b FROM Origen")));
+        rows.into(QStringLiteral("INSERT INTO temp.Copia (a) VALUES (?)"));
+    });
+    EXPECT_EQ(error.number(), dberr::CommandFailed);
+    EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT count(*) FROM temp.Copia")).toInt64(), 0);
+}
+
+}  // namespace
+}  // namespace nv::db::test
