@@ -126,25 +126,26 @@ void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qin
     const ColumnOf warehouseOf(lines, QStringLiteral("Bodega"));
     for (; !lines.eof(); lines.moveNext()) {
         const Value code = articleCode();
-        PostingFlags type;
-        type.naturaleza = static_cast<qint16>(number(nature()));
-        const bool entry = type.naturaleza == 1;
-        const Value quantityValue = quantityOf();
-        const Currency quantity = amount(quantityValue);
         // Every line counts in its warehouse, whether or not the walk finds its article;
         // a line without article, warehouse or quantity counts nowhere.
         if (sums) {
             const Value warehouse = warehouseOf();
-            if (!code.isNull() && !warehouse.isNull() && !quantityValue.isNull())
-                (*sums)[{code.textOr(), warehouse.textOr()}] += entry ? quantity : -quantity;
+            const Value quantity = quantityOf();
+            if (!code.isNull() && !warehouse.isNull() && !quantity.isNull())
+                (*sums)[{code.textOr(), warehouse.textOr()}] +=
+                    number(nature()) == 1 ? amount(quantity) : -amount(quantity);
         }
         const auto found = articles.find(code.textOr());
         if (found == articles.end())
             continue;
         Article& a = *found;
+        PostingFlags type;
+        type.naturaleza = static_cast<qint16>(number(nature()));
         type.isTraslado = number(transfer()) != 0;
         if (type.naturaleza != 1 && type.naturaleza != 2)
             continue;
+        const bool entry = type.naturaleza == 1;
+        const Currency quantity = amount(quantityOf());
         const Value storedCost = costOf();
         const double cost = number(storedCost);
         const Value fecha = dateOf();
@@ -182,30 +183,31 @@ bool isShipped(const db::QueryStore& queries, const QString& name, const char* s
     return queries.sqlText(name).trimmed() == QString::fromUtf8(shippedText).trimmed();
 }
 
-}  // namespace
-
-void YearRecalculation::writeWarehouseStock(const QHash<std::pair<QString, QString>, Currency>& sums)
+// The shipped warehouse query's own rows, its sums taken from the walk: codes
+// the lines spell otherwise than their article meet it as the query's join does.
+void writeWarehouseStock(db::Connection& connection, const WarehouseSums& sums)
 {
-    // The shipped warehouse query's own rows, its sums taken from the walk:
-    // codes the lines spell otherwise than their article meet it as the query's join does.
     const QString collation = db::textCollationClause();
-    m_connection.executeScript(
-        QStringLiteral("CREATE TEMP TABLE nv_warehouse_stock (CodigoArticulo TEXT %1, Bodega TEXT %1, Existencia INTEGER)")
-            .arg(collation));
-    db::Command add(m_connection, QStringLiteral("INSERT INTO temp.nv_warehouse_stock VALUES (:a, :b, :e)"));
+    connection.executeScript(QStringLiteral("CREATE TEMP TABLE nv_warehouse_stock "
+                                            "(CodigoArticulo TEXT %1, Bodega TEXT %1, Existencia INTEGER)")
+                                 .arg(collation));
+    db::Command add(connection, QStringLiteral("INSERT INTO temp.nv_warehouse_stock VALUES (:a, :b, :e)"));
     for (auto sum = sums.cbegin(); sum != sums.cend(); ++sum)
         add.bind(QStringLiteral("a"), Value(sum.key().first))
             .bind(QStringLiteral("b"), Value(sum.key().second))
             .bind(QStringLiteral("e"), Value(*sum))
             .execute();
-    m_connection.executeScript(QStringLiteral(
+    connection.executeScript(QStringLiteral(
         "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-        "SELECT a.CodigoArticulo, b.Bodega, COALESCE(CASE WHEN COALESCE(a.Tipo, 0) < 3 AND trim(a.CodigoArticulo) <> '' "
-        "THEN m.Existencia END, 0) FROM Articulos a CROSS JOIN Bodegas b LEFT JOIN (SELECT CodigoArticulo, Bodega, "
+        "SELECT a.CodigoArticulo, b.Bodega, COALESCE(CASE WHEN COALESCE(a.Tipo, 0) < 3 "
+        "AND trim(a.CodigoArticulo) <> '' THEN m.Existencia END, 0) "
+        "FROM Articulos a CROSS JOIN Bodegas b LEFT JOIN (SELECT CodigoArticulo, Bodega, "
         "SUM(Existencia) AS Existencia FROM temp.nv_warehouse_stock GROUP BY CodigoArticulo, Bodega) m "
         "ON m.CodigoArticulo = a.CodigoArticulo AND m.Bodega = b.Bodega;"
         "DROP TABLE temp.nv_warehouse_stock"));
 }
+
+}  // namespace
 
 void YearRecalculation::checkQueries() const
 {
@@ -438,7 +440,7 @@ void YearRecalculation::stock()
     db::Recordset lines = storedRows(StockLinesQuery);
     walkLines(lines, articles, lineCosts, shipped ? &sums : nullptr);
     if (shipped)
-        writeWarehouseStock(sums);
+        writeWarehouseStock(m_connection, sums);
 
     db::Command lineCost(m_connection,
                          QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"));

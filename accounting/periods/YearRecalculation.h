@@ -1,11 +1,6 @@
 #pragma once
 
-#include "runtime/Currency.h"
-
 #include <QDateTime>
-#include <QHash>
-
-#include <utility>
 
 namespace nv {
 
@@ -43,8 +38,6 @@ private:
     // Charges each payment against the document it pays, in the order of the payments.
     void chargePayments();
 
-    // Fills the stock by article and warehouse from the walk's sums by the lines' own codes.
-    void writeWarehouseStock(const QHash<std::pair<QString, QString>, Currency>& sums);
     // The rows of the year's stored query of that name.
     db::Recordset storedRows(const QString& query) const;
 

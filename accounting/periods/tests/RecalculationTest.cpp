@@ -271,21 +271,25 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
 TEST_F(RecalculationTest, TheStockByWarehouseIsTheWarehouseQuerysWhicheverWayItIsAddedUp)
 {
     postYear();
-    for (const char16_t* sql : {u"INSERT INTO Bodegas (Bodega, Nombre) VALUES ('w3', 'Tercera')",
-         u"UPDATE DetArticulos SET CodigoArticulo = 'a1' WHERE ID_DETARTICULO = 4",
-         u"UPDATE Transaccion SET Bodega = 'W3' WHERE CONTROL = (SELECT CONTROL FROM DetArticulos WHERE ID_DETARTICULO = 12)",
-         u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto)"
-         " SELECT CONTROL, 'GONE', Bodega, 10000, 1 FROM DetArticulos WHERE ID_DETARTICULO = 1"}) {
+    for (const char16_t* sql :
+         {u"INSERT INTO Bodegas (Bodega, Nombre) VALUES ('w3', 'Tercera')",
+          u"UPDATE DetArticulos SET CodigoArticulo = 'a1' WHERE ID_DETARTICULO = 4",
+          u"UPDATE Transaccion SET Bodega = 'W3' WHERE CONTROL = (SELECT CONTROL FROM DetArticulos"
+          " WHERE ID_DETARTICULO = 12)",
+          u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto)"
+          " SELECT CONTROL, 'GONE', Bodega, 10000, 1 FROM DetArticulos WHERE ID_DETARTICULO = 1"}) {
         SCOPED_TRACE(QString::fromUtf16(sql).toStdString());
         EXPECT_NO_THROW(exec(QString::fromUtf16(sql)));
     }
     db::QueryStore queries(*m_year.connection, db::QueryStore::Layout::DataFile);
-    const QString expected = dump(*m_year.connection,
-                                  u"SELECT CodigoArticulo, Bodega, CAST(COALESCE(Existencia, 0) AS INTEGER) FROM ("_qs
-                                      + queries.sqlText(u"SQLrccINVExistenciaControlBodega"_qs) + u") ORDER BY 1, 2"_qs);
-    ASSERT_TRUE(expected.contains(u"A1,w3,70000"_qs)) << expected.toStdString();
     const QString lines = queries.sqlText(u"SQLDetArtInventarios"_qs);
     const QString warehouses = queries.sqlText(u"SQLrccINVExistenciaControlBodega"_qs);
+    const auto stock = [&](const QString& rows) {
+        return dump(*m_year.connection, u"SELECT CodigoArticulo, Bodega, CAST(COALESCE(Existencia, 0) AS INTEGER)"
+                                        " FROM ("_qs + rows + u") ORDER BY 1, 2"_qs);
+    };
+    const QString expected = stock(warehouses);
+    ASSERT_TRUE(expected.contains(u"A1,w3,70000"_qs)) << expected.toStdString();
     // The shipped queries; the lines replaced by the same rows; the warehouse query replaced by its own rows.
     const std::pair<QString, QString> cases[] = {
         {lines, warehouses},
@@ -298,9 +302,7 @@ TEST_F(RecalculationTest, TheStockByWarehouseIsTheWarehouseQuerysWhicheverWayItI
         queries.save(u"SQLrccINVExistenciaControlBodega"_qs, warehousesText);
         exec(u"UPDATE ControlBodegas SET Existencia = 40000"_qs);
         ASSERT_EQ(m_calc.ReActualizar(year()).code, 1);
-        EXPECT_EQ(dump(*m_year.connection,
-                       u"SELECT CodigoArticulo, Bodega, CAST(Existencia AS INTEGER) FROM ControlBodegas ORDER BY 1, 2"_qs),
-                  expected);
+        EXPECT_EQ(stock(u"SELECT * FROM ControlBodegas"_qs), expected);
     }
 }
 
