@@ -1,10 +1,12 @@
 #include "accounting/periods/YearRecalculation.h"
 
 #include "accounting/periods/Statements.h"
+#include "ShippedStockQueries.h"
 
 #include "datalayer/documents/PostingRules.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/ArticleCost.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
@@ -102,8 +104,16 @@ bool sameDate(const Value& a, const Value& b)
 }
 
 
-// The moving-average walk over the stock lines in the query's order.
-void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qint64, double>& lineCosts)
+const QString WarehouseStockQuery = QStringLiteral("SQLrccINVExistenciaControlBodega");
+const QString StockLinesQuery = QStringLiteral("SQLDetArtInventarios");
+
+// The stock of the lines by article code and warehouse, as the lines spell them.
+using WarehouseSums = QHash<std::pair<QString, QString>, Currency>;
+
+// The moving-average walk over the stock lines in the query's order; with
+// `sums`, it also adds up each line's quantity by article and warehouse.
+void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qint64, double>& lineCosts,
+               WarehouseSums* sums)
 {
     const ColumnOf articleCode(lines, QStringLiteral("CodigoArticulo"));
     const ColumnOf nature(lines, QStringLiteral("Naturaleza"));
@@ -113,8 +123,19 @@ void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qin
     const ColumnOf saleOf(lines, QStringLiteral("PrecioVenta"));
     const ColumnOf dateOf(lines, QStringLiteral("Fecha"));
     const ColumnOf id(lines, QStringLiteral("ID_DETARTICULO"));
+    const ColumnOf warehouseOf(lines, QStringLiteral("Bodega"));
     for (; !lines.eof(); lines.moveNext()) {
-        const auto found = articles.find(articleCode().textOr());
+        const Value code = articleCode();
+        // Every line counts in its warehouse, whether or not the walk finds its article;
+        // a line without article, warehouse or quantity counts nowhere.
+        if (sums) {
+            const Value warehouse = warehouseOf();
+            const Value quantity = quantityOf();
+            if (!code.isNull() && !warehouse.isNull() && !quantity.isNull())
+                (*sums)[{code.textOr(), warehouse.textOr()}] +=
+                    number(nature()) == 1 ? amount(quantity) : -amount(quantity);
+        }
+        const auto found = articles.find(code.textOr());
         if (found == articles.end())
             continue;
         Article& a = *found;
@@ -155,6 +176,35 @@ void walkLines(db::Recordset& lines, QHash<QString, Article>& articles, QMap<qin
         }
         a.stock += entry ? quantity : -quantity;
     }
+}
+
+bool isShipped(const db::QueryStore& queries, const QString& name, const char* shippedText)
+{
+    return queries.sqlText(name).trimmed() == QString::fromUtf8(shippedText).trimmed();
+}
+
+// The shipped warehouse query's own rows, its sums taken from the walk: codes
+// the lines spell otherwise than their article meet it as the query's join does.
+void writeWarehouseStock(db::Connection& connection, const WarehouseSums& sums)
+{
+    const QString collation = db::textCollationClause();
+    connection.executeScript(QStringLiteral("CREATE TEMP TABLE nv_warehouse_stock "
+                                            "(CodigoArticulo TEXT %1, Bodega TEXT %1, Existencia INTEGER)")
+                                 .arg(collation));
+    db::Command add(connection, QStringLiteral("INSERT INTO temp.nv_warehouse_stock VALUES (:a, :b, :e)"));
+    for (auto sum = sums.cbegin(); sum != sums.cend(); ++sum)
+        add.bind(QStringLiteral("a"), Value(sum.key().first))
+            .bind(QStringLiteral("b"), Value(sum.key().second))
+            .bind(QStringLiteral("e"), Value(*sum))
+            .execute();
+    connection.executeScript(QStringLiteral(
+        "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
+        "SELECT a.CodigoArticulo, b.Bodega, COALESCE(CASE WHEN COALESCE(a.Tipo, 0) < 3 "
+        "AND trim(a.CodigoArticulo) <> '' THEN m.Existencia END, 0) "
+        "FROM Articulos a CROSS JOIN Bodegas b LEFT JOIN (SELECT CodigoArticulo, Bodega, "
+        "SUM(Existencia) AS Existencia FROM temp.nv_warehouse_stock GROUP BY CodigoArticulo, Bodega) m "
+        "ON m.CodigoArticulo = a.CodigoArticulo AND m.Bodega = b.Bodega;"
+        "DROP TABLE temp.nv_warehouse_stock"));
 }
 
 }  // namespace
@@ -368,19 +418,29 @@ void YearRecalculation::stock()
     }
 
     // One row for every article and warehouse, as posting expects to find.
+    // While the year holds the stock queries the program ships, the walk over
+    // the lines adds up what the warehouse query would, and the year is read
+    // once; a query the company replaced runs as it stands.
     m_connection.executeScript(QStringLiteral("DELETE FROM ControlBodegas"));
-    db::QueryStore(m_connection, db::QueryStore::Layout::DataFile)
-        .framedCommand(QStringLiteral("SQLrccINVExistenciaControlBodega"),
-                       QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
-                                      "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)"),
-                       {QStringLiteral("ControlBodegas")})
-        .execute();
+    const db::QueryStore queries(m_connection, db::QueryStore::Layout::DataFile);
+    const bool shipped = isShipped(queries, WarehouseStockQuery, periods::shipped::WarehouseStock)
+                         && isShipped(queries, StockLinesQuery, periods::shipped::StockLines);
+    if (!shipped)
+        queries
+            .framedCommand(WarehouseStockQuery,
+                           QStringLiteral("INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) "
+                                          "SELECT CodigoArticulo, Bodega, COALESCE(Existencia, 0) FROM (%1)"),
+                           {QStringLiteral("ControlBodegas")})
+            .execute();
 
     // The lines come in date order; their costs are written afterwards in key
     // order, so that a large year's lines are not rewritten at random.
     QMap<qint64, double> lineCosts;
-    db::Recordset lines = storedRows(QStringLiteral("SQLDetArtInventarios"));
-    walkLines(lines, articles, lineCosts);
+    WarehouseSums sums;
+    db::Recordset lines = storedRows(StockLinesQuery);
+    walkLines(lines, articles, lineCosts, shipped ? &sums : nullptr);
+    if (shipped)
+        writeWarehouseStock(m_connection, sums);
 
     db::Command lineCost(m_connection,
                          QStringLiteral("UPDATE DetArticulos SET PrecioCosto = :p WHERE ID_DETARTICULO = :id"));

@@ -1,7 +1,7 @@
 -- The lines are read in stored order, their documents found by key, and then
 -- sorted: read by date, a large year's lines would be visited at random.
 SELECT d.ID_DETARTICULO, d.CodigoArticulo, tt.Naturaleza, tt.IsTraslado, d.Cantidad, d.PrecioCosto, d.PrecioVenta,
-       t.Fecha
+       t.Fecha, t.Bodega
 FROM DetArticulos d
      CROSS JOIN Transaccion t
      CROSS JOIN TipoTransaccion tt

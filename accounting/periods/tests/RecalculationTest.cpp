@@ -244,7 +244,7 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
          "SCAN TABLE Transaccion"},
         {"SQLDetArtInventarios", "%1",
          "SELECT d.ID_DETARTICULO, d.CodigoArticulo, tt.Naturaleza, tt.IsTraslado, d.Cantidad, d.PrecioCosto,"
-         " d.PrecioVenta, t.Fecha FROM Transaccion t JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
+         " d.PrecioVenta, t.Fecha, t.Bodega FROM Transaccion t JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo"
          " JOIN DetArticulos d ON d.CONTROL = t.CONTROL WHERE tt.AppInventarios <> 0 AND tt.Naturaleza IN (1, 2)"
          " ORDER BY t.Fecha, CASE WHEN substr(t.CONTROL, 1, 3) = 'SAL' THEN 0 ELSE 1 END,"
          " t.CONTROL COLLATE BINARY, d.ID_DETARTICULO",
@@ -261,6 +261,48 @@ TEST_F(RecalculationTest, TheStockQueriesReadTheYearInStoredOrderAndGiveThePlain
         const QString plan = dump(*m_year.connection, u"EXPLAIN QUERY PLAN "_qs + stored);
         EXPECT_TRUE(plan.contains(QString::fromLatin1(c.driving))) << plan.toStdString();
         EXPECT_FALSE(plan.contains(u"Fecha"_qs)) << plan.toStdString();
+    }
+}
+
+// The stock by warehouse is what the year's warehouse query gives, whether the
+// walk over the lines adds it up or the query runs because a company replaced
+// one of the two stock queries: lines whose article or warehouse is spelt in
+// other letters count as the query's join counts them, the others nowhere.
+TEST_F(RecalculationTest, TheStockByWarehouseIsTheWarehouseQuerysWhicheverWayItIsAddedUp)
+{
+    postYear();
+    for (const char16_t* sql :
+         {u"INSERT INTO Bodegas (Bodega, Nombre) VALUES ('w3', 'Tercera')",
+          u"UPDATE DetArticulos SET CodigoArticulo = 'a1' WHERE ID_DETARTICULO = 4",
+          u"UPDATE Transaccion SET Bodega = 'W3' WHERE CONTROL = (SELECT CONTROL FROM DetArticulos"
+          " WHERE ID_DETARTICULO = 12)",
+          u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto)"
+          " SELECT CONTROL, 'GONE', Bodega, 10000, 1 FROM DetArticulos WHERE ID_DETARTICULO = 1"}) {
+        SCOPED_TRACE(QString::fromUtf16(sql).toStdString());
+        EXPECT_NO_THROW(exec(QString::fromUtf16(sql)));
+    }
+    db::QueryStore queries(*m_year.connection, db::QueryStore::Layout::DataFile);
+    const QString lines = queries.sqlText(u"SQLDetArtInventarios"_qs);
+    const QString warehouses = queries.sqlText(u"SQLrccINVExistenciaControlBodega"_qs);
+    const auto stock = [&](const QString& rows) {
+        return dump(*m_year.connection, u"SELECT CodigoArticulo, Bodega, CAST(COALESCE(Existencia, 0) AS INTEGER)"
+                                        " FROM ("_qs + rows + u") ORDER BY 1, 2"_qs);
+    };
+    const QString expected = stock(warehouses);
+    ASSERT_TRUE(expected.contains(u"A1,w3,70000"_qs)) << expected.toStdString();
+    // The shipped queries; the lines replaced by the same rows; the warehouse query replaced by its own rows.
+    const std::pair<QString, QString> cases[] = {
+        {lines, warehouses},
+        {u"SELECT * FROM ("_qs + lines + u")"_qs, warehouses},
+        {lines, u"SELECT * FROM ("_qs + warehouses + u")"_qs},
+    };
+    for (const auto& [linesText, warehousesText] : cases) {
+        SCOPED_TRACE(linesText.left(16).toStdString() + " / " + warehousesText.left(16).toStdString());
+        queries.save(u"SQLDetArtInventarios"_qs, linesText);
+        queries.save(u"SQLrccINVExistenciaControlBodega"_qs, warehousesText);
+        exec(u"UPDATE ControlBodegas SET Existencia = 40000"_qs);
+        ASSERT_EQ(m_calc.ReActualizar(year()).code, 1);
+        EXPECT_EQ(stock(u"SELECT * FROM ControlBodegas"_qs), expected);
     }
 }
 
