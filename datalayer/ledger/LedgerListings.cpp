@@ -5,6 +5,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/ColumnTexts.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -64,7 +65,7 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
     return result;
 }
 
-QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix)
 {
     db::Connection& connection = *journal.catalogo().Connection();
     const db::Catalogue catalogue(connection);
@@ -91,13 +92,7 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
     sql += byDate ? QStringLiteral(" ORDER BY +p.CONTROL") : QStringLiteral(" ORDER BY p.CONTROL");
     db::Command select(connection, sql);
     filter.bind(select);
-    db::Recordset rows;
-    rows.openStatic(select);
-    QStringList keys;
-    keys.reserve(qsizetype(rows.recordCount()));
-    for (; !rows.eof(); rows.moveNext())
-        keys << rows.field(0).textOr();
-    return keys;
+    return db::columnTexts(select, prefix);
 }
 
 ListFilter entryMonth(const clsPartidas& journal, int month)
