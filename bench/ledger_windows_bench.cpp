@@ -160,16 +160,26 @@ qint64 bareMonthOpen(sqlite3* db)
     return count;
 }
 
-// The journal list opened on the month, its rows in view painted, beside bare SQLite.
+// The journal list opened on the month, its rows in view painted, beside bare
+// SQLite. The two take turns, a round of each, and each keeps its best: both
+// meet the same pages in SQLite's cache and the machine's load alike. Each
+// round starts on a settled heap, so that neither pays for gathering the
+// blocks the other let go (the list lets go of its last fill's keys).
 void measureJournalList(clsPartidas& journal, sqlite3* db, const char* label)
 {
     frmListPartidaContable list;
     qint64 read = 0;
-    const double bare = bestOf(3, [&] { read = bareMonthOpen(db); });
-    const double project = bestOf(3, [&] {
-        list.ListCatalog(&journal);
-        list.listView()->grab();
-    });
+    double bare = std::numeric_limits<double>::max();
+    double project = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+        malloc_trim(0);
+        bare = std::min(bare, millisecondsOf([&] { read = bareMonthOpen(db); }));
+        malloc_trim(0);
+        project = std::min(project, millisecondsOf([&] {
+                                       list.ListCatalog(&journal);
+                                       list.listView()->grab();
+                                   }));
+    }
     if (list.rows().rowCount() != read)
         fail("the journal list does not show every entry of the month");
     if (list.rows().cell(0, 1).isEmpty())

@@ -133,10 +133,9 @@ void frmListPartidaContable::FillList()
     m_pendingFilter = {};
     rows().setRows({});
     FillProgress progress(0, false);
-    QStringList keys = entryListKeys(*m_journal, condition);
-    for (QString& key : keys)
-        key = rowKey(key);
-    // The list keeps the keys; the rows shown are read by key as they come into view.
+    // The list keeps the keys (as its rows' keys: the entries' own after the
+    // rows' prefix); the rows shown are read by key as they come into view.
+    const QStringList keys = entryListKeys(*m_journal, condition, rowKey({}));
     rows().setKeys(keys, [journal = QPointer<clsPartidas>(m_journal), condition](const QStringList& wanted,
                                                                                  bool consecutive) {
         // A journal gone with its year has no rows to give.

@@ -37,7 +37,7 @@ void ListRowsModel::setColumns(const QList<LayoutColumn>& columns)
     m_columns = columns;
     m_rows.clear();
     m_held.clear();
-    m_slots.clear();
+    forgetIndex();
     m_readKeys.clear();
     m_reader = nullptr;
     m_heldPages.clear();
@@ -60,7 +60,7 @@ void ListRowsModel::setRows(std::vector<ListRow> rows)
         std::stable_sort(m_rows.begin(), m_rows.end(),
                          [this](const ListRow& a, const ListRow& b) { return before(a, b); });
     }
-    reindex();
+    forgetIndex();
     endResetModel();
 }
 
@@ -76,7 +76,7 @@ void ListRowsModel::setKeys(const QStringList& keys, RowReader reader)
     m_reader = std::move(reader);
     m_heldPages.clear();
     m_keyOrder = true;
-    reindex();
+    forgetIndex();
     endResetModel();
     // A sorted list stays sorted through later fills.
     if (m_sortColumn >= 0)
@@ -183,7 +183,7 @@ void ListRowsModel::putRow(ListRow row)
     beginInsertRows({}, at, at);
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_held.insert(m_held.begin() + at, true);
-    reindex();
+    forgetIndex();
     endInsertRows();
 }
 
@@ -208,12 +208,18 @@ bool ListRowsModel::removeRowOf(const QString& key)
     beginRemoveRows({}, at, at);
     m_rows.erase(m_rows.begin() + at);
     m_held.erase(m_held.begin() + at);
-    reindex();
+    forgetIndex();
     endRemoveRows();
     return true;
 }
 
-void ListRowsModel::reindex()
+void ListRowsModel::forgetIndex()
+{
+    m_slots.clear();
+    m_scanned = false;
+}
+
+void ListRowsModel::buildIndex() const
 {
     // Open addressing over the rows' own keys: no copy of a key and no node per
     // row, where a list of a hundred thousand keys is filled often. A key listed
@@ -233,8 +239,20 @@ void ListRowsModel::reindex()
 
 int ListRowsModel::rowOf(const QString& key) const
 {
-    if (m_slots.empty())
-        return -1;
+    if (m_slots.empty()) {
+        // The first key sought after the rows changed is found by a scan, which
+        // costs less than indexing a long list for it (a fill seeks only the
+        // current row's); the next builds the index.
+        if (!m_scanned) {
+            m_scanned = true;
+            for (size_t at = m_rows.size(); at-- > 0;) {
+                if (m_rows[at].key == key)
+                    return int(at);
+            }
+            return -1;
+        }
+        buildIndex();
+    }
     const size_t mask = m_slots.size() - 1;
     for (size_t at = qHash(key) & mask; m_slots[at] >= 0; at = (at + 1) & mask) {
         if (m_rows[size_t(m_slots[at])].key == key)
@@ -303,7 +321,7 @@ void ListRowsModel::placeSorted(int at)
     m_held.erase(m_held.begin() + at);
     m_rows.insert(m_rows.begin() + place, moving);
     m_held.insert(m_held.begin() + place, true);
-    reindex();
+    forgetIndex();
     endMoveRows();
 }
 
@@ -323,7 +341,7 @@ void ListRowsModel::sort(int column, Qt::SortOrder order)
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [this](const ListRow& a, const ListRow& b) { return before(a, b); });
     m_keyOrder = false;
-    reindex();
+    forgetIndex();
     if (m_reader) {
         for (ListRow& row : m_rows)
             row.cells = QStringList();

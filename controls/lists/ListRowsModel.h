@@ -59,7 +59,9 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
-    void reindex();
+    // The rows changed: the index of their keys is built again when wanted.
+    void forgetIndex();
+    void buildIndex() const;
     bool before(const ListRow& a, const ListRow& b) const;
     // The place of `row` among the rows but the one at `skip` (-1: all of them).
     int sortedPlace(const ListRow& row, int skip) const;
@@ -73,8 +75,10 @@ private:
     QList<LayoutColumn> m_columns;
     mutable std::vector<ListRow> m_rows;
     mutable std::vector<bool> m_held;
-    // Positions of the rows by their keys' hash, open addressing (-1: a free slot).
-    std::vector<int> m_slots;
+    // Positions of the rows by their keys' hash, open addressing (-1: a free
+    // slot); empty until a second key is sought after the rows changed.
+    mutable std::vector<int> m_slots;
+    mutable bool m_scanned = false;  // a key was sought by a scan since the rows changed
     RowReader m_reader;
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;

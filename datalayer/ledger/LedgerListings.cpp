@@ -5,6 +5,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/ColumnTexts.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -64,7 +65,7 @@ QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& 
     return result;
 }
 
-QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix)
 {
     db::Connection& connection = *journal.catalogo().Connection();
     const db::Catalogue catalogue(connection);
@@ -81,22 +82,29 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter)
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ")
                + filter.sql(ownColumns ? entryColumns : catalogue.fieldNames(QStringLiteral("SQLPartidas")));
-    // Keys narrowed by date come faster through the date index and one sort
-    // than by walking every key of the year in order ("+" keeps the key index
-    // out of the ordering; the order and its collation stay the same).
+    const auto read = [&](const QString& order) {
+        db::Command select(connection, sql + order);
+        filter.bind(select);
+        return db::columnTexts(select, prefix);
+    };
     const bool byDate = std::any_of(conditions.cbegin(), conditions.cend(), [](const auto& condition) {
         return condition.column.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0 && !condition.datePart
                && narrows(condition.op);
     });
-    sql += byDate ? QStringLiteral(" ORDER BY +p.CONTROL") : QStringLiteral(" ORDER BY p.CONTROL");
-    db::Command select(connection, sql);
-    filter.bind(select);
-    db::Recordset rows;
-    rows.openStatic(select);
-    QStringList keys;
-    keys.reserve(qsizetype(rows.recordCount()));
-    for (; !rows.eof(); rows.moveNext())
-        keys << rows.field(0).textOr();
+    if (!byDate)
+        return read(QStringLiteral(" ORDER BY p.CONTROL"));
+    // Keys narrowed by date come faster through the date index and one sort
+    // than by walking every key of the year in order. The program's keys
+    // (digits and blanks) sort here as plain text, as the collation would;
+    // others are sorted by the collation ("+" keeps the key index out of the
+    // ordering; the order and its collation stay the same).
+    QStringList keys = read({});
+    const bool plain = std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
+        return db::collatesAsCodeUnits(QStringView(key).sliced(prefix.size()));
+    });
+    if (!plain)
+        return read(QStringLiteral(" ORDER BY +p.CONTROL"));
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

@@ -39,9 +39,10 @@ struct EntryListRow {
 };
 // The entries meeting `filter`, by key.
 QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter);
-// The keys of the entries meeting `filter`, in the same order: what a list of
-// a large month keeps, reading the rows it shows by key.
-QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter);
+// The keys of the entries meeting `filter`, in the same order, each after
+// `prefix`: what a list of a large month keeps (as its rows' keys), reading
+// the rows it shows by key.
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix = {});
 // The entries dated in `month` (1 to 12) of any year: a range of dates, which
 // the date index serves, when every entry of the journal lies in one year.
 ListFilter entryMonth(const clsPartidas& journal, int month);

@@ -12,6 +12,7 @@
 #include "platform/db/detail/TextRules.h"
 #include "platform/db/detail/ValueCodec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nv::db {
@@ -292,6 +293,16 @@ bool Catalogue::fieldExists(const QString& table, const QString& field) const
 int compareText(QStringView a, QStringView b)
 {
     return detail::compareText(a, b);
+}
+
+bool collatesAsCodeUnits(QStringView text)
+{
+    // The collation weighs such a character by its own code, a capital by its
+    // small letter's, which lies above every other of them.
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit < u'[' || (unit > u'z' && unit < 0x80);
+    });
 }
 
 QStringList triggerNames(Connection& connection, const QString& prefix)

@@ -89,5 +89,9 @@ inline constexpr char16_t TextCollationName[] = u"NVTEXT";
 // Compares two texts as that collation orders them (negative, 0, positive), for
 // lists that sort what they show.
 int compareText(QStringView a, QStringView b);
+// True when that collation orders `text` among texts of the same kind as their
+// plain code units do: ASCII with no lower-case letter nor any of "[\\]^_`"
+// (which fall among the letters). Keys of digits, blanks and capitals are.
+bool collatesAsCodeUnits(QStringView text);
 
 }  // namespace nv::db

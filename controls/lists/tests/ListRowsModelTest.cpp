@@ -79,6 +79,7 @@ TEST(RowsOfKeys, EveryKeyFindsItsRowAndAKeyListedTwiceItsLast)
     for (int i = 0; i < 5000; ++i)
         listed.push_back({QStringLiteral("i%1").arg(i % 4000), {QString::number(i)}});
     rows.setRows(std::move(listed));
+    EXPECT_EQ(rows.rowOf(QStringLiteral("i4000")), -1) << "the first key sought after a fill";
     for (int i = 0; i < 5000; i += 7)
         ASSERT_EQ(rows.rowOf(QStringLiteral("i%1").arg(i % 4000)), i % 4000 < 1000 ? i % 4000 + 4000 : i) << i;
     EXPECT_EQ(rows.rowOf(QStringLiteral("i4000")), -1);

@@ -54,5 +54,32 @@ TEST_F(EntryListings, AMonthListsTheSameKeysInTheSameOrderWhetherTheFileHoldsOne
     expectSameLists(6);
 }
 
+// Keys of any letters keep the collation's order through the date index: the
+// program's own (blanks and digits) as those that must be sorted by it.
+TEST_F(EntryListings, AMonthsKeysFollowTheCollationWhateverTheirLetters)
+{
+    const QStringList plain{u"           10"_qs, u"            9"_qs, u"W-1"_qs, u"W 2"_qs, u"Z~"_qs, u"@1"_qs};
+    const QStringList lettered{u"b"_qs, u"A2"_qs, u"a1"_qs, u"\u00d1"_qs, u"N"_qs, u"_x"_qs, u"[1"_qs, u"O"_qs};
+    for (const QStringList& keys : {plain, plain + lettered}) {
+        exec(QStringLiteral("DELETE FROM Partidas"));
+        for (const QString& key : keys)
+            exec(QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) "
+                                "VALUES ('%1', '1', '1', '%2-03-%3', 0, 0, 'x')")
+                     .arg(key)
+                     .arg(thisYear())
+                     .arg(10 + key.size(), 2, 10, QLatin1Char('0')));
+        exec(QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) "
+                            "VALUES ('   1', '1', '1', '%1-04-01', 0, 0, 'x')")
+                 .arg(thisYear()));
+        const QStringList listed = keysOf(3);
+        EXPECT_EQ(listed, monthKeys(3)) << keys.size();
+        EXPECT_EQ(listed.size(), keys.size());
+        QStringList prefixed;
+        for (const QString& key : listed)
+            prefixed << QLatin1Char('i') + key;
+        EXPECT_EQ(entryListKeys(journal(), entryMonth(journal(), 3), QStringLiteral("i")), prefixed);
+    }
+}
+
 }  // namespace
 }  // namespace nv::test

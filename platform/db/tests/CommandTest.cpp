@@ -1,5 +1,7 @@
 #include "platform/db/tests/DbTestSupport.h"
 
+#include "platform/db/ColumnTexts.h"
+
 namespace nv::db::test {
 namespace {
 
@@ -44,6 +46,26 @@ TEST_F(CommandTest, TextIsStoredAsGivenWhateverItsLettersAndLength)
         EXPECT_EQ(raw.field(1).toString(), QString::fromLatin1(text.toUtf8().toHex().toUpper())) << text.size();
         EXPECT_EQ(raw.field(2).toString(), text) << text.size();
     }
+}
+
+TEST_F(CommandTest, ColumnTextsGivesTheFirstColumnOfEveryRowInOrderAfterThePrefix)
+{
+    const QStringList texts{QStringLiteral("b"), QStringLiteral("Ñandú"), QStringLiteral("caf\u00e9 \U0001F600"),
+                            QString(300, u'x')};
+    for (const QString& text : texts)
+        Command(*m_db, QStringLiteral("INSERT INTO Users (\"User\", Password) VALUES ('u', :p)"))
+            .bind(QStringLiteral("p"), FieldType::Memo, text)
+            .execute();
+    exec(*m_db, QStringLiteral("INSERT INTO Users (\"User\") VALUES ('v')"));
+    Command select(*m_db, QStringLiteral("SELECT Password, ID FROM Users WHERE \"User\" >= :u ORDER BY ID DESC"));
+    select.bind(QStringLiteral("u"), QStringLiteral("u"));
+    QStringList expected{QStringLiteral("i")};
+    for (qsizetype i = texts.size(); i-- > 0;)
+        expected << QLatin1Char('i') + texts[i];
+    EXPECT_EQ(columnTexts(select, QStringLiteral("i")), expected) << "a Null reads as the prefix alone";
+    EXPECT_EQ(columnTexts(Command(*m_db, QStringLiteral("SELECT ID FROM Users WHERE ID <= 2 ORDER BY ID"))),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_TRUE(columnTexts(Command(*m_db, QStringLiteral("SELECT ID FROM Users WHERE ID < 0"))).isEmpty());
 }
 
 TEST_F(CommandTest, ExecuteAnswersTheRowsChangedAndTheNewRowId)

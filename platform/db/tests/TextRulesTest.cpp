@@ -56,6 +56,37 @@ TEST_F(TextRulesTest, LetterCaseNeverDecidesButAccentsAndBlanksDo)
     }
 }
 
+TEST_F(TextRulesTest, TextsThatCollateAsCodeUnitsAreOrderedAsTheirCodeUnitsAre)
+{
+    // Every ASCII character alone, then pairs and padded keys of those it accepts.
+    QStringList texts;
+    for (char16_t c = 1; c < 0x80; ++c)
+        texts << QString(QChar(c));
+    QStringList accepted;
+    for (const QString& text : texts) {
+        if (collatesAsCodeUnits(text))
+            accepted << text;
+    }
+    EXPECT_EQ(accepted.size(), 127 - 26 - 6) << "no small letter nor any of [\\]^_`";
+    for (const QString& refused : {u"a"_qs, u"_"_qs, u"`"_qs, u"[1"_qs, u"     12\u00d1"_qs, u"\u00e9"_qs})
+        EXPECT_FALSE(collatesAsCodeUnits(refused)) << refused.toStdString();
+    const QStringList firsts = accepted;
+    for (const QString& first : firsts) {
+        for (const QString& second : {u" "_qs, u"0"_qs, u"9"_qs, u"A"_qs, u"Z"_qs, u"-"_qs, u"~"_qs, u"@"_qs})
+            accepted << first + second;
+    }
+    accepted << u"           10"_qs << u"            9"_qs << u"W          1"_qs << u"W         10"_qs;
+    for (const QString& a : accepted) {
+        ASSERT_TRUE(collatesAsCodeUnits(a)) << a.toStdString();
+        for (const QString& b : accepted) {
+            const int collated = detail::compareText(a, b);
+            const int plain = QString::compare(a, b);
+            ASSERT_EQ((collated > 0) - (collated < 0), (plain > 0) - (plain < 0))
+                << a.toStdString() << " vs " << b.toStdString();
+        }
+    }
+}
+
 TEST_F(TextRulesTest, EqualityUniqueIndexesAndOrderFollowTheCollation)
 {
     insert({u"oso"_qs, u"ÑANDU"_qs, u"nube"_qs, u"Nácar"_qs, u"naranja"_qs, u"ñandu"_qs, u"Árbol"_qs, u"zeta"_qs});
