@@ -137,8 +137,10 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
     // The articles as read with the lines; one object per article, so that a
     // second line of it sees the cost the first one left.
     QHash<QString, ArticuloPtr> articles;
+    articles.reserve(doc.lines.size());
     // Read once: the clock costs a look at the time zone, and the articles' own dates are never written here.
     const QDate today = QDate::currentDate();
+    const postingrules::CostMove move = postingrules::costMove(doc.type);
     const auto count = doc.lines.size();
     for (qsizetype i = 0; i < count; ++i) {
         const StoredDocument::Line& line = doc.lines[sign > 0 ? i : count - 1 - i];
@@ -151,7 +153,6 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
             articulo->setTipo(Currency::fromInt(line.tipo));
             articulo->setCostoPromedio(line.costoPromedio);
         }
-        const postingrules::CostMove move = postingrules::costMove(doc.type);
         if (move != postingrules::CostMove::None) {
             if (move == postingrules::CostMove::Entry) {
                 const Currency stock = m_articulos.GetExistenciaTotal(articulo->CodigoArticulo());

@@ -23,6 +23,7 @@
 #include "platform/writes/WriteCore.h"
 
 #include <any>
+#include <array>
 #include <map>
 
 namespace nv {
@@ -85,6 +86,35 @@ const QString& textCustomColumn(int i)
     }();
     return names[size_t(i - 1)];
 }
+
+// Where a line's columns are in the rows of DetArticulos, found once for all the lines written.
+struct LineColumns {
+    explicit LineColumns(const db::Recordset& rows)
+        : control(rows.fieldIndex(QStringLiteral("CONTROL"))),
+          articulo(rows.fieldIndex(QStringLiteral("CodigoArticulo"))),
+          bodega(rows.fieldIndex(QStringLiteral("Bodega"))),
+          cantidad(rows.fieldIndex(QStringLiteral("Cantidad"))),
+          precioCosto(rows.fieldIndex(QStringLiteral("PrecioCosto"))),
+          precioVenta(rows.fieldIndex(QStringLiteral("PrecioVenta"))),
+          descuento(rows.fieldIndex(QStringLiteral("Descuento"))),
+          referencia(rows.fieldIndex(QStringLiteral("Referencia"))),
+          naturaleza(rows.fieldIndex(QStringLiteral("Naturaleza")))
+    {
+        for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+            textCustom[size_t(i - 1)] = rows.fieldIndex(textCustomColumn(i));
+    }
+
+    int control;
+    int articulo;
+    int bodega;
+    int cantidad;
+    int precioCosto;
+    int precioVenta;
+    int descuento;
+    int referencia;
+    int naturaleza;
+    std::array<int, clsDetArticulo::TextCustomCount> textCustom{};
+};
 
 [[noreturn]] void refuseLine(const QString& detail)
 {
@@ -483,6 +513,8 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
     db::Recordset rows;
     writeRows(LinesSource, rows, [&] {
         rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+        const LineColumns columns(rows);
+        const Value control(document.CONTROL());
         const clsTipoTransaccion& type = docxml::required(document.Codigo());
         const auto& lines = docxml::required(document.TransaccionArticulos());
         written->reserve(size_t(lines.Count()));
@@ -515,18 +547,17 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
             }
             const bool isNew = bookmark == 0;
             const clsArticulo& article = *line->CodigoArticulo();
-            rows.setField(QStringLiteral("CONTROL"), Value(document.CONTROL()));
-            rows.setField(QStringLiteral("CodigoArticulo"), Value(article.CodigoArticulo()));
-            rows.setField(QStringLiteral("Bodega"), Value(docxml::required(line->Bodega()).Bodega()));
-            rows.setField(QStringLiteral("Cantidad"), Value(line->Cantidad()));
-            rows.setField(QStringLiteral("PrecioCosto"),
-                          Value(type.IsTraslado() ? article.CostoPromedio() : line->PrecioCosto()));
-            rows.setField(QStringLiteral("PrecioVenta"), Value(line->PrecioVenta()));
-            rows.setField(QStringLiteral("Descuento"), Value(line->Descuento()));
-            rows.setField(QStringLiteral("Referencia"), Value(line->Referencia()));
-            rows.setField(QStringLiteral("Naturaleza"), fieldValue(line->Naturaleza()));
+            rows.setField(columns.control, control);
+            rows.setField(columns.articulo, Value(article.CodigoArticulo()));
+            rows.setField(columns.bodega, Value(docxml::required(line->Bodega()).Bodega()));
+            rows.setField(columns.cantidad, Value(line->Cantidad()));
+            rows.setField(columns.precioCosto, Value(type.IsTraslado() ? article.CostoPromedio() : line->PrecioCosto()));
+            rows.setField(columns.precioVenta, Value(line->PrecioVenta()));
+            rows.setField(columns.descuento, Value(line->Descuento()));
+            rows.setField(columns.referencia, Value(line->Referencia()));
+            rows.setField(columns.naturaleza, fieldValue(line->Naturaleza()));
             for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-                rows.setField(textCustomColumn(i), Value(line->TextCustom(i)));
+                rows.setField(columns.textCustom[size_t(i - 1)], Value(line->TextCustom(i)));
             rows.update();
             written->push_back({line, line->Bookmark(), line->ID_DETARTICULO()});
             line->setBookmark(Value(rows.bookmark()));

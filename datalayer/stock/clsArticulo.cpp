@@ -135,17 +135,68 @@ const QList<ArticleField>& ArticleFields::all()
 clsArticulo::clsArticulo() : clsArticulo(today()) {}
 
 // Reading the clock costs a look at the time zone, and a document's lines make an article each.
-clsArticulo::clsArticulo(const QDate& today)
-    : m_fechaUltCom(today),
-      m_fechaUltVen(today),
-      m_marca(std::make_shared<clsMarca>()),
-      m_grupo(std::make_shared<clsGrupo>()),
-      m_linea(std::make_shared<clsLinea>()),
-      m_bodegas(std::make_shared<clsArticuloBodegas>())
-{
-}
+clsArticulo::clsArticulo(const QDate& today) : m_fechaUltCom(today), m_fechaUltVen(today) {}
 
 clsArticulo::~clsArticulo() = default;
+
+namespace {
+
+// The part held, made empty when it was neither made nor set before.
+template <class T>
+const std::shared_ptr<T>& partOf(std::shared_ptr<T>& part, quint8& made, quint8 bit)
+{
+    if (!(made & bit)) {
+        part = std::make_shared<T>();
+        made |= bit;
+    }
+    return part;
+}
+
+}  // namespace
+
+const std::shared_ptr<clsMarca>& clsArticulo::Marca() const
+{
+    return partOf(m_marca, m_partsMade, MarcaPart);
+}
+
+void clsArticulo::setMarca(std::shared_ptr<clsMarca> value)
+{
+    m_marca = std::move(value);
+    m_partsMade |= MarcaPart;
+}
+
+const std::shared_ptr<clsGrupo>& clsArticulo::Grupo() const
+{
+    return partOf(m_grupo, m_partsMade, GrupoPart);
+}
+
+void clsArticulo::setGrupo(std::shared_ptr<clsGrupo> value)
+{
+    m_grupo = std::move(value);
+    m_partsMade |= GrupoPart;
+}
+
+const std::shared_ptr<clsLinea>& clsArticulo::Linea() const
+{
+    return partOf(m_linea, m_partsMade, LineaPart);
+}
+
+void clsArticulo::setLinea(std::shared_ptr<clsLinea> value)
+{
+    m_linea = std::move(value);
+    m_partsMade |= LineaPart;
+}
+
+const std::shared_ptr<clsArticuloBodegas>& clsArticulo::Bodegas() const
+{
+    return partOf(m_bodegas, m_partsMade, BodegasPart);
+}
+
+void clsArticulo::setBodegas(std::shared_ptr<clsArticuloBodegas> value)
+{
+    m_bodegas = std::move(value);
+    m_partsMade |= BodegasPart;
+}
 
 void clsArticulo::setModelo(const QString& value)
 {
@@ -175,12 +226,12 @@ qint16 clsArticulo::SaveXML(XmlNode* pXML) const
         for (const ArticleField& f : ArticleFields::all())
             if (!f.xmlName.isEmpty())
                 pXML->WriteValue(f.xmlName, f.get(*this).textOr());
-        requireSet(m_linea);
-        m_linea->SaveXML(pXML);
-        requireSet(m_marca);
-        m_marca->SaveXML(pXML);
-        requireSet(m_grupo);
-        m_grupo->SaveXML(pXML);
+        requireSet(Linea());
+        Linea()->SaveXML(pXML);
+        requireSet(Marca());
+        Marca()->SaveXML(pXML);
+        requireSet(Grupo());
+        Grupo()->SaveXML(pXML);
         pXML->LeaveNode();
     } catch (const NvError& e) {
         xmlform::raiseReported(e, QStringLiteral("clsArticulo.SaveXML"));

@@ -98,12 +98,13 @@ public:
     void setPorComision(Currency value) { m_porComision = value; }
     // Line, brand and group: the items of the year's catalogs; none when the
     // stored code is not in the catalog.
-    const std::shared_ptr<clsMarca>& Marca() const { return m_marca; }
-    void setMarca(std::shared_ptr<clsMarca> value) { m_marca = std::move(value); }
-    const std::shared_ptr<clsGrupo>& Grupo() const { return m_grupo; }
-    void setGrupo(std::shared_ptr<clsGrupo> value) { m_grupo = std::move(value); }
-    const std::shared_ptr<clsLinea>& Linea() const { return m_linea; }
-    void setLinea(std::shared_ptr<clsLinea> value) { m_linea = std::move(value); }
+    // A new article holds an empty one of each (and of Bodegas), made when first asked for.
+    const std::shared_ptr<clsMarca>& Marca() const;
+    void setMarca(std::shared_ptr<clsMarca> value);
+    const std::shared_ptr<clsGrupo>& Grupo() const;
+    void setGrupo(std::shared_ptr<clsGrupo> value);
+    const std::shared_ptr<clsLinea>& Linea() const;
+    void setLinea(std::shared_ptr<clsLinea> value);
     // An empty text is stored as 25 blanks.
     const QString& Ubicacion() const { return m_ubicacion; }
     void setUbicacion(const QString& value);
@@ -112,8 +113,8 @@ public:
     const QDate& DateEdit() const { return m_dateEdit; }
     void setDateEdit(const QDate& value) { m_dateEdit = value; }
     // The stock rows by warehouse, as read with the article.
-    const std::shared_ptr<clsArticuloBodegas>& Bodegas() const { return m_bodegas; }
-    void setBodegas(std::shared_ptr<clsArticuloBodegas> value) { m_bodegas = std::move(value); }
+    const std::shared_ptr<clsArticuloBodegas>& Bodegas() const;
+    void setBodegas(std::shared_ptr<clsArticuloBodegas> value);
     const QString& CodigoBarra() const { return m_codigoBarra; }
     void setCodigoBarra(const QString& value) { m_codigoBarra = value; }
     // 0 no serials, 1 serials, 2 serials with data, 3 serial ranges.
@@ -170,13 +171,17 @@ private:
     bool m_exento = false;
     qint16 m_forComision = 0;
     Currency m_porComision;
-    std::shared_ptr<clsMarca> m_marca;
-    std::shared_ptr<clsGrupo> m_grupo;
-    std::shared_ptr<clsLinea> m_linea;
+    // The parts a caller has not set nor asked for are not made yet: posting
+    // makes an article for every line and asks for none of them.
+    enum Part : quint8 { MarcaPart = 1, GrupoPart = 2, LineaPart = 4, BodegasPart = 8 };
+    mutable quint8 m_partsMade = 0;
+    mutable std::shared_ptr<clsMarca> m_marca;
+    mutable std::shared_ptr<clsGrupo> m_grupo;
+    mutable std::shared_ptr<clsLinea> m_linea;
     QString m_ubicacion;
     QString m_user;
     QDate m_dateEdit;
-    std::shared_ptr<clsArticuloBodegas> m_bodegas;
+    mutable std::shared_ptr<clsArticuloBodegas> m_bodegas;
     QString m_codigoBarra;
     qint16 m_useSerial = 0;
     QString m_plu;

@@ -130,6 +130,12 @@ public:
         return index;
     }
 
+    void requireColumn(int index) const
+    {
+        if (index < 0 || index >= int(m_columns.size()))
+            throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
+    }
+
     void moveTo(qint64 position)
     {
         m_position = position;
@@ -308,16 +314,17 @@ public:
     {
         if (m_mode == EditMode::None)
             return;
-        std::vector<bool> assigned(m_columns.size());
+        // Rows written one after another reuse the one list of what they assign.
+        m_assigned.resize(m_columns.size());
         qsizetype count = 0;
         for (size_t i = 0; i < m_columns.size(); ++i) {
-            assigned[i] = m_pending[i].has_value();
-            count += assigned[i] ? 1 : 0;
+            m_assigned[i] = m_pending[i].has_value();
+            count += m_assigned[i] ? 1 : 0;
         }
         if (m_mode == EditMode::Add)
-            insert(assigned);
+            insert(m_assigned);
         else if (count > 0)
-            updateCurrent(assigned, count);
+            updateCurrent(m_assigned, count);
         m_mode = EditMode::None;
         m_pending.assign(m_columns.size(), std::nullopt);
         visit();
@@ -610,6 +617,7 @@ private:
     qint64 m_positionBeforeAdd = 0;
     WriteSql m_insertSql;
     WriteSql m_updateSql;
+    std::vector<bool> m_assigned;
 };
 
 Recordset::Recordset() = default;
@@ -757,11 +765,15 @@ const Value& Recordset::field(const QString& name) const
     return field(impl().columnIndex(name));
 }
 
+int Recordset::fieldIndex(const QString& name) const
+{
+    return impl().columnIndex(name);
+}
+
 const Value& Recordset::field(int index) const
 {
     const Impl& i = impl();
-    if (index < 0 || index >= int(i.m_columns.size()))
-        throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
+    i.requireColumn(index);
     if (const Value* pending = i.pending(index))
         return *pending;
     if (!i.onRow())
@@ -773,6 +785,13 @@ void Recordset::setField(const QString& name, const Value& value)
 {
     Impl& i = impl();
     i.setField(i.columnIndex(name), value);
+}
+
+void Recordset::setField(int index, const Value& value)
+{
+    Impl& i = impl();
+    i.requireColumn(index);
+    i.setField(index, value);
 }
 
 void Recordset::addNew()

@@ -77,10 +77,14 @@ public:
     // The reference holds until the next call on the set: copy what is kept.
     const Value& field(const QString& name) const;
     const Value& field(int index) const;
+    // The position of a field, for the reads and writes by position of rows
+    // taken one after another; raises dberr::ItemNotFound for an unknown name.
+    int fieldIndex(const QString& name) const;
 
     // Keyset only. Assigning starts an edit of the current row when none is
     // pending; the value is converted and checked for the column's type now.
     void setField(const QString& name, const Value& value);
+    void setField(int index, const Value& value);
     // Starts a new row, current (neither BOF nor EOF) until update() or
     // cancelUpdate(); columns not assigned read Null and take the table's defaults.
     void addNew();

@@ -30,6 +30,13 @@ TEST(ArticuloTest, ANewArticle)
     ASSERT_TRUE(a.Linea() && a.Marca() && a.Grupo() && a.Bodegas());
     EXPECT_EQ(a.Linea()->Linea(), QString());
     EXPECT_EQ(a.Bodegas()->Count(), 0);
+    // Each part is one object however often it is asked for, and a part set to none stays none.
+    EXPECT_EQ(a.Marca().get(), a.Marca().get());
+    clsArticulo cleared;
+    cleared.setBodegas(nullptr);
+    cleared.setGrupo(nullptr);
+    EXPECT_FALSE(cleared.Bodegas() || cleared.Grupo());
+    EXPECT_TRUE(cleared.Marca());
 }
 
 TEST(ArticuloTest, SetterRules)

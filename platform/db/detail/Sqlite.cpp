@@ -112,13 +112,33 @@ StatementKey StatementCache::cacheKey(const QString& sql) const
     return {m_limits->cacheKey(), sql};
 }
 
-sqlite3_stmt* StatementCache::acquire(const StatementKey& key, const QString& source)
+StatementCache::Entry* StatementCache::recent(const StatementKey& key)
 {
-    constexpr qsizetype MaxEntries = 128;
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && !it->inUse) {
-        it->inUse = true;
-        return it->statement;
+    // A text that shares the storage of a recent key's is that text: the copy
+    // held here keeps the storage from being freed and used again meanwhile.
+    for (const Recent& r : m_recent) {
+        if (r.entry && r.key.sql.constData() == key.sql.constData() && r.key.sql.size() == key.sql.size() &&
+            r.key.limits.isNull() == key.limits.isNull() && r.key.limits == key.limits)
+            return r.entry;
+    }
+    return nullptr;
+}
+
+StatementCache::Use StatementCache::acquire(const StatementKey& key, const QString& source)
+{
+    constexpr size_t MaxEntries = 128;
+    Entry* known = recent(key);
+    if (!known) {
+        const auto it = m_entries.find(key);
+        known = it != m_entries.end() ? &it->second : nullptr;
+        if (known) {
+            m_recent[m_nextRecent] = {key, known};
+            m_nextRecent = (m_nextRecent + 1) % RecentCount;
+        }
+    }
+    if (known && !known->inUse) {
+        known->inUse = true;
+        return {known->statement, known};
     }
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = key.sql.toUtf8();
@@ -134,12 +154,14 @@ sqlite3_stmt* StatementCache::acquire(const StatementKey& key, const QString& so
         sqlite3_finalize(statement);
         throw NvError(dberr::CommandFailed, QStringLiteral("Solo se admite una instrucción SQL por comando"), source);
     }
-    if (it == m_entries.end()) {  // a statement in use is not shared: the second one lives only for this use
-        if (m_entries.size() >= MaxEntries)
-            clear();
-        m_entries.insert(key, Entry{statement, true});
-    }
-    return statement;
+    if (known)  // a statement in use is not shared: the second one lives only for this use
+        return {statement, nullptr};
+    if (m_entries.size() >= MaxEntries)
+        clear();
+    Entry& entry = m_entries.emplace(key, Entry{statement, true}).first->second;
+    m_recent[m_nextRecent] = {key, &entry};
+    m_nextRecent = (m_nextRecent + 1) % RecentCount;
+    return {statement, &entry};
 }
 
 int StatementCache::authorize(void* cache, int action, const char* first, const char* second, const char* database,
@@ -153,24 +175,24 @@ int StatementCache::authorize(void* cache, int action, const char* first, const 
     return answer;
 }
 
-void StatementCache::release(const StatementKey& key, sqlite3_stmt* statement)
+void StatementCache::release(const Use& use)
 {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->statement == statement)
-        it->inUse = false;
+    sqlite3_reset(use.statement);
+    sqlite3_clear_bindings(use.statement);
+    if (use.entry)
+        use.entry->inUse = false;
     else
-        sqlite3_finalize(statement);
+        sqlite3_finalize(use.statement);
 }
 
 void StatementCache::clear()
 {
+    m_recent = {};
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->inUse) {
+        if (it->second.inUse) {
             ++it;
         } else {
-            sqlite3_finalize(it->statement);
+            sqlite3_finalize(it->second.statement);
             it = m_entries.erase(it);
         }
     }
@@ -178,9 +200,9 @@ void StatementCache::clear()
 
 Statement::Statement(Connection& connection, const QString& sql, const QString& source)
     : m_connection(connection),
-      m_key(connection.statements().cacheKey(sql)),
       m_db(connection.nativeHandle()),
-      m_statement(connection.statements().acquire(m_key, source)),
+      m_use(connection.statements().acquire(connection.statements().cacheKey(sql), source)),
+      m_statement(m_use.statement),
       m_source(source)
 {
     // A read scope never writes: its transaction ends before a write runs on its own.
@@ -190,7 +212,7 @@ Statement::Statement(Connection& connection, const QString& sql, const QString& 
 
 Statement::~Statement()
 {
-    m_connection.statements().release(m_key, m_statement);
+    m_connection.statements().release(m_use);
 }
 
 int Statement::parameterIndex(const QString& name) const

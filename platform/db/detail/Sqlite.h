@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <array>
+#include <unordered_map>
 
 namespace nv::db {
 class Connection;
@@ -55,9 +57,16 @@ public:
 
     // The key under which the text's statement is kept.
     StatementKey cacheKey(const QString& sql) const;
+    struct Entry;
+    // A statement taken for one use: its cache entry, none when the entry was
+    // in use already and the statement lives only for this use.
+    struct Use {
+        sqlite3_stmt* statement = nullptr;
+        Entry* entry = nullptr;
+    };
     // A reset statement for the key's text; the caller gives it back with release().
-    sqlite3_stmt* acquire(const StatementKey& key, const QString& source);
-    void release(const StatementKey& key, sqlite3_stmt* statement);
+    Use acquire(const StatementKey& key, const QString& source);
+    void release(const Use& use);
     void clear();
 
     // None: the program's own text.
@@ -93,16 +102,32 @@ public:
     static int authorize(void* cache, int action, const char* first, const char* second, const char* database,
                          const char* inner);
 
-private:
     struct Entry {
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
     };
+
+private:
+    struct KeyHash {
+        size_t operator()(const StatementKey& key) const { return qHash(key); }
+    };
+    // The entries taken last, by their keys: statements run row after row
+    // with the same text are found again without hashing the text.
+    struct Recent {
+        StatementKey key;
+        Entry* entry = nullptr;
+    };
+    static constexpr size_t RecentCount = 4;
+    Entry* recent(const StatementKey& key);
+
     sqlite3* m_db;
     const UntrustedPolicy* m_limits = nullptr;
     bool m_programText = false;
     mutable bool m_refused = false;  // the authorizer refused part of the statement being prepared
-    QHash<StatementKey, Entry> m_entries;
+    // Node-based: an entry stays where it is while others come and go.
+    std::unordered_map<StatementKey, Entry, KeyHash> m_entries;
+    std::array<Recent, RecentCount> m_recent;
+    size_t m_nextRecent = 0;
     FileObjects m_fileObjects;
 };
 
@@ -134,8 +159,8 @@ public:
 
 private:
     Connection& m_connection;
-    StatementKey m_key;
     sqlite3* m_db;
+    StatementCache::Use m_use;
     sqlite3_stmt* m_statement;
     QString m_source;
 };

@@ -248,6 +248,25 @@ TEST_F(CommandTest, ALongCommandRunAgainTakesItsNewValuesAndItsNewNames)
     EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Wide")).toInt64(), 3);
 }
 
+TEST_F(CommandTest, TextsRunRowAfterRowAmongManyOthersEachRunTheirOwnStatement)
+{
+    exec(*m_db, QStringLiteral("CREATE TABLE Runs (n INTEGER, kind TEXT)"));
+    // One text kept and run again, one made anew each time with the same words, and
+    // more distinct texts than the connection keeps prepared, one after another.
+    const QString kept = QStringLiteral("INSERT INTO Runs (n, kind) VALUES (:n, 'kept')");
+    for (int row = 0; row < 300; ++row) {
+        Command(*m_db, kept).bind(QStringLiteral("n"), row).execute();
+        Command(*m_db, QStringLiteral("INSERT INTO Runs (n, kind) VALUES (:n, '%1')").arg(QStringLiteral("made")))
+            .bind(QStringLiteral("n"), row)
+            .execute();
+        Command(*m_db, QStringLiteral("UPDATE Runs SET n = n + %1 WHERE n < 0").arg(row)).execute();
+    }
+    EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT group_concat(kind || ':' || c || ':' || s, ' ') FROM "
+                                           "(SELECT kind, count(*) AS c, sum(n) AS s FROM Runs GROUP BY kind ORDER BY kind)"))
+                  .toString(),
+              QStringLiteral("kept:300:44850 made:300:44850"));
+}
+
 TEST_F(CommandTest, EngineErrorsAreClassifiedAndNeverAsLockConflicts)
 {
     exec(*m_db, QStringLiteral("CREATE UNIQUE INDEX u ON Users (\"User\")"));

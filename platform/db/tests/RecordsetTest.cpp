@@ -83,6 +83,20 @@ TEST_F(RecordsetTest, FieldsAreFoundWithoutRegardToCaseAndUnknownOnesAreAnError)
     EXPECT_TRUE(rs.hasField(QStringLiteral("importe")));
     EXPECT_EQ(errorOf([&] { rs.field(QStringLiteral("Nada")); }).number(), dberr::ItemNotFound);
     EXPECT_EQ(errorOf([&] { rs.setField(QStringLiteral("Nada"), 1); }).number(), dberr::ItemNotFound);
+
+    // By position, as rows written one after another find their columns once.
+    const int nombre = rs.fieldIndex(QStringLiteral("NOMBRE"));
+    EXPECT_EQ(nombre, 2);
+    EXPECT_EQ(errorOf([&] { rs.fieldIndex(QStringLiteral("Nada")); }).number(), dberr::ItemNotFound);
+    for (const int outside : {-1, 7})
+        EXPECT_EQ(errorOf([&] { rs.setField(outside, 1); }).number(), dberr::ItemNotFound);
+    rs.addNew();
+    rs.setField(rs.fieldIndex(QStringLiteral("codigo")), QStringLiteral("D"));
+    rs.setField(nombre, QStringLiteral("Por posición"));
+    EXPECT_EQ(rs.field(QStringLiteral("Nombre")).toString(), u"Por posición");
+    rs.update();
+    EXPECT_EQ(keyset(QStringLiteral("SELECT * FROM Marcas WHERE Codigo = 'D'")).field(nombre).toString(),
+              u"Por posición");
 }
 
 TEST_F(RecordsetTest, AKeysetSeesOthersChangesOnRevisitAndTheirInsertsOnlyAfterRequery)
