@@ -162,7 +162,7 @@ void clsTransacciones::openRows()
 
 void clsTransacciones::Refresh()
 {
-    m_rows->requery();
+    openRows();
     if (m_connected) {
         m_vendedores->Refresh();
         m_cuentas->Refresh();

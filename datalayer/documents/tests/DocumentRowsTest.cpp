@@ -531,7 +531,8 @@ TEST_F(DocumentRowsTest, LoadingAndSearchesReadTheStoredDocuments)
 }
 
 // A year of many documents opens at the cost of one lookup: the documents'
-// row ids are read when first counted, and they are those stored at the open.
+// row ids are read when first counted, and they are those stored at the open
+// (or at the last refresh).
 TEST_F(DocumentRowsTest, TheDocumentsOfAYearAreCountedAsTheOpenFoundThemWithoutReadingTheirIdsAtTheOpen)
 {
     store(*document(u"05"_qs, u"       1"_qs), Mode::Add);
@@ -544,7 +545,12 @@ TEST_F(DocumentRowsTest, TheDocumentsOfAYearAreCountedAsTheOpenFoundThemWithoutR
     }
     store(*document(u"05"_qs, u"       3"_qs), Mode::Add);
     EXPECT_EQ(opened.Count(), 2);
-    opened.Refresh();
+    {
+        const StatementLog statements(conn());
+        opened.Refresh();
+        EXPECT_EQ(statements.containing(u"SELECT rowid FROM Transaccion"_qs), QStringList());
+    }
+    store(*document(u"05"_qs, u"       4"_qs), Mode::Add);
     EXPECT_EQ(opened.Count(), 3);
 }
 
