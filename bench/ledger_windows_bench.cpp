@@ -234,7 +234,7 @@ void measureMemory(bench::BenchProgram& program, clsPartidas& journal, sqlite3* 
 }
 
 // The two waits of a person opening the company again from the main window,
-// each the best of three beside bare SQLite on the same files: the users
+// each the best of three beside bare SQLite on the same files, in turns: the users
 // listed for the login window (the company file opened and its users read),
 // and, once the login is answered, the company and its year opened with the
 // main window on them. The password is stored at the production strength.
@@ -255,22 +255,7 @@ OpenFigures reopenCompany(bench::BenchProgram& program)
     PasswordHash::setIterations(bench::BenchCompany::ProductionHashIterations);
     if (!state.gEmpresa->Users()->ChangePassword(supervisorCode(), password, password))
         fail("the password was not stored again");
-    OpenFigures figures{std::numeric_limits<double>::max(), 0, std::numeric_limits<double>::max(), 0};
-    for (int round = 0; round < 3; ++round) {
-        state.gNorvanta->CloseBussiness(std::shared_ptr<clsEmpresa>(state.gEmpresa));
-        QStringList users;
-        figures.listUsers =
-            std::min(figures.listUsers, millisecondsOf([&] { users = state.gNorvanta->GetUsers(companyPath); }));
-        if (!users.contains(supervisorCode(), Qt::CaseInsensitive))
-            fail("the login lists no supervisor");
-        figures.open = std::min(figures.open, millisecondsOf([&] {
-                                    if (!state.gNorvanta->OpenBussines(companyPath, supervisorCode(), password))
-                                        fail("the company did not open again");
-                                }));
-        if (!state.gAnno)
-            fail("the main window shows no working year");
-    }
-    figures.bareListUsers = bestOf(3, [&] {
+    const auto bareListUsers = [&] {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(companyPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK)
@@ -285,9 +270,30 @@ OpenFigures reopenCompany(bench::BenchProgram& program)
                                  });
         bareReadAll(db, "SELECT \"User\" FROM Users");
         sqlite3_close(db);
-    });
-    figures.bareOpen =
-        bestOf(3, [&] { bench::bareOpen({companyPath, yearPath}, test::TestInstallation::DatabasePassword); });
+    };
+    constexpr double none = std::numeric_limits<double>::max();
+    OpenFigures figures{none, none, none, none};
+    // The two take turns, a round of each, so that a slow spell of the machine
+    // meets both alike; bare runs while the program holds neither file.
+    for (int round = 0; round < 3; ++round) {
+        state.gNorvanta->CloseBussiness(std::shared_ptr<clsEmpresa>(state.gEmpresa));
+        figures.bareListUsers = std::min(figures.bareListUsers, millisecondsOf(bareListUsers));
+        figures.bareOpen = std::min(figures.bareOpen, millisecondsOf([&] {
+                                        bench::bareOpen({companyPath, yearPath},
+                                                        test::TestInstallation::DatabasePassword);
+                                    }));
+        QStringList users;
+        figures.listUsers =
+            std::min(figures.listUsers, millisecondsOf([&] { users = state.gNorvanta->GetUsers(companyPath); }));
+        if (!users.contains(supervisorCode(), Qt::CaseInsensitive))
+            fail("the login lists no supervisor");
+        figures.open = std::min(figures.open, millisecondsOf([&] {
+                                    if (!state.gNorvanta->OpenBussines(companyPath, supervisorCode(), password))
+                                        fail("the company did not open again");
+                                }));
+        if (!state.gAnno)
+            fail("the main window shows no working year");
+    }
     return figures;
 }
 

@@ -3,10 +3,13 @@
 #include "runtime/NvError.h"
 
 #include <QRandomGenerator>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <utility>
 
 namespace nv {
 
@@ -19,17 +22,95 @@ std::atomic<int> g_iterations{120000};
 
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
 
-// The crypto library the database engine already loads derives several times
-// faster than a generic HMAC loop, for the same digest at the same cost.
+void required(int outcome)
+{
+    if (outcome != 1)
+        throw NvError::runtime(rt::InternalError, QStringLiteral("PasswordHash"));
+}
+
+// A digest context of the crypto library the database engine already loads.
+class DigestContext {
+public:
+    DigestContext() : m_context(EVP_MD_CTX_new())
+    {
+        if (!m_context)
+            throw NvError::runtime(rt::InternalError, QStringLiteral("PasswordHash"));
+    }
+    ~DigestContext() { EVP_MD_CTX_free(m_context); }
+    DigestContext(const DigestContext&) = delete;
+    DigestContext& operator=(const DigestContext&) = delete;
+    EVP_MD_CTX* get() const { return m_context; }
+
+private:
+    EVP_MD_CTX* m_context;
+};
+
+// HMAC-SHA256 under one key, its two padded keys digested once: each message
+// continues copies of those states.
+class KeyedDigest {
+public:
+    static constexpr int Block = 64;
+
+    explicit KeyedDigest(const QByteArray& key)
+    {
+        const EVP_MD* sha256 = EVP_sha256();
+        // A key longer than a block stands for its digest.
+        std::array<unsigned char, Block> block{};
+        if (key.size() > Block)
+            required(EVP_Digest(key.constData(), size_t(key.size()), block.data(), nullptr, sha256, nullptr));
+        else
+            std::copy(key.cbegin(), key.cend(), block.begin());
+        std::array<unsigned char, Block> pad{};
+        for (const auto& [state, mask] : {std::pair{&m_inner, 0x36}, std::pair{&m_outer, 0x5c}}) {
+            for (int i = 0; i < Block; ++i)
+                pad[size_t(i)] = static_cast<unsigned char>(block[size_t(i)] ^ mask);
+            required(EVP_DigestInit_ex(state->get(), sha256, nullptr));
+            required(EVP_DigestUpdate(state->get(), pad.data(), pad.size()));
+        }
+        OPENSSL_cleanse(block.data(), block.size());
+        OPENSSL_cleanse(pad.data(), pad.size());
+    }
+
+    // The HMAC of `first` followed by `second`, into `out` (KeyBytes).
+    void sign(const unsigned char* first, size_t firstSize, const unsigned char* second, size_t secondSize,
+              unsigned char* out)
+    {
+        required(EVP_MD_CTX_copy_ex(m_work.get(), m_inner.get()));
+        required(EVP_DigestUpdate(m_work.get(), first, firstSize));
+        if (secondSize > 0)
+            required(EVP_DigestUpdate(m_work.get(), second, secondSize));
+        required(EVP_DigestFinal_ex(m_work.get(), out, nullptr));
+        required(EVP_MD_CTX_copy_ex(m_work.get(), m_outer.get()));
+        required(EVP_DigestUpdate(m_work.get(), out, KeyBytes));
+        required(EVP_DigestFinal_ex(m_work.get(), out, nullptr));
+    }
+
+private:
+    DigestContext m_inner;
+    DigestContext m_outer;
+    DigestContext m_work;
+};
+
+// PBKDF2-HMAC-SHA256, one block (the key is one digest long). The library's
+// PKCS5_PBKDF2_HMAC gives the same bytes but sets its HMAC up again at every
+// iteration, which costs more than the digests themselves.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    const QByteArray text = PasswordHash::normalise(password).toUtf8();
-    QByteArray key(KeyBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(text.constData(), int(text.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), KeyBytes,
-                          reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw NvError::runtime(rt::InternalError, QStringLiteral("PasswordHash"));
-    return key;
+    KeyedDigest hmac(PasswordHash::normalise(password).toUtf8());
+    constexpr std::array<unsigned char, 4> firstBlock{0, 0, 0, 1};
+    std::array<unsigned char, KeyBytes> link{};
+    hmac.sign(reinterpret_cast<const unsigned char*>(salt.constData()), size_t(salt.size()), firstBlock.data(),
+              firstBlock.size(), link.data());
+    std::array<unsigned char, KeyBytes> key = link;
+    for (int i = 1; i < iterations; ++i) {
+        hmac.sign(link.data(), link.size(), nullptr, 0, link.data());
+        for (size_t j = 0; j < key.size(); ++j)
+            key[j] ^= link[j];
+    }
+    const QByteArray result(reinterpret_cast<const char*>(key.data()), KeyBytes);
+    OPENSSL_cleanse(link.data(), link.size());
+    OPENSSL_cleanse(key.data(), key.size());
+    return result;
 }
 
 // Compares without an early exit, so the time taken tells nothing of the key.

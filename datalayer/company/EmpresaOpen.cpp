@@ -11,6 +11,7 @@
 #include "datalayer/company/StoredQueries.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
@@ -116,8 +117,9 @@ clsEmpresa::StoredVersions clsEmpresa::readStoredVersions(db::Connection& compan
     db::Recordset setup;
     setup.openStatic(db::Command(company, QStringLiteral("SELECT * FROM setup")));
     // Letter case counts: a column spelled otherwise is no version column.
+    const QStringList columns = db::Catalogue(company).fieldNames(QStringLiteral("setup"));
     const auto read = [&](const QString& column) -> float {
-        if (!BasNorvanta::FieldExists(company, QStringLiteral("setup"), column) || setup.eof())
+        if (!columns.contains(column, Qt::CaseSensitive) || setup.eof())
             return 0;
         const Value value = setup.field(column);
         return value.isNull() ? 0 : static_cast<float>(value.toDouble());

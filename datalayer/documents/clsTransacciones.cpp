@@ -156,12 +156,13 @@ void clsTransacciones::openRows()
         sql += QStringLiteral(" WHERE ") + m_filter.sql(db::Catalogue(connection()).fieldNames(QStringLiteral("Transaccion")));
     db::Command select(connection(), sql);
     m_filter.bind(select);
-    m_rows->openKeyset(select);
+    // A year of many documents opens without reading every document's row id.
+    m_rows->openKeyset(select, db::Recordset::KeysetRead::WhenFirstWanted);
 }
 
 void clsTransacciones::Refresh()
 {
-    m_rows->requery();
+    openRows();
     if (m_connected) {
         m_vendedores->Refresh();
         m_cuentas->Refresh();

@@ -100,6 +100,13 @@ TEST(PasswordHashTest, StoredFormsOfStandardDigestsMatch)
         {u"passwd", u"pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw="},
         {u"ÑanduZ", u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$2aYXSzoi8hKQ5o8UiL7OeySc5mcrsGzbVF8F1QyjKMY="},
         {u"", u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$hOUZSuGpVb4FdOmg7kw2W/pIydPRieXUWK1oPfZidg8="},
+        // Keys of a block, one past it, and longer (the HMAC then keys on their digest).
+        {u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$xfTk8qm0bHJclDbCOiAElrsYJiuk8fm8du3WG1TtZBg="},
+        {u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+         u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$j0VHM5U082n61YsiTfJZVOvMZ93IsAIv+fQcRjdzFtc="},
+        {u"Contraseña Muy Larga De Una Instalación Antigua Que Nadie Recuerda Ya",
+         u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$eCbkXT1BwdyowvstTUdVQuWUBL8wxY59BpVSxgRwP9w="},
     };
     for (const auto& c : cases) {
         const QString stored = QString::fromUtf16(c.stored);

@@ -1,32 +1,10 @@
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "platform/db/Connection.h"
-
-#include <sqlcipher/sqlite3.h>
+#include "testsupport/StatementLog.h"
 
 namespace nv::test {
 namespace {
-
-// The statements a connection starts while it lives.
-class StatementCount {
-public:
-    explicit StatementCount(db::Connection& connection) : m_db(connection.nativeHandle())
-    {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &StatementCount::started, this);
-    }
-    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    StatementCount(const StatementCount&) = delete;
-    StatementCount& operator=(const StatementCount&) = delete;
-    int count = 0;
-
-private:
-    static int started(unsigned, void* self, void*, void*)
-    {
-        ++static_cast<StatementCount*>(self)->count;
-        return 0;
-    }
-    sqlite3* m_db;
-};
 
 class BundleTest : public DocumentsTest {
 protected:
@@ -174,10 +152,10 @@ TEST_F(BundleTest, ABundlesDocumentsAreReadTogetherNotOneByOne)
     // The charges of a compound invoice carry no article lines.
     exec(u"DELETE FROM DetArticulos WHERE CONTROL IN (SELECT CONTROL FROM Transaccion WHERE Codigo = '09')"_qs);
     const auto statementsOf = [this](qint32 id) {
-        StatementCount statements(*m_documents.Connection());
+        StatementLog statements(*m_documents.Connection());
         const auto read = m_bundles.Item(id);
         EXPECT_TRUE(read && read->DetTransacciones()->Item(2)->CONTROL());
-        return statements.count;
+        return statements.count();
     };
     EXPECT_EQ(statementsOf(large->ID()), statementsOf(small->ID())) << "as many statements for seven documents as for two";
     const auto read = m_bundles.Item(large->ID());

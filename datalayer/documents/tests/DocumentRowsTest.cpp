@@ -17,6 +17,7 @@
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ErrorOf.h"
 #include "testsupport/QtPrinters.h"
+#include "testsupport/StatementLog.h"
 
 #include <gtest/gtest.h>
 
@@ -527,6 +528,30 @@ TEST_F(DocumentRowsTest, LoadingAndSearchesReadTheStoredDocuments)
     sales.where(u"Codigo"_qs, ListFilter::Equal, Value(u"05"_qs));
     docs().Filter(sales);
     EXPECT_EQ(docs().Count(), 1);
+}
+
+// A year of many documents opens at the cost of one lookup: the documents'
+// row ids are read when first counted, and they are those stored at the open
+// (or at the last refresh).
+TEST_F(DocumentRowsTest, TheDocumentsOfAYearAreCountedAsTheOpenFoundThemWithoutReadingTheirIdsAtTheOpen)
+{
+    store(*document(u"05"_qs, u"       1"_qs), Mode::Add);
+    store(*document(u"05"_qs, u"       2"_qs), Mode::Add);
+    clsTransacciones opened;
+    {
+        const StatementLog statements(conn());
+        ASSERT_TRUE(opened.connect(m_company.year()));
+        EXPECT_EQ(statements.containing(u"SELECT rowid FROM Transaccion"_qs), QStringList());
+    }
+    store(*document(u"05"_qs, u"       3"_qs), Mode::Add);
+    EXPECT_EQ(opened.Count(), 2);
+    {
+        const StatementLog statements(conn());
+        opened.Refresh();
+        EXPECT_EQ(statements.containing(u"SELECT rowid FROM Transaccion"_qs), QStringList());
+    }
+    store(*document(u"05"_qs, u"       4"_qs), Mode::Add);
+    EXPECT_EQ(opened.Count(), 3);
 }
 
 }  // namespace
