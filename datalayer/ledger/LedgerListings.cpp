@@ -11,10 +11,54 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace nv {
 
 namespace {
+
+// Keys whose characters the collation weighs by their codes (after a prefix
+// they share), put in that order; false, untouched, when a key has other
+// characters. Keys of up to a few dozen such characters (the program's own)
+// are sorted as bytes side by side, far faster than as strings apart; a
+// character of code zero, which would sort as the padding, is left to the
+// strings' own order.
+bool sortPlainKeys(QStringList& keys, qsizetype prefix)
+{
+    constexpr qsizetype Width = 24;
+    struct Packed {
+        std::array<char, Width> bytes;
+        qsizetype at;
+    };
+    std::vector<Packed> packed;
+    bool packable = true;
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+        const QStringView key = QStringView(keys[at]).sliced(prefix);
+        if (!db::collatesAsCodeUnits(key))
+            return false;
+        if (!packable || key.size() > Width || key.contains(QChar(0))) {
+            packable = false;
+            continue;
+        }
+        Packed& entry = packed.emplace_back(Packed{{}, at});
+        std::transform(key.begin(), key.end(), entry.bytes.begin(), [](QChar c) { return char(c.unicode()); });
+    }
+    if (!packable) {
+        std::sort(keys.begin(), keys.end());
+        return true;
+    }
+    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
+        return std::memcmp(a.bytes.data(), b.bytes.data(), Width) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(keys.size());
+    for (const Packed& entry : packed)
+        sorted.append(std::move(keys[entry.at]));
+    keys = std::move(sorted);
+    return true;
+}
 
 // A comparison that keeps a part of the column's values (an index can serve it).
 bool narrows(ListFilter::Operator op)
@@ -99,12 +143,8 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, 
     // others are sorted by the collation ("+" keeps the key index out of the
     // ordering; the order and its collation stay the same).
     QStringList keys = read({});
-    const bool plain = std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
-        return db::collatesAsCodeUnits(QStringView(key).sliced(prefix.size()));
-    });
-    if (!plain)
+    if (!sortPlainKeys(keys, prefix.size()))
         return read(QStringLiteral(" ORDER BY +p.CONTROL"));
-    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
