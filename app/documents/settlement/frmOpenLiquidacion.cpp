@@ -58,6 +58,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace nv {
 
 namespace {
@@ -120,6 +122,27 @@ public:
             return data(ValueColumn, AmountRole).toLongLong() < other.data(ValueColumn, AmountRole).toLongLong();
         return QTreeWidgetItem::operator<(other);
     }
+};
+
+// A row of the warehouse's stock: its three texts kept as they are, where a
+// plain item keeps a list of values per column (a warehouse lists thousands).
+class StockItem : public QTreeWidgetItem {
+public:
+    StockItem(QString code, QString name, QString stock)
+        : m_texts{std::move(code), std::move(name), std::move(stock)}
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+        if (text && column >= 0 && column < int(m_texts.size()))
+            return m_texts[size_t(column)];
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    std::array<QString, 3> m_texts;
 };
 
 }  // namespace
@@ -387,7 +410,7 @@ void frmOpenLiquidacion::openDay()
     m_stock->clear();
     QList<QTreeWidgetItem*> stockRows;
     for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
-        stockRows << new QTreeWidgetItem(QStringList{row.codigoArticulo, row.nombre, row.existencia.toString()});
+        stockRows << new StockItem(row.codigoArticulo, row.nombre, row.existencia.toString());
     m_stock->addTopLevelItems(stockRows);
     m_stock->setUpdatesEnabled(true);
     const QString number = settlementNumber(code, day);
@@ -437,7 +460,8 @@ void frmOpenLiquidacion::ShowArticleLines()
     const int count = lines ? lines->Count() : 0;
     m_grid->setBgRowCount(qint16(count < MinimumRows ? MinimumRows : count + 1));
     m_rowLineIndex.assign(size_t(m_grid->bgRowCount()) + 1, 0);
-    ClearGrid(*m_grid);
+    // The lines' rows are written whole below: only the rows after them are emptied.
+    ClearGrid(*m_grid, qint16(count + 1));
     const bool accountExempt = m_current->Cuenta() && m_current->Cuenta()->Exento();
     for (int r = 1; r <= count; ++r) {
         const DetArticuloPtr line = lines->Item(r);
