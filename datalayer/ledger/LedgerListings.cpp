@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace nv {
@@ -22,36 +21,40 @@ namespace {
 // Keys whose characters the collation weighs by their codes (after a prefix
 // they share), put in that order; false, untouched, when a key has other
 // characters. Keys of up to a few dozen such characters (the program's own)
-// are sorted as bytes side by side, far faster than as strings apart; a
-// character of code zero, which would sort as the padding, is left to the
-// strings' own order.
+// are sorted as numbers made of their bytes, side by side, far faster than as
+// strings apart; a character of code zero, which would sort as the padding,
+// leaves them to the strings' own order.
 bool sortPlainKeys(QStringList& keys, qsizetype prefix)
 {
-    constexpr qsizetype Width = 24;
+    constexpr qsizetype Words = 3;
+    constexpr qsizetype Width = Words * 8;
     struct Packed {
-        std::array<char, Width> bytes;
+        std::array<quint64, Words> words;  // the bytes in order, the first the highest
         qsizetype at;
     };
     std::vector<Packed> packed;
+    packed.reserve(size_t(keys.size()));
     bool packable = true;
     for (qsizetype at = 0; at < keys.size(); ++at) {
         const QStringView key = QStringView(keys[at]).sliced(prefix);
         if (!db::collatesAsCodeUnits(key))
             return false;
-        if (!packable || key.size() > Width || key.contains(QChar(0))) {
-            packable = false;
+        packable = packable && key.size() <= Width;
+        if (!packable)
             continue;
+        Packed entry{{}, at};
+        for (qsizetype i = 0; i < Width; ++i) {
+            const char16_t unit = i < key.size() ? key[i].unicode() : 0;
+            packable = packable && (unit != 0 || i >= key.size());
+            entry.words[size_t(i / 8)] = entry.words[size_t(i / 8)] << 8 | unit;
         }
-        Packed& entry = packed.emplace_back(Packed{{}, at});
-        std::transform(key.begin(), key.end(), entry.bytes.begin(), [](QChar c) { return char(c.unicode()); });
+        packed.push_back(entry);
     }
     if (!packable) {
         std::sort(keys.begin(), keys.end());
         return true;
     }
-    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) {
-        return std::memcmp(a.bytes.data(), b.bytes.data(), Width) < 0;
-    });
+    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) { return a.words < b.words; });
     QStringList sorted;
     sorted.reserve(keys.size());
     for (const Packed& entry : packed)
