@@ -58,9 +58,11 @@ void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
 
 void KeyedListView::applyColumnWidths()
 {
-    // Before the view is laid out its width means nothing; the show and resize events come back here.
-    // A column is never narrower than its caption nor than the rows it shows; what that adds comes off
-    // the columns that have room to spare, the roomiest first.
+    // Before the view is shown its width means nothing, and its rows need no measuring: the show and
+    // resize events come back here. A column is never narrower than its caption nor than the rows it
+    // shows; what that adds comes off the columns that have room to spare, the roomiest first.
+    if (!isVisible())
+        return;
     const int width = viewport()->width();
     QList<int> shares;
     QList<int> captions;
