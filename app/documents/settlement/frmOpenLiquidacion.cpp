@@ -58,8 +58,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace nv {
 
 namespace {
@@ -124,25 +122,27 @@ public:
     }
 };
 
-// A row of the warehouse's stock: its three texts kept as they are, where a
-// plain item keeps a list of values per column (a warehouse lists thousands).
+// A row of the warehouse's stock: its code, name and stock kept as they are
+// (the stock written out when shown), where a plain item keeps a list of
+// values per column; a warehouse lists thousands.
 class StockItem : public QTreeWidgetItem {
 public:
-    StockItem(QString code, QString name, QString stock)
-        : m_texts{std::move(code), std::move(name), std::move(stock)}
-    {
-    }
+    explicit StockItem(const SettlementStockRow& row) : m_row(row) {}
 
     QVariant data(int column, int role) const override
     {
-        const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
-        if (text && column >= 0 && column < int(m_texts.size()))
-            return m_texts[size_t(column)];
-        return QTreeWidgetItem::data(column, role);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        switch (column) {
+        case 0: return m_row.codigoArticulo;
+        case 1: return m_row.nombre;
+        case 2: return m_row.existencia.toString();
+        default: return QTreeWidgetItem::data(column, role);
+        }
     }
 
 private:
-    std::array<QString, 3> m_texts;
+    SettlementStockRow m_row;
 };
 
 }  // namespace
@@ -410,7 +410,7 @@ void frmOpenLiquidacion::openDay()
     m_stock->clear();
     QList<QTreeWidgetItem*> stockRows;
     for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
-        stockRows << new StockItem(row.codigoArticulo, row.nombre, row.existencia.toString());
+        stockRows << new StockItem(row);
     m_stock->addTopLevelItems(stockRows);
     m_stock->setUpdatesEnabled(true);
     const QString number = settlementNumber(code, day);
