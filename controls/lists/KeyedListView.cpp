@@ -1,5 +1,7 @@
 #include "controls/lists/KeyedListView.h"
 
+#include "controls/lists/WidthBoundDelegate.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -9,10 +11,12 @@
 
 namespace nv {
 
-KeyedListView::KeyedListView(QWidget* parent) : QTreeView(parent), m_rows(new ListRowsModel(this))
+KeyedListView::KeyedListView(QWidget* parent)
+    : QTreeView(parent), m_rows(new ListRowsModel(this)), m_delegate(new WidthBoundDelegate(this))
 {
     setObjectName(QStringLiteral("ListView1"));
     setModel(m_rows);
+    setItemDelegate(m_delegate);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -54,20 +58,34 @@ void KeyedListView::setColumns(const QList<LayoutColumn>& columns)
 
 void KeyedListView::applyColumnWidths()
 {
-    // Before the view is laid out its width means nothing; the show and resize events come back here.
-    // A column is never narrower than its caption nor than the rows it shows; what that adds comes off
-    // the columns that have room to spare, the roomiest first.
+    // Before the view is shown its width means nothing, and its rows need no measuring: the show and
+    // resize events come back here. A column is never narrower than its caption nor than the rows it
+    // shows; what that adds comes off the columns that have room to spare, the roomiest first.
+    if (!isVisible())
+        return;
     const int width = viewport()->width();
+    QList<int> shares;
+    QList<int> captions;
+    for (int i = 0; i < m_percents.size(); ++i) {
+        shares << int(qint64(width) * m_percents[i] / 100);
+        captions << header()->sectionSizeHint(i);
+    }
+    // When every caption and every row measured fits its column's share at a generous bound, the
+    // columns take their shares and no text needs laying out to learn it.
+    if (fitShares(shares, captions)) {
+        for (int i = 0; i < shares.size(); ++i)
+            header()->resizeSection(i, shares[i]);
+        return;
+    }
     QList<int> widths;
     QList<int> floors;
     int total = 0;
     int planned = 0;
     for (int i = 0; i < m_percents.size(); ++i) {
-        floors << std::max(header()->sectionSizeHint(i), sizeHintForColumn(i));
-        const int share = int(qint64(width) * m_percents[i] / 100);
-        widths << std::max(floors.back(), share);
+        floors << std::max(captions[i], sizeHintForColumn(i));
+        widths << std::max(floors.back(), shares[i]);
         total += widths.back();
-        planned += share;
+        planned += shares[i];
     }
     int excess = total - std::max(planned, width);
     while (excess > 0) {
@@ -84,6 +102,22 @@ void KeyedListView::applyColumnWidths()
     }
     for (int i = 0; i < widths.size(); ++i)
         header()->resizeSection(i, widths[i]);
+}
+
+bool KeyedListView::fitShares(const QList<int>& shares, const QList<int>& captions)
+{
+    for (int i = 0; i < shares.size(); ++i) {
+        if (captions[i] > shares[i])
+            return false;
+    }
+    // The rows' heights come from the delegate's own measure, before it bounds widths.
+    executeDelayedItemsLayout();
+    m_delegate->setBounding(true);
+    bool fit = true;
+    for (int i = 0; i < shares.size() && fit; ++i)
+        fit = sizeHintForColumn(i) <= shares[i];
+    m_delegate->setBounding(false);
+    return fit;
 }
 
 void KeyedListView::showEvent(QShowEvent* event)

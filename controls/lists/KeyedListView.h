@@ -6,6 +6,8 @@
 
 namespace nv {
 
+class WidthBoundDelegate;
+
 // The list view every list shares: keyed rows in report view, columns sized
 // as percents of the view's width each time it is shown, resized or filled
 // (never narrower than their captions nor than the rows in sight), one sort
@@ -54,10 +56,13 @@ protected:
 
 private:
     void applyColumnWidths();
+    // True when the captions and the rows Qt would measure fit `shares` (each column's part of the width).
+    bool fitShares(const QList<int>& shares, const QList<int>& captions);
     void open(const QModelIndex& index);
     void keepCurrentRow();
 
     ListRowsModel* m_rows;
+    WidthBoundDelegate* m_delegate;
     QList<qint32> m_percents;
     Qt::SortOrder m_order = Qt::AscendingOrder;
     QString m_lastKey;

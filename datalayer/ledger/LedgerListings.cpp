@@ -11,10 +11,57 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace nv {
 
 namespace {
+
+// Keys whose characters the collation weighs by their codes (after a prefix
+// they share), put in that order; false, untouched, when a key has other
+// characters. Keys of up to a few dozen such characters (the program's own)
+// are sorted as numbers made of their bytes, side by side, far faster than as
+// strings apart; a character of code zero, which would sort as the padding,
+// leaves them to the strings' own order.
+bool sortPlainKeys(QStringList& keys, qsizetype prefix)
+{
+    constexpr qsizetype Words = 3;
+    constexpr qsizetype Width = Words * 8;
+    struct Packed {
+        std::array<quint64, Words> words;  // the bytes in order, the first the highest
+        qsizetype at;
+    };
+    std::vector<Packed> packed;
+    packed.reserve(size_t(keys.size()));
+    bool packable = true;
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+        const QStringView key = QStringView(keys[at]).sliced(prefix);
+        if (!db::collatesAsCodeUnits(key))
+            return false;
+        packable = packable && key.size() <= Width;
+        if (!packable)
+            continue;
+        Packed entry{{}, at};
+        for (qsizetype i = 0; i < Width; ++i) {
+            const char16_t unit = i < key.size() ? key[i].unicode() : 0;
+            packable = packable && (unit != 0 || i >= key.size());
+            entry.words[size_t(i / 8)] = entry.words[size_t(i / 8)] << 8 | unit;
+        }
+        packed.push_back(entry);
+    }
+    if (!packable) {
+        std::sort(keys.begin(), keys.end());
+        return true;
+    }
+    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) { return a.words < b.words; });
+    QStringList sorted;
+    sorted.reserve(keys.size());
+    for (const Packed& entry : packed)
+        sorted.append(std::move(keys[entry.at]));
+    keys = std::move(sorted);
+    return true;
+}
 
 // A comparison that keeps a part of the column's values (an index can serve it).
 bool narrows(ListFilter::Operator op)
@@ -99,12 +146,8 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, 
     // others are sorted by the collation ("+" keeps the key index out of the
     // ordering; the order and its collation stay the same).
     QStringList keys = read({});
-    const bool plain = std::all_of(keys.cbegin(), keys.cend(), [&](const QString& key) {
-        return db::collatesAsCodeUnits(QStringView(key).sliced(prefix.size()));
-    });
-    if (!plain)
+    if (!sortPlainKeys(keys, prefix.size()))
         return read(QStringLiteral(" ORDER BY +p.CONTROL"));
-    std::sort(keys.begin(), keys.end());
     return keys;
 }
 

@@ -12,12 +12,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace nv {
 
-void ClearGrid(Grid& grid)
+void ClearGrid(Grid& grid, qint16 fromRow)
 {
     runGuarded(QStringLiteral("ClearGrid"), [&] {
-        for (qint16 row = 1; row < grid.bgRowCount(); ++row)
+        for (qint16 row = std::max<qint16>(fromRow, 1); row < grid.bgRowCount(); ++row)
             for (qint16 col = 1; col < grid.bgColumnCount(); ++col)
                 grid.setTextmatrix(row, col, QString());
     });

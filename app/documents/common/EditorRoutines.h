@@ -26,8 +26,8 @@ constexpr qint16 Total = 7;
 // The line-grid and list routines the document editors share. Failures go to
 // the error-reporting service under the routine's name.
 
-// Empties every cell of rows 1.. and columns 1.. (the header row and the fixed column stay).
-void ClearGrid(Grid& grid);
+// Empties every cell of rows `fromRow`.. and columns 1.. (the header row and the fixed column stay).
+void ClearGrid(Grid& grid, qint16 fromRow = 1);
 // The cell handler of the line grid: a row whose article code (column 1) is
 // blank keeps no other cell; the changed cell is emptied and the focus goes back to the code.
 void ChangeCell(Grid& grid, qint16 row, qint16 col);

@@ -122,6 +122,29 @@ public:
     }
 };
 
+// A row of the warehouse's stock: its code, name and stock kept as they are
+// (the stock written out when shown), where a plain item keeps a list of
+// values per column; a warehouse lists thousands.
+class StockItem : public QTreeWidgetItem {
+public:
+    explicit StockItem(const SettlementStockRow& row) : m_row(row) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        switch (column) {
+        case 0: return m_row.codigoArticulo;
+        case 1: return m_row.nombre;
+        case 2: return m_row.existencia.toString();
+        default: return QTreeWidgetItem::data(column, role);
+        }
+    }
+
+private:
+    SettlementStockRow m_row;
+};
+
 }  // namespace
 
 frmOpenLiquidacion::frmOpenLiquidacion(std::shared_ptr<clsAnno> year, QWidget* parent)
@@ -387,7 +410,7 @@ void frmOpenLiquidacion::openDay()
     m_stock->clear();
     QList<QTreeWidgetItem*> stockRows;
     for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
-        stockRows << new QTreeWidgetItem(QStringList{row.codigoArticulo, row.nombre, row.existencia.toString()});
+        stockRows << new StockItem(row);
     m_stock->addTopLevelItems(stockRows);
     m_stock->setUpdatesEnabled(true);
     const QString number = settlementNumber(code, day);
@@ -437,7 +460,8 @@ void frmOpenLiquidacion::ShowArticleLines()
     const int count = lines ? lines->Count() : 0;
     m_grid->setBgRowCount(qint16(count < MinimumRows ? MinimumRows : count + 1));
     m_rowLineIndex.assign(size_t(m_grid->bgRowCount()) + 1, 0);
-    ClearGrid(*m_grid);
+    // The lines' rows are written whole below: only the rows after them are emptied.
+    ClearGrid(*m_grid, qint16(count + 1));
     const bool accountExempt = m_current->Cuenta() && m_current->Cuenta()->Exento();
     for (int r = 1; r <= count; ++r) {
         const DetArticuloPtr line = lines->Item(r);

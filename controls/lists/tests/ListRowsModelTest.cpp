@@ -1,11 +1,13 @@
 #include "controls/lists/ListRowsModel.h"
 
 #include "controls/lists/KeyedListView.h"
+#include "controls/lists/WidthBoundDelegate.h"
 
 #include <QApplication>
 #include <QBrush>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,52 @@ TEST(KeyedListViewColumns, NoColumnIsNarrowerThanTheRowsInSight)
     }
     view.resize(900, 300);
     EXPECT_GE(view.header()->sectionSize(0), view.fontMetrics().horizontalAdvance(cells[0])) << "after a resize";
+}
+
+// The cheap bound of an item's width is never below the width Qt measures for
+// it, in the plain and the bold font, and gives up on what it cannot bound.
+TEST(KeyedListViewColumns, TheBoundOfAnItemsWidthIsNeverBelowItsMeasure)
+{
+    QTreeView view;
+    WidthBoundDelegate delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    QFont bold = view.font();
+    bold.setBold(true);
+    const QStringList texts{QStringLiteral("W"), QStringLiteral("1,234,567,890.00"), QStringLiteral("31/12/2026"),
+                            QStringLiteral("AVAWATAYA To. Ty. Wo."), QStringLiteral("Cuenta de compensación ÑÜ"),
+                            QStringLiteral("fi ffl ij ... ---"), QStringLiteral("  sangría  "), QString()};
+    for (const QFont& font : {view.font(), bold}) {
+        option.font = font;
+        option.fontMetrics = QFontMetrics(font);
+        for (const QString& text : texts) {
+            option.text = text;
+            const int measured = view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, {}, &view).width();
+            EXPECT_GE(delegate.widthBound(option), measured) << text.toStdString() << " bold " << font.bold();
+        }
+    }
+    option.text = QStringLiteral("ב");
+    EXPECT_EQ(delegate.widthBound(option), WidthBoundDelegate::Unbounded);
+    option.text = QStringLiteral("a\tb");
+    EXPECT_EQ(delegate.widthBound(option), WidthBoundDelegate::Unbounded);
+}
+
+// Columns whose rows fit their shares take exactly their shares; a column whose rows do not is widened.
+TEST(KeyedListViewColumns, RowsThatFitLeaveEachColumnItsShare)
+{
+    KeyedListView view;
+    view.setColumns({{{}, QStringLiteral("Codigo"), 30, 0}, {{}, QStringLiteral("Nombre"), 70, 0}});
+    view.resize(640, 300);
+    view.show();
+    view.rows().setRows({{QStringLiteral("k1"), {QStringLiteral("A1"), QStringLiteral("Caja")}, false, false}});
+    const int width = view.viewport()->width();
+    EXPECT_EQ(view.header()->sectionSize(0), width * 30 / 100);
+    EXPECT_EQ(view.header()->sectionSize(1), width * 70 / 100);
+    const QString wide = QStringLiteral("Codigo muy largo que no cabe en su parte");
+    view.rows().putRow({QStringLiteral("k2"), {wide, QStringLiteral("Banco")}, false, false});
+    EXPECT_GE(view.header()->sectionSize(0), view.fontMetrics().horizontalAdvance(wide));
 }
 
 std::vector<ListRow> rowsOf(const QStringList& keys)

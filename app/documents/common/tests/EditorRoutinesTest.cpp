@@ -29,6 +29,10 @@ TEST(EditorRoutinesTest, ClearGridEmptiesTheDataCellsOnly)
     for (qint16 row = 0; row < 4; ++row)
         for (qint16 col = 0; col < 8; ++col)
             grid->setTextmatrix(row, col, QStringLiteral("x"));
+    ClearGrid(*grid, 2);
+    for (qint16 row = 0; row < 4; ++row)
+        for (qint16 col = 0; col < 8; ++col)
+            EXPECT_EQ(grid->textmatrix(row, col).isEmpty(), row > 1 && col > 0) << row << "," << col << " from row 2";
     ClearGrid(*grid);
     for (qint16 row = 0; row < 4; ++row)
         for (qint16 col = 0; col < 8; ++col)

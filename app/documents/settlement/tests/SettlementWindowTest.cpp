@@ -211,6 +211,20 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_TRUE(printer->previews[0].contains(u"Tornillo"_qs));
 }
 
+// The stock list shows each article of the warehouse with its stored code, its name and its stock that day.
+TEST_F(SettlementWindowTest, TheStockListShowsEachArticlesCodeNameAndStock)
+{
+    ASSERT_NE(openDay(u"Ruta tres"_qs), nullptr);
+    const auto* stock = child<QTreeWidget>("grdExistencias");
+    QStringList shown;
+    for (int i = 0; i < stock->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = stock->topLevelItem(i);
+        shown << row->text(0) + u'|' + row->text(1) + u'|' + row->text(2);
+    }
+    EXPECT_EQ(shown, (QStringList{u"            A1|Tornillo|10"_qs, u"            B2|Libro|5"_qs}));
+    EXPECT_EQ(stock->model()->index(1, 1).data().toString(), u"Libro"_qs);
+}
+
 TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnce)
 {
     frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
