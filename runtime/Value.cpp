@@ -2,7 +2,9 @@
 
 #include "runtime/NvError.h"
 
+#include <QStringDecoder>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace nv {
@@ -24,6 +26,24 @@ double parseNumber(const QString& text)
     if (c)
         return c->toDouble();
     fail(rt::TypeMismatch);
+}
+
+// Eight bytes at a time: texts are read by the thousand.
+bool isAscii(const char* bytes, qsizetype size)
+{
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & HighBits)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<uchar>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -169,6 +189,27 @@ QString Value::textOr(const QString& fallback) const
     if (isEmpty() || isNull())
         return fallback;
     return toString();
+}
+
+void Value::assignUtf8(const char* bytes, qsizetype size)
+{
+    QString* text = std::get_if<QString>(&m_data);
+    if (!text || !text->isDetached()) {
+        m_data = QString::fromUtf8(bytes, size);
+        return;
+    }
+    if (isAscii(bytes, size)) {
+        // Widened as Latin-1 into the storage it has: no allocation when it fits.
+        text->resize(0);
+        text->append(QLatin1StringView(bytes, size));
+        return;
+    }
+    // UTF-16 never takes more units than UTF-8 takes bytes. As fromUtf8: a
+    // leading byte order mark is dropped and a sequence cut short is replaced.
+    text->resize(size);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(text->data(), QByteArrayView(bytes, size));
+    text->truncate(end - text->constData());
 }
 
 bool operator==(const Value& a, const Value& b)

@@ -32,7 +32,7 @@ public:
     Value(const char16_t* v) : m_data(QString::fromUtf16(v)) {}
     Value(const char*) = delete;  // say QStringLiteral or u"…" so encodings stay explicit
     Value(QDate v) : m_data(QDateTime(v, QTime(0, 0), Qt::UTC)) {}
-    Value(const QDateTime& v) : m_data(QDateTime(v.date(), v.time(), Qt::UTC)) {}
+    Value(const QDateTime& v) : m_data(v.timeSpec() == Qt::UTC ? v : QDateTime(v.date(), v.time(), Qt::UTC)) {}
 
     static Value null() { Value v; v.m_data = NullTag{}; return v; }
     static Value missing() { Value v; v.m_data = MissingTag{}; return v; }
@@ -67,6 +67,11 @@ public:
 
     // The text of the value, or `fallback` for Empty and Null.
     QString textOr(const QString& fallback = {}) const;
+
+    // Makes the value the text of UTF-8 bytes, as QString::fromUtf8 reads
+    // them. A text no other value shares keeps its storage: rows read one
+    // after another into one place allocate nothing.
+    void assignUtf8(const char* bytes, qsizetype size);
 
     template <class T>
     std::shared_ptr<T> toObject() const

@@ -145,6 +145,10 @@ public:
 
     Command m_command;
     std::vector<Column> m_columns;
+    // The current row's values once read and while no edit is pending: the
+    // fields after the first are taken from here. Any call that changes the
+    // set forgets it.
+    mutable const Value* m_currentRow = nullptr;
     mutable QHash<QString, int> m_index;  // by folded name, once searched
     mutable QHash<QString, int> m_exact;  // by the name as the query spells it, once searched
     qint64 m_position = 0;
@@ -177,7 +181,11 @@ public:
     }
 
     qint64 count() const override { return qint64(m_rows.size()); }
-    const Value& current(int column) const override { return m_rows[size_t(m_position)][size_t(column)]; }
+    const Value& current(int column) const override
+    {
+        m_currentRow = m_rows[size_t(m_position)].data();
+        return m_currentRow[column];
+    }
     qint64 bookmarkAt(qint64 position) const override { return position + 1; }
 
     std::optional<qint64> positionOf(qint64 bookmark) const override
@@ -250,7 +258,10 @@ public:
         refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
-        return m_windowValues[size_t(m_position - m_windowStart) * m_columns.size() + size_t(column)];
+        const Value* row = &m_windowValues[size_t(m_position - m_windowStart) * m_columns.size()];
+        if (m_mode == EditMode::None)
+            m_currentRow = row;
+        return row[column];
     }
 
     qint64 bookmarkAt(qint64 position) const override { return keys()[size_t(position)]; }
@@ -281,6 +292,8 @@ public:
     const Value* pending(int column) const override
     {
         static const Value unassigned = Value::null();
+        if (m_mode == EditMode::None)
+            return nullptr;
         const std::optional<Value>& value = m_pending[size_t(column)];
         if (value)
             return &*value;
@@ -456,7 +469,7 @@ private:
             const size_t row = range ? size_t(id - first) : slotOf(id);
             m_window[row].present = true;
             for (size_t i = 0; i < columns; ++i)
-                m_windowValues[row * columns + i] = detail::readColumn(read.handle(), int(i) + 1, m_columns[i].type);
+                detail::readColumnInto(m_windowValues[row * columns + i], read.handle(), int(i) + 1, m_columns[i].type);
         }
         m_windowChanges = sqlite3_total_changes(m_command.connection().nativeHandle());
     }
@@ -632,6 +645,13 @@ Recordset::Impl& Recordset::impl() const
     return *d;
 }
 
+Recordset::Impl& Recordset::changing()
+{
+    Impl& i = impl();
+    i.m_currentRow = nullptr;
+    return i;
+}
+
 void Recordset::openKeyset(const Command& select, KeysetRead read)
 {
     auto opened = std::make_unique<KeysetImpl>(select, read);
@@ -668,7 +688,7 @@ Recordset::Kind Recordset::kind() const
 
 void Recordset::requery()
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.leave();
     i.load();
     i.moveTo(0);
@@ -686,14 +706,14 @@ bool Recordset::bof() const
 
 void Recordset::moveFirst()
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.leave();
     i.moveTo(0);
 }
 
 void Recordset::moveNext()
 {
-    Impl& i = impl();
+    Impl& i = changing();
     if (i.leave()) {
         i.moveTo(i.m_position);
         return;
@@ -705,7 +725,7 @@ void Recordset::moveNext()
 
 void Recordset::movePrevious()
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.leave();
     if (i.bof())
         throw noCurrentRecord();
@@ -714,7 +734,7 @@ void Recordset::movePrevious()
 
 void Recordset::moveLast()
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.leave();
     i.moveTo(std::max<qint64>(i.count() - 1, 0));
 }
@@ -734,7 +754,7 @@ qint64 Recordset::bookmark() const
 
 void Recordset::setBookmark(qint64 bookmark)
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.leave();
     const auto position = i.positionOf(bookmark);
     if (!position)
@@ -774,6 +794,8 @@ const Value& Recordset::field(int index) const
 {
     const Impl& i = impl();
     i.requireColumn(index);
+    if (i.m_currentRow)
+        return i.m_currentRow[index];
     if (const Value* pending = i.pending(index))
         return *pending;
     if (!i.onRow())
@@ -783,35 +805,35 @@ const Value& Recordset::field(int index) const
 
 void Recordset::setField(const QString& name, const Value& value)
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.setField(i.columnIndex(name), value);
 }
 
 void Recordset::setField(int index, const Value& value)
 {
-    Impl& i = impl();
+    Impl& i = changing();
     i.requireColumn(index);
     i.setField(index, value);
 }
 
 void Recordset::addNew()
 {
-    impl().addNew();
+    changing().addNew();
 }
 
 void Recordset::update()
 {
-    impl().update();
+    changing().update();
 }
 
 void Recordset::cancelUpdate()
 {
-    impl().cancelUpdate();
+    changing().cancelUpdate();
 }
 
 void Recordset::deleteCurrent()
 {
-    impl().deleteCurrent();
+    changing().deleteCurrent();
 }
 
 EditMode Recordset::editMode() const

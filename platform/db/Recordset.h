@@ -101,6 +101,8 @@ private:
     class KeysetImpl;
     class StaticImpl;
     Impl& impl() const;
+    // The set, for a call that changes it.
+    Impl& changing();
 
     std::unique_ptr<Impl> d;
 };

@@ -38,3 +38,39 @@ TEST(Value, CarriesSharedObjectsByType)
     EXPECT_EQ(v.toObject<QString>(), text);
     EXPECT_EQ(v.toObject<int>(), nullptr);
 }
+
+TEST(Value, AssignedUtf8ReadsAsFromUtf8WhateverTheValueHeldBefore)
+{
+    const QByteArray texts[] = {
+        "",
+        "linea 12",
+        "Facturaci\xC3\xB3n de ma\xC3\xB1" "ana",
+        "\xEF\xBB\xBF" "con marca",
+        "corte \xC3",
+        "mal \xFF byte",
+        "\xF0\x9F\x98\x80 fuera del plano",
+        "a\xE2\x82",
+    };
+    for (const QByteArray& bytes : texts) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const Value expected(QString::fromUtf8(bytes));
+        Value fresh;
+        fresh.assignUtf8(bytes.constData(), bytes.size());
+        EXPECT_EQ(fresh, expected);
+
+        Value reused(QString(300, u'x'));
+        reused.assignUtf8(bytes.constData(), bytes.size());
+        EXPECT_EQ(reused, expected);
+
+        Value overNumber(qint64(7));
+        overNumber.assignUtf8(bytes.constData(), bytes.size());
+        EXPECT_EQ(overNumber, expected);
+
+        // A text another value shares is left as it was.
+        Value shared(QString(300, u'x'));
+        const Value keeper = shared;
+        shared.assignUtf8(bytes.constData(), bytes.size());
+        EXPECT_EQ(shared, expected);
+        EXPECT_EQ(keeper, Value(QString(300, u'x')));
+    }
+}

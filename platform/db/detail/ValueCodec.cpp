@@ -46,24 +46,52 @@ int asciiDigits(const char* text, int count)
     return number;
 }
 
+// Days from 1970-01-01 to a valid proleptic Gregorian date (the civil-calendar
+// count of H. Hinnant), without QDate's general calendar machinery.
+qint64 daysSinceEpoch(int year, int month, int day)
+{
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return qint64(era) * 146097 + dayOfEra - 719468;
+}
+
+bool isValidDate(int year, int month, int day)
+{
+    static constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 // A date as the program writes it ("YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS"), read
 // from the stored bytes without making a text of them; none for any other
-// form, which parseDateText() then reads.
+// form, which parseDateText() then reads. Dates are read row after row: the
+// value is made from its milliseconds, not from a QDate and a QTime.
 std::optional<QDateTime> writtenDate(const char* text, int size)
 {
     if ((size != 10 && size != 19) || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    const QDate date(asciiDigits(text, 4), asciiDigits(text + 5, 2), asciiDigits(text + 8, 2));
-    if (asciiDigits(text, 4) < 0 || !date.isValid())
+    const int year = asciiDigits(text, 4);
+    const int month = asciiDigits(text + 5, 2);
+    const int day = asciiDigits(text + 8, 2);
+    if (!isValidDate(year, month, day))
         return std::nullopt;
-    if (size == 10)
-        return QDateTime(date, QTime(0, 0), Qt::UTC);
-    if ((text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
-    const QTime time(asciiDigits(text + 11, 2), asciiDigits(text + 14, 2), asciiDigits(text + 17, 2));
-    if (!time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time, Qt::UTC);
+    qint64 seconds = 0;
+    if (size == 19) {
+        if ((text[10] != ' ' && text[10] != 'T') || text[13] != ':' || text[16] != ':')
+            return std::nullopt;
+        const int hour = asciiDigits(text + 11, 2);
+        const int minute = asciiDigits(text + 14, 2);
+        const int second = asciiDigits(text + 17, 2);
+        if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+            return std::nullopt;
+        seconds = hour * 3600 + minute * 60 + second;
+    }
+    return QDateTime::fromMSecsSinceEpoch((daysSinceEpoch(year, month, day) * 86400 + seconds) * 1000, Qt::UTC);
 }
 
 }  // namespace
@@ -157,36 +185,46 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
     return value;
 }
 
-Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
+void readColumnInto(Value& slot, sqlite3_stmt* statement, int column, const ColumnType& type)
 {
     const int storage = sqlite3_column_type(statement, column);
-    if (storage == SQLITE_NULL)
-        return Value::null();
-    auto text = [&] {
+    if (storage == SQLITE_NULL) {
+        slot = Value::null();
+        return;
+    }
+    const auto assignText = [&] {
         const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return QString::fromUtf8(chars, sqlite3_column_bytes(statement, column));
+        slot.assignUtf8(chars, sqlite3_column_bytes(statement, column));
     };
     if (storage == SQLITE_BLOB) {
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        return Value(QString::fromLatin1(bytes, sqlite3_column_bytes(statement, column)));
+        slot = Value(QString::fromLatin1(bytes, sqlite3_column_bytes(statement, column)));
+        return;
     }
     if (type.type) {
         switch (*type.type) {
         case FieldType::Boolean:
-            return Value(sqlite3_column_int64(statement, column) != 0);
+            slot = Value(sqlite3_column_int64(statement, column) != 0);
+            return;
         case FieldType::Currency:
             if (storage == SQLITE_FLOAT)
-                return Value(Currency::fromRaw(qRound64(sqlite3_column_double(statement, column))));
-            return Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
+                slot = Value(Currency::fromRaw(qRound64(sqlite3_column_double(statement, column))));
+            else
+                slot = Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
+            return;
         case FieldType::Date:
             if (storage == SQLITE_TEXT) {
                 const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                if (const auto date = writtenDate(chars, sqlite3_column_bytes(statement, column)))
-                    return Value(*date);
-                const QString stored = text();
+                if (const auto date = writtenDate(chars, sqlite3_column_bytes(statement, column))) {
+                    slot = Value(*date);
+                    return;
+                }
+                const QString stored = QString::fromUtf8(chars, sqlite3_column_bytes(statement, column));
                 if (const auto date = parseDateText(stored))
-                    return Value(*date);
-                return Value(stored);
+                    slot = Value(*date);
+                else
+                    slot = Value(stored);
+                return;
             }
             break;
         default:
@@ -195,12 +233,21 @@ Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        return Value(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+        slot = Value(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+        return;
     case SQLITE_FLOAT:
-        return Value(sqlite3_column_double(statement, column));
+        slot = Value(sqlite3_column_double(statement, column));
+        return;
     default:
-        return Value(text());
+        assignText();
     }
+}
+
+Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type)
+{
+    Value value;
+    readColumnInto(value, statement, column, type);
+    return value;
 }
 
 QString dateText(const QDateTime& value)

@@ -34,6 +34,8 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
 
 // Reads column `column` of the current row.
 Value readColumn(sqlite3_stmt* statement, int column, const ColumnType& type);
+// The same into a value kept from an earlier row, whose text storage is reused.
+void readColumnInto(Value& slot, sqlite3_stmt* statement, int column, const ColumnType& type);
 
 // "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when the time is not midnight.
 QString dateText(const QDateTime& value);

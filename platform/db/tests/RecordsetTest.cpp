@@ -379,6 +379,49 @@ TEST_F(RecordsetTest, ValuesComeBackInTheirOwnTypes)
     EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Marcas WHERE Fecha = '2024-12-31'")).toInt64(), 1);
 }
 
+TEST_F(RecordsetTest, StoredDateTextsReadAsTheirDatesAndAnythingElseAsText)
+{
+    struct Case {
+        const char16_t* stored;
+        QDate date;  // invalid: the text comes back as text
+        QTime time;
+    };
+    const Case cases[] = {
+        {u"2024-02-29", {2024, 2, 29}, {0, 0}},
+        {u"2000-02-29", {2000, 2, 29}, {0, 0}},
+        {u"0001-01-01", {1, 1, 1}, {0, 0}},
+        {u"1969-12-31 23:59:59", {1969, 12, 31}, {23, 59, 59}},
+        {u"2024-03-03 09:05:07", {2024, 3, 3}, {9, 5, 7}},
+        {u"2024-03-03T09:05:07", {2024, 3, 3}, {9, 5, 7}},
+        {u"9999-12-31 23:59:59", {9999, 12, 31}, {23, 59, 59}},
+        {u"2023-02-29", {}, {}},
+        {u"1900-02-29", {}, {}},
+        {u"0000-01-01", {}, {}},
+        {u"2024-04-31", {}, {}},
+        {u"2024-03-03 24:00:00", {}, {}},
+        {u"2024-3-03", {}, {}},
+    };
+    for (const Case& c : cases) {
+        const QString stored = QString::fromUtf16(c.stored);
+        SCOPED_TRACE(stored.toStdString());
+        Command(*m_db, QStringLiteral("UPDATE Marcas SET Fecha = :f WHERE Codigo = 'A'"))
+            .bind(QStringLiteral("f"), stored)
+            .execute();
+        Recordset rs = keyset();
+        const Value read = rs.field(QStringLiteral("Fecha"));
+        if (!c.date.isValid()) {
+            EXPECT_EQ(read, Value(stored));
+            continue;
+        }
+        ASSERT_TRUE(read.isDate());
+        const QDateTime expected(c.date, c.time, Qt::UTC);
+        EXPECT_EQ(read.toDateTime(), expected);
+        EXPECT_EQ(read.toDateTime().date(), c.date);
+        EXPECT_EQ(read.toDateTime().time(), c.time);
+        EXPECT_EQ(read.toDateTime().timeSpec(), Qt::UTC);
+    }
+}
+
 TEST_F(RecordsetTest, OversizeTextIsRefusedWhateverPathItTakes)
 {
     Recordset rs = keyset();
