@@ -723,7 +723,8 @@ void frmFacturacion::UnlockDocument()
     m_numeroFin->setVisible(false);
 }
 
-void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& account)
+void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& account,
+                                  const std::shared_ptr<clsFormaPago>& term)
 {
     doc.setConcepto(m_concepto->text());
     doc.setCuenta(account);
@@ -731,8 +732,7 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     // The tax books list a sale by its own date.
     doc.setFechaLibro(doc.Fecha());
     doc.setCodigoFlujo(doc.Codigo() ? doc.Codigo()->DefFlujoEfectivo() : nullptr);
-    doc.setFormaPago(m_formaPago->currentIndex() >= 0 ? m_documents->FormaPagos().Item(m_formaPago->currentIndex() + 1)
-                                                      : nullptr);
+    doc.setFormaPago(term);
     doc.setNumero(salesNumberText(m_documento->text()));
     if (doc.Cuenta() && doc.Cuenta()->Sucursales())
         doc.setSubCuenta(m_account.shownBranch(*doc.Cuenta()));
@@ -1318,7 +1318,7 @@ bool frmFacturacion::runAction(qint16 mode)
     if (!ask(mode == PrintMode ? QStringLiteral("Esta seguro de imprimir el documento")
                                  : QStringLiteral("Esta seguro de guardar el documento")))
         return false;
-    if (!store(account))
+    if (!store(account, term))
         return false;
     markClean();
     if (mode == PrintMode) {
@@ -1337,13 +1337,13 @@ bool frmFacturacion::runAction(qint16 mode)
     return true;
 }
 
-bool frmFacturacion::store(const CuentaClientePtr& account)
+bool frmFacturacion::store(const CuentaClientePtr& account, const std::shared_ptr<clsFormaPago>& term)
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
         const bool costsCurrent = articleCostsCurrent();
         readTogether(m_documents->yearContext(), [&] {
-            ReadDocument(*m_document, account);
+            ReadDocument(*m_document, account, term);
             SaveArticleLines(*m_document, costsCurrent);
         });
         if (m_editMode == 1) {

@@ -36,6 +36,7 @@ class clsDetRangoSeries;
 class clsDetSeries;
 class clsEfectivo;
 class clsEmpresa;
+class clsFormaPago;
 class clsTipoTransaccion;
 class clsTransacciones;
 
@@ -108,8 +109,10 @@ private:
     void FillCombos();
     void ShowDocument(const clsTransaccion& document);
     void ShowArticleLines();
-    // `account`: the customer the account box names, read once for the save.
-    void ReadDocument(clsTransaccion& document, const CuentaClientePtr& account);
+    // `account` and `term`: the customer the account box names and the payment
+    // term chosen, read once for the save's checks and the save itself.
+    void ReadDocument(clsTransaccion& document, const CuentaClientePtr& account,
+                      const std::shared_ptr<clsFormaPago>& term);
     // With `costsCurrent` false the articles' average costs are read again, as they stand now.
     void SaveArticleLines(clsTransaccion& document, bool costsCurrent);
     void LockDocument();
@@ -151,7 +154,7 @@ private:
     bool untouchedProposal(const QString& number) const;
     SalesNumberScope numberScope() const;
     QString proposedNumber() const;
-    bool store(const CuentaClientePtr& account);
+    bool store(const CuentaClientePtr& account, const std::shared_ptr<clsFormaPago>& term);
     void RemoveTaxFromPrices();
     void additionalValues();
     void pickSerial();

@@ -6,6 +6,7 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsArticulo.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsSeries.h"
 #include "platform/db/Connection.h"
@@ -32,6 +33,29 @@ TEST_F(DocumentsTest, AddingACreditSaleStoresAndPostsItInOneGo)
     EXPECT_EQ(text(u"SELECT Correlativo FROM TipoTransaccion WHERE Codigo = '01'"_qs), u"       7");
     EXPECT_EQ(m_events, QStringList{u"New:"_qs + sale->CONTROL().trimmed()});
     EXPECT_EQ(m_link->calls, QStringList{u"added:"_qs + sale->CONTROL().trimmed()});
+}
+
+TEST_F(DocumentsTest, ANewDocumentPostsItsLinesAsStoredWithTheirArticlesAsTheyStandNow)
+{
+    // Lines may name their article in other letters than its row; each posts, as the stored rows say.
+    const auto sale = document(Sale, u"       7"_qs, {u"A1:3:0:20"_qs, u"A1:2:0:25"_qs});
+    auto otherLetters = std::make_shared<clsArticulo>();
+    otherLetters->setCodigoArticulo(u"a1"_qs);
+    sale->TransaccionArticulos()->Item(2)->setCodigoArticulo(otherLetters);
+    m_documents.add(sale);
+    EXPECT_EQ(stock(u"A1"_qs), u"250000,100000");
+    EXPECT_EQ(text(u"SELECT FechaUltVenta || ' ' || ValorUltVenta FROM Articulos WHERE CodigoArticulo = 'A1'"_qs),
+              u"2024-03-05 25.0");
+
+    // An article gone since its line was made leaves nothing stored.
+    const auto gone = document(Sale, u"       8"_qs, {u"A1:1:0:20"_qs, u"SRV:1:0:20"_qs});
+    exec(u"DELETE FROM Articulos WHERE CodigoArticulo = 'SRV'"_qs);
+    const QString before = figures();
+    const NvError error = errorOf([&] { m_documents.add(gone); });
+    EXPECT_EQ(error.number(), dataerr::InternalError);
+    EXPECT_TRUE(error.description().contains(u"SRV ya no existe"_qs)) << error.description().toStdString();
+    EXPECT_EQ(figures(), before);
+    EXPECT_EQ(rows(u"Transaccion"_qs), 1);
 }
 
 TEST_F(DocumentsTest, EachCheckRefusesTheAdditionBeforeAnythingIsWritten)
