@@ -165,25 +165,27 @@ public:
         const detail::CommandLimits limits(m_command);
         detail::Statement statement(m_command.connection(), m_command.sql(), Source);
         detail::bindParameters(statement, m_command);
-        m_rows.clear();
+        m_values.clear();
+        m_rowCount = 0;
         // A cached statement learns of a changed table at its first step: its
         // columns are read after it, so they are the table's as it is now.
         bool more = statement.step();
         setColumns(columnsOf(statement.handle()));
-        for (; more; more = statement.step()) {
-            std::vector<Value> row;
-            row.reserve(m_columns.size());
-            for (size_t i = 0; i < m_columns.size(); ++i)
-                row.push_back(detail::readColumn(statement.handle(), int(i), m_columns[i].type));
-            m_rows.push_back(std::move(row));
+        // The rows lie one after another in one block, not a block each.
+        const size_t columns = m_columns.size();
+        for (; more; more = statement.step(), ++m_rowCount) {
+            m_values.resize(m_values.size() + columns);
+            Value* row = &m_values[m_values.size() - columns];
+            for (size_t i = 0; i < columns; ++i)
+                detail::readColumnInto(row[i], statement.handle(), int(i), m_columns[i].type);
         }
         m_position = 0;
     }
 
-    qint64 count() const override { return qint64(m_rows.size()); }
+    qint64 count() const override { return m_rowCount; }
     const Value& current(int column) const override
     {
-        m_currentRow = m_rows[size_t(m_position)].data();
+        m_currentRow = &m_values[size_t(m_position) * m_columns.size()];
         return m_currentRow[column];
     }
     qint64 bookmarkAt(qint64 position) const override { return position + 1; }
@@ -196,7 +198,8 @@ public:
     }
 
 private:
-    std::vector<std::vector<Value>> m_rows;
+    std::vector<Value> m_values;  // row after row, a value per column
+    qint64 m_rowCount = 0;
 };
 
 class Recordset::KeysetImpl : public Recordset::Impl {
@@ -437,11 +440,16 @@ private:
                            ? std::min(m_windowSize * 2, MaxWindow)
                            : 1;
         const std::vector<qint64>& ids = keys();
-        const qint64 size = std::min<qint64>(m_windowSize, qint64(ids.size()) - m_position);
+        qint64 size = std::min<qint64>(m_windowSize, qint64(ids.size()) - m_position);
         const qint64 first = ids[size_t(m_position)];
-        // Ids that run on without a gap (a scan in rowid order) are one range.
-        const bool range = ids[size_t(m_position + size - 1)] - first == size - 1 &&
-                           std::is_sorted(ids.begin() + m_position, ids.begin() + m_position + size);
+        // Ids that run on without a gap (a scan in rowid order) are one range;
+        // a window whose ids run on for a while and then jump reads that run.
+        qint64 run = 1;
+        while (run < size && ids[size_t(m_position + run)] == first + run)
+            ++run;
+        const bool range = run == size || run >= MinRange;
+        if (range)
+            size = run;
         // The window's ids in order, each with its place: rows come by id.
         std::vector<std::pair<qint64, size_t>> places;
         const detail::CommandLimits limits(m_command);
@@ -462,7 +470,8 @@ private:
         };
         const size_t columns = m_columns.size();
         m_window.assign(size_t(size), WindowRow{});
-        m_windowValues.resize(size_t(size) * columns);
+        if (m_windowValues.size() < size_t(size) * columns)
+            m_windowValues.resize(size_t(size) * columns);
         m_windowStart = m_position;
         while (read.step()) {
             const qint64 id = read.columnInt64(0);
@@ -603,6 +612,7 @@ private:
         bool visited = false;
     };
     static constexpr qint64 MaxWindow = 256;
+    static constexpr qint64 MinRange = 16;
 
     const bool m_keysWhenWanted;
     QString m_table;

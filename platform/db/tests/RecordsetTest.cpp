@@ -163,6 +163,43 @@ TEST_F(RecordsetTest, AScanInAnotherOrderThanTheRowIdsReadsEachRowInItsPlace)
     EXPECT_EQ(gone, 1);
 }
 
+TEST_F(RecordsetTest, IdsThatRunOnAndThenJumpReadEachRowInItsPlace)
+{
+    // In code order the ids run on in three blocks, each jumping to the next
+    // inside a window: 44-243, then 4-43, then 244-303.
+    const auto insert = [&](QChar letter, int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            exec(*m_db, QStringLiteral("INSERT INTO Marcas (Codigo, Nombre) VALUES ('%1%2', 'n%1%2')")
+                            .arg(letter)
+                            .arg(i, 3, 10, QLatin1Char('0')));
+    };
+    insert(u'K', 100, 40);
+    insert(u'B', 0, 200);
+    insert(u'M', 0, 60);
+    Recordset rs = keyset(QStringLiteral("SELECT Nombre, Codigo FROM Marcas WHERE ID > 3 ORDER BY Codigo"));
+    auto other = reopen(QStringLiteral("año"), QString());
+    exec(*other, QStringLiteral("DELETE FROM Marcas WHERE Codigo = 'K120'"));
+    QStringList read;
+    int gone = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        try {
+            EXPECT_EQ(rs.field(0).toString(), u'n' + rs.field(1).toString());
+            read << rs.field(1).toString();
+        } catch (const NvError& error) {
+            EXPECT_EQ(error.number(), dberr::RowDeleted);
+            ++gone;
+        }
+    }
+    EXPECT_EQ(gone, 1);
+    ASSERT_EQ(read.size(), 299);
+    EXPECT_EQ(read.first(), u"B000");
+    EXPECT_EQ(read[199], u"B199");
+    EXPECT_EQ(read[200], u"K100");
+    EXPECT_EQ(read[219], u"K119");
+    EXPECT_EQ(read[220], u"K121");
+    EXPECT_EQ(read.last(), u"M059");
+}
+
 TEST_F(RecordsetTest, AWholeTableComesInItsPrimaryKeysOrderWhateverIndexIsSmaller)
 {
     // Stored out of key order, with a narrow index the engine would rather scan.
