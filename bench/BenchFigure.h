@@ -27,6 +27,23 @@ inline double bestOf(int runs, const std::function<void()>& work)
     return best;
 }
 
+struct BestTimes {
+    double project = 1e12;
+    double bare = 1e12;
+};
+
+// The best of `rounds` timings of each, the project's and bare's taken in
+// turns: a slow spell of a shared machine meets both alike.
+inline BestTimes bestInTurns(int rounds, const std::function<void()>& project, const std::function<void()>& bare)
+{
+    BestTimes best;
+    for (int i = 0; i < rounds; ++i) {
+        best.project = std::min(best.project, millisecondsOf(project));
+        best.bare = std::min(best.bare, millisecondsOf(bare));
+    }
+    return best;
+}
+
 inline void printFigure(const char* what, double projectMs, double bareMs)
 {
     std::printf("  %-46s project %10.3f ms   bare %10.3f ms   ratio %6.2f x\n", what, projectMs, bareMs,

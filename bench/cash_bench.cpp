@@ -153,18 +153,17 @@ int main(int argc, char** argv)
 
     std::printf("cash_bench: %d entries, %d invoices\n", Entries, Invoices);
     int projectRows = 0;
-    const double printProject = bestOf(3, [&] {
+    int bareCount = 0;
+    const auto [printProject, printBare] = bench::bestInTurns(5, [&] {
         for (int i = 0; i < PrintedEntries; ++i)
             projectRows += int(StoProcPartidaContable::GenerateDataforReport(*connection, QStringLiteral("122222"),
                                                                              control('P', i * 97))
                                    .size());
-    });
-    int bareCount = 0;
-    const double printBare = bestOf(3, [&] {
+    }, [&] {
         for (int i = 0; i < PrintedEntries; ++i)
             bareCount += bareRows(bare, control('P', i * 97));
     });
-    if (projectRows / 3 != bareCount / 3)
+    if (projectRows != bareCount)
         fail("print rows differ");
     printFigure("entry print rows of 200 entries", printProject, printBare);
 

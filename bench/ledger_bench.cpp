@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -199,42 +198,38 @@ double bareYearPass(db::Connection& year)
     });
 }
 
-double keysetScan(db::Connection& year, qint64& rows)
+void keysetScan(db::Connection& year, qint64& rows)
 {
-    return millisecondsOf([&] {
-        db::Recordset headers;
-        headers.openKeyset(db::Command(year, QStringLiteral("SELECT * FROM Partidas")));
-        const int columns = headers.fieldCount();
-        for (; !headers.eof(); headers.moveNext()) {
-            for (int i = 0; i < columns; ++i)
-                rows += headers.field(i).isNull() ? 0 : 1;
-        }
-    });
+    db::Recordset headers;
+    headers.openKeyset(db::Command(year, QStringLiteral("SELECT * FROM Partidas")));
+    const int columns = headers.fieldCount();
+    for (; !headers.eof(); headers.moveNext()) {
+        for (int i = 0; i < columns; ++i)
+            rows += headers.field(i).isNull() ? 0 : 1;
+    }
 }
 
-double bareScan(db::Connection& year, qint64& values)
+void bareScan(db::Connection& year, qint64& values)
 {
-    return millisecondsOf([&] {
-        BareStatement select(year.nativeHandle(), "SELECT * FROM Partidas");
-        const int columns = sqlite3_column_count(select.handle());
-        while (sqlite3_step(select.handle()) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) {
-                switch (sqlite3_column_type(select.handle(), i)) {
-                case SQLITE_NULL:
-                    break;
-                case SQLITE_INTEGER:
-                    values += sqlite3_column_int64(select.handle(), i) != 0 ? 1 : 1;
-                    break;
-                default:
-                    values += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), i)),
-                                                sqlite3_column_bytes(select.handle(), i))
-                                  .isNull()
-                                  ? 0
-                                  : 1;
-                }
+    BareStatement select(year.nativeHandle(), "SELECT * FROM Partidas");
+    const int columns = sqlite3_column_count(select.handle());
+    while (sqlite3_step(select.handle()) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(select.handle(), i)) {
+            case SQLITE_NULL:
+                break;
+            case SQLITE_INTEGER:
+                values += sqlite3_column_int64(select.handle(), i) != 0 ? 1 : 1;
+                break;
+            default:
+                values += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), i)),
+                                            sqlite3_column_bytes(select.handle(), i))
+                              .isNull()
+                              ? 0
+                              : 1;
             }
         }
-    });
+    }
 }
 
 }  // namespace
@@ -269,15 +264,11 @@ int main(int argc, char** argv)
     printFigure("rebuild the balances of twelve months", rebuild, bareYearPass(yearFile));
 
     // Both scans find the pages in the cache: a first scan reads them from the
-    // file. Each is the best of three, alternating, on a shared machine.
+    // file. Each is the best of five, in turns, on a shared machine.
     qint64 read = 0;
     keysetScan(yearFile, read);
-    double keyset = std::numeric_limits<double>::max();
-    double bareRead = std::numeric_limits<double>::max();
-    for (int round = 0; round < 3; ++round) {
-        bareRead = std::min(bareRead, bareScan(yearFile, read));
-        keyset = std::min(keyset, keysetScan(yearFile, read));
-    }
+    const auto [keyset, bareRead] =
+        bench::bestInTurns(5, [&] { keysetScan(yearFile, read); }, [&] { bareScan(yearFile, read); });
     printFigure("open a keyset over every header and read it", keyset, bareRead);
 
     const qint64 pageSize = [&] {

@@ -158,12 +158,11 @@ void dayLedgerMonth(db::Connection& year, int month)
     const QDate first(Year, month, 1);
     const QDate last(Year, month, first.daysInMonth());
     const std::vector<LedgerMonthRow> rows = ledgerMonth(month);
-    const double project = bestOf(3, [&] {
+    sqlite3* db = year.nativeHandle();
+    const auto [project, bare] = bench::bestInTurns(5, [&] {
         report::ScratchStore scratch(year);
         writeDayLedger(scratch, dayLedger(rows, first, last));
-    });
-    sqlite3* db = year.nativeHandle();
-    const double bare = bestOf(3, [&] {
+    }, [&] {
         sqlite3_exec(db, "CREATE TEMP TABLE bare_day (a, b, c, d, e, f, g, h); SAVEPOINT b", nullptr, nullptr, nullptr);
         {
             BareStatement insert(db, "INSERT INTO temp.bare_day VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
@@ -185,14 +184,13 @@ void bankBookPeriod(db::Connection& year, const char* what, const QDate& first, 
     bag.add(bag.CreateParameter(QStringLiteral("FECINI"), 1, Value(first)));
     bag.add(bag.CreateParameter(QStringLiteral("FECFIN"), 1, Value(last)));
     bag.add(bag.CreateParameter(QStringLiteral("CodigoBanco"), 1, Value(QStringLiteral("%"))));
-    const double project = bestOf(3, [&] {
-        report::ScratchStore scratch(year);
-        StoProcCHQLibroBancos().GenerateDataforReport(scratch, bag);
-    });
     sqlite3* db = year.nativeHandle();
     const QByteArray sql =
         db::QueryStore(year, db::QueryStore::Layout::DataFile).sqlText(QStringLiteral("SQLRepCHQLibroBancos")).toUtf8();
-    const double bare = bestOf(3, [&] {
+    const auto [project, bare] = bench::bestInTurns(5, [&] {
+        report::ScratchStore scratch(year);
+        StoProcCHQLibroBancos().GenerateDataforReport(scratch, bag);
+    }, [&] {
         sqlite3_exec(db, "CREATE TEMP TABLE bare_bank (a, b, c, d, e, f, g, h, i, j, k); SAVEPOINT b", nullptr, nullptr,
                      nullptr);
         {

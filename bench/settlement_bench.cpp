@@ -189,13 +189,12 @@ int main(int argc, char** argv)
         if (total > 10000)
             writeDocuments(year, 10001, total - 10000, calendarYear);
         qint64 bareRows = 0;
-        const double bare = bestOf(5, [&] { bareRows = bareDay(db, stockSql, settlement->CONTROL(), day); });
-        const double project = bestOf(5, [&] {
+        const auto [project, bare] = bench::bestInTurns(5, [&] {
             open->click();
             if (window->SettlementMode() != frmOpenLiquidacion::StoredSettlement)
                 fail("the stored day does not open");
             cancel->click();
-        });
+        }, [&] { bareRows = bareDay(db, stockSql, settlement->CONTROL(), day); });
         std::printf("  %lld documents in the year (%lld rows read)\n", total, bareRows);
         printFigure("open a day of 120 lines and 30 receipts", project, bare);
     }
