@@ -72,6 +72,20 @@ public:
     // them. A text no other value shares keeps its storage: rows read one
     // after another into one place allocate nothing.
     void assignUtf8(const char* bytes, qsizetype size);
+    // The same for the other kinds a stored column reads as, each as its
+    // constructor makes it, in place rather than through a Value made first.
+    void assignNull() { m_data = NullTag{}; }
+    void assignBoolean(bool v) { m_data = v; }
+    void assignInteger(qint64 v) { m_data = v; }
+    void assignDouble(double v) { m_data = v; }
+    void assignCurrency(nv::Currency v) { m_data = v; }
+    void assignDate(const QDateTime& v)
+    {
+        if (v.timeSpec() == Qt::UTC)
+            m_data = v;
+        else
+            m_data = QDateTime(v.date(), v.time(), Qt::UTC);
+    }
 
     template <class T>
     std::shared_ptr<T> toObject() const

@@ -187,43 +187,44 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
 
 void readColumnInto(Value& slot, sqlite3_stmt* statement, int column, const ColumnType& type)
 {
-    const int storage = sqlite3_column_type(statement, column);
+    // The column's value is taken once and read through it: the column calls
+    // would each look the column up again. The connection is one thread's.
+    sqlite3_value* stored = sqlite3_column_value(statement, column);
+    const int storage = sqlite3_value_type(stored);
     if (storage == SQLITE_NULL) {
-        slot = Value::null();
+        slot.assignNull();
         return;
     }
-    const auto assignText = [&] {
-        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        slot.assignUtf8(chars, sqlite3_column_bytes(statement, column));
-    };
+    const auto textBytes = [stored] { return reinterpret_cast<const char*>(sqlite3_value_text(stored)); };
     if (storage == SQLITE_BLOB) {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-        slot = Value(QString::fromLatin1(bytes, sqlite3_column_bytes(statement, column)));
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(stored));
+        slot = Value(QString::fromLatin1(bytes, sqlite3_value_bytes(stored)));
         return;
     }
     if (type.type) {
         switch (*type.type) {
         case FieldType::Boolean:
-            slot = Value(sqlite3_column_int64(statement, column) != 0);
+            slot.assignBoolean(sqlite3_value_int64(stored) != 0);
             return;
         case FieldType::Currency:
             if (storage == SQLITE_FLOAT)
-                slot = Value(Currency::fromRaw(qRound64(sqlite3_column_double(statement, column))));
+                slot.assignCurrency(Currency::fromRaw(qRound64(sqlite3_value_double(stored))));
             else
-                slot = Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
+                slot.assignCurrency(Currency::fromRaw(sqlite3_value_int64(stored)));
             return;
         case FieldType::Date:
             if (storage == SQLITE_TEXT) {
-                const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                if (const auto date = writtenDate(chars, sqlite3_column_bytes(statement, column))) {
-                    slot = Value(*date);
+                const char* chars = textBytes();
+                const int size = sqlite3_value_bytes(stored);
+                if (const auto date = writtenDate(chars, size)) {
+                    slot.assignDate(*date);
                     return;
                 }
-                const QString stored = QString::fromUtf8(chars, sqlite3_column_bytes(statement, column));
-                if (const auto date = parseDateText(stored))
-                    slot = Value(*date);
+                const QString text = QString::fromUtf8(chars, size);
+                if (const auto date = parseDateText(text))
+                    slot.assignDate(*date);
                 else
-                    slot = Value(stored);
+                    slot = Value(text);
                 return;
             }
             break;
@@ -233,13 +234,15 @@ void readColumnInto(Value& slot, sqlite3_stmt* statement, int column, const Colu
     }
     switch (storage) {
     case SQLITE_INTEGER:
-        slot = Value(static_cast<qint64>(sqlite3_column_int64(statement, column)));
+        slot.assignInteger(sqlite3_value_int64(stored));
         return;
     case SQLITE_FLOAT:
-        slot = Value(sqlite3_column_double(statement, column));
+        slot.assignDouble(sqlite3_value_double(stored));
         return;
-    default:
-        assignText();
+    default: {
+        const char* chars = textBytes();
+        slot.assignUtf8(chars, sqlite3_value_bytes(stored));
+    }
     }
 }
 
