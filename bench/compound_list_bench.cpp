@@ -37,7 +37,6 @@ using namespace nv;
 using bench::bareReadAll;
 using bench::DocumentsPerBundle;
 using bench::fillYear;
-using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
 
@@ -128,12 +127,11 @@ int main(int argc, char** argv)
                 .arg(first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate))
                 .toUtf8();
         qint64 read = 0;
-        const double bare = bestOf(3, [&] { read = bareReadAll(db, sql.constData()); });
         workingPeriod().setWorkingMonth(month);
-        const double project = bestOf(3, [&] {
+        const auto [project, bare] = bench::bestInTurns(5, [&] {
             program.window.menuItem(QStringLiteral("mnuMovFacturacionAjena"))->trigger();
             compoundList()->listView()->grab();
-        });
+        }, [&] { read = bareReadAll(db, sql.constData()); });
         if (!compoundList() || compoundList()->rows().rowCount() != inMonth || read != inMonth * DocumentsPerBundle)
             fail("the list does not show every bundle of the month");
         printFigure(month == 1 ? "open the compound list on the first month" : "open the compound list on the last month",
@@ -142,9 +140,8 @@ int main(int argc, char** argv)
 
     const qint64 opened = writeOpenedBundle(program.year());
     qint64 bareRows = 0;
-    const double bare = bestOf(5, [&] { bareRows = bareBundleReads(db, opened); });
     int shownLines = 0;
-    const double project = bestOf(5, [&] {
+    const auto [project, bare] = bench::bestInTurns(9, [&] {
         const TMTransaccionPtr read = clsTMTransacciones::of(program.year()).Item(qint32(opened));
         if (!read)
             fail("the bundle does not read");
@@ -158,7 +155,7 @@ int main(int argc, char** argv)
         shownLines = int(invoice->TransaccionArticulos()->Count());
         if (compoundChargeRows(*read).size() != Charges)
             fail("the charges do not read");
-    });
+    }, [&] { bareRows = bareBundleReads(db, opened); });
     if (shownLines != Lines || bareRows != 1 + 1 + Charges + Lines)
         fail("the bundle's lines do not read");
     printFigure("read and lay out a bundle of 25 lines, 10 charges", project, bare);
