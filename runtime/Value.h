@@ -32,7 +32,7 @@ public:
     Value(const char16_t* v) : m_data(QString::fromUtf16(v)) {}
     Value(const char*) = delete;  // say QStringLiteral or u"…" so encodings stay explicit
     Value(QDate v) : m_data(QDateTime(v, QTime(0, 0), Qt::UTC)) {}
-    Value(const QDateTime& v) : m_data(v.timeSpec() == Qt::UTC ? v : QDateTime(v.date(), v.time(), Qt::UTC)) {}
+    Value(const QDateTime& v) : m_data(naive(v)) {}
 
     static Value null() { Value v; v.m_data = NullTag{}; return v; }
     static Value missing() { Value v; v.m_data = MissingTag{}; return v; }
@@ -79,13 +79,7 @@ public:
     void assignInteger(qint64 v) { m_data = v; }
     void assignDouble(double v) { m_data = v; }
     void assignCurrency(nv::Currency v) { m_data = v; }
-    void assignDate(const QDateTime& v)
-    {
-        if (v.timeSpec() == Qt::UTC)
-            m_data = v;
-        else
-            m_data = QDateTime(v.date(), v.time(), Qt::UTC);
-    }
+    void assignDate(const QDateTime& v) { m_data = naive(v); }
 
     template <class T>
     std::shared_ptr<T> toObject() const
@@ -99,6 +93,12 @@ public:
     friend bool operator==(const Value& a, const Value& b);
 
 private:
+    // The date and time as they read, kept without a time zone.
+    static QDateTime naive(const QDateTime& v)
+    {
+        return v.timeSpec() == Qt::UTC ? v : QDateTime(v.date(), v.time(), Qt::UTC);
+    }
+
     struct NullTag {
         friend bool operator==(NullTag, NullTag) { return true; }
     };
