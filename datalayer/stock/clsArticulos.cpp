@@ -71,21 +71,9 @@ Value catalogCode(const std::shared_ptr<Item>& item, Code code, const clsArticul
 // value without column): found once per read, not once per row and column.
 std::vector<int> columnsOf(const db::Recordset& row)
 {
-    QHash<QString, int> positions;
-    const QStringList names = row.fieldNames();
-    for (int i = int(names.size()) - 1; i >= 0; --i)
-        positions.insert(names.at(i).toCaseFolded(), i);
     std::vector<int> columns;
-    for (const ArticleField& f : ArticleFields::all()) {
-        if (f.column.isEmpty()) {
-            columns.push_back(-1);
-            continue;
-        }
-        const int at = positions.value(f.column.toCaseFolded(), -1);
-        if (at < 0)
-            static_cast<void>(row.field(f.column));  // raises the missing column's error
-        columns.push_back(at);
-    }
+    for (const ArticleField& f : ArticleFields::all())
+        columns.push_back(f.column.isEmpty() ? -1 : row.fieldIndex(f.column));  // a missing column raises
     return columns;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/detail/Binding.h"
+#include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/ValueCodec.h"
 
@@ -20,11 +21,15 @@ namespace {
 
 const QString Source = QStringLiteral("Recordset");
 
-struct Column {
-    QString name;
-    QString origin;  // the table column it reads; empty for an expression
-    detail::ColumnType type;
-};
+using detail::Column;
+using detail::ColumnSet;
+
+// The columns of a set not opened yet; searched only, never changed.
+const std::shared_ptr<const ColumnSet>& noColumns()
+{
+    static const std::shared_ptr<const ColumnSet> none = std::make_shared<const ColumnSet>();
+    return none;
+}
 
 NvError noCurrentRecord()
 {
@@ -39,19 +44,6 @@ NvError rowDeleted()
 NvError readOnly()
 {
     return NvError(dberr::CommandFailed, QStringLiteral("El conjunto de registros es de solo lectura"), Source);
-}
-
-std::vector<Column> columnsOf(sqlite3_stmt* statement)
-{
-    std::vector<Column> columns;
-    const int count = sqlite3_column_count(statement);
-    for (int i = 0; i < count; ++i) {
-        const char* origin = sqlite3_column_origin_name(statement, i);
-        columns.push_back({QString::fromUtf8(sqlite3_column_name(statement, i)),
-                           origin ? QString::fromUtf8(origin) : QString(),
-                           detail::parseDeclaredType(sqlite3_column_decltype(statement, i))});
-    }
-    return columns;
 }
 
 }  // namespace
@@ -91,36 +83,13 @@ public:
     bool eof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position < count()); }
     bool onRow() const { return m_position >= 0 && m_position < count(); }
 
-    void setColumns(std::vector<Column> columns)
+    void setColumns(std::shared_ptr<const ColumnSet> columns)
     {
-        m_columns = std::move(columns);
-        m_index.clear();
-        m_exact.clear();
+        m_columnSet = std::move(columns);
+        m_columns = m_columnSet.get();
     }
 
-    // The column of a name without regard to case (the first of names that
-    // differ only in case), -1 when none. A few columns are searched in place;
-    // many are hashed at the first search, also by the names as the query
-    // spells them, so that such a name is found without folding it.
-    int indexOf(const QString& name) const
-    {
-        constexpr size_t FewColumns = 8;
-        if (m_columns.size() <= FewColumns) {
-            for (size_t i = 0; i < m_columns.size(); ++i) {
-                if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-                    return int(i);
-            }
-            return -1;
-        }
-        if (m_index.isEmpty()) {
-            for (int i = int(m_columns.size()) - 1; i >= 0; --i)
-                m_index.insert(m_columns[size_t(i)].name.toCaseFolded(), i);
-            for (const Column& column : m_columns)
-                m_exact.insert(column.name, m_index.value(column.name.toCaseFolded()));
-        }
-        const auto exact = m_exact.constFind(name);
-        return exact != m_exact.cend() ? *exact : m_index.value(name.toCaseFolded(), -1);
-    }
+    int indexOf(const QString& name) const { return m_columns->indexOf(name); }
 
     int columnIndex(const QString& name) const
     {
@@ -132,7 +101,7 @@ public:
 
     void requireColumn(int index) const
     {
-        if (index < 0 || index >= int(m_columns.size()))
+        if (index < 0 || index >= int(m_columns->size()))
             throw NvError(dberr::ItemNotFound, QStringLiteral("No existe el campo número %1").arg(index), Source);
     }
 
@@ -144,13 +113,12 @@ public:
     }
 
     Command m_command;
-    std::vector<Column> m_columns;
+    std::shared_ptr<const ColumnSet> m_columnSet = noColumns();
+    const ColumnSet* m_columns = m_columnSet.get();  // read on every field
     // The current row's values once read and while no edit is pending: the
     // fields after the first are taken from here. Any call that changes the
     // set forgets it.
     mutable const Value* m_currentRow = nullptr;
-    mutable QHash<QString, int> m_index;  // by folded name, once searched
-    mutable QHash<QString, int> m_exact;  // by the name as the query spells it, once searched
     qint64 m_position = 0;
 };
 
@@ -170,14 +138,14 @@ public:
         // A cached statement learns of a changed table at its first step: its
         // columns are read after it, so they are the table's as it is now.
         bool more = statement.step();
-        setColumns(columnsOf(statement.handle()));
+        setColumns(statement.columns());
         // The rows lie one after another in one block, not a block each.
-        const size_t columns = m_columns.size();
+        const size_t columns = m_columns->size();
         for (; more; more = statement.step(), ++m_rowCount) {
             m_values.resize(m_values.size() + columns);
             Value* row = &m_values[m_values.size() - columns];
             for (size_t i = 0; i < columns; ++i)
-                detail::readColumnInto(row[i], statement.handle(), int(i), m_columns[i].type);
+                detail::readColumnInto(row[i], statement.handle(), int(i), (*m_columns)[i].type);
         }
         m_position = 0;
     }
@@ -185,7 +153,7 @@ public:
     qint64 count() const override { return m_rowCount; }
     const Value& current(int column) const override
     {
-        m_currentRow = &m_values[size_t(m_position) * m_columns.size()];
+        m_currentRow = &m_values[size_t(m_position) * m_columns->size()];
         return m_currentRow[column];
     }
     qint64 bookmarkAt(qint64 position) const override { return position + 1; }
@@ -220,7 +188,7 @@ public:
             // statement up to a table changed since, before its columns are read.
             detail::Statement row(m_command.connection(), m_rowSql, Source);
             row.step();
-            setColumns(columnsOf(row.handle()));
+            setColumns(row.columns());
         }
         // The columns may have changed with the table: writes are made anew.
         m_insertSql = {};
@@ -242,7 +210,7 @@ public:
         }
         m_window.clear();
         m_windowSize = 1;
-        m_pending.assign(m_columns.size(), std::nullopt);
+        m_pending.assign(m_columns->size(), std::nullopt);
         m_mode = EditMode::None;
         m_currentDeleted = false;
         m_position = 0;
@@ -261,7 +229,7 @@ public:
         refresh();
         if (m_gone || m_currentDeleted)
             throw rowDeleted();
-        const Value* row = &m_windowValues[size_t(m_position - m_windowStart) * m_columns.size()];
+        const Value* row = &m_windowValues[size_t(m_position - m_windowStart) * m_columns->size()];
         if (m_mode == EditMode::None)
             m_currentRow = row;
         return row[column];
@@ -305,7 +273,7 @@ public:
 
     void setField(int column, const Value& value) override
     {
-        const Column& c = m_columns[size_t(column)];
+        const Column& c = (*m_columns)[size_t(column)];
         if (c.origin.isEmpty())
             throw NvError(dberr::CommandFailed, QStringLiteral("El campo %1 no se puede modificar").arg(c.name), Source);
         if (m_mode == EditMode::None) {
@@ -322,7 +290,7 @@ public:
         keys();
         leave();
         m_positionBeforeAdd = m_position;
-        m_pending.assign(m_columns.size(), std::nullopt);
+        m_pending.assign(m_columns->size(), std::nullopt);
         m_mode = EditMode::Add;
     }
 
@@ -331,9 +299,9 @@ public:
         if (m_mode == EditMode::None)
             return;
         // Rows written one after another reuse the one list of what they assign.
-        m_assigned.resize(m_columns.size());
+        m_assigned.resize(m_columns->size());
         qsizetype count = 0;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (size_t i = 0; i < m_columns->size(); ++i) {
             m_assigned[i] = m_pending[i].has_value();
             count += m_assigned[i] ? 1 : 0;
         }
@@ -342,7 +310,7 @@ public:
         else if (count > 0)
             updateCurrent(m_assigned, count);
         m_mode = EditMode::None;
-        m_pending.assign(m_columns.size(), std::nullopt);
+        m_pending.assign(m_columns->size(), std::nullopt);
         visit();
     }
 
@@ -351,7 +319,7 @@ public:
         if (m_mode == EditMode::Add)
             m_position = m_positionBeforeAdd;
         m_mode = EditMode::None;
-        m_pending.assign(m_columns.size(), std::nullopt);
+        m_pending.assign(m_columns->size(), std::nullopt);
     }
 
     void deleteCurrent() override
@@ -468,7 +436,7 @@ private:
         const auto slotOf = [&places](qint64 id) {
             return std::lower_bound(places.begin(), places.end(), std::pair<qint64, size_t>(id, 0))->second;
         };
-        const size_t columns = m_columns.size();
+        const size_t columns = m_columns->size();
         m_window.assign(size_t(size), WindowRow{});
         if (m_windowValues.size() < size_t(size) * columns)
             m_windowValues.resize(size_t(size) * columns);
@@ -478,7 +446,7 @@ private:
             const size_t row = range ? size_t(id - first) : slotOf(id);
             m_window[row].present = true;
             for (size_t i = 0; i < columns; ++i)
-                detail::readColumnInto(m_windowValues[row * columns + i], read.handle(), int(i) + 1, m_columns[i].type);
+                detail::readColumnInto(m_windowValues[row * columns + i], read.handle(), int(i) + 1, (*m_columns)[i].type);
         }
         m_windowChanges = sqlite3_total_changes(m_command.connection().nativeHandle());
     }
@@ -533,9 +501,9 @@ private:
     void bindPending(detail::Statement& statement) const
     {
         int index = 1;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (size_t i = 0; i < m_columns->size(); ++i) {
             if (m_pending[i])
-                statement.bindValue(index++, *m_pending[i], m_columns[i].type.type == FieldType::Binary);
+                statement.bindValue(index++, *m_pending[i], (*m_columns)[i].type.type == FieldType::Binary);
         }
     }
 
@@ -543,9 +511,9 @@ private:
     QStringList assignedColumns(const std::vector<bool>& assigned) const
     {
         QStringList columns;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
+        for (size_t i = 0; i < m_columns->size(); ++i) {
             if (assigned[i])
-                columns << quoteIdentifier(m_columns[i].origin);
+                columns << quoteIdentifier((*m_columns)[i].origin);
         }
         return columns;
     }
@@ -774,15 +742,12 @@ void Recordset::setBookmark(qint64 bookmark)
 
 int Recordset::fieldCount() const
 {
-    return int(impl().m_columns.size());
+    return int(impl().m_columns->size());
 }
 
 QStringList Recordset::fieldNames() const
 {
-    QStringList names;
-    for (const Column& column : impl().m_columns)
-        names << column.name;
-    return names;
+    return impl().m_columns->names();
 }
 
 bool Recordset::hasField(const QString& name) const

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/UntrustedSqlScope.h"
+#include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/UntrustedPolicy.h"
 #include "platform/db/detail/ValueCodec.h"
 
@@ -328,6 +329,18 @@ QString Statement::columnText(int column) const
 qint64 Statement::columnInt64(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
+}
+
+std::shared_ptr<const ColumnSet> Statement::columns() const
+{
+    // Comparing the engine's texts costs far less than reading them into a new set.
+    StatementCache::Entry* entry = m_use.entry;
+    if (entry && entry->columns && entry->columns->describes(m_statement))
+        return entry->columns;
+    auto columns = std::make_shared<const ColumnSet>(m_statement);
+    if (entry)
+        entry->columns = columns;
+    return columns;
 }
 
 }  // namespace nv::db::detail

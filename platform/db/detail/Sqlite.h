@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 namespace nv::db {
@@ -27,6 +28,7 @@ namespace nv::db::detail {
 NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString& source);
 [[noreturn]] void raiseSqlite(sqlite3* db, int resultCode, const QString& source);
 
+class ColumnSet;
 class UntrustedPolicy;
 
 // The key under which a statement is kept: its text, and while limits of
@@ -105,6 +107,8 @@ public:
     struct Entry {
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
+        // Its result columns as last read.
+        std::shared_ptr<const ColumnSet> columns = {};
     };
 
 private:
@@ -156,6 +160,9 @@ public:
 
     QString columnText(int column) const;
     qint64 columnInt64(int column) const;
+    // The result columns as the statement is prepared now: taken after a step,
+    // which prepares it again when the schema changed since.
+    std::shared_ptr<const ColumnSet> columns() const;
 
 private:
     Connection& m_connection;

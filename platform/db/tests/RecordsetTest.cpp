@@ -568,6 +568,35 @@ TEST_F(RecordsetTest, ATableMadeAgainAnswersItsColumnsAsTheyAreNow)
     exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo"));
 }
 
+// The same names with other declared types, or read from other tables, are
+// other columns: a set opened after the change reads by the columns as they are.
+TEST_F(RecordsetTest, ColumnsOfTheSameNamesMadeAgainReadByWhatTheyAreNow)
+{
+    const QString sql = QStringLiteral("SELECT A FROM temp.Vinculo");
+    for (const Recordset::Kind kind : {Recordset::Kind::Static, Recordset::Kind::Keyset}) {
+        SCOPED_TRACE(int(kind));
+        const auto read = [&] {
+            Recordset rs;
+            if (kind == Recordset::Kind::Static)
+                rs.openStatic(Command(*m_db, sql));
+            else
+                rs.openKeyset(Command(*m_db, sql));
+            return rs.field(0);
+        };
+        exec(*m_db, QStringLiteral("DROP TABLE IF EXISTS temp.Vinculo; CREATE TEMP TABLE Vinculo (A CURRENCY); "
+                                   "INSERT INTO temp.Vinculo VALUES (12345)"));
+        const Value before = read();
+        EXPECT_EQ(before.type(), Value::Type::Currency);
+        EXPECT_EQ(before.toCurrency(), Currency::fromRaw(12345));
+        exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo; CREATE TEMP TABLE Vinculo (A INTEGER); "
+                                   "INSERT INTO temp.Vinculo VALUES (12345)"));
+        const Value now = read();
+        EXPECT_EQ(now.type(), Value::Type::Integer);
+        EXPECT_EQ(now.toInt64(), 12345);
+    }
+    exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo"));
+}
+
 TEST_F(RecordsetTest, AKeysetNeedsOneTable)
 {
     Recordset rs;
