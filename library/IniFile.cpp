@@ -128,6 +128,21 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
+QHash<QString, QString> sectionValues(const QStringList& lines, const QString& section)
+{
+    QHash<QString, QString> values;
+    const SectionRange range = findSection(lines, section);
+    for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
+        const auto entry = entryOf(lines[i]);
+        if (!entry)
+            continue;
+        const QString key = entry->key.toCaseFolded();
+        if (!values.contains(key))  // the first of a name wins
+            values.insert(key, unquoted(entry->value).left(IniFile::MaxValueLength));
+    }
+    return values;
+}
+
 }  // namespace
 
 QString IniFile::readString(const QString& path, const QString& section, const QString& key,
@@ -145,20 +160,17 @@ QString IniFile::readString(const QString& path, const QString& section, const Q
 
 QHash<QString, QString> IniFile::readSection(const QString& path, const QString& section)
 {
-    QHash<QString, QString> values;
     const auto text = load(resolvePath(path));
-    if (!text)
-        return values;
-    const SectionRange range = findSection(text->lines, section);
-    for (qsizetype i = range.header + 1; range.header >= 0 && i < range.end; ++i) {
-        const auto entry = entryOf(text->lines[i]);
-        if (!entry)
-            continue;
-        const QString key = entry->key.toCaseFolded();
-        if (!values.contains(key))  // the first of a name wins
-            values.insert(key, unquoted(entry->value).left(MaxValueLength));
-    }
-    return values;
+    return text ? sectionValues(text->lines, section) : QHash<QString, QString>();
+}
+
+QList<QHash<QString, QString>> IniFile::readSections(const QString& path, const QStringList& sections)
+{
+    QList<QHash<QString, QString>> all;
+    const auto text = load(resolvePath(path));
+    for (const QString& section : sections)
+        all.append(text ? sectionValues(text->lines, section) : QHash<QString, QString>());
+    return all;
 }
 
 bool IniFile::writeString(const QString& path, const QString& section, const QString& key, const QString& value)

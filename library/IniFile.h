@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace nv {
@@ -25,6 +27,8 @@ public:
     // read in one pass of the file: a list of numbered keys costs one read, not
     // one a key. Keys are case-folded; empty when the file or section is missing.
     static QHash<QString, QString> readSection(const QString& path, const QString& section);
+    // readSection of each section named, all from one read of the file; in the order named.
+    static QList<QHash<QString, QString>> readSections(const QString& path, const QStringList& sections);
 
     // Sets the key, creating the file, the section or the key as needed and
     // keeping every other line. Line breaks in the value become blanks. False

@@ -34,8 +34,8 @@ qint16 checkedInt16(double value)
 // The keys of one section as GetIniValue reads them, from one read of the file.
 class SchemaSection {
 public:
-    SchemaSection(const QString& file, const QString& section)
-        : m_file(file), m_section(section), m_values(IniFile::readSection(file, section))
+    SchemaSection(const QString& file, const QString& section, QHash<QString, QString> values)
+        : m_file(file), m_section(section), m_values(std::move(values))
     {
     }
 
@@ -149,25 +149,8 @@ int compareValues(const Value& a, const Value& b)
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-}  // namespace
-
-QString GetIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
+std::optional<db::TableDef> tableOf(const QString& schemaFile, const QString& table, const SchemaSection& section)
 {
-    return IniFile::readString(file, section, key, defaultValue);
-}
-
-NvError schemaValueError(const NvError& error, const QString& file, const QString& section, const QString& key)
-{
-    return NvError(error.number(),
-                   QStringLiteral("%1: el valor de la clave %2 de la sección [%3] del archivo %4 no es válido")
-                       .arg(error.description(), key, section, file),
-                   error.source());
-}
-
-std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table)
-{
-    // A table of forty fields would otherwise read the whole file forty times.
-    const SchemaSection section(schemaFile, table);
     const qint16 fieldCount = section.count(QStringLiteral("Fieldcount"));
     const qint16 indexCount = section.count(QStringLiteral("Indexcount"));
     if (fieldCount <= 0)
@@ -189,6 +172,36 @@ std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QS
             def.indexes.append(readSchemaKey(schemaFile, table, key, [&] { return readIndex(line); }));
     }
     return def;
+}
+
+}  // namespace
+
+QString GetIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
+{
+    return IniFile::readString(file, section, key, defaultValue);
+}
+
+NvError schemaValueError(const NvError& error, const QString& file, const QString& section, const QString& key)
+{
+    return NvError(error.number(),
+                   QStringLiteral("%1: el valor de la clave %2 de la sección [%3] del archivo %4 no es válido")
+                       .arg(error.description(), key, section, file),
+                   error.source());
+}
+
+std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table)
+{
+    // A table of forty fields would otherwise read the whole file forty times.
+    return tableOf(schemaFile, table, SchemaSection(schemaFile, table, IniFile::readSection(schemaFile, table)));
+}
+
+QList<std::optional<db::TableDef>> ReadTablesFromIni(const QString& schemaFile, const QStringList& tables)
+{
+    const QList<QHash<QString, QString>> sections = IniFile::readSections(schemaFile, tables);
+    QList<std::optional<db::TableDef>> defs;
+    for (qsizetype i = 0; i < tables.size(); ++i)
+        defs.append(tableOf(schemaFile, tables.at(i), SchemaSection(schemaFile, tables.at(i), sections.at(i))));
+    return defs;
 }
 
 std::optional<db::TableDef> CreateTableFromIni(const QString& schemaFile, const QString& table,

@@ -44,6 +44,8 @@ auto readSchemaKey(const QString& file, const QString& section, const QString& k
 // the field count is 0 or less, also when the section is missing. A count that
 // is not a number raises 13; one outside 16 bits raises 6.
 std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table);
+// ReadTableFromIni of each table, in the order named, from one read of the file.
+QList<std::optional<db::TableDef>> ReadTablesFromIni(const QString& schemaFile, const QStringList& tables);
 
 // Builds the table in the database and answers its definition; none as for
 // ReadTableFromIni, and then nothing is created. The database's failures (an

@@ -225,6 +225,13 @@ bool clsTransacciones::Find(const QString& xCod, const QString& xNum, const QStr
     return !FindTransaccion(xCod, xNum, xReg).isEmpty();
 }
 
+bool clsTransacciones::HasControl(const QString& control)
+{
+    return !firstValue(db::Command(connection(), QStringLiteral("SELECT 1 FROM Transaccion WHERE CONTROL = :control"))
+                           .bind(QStringLiteral("control"), Value(control)))
+                .isNull();
+}
+
 bool clsTransacciones::MidFind(const QString& xCod, const QString& xNum)
 {
     return !FindVenta(xCod, xNum).isEmpty();

@@ -94,6 +94,8 @@ public:
     QList<TransaccionPtr> Items(const QStringList& controls);
     // The header alone (no lines, no applications); none when there is no such key.
     TransaccionPtr GetHeader(const QString& xItem);
+    // A document of that control key exists.
+    bool HasControl(const QString& control);
 
     // The rows of the stored query SQLTransacciones (documents with the names
     // of their type, account, salesperson, cash account and concept) that meet

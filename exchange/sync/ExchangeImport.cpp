@@ -122,11 +122,12 @@ void ExchangeImport::check(const QString& path)
             names.insert(present.field(0).textOr().toLower());
         if (names != expected)
             refuse(Damaged);
-        for (const QString& table : tables) {
-            const auto definition = BasNorvanta::ReadTableFromIni(schema.path(), table);
+        const QList<std::optional<db::TableDef>> definitions = BasNorvanta::ReadTablesFromIni(schema.path(), tables);
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            const std::optional<db::TableDef>& definition = definitions.at(i);
             if (!definition)
                 continue;
-            const QStringList columns = db::Catalogue(file).fieldNames(table);
+            const QStringList columns = db::Catalogue(file).fieldNames(tables.at(i));
             for (const db::FieldDef& field : definition->fields)
                 if (!columns.contains(field.name, Qt::CaseSensitive))
                     refuse(Damaged);
@@ -230,7 +231,7 @@ void ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows&
         // What the check creates goes with the document: one transaction, no message box while it is open.
         // The key is sought in it too, so that no other workstation's copy of the file comes in between.
         db::Transaction tx(*year.Connection());
-        if (year.GetHeader(document.field(QStringLiteral("Control")).textOr()))
+        if (year.HasControl(document.field(QStringLiteral("Control")).textOr()))
             outcome = Exists;
         else
             outcome = store(document, row, rows, tx, message);

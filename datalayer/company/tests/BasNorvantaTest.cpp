@@ -188,6 +188,34 @@ TEST_F(TableBuilder, FailuresReachTheCaller)
     EXPECT_THROW(CreateTableFromIni(schemaPath(), QStringLiteral("Auto"), *m_db), NvError);
 }
 
+// Several tables from one read of the file are the tables read one by one.
+TEST_F(TableBuilder, TablesReadTogetherAreTheTablesReadAlone)
+{
+    const QStringList tables{u"Auto"_qs, u"NoSuchSection"_qs, u"T"_qs, u"Empty"_qs, u"ShortOfLines"_qs, u"auto"_qs};
+    const auto together = ReadTablesFromIni(schemaPath(), tables);
+    ASSERT_EQ(together.size(), tables.size());
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        SCOPED_TRACE(tables.at(i).toStdString());
+        const auto alone = ReadTableFromIni(schemaPath(), tables.at(i));
+        ASSERT_EQ(together.at(i).has_value(), alone.has_value());
+        if (!alone)
+            continue;
+        const auto describe = [](const db::TableDef& table) {
+            QStringList lines{table.name};
+            for (const db::FieldDef& f : table.fields)
+                lines << QStringLiteral("%1 %2 %3 %4 %5").arg(f.name).arg(f.type).arg(f.size).arg(f.attributes).arg(
+                             f.defaultValue);
+            for (const db::IndexDef& index : table.indexes)
+                lines << QStringLiteral("%1 %2 %3 %4").arg(index.name).arg(index.primary).arg(index.unique).arg(
+                             index.fields.join(u','));
+            return lines;
+        };
+        EXPECT_EQ(describe(*together.at(i)), describe(*alone));
+        EXPECT_FALSE(together.at(i)->fields.isEmpty());
+    }
+    EXPECT_THROW(ReadTablesFromIni(schemaPath(), {u"T"_qs, u"BadCount"_qs}), NvError);
+}
+
 TEST_F(TableBuilder, TableNamesIgnoreLetterCaseFieldNamesDoNot)
 {
     ASSERT_TRUE(CreateTableFromIni(schemaPath(), QStringLiteral("T"), *m_db));
