@@ -1,8 +1,9 @@
 // The branch exchange on encrypted companies on disk: exporting a month of
 // 5,000 documents (25,000 lines) from a year of 100,000 beside bare SQL
 // running the same copies and key rewrites into an attached keyed file; and
-// importing 1,000 documents beside AddOneTransaccion alone storing the same
-// documents. Both first in a small year, then in the full one.
+// importing a day's file of 200 documents at a time, ten days, beside
+// AddOneTransaccion alone storing as many, given per 1,000 documents. Both
+// first in a small year, then in the full one.
 // The import's baseline is AddOneTransaccion alone, the project's own add.
 //     exchange_bench
 #include "bench/BenchSize.h"
@@ -42,6 +43,7 @@ const qint64 SmallYear = bench::sized(10000, 100);
 const qint64 FullYear = bench::sized(100000, 200);
 constexpr int Lines = 5;
 constexpr int ExportRounds = 3;
+constexpr int ImportDays = 10;  // of the month's 25, for each size of year
 
 // Answers Yes and OK.
 class QuietPrompter : public Prompter {
@@ -268,17 +270,20 @@ int main(int argc, char** argv)
         }
         return std::pair{project, bare};
     };
-    // A day's file (PerDay documents) imported, then as many documents stored alone, five times.
+    // A day's file (PerDay documents) imported, then as many documents stored
+    // alone, in turns for ImportDays days; the sums are given per 1,000
+    // documents. Many short turns spread a durable commit's swings over both.
     int alone = 1;
     const auto importRounds = [&](int firstDay) {
         double project = 0;
         double bare = 0;
-        for (int day = firstDay; day < firstDay + 5; ++day) {
+        for (int day = firstDay; day < firstDay + ImportDays; ++day) {
             project += importFile(head.year, exportDays(*branch.company, day, day), PerDay);
             bare += addAlone(*head.year, alone, PerDay);
             alone += PerDay;
         }
-        return std::pair{project, bare};
+        const double perThousand = 1000.0 / (PerDay * ImportDays);
+        return std::pair{project * perThousand, bare * perThousand};
     };
     fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
     exportMonth(*branch.company);  // warm-up
@@ -290,7 +295,7 @@ int main(int argc, char** argv)
 
     const auto [importSmall, aloneSmall] = importRounds(1);
     fillYear(*head.year->Connection(), 2 * FullYear + 1, 3 * FullYear, QStringLiteral("02"));
-    const auto [importLarge, aloneLarge] = importRounds(6);
+    const auto [importLarge, aloneLarge] = importRounds(1 + ImportDays);
     printFigure("import 1,000 five-line documents, small year", importSmall, aloneSmall);
     printFigure("import 1,000 five-line documents, year 100,000", importLarge, aloneLarge);
     std::printf("  %-46s export %6.2f x   import %6.2f x\n", "cost as the year grows (full / small)",
