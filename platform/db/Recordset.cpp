@@ -8,7 +8,6 @@
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/ValueCodec.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
@@ -83,11 +82,7 @@ public:
     bool eof() const { return editMode() != EditMode::Add && !(count() > 0 && m_position < count()); }
     bool onRow() const { return m_position >= 0 && m_position < count(); }
 
-    void setColumns(std::shared_ptr<const ColumnSet> columns)
-    {
-        m_columnSet = std::move(columns);
-        m_columns = m_columnSet.get();
-    }
+    void setColumns(std::shared_ptr<const ColumnSet> columns) { m_columns = std::move(columns); }
 
     int indexOf(const QString& name) const { return m_columns->indexOf(name); }
 
@@ -113,8 +108,7 @@ public:
     }
 
     Command m_command;
-    std::shared_ptr<const ColumnSet> m_columnSet = noColumns();
-    const ColumnSet* m_columns = m_columnSet.get();  // read on every field
+    std::shared_ptr<const ColumnSet> m_columns = noColumns();  // shared with the statement's other sets
     // The current row's values once read and while no edit is pending: the
     // fields after the first are taken from here. Any call that changes the
     // set forgets it.
