@@ -86,16 +86,6 @@ QString proposedInSequence(const CodeSequence& sequence, const QStringList& code
     return {};
 }
 
-// The columns Update writes: what another workstation's save may change under a reader.
-QStringList updatedColumns(const ItemSchema& schema)
-{
-    QStringList columns;
-    for (const FieldBinding& f : schema.fields())
-        if (f.written && !f.addOnly)
-            columns << f.column;
-    return columns;
-}
-
 }  // namespace
 
 DataCollection::DataCollection(const CollectionTraits& traits, QObject* parent)
@@ -277,7 +267,7 @@ bool DataCollection::Update(const QString& xItem)
             throw NvError::runtime(rt::DuplicateKey, src);
         // The row is compared with what the item saw and written under one lock.
         db::Transaction tx(connection());
-        const QStringList columns = updatedColumns(item->schema());
+        const QStringList& columns = item->schema().updatedColumns();
         QList<Value> written;
         m_main->setBookmark(item->Bookmark().toInt64());
         if (changedSinceSeen(item->seenRow(), rowValues(*m_main, columns)))
@@ -374,10 +364,11 @@ void DataCollection::raiseChangeFailure(const NvError& error, const QString& src
 DataItemPtr DataCollection::itemByCode(const QString& xItem)
 {
     // A code that no item has is an answer, not a failure: the log holds real failures only.
-    if (!m_items.contains(xItem))
+    const DataItemPtr* known = m_items.tryFind(xItem);
+    if (!known)
         return nullptr;
     try {
-        return reread(m_items.find(xItem));
+        return reread(*known);
     } catch (const NvError& e) {
         report(e, source(u"item"));
         if (e.number() == rt::InvalidArgument)
@@ -517,7 +508,7 @@ void DataCollection::readRecord(DataItem& item)
         if (const Value date = m_main->field(QStringLiteral("DateEdit")); !date.isNull())
             item.setDateEdit(date.toDate());
     }
-    item.setSeenRow(rowValues(*m_main, updatedColumns(schema)));
+    item.setSeenRow(rowValues(*m_main, schema.updatedColumns()));
     afterRead(item, *m_main);
 }
 

@@ -64,6 +64,8 @@ ItemSchema& ItemSchema::add(FieldBinding binding)
 {
     if (binding.column.isEmpty())
         binding.column = binding.name;
+    if (binding.written && !binding.addOnly)
+        m_updatedColumns << binding.column;
     m_fields.append(std::move(binding));
     return *this;
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -135,6 +136,8 @@ public:
 
     const QString& className() const { return m_className; }
     const QList<FieldBinding>& fields() const { return m_fields; }
+    // The columns Update writes: what another workstation's save may change under a reader.
+    const QStringList& updatedColumns() const { return m_updatedColumns; }
     bool audit() const { return m_audit; }
     bool auditInXml() const { return m_auditInXml; }
     const FieldBinding& keyField() const;
@@ -151,6 +154,7 @@ private:
 
     QString m_className;
     QList<FieldBinding> m_fields;
+    QStringList m_updatedColumns;
     bool m_audit = true;
     bool m_auditInXml = true;
 };
