@@ -35,6 +35,16 @@ protected:
         return rs;
     }
 
+    Recordset openAs(Recordset::Kind kind, const QString& sql)
+    {
+        Recordset rs;
+        if (kind == Recordset::Kind::Static)
+            rs.openStatic(Command(*m_db, sql));
+        else
+            rs.openKeyset(Command(*m_db, sql));
+        return rs;
+    }
+
     static QStringList codes(Recordset& rs)
     {
         QStringList result;
@@ -546,11 +556,7 @@ TEST_F(RecordsetTest, ATableMadeAgainAnswersItsColumnsAsTheyAreNow)
         for (const bool rows : {false, true}) {
             SCOPED_TRACE(std::to_string(int(kind)) + (rows ? " with rows" : " empty"));
             const auto read = [&] {
-                Recordset rs;
-                if (kind == Recordset::Kind::Static)
-                    rs.openStatic(Command(*m_db, sql));
-                else
-                    rs.openKeyset(Command(*m_db, sql));
+                const Recordset rs = openAs(kind, sql);
                 QStringList seen = rs.fieldNames();
                 if (!rs.eof())
                     seen << rs.field(rs.fieldCount() - 1).toString();
@@ -568,21 +574,14 @@ TEST_F(RecordsetTest, ATableMadeAgainAnswersItsColumnsAsTheyAreNow)
     exec(*m_db, QStringLiteral("DROP TABLE temp.Vinculo"));
 }
 
-// The same names with other declared types, or read from other tables, are
-// other columns: a set opened after the change reads by the columns as they are.
+// The same names with other declared types are other columns: a set opened
+// after the change reads by the columns as they are.
 TEST_F(RecordsetTest, ColumnsOfTheSameNamesMadeAgainReadByWhatTheyAreNow)
 {
     const QString sql = QStringLiteral("SELECT A FROM temp.Vinculo");
     for (const Recordset::Kind kind : {Recordset::Kind::Static, Recordset::Kind::Keyset}) {
         SCOPED_TRACE(int(kind));
-        const auto read = [&] {
-            Recordset rs;
-            if (kind == Recordset::Kind::Static)
-                rs.openStatic(Command(*m_db, sql));
-            else
-                rs.openKeyset(Command(*m_db, sql));
-            return rs.field(0);
-        };
+        const auto read = [&] { return openAs(kind, sql).field(0); };
         exec(*m_db, QStringLiteral("DROP TABLE IF EXISTS temp.Vinculo; CREATE TEMP TABLE Vinculo (A CURRENCY); "
                                    "INSERT INTO temp.Vinculo VALUES (12345)"));
         const Value before = read();
