@@ -160,8 +160,7 @@ QString IniFile::readString(const QString& path, const QString& section, const Q
 
 QHash<QString, QString> IniFile::readSection(const QString& path, const QString& section)
 {
-    const auto text = load(resolvePath(path));
-    return text ? sectionValues(text->lines, section) : QHash<QString, QString>();
+    return readSections(path, {section}).first();
 }
 
 QList<QHash<QString, QString>> IniFile::readSections(const QString& path, const QStringList& sections)

@@ -191,12 +191,12 @@ NvError schemaValueError(const NvError& error, const QString& file, const QStrin
 
 std::optional<db::TableDef> ReadTableFromIni(const QString& schemaFile, const QString& table)
 {
-    // A table of forty fields would otherwise read the whole file forty times.
-    return tableOf(schemaFile, table, SchemaSection(schemaFile, table, IniFile::readSection(schemaFile, table)));
+    return ReadTablesFromIni(schemaFile, {table}).first();
 }
 
 QList<std::optional<db::TableDef>> ReadTablesFromIni(const QString& schemaFile, const QStringList& tables)
 {
+    // A table of forty fields would otherwise read the whole file forty times.
     const QList<QHash<QString, QString>> sections = IniFile::readSections(schemaFile, tables);
     QList<std::optional<db::TableDef>> defs;
     for (qsizetype i = 0; i < tables.size(); ++i)

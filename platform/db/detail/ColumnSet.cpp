@@ -6,9 +6,14 @@ namespace nv::db::detail {
 
 namespace {
 
-bool same(const char* text, bool had, const QByteArray& bytes)
+std::optional<QByteArray> optionalText(const char* text)
 {
-    return text ? had && std::strcmp(text, bytes.constData()) == 0 : !had;
+    return text ? std::optional<QByteArray>(text) : std::nullopt;
+}
+
+bool same(const char* text, const std::optional<QByteArray>& bytes)
+{
+    return text ? bytes && std::strcmp(text, bytes->constData()) == 0 : !bytes;
 }
 
 }  // namespace
@@ -23,8 +28,7 @@ ColumnSet::ColumnSet(sqlite3_stmt* statement)
         const char* name = sqlite3_column_name(statement, i);
         const char* declared = sqlite3_column_decltype(statement, i);
         const char* origin = sqlite3_column_origin_name(statement, i);
-        m_described.push_back({QByteArray(name), QByteArray(declared), QByteArray(origin), declared != nullptr,
-                               origin != nullptr});
+        m_described.push_back({QByteArray(name), optionalText(declared), optionalText(origin)});
         m_columns.push_back({QString::fromUtf8(name), origin ? QString::fromUtf8(origin) : QString(),
                              parseDeclaredType(declared)});
         m_names << m_columns.back().name;
@@ -38,9 +42,9 @@ bool ColumnSet::describes(sqlite3_stmt* statement) const
     for (size_t i = 0; i < m_described.size(); ++i) {
         const Described& column = m_described[i];
         const int at = int(i);
-        if (!same(sqlite3_column_name(statement, at), true, column.name) ||
-            !same(sqlite3_column_decltype(statement, at), column.hasDeclared, column.declared) ||
-            !same(sqlite3_column_origin_name(statement, at), column.hasOrigin, column.origin))
+        if (std::strcmp(sqlite3_column_name(statement, at), column.name.constData()) != 0 ||
+            !same(sqlite3_column_decltype(statement, at), column.declared) ||
+            !same(sqlite3_column_origin_name(statement, at), column.origin))
             return false;
     }
     return true;

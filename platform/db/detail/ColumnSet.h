@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace nv::db::detail {
@@ -41,17 +42,16 @@ private:
     // A column as the engine names it: its name, declared type and table column.
     struct Described {
         QByteArray name;
-        QByteArray declared;
-        QByteArray origin;
-        bool hasDeclared = false;
-        bool hasOrigin = false;
+        std::optional<QByteArray> declared;
+        std::optional<QByteArray> origin;
     };
 
     std::vector<Column> m_columns;
     std::vector<Described> m_described;
     QStringList m_names;
-    // Built at the first search of a set with many columns. A name found by
-    // its folded form is kept as it was asked, so it is not folded again.
+    // Built at the first search of a set with many columns (by the one thread
+    // of the statement's connection). A name found by its folded form is kept
+    // as it was asked, so it is not folded again.
     mutable QHash<QString, int> m_folded;
     mutable QHash<QString, int> m_asAsked;
 };
