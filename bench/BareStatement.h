@@ -78,17 +78,25 @@ inline qint64 bareReadAll(sqlite3* db, const char* sql)
     return readRows(select);
 }
 
+// A keyed file opened by the engine alone, with the program's page size; the
+// key is derived at the first read.
+inline sqlite3* bareOpenKeyed(const QString& path, const QString& key, int flags)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) != SQLITE_OK)
+        fail("open", db);
+    const QByteArray passphrase = key.toUtf8();
+    sqlite3_key(db, passphrase.constData(), int(passphrase.size()));
+    sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
+    return db;
+}
+
 // Each file opened with the key, its schema read and the file closed: what
 // the engine needs to open a company and its year.
 inline void bareOpen(const QStringList& paths, const QString& key)
 {
-    const QByteArray passphrase = key.toUtf8();
     for (const QString& path : paths) {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail("open", db);
-        sqlite3_key(db, passphrase.constData(), int(passphrase.size()));
-        sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
+        sqlite3* db = bareOpenKeyed(path, key, SQLITE_OPEN_READWRITE);
         if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
             fail("first read", db);
         sqlite3_close(db);

@@ -1,10 +1,12 @@
 // The branch exchange on encrypted companies on disk: exporting a month of
 // 5,000 documents (25,000 lines) from a year of 100,000 beside bare SQL
 // running the same copies and key rewrites into an attached keyed file; and
-// importing a day's file of 200 documents at a time, ten days, beside
+// importing a day's file of 200 documents at a time, ten days, beside bare
+// SQLCipher opening the same file and reading its documents and lines, and
 // AddOneTransaccion alone storing as many, given per 1,000 documents. Both
 // first in a small year, then in the full one.
-// The import's baseline is AddOneTransaccion alone, the project's own add.
+// The import's baseline stores by the project's own add; opening a keyed file
+// costs the engine one key derivation, which no import can skip.
 //     exchange_bench
 #include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
@@ -189,6 +191,19 @@ double importFile(const std::shared_ptr<clsAnno>& receiver, const QString& path,
     return ms;
 }
 
+// Opens the file by bare SQLCipher with the company's key and reads every
+// column of its documents and lines; answers the milliseconds.
+double readFileBare(const QString& path, const QString& key)
+{
+    return millisecondsOf([&] {
+        sqlite3* db = bench::bareOpenKeyed(path, key, SQLITE_OPEN_READONLY);
+        if (bench::bareReadAll(db, "SELECT * FROM Transaccion") != PerDay
+            || bench::bareReadAll(db, "SELECT * FROM DetArticulos") != PerDay * Lines)
+            fail("the bare read did not find the day's documents", db);
+        sqlite3_close(db);
+    });
+}
+
 // The same documents built beforehand (another type, so that their numbers are free) and stored one by one.
 double addAlone(clsAnno& receiver, int first, int count)
 {
@@ -274,12 +289,17 @@ int main(int argc, char** argv)
     // alone, in turns for ImportDays days; the sums are given per 1,000
     // documents. Many short turns spread a durable commit's swings over both.
     int alone = 1;
+    const QString headKey = head.company->databasePassword();
+    double fileOpens = 0;
     const auto importRounds = [&](int firstDay) {
         double project = 0;
         double bare = 0;
         for (int day = firstDay; day < firstDay + ImportDays; ++day) {
-            project += importFile(head.year, exportDays(*branch.company, day, day), PerDay);
-            bare += addAlone(*head.year, alone, PerDay);
+            const QString file = exportDays(*branch.company, day, day);
+            project += importFile(head.year, file, PerDay);
+            const double opened = readFileBare(file, headKey);
+            fileOpens += opened;
+            bare += opened + addAlone(*head.year, alone, PerDay);
             alone += PerDay;
         }
         const double perThousand = 1000.0 / (PerDay * ImportDays);
@@ -298,6 +318,8 @@ int main(int argc, char** argv)
     const auto [importLarge, aloneLarge] = importRounds(1 + ImportDays);
     printFigure("import 1,000 five-line documents, small year", importSmall, aloneSmall);
     printFigure("import 1,000 five-line documents, year 100,000", importLarge, aloneLarge);
+    std::printf("  %-46s %8.2f ms a file, in the bare side\n", "bare open and read of a day's file",
+                fileOpens / (2 * ImportDays));
     std::printf("  %-46s export %6.2f x   import %6.2f x\n", "cost as the year grows (full / small)",
                 exportLarge / exportSmall, importLarge / importSmall);
     branch.year.reset();

@@ -251,17 +251,11 @@ OpenFigures reopenCompany(bench::BenchProgram& program)
     const QString companyPath = state.gEmpresa->FileName();
     const QString yearPath = program.year().FileName();
     const QString password = test::TestInstallation::InitialPassword;
-    const QByteArray key = test::TestInstallation::DatabasePassword.toUtf8();
     PasswordHash::setIterations(bench::BenchCompany::ProductionHashIterations);
     if (!state.gEmpresa->Users()->ChangePassword(supervisorCode(), password, password))
         fail("the password was not stored again");
     const auto bareListUsers = [&] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(companyPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK)
-            fail("open", db);
-        sqlite3_key(db, key.constData(), int(key.size()));
-        sqlite3_exec(db, "PRAGMA cipher_page_size=4096", nullptr, nullptr, nullptr);
+        sqlite3* db = bench::bareOpenKeyed(companyPath, test::TestInstallation::DatabasePassword, SQLITE_OPEN_READWRITE);
         // The table's text columns declare the program's collation: a plain one stands in for it.
         sqlite3_create_collation(db, "NVTEXT", SQLITE_UTF8, nullptr,
                                  [](void*, int left, const void* a, int right, const void* b) {
