@@ -147,7 +147,8 @@ Currency bareTotals(const std::vector<std::array<QString, 4>>& rows)
 
 // The rows the stored sale writes and moves, by bare prepared statements in
 // one transaction: header with its key and number, the lines, each article's
-// stock and last sale, the type's counter and the cash account's balance.
+// stock and last sale, and the type's counter. A sale leaves the cash
+// account's balance to the year's recalculation.
 double saveBare(db::Connection& year, int serial)
 {
     sqlite3* db = year.nativeHandle();
@@ -166,7 +167,6 @@ double saveBare(db::Connection& year, int serial)
                             "CodigoArticulo = ?");
     BareStatement lastSale(db, "UPDATE Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?");
     BareStatement counter(db, "UPDATE TipoTransaccion SET Correlativo = ? WHERE Codigo = 'CF'");
-    BareStatement cash(db, "UPDATE Efectivos SET Saldo = Saldo + 1140000 WHERE Efectivo = 'E1'");
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     return bench::millisecondsOf([&] {
         begin.run();
@@ -181,7 +181,6 @@ double saveBare(db::Connection& year, int serial)
             lastSale.text(1, today).real(2, row + 1.25).text(3, article).run();
         }
         counter.text(1, number).run();
-        cash.run();
         commit.run();
     });
 }
