@@ -255,7 +255,8 @@ OpenFigures reopenCompany(bench::BenchProgram& program)
     if (!state.gEmpresa->Users()->ChangePassword(supervisorCode(), password, password))
         fail("the password was not stored again");
     const auto bareListUsers = [&] {
-        sqlite3* db = bench::bareOpenKeyed(companyPath, test::TestInstallation::DatabasePassword, SQLITE_OPEN_READWRITE);
+        sqlite3* db =
+            bench::bareOpenKeyed(companyPath, test::TestInstallation::DatabasePassword, SQLITE_OPEN_READWRITE);
         // The table's text columns declare the program's collation: a plain one stands in for it.
         sqlite3_create_collation(db, "NVTEXT", SQLITE_UTF8, nullptr,
                                  [](void*, int left, const void* a, int right, const void* b) {
