@@ -20,28 +20,41 @@ constexpr int kMaxPlaces = 400;
 
 std::optional<ExactDecimal> ExactDecimal::parse(QStringView text)
 {
-    const std::optional<DecimalText> read = readDecimal(text);
-    if (!read)
-        return std::nullopt;
-    const QString all = read->integer + read->fraction;
+    // The plain form of every line's figures is read in place; others through their own copy.
+    std::optional<DecimalText> copy;
+    std::optional<DecimalDigits> plain = plainDigits(text);
+    if (!plain) {
+        copy = readDecimal(text);
+        if (!copy)
+            return std::nullopt;
+        plain = copy->digits();
+    }
+    const DecimalDigits& read = *plain;
+    // The significant digits run on from the integer part into the fraction.
+    const qsizetype total = read.integer.size() + read.fraction.size();
+    const auto at = [&](qsizetype k) {
+        const QChar c = k < read.integer.size() ? read.integer[k] : read.fraction[k - read.integer.size()];
+        return c.unicode() - u'0';
+    };
     qsizetype first = 0;  // a leading zero is not a significant digit
-    while (first < all.size() && all[first] == u'0')
+    while (first < total && at(first) == 0)
         ++first;
-    const qsizetype kept = std::min<qsizetype>(all.size() - first, kMaxDigits);
+    const qsizetype kept = std::min<qsizetype>(total - first, kMaxDigits);
     qint64 digits = 0;
     for (qsizetype k = first; k < first + kept; ++k)
-        digits = digits * 10 + (all[k].unicode() - u'0');
-    const qsizetype dropped = all.size() - first - kept;
+        digits = digits * 10 + at(k);
+    const qsizetype dropped = total - first - kept;
     // Digits beyond the eighteenth round half to even, as the run time's decimals do.
     if (dropped > 0) {
-        const int firstDropped = all[first + kept].unicode() - u'0';
-        const bool beyond =
-            std::any_of(all.begin() + first + kept + 1, all.end(), [](QChar c) { return c != u'0'; });
+        const int firstDropped = at(first + kept);
+        bool beyond = false;
+        for (qsizetype k = first + kept + 1; k < total && !beyond; ++k)
+            beyond = at(k) != 0;
         if (firstDropped > 5 || (firstDropped == 5 && (beyond || digits % 2 != 0)))
             ++digits;
     }
-    const int exponent = static_cast<int>(dropped - read->fraction.size());
-    return ExactDecimal(read->negative ? -digits : digits, exponent);
+    const int exponent = static_cast<int>(dropped - read.fraction.size());
+    return ExactDecimal(read.negative ? -digits : digits, exponent);
 }
 
 ExactDecimal ExactDecimal::fromDouble(double value)

@@ -76,20 +76,19 @@ Currency Currency::fromDouble(double value)
     return Currency(static_cast<qint64>(std::nearbyint(scaled)));
 }
 
-std::optional<Currency> Currency::parse(QStringView text)
+namespace {
+
+std::optional<Currency> fromDigits(const DecimalDigits& read)
 {
-    const std::optional<DecimalText> read = readDecimal(text);
-    if (!read)
-        return std::nullopt;
     const auto digit = [](QChar c) { return c.unicode() - u'0'; };
     // Whole units first: past the range they need not be read further.
     Int128 raw = 0;
-    for (const QChar c : read->integer) {
+    for (const QChar c : read.integer) {
         raw = raw * 10 + digit(c);
-        if (raw * Scale > kMax + 1)
+        if (raw * Currency::Scale > kMax + 1)
             return std::nullopt;
     }
-    const QString& fraction = read->fraction;
+    const QStringView fraction = read.fraction;
     for (qsizetype k = 0; k < 4; ++k)
         raw = raw * 10 + (k < fraction.size() ? digit(fraction[k]) : 0);
     // More than four decimals round half to even.
@@ -99,11 +98,21 @@ std::optional<Currency> Currency::parse(QStringView text)
         if (first > 5 || (first == 5 && (beyond || raw % 2 != 0)))
             ++raw;
     }
-    if (read->negative)
+    if (read.negative)
         raw = -raw;
     if (raw > kMax || raw < kMin)
         return std::nullopt;
-    return Currency(static_cast<qint64>(raw));
+    return Currency::fromRaw(static_cast<qint64>(raw));
+}
+
+}  // namespace
+
+std::optional<Currency> Currency::parse(QStringView text)
+{
+    if (const std::optional<DecimalDigits> plain = plainDigits(text))
+        return fromDigits(*plain);
+    const std::optional<DecimalText> read = readDecimal(text);
+    return read ? fromDigits(read->digits()) : std::nullopt;
 }
 
 namespace {

@@ -61,6 +61,26 @@ bool isPlainDecimal(QStringView text)
     return digit;
 }
 
+std::optional<DecimalDigits> plainDigits(QStringView text)
+{
+    text = text.trimmed();
+    if (!isPlainDecimal(text))
+        return std::nullopt;
+    DecimalDigits result;
+    qsizetype i = 0;
+    if (text[i] == u'+' || text[i] == u'-')
+        result.negative = text[i++] == u'-';
+    const QStringView body = text.sliced(i);
+    const qsizetype dot = body.indexOf(u'.');
+    QStringView integer = body.first(dot < 0 ? body.size() : dot);
+    while (!integer.isEmpty() && integer.front() == u'0')
+        integer = integer.sliced(1);
+    result.integer = integer;
+    if (dot >= 0)
+        result.fraction = body.sliced(dot + 1);
+    return result;
+}
+
 bool DecimalText::isZero() const
 {
     return integer.isEmpty() && std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; });
@@ -74,12 +94,9 @@ std::optional<DecimalText> readDecimal(QStringView text)
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         result.negative = text[i++] == u'-';
     // The usual form is taken in two slices.
-    if (isPlainDecimal(text)) {
-        const QStringView body = text.sliced(i);
-        const qsizetype dot = body.indexOf(u'.');
-        result.integer = withoutLeadingZeros(body.first(dot < 0 ? body.size() : dot).toString());
-        if (dot >= 0)
-            result.fraction = body.sliced(dot + 1).toString();
+    if (const std::optional<DecimalDigits> plain = plainDigits(text)) {
+        result.integer = plain->integer.toString();
+        result.fraction = plain->fraction.toString();
         return result;
     }
     QString integer;

@@ -6,6 +6,13 @@
 
 namespace nv {
 
+// The digits of a decimal number as slices of text that outlives them.
+struct DecimalDigits {
+    bool negative = false;
+    QStringView integer;   // digits before the point, no leading zeros ("" for 0)
+    QStringView fraction;  // digits after the point, as read
+};
+
 // A number read exactly from its text, digit by digit, so that no binary
 // fraction creeps into an amount on its way in or out.
 struct DecimalText {
@@ -14,6 +21,7 @@ struct DecimalText {
     QString fraction;  // digits after the point, as read
 
     bool isZero() const;
+    DecimalDigits digits() const { return {negative, integer, fraction}; }
 };
 
 // The one reader of decimal text: "-1,234.5", "+7", ".50", "1.5E-05", with
@@ -27,5 +35,10 @@ std::optional<DecimalText> readDecimal(QStringView text);
 // one point, with a digit somewhere; no blanks, grouping or exponent. Every
 // such text is a number to any reader.
 bool isPlainDecimal(QStringView text);
+
+// The digits of `text` in the plain form, blanks around it allowed, read in
+// place: the readers of every line's figures take them without a copy. None
+// when the text is in any other form, which readDecimal then reads.
+std::optional<DecimalDigits> plainDigits(QStringView text);
 
 }  // namespace nv

@@ -15,20 +15,6 @@ bool salesBookWithholds(const QString& includeCalcRetencion, qint16 taxBook)
     return includeCalcRetencion.contains(QString::number(taxBook));
 }
 
-SalesLineAmounts salesLineAmounts(const SalesLine& line, Currency taxRate, int decimals)
-{
-    SalesLineAmounts result;
-    result.gross = amounts::rowTotal(line.quantity, line.price, decimals);
-    result.discount = amounts::percentOf(result.gross, line.discountPercent, decimals);
-    if (line.taxed) {
-        // Tax on the unrounded gross, so that the line total with tax matches its price.
-        const Currency net = amounts::exactProduct(line.quantity, line.price) - result.discount;
-        result.totalWithTax = amounts::withPercentAdded(net, taxRate, decimals);
-        result.tax = amounts::percentOf(net, taxRate, decimals);
-    }
-    return result;
-}
-
 Currency salesTaxOnTotal(Currency taxableNet, Currency taxRate)
 {
     return amounts::percentOf(taxableNet, taxRate, 2);
@@ -50,22 +36,34 @@ Currency salesPerception(Currency taxableNet, int companyClass, int customerClas
 
 SalesTotals computeSalesTotals(std::span<const SalesLine> lines, const SalesTaxRules& rules)
 {
+    // The lines' own tax figures are worked only where the document's tax is made of them.
+    const bool taxCharged = !rules.customerExempt && !rules.customerZeroRated;
+    const bool creditBook = rules.taxBook == TaxCreditBook;
+    const bool byLineTotals = taxCharged && !creditBook;
+    const bool byLineTaxes = taxCharged && creditBook && rules.taxOnLines == 1;
     SalesTotals totals;
     Currency lineTotalsWithTax;
     Currency lineTaxes;
     for (const SalesLine& line : lines) {
-        const SalesLineAmounts a = salesLineAmounts(line, rules.taxRate, rules.decimals);
-        totals.discount += a.discount;
-        if (line.taxed) {
-            totals.taxableGross += a.gross;
-            totals.taxableDiscount += a.discount;
-            lineTotalsWithTax += a.totalWithTax;
-            lineTaxes += a.tax;
-        } else {
-            totals.exemptGross += a.gross;
+        const Currency gross = amounts::rowTotal(line.quantity, line.price, rules.decimals);
+        const Currency discount = amounts::percentOf(gross, line.discountPercent, rules.decimals);
+        totals.discount += discount;
+        if (!line.taxed) {
+            totals.exemptGross += gross;
+            continue;
         }
+        totals.taxableGross += gross;
+        totals.taxableDiscount += discount;
+        if (!byLineTotals && !byLineTaxes)
+            continue;
+        // Tax on the unrounded gross, so that the line total with tax matches its price.
+        const Currency net = amounts::exactProduct(line.quantity, line.price) - discount;
+        if (byLineTotals)
+            lineTotalsWithTax += amounts::withPercentAdded(net, rules.taxRate, rules.decimals);
+        if (byLineTaxes)
+            lineTaxes += amounts::percentOf(net, rules.taxRate, rules.decimals);
     }
-    if (!rules.customerExempt && !rules.customerZeroRated)
+    if (taxCharged)
         totals.tax = salesDocumentTax(totals, lineTotalsWithTax, lineTaxes, rules);
     if (rules.perceptionSubject)
         totals.perception =

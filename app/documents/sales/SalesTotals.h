@@ -31,14 +31,6 @@ struct SalesTaxRules {
     bool operator==(const SalesTaxRules&) const = default;
 };
 
-// The amounts of one line.
-struct SalesLineAmounts {
-    Currency gross;         // quantity x price, rounded
-    Currency discount;
-    Currency totalWithTax;  // taxed lines only
-    Currency tax;           // taxed lines only
-};
-
 struct SalesTotals {
     Currency taxableGross;
     Currency exemptGross;
@@ -66,8 +58,6 @@ inline bool salesPerceptionSubject(bool bookWithholds, bool typeAppPercepcion, b
 {
     return bookWithholds && (typeAppPercepcion || typeIsRetencion);
 }
-
-SalesLineAmounts salesLineAmounts(const SalesLine& line, Currency taxRate, int decimals);
 
 // The tax of a tax-credit document worked on its taxable net: always two places.
 Currency salesTaxOnTotal(Currency taxableNet, Currency taxRate);

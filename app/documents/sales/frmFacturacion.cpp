@@ -753,7 +753,7 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
 
 bool frmFacturacion::rowFilled(qint16 row) const
 {
-    return !m_grid->textmatrix(row, CodeCol).trimmed().isEmpty();
+    return !QStringView(m_grid->textmatrix(row, CodeCol)).trimmed().isEmpty();
 }
 
 void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
@@ -776,7 +776,7 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
     QStringList unheld;
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
         QString code = m_grid->textmatrix(row, CodeCol);
-        if (code.trimmed().isEmpty())
+        if (QStringView(code).trimmed().isEmpty())
             continue;
         if (!m_articles.contains(code))
             unheld << code;
@@ -817,13 +817,15 @@ void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
         ++next;
         const DetArticuloPtr line =
             stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>(article, doc.Bodega());
+        // The figures the totals were worked from.
+        const SalesLine& figures = lineFigures(row);
         line->setBodega(doc.Bodega());
-        line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)));
+        line->setCantidad(figures.quantity);
         line->setCodigoArticulo(article);
         line->setCONTROL(doc.CONTROL());
-        line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
+        line->setDescuento(figures.discountPercent);
         line->setPrecioCosto(article ? article->CostoPromedio() : 0.0);
-        line->setPrecioVenta(amounts::priceOf(m_grid->textmatrix(row, PriceCol)).toDouble());
+        line->setPrecioVenta(figures.price.toDouble());
         line->setReferencia(m_grid->textmatrix(row, RefCol));
         line->setNaturaleza(doc.Codigo() ? doc.Codigo()->Naturaleza() : 0);
         m_rows.giveLists(row, *line);
@@ -838,6 +840,12 @@ bool frmFacturacion::lineTaxed(bool articleExempt) const
 {
     const auto& account = m_document ? m_document->Cuenta() : nullptr;
     return salesLineTaxed(articleExempt, account && account->Exento());
+}
+
+const SalesLine& frmFacturacion::lineFigures(qint16 row)
+{
+    return m_lineReads.line(row, {m_grid->textmatrix(row, QtyCol), m_grid->textmatrix(row, DiscountCol),
+                                  m_grid->textmatrix(row, PriceCol), m_grid->textmatrix(row, TaxCol)});
 }
 
 void frmFacturacion::ComputeTotals()
@@ -864,10 +872,7 @@ void frmFacturacion::ComputeTotals()
         for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
             if (!rowFilled(row))
                 continue;
-            lines.push_back({clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)),
-                             clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)),
-                             amounts::priceOf(m_grid->textmatrix(row, PriceCol)),
-                             m_grid->textmatrix(row, TaxCol).trimmed() == QStringLiteral("1")});
+            lines.push_back(lineFigures(row));
         }
         m_totals = computeSalesTotals(lines, rules);
         m_totalsSource = source;

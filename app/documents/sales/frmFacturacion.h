@@ -2,6 +2,7 @@
 
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesSettings.h"
+#include "app/documents/sales/SalesLineReads.h"
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/common/HeaderBoxes.h"
@@ -139,6 +140,8 @@ private:
     void recomputeTaxFlags();
     bool lineTaxed(bool articleExempt) const;
     bool rowFilled(qint16 row) const;
+    // The row's quantity, discount, price and tax mark as the totals and the save read them.
+    const SalesLine& lineFigures(qint16 row);
 
     // Header fields.
     void blankAccount();
@@ -184,6 +187,7 @@ private:
         bool operator==(const TotalsSource&) const = default;
     };
     std::optional<TotalsSource> m_totalsSource;
+    SalesLineReads m_lineReads;
     LineRowStores m_rows;
     // The articles this document's rows named, read once each.
     mutable QHash<QString, ArticuloPtr> m_articles;
