@@ -218,7 +218,22 @@ Statement::~Statement()
 
 int Statement::parameterIndex(const QString& name) const
 {
-    // Called for every parameter of every execution: no heap text for the usual short names.
+    // Called for every parameter of every execution: a kept statement finds its names again.
+    StatementCache::Entry* entry = m_use.entry;
+    if (entry) {
+        for (const auto& [known, index] : entry->parameters)
+            if (known == name)
+                return index;
+    }
+    const int index = engineParameterIndex(name);
+    if (entry && index > 0)
+        entry->parameters.emplace_back(name, index);
+    return index;
+}
+
+int Statement::engineParameterIndex(const QString& name) const
+{
+    // No heap text for the usual short names.
     QVarLengthArray<char, 64> key;
     key.append(':');
     for (const QChar c : name) {

@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace nv::db {
 class Connection;
@@ -109,6 +111,8 @@ public:
         bool inUse = false;
         // Its result columns as last read.
         std::shared_ptr<const ColumnSet> columns = {};
+        // Its ":name" parameters found so far, with their indexes: the text fixes them.
+        std::vector<std::pair<QString, int>> parameters = {};
     };
 
 private:
@@ -165,6 +169,8 @@ public:
     std::shared_ptr<const ColumnSet> columns() const;
 
 private:
+    int engineParameterIndex(const QString& name) const;
+
     Connection& m_connection;
     sqlite3* m_db;
     StatementCache::Use m_use;
