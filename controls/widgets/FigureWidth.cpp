@@ -8,9 +8,11 @@
 
 namespace nv {
 
-void fitFigureWidth(QLineEdit& box, const QString& pattern)
+namespace {
+
+// At least as wide as `widest` shows in the box, its frame and margins included.
+void fitTextWidth(QLineEdit& box, const QString& widest)
 {
-    const QString widest = formatByPattern(QStringLiteral("-999999999.99999999"), pattern);
     const QMargins margins = box.textMargins();
     // The line edit's own inner margin on each side, as Qt lays its text out.
     constexpr int InnerMargin = 2;
@@ -20,6 +22,18 @@ void fitFigureWidth(QLineEdit& box, const QString& pattern)
     const QSize text(box.fontMetrics().horizontalAdvance(widest) + margins.left() + margins.right() + 2 * InnerMargin,
                      box.fontMetrics().height());
     box.setMinimumWidth(box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, &box).width());
+}
+
+}  // namespace
+
+void fitFigureWidth(QLineEdit& box, const QString& pattern)
+{
+    fitTextWidth(box, formatByPattern(QStringLiteral("-999999999.99999999"), pattern));
+}
+
+void fitNumberWidth(QLineEdit& box, int digits)
+{
+    fitTextWidth(box, QString(digits, u'9'));
 }
 
 }  // namespace nv

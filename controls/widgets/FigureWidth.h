@@ -11,4 +11,8 @@ namespace nv {
 // figure shows only the figure's tail ("000.00" for 5,000.00).
 void fitFigureWidth(QLineEdit& box, const QString& pattern);
 
+// Widens a box that holds a document number of up to `digits` digits so that
+// the whole number shows: a layout would otherwise squeeze it to its blanks.
+void fitNumberWidth(QLineEdit& box, int digits);
+
 }  // namespace nv

@@ -18,6 +18,7 @@
 #include "controls/grid/Grid.h"
 #include "controls/grid/GridColumnDesign.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/OleColor.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
@@ -172,6 +173,7 @@ void frmEfectivo::buildWindow()
     m_tipo->setObjectName(QStringLiteral("cmbTipo"));
     m_documento->setObjectName(QStringLiteral("txtDocumento"));
     m_documento->setMaxLength(8);
+    fitNumberWidth(*m_documento->editBox(), 8);
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_fecha->setCalendarPopup(true);

@@ -163,6 +163,8 @@ void frmFacturacion::buildControls()
     };
     m_documento = autoText("txtDocumento", SalesNumberWidth);
     m_numeroFin = autoText("txtNumeroFin", SalesNumberWidth);
+    fitNumberWidth(*m_documento->editBox(), SalesNumberWidth);
+    fitNumberWidth(*m_numeroFin->editBox(), SalesNumberWidth);
     m_referencia = autoText("txtReferencia", 0);
     m_numberLabel = new QLabel(QStringLiteral("# Documento:"), this);
     m_numberLabel->setObjectName(QStringLiteral("Label3"));

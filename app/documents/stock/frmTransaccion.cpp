@@ -20,6 +20,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
@@ -180,10 +181,12 @@ void frmTransaccion::buildControls()
     m_documento = new AutoText(m_frame1);
     m_documento->setObjectName(QStringLiteral("txtDocumento"));
     m_documento->setMaxLength(NumberWidth);
+    fitNumberWidth(*m_documento->editBox(), NumberWidth);
     m_documento->setSelectOnEntry(true);
     m_numeroFin = new CheckedLineEdit(m_frame1);
     m_numeroFin->setObjectName(QStringLiteral("txtNumeroFin"));
     m_numeroFin->setMaxLength(NumberWidth);
+    fitNumberWidth(*m_numeroFin, NumberWidth);
     m_formaPago = new QComboBox(m_frame1);
     m_formaPago->setObjectName(QStringLiteral("cmbFormaPago"));
     m_account = AccountBoxes::build(m_frame1);

@@ -11,6 +11,7 @@
 #include "app/shell/TargetRegistry.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/KeyedColumnGrid.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
@@ -95,9 +96,11 @@ void frmFacturacionCargo::buildHeader()
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_documento = named(new CheckedLineEdit(frame), "txtDocumento");
     m_documento->setMaxLength(8);
+    fitNumberWidth(*m_documento, 8);
     m_documentoLabel = named(label("# Documento:"), "lblDocumento");
     m_numeroFin = named(new CheckedLineEdit(frame), "txtNumeroFin");
     m_numeroFin->setMaxLength(8);
+    fitNumberWidth(*m_numeroFin, 8);
     m_numeroFinLabel = named(label("# Final:"), "lblNumeroFin");
     m_numeroFin->hide();
     m_numeroFinLabel->hide();
