@@ -84,6 +84,8 @@ std::optional<Currency> fromDigits(const DecimalDigits& read)
     // Whole units first: past the range they need not be read further.
     Int128 raw = 0;
     for (const QChar c : read.integer) {
+        if (c == u',')
+            continue;
         raw = raw * 10 + digit(c);
         if (raw * Currency::Scale > kMax + 1)
             return std::nullopt;
@@ -109,8 +111,8 @@ std::optional<Currency> fromDigits(const DecimalDigits& read)
 
 std::optional<Currency> Currency::parse(QStringView text)
 {
-    if (const std::optional<DecimalDigits> plain = plainDigits(text))
-        return fromDigits(*plain);
+    if (const std::optional<DecimalDigits> inPlace = groupedDigits(text))
+        return fromDigits(*inPlace);
     const std::optional<DecimalText> read = readDecimal(text);
     return read ? fromDigits(read->digits()) : std::nullopt;
 }

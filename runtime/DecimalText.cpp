@@ -81,6 +81,36 @@ std::optional<DecimalDigits> plainDigits(QStringView text)
     return result;
 }
 
+std::optional<DecimalDigits> groupedDigits(QStringView text)
+{
+    text = text.trimmed();
+    DecimalDigits result;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        result.negative = text[i++] == u'-';
+    const qsizetype start = i;
+    // A comma groups only after a digit.
+    if (i < text.size() && isAsciiDigit(text[i])) {
+        while (i < text.size() && (isAsciiDigit(text[i]) || text[i] == u','))
+            ++i;
+    }
+    QStringView integer = text.sliced(start, i - start);
+    QStringView fraction;
+    if (i < text.size() && text[i] == u'.') {
+        const qsizetype first = ++i;
+        while (i < text.size() && isAsciiDigit(text[i]))
+            ++i;
+        fraction = text.sliced(first, i - first);
+    }
+    if (i != text.size() || (integer.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+    while (!integer.isEmpty() && (integer.front() == u'0' || integer.front() == u','))
+        integer = integer.sliced(1);
+    result.integer = integer;
+    result.fraction = fraction;
+    return result;
+}
+
 bool DecimalText::isZero() const
 {
     return integer.isEmpty() && std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; });

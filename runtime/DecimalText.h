@@ -9,7 +9,7 @@ namespace nv {
 // The digits of a decimal number as slices of text that outlives them.
 struct DecimalDigits {
     bool negative = false;
-    QStringView integer;   // digits before the point, no leading zeros ("" for 0)
+    QStringView integer;   // digits before the point, no leading zeros ("" for 0); grouped text keeps its commas
     QStringView fraction;  // digits after the point, as read
 };
 
@@ -40,5 +40,10 @@ bool isPlainDecimal(QStringView text);
 // place: the readers of every line's figures take them without a copy. None
 // when the text is in any other form, which readDecimal then reads.
 std::optional<DecimalDigits> plainDigits(QStringView text);
+
+// The same for the plain form with "," grouping after the first digit
+// ("-1,234.50"), as amount boxes show it: the integer slice keeps the commas,
+// which a reader skips. None for any other form.
+std::optional<DecimalDigits> groupedDigits(QStringView text);
 
 }  // namespace nv

@@ -21,6 +21,9 @@ TEST(Currency, ParsesAndPrints)
     struct Case { const char16_t* text; qint64 raw; const char16_t* shortest; };
     const Case cases[] = {
         {u"1,234.50", 12345000, u"1234.5"},
+        {u"-12,345,678.9", -123456789000, u"-12345678.9"},
+        {u"0,001.5", 15000, u"1.5"},
+        {u"1,,2", 120000, u"12"},
         {u" -0.0001 ", -1, u"-0.0001"},
         {u"12.34565", 123456, u"12.3456"},  // five decimals: half to even
         {u"12.34575", 123458, u"12.3458"},
@@ -44,7 +47,8 @@ TEST(Currency, ReadsAmountsWithTheOneDecimalReader)
         {u"1,234.5", true, false}, {u"+.5", true, true}, {u"2.5E-3", true, false}, {u",5", false, false},
         {u"\u0661\u0662", false, false}, {u"1e999", false, false}, {u"1e", false, false},
         {u"1.2.3", false, false}, {u"-007.50", true, true}, {u"5.", true, true}, {u".", false, false},
-        {u"-", false, false}, {u" 5", true, false},
+        {u"-", false, false}, {u" 5", true, false}, {u"1,", true, false}, {u"-,5", false, false},
+        {u"1,2.3,4", false, false},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
