@@ -63,22 +63,8 @@ bool isPlainDecimal(QStringView text)
 
 std::optional<DecimalDigits> plainDigits(QStringView text)
 {
-    text = text.trimmed();
-    if (!isPlainDecimal(text))
-        return std::nullopt;
-    DecimalDigits result;
-    qsizetype i = 0;
-    if (text[i] == u'+' || text[i] == u'-')
-        result.negative = text[i++] == u'-';
-    const QStringView body = text.sliced(i);
-    const qsizetype dot = body.indexOf(u'.');
-    QStringView integer = body.first(dot < 0 ? body.size() : dot);
-    while (!integer.isEmpty() && integer.front() == u'0')
-        integer = integer.sliced(1);
-    result.integer = integer;
-    if (dot >= 0)
-        result.fraction = body.sliced(dot + 1);
-    return result;
+    // The plain form is the grouped form without its commas.
+    return isPlainDecimal(text.trimmed()) ? groupedDigits(text) : std::nullopt;
 }
 
 std::optional<DecimalDigits> groupedDigits(QStringView text)
