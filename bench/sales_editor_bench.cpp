@@ -148,21 +148,25 @@ Currency bareTotals(const std::vector<std::array<QString, 4>>& rows)
 // The rows the stored sale writes and moves, by bare prepared statements in
 // one transaction: header with its key and number, the lines, each article's
 // stock and last sale, and the type's counter. A sale leaves the cash
-// account's balance to the year's recalculation.
+// account's balance to the year's recalculation. The rows hold what the editor
+// stores, free texts and all: a column left to its default would be stored as
+// the schema's blanks, a larger row than the editor's.
 double saveBare(db::Connection& year, int serial)
 {
     sqlite3* db = year.nativeHandle();
     BareStatement begin(db, "BEGIN IMMEDIATE");
     BareStatement commit(db, "COMMIT");
     BareStatement key(db, "INSERT INTO control DEFAULT VALUES");
-    BareStatement header(db, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
-                             "CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, "
-                             "ValorImpuesto, ValorPercepcion, ValorAjeno, Bodega, EnlaceBodega, Concepto, Referencia, "
-                             "Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) VALUES (?, 'CF', ?, ?, '       100', "
-                             "'   ', '01', 'IN', 'E1', '01', 1000000, 0, 0, 130000, 10000, 0, '01', '  ', ' ', ' ', '', "
-                             "0, 0, 'SUP', ?, 0)");
+    BareStatement header(db, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, NumeroFin, Cuenta, "
+                             "SubCuenta, FormaPago, CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, "
+                             "ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Bodega, EnlaceBodega, Concepto, "
+                             "Referencia, Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) VALUES (?1, 'CF', ?2, ?3, ?3, "
+                             "'', '       100', '', '01', 'IN', 'E1', '01', 1000000, 0, 0, 130000, 10000, 0, '01', '  ', "
+                             "' ', ' ', 'Cliente', 0, 0, 'Supervisor', ?4, 0)");
     BareStatement line(db, "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, "
-                           "PrecioVenta, Descuento, Referencia, Naturaleza) VALUES (?, ?, '01', ?, 1, ?, 0, '', 2)");
+                           "PrecioVenta, Descuento, Referencia, Naturaleza, TextCustom1, TextCustom2, TextCustom3, "
+                           "TextCustom4, TextCustom5, TextCustom6, TextCustom7, TextCustom8, TextCustom9, TextCustom10) "
+                           "VALUES (?, ?, '01', ?, 1, ?, 0, '', 2, '', '', '', '', '', '', '', '', '', '')");
     BareStatement stock(db, "UPDATE ControlBodegas SET Existencia = Existencia - ? WHERE Bodega = '01' AND "
                             "CodigoArticulo = ?");
     BareStatement lastSale(db, "UPDATE Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?");
