@@ -2,6 +2,7 @@
 
 #include "datalayer/documents/DocumentXml.h"
 #include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/PartOnUse.h"
 #include "datalayer/stock/XmlForms.h"
 #include "datalayer/stock/clsBodegas.h"
 
@@ -13,10 +14,30 @@ clsDetArticulo::clsDetArticulo(ArticuloPtr articulo, std::shared_ptr<clsBodega> 
     : m_bookmark(0),
       m_articulo(std::move(articulo)),
       m_bodega(std::move(bodega)),
-      m_control(QStringLiteral("0")),
-      m_series(std::make_shared<clsDetSeries>()),
-      m_rangos(std::make_shared<clsDetRangoSeries>())
+      m_control(QStringLiteral("0"))
 {
+}
+
+const std::shared_ptr<clsDetSeries>& clsDetArticulo::ArticuloSeries() const
+{
+    return partOnUse(m_series, m_listsMade, SeriesList);
+}
+
+void clsDetArticulo::setArticuloSeries(std::shared_ptr<clsDetSeries> value)
+{
+    m_series = std::move(value);
+    m_listsMade |= SeriesList;
+}
+
+const std::shared_ptr<clsDetRangoSeries>& clsDetArticulo::ArticuloRangoSeries() const
+{
+    return partOnUse(m_rangos, m_listsMade, RangesList);
+}
+
+void clsDetArticulo::setArticuloRangoSeries(std::shared_ptr<clsDetRangoSeries> value)
+{
+    m_rangos = std::move(value);
+    m_listsMade |= RangesList;
 }
 
 qint16 clsDetArticulo::SaveXML(XmlNode* pXML) const
@@ -36,8 +57,8 @@ qint16 clsDetArticulo::SaveXML(XmlNode* pXML) const
             xml.WriteValue(QStringLiteral("TextCustom%1").arg(i), TextCustom(i));
         docxml::required(m_articulo).SaveXML(&xml);
         docxml::required(m_bodega).SaveXML(&xml);
-        docxml::required(m_series).SaveXML(&xml);
-        docxml::required(m_rangos).SaveXML(&xml);
+        docxml::required(ArticuloSeries()).SaveXML(&xml);
+        docxml::required(ArticuloRangoSeries()).SaveXML(&xml);
         xml.LeaveNode();
     });
 }
@@ -60,12 +81,12 @@ qint16 clsDetArticulo::LoadXML(XmlNode* pXML)
             setTextCustom(i, xml.ReadValue(QStringLiteral("TextCustom%1").arg(i)));
         docxml::required(m_articulo).LoadXML(&xml);
         docxml::required(m_bodega).LoadXML(&xml);
-        docxml::required(m_series).LoadXML(&xml);
-        docxml::required(m_rangos).LoadXML(&xml);
+        docxml::required(ArticuloSeries()).LoadXML(&xml);
+        docxml::required(ArticuloRangoSeries()).LoadXML(&xml);
         // The serials and ranges read belong to this line.
-        for (const auto& serial : *m_series)
+        for (const auto& serial : *ArticuloSeries())
             serial->setID_DETARTICULO(this);
-        for (const auto& range : *m_rangos)
+        for (const auto& range : *ArticuloRangoSeries())
             range->setID_DETARTICULO(this);
         xml.LeaveNode();
     });

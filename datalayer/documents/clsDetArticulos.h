@@ -53,10 +53,11 @@ public:
     // 1 entry, 2 exit.
     qint16 Naturaleza() const { return m_naturaleza; }
     void setNaturaleza(qint16 value) { m_naturaleza = value; }
-    const std::shared_ptr<clsDetSeries>& ArticuloSeries() const { return m_series; }
-    void setArticuloSeries(std::shared_ptr<clsDetSeries> value) { m_series = std::move(value); }
-    const std::shared_ptr<clsDetRangoSeries>& ArticuloRangoSeries() const { return m_rangos; }
-    void setArticuloRangoSeries(std::shared_ptr<clsDetRangoSeries> value) { m_rangos = std::move(value); }
+    // Empty lists until serials or ranges are added or set; a list set stays as set.
+    const std::shared_ptr<clsDetSeries>& ArticuloSeries() const;
+    void setArticuloSeries(std::shared_ptr<clsDetSeries> value);
+    const std::shared_ptr<clsDetRangoSeries>& ArticuloRangoSeries() const;
+    void setArticuloRangoSeries(std::shared_ptr<clsDetRangoSeries> value);
     // The free texts 1..10.
     const QString& TextCustom(int index) const { return m_textCustom.at(static_cast<size_t>(index - 1)); }
     void setTextCustom(int index, const QString& value) { m_textCustom.at(static_cast<size_t>(index - 1)) = value; }
@@ -83,8 +84,11 @@ private:
     Currency m_descuento;
     QString m_referencia;
     qint16 m_naturaleza = 0;
-    std::shared_ptr<clsDetSeries> m_series;
-    std::shared_ptr<clsDetRangoSeries> m_rangos;
+    // Made on first use: an editor's lines take their row's lists instead.
+    enum List : quint8 { SeriesList = 1, RangesList = 2 };
+    mutable quint8 m_listsMade = 0;
+    mutable std::shared_ptr<clsDetSeries> m_series;
+    mutable std::shared_ptr<clsDetRangoSeries> m_rangos;
     std::array<QString, TextCustomCount> m_textCustom;
 };
 

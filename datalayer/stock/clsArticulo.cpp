@@ -1,6 +1,7 @@
 #include "datalayer/stock/clsArticulo.h"
 
 #include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/PartOnUse.h"
 #include "datalayer/frame/XmlNode.h"
 #include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
@@ -139,24 +140,9 @@ clsArticulo::clsArticulo(const QDate& today) : m_fechaUltCom(today), m_fechaUltV
 
 clsArticulo::~clsArticulo() = default;
 
-namespace {
-
-// The part held, made empty when it was neither made nor set before.
-template <class T>
-const std::shared_ptr<T>& partOf(std::shared_ptr<T>& part, quint8& made, quint8 bit)
-{
-    if (!(made & bit)) {
-        part = std::make_shared<T>();
-        made |= bit;
-    }
-    return part;
-}
-
-}  // namespace
-
 const std::shared_ptr<clsMarca>& clsArticulo::Marca() const
 {
-    return partOf(m_marca, m_partsMade, MarcaPart);
+    return partOnUse(m_marca, m_partsMade, MarcaPart);
 }
 
 void clsArticulo::setMarca(std::shared_ptr<clsMarca> value)
@@ -167,7 +153,7 @@ void clsArticulo::setMarca(std::shared_ptr<clsMarca> value)
 
 const std::shared_ptr<clsGrupo>& clsArticulo::Grupo() const
 {
-    return partOf(m_grupo, m_partsMade, GrupoPart);
+    return partOnUse(m_grupo, m_partsMade, GrupoPart);
 }
 
 void clsArticulo::setGrupo(std::shared_ptr<clsGrupo> value)
@@ -178,7 +164,7 @@ void clsArticulo::setGrupo(std::shared_ptr<clsGrupo> value)
 
 const std::shared_ptr<clsLinea>& clsArticulo::Linea() const
 {
-    return partOf(m_linea, m_partsMade, LineaPart);
+    return partOnUse(m_linea, m_partsMade, LineaPart);
 }
 
 void clsArticulo::setLinea(std::shared_ptr<clsLinea> value)
@@ -189,7 +175,7 @@ void clsArticulo::setLinea(std::shared_ptr<clsLinea> value)
 
 const std::shared_ptr<clsArticuloBodegas>& clsArticulo::Bodegas() const
 {
-    return partOf(m_bodegas, m_partsMade, BodegasPart);
+    return partOnUse(m_bodegas, m_partsMade, BodegasPart);
 }
 
 void clsArticulo::setBodegas(std::shared_ptr<clsArticuloBodegas> value)
