@@ -262,9 +262,15 @@ void Statement::bindText(int index, const QString& value)
         sqlite3_bind_text(m_statement, index, "", 0, SQLITE_STATIC);
         return;
     }
+    // Plain text that fits is kept in the statement's own room until the use
+    // ends, so the engine reads it there instead of copying it.
+    const size_t size = size_t(value.size());
+    const bool kept = size <= m_texts.size() - m_textsUsed;
     QVarLengthArray<char, 256> utf8;
-    utf8.resize(value.size());
-    char* out = utf8.data();
+    if (!kept)
+        utf8.resize(value.size());
+    char* const start = kept ? m_texts.data() + m_textsUsed : utf8.data();
+    char* out = start;
     for (const QChar c : value) {
         if (c.unicode() >= 0x80) {
             const QByteArray wide = value.toUtf8();
@@ -273,7 +279,9 @@ void Statement::bindText(int index, const QString& value)
         }
         *out++ = char(c.unicode());
     }
-    sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (kept)
+        m_textsUsed += size;
+    sqlite3_bind_text(m_statement, index, start, int(size), kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
 }
 
 void Statement::bindValue(int index, const Value& value, bool asBlob)

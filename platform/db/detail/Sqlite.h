@@ -176,6 +176,10 @@ private:
     StatementCache::Use m_use;
     sqlite3_stmt* m_statement;
     QString m_source;
+    // Room for the text bound during this use: the engine reads it in place
+    // until the statement is given back, and nothing here is written twice.
+    std::array<char, 256> m_texts;
+    size_t m_textsUsed = 0;
 };
 
 }  // namespace nv::db::detail

@@ -191,6 +191,33 @@ TEST_F(CommandTest, EveryParameterMustBeBoundAndExist)
     EXPECT_EQ(scalar(*m_db, QStringLiteral("SELECT count(*) FROM Users")).toInt64(), 0);
 }
 
+TEST_F(CommandTest, EveryTextOfOneRunIsStoredAsBoundHoweverManyAndLongTheyAre)
+{
+    // Together past the room a statement keeps for the texts of one run: the
+    // first texts are read in place, the rest copied; a letter beyond ASCII
+    // anywhere is converted.
+    exec(*m_db, QStringLiteral("CREATE TABLE Texts (a, b, c, d, e, f, g, h)"));
+    Command insert(*m_db, QStringLiteral("INSERT INTO Texts VALUES (:a, :b, :c, :d, :e, :f, :g, :h)"));
+    const QString names = QStringLiteral("abcdefgh");
+    const QList<QStringList> runs{
+        {QString(100, u'a'), QString(100, u'b'), QString(60, u'c'), QStringLiteral("d"), QString(300, u'e'),
+         QStringLiteral("ñ"), QString(), QStringLiteral("h")},
+        {QStringLiteral("caf\u00e9"), QString(255, u'x'), QStringLiteral("y"), QString(1, u'z'), QString(256, u'w'),
+         QString(10, u'v'), QStringLiteral("u"), QString(200, u't')}};
+    for (const QStringList& texts : runs) {
+        for (int i = 0; i < names.size(); ++i)
+            insert.bind(names.mid(i, 1), FieldType::Memo, texts[i]);
+        insert.execute();
+    }
+    Recordset rows = query(*m_db, QStringLiteral("SELECT * FROM Texts ORDER BY rowid"));
+    for (const QStringList& texts : runs) {
+        ASSERT_FALSE(rows.eof());
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(rows.field(i).textOr(), texts[i]) << i;
+        rows.moveNext();
+    }
+}
+
 TEST_F(CommandTest, ALongListOfParametersBindsEachValueToItsName)
 {
     // Named in the statement in one order, bound in the other, one name used twice in it.
