@@ -230,7 +230,7 @@ private:
     BareStatement m_key{m_db, "INSERT INTO control DEFAULT VALUES"};
     BareStatement m_header{m_db, "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, Cheque, "
                                  "CuentaCheque, Style, \"User\", DateEdit) VALUES (?, ?, '1', ?, 30000, 30000, ?, '', "
-                                 "'', '', 'SUP', ?)"};
+                                 "'', 'Nueva Partida', 'Supervisor', ?)"};
     BareStatement m_line{m_db, "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos, Concepto) "
                                "VALUES (?, ?, '1', ?, ?, ?, ?)"};
     QString m_today = QDate::currentDate().toString(Qt::ISODate);
@@ -430,30 +430,32 @@ double bareCloseAndOpen(db::Connection& year, const QString& nextPath, const QSt
                                 "DELETE FROM nb.Partidas WHERE CONTROL = 'APE1'"})
             BareStatement(db, sql).run();
         // Each entry's header first, so that each line counts in its months as it is written.
-        const auto write = [&](const char* schema, const char* control, const QString& date, bool closing) {
+        // The numbers and texts the journal gives the two entries.
+        const auto write = [&](const char* schema, const char* control, const char* number, const char* text,
+                               const QString& date, bool closing) {
             qint64 total = 0;
             for (const Balance& b : balances)
                 total += std::abs(b.balance);
             const QByteArray headerSql = QByteArray("INSERT INTO ") + schema + ".Partidas (CONTROL, Partida, Tipo, "
-                                         "Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) VALUES (?, '       1', "
-                                         "'3', ?, ?, ?, 'PARTIDA', 'SUP', ?)";
+                                         "Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) VALUES (?1, ?2, '3', ?3, "
+                                         "?4, ?4, ?5, 'Supervisor', ?3)";
             BareStatement header(db, headerSql.constData());
-            header.text(1, QString::fromLatin1(control)).text(2, date).integer(3, total / 2).integer(4, total / 2)
-                .text(5, date).run();
+            header.text(1, QString::fromLatin1(control)).text(2, QString::fromLatin1(number)).text(3, date)
+                .integer(4, total / 2).text(5, QString::fromLatin1(text)).run();
             const QByteArray lineSql = QByteArray("INSERT INTO ") + schema + ".Detalles (Control, Partida, Tipo, "
-                                       "CodigoCuenta, Cargos, Abonos, Concepto) VALUES (?, '       1', '3', ?, ?, ?, "
-                                       "'PARTIDA')";
+                                       "CodigoCuenta, Cargos, Abonos, Concepto) VALUES (?, ?, '3', ?, ?, ?, ?)";
             BareStatement line(db, lineSql.constData());
             for (const Balance& b : balances) {
                 // The closing entry clears each balance; the opening one puts it back.
                 const bool debit = (b.balance < 0) == (b.debtor == closing);
                 const qint64 amount = std::abs(b.balance);
-                line.text(1, QString::fromLatin1(control)).text(2, b.code).integer(3, debit ? amount : 0)
-                    .integer(4, debit ? 0 : amount).run();
+                line.text(1, QString::fromLatin1(control)).text(2, QString::fromLatin1(number)).text(3, b.code)
+                    .integer(4, debit ? amount : 0).integer(5, debit ? 0 : amount).text(6, QString::fromLatin1(text))
+                    .run();
             }
         };
-        write("main", "CIE1", last, true);
-        write("nb", "APE1", first, false);
+        write("main", "CIE1", "       1", "PARTIDA DE CIERRE DEL EJERCICIO", last, true);
+        write("nb", "APE1", "0000000", "PARTIDA DE APERTURA DEL EJERCICIO", first, false);
         BareStatement(db, "COMMIT").run();
         BareStatement(db, "DETACH DATABASE nb").run();
     });

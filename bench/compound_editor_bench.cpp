@@ -136,10 +136,18 @@ TMTransaccionPtr preparedBundle(clsAnno& anno, int number)
         document->setFecha(QDate::currentDate());
         document->setCuenta(documents.Cuentas().Item(k == 0 ? QStringLiteral("       100") : chargeAccount(k)));
         document->setFormaPago(documents.FormaPagos().Item(k == 0 ? QStringLiteral("01") : QStringLiteral("02")));
-        document->setVendedor(documents.Vendedores().Item(1));
         document->setBodega(warehouse);
-        document->setCuentaEfectivo(documents.Efectivos().Item(QStringLiteral("01")));
-        document->setCodigoFlujo(documents.Flujos().Item(QStringLiteral("01")));
+        // As the editor stores them: the invoice with its seller, cash account
+        // and flow, each charge with its party's name and the customer's reference.
+        if (k == 0) {
+            document->setVendedor(documents.Vendedores().Item(1));
+            document->setCuentaEfectivo(documents.Efectivos().Item(QStringLiteral("01")));
+            document->setCodigoFlujo(documents.Flujos().Item(QStringLiteral("01")));
+            document->setNombre(QStringLiteral("Cliente"));
+        } else {
+            document->setNombre(QStringLiteral("Tercero %1").arg(k));
+            document->setReferencia(QString(12, u' '));
+        }
         document->setValorBruto(Currency::fromInt(10 + k));
         for (int row = 1; k == 0 && row <= Lines; ++row) {
             auto line = std::make_shared<clsDetArticulo>();

@@ -124,21 +124,25 @@ double saveThroughCollection(clsTransacciones& documents, int& serial, int count
 }
 
 // Milliseconds spent writing and moving the same rows of `count` sales by bare
-// prepared statements, one transaction each.
+// prepared statements, one transaction each. The rows hold what the collection
+// stores, free texts and all: a column left to its default would be stored as
+// the schema's blanks, a larger row than the collection's.
 double saveBare(db::Connection& year, int& serial, int count)
 {
     sqlite3* db = year.nativeHandle();
     BareStatement begin(db, "BEGIN IMMEDIATE");
     BareStatement commit(db, "COMMIT");
     BareStatement key(db, "INSERT INTO control DEFAULT VALUES");
-    BareStatement header(db, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
-                             "CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, "
-                             "ValorImpuesto, ValorPercepcion, ValorAjeno, Bodega, EnlaceBodega, Concepto, Referencia, "
-                             "Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) VALUES (?, '01', ?, ?, 'C1        ', "
-                             "'   ', '04', '  ', '  ', '  ', 1000000, 0, 0, 130000, 0, 0, '01', '  ', ' ', ' ', '', 0, 0, "
-                             "'SUP', ?, 0)");
+    BareStatement header(db, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, NumeroFin, Cuenta, "
+                             "SubCuenta, FormaPago, CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, "
+                             "ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Bodega, EnlaceBodega, Concepto, "
+                             "Referencia, Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) VALUES (?, '01', ?, ?, NULL, "
+                             "'', 'C1        ', '', '04', '', '', '', 1000000, 0, 0, 130000, 0, 0, '01', '  ', ' ', ' ', "
+                             "'', 0, 0, 'Supervisor', ?, 0)");
     BareStatement line(db, "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, "
-                           "PrecioVenta, Descuento, Referencia, Naturaleza) VALUES (?, ?, '01', 10000, 0, 10, 0, '', 2)");
+                           "PrecioVenta, Descuento, Referencia, Naturaleza, TextCustom1, TextCustom2, TextCustom3, "
+                           "TextCustom4, TextCustom5, TextCustom6, TextCustom7, TextCustom8, TextCustom9, TextCustom10) "
+                           "VALUES (?, ?, '01', 10000, 0, 10, 0, '', 2, '', '', '', '', '', '', '', '', '', '')");
     BareStatement counter(db, "UPDATE TipoTransaccion SET Correlativo = ? WHERE Codigo = '01'");
     BareStatement stock(db, "UPDATE ControlBodegas SET Existencia = Existencia - 10000 WHERE Bodega = '01' AND "
                             "CodigoArticulo = ?");

@@ -205,6 +205,9 @@ double readFileBare(const QString& path, const QString& key)
 }
 
 // The same documents built beforehand (another type, so that their numbers are free) and stored one by one.
+// The import stores the branch's texts as they come, and the fill leaves the
+// texts it does not name to the schema's blanks: the documents built here
+// carry the same blanks, so that both ways store rows of one size.
 double addAlone(clsAnno& receiver, int first, int count)
 {
     clsTransacciones& documents = clsTransacciones::of(receiver);
@@ -221,6 +224,10 @@ double addAlone(clsAnno& receiver, int first, int count)
         document->setBodega(documents.Articulos().Bodegas().Item(QStringLiteral("01")));
         document->setValorBruto(Currency::fromInt(100));
         document->setValorImpuesto(Currency::fromInt(13));
+        document->setNumeroFin(QString(8, u' '));
+        document->setConcepto(QString(255, u' '));
+        document->setReferencia(QString(50, u' '));
+        document->setNombre(QString(50, u' '));
         for (int j = 0; j < Lines; ++j) {
             auto line = std::make_shared<clsDetArticulo>();
             line->setCodigoArticulo(documents.Articulos().Item(QStringLiteral("ART%1").arg(j, 3, 10, QLatin1Char('0'))));
@@ -229,6 +236,7 @@ double addAlone(clsAnno& receiver, int first, int count)
             line->setPrecioCosto(5);
             line->setPrecioVenta(10);
             line->setNaturaleza(2);
+            line->setReferencia(QString(50, u' '));
             document->TransaccionArticulos()->add(line);
         }
         built.append(document);

@@ -146,7 +146,8 @@ double postThroughJournal(clsPartidas& journal, int& serial)
            TimedPosts;
 }
 
-// Milliseconds per entry written by bare prepared statements: the same rows, one transaction each.
+// Milliseconds per entry written by bare prepared statements: the same rows, one transaction each,
+// with the style and user the journal stores.
 double postBare(db::Connection& year, int& serial)
 {
     sqlite3* db = year.nativeHandle();
@@ -155,7 +156,7 @@ double postBare(db::Connection& year, int& serial)
     BareStatement key(db, "INSERT INTO control DEFAULT VALUES");
     BareStatement header(db, "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra, Cheque, "
                              "CuentaCheque, Style, \"User\", DateEdit) VALUES (?, ?, '1', ?, 40000, 40000, ?, '', '', "
-                             "'', 'SUP', ?)");
+                             "'Nueva Partida', 'Supervisor', ?)");
     BareStatement line(db, "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos, Concepto) "
                            "VALUES (?, ?, '1', ?, ?, ?, ?)");
     const QString today = QDate::currentDate().toString(Qt::ISODate);

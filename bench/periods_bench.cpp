@@ -202,15 +202,18 @@ void recalculateBare(sqlite3* db, int stamp)
                         " LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo WHERE t.CuentaEfectivo = Efectivos.Efectivo), 0);"
                         " COMMIT; BEGIN IMMEDIATE"));
 
+    // The last purchase and sale of each article, as the recalculation stores them.
     struct Article {
         qint64 stock = 0;
         double average = 0;
+        QString fechaCompra, fechaVenta;
+        double compra = 0, venta = 0;
     };
     QHash<QString, Article> articles;
     QMap<std::pair<QString, QString>, qint64> byWarehouse;
     {
         BareStatement read(db, "SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, t.Bodega,"
-                               " tt.Naturaleza FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL"
+                               " tt.Naturaleza, d.PrecioVenta, t.Fecha FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL"
                                " JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo WHERE tt.AppInventarios <> 0"
                                " ORDER BY t.Fecha, t.CONTROL COLLATE BINARY, d.ID_DETARTICULO");
         BareStatement lineCost(db, "UPDATE DetArticulos SET PrecioCosto = ? WHERE ID_DETARTICULO = ?");
@@ -222,8 +225,13 @@ void recalculateBare(sqlite3* db, int stamp)
             if (entry) {
                 a.average = ArticleCost::afterEntry(Currency::fromRaw(a.stock), a.average, Currency::fromRaw(quantity),
                                                     sqlite3_column_double(s, 3));
-            } else if (sqlite3_column_double(s, 3) != a.average) {
-                lineCost.real(1, a.average).integer(2, sqlite3_column_int64(s, 0)).run();
+                a.fechaCompra = columnText(s, 7);
+                a.compra = sqlite3_column_double(s, 3);
+            } else {
+                a.fechaVenta = columnText(s, 7);
+                a.venta = sqlite3_column_double(s, 6);
+                if (sqlite3_column_double(s, 3) != a.average)
+                    lineCost.real(1, a.average).integer(2, sqlite3_column_int64(s, 0)).run();
             }
             a.stock += entry ? quantity : -quantity;
             byWarehouse[{columnText(s, 1), columnText(s, 4)}] += entry ? quantity : -quantity;
@@ -234,15 +242,28 @@ void recalculateBare(sqlite3* db, int stamp)
     BareStatement stock(db, "UPDATE ControlBodegas SET Existencia = ? WHERE CodigoArticulo = ? AND Bodega = ?");
     for (auto it = byWarehouse.cbegin(); it != byWarehouse.cend(); ++it)
         stock.integer(1, it.value()).text(2, it.key().first).text(3, it.key().second).run();
-    BareStatement article(db, "UPDATE Articulos SET Existencia = ?, CostoPromedio = ? WHERE CodigoArticulo = ?");
-    for (auto it = articles.cbegin(); it != articles.cend(); ++it)
-        article.integer(1, it->stock).real(2, it->average).text(3, it.key()).run();
+    // An article without a purchase or a sale in the year keeps its stored date.
+    BareStatement article(db, "UPDATE Articulos SET Existencia = ?1, CostoPromedio = ?2, FechaUltCompra ="
+                              " COALESCE(?3, FechaUltCompra), ValorUltCompra = ?4, FechaUltVenta = COALESCE(?5,"
+                              " FechaUltVenta), ValorUltVenta = ?6 WHERE CodigoArticulo = ?7");
+    const auto date = [&](int index, const QString& value) {
+        if (value.isEmpty())
+            sqlite3_bind_null(article.handle(), index);
+        else
+            article.text(index, value);
+    };
+    for (auto it = articles.cbegin(); it != articles.cend(); ++it) {
+        article.integer(1, it->stock).real(2, it->average).real(4, it->compra).real(6, it->venta).text(7, it.key());
+        date(3, it->fechaCompra);
+        date(5, it->fechaVenta);
+        article.run();
+    }
     exec(QStringLiteral("COMMIT"));
 }
 
 // The figures both ways write, as one digest: document and application
-// balances, party and cash balances, stock by warehouse and article, and the
-// lines' costs.
+// balances, party and cash balances, stock by warehouse and article, each
+// article's last purchase and sale, and the lines' costs.
 QByteArray storedFigures(sqlite3* db)
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
@@ -252,7 +273,8 @@ QByteArray storedFigures(sqlite3* db)
                             "SELECT Efectivo, Saldo FROM Efectivos ORDER BY rowid",
                             "SELECT CodigoArticulo, Bodega, Existencia FROM ControlBodegas"
                             " ORDER BY CodigoArticulo, Bodega",
-                            "SELECT CodigoArticulo, Existencia, CostoPromedio FROM Articulos ORDER BY rowid",
+                            "SELECT CodigoArticulo, Existencia, CostoPromedio, FechaUltCompra, ValorUltCompra,"
+                            " FechaUltVenta, ValorUltVenta FROM Articulos ORDER BY rowid",
                             "SELECT ID_DETARTICULO, PrecioCosto FROM DetArticulos ORDER BY ID_DETARTICULO"}) {
         BareStatement rows(db, sql);
         while (sqlite3_step(rows.handle()) == SQLITE_ROW) {
@@ -337,20 +359,22 @@ double bareMonthClose(sqlite3* db, const char* table, const char* key, const cha
     });
 }
 
-// The customer month close by bare statements: documents on credit and the
-// payments of the month, read over the date index.
+// The customer month close by bare statements: documents on credit at their
+// whole total, receivable or payable, and the payments of the month, read
+// over the date index.
 double bareAccountsClose(sqlite3* db)
 {
     return bareMonthClose(db, "SaldosCuentas", "Cuenta",
-                          "SELECT k, SUM(c), SUM(a), SUM(cp), SUM(ap) FROM (SELECT t.Cuenta AS k, CASE WHEN tt.Appcxc <> 0 "
-                          "AND tt.Naturaleza = 2 THEN t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + "
-                          "t.ValorAjeno ELSE 0 END AS c, CASE WHEN tt.Appcxc <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto "
-                          "- t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno ELSE 0 END AS a, CASE WHEN "
-                          "tt.Appcxp <> 0 AND tt.Naturaleza = 1 THEN t.ValorBruto ELSE 0 END AS cp, CASE WHEN tt.Appcxp "
-                          "<> 0 AND tt.Naturaleza = 2 THEN t.ValorBruto ELSE 0 END AS ap FROM Transaccion t CROSS JOIN "
-                          "TipoTransaccion tt ON tt.Codigo = t.Codigo CROSS JOIN FormasPago fp ON fp.FormaPago = "
-                          "t.FormaPago WHERE fp.Dias > 0 AND t.Fecha >= ?1 AND t.Fecha < ?2 UNION ALL SELECT d.Cuenta, 0, "
-                          "CASE WHEN pt.Appcxc <> 0 AND f.TipoMovimiento = 1 THEN a.ValorTotal ELSE 0 END, 0, 0 FROM "
+                          "SELECT k, SUM(c), SUM(a), SUM(cp), SUM(ap) FROM (SELECT k, CASE WHEN cxc <> 0 AND n = 2 THEN "
+                          "v ELSE 0 END AS c, CASE WHEN cxc <> 0 AND n = 1 THEN v ELSE 0 END AS a, CASE WHEN cxp <> 0 AND "
+                          "n = 1 THEN v ELSE 0 END AS cp, CASE WHEN cxp <> 0 AND n = 2 THEN v ELSE 0 END AS ap FROM "
+                          "(SELECT t.Cuenta AS k, tt.Appcxc AS cxc, tt.Appcxp AS cxp, tt.Naturaleza AS n, t.ValorBruto - "
+                          "t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno + CASE WHEN "
+                          "tt.AppPercepcion <> 0 OR tt.IsRetencion <> 0 THEN t.ValorPercepcion ELSE 0 END AS v FROM "
+                          "Transaccion t CROSS JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo CROSS JOIN FormasPago fp "
+                          "ON fp.FormaPago = t.FormaPago WHERE fp.Dias > 0 AND t.Fecha >= ?1 AND t.Fecha < ?2) UNION ALL "
+                          "SELECT d.Cuenta, 0, CASE WHEN pt.Appcxc <> 0 AND f.TipoMovimiento = 1 THEN a.ValorTotal ELSE "
+                          "0 END, 0, CASE WHEN pt.Appcxp <> 0 AND f.TipoMovimiento = 2 THEN a.ValorTotal ELSE 0 END FROM "
                           "Transaccion p CROSS JOIN DetDocumentos a ON a.CONTROL = p.CONTROL CROSS JOIN TipoTransaccion "
                           "pt ON pt.Codigo = p.Codigo CROSS JOIN Flujo f ON f.Flujo = p.CodigoFlujo CROSS JOIN "
                           "Transaccion d ON d.CONTROL = a.Numero WHERE p.Fecha >= ?1 AND p.Fecha < ?2) GROUP BY k",
@@ -443,19 +467,17 @@ void carryForwardBare(sqlite3* source, db::Connection& targetFile, int nextYear,
          " WHERE Cuenta = '9999999999');"
          "DELETE FROM DetArticulos WHERE substr(CONTROL, 1, 6) = 'SALINV';"
          "DELETE FROM Transaccion WHERE substr(CONTROL, 1, 6) IN ('SALINV', 'SALEFE') OR substr(CONTROL, 1, 5) = 'SALCX'");
-    BareStatement header(target, "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, DateEdit, ValorBruto, Saldo,"
-                                 " User, Cuenta, FormaPago, Vendedor, CodigoFlujo, CuentaEfectivo, Bodega, Concepto,"
-                                 " ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, 'SYSTEM', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0)");
-    const auto writeHeader = [&](const QString& control, const char* codigo, const QString& numero, const QString& fecha,
-                                 qint64 bruto, qint64 saldo, const QString& cuenta, const QString& forma,
-                                 const QString& vendedor, const char* flujo, const QString& efectivo,
-                                 const QString& bodega, const char* concepto) {
-        header.text(1, control).text(2, QString::fromLatin1(codigo)).text(3, numero).text(4, fecha).text(5, opening)
-            .integer(6, bruto).integer(7, saldo).text(8, cuenta).text(9, forma).text(10, vendedor)
-            .text(11, QString::fromLatin1(flujo)).text(12, efectivo).text(13, bodega)
-            .text(14, QString::fromLatin1(concepto)).run();
-    };
+    // Each kind of opening header names the columns the carry-forward writes;
+    // the others keep the schema's defaults, as in the carry-forward's rows.
+    const QByteArray opened = "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, DateEdit, ValorBruto, Saldo, User,"
+                              " ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, ";
+    BareStatement stockHeader(target, (opened + "Cuenta, FormaPago, CodigoFlujo, Bodega, Concepto) VALUES (?1, '99', ?1,"
+                                                " ?2, ?2, 0, 0, 'SYSTEM', 0, 0, 0, 0, 0, '9999999999', '01', '00', ?3,"
+                                                " 'Inventario inicial')").constData());
+    BareStatement creditHeader(target, (opened + "Cuenta, FormaPago, Vendedor) VALUES (?, ?, ?, ?, ?, ?, ?, 'SYSTEM', 0, 0,"
+                                                 " 0, 0, 0, ?, ?, ?)").constData());
+    BareStatement cashHeader(target, (opened + "CodigoFlujo, CuentaEfectivo, Tipo) VALUES (?1, '96', ?1, ?2, ?2, ?3, 0,"
+                                               " 'SYSTEM', 0, 0, 0, 0, 0, '01', ?4, 1)").constData());
     {
         BareStatement stock(source, "SELECT c.Bodega, c.CodigoArticulo, c.Existencia, a.CostoPromedio FROM"
                                     " ControlBodegas c JOIN Articulos a ON a.CodigoArticulo = c.CodigoArticulo"
@@ -472,9 +494,7 @@ void carryForwardBare(sqlite3* source, db::Connection& targetFile, int nextYear,
                     total.integer(1, value).text(2, QStringLiteral("SALINV") + warehouse).run();
                 warehouse = bodega;
                 value = 0;
-                writeHeader(QStringLiteral("SALINV") + bodega, "99", QStringLiteral("SALINV") + bodega, opening, 0, 0,
-                            QStringLiteral("9999999999"), QStringLiteral("01"), QString(), "00", QString(), bodega,
-                            "Inventario inicial");
+                stockHeader.text(1, QStringLiteral("SALINV") + bodega).text(2, opening).text(3, bodega).run();
             }
             const qint64 quantity = sqlite3_column_int64(stock.handle(), 2);
             if (quantity == 0)
@@ -497,17 +517,17 @@ void carryForwardBare(sqlite3* source, db::Connection& targetFile, int nextYear,
             const qint64 saldo = sqlite3_column_int64(s, 6);
             const bool receivable = sqlite3_column_int(s, 7) != 0;
             const char* codigo = receivable ? (saldo > 0 ? "98" : "90") : (saldo > 0 ? "97" : "91");
-            writeHeader(QStringLiteral("SALCX") + columnText(s, 0).trimmed(), codigo, columnText(s, 1), columnText(s, 2),
-                        std::abs(saldo), saldo, columnText(s, 3), columnText(s, 4), columnText(s, 5), "", QString(),
-                        QString(), "");
+            creditHeader.text(1, QStringLiteral("SALCX") + columnText(s, 0).trimmed()).text(2, QString::fromLatin1(codigo))
+                .text(3, columnText(s, 1)).text(4, columnText(s, 2)).text(5, opening).integer(6, std::abs(saldo))
+                .integer(7, saldo).text(8, columnText(s, 3)).text(9, columnText(s, 4)).text(10, columnText(s, 5)).run();
         }
     }
     {
         BareStatement cash(source, "SELECT Efectivo, Saldo FROM Efectivos WHERE Saldo <> 0 ORDER BY rowid");
         while (sqlite3_step(cash.handle()) == SQLITE_ROW) {
             const QString key = QStringLiteral("SALEFE") + columnText(cash.handle(), 0).trimmed();
-            writeHeader(key, "96", key, opening, sqlite3_column_int64(cash.handle(), 1), 0, QString(), QString(),
-                        QString(), "01", columnText(cash.handle(), 0), QString(), "");
+            cashHeader.text(1, key).text(2, opening).integer(3, sqlite3_column_int64(cash.handle(), 1))
+                .text(4, columnText(cash.handle(), 0)).run();
         }
     }
     const QByteArray snapshot = db::QueryStore(targetFile, db::QueryStore::Layout::DataFile)
