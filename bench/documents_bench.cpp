@@ -88,8 +88,9 @@ void fillYear(db::Connection& year, qint64 from, qint64 to)
 
 TransaccionPtr newSale(clsTransacciones& documents, int serial)
 {
+    // Given without a key, as the editor gives it: the add takes the key in the
+    // sale's own transaction, timed as the bare's key is.
     auto sale = std::make_shared<clsTransaccion>();
-    sale->setCONTROL(documents.GetCorrel());
     sale->setCodigo(documents.TipoTransacciones().Item(QStringLiteral("01")));
     sale->setNumero(QString::number(serial).rightJustified(8));
     sale->setFecha(QDate(QDate::currentDate().year(), 1 + serial % 12, 1 + serial % 28));
