@@ -25,8 +25,7 @@ const std::shared_ptr<clsDetSeries>& clsDetArticulo::ArticuloSeries() const
 
 void clsDetArticulo::setArticuloSeries(std::shared_ptr<clsDetSeries> value)
 {
-    m_series = std::move(value);
-    m_listsMade |= SeriesList;
+    setPart(m_series, m_listsMade, SeriesList, std::move(value));
 }
 
 const std::shared_ptr<clsDetRangoSeries>& clsDetArticulo::ArticuloRangoSeries() const
@@ -36,8 +35,7 @@ const std::shared_ptr<clsDetRangoSeries>& clsDetArticulo::ArticuloRangoSeries() 
 
 void clsDetArticulo::setArticuloRangoSeries(std::shared_ptr<clsDetRangoSeries> value)
 {
-    m_rangos = std::move(value);
-    m_listsMade |= RangesList;
+    setPart(m_rangos, m_listsMade, RangesList, std::move(value));
 }
 
 qint16 clsDetArticulo::SaveXML(XmlNode* pXML) const

@@ -18,4 +18,12 @@ const std::shared_ptr<T>& partOnUse(std::shared_ptr<T>& part, quint8& made, quin
     return part;
 }
 
+// Sets the part as given, none included: it is never made on use after this.
+template <class T>
+void setPart(std::shared_ptr<T>& part, quint8& made, quint8 bit, std::shared_ptr<T> value)
+{
+    part = std::move(value);
+    made |= bit;
+}
+
 }  // namespace nv

@@ -147,8 +147,7 @@ const std::shared_ptr<clsMarca>& clsArticulo::Marca() const
 
 void clsArticulo::setMarca(std::shared_ptr<clsMarca> value)
 {
-    m_marca = std::move(value);
-    m_partsMade |= MarcaPart;
+    setPart(m_marca, m_partsMade, MarcaPart, std::move(value));
 }
 
 const std::shared_ptr<clsGrupo>& clsArticulo::Grupo() const
@@ -158,8 +157,7 @@ const std::shared_ptr<clsGrupo>& clsArticulo::Grupo() const
 
 void clsArticulo::setGrupo(std::shared_ptr<clsGrupo> value)
 {
-    m_grupo = std::move(value);
-    m_partsMade |= GrupoPart;
+    setPart(m_grupo, m_partsMade, GrupoPart, std::move(value));
 }
 
 const std::shared_ptr<clsLinea>& clsArticulo::Linea() const
@@ -169,8 +167,7 @@ const std::shared_ptr<clsLinea>& clsArticulo::Linea() const
 
 void clsArticulo::setLinea(std::shared_ptr<clsLinea> value)
 {
-    m_linea = std::move(value);
-    m_partsMade |= LineaPart;
+    setPart(m_linea, m_partsMade, LineaPart, std::move(value));
 }
 
 const std::shared_ptr<clsArticuloBodegas>& clsArticulo::Bodegas() const
@@ -180,8 +177,7 @@ const std::shared_ptr<clsArticuloBodegas>& clsArticulo::Bodegas() const
 
 void clsArticulo::setBodegas(std::shared_ptr<clsArticuloBodegas> value)
 {
-    m_bodegas = std::move(value);
-    m_partsMade |= BodegasPart;
+    setPart(m_bodegas, m_partsMade, BodegasPart, std::move(value));
 }
 
 void clsArticulo::setModelo(const QString& value)
