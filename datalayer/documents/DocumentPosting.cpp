@@ -5,7 +5,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/ArticleCost.h"
 #include "datalayer/stock/clsArticulos.h"
-#include "datalayer/stock/clsBodegas.h"
+#include "datalayer/stock/StockPosting.h"
 #include "datalayer/stock/clsSeries.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -128,8 +128,7 @@ void DocumentPosting::moveOwnSaldo(const QString& control, Currency change)
 
 void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
 {
-    clsBodega warehouse;
-    warehouse.setBodega(doc.bodega);
+    StockPosting writes(m_connection, m_articulos, doc.bodega);
     const bool entry = doc.type.naturaleza == 1;
     const qint16 serialMove = static_cast<qint16>(entry ? sign : -sign);
     // Taken back last line first, so that the average cost returns through the
@@ -161,23 +160,21 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
                              : ArticleCost::afterEntryReversal(stock, articulo->CostoPromedio(), line.cantidad,
                                                                line.precioCosto);
                 if (cost != articulo->CostoPromedio())
-                    m_articulos.update_costo_promedio(articulo, cost);
+                    writes.averageCost(articulo, cost);
                 if (sign > 0)
-                    m_articulos.update_ultima_compra(articulo, doc.fecha, line.precioCosto);
+                    writes.lastPurchase(articulo, doc.fecha, line.precioCosto);
             } else if (sign > 0) {
                 // Taking a sale back leaves the last sale as it is: the history is not rewritten.
-                m_articulos.update_ultima_venta(articulo, doc.fecha, line.precioVenta);
+                writes.lastSale(articulo, doc.fecha, line.precioVenta);
             }
         }
         // A type that is neither an entry nor an exit cannot move stock.
         require(doc.type.naturaleza == 1 || doc.type.naturaleza == 2);
-        require(m_articulos.Bodegas().Transaction(warehouse, articulo, line.cantidad * sign,
-                                                  entry ? TransactionEnum::TranEntradaArticulo
-                                                        : TransactionEnum::TranSalidaArticulo)
-                > 0);
+        const Currency moved = line.cantidad * sign;
+        require(writes.moveStock(articulo, entry ? moved : -moved));
         for (const qint32 id : line.serials)
             if (const SeriePtr serie = m_articulos.Series().Item(id))
-                m_articulos.Series().Transaction(*serie, serialMove, warehouse.Bodega());
+                m_articulos.Series().Transaction(*serie, serialMove, doc.bodega);
     }
 }
 

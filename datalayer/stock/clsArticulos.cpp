@@ -7,6 +7,7 @@
 #include "datalayer/frame/WriteRights.h"
 #include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
+#include "datalayer/stock/ArticlePostingValues.h"
 #include "datalayer/stock/clsArticuloBodega.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsGrupos.h"
@@ -76,29 +77,6 @@ std::vector<int> columnsOf(const db::Recordset& row)
         columns.push_back(f.column.isEmpty() ? -1 : row.fieldIndex(f.column));  // a missing column raises
     return columns;
 }
-
-// What an article holds of the values an update sets, to give them back on rollback.
-struct PostingValues {
-    QDate fechaUltCom, fechaUltVen;
-    double valorUltCom, valorUltVen, costoPromedio;
-
-    explicit PostingValues(const clsArticulo& a)
-        : fechaUltCom(a.FechaUltCom()),
-          fechaUltVen(a.FechaUltVen()),
-          valorUltCom(a.ValorUltCom()),
-          valorUltVen(a.ValorUltVen()),
-          costoPromedio(a.CostoPromedio())
-    {
-    }
-    void restore(clsArticulo& a) const
-    {
-        a.setFechaUltCom(fechaUltCom);
-        a.setFechaUltVen(fechaUltVen);
-        a.setValorUltCom(valorUltCom);
-        a.setValorUltVen(valorUltVen);
-        a.setCostoPromedio(costoPromedio);
-    }
-};
 
 }  // namespace
 
@@ -639,7 +617,7 @@ bool clsArticulos::updateColumns(const ArticuloPtr& articulo, const QString& sql
         throw NvError(e.number(), e.description(), source(method));
     }
     // Rolled back with the caller's transaction, the article gets its earlier values again.
-    whenCommitted({}, [articulo, before = PostingValues(*articulo)] { before.restore(*articulo); });
+    whenCommitted({}, [articulo, before = ArticlePostingValues(*articulo)] { before.restore(*articulo); });
     return true;
 }
 

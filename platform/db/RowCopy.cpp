@@ -11,34 +11,34 @@ namespace nv::db {
 
 namespace {
 
-const QString InsertSource = QStringLiteral("RowInsert");
+const QString WriteSource = QStringLiteral("RowWrite");
 const QString CopySource = QStringLiteral("RowCopy");
 
 }  // namespace
 
-RowInsert::RowInsert(Connection& connection, const QString& sql)
+RowWrite::RowWrite(Connection& connection, const QString& sql)
     : m_connection(connection.shared_from_this()),
-      m_statement(std::make_unique<detail::Statement>(*m_connection, sql, InsertSource))
+      m_statement(std::make_unique<detail::Statement>(*m_connection, sql, WriteSource))
 {
 }
 
-RowInsert::~RowInsert() = default;
+RowWrite::~RowWrite() = default;
 
-int RowInsert::placeCount() const
+int RowWrite::placeCount() const
 {
     return sqlite3_bind_parameter_count(m_statement->handle());
 }
 
-void RowInsert::set(int place, const Value& value)
+void RowWrite::set(int place, const Value& value)
 {
     m_statement->bindValue(place + 1, value);
 }
 
-void RowInsert::write()
+qint64 RowWrite::write()
 {
-    m_statement->run();
-    sqlite3_reset(m_statement->handle());
-    sqlite3_clear_bindings(m_statement->handle());
+    const qint64 changed = m_statement->run();
+    m_statement->rewind();
+    return changed;
 }
 
 RowCopy::RowCopy(const Command& select)
@@ -51,7 +51,7 @@ RowCopy::RowCopy(const Command& select)
 
 void RowCopy::into(const QString& insertSql)
 {
-    auto insert = std::make_unique<RowInsert>(*m_connection, insertSql);
+    auto insert = std::make_unique<RowWrite>(*m_connection, insertSql);
     if (insert->placeCount() < columnCount())
         throw NvError(dberr::CommandFailed,
                       QStringLiteral("La copia tiene %1 columnas y %2 lugares").arg(columnCount()).arg(insert->placeCount()),

@@ -18,21 +18,23 @@ class CommandLimits;
 class Statement;
 }  // namespace detail
 
-// An INSERT of the program's own run row after row: prepared once for all
-// the rows, its places ("?", or "?NNN" to use one value in several places)
-// bound anew for each row by position, with the rules of Command::bind.
-class RowInsert {
+// An INSERT, UPDATE or DELETE of the program's own run row after row:
+// prepared once for all the rows, its places ("?", or "?NNN" to use one value
+// in several places) bound anew for each row by position, with the rules of
+// Command::bind.
+class RowWrite {
 public:
-    RowInsert(Connection& connection, const QString& sql);
-    ~RowInsert();
-    RowInsert(const RowInsert&) = delete;
-    RowInsert& operator=(const RowInsert&) = delete;
+    RowWrite(Connection& connection, const QString& sql);
+    ~RowWrite();
+    RowWrite(const RowWrite&) = delete;
+    RowWrite& operator=(const RowWrite&) = delete;
 
     int placeCount() const;
     // Place `place` (from 0) of the row being written.
     void set(int place, const Value& value);
-    // Inserts the row; places not set since the last row are Null.
-    void write();
+    // Writes the row and answers the rows changed; places not set since the
+    // last row are Null.
+    qint64 write();
 
 private:
     friend class RowCopy;
@@ -85,7 +87,7 @@ private:
 
     std::shared_ptr<Connection> m_connection;
     std::unique_ptr<detail::CommandLimits> m_limits;
-    std::unique_ptr<RowInsert> m_insert;
+    std::unique_ptr<RowWrite> m_insert;
     std::unique_ptr<detail::Statement> m_select;
     std::vector<bool> m_isReplaced;
 };

@@ -9,7 +9,7 @@ QString writeRows(ScratchStore& scratch, const QList<ColumnDecl>& columns, size_
                   const std::function<QList<Value>(size_t)>& row)
 {
     const QString table = scratch.create(columns);
-    db::RowInsert insert(scratch.connection(), QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
+    db::RowWrite insert(scratch.connection(), QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
                                                    .arg(ScratchStore::quoted(table), ScratchStore::places(columns.size())));
     scratch.inSavepoint([&] {
         for (size_t i = 0; i < count; ++i) {

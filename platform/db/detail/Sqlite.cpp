@@ -252,11 +252,6 @@ void Statement::bindInt64(int index, qint64 value)
 
 void Statement::bindText(int index, const QString& value)
 {
-    // SQLite would store a lone surrogate changed: such text is refused, never altered.
-    if (!QStringView(value).isValidUtf16()) {
-        const char* name = sqlite3_bind_parameter_name(m_statement, index);
-        requireValidText(value, name ? QString::fromUtf8(name) : QStringLiteral("?%1").arg(index));
-    }
     // The files keep UTF-8: text handed over as UTF-8 is copied once, not converted again at every step.
     if (value.isEmpty()) {
         sqlite3_bind_text(m_statement, index, "", 0, SQLITE_STATIC);
@@ -273,6 +268,12 @@ void Statement::bindText(int index, const QString& value)
     char* out = start;
     for (const QChar c : value) {
         if (c.unicode() >= 0x80) {
+            // SQLite would store a lone surrogate changed: such text is refused, never altered.
+            // Plain text has none, so only text beyond it is looked at.
+            if (!QStringView(value).isValidUtf16()) {
+                const char* name = sqlite3_bind_parameter_name(m_statement, index);
+                requireValidText(value, name ? QString::fromUtf8(name) : QStringLiteral("?%1").arg(index));
+            }
             const QByteArray wide = value.toUtf8();
             sqlite3_bind_text(m_statement, index, wide.constData(), int(wide.size()), SQLITE_TRANSIENT);
             return;
@@ -341,6 +342,14 @@ qint64 Statement::run()
     while (step()) {
     }
     return sqlite3_total_changes(m_db) - before;
+}
+
+void Statement::rewind()
+{
+    sqlite3_reset(m_statement);
+    // The engine holds no bound text once the bindings are cleared: the room is free again.
+    sqlite3_clear_bindings(m_statement);
+    m_textsUsed = 0;
 }
 
 QString Statement::columnText(int column) const

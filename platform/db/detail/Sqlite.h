@@ -161,6 +161,8 @@ public:
     bool step();
     // Runs to the end and answers the rows changed.
     qint64 run();
+    // Ready for the next run: reset, its values and their room cleared.
+    void rewind();
 
     QString columnText(int column) const;
     qint64 columnInt64(int column) const;

@@ -172,13 +172,16 @@ Value checkedValue(const Value& value, FieldType type, int size, const QString& 
             return Value(std::move(text));
         if (!text.isValidUtf16())
             requireValidText(text, prefix.toString() + name);
-        // A character outside the Basic Multilingual Plane is one character, not two.
-        if (const qsizetype length = characterCount(text); type == FieldType::Text && size > 0 && length > size)
-            throw NvError(dberr::DataOverflow,
-                          QStringLiteral("El valor de %1 tiene %2 caracteres y el campo admite %3")
-                              .arg(prefix.toString() + name)
-                              .arg(length)
-                              .arg(size));
+        // A character outside the Basic Multilingual Plane is one character, not two;
+        // a text of no more units than the field admits has no more characters either.
+        if (type == FieldType::Text && size > 0 && text.size() > size) {
+            if (const qsizetype length = characterCount(text); length > size)
+                throw NvError(dberr::DataOverflow,
+                              QStringLiteral("El valor de %1 tiene %2 caracteres y el campo admite %3")
+                                  .arg(prefix.toString() + name)
+                                  .arg(length)
+                                  .arg(size));
+        }
         return Value(std::move(text));
     }
     }

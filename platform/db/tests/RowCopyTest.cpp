@@ -1,4 +1,5 @@
 #include "platform/db/RowCopy.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/tests/DbTestSupport.h"
 
 #include "runtime/Currency.h"
@@ -73,7 +74,7 @@ TEST_F(RowCopyTest, RowsCrossAsTheEngineHoldsThemWithTheCallersChanges)
 // place not given is Null.
 TEST_F(RowCopyTest, AnInsertRunRowAfterRowTakesEachRowsValues)
 {
-    RowInsert insert(*m_file, QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
+    RowWrite insert(*m_file, QStringLiteral("INSERT INTO temp.Copia VALUES (?, ?, ?, ?)"));
     ASSERT_EQ(insert.placeCount(), 4);
     insert.set(0, Value(qint64(3)));
     insert.set(1, Value(Currency::fromRaw(25000)));
@@ -83,6 +84,35 @@ TEST_F(RowCopyTest, AnInsertRunRowAfterRowTakesEachRowsValues)
     insert.set(2, Value(u"sola"_qs));
     insert.write();
     EXPECT_EQ(copied(), (QStringList{u"3|25000|'2026-03-09'|'año'"_qs, u"NULL|NULL|'sola'|NULL"_qs}));
+}
+
+// Row after row, each row's texts are stored as bound, however many rows
+// pass, and a write answers the rows it changed.
+TEST_F(RowCopyTest, AWriteRunRowAfterRowStoresEachRowsTextsAndAnswersItsChanges)
+{
+    RowWrite insert(*m_file, QStringLiteral("INSERT INTO temp.Copia (a, c) VALUES (?, ?)"));
+    QStringList expected;
+    for (int row = 1; row <= 40; ++row) {
+        const QString text = QStringLiteral("fila %1 ").arg(row).repeated(row % 7 + 1);
+        insert.set(0, Value(qint64(row)));
+        insert.set(1, Value(text));
+        ASSERT_EQ(insert.write(), 1);
+        expected << QStringLiteral("%1|'%2'").arg(row).arg(text);
+    }
+    Recordset rows;
+    rows.openStatic(Command(*m_file, QStringLiteral("SELECT a, c FROM temp.Copia ORDER BY a")));
+    QStringList stored;
+    for (; !rows.eof(); rows.moveNext())
+        stored << QStringLiteral("%1|'%2'").arg(rows.field(0).toInt64()).arg(rows.field(1).toString());
+    EXPECT_EQ(stored, expected);
+
+    RowWrite update(*m_file, QStringLiteral("UPDATE temp.Copia SET c = ? WHERE a = ?"));
+    update.set(0, Value(u"otra"_qs));
+    update.set(1, Value(qint64(3)));
+    EXPECT_EQ(update.write(), 1);
+    update.set(0, Value(u"ninguna"_qs));
+    update.set(1, Value(qint64(99)));
+    EXPECT_EQ(update.write(), 0);
 }
 
 TEST_F(RowCopyTest, AnInsertOfOtherPlacesIsRefusedBeforeARowMoves)
