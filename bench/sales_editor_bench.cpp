@@ -291,6 +291,8 @@ int main(int argc, char** argv)
         fillLines(form);
         form.findChild<QLineEdit*>(QStringLiteral("txtCuenta"))->setText(QStringLiteral("       100"));
         form.ComputeTotals();
+        // The window has painted what was typed before the person saves it.
+        QCoreApplication::processEvents();
         program.env.prompter->thenAnswer(Prompter::Answer::Yes);
         const double throughEditor = bench::millisecondsOf([&] {
             if (!form.runAction(frmFacturacion::SaveMode))
