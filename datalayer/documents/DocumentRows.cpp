@@ -19,11 +19,13 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowCopy.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/writes/WriteCore.h"
 
 #include <any>
 #include <array>
+#include <optional>
 #include <map>
 
 namespace nv {
@@ -87,34 +89,41 @@ const QString& textCustomColumn(int i)
     return names[size_t(i - 1)];
 }
 
-// Where a line's columns are in the rows of DetArticulos, found once for all the lines written.
-struct LineColumns {
-    explicit LineColumns(const db::Recordset& rows)
-        : control(rows.fieldIndex(QStringLiteral("CONTROL"))),
-          articulo(rows.fieldIndex(QStringLiteral("CodigoArticulo"))),
-          bodega(rows.fieldIndex(QStringLiteral("Bodega"))),
-          cantidad(rows.fieldIndex(QStringLiteral("Cantidad"))),
-          precioCosto(rows.fieldIndex(QStringLiteral("PrecioCosto"))),
-          precioVenta(rows.fieldIndex(QStringLiteral("PrecioVenta"))),
-          descuento(rows.fieldIndex(QStringLiteral("Descuento"))),
-          referencia(rows.fieldIndex(QStringLiteral("Referencia"))),
-          naturaleza(rows.fieldIndex(QStringLiteral("Naturaleza")))
-    {
-        for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-            textCustom[size_t(i - 1)] = rows.fieldIndex(textCustomColumn(i));
-    }
+// The columns a line writes, in the order of lineValues().
+constexpr size_t LineColumnCount = 9 + clsDetArticulo::TextCustomCount;
 
-    int control;
-    int articulo;
-    int bodega;
-    int cantidad;
-    int precioCosto;
-    int precioVenta;
-    int descuento;
-    int referencia;
-    int naturaleza;
-    std::array<int, clsDetArticulo::TextCustomCount> textCustom{};
-};
+const QStringList& lineColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList all{QStringLiteral("CONTROL"),     QStringLiteral("CodigoArticulo"), QStringLiteral("Bodega"),
+                        QStringLiteral("Cantidad"),    QStringLiteral("PrecioCosto"),    QStringLiteral("PrecioVenta"),
+                        QStringLiteral("Descuento"),   QStringLiteral("Referencia"),     QStringLiteral("Naturaleza")};
+        for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+            all << textCustomColumn(i);
+        return all;
+    }();
+    return names;
+}
+
+using LineValues = std::array<Value, LineColumnCount>;
+
+// What a line stores, column by column.
+LineValues lineValues(const clsDetArticulo& line, const Value& control, const clsTipoTransaccion& type)
+{
+    const clsArticulo& article = *line.CodigoArticulo();
+    LineValues values{control,
+                      Value(article.CodigoArticulo()),
+                      Value(docxml::required(line.Bodega()).Bodega()),
+                      Value(line.Cantidad()),
+                      Value(type.IsTraslado() ? article.CostoPromedio() : line.PrecioCosto()),
+                      Value(line.PrecioVenta()),
+                      Value(line.Descuento()),
+                      Value(line.Referencia()),
+                      fieldValue(line.Naturaleza())};
+    for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
+        values[size_t(8 + i)] = Value(line.TextCustom(i));
+    return values;
+}
 
 [[noreturn]] void refuseLine(const QString& detail)
 {
@@ -512,8 +521,16 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
     });
     db::Recordset rows;
     writeRows(LinesSource, rows, [&] {
-        rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
-        const LineColumns columns(rows);
+        // A new document has no stored lines: its lines go straight in, checked as the rows' fields would be.
+        std::optional<db::TableInsert> inserts;
+        std::array<int, LineColumnCount> columns{};
+        if (mode == WriteMode::Add) {
+            inserts.emplace(connection(), QStringLiteral("DetArticulos"), lineColumnNames());
+        } else {
+            rows = documentRows(connection(), QStringLiteral("DetArticulos"), document.CONTROL());
+            for (size_t i = 0; i < LineColumnCount; ++i)
+                columns[i] = rows.fieldIndex(lineColumnNames().at(qsizetype(i)));
+        }
         const Value control(document.CONTROL());
         const clsTipoTransaccion& type = docxml::required(document.Codigo());
         const auto& lines = docxml::required(document.TransaccionArticulos());
@@ -543,26 +560,27 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
                 // A line removed before it was ever stored leaves nothing to write.
                 if (line->isRemoved())
                     continue;
-                rows.addNew();
+                if (!inserts)
+                    rows.addNew();
             }
             const bool isNew = bookmark == 0;
             const clsArticulo& article = *line->CodigoArticulo();
-            rows.setField(columns.control, control);
-            rows.setField(columns.articulo, Value(article.CodigoArticulo()));
-            rows.setField(columns.bodega, Value(docxml::required(line->Bodega()).Bodega()));
-            rows.setField(columns.cantidad, Value(line->Cantidad()));
-            rows.setField(columns.precioCosto, Value(type.IsTraslado() ? article.CostoPromedio() : line->PrecioCosto()));
-            rows.setField(columns.precioVenta, Value(line->PrecioVenta()));
-            rows.setField(columns.descuento, Value(line->Descuento()));
-            rows.setField(columns.referencia, Value(line->Referencia()));
-            rows.setField(columns.naturaleza, fieldValue(line->Naturaleza()));
-            for (int i = 1; i <= clsDetArticulo::TextCustomCount; ++i)
-                rows.setField(columns.textCustom[size_t(i - 1)], Value(line->TextCustom(i)));
-            rows.update();
+            const LineValues values = lineValues(*line, control, type);
+            qint64 rowId = 0;
+            if (inserts) {
+                for (size_t i = 0; i < LineColumnCount; ++i)
+                    inserts->set(int(i), values[i]);
+                rowId = inserts->write();
+            } else {
+                for (size_t i = 0; i < LineColumnCount; ++i)
+                    rows.setField(columns[i], values[i]);
+                rows.update();
+                rowId = rows.bookmark();
+            }
             written->push_back({line, line->Bookmark(), line->ID_DETARTICULO()});
-            line->setBookmark(Value(rows.bookmark()));
+            line->setBookmark(Value(rowId));
             // The line's autonumber is its row id: no need to read the row back.
-            line->setID_DETARTICULO(static_cast<qint32>(rows.bookmark()));
+            line->setID_DETARTICULO(static_cast<qint32>(rowId));
 
             if (type.AppInventario() && article.UseSerial() == SerialRanges)
                 writeRanges(*line, mode);

@@ -1,8 +1,10 @@
 #include "platform/db/RowCopy.h"
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/detail/Binding.h"
+#include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/Sqlite.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@ namespace {
 
 const QString WriteSource = QStringLiteral("RowWrite");
 const QString CopySource = QStringLiteral("RowCopy");
+const QString InsertSource = QStringLiteral("TableInsert");
 
 }  // namespace
 
@@ -39,6 +42,52 @@ qint64 RowWrite::write()
     const qint64 changed = m_statement->run();
     m_statement->rewind();
     return changed;
+}
+
+TableInsert::TableInsert(Connection& connection, const QString& table, const QStringList& columns)
+    : m_connection(connection.shared_from_this())
+{
+    QStringList quoted;
+    QStringList places;
+    for (const QString& column : columns) {
+        quoted << quoteIdentifier(column);
+        places << QStringLiteral("?");
+    }
+    {
+        // The declared types as a recordset reads them; a step brings a cached
+        // statement up to a table changed since.
+        detail::Statement described(*m_connection,
+                                    QStringLiteral("SELECT %1 FROM %2 WHERE rowid = NULL")
+                                        .arg(quoted.join(u','), quoteIdentifier(table)),
+                                    InsertSource);
+        described.step();
+        const std::shared_ptr<const detail::ColumnSet> set = described.columns();
+        for (size_t i = 0; i < set->size(); ++i)
+            m_columns.push_back({(*set)[i].name, (*set)[i].type.type, (*set)[i].type.size});
+    }
+    m_statement = std::make_unique<detail::Statement>(
+        *m_connection,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table), quoted.join(u','), places.join(u',')),
+        InsertSource);
+}
+
+TableInsert::~TableInsert() = default;
+
+void TableInsert::set(int place, const Value& value)
+{
+    const Checked& column = m_columns.at(size_t(place));
+    m_statement->bindValue(place + 1,
+                           column.type ? detail::checkedValue(value, *column.type, column.size, column.name)
+                                       : (value.isEmpty() ? Value::null() : value),
+                           column.type == FieldType::Binary);
+}
+
+qint64 TableInsert::write()
+{
+    m_statement->run();
+    const qint64 id = sqlite3_last_insert_rowid(m_statement->db());
+    m_statement->rewind();
+    return id;
 }
 
 RowCopy::RowCopy(const Command& select)

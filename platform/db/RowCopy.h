@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/db/Types.h"
 #include "runtime/Value.h"
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nv::db {
@@ -40,6 +43,34 @@ private:
     friend class RowCopy;
 
     std::shared_ptr<Connection> m_connection;
+    std::unique_ptr<detail::Statement> m_statement;
+};
+
+// An INSERT of some columns of one table run row after row, each value
+// checked against its column's declared type (width, range, valid text) as a
+// recordset's field is before it is written.
+class TableInsert {
+public:
+    TableInsert(Connection& connection, const QString& table, const QStringList& columns);
+    ~TableInsert();
+    TableInsert(const TableInsert&) = delete;
+    TableInsert& operator=(const TableInsert&) = delete;
+
+    // Column `place` (from 0, in the order given) of the row being written.
+    void set(int place, const Value& value);
+    // Inserts the row and answers its row id; columns not set since the last
+    // row are Null.
+    qint64 write();
+
+private:
+    struct Checked {
+        QString name;
+        std::optional<FieldType> type;  // none: the value goes as it is
+        int size = 0;
+    };
+
+    std::shared_ptr<Connection> m_connection;
+    std::vector<Checked> m_columns;
     std::unique_ptr<detail::Statement> m_statement;
 };
 

@@ -115,6 +115,41 @@ TEST_F(RowCopyTest, AWriteRunRowAfterRowStoresEachRowsTextsAndAnswersItsChanges)
     EXPECT_EQ(update.write(), 0);
 }
 
+// Each value is checked against its column's declared type before the row
+// is written, as a recordset's field is; a refused row leaves nothing.
+TEST_F(RowCopyTest, ATableInsertChecksEachValueAsARecordsetFieldAndAnswersTheRowId)
+{
+    exec(*m_file, QStringLiteral("CREATE TABLE Medidas (Codigo VARCHAR(3), Nombre VARCHAR(5), Veces SMALLINT, Nota)"));
+    TableInsert insert(*m_file, QStringLiteral("Medidas"),
+                       {QStringLiteral("Codigo"), QStringLiteral("Nombre"), QStringLiteral("Veces"), QStringLiteral("Nota")});
+    const auto row = [&](const QString& nombre, qint64 veces) {
+        insert.set(0, Value(u"AB"_qs));
+        insert.set(1, Value(nombre));
+        insert.set(2, Value(veces));
+        insert.set(3, Value(u"libre, sin tipo ni ancho"_qs));
+        return insert.write();
+    };
+    EXPECT_EQ(row(u"ñandú"_qs, 3), 1);
+    const struct {
+        const char* what;
+        QString nombre;
+        qint64 veces;
+        int error;
+    } refused[] = {
+        {"one character too many", u"seis c"_qs, 3, dberr::DataOverflow},
+        {"a lone surrogate", u"a"_qs + QChar(0xD800), 3, dberr::DataOverflow},
+        {"beyond a short integer", u"bien"_qs, 40000, rt::Overflow},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(errorOf([&] { row(c.nombre, c.veces); }).number(), c.error);
+    }
+    EXPECT_EQ(row(u"otra"_qs, -2), 2);
+    Recordset stored = query(*m_file, QStringLiteral("SELECT group_concat(Codigo || '|' || Nombre || '|' || Veces || '|' "
+                                                     "|| Nota, ';') FROM Medidas"));
+    EXPECT_EQ(stored.field(0).toString(), u"AB|ñandú|3|libre, sin tipo ni ancho;AB|otra|-2|libre, sin tipo ni ancho"_qs);
+}
+
 TEST_F(RowCopyTest, AnInsertOfOtherPlacesIsRefusedBeforeARowMoves)
 {
     const NvError error = errorOf([&] {
