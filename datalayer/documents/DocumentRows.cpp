@@ -455,49 +455,70 @@ void clsTransacciones::loadApplications(clsTransaccion& document)
 
 void clsTransacciones::writeHeader(clsTransaccion& document, WriteMode mode)
 {
+    // The columns every write of a header sets, and what it stores in them.
+    static const QStringList columns{
+        QStringLiteral("Codigo"),       QStringLiteral("CONTROL"),         QStringLiteral("Numero"),
+        QStringLiteral("Fecha"),        QStringLiteral("Cuenta"),          QStringLiteral("SubCuenta"),
+        QStringLiteral("FormaPago"),    QStringLiteral("CodigoFlujo"),     QStringLiteral("CuentaEfectivo"),
+        QStringLiteral("Vendedor"),     QStringLiteral("ValorBruto"),      QStringLiteral("ValorDescuento"),
+        QStringLiteral("ValorExento"),  QStringLiteral("ValorImpuesto"),   QStringLiteral("ValorPercepcion"),
+        QStringLiteral("ValorAjeno"),   QStringLiteral("FechaLibro"),      QStringLiteral("NumeroFin"),
+        QStringLiteral("Bodega"),       QStringLiteral("EnlaceBodega"),    QStringLiteral("Concepto"),
+        QStringLiteral("Referencia"),   QStringLiteral("Nombre"),          QStringLiteral("Estatus"),
+        QStringLiteral("Tipo"),         QStringLiteral("User"),            QStringLiteral("DateEdit")};
     db::Recordset row;
     writeRows(HeaderSource, row, [&] {
-        row = documentRows(connection(), QStringLiteral("Transaccion"), document.CONTROL());
-        if (mode == WriteMode::Add)
-            row.addNew();
-        else if (row.eof())
-            throw dataError(dataerr::RecordNotFound, HeaderSource);
-        const auto set = [&row](const char16_t* column, const Value& value) {
-            row.setField(QString::fromUtf16(column), value);
-        };
-        set(u"Codigo", Value(docxml::required(document.Codigo()).Codigo()));
-        set(u"CONTROL", Value(document.CONTROL()));
-        set(u"Numero", Value(document.Numero()));
-        set(u"Fecha", fieldValue(document.Fecha()));
-        set(u"Cuenta", Value(docxml::required(document.Cuenta()).Cuenta()));
-        set(u"SubCuenta", Value(docxml::required(document.SubCuenta()).SubCuenta()));
-        set(u"FormaPago", Value(docxml::required(document.FormaPago()).FormaPago()));
-        set(u"CodigoFlujo", Value(docxml::required(document.CodigoFlujo()).Flujo()));
-        set(u"CuentaEfectivo", Value(docxml::required(document.CuentaEfectivo()).Efectivo()));
-        set(u"Vendedor", Value(docxml::required(document.Vendedor()).Vendedor()));
-        set(u"ValorBruto", Value(document.ValorBruto()));
-        set(u"ValorDescuento", Value(document.ValorDescuento()));
-        set(u"ValorExento", Value(document.ValorExento()));
-        set(u"ValorImpuesto", Value(document.ValorImpuesto()));
-        set(u"ValorPercepcion", Value(document.ValorPercepcion()));
-        set(u"ValorAjeno", Value(document.ValorAjeno()));
-        set(u"FechaLibro", fieldValue(document.FechaLibro()));
-        set(u"NumeroFin", Value(document.NumeroFin()));
-        set(u"Bodega", Value(docxml::required(document.Bodega()).Bodega()));
-        set(u"EnlaceBodega", Value(docxml::required(document.EnlaceBodega()).Bodega()));
-        set(u"Concepto", Value(document.Concepto()));
-        set(u"Referencia", Value(document.Referencia()));
-        set(u"Nombre", Value(document.Nombre()));
-        set(u"Estatus", fieldValue(static_cast<qint16>(document.Estatus().toInt())));
-        set(u"Tipo", fieldValue(document.Tipo()));
-        set(u"User", Value(loggedUserCode(yearContext())));
-        set(u"DateEdit", fieldValue(QDate::currentDate()));
-        // Only posting moves the balance; a new document starts with none.
-        if (mode == WriteMode::Add)
-            set(u"Saldo", Value(Currency()));
-        row.update();
+        if (mode != WriteMode::Add) {
+            row = documentRows(connection(), QStringLiteral("Transaccion"), document.CONTROL());
+            if (row.eof())
+                throw dataError(dataerr::RecordNotFound, HeaderSource);
+        }
+        const Value values[] = {Value(docxml::required(document.Codigo()).Codigo()),
+                                Value(document.CONTROL()),
+                                Value(document.Numero()),
+                                fieldValue(document.Fecha()),
+                                Value(docxml::required(document.Cuenta()).Cuenta()),
+                                Value(docxml::required(document.SubCuenta()).SubCuenta()),
+                                Value(docxml::required(document.FormaPago()).FormaPago()),
+                                Value(docxml::required(document.CodigoFlujo()).Flujo()),
+                                Value(docxml::required(document.CuentaEfectivo()).Efectivo()),
+                                Value(docxml::required(document.Vendedor()).Vendedor()),
+                                Value(document.ValorBruto()),
+                                Value(document.ValorDescuento()),
+                                Value(document.ValorExento()),
+                                Value(document.ValorImpuesto()),
+                                Value(document.ValorPercepcion()),
+                                Value(document.ValorAjeno()),
+                                fieldValue(document.FechaLibro()),
+                                Value(document.NumeroFin()),
+                                Value(docxml::required(document.Bodega()).Bodega()),
+                                Value(docxml::required(document.EnlaceBodega()).Bodega()),
+                                Value(document.Concepto()),
+                                Value(document.Referencia()),
+                                Value(document.Nombre()),
+                                fieldValue(static_cast<qint16>(document.Estatus().toInt())),
+                                fieldValue(document.Tipo()),
+                                Value(loggedUserCode(yearContext())),
+                                fieldValue(QDate::currentDate())};
+        static_assert(std::size(values) == 27);
+        qint64 rowId = 0;
+        if (mode == WriteMode::Add) {
+            // A new key has no row yet: it goes straight in. Only posting moves
+            // the balance; a new document starts with none.
+            static const QStringList added = columns + QStringList{QStringLiteral("Saldo")};
+            db::TableInsert insert(connection(), QStringLiteral("Transaccion"), added);
+            for (int i = 0; i < int(std::size(values)); ++i)
+                insert.set(i, values[i]);
+            insert.set(int(std::size(values)), Value(Currency()));
+            rowId = insert.write();
+        } else {
+            for (int i = 0; i < int(std::size(values)); ++i)
+                row.setField(columns.at(i), values[i]);
+            row.update();
+            rowId = row.bookmark();
+        }
         restoreOnRollback([&document, before = document.Bookmark()] { document.setBookmark(before); });
-        document.setBookmark(Value(row.bookmark()));
+        document.setBookmark(Value(rowId));
     });
 }
 
