@@ -125,6 +125,23 @@ LineValues lineValues(const clsDetArticulo& line, const Value& control, const cl
     return values;
 }
 
+// Stores a row's values and answers its row id: a new row straight into its
+// table through `insert`, else the keyset's current row, column by column.
+template <class Columns, class Values>
+qint64 storeRow(db::TableInsert* insert, db::Recordset& rows, const Columns& columns, const Values& values)
+{
+    const auto count = std::size(values);
+    if (insert) {
+        for (size_t i = 0; i < count; ++i)
+            insert->set(int(i), values[i]);
+        return insert->write();
+    }
+    for (size_t i = 0; i < count; ++i)
+        rows.setField(columns[i], values[i]);
+    rows.update();
+    return rows.bookmark();
+}
+
 [[noreturn]] void refuseLine(const QString& detail)
 {
     throw WriteRefusal{dataError(dataerr::RequiredValue, LinesSource, detail)};
@@ -501,22 +518,15 @@ void clsTransacciones::writeHeader(clsTransaccion& document, WriteMode mode)
                                 Value(loggedUserCode(yearContext())),
                                 fieldValue(QDate::currentDate())};
         static_assert(std::size(values) == 27);
-        qint64 rowId = 0;
+        std::optional<db::TableInsert> insert;
         if (mode == WriteMode::Add) {
             // A new key has no row yet: it goes straight in. Only posting moves
             // the balance; a new document starts with none.
             static const QStringList added = columns + QStringList{QStringLiteral("Saldo")};
-            db::TableInsert insert(connection(), QStringLiteral("Transaccion"), added);
-            for (int i = 0; i < int(std::size(values)); ++i)
-                insert.set(i, values[i]);
-            insert.set(int(std::size(values)), Value(Currency()));
-            rowId = insert.write();
-        } else {
-            for (int i = 0; i < int(std::size(values)); ++i)
-                row.setField(columns.at(i), values[i]);
-            row.update();
-            rowId = row.bookmark();
+            insert.emplace(connection(), QStringLiteral("Transaccion"), added);
+            insert->set(int(std::size(values)), Value(Currency()));
         }
+        const qint64 rowId = storeRow(insert ? &*insert : nullptr, row, columns, values);
         restoreOnRollback([&document, before = document.Bookmark()] { document.setBookmark(before); });
         document.setBookmark(Value(rowId));
     });
@@ -586,18 +596,8 @@ void clsTransacciones::writeArticleLines(clsTransaccion& document, WriteMode mod
             }
             const bool isNew = bookmark == 0;
             const clsArticulo& article = *line->CodigoArticulo();
-            const LineValues values = lineValues(*line, control, type);
-            qint64 rowId = 0;
-            if (inserts) {
-                for (size_t i = 0; i < LineColumnCount; ++i)
-                    inserts->set(int(i), values[i]);
-                rowId = inserts->write();
-            } else {
-                for (size_t i = 0; i < LineColumnCount; ++i)
-                    rows.setField(columns[i], values[i]);
-                rows.update();
-                rowId = rows.bookmark();
-            }
+            const qint64 rowId =
+                storeRow(inserts ? &*inserts : nullptr, rows, columns, lineValues(*line, control, type));
             written->push_back({line, line->Bookmark(), line->ID_DETARTICULO()});
             line->setBookmark(Value(rowId));
             // The line's autonumber is its row id: no need to read the row back.
