@@ -103,7 +103,7 @@ void DocumentPosting::moveBalances(const QString& control, const QString& cuenta
     const TransactionEnum kind = receivable
                                      ? (raise ? TransactionEnum::TranCargoCliente : TransactionEnum::TranAbonoCliente)
                                      : (raise ? TransactionEnum::TranAbonoProveedor : TransactionEnum::TranCargoProveedor);
-    require(m_cuentas.Transaction(m_cuentas.Item(code), amount, kind) > 0);
+    require(m_cuentas.Transaction(m_cuentas.accountToMove(code), amount, kind) > 0);
 }
 
 void DocumentPosting::refuseAboveBalance(const QString& control, Currency valor)

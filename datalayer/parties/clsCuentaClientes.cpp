@@ -11,6 +11,7 @@
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/LockRetry.h"
 
+#include <QMetaMethod>
 #include <QSet>
 
 namespace nv {
@@ -347,6 +348,15 @@ qint16 clsCuentaClientes::Transaction(const CuentaClientePtr& account, const Cur
         throw NvError(e.number(), e.description(), e.source() + QLatin1Char('.') + procedure);
     }
     return result;
+}
+
+CuentaClientePtr clsCuentaClientes::accountToMove(const QString& code)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&clsCuentaClientes::ChangeItem)))
+        return Item(code);
+    auto account = std::make_shared<clsCuentaCliente>();
+    account->setCuenta(code);
+    return account;
 }
 
 std::optional<qint64> clsCuentaClientes::rowIdOf(const QString& code)

@@ -90,6 +90,9 @@ public:
     // code or another kind. The account object's balance and ChangeItem
     // follow the outermost commit.
     qint16 Transaction(const CuentaClientePtr& account, const Currency& amount, TransactionEnum kind);
+    // The account a posting moves: read whole when someone receives ChangeItem,
+    // else only its code, the one thing the move itself needs.
+    CuentaClientePtr accountToMove(const QString& code);
 
 Q_SIGNALS:
     void NewItem(const nv::CuentaClientePtr& item);

@@ -96,6 +96,26 @@ TEST_F(DocumentPostingTest, SeveralEntriesOfOneArticleAreTakenBackToTheStartingC
     EXPECT_EQ(figures(), before);
 }
 
+// Whoever receives an account's change gets the whole account with its new
+// balance; with no one to receive it the balance moves all the same.
+TEST_F(DocumentPostingTest, AMovedAccountIsAnnouncedWholeWithItsNewBalance)
+{
+    storeDocument(u"D"_qs, u"01"_qs, u"30"_qs, {});
+    post(u"D"_qs);
+    EXPECT_EQ(value(u"SELECT SaldoCliente FROM Cuentas"_qs), u"113");
+
+    QList<CuentaClientePtr> announced;
+    QObject::connect(&m_cuentas, &clsCuentaClientes::ChangeItem,
+                     [&](const CuentaClientePtr& account) { announced << account; });
+    storeDocument(u"E"_qs, u"01"_qs, u"30"_qs, {});
+    post(u"E"_qs);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced[0]->Nombre(), u"Cliente");
+    ASSERT_TRUE(announced[0]->Vendedor());
+    EXPECT_EQ(announced[0]->SaldoCliente(), Currency::fromInt(226));
+    EXPECT_EQ(value(u"SELECT SaldoCliente FROM Cuentas"_qs), u"226");
+}
+
 TEST_F(DocumentPostingTest, TakingASaleBackLeavesTheLastSale)
 {
     storeDocument(u"OLD"_qs, u"01"_qs, u"01"_qs, {u"A1:1:0:15"_qs});
