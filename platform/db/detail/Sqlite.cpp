@@ -62,6 +62,11 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
     case SQLITE_AUTH:
         number = dberr::PermissionDenied;
         break;
+    case SQLITE_ERROR:
+        // A statement prepared again after a schema change meets the authorizer there.
+        if (sqliteMessage.startsWith(QLatin1String("not authorized")))
+            number = dberr::PermissionDenied;
+        break;
     default:
         break;
     }
@@ -169,6 +174,14 @@ int StatementCache::authorize(void* cache, int action, const char* first, const 
                               const char* inner)
 {
     const auto* self = static_cast<const StatementCache*>(cache);
+    // A file's schema is not trusted (as SQLite's trusted_schema=OFF, which
+    // this engine lacks): the body of a view or trigger never calls what loads
+    // code or copies the file, whoever's statement reads the view or fires the
+    // trigger, the program's own included.
+    if (action == SQLITE_FUNCTION && inner && isForbiddenFunction(second)) {
+        self->m_refused = true;
+        return SQLITE_DENY;
+    }
     if (!self->m_limits || self->m_programText)
         return SQLITE_OK;
     const int answer = self->m_limits->decide(action, first, second, database, inner);
