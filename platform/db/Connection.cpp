@@ -337,6 +337,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     }
     detail::registerTextRules(p->db);
     detail::registerSqlFunctions(p->db);
+#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
+    // An engine that has it keeps views and triggers to harmless functions itself (the authorizer does as well).
+    sqlite3_db_config(p->db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+#endif
     sqlite3_busy_handler(p->db, &Private::busyHandler, p.get());
     sqlite3_commit_hook(
         p->db,
