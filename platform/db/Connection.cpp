@@ -638,6 +638,20 @@ bool isLockConflict(const NvError& error)
     return error.number() == dberr::LockConflict;
 }
 
+TriggersOff::TriggersOff(Connection& connection) : m_connection(connection)
+{
+    sqlite3* db = m_connection.nativeHandle();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &m_enabled);
+    int now = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &now);
+}
+
+TriggersOff::~TriggersOff()
+{
+    int now = 0;
+    sqlite3_db_config(m_connection.nativeHandle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, m_enabled, &now);
+}
+
 ReadScope::ReadScope(Connection& connection) : m_connection(connection), m_began(connection.beginRead()) {}
 
 ReadScope::~ReadScope()
