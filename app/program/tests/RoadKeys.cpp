@@ -2,6 +2,7 @@
 
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "controls/widgets/EditorFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -317,6 +318,13 @@ void saleByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QStr
     }
     prompter.thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_G, Qt::ControlModifier);
+}
+
+void closeUnasked(frmMainSystem& window)
+{
+    for (EditorFrame* editor : window.findChildren<EditorFrame*>())
+        editor->markClean();
+    EXPECT_TRUE(window.close());
 }
 
 }  // namespace nv::road

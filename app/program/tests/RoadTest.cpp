@@ -8,7 +8,6 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -64,11 +63,8 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-            editor->markClean();
-        EXPECT_TRUE(window->close());
+        if (window)
+            closeUnasked(*window);
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
@@ -674,7 +670,12 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     env.prompter->clear();
     env.prompter->thenAnswer(Prompter::Answer::Ok);  // the question is "Aceptar" or "Cancelar"
     pressByKeys(*activeChild(), QStringLiteral("Anular"));
-    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Desea Anular el Documento")});
+    // The question names the document it voids.
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    const QStringList asked = env.prompter->texts().front().split(u'\n');
+    EXPECT_EQ(asked.value(0), QStringLiteral("Desea Anular el Documento"));
+    EXPECT_TRUE(asked.value(1).startsWith(QStringLiteral("CREDITO FISCAL # 2, cuenta 100 Ferreteria Sol, total ")))
+        << asked.join(u'|').toStdString();
     EXPECT_EQ(second(), QStringLiteral("2:0:0"));
     EXPECT_EQ(text(QStringLiteral("SELECT SaldoCliente FROM Cuentas WHERE trim(Cuenta) = '100'")), QStringLiteral("0"));  // the first sale is paid
     EXPECT_EQ(text(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE trim(CodigoArticulo) = 'A2'"
