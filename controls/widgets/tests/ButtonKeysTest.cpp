@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "controls/widgets/ValidationGate.h"
@@ -229,6 +230,79 @@ TEST(ButtonKeys, TabIntoAGroupRestsOnTheOptionTheWindowChecked)
         EXPECT_TRUE(group.options[0]->hasFocus()) << "button group " << buttonGroup;
         group.press(Qt::Key_Down);
         EXPECT_EQ(group.checked(), 1) << "button group " << buttonGroup;
+    }
+}
+
+// The option last chosen by the person keeps Qt's Tab stop; when the window
+// checks another (the next entry's default), Tab in rests on the checked one
+// and the next Tab goes on out of the group, in either direction.
+TEST(ButtonKeys, TabLeavesTheGroupAfterRestingOnTheOptionTheWindowChecked)
+{
+    for (const bool buttonGroup : {true, false}) {
+        for (const bool forward : {true, false}) {
+            OptionGroup group(QBoxLayout::TopToBottom, buttonGroup);
+            auto* before = new QLineEdit(&group.window);
+            auto* after = new QLineEdit(&group.window);
+            auto* layout = static_cast<QBoxLayout*>(group.window.layout());
+            layout->insertWidget(0, before);
+            layout->addWidget(after);
+            before->show();
+            after->show();
+            QWidget::setTabOrder(before, group.options[0]);
+            QWidget::setTabOrder(group.options[2], after);
+            group.options[0]->setChecked(true);
+            group.options[0]->setFocus(Qt::TabFocusReason);
+            group.press(Qt::Key_Down);  // the person chooses the second
+            ASSERT_TRUE(group.options[1]->hasFocus());
+            group.options[0]->setChecked(true);  // the next entry's default
+            QWidget* from = forward ? before : after;
+            QWidget* to = forward ? after : before;
+            from->setFocus(Qt::OtherFocusReason);
+            const auto tab = [&] {
+                QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                              forward ? Qt::NoModifier : Qt::ShiftModifier);
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            };
+            const std::string what = std::string(forward ? "Tab" : "Shift+Tab") + ", button group "
+                                     + (buttonGroup ? "yes" : "no");
+            tab();
+            EXPECT_TRUE(group.options[0]->hasFocus()) << what;
+            tab();
+            EXPECT_TRUE(to->hasFocus()) << what << ": the focus stays on "
+                                        << QApplication::focusWidget()->metaObject()->className();
+            EXPECT_EQ(group.checked(), 0) << what;
+        }
+    }
+}
+
+// Tab leaves a table that edits nothing (a result list) for the next control;
+// a table whose cells are edited keeps Tab for its cells.
+TEST(ButtonKeys, TabLeavesATableThatEditsNothing)
+{
+    for (const bool edits : {false, true}) {
+        ButtonKeys::install();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* table = new QTableWidget(2, 2, &window);
+        auto* after = new QLineEdit(&window);
+        layout->addWidget(table);
+        layout->addWidget(after);
+        if (!edits)
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        if (edits) {
+            EXPECT_TRUE(table->hasFocus());
+            EXPECT_EQ(table->currentColumn(), 1);
+        } else {
+            EXPECT_TRUE(after->hasFocus());
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_TRUE(table->hasFocus());
+            EXPECT_EQ(table->currentColumn(), 0) << "Shift+Tab comes back without walking the cells";
+        }
     }
 }
 
