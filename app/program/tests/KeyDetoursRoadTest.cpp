@@ -51,11 +51,8 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-            editor->markClean();
-        EXPECT_TRUE(window->close());
+        if (window)
+            EXPECT_TRUE(closeProgram(*window));
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace nv {
 namespace {
 
@@ -51,6 +53,21 @@ struct OptionGroup {
             if (options[i]->isChecked())
                 return i;
         return -1;
+    }
+
+    // A text box before the group and one after it, in Tab order.
+    std::pair<QLineEdit*, QLineEdit*> boxesAround()
+    {
+        auto* before = new QLineEdit(&window);
+        auto* after = new QLineEdit(&window);
+        auto* layout = static_cast<QBoxLayout*>(window.layout());
+        layout->insertWidget(0, before);
+        layout->addWidget(after);
+        before->show();
+        after->show();
+        QWidget::setTabOrder(before, options[0]);
+        QWidget::setTabOrder(options.back(), after);
+        return {before, after};
     }
 
     // The key as the window system delivers it: to the widget with the focus.
@@ -241,15 +258,7 @@ TEST(ButtonKeys, TabLeavesTheGroupAfterRestingOnTheOptionTheWindowChecked)
     for (const bool buttonGroup : {true, false}) {
         for (const bool forward : {true, false}) {
             OptionGroup group(QBoxLayout::TopToBottom, buttonGroup);
-            auto* before = new QLineEdit(&group.window);
-            auto* after = new QLineEdit(&group.window);
-            auto* layout = static_cast<QBoxLayout*>(group.window.layout());
-            layout->insertWidget(0, before);
-            layout->addWidget(after);
-            before->show();
-            after->show();
-            QWidget::setTabOrder(before, group.options[0]);
-            QWidget::setTabOrder(group.options[2], after);
+            const auto [before, after] = group.boxesAround();
             group.options[0]->setChecked(true);
             group.options[0]->setFocus(Qt::TabFocusReason);
             group.press(Qt::Key_Down);  // the person chooses the second
@@ -319,15 +328,7 @@ TEST(ButtonKeys, TabAndShiftTabLeaveTheOptionGroup)
     };
     for (const auto& c : cases) {
         OptionGroup group(QBoxLayout::TopToBottom, c.buttonGroup);
-        auto* before = new QLineEdit(&group.window);
-        auto* after = new QLineEdit(&group.window);
-        auto* layout = static_cast<QBoxLayout*>(group.window.layout());
-        layout->insertWidget(0, before);
-        layout->addWidget(after);
-        before->show();
-        after->show();
-        QWidget::setTabOrder(before, group.options[0]);
-        QWidget::setTabOrder(group.options[2], after);
+        const auto [before, after] = group.boxesAround();
         group.options[c.checked]->setChecked(true);
         group.options[c.checked]->setFocus(Qt::TabFocusReason);
         QKeyEvent tab(QEvent::KeyPress, c.forward ? Qt::Key_Tab : Qt::Key_Backtab,
