@@ -206,7 +206,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     setTabOrder(m_guardar, m_cerrar);
 
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { closeEditor(); }); });
+    setCloseButton(*m_cerrar);
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] {
         if (isShown() && !isLoading())
             runGuarded(Procedure, [this] { typeChosen(); });

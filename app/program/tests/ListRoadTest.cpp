@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         if (window)
-            closeUnasked(*window);
+            EXPECT_TRUE(closeProgram(*window));
     }
 
     // A shop's few masters, stored as the option windows store them: a cash

@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         if (window)
-            closeUnasked(*window);
+            EXPECT_TRUE(closeProgram(*window));
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
