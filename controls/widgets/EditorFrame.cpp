@@ -203,7 +203,7 @@ bool EditorFrame::closeEditor()
 
 bool EditorFrame::settleUnsaved()
 {
-    if (!m_dirty || !isShown())
+    if (!m_dirty || !isShown() || !holdsWork())
         return true;
     switch (prompter()->message(UnsavedQuestion, QString(), Prompter::Icon::Question,
                                 Prompter::Buttons::YesNoCancel)) {
