@@ -198,7 +198,7 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
                                 QStringLiteral("\r\n") + NvError::shownText(error.description()),
                             QString(), Prompter::Icon::Critical);
     }
-    prompter()->message(Finished, QString());
+    prompter()->message(Finished, QString(), Prompter::Icon::Information);
 }
 
 void ExchangeImport::copyRun(const QString& branch, ImportRows& rows)

@@ -65,6 +65,7 @@ protected:
         m_rows = RecordedRows();
         importer().importar(u"01"_qs, m_rows);
         EXPECT_EQ(m_prompter->asked().last().text, ExchangeImport::Finished);
+        EXPECT_EQ(m_prompter->asked().last().icon, Prompter::Icon::Information);
         return m_rows.results();
     }
     // The head office's rows of the tables an import writes, as one text.
