@@ -99,8 +99,9 @@ TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
         ASSERT_TRUE(row.date->hasFocus()) << c.backwards;
         QTest::keyClicks(row.date, QString::fromLatin1(c.typed));
         // A whole date is taken as its last digit is typed, the sections typed over as the box is left.
-        if (qstrlen(c.typed) == 8)
+        if (qstrlen(c.typed) == 8) {
             EXPECT_EQ(row.date->date(), c.expected) << c.backwards;
+        }
 
         // One Tab leaves the box: what is typed next belongs to the next field.
         QTest::keyClick(row.date, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
