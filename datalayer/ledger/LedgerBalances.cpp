@@ -206,9 +206,9 @@ int keptYear(db::Connection& connection, const QString& schema)
 {
     // A temporary trigger of the connection counts too: it fires on every file's tables of its name.
     db::Command select(connection, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND "
-                                                  "lower(tbl_name) IN ('partidas', 'detalles') UNION ALL "
+                                                  "lower(tbl_name) IN ('partidas', 'detalles', 'saldos') UNION ALL "
                                                   "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' AND "
-                                                  "lower(tbl_name) IN ('partidas', 'detalles')")
+                                                  "lower(tbl_name) IN ('partidas', 'detalles', 'saldos')")
                                        .arg(db::quoteIdentifier(schema)));
     QStringList names;
     db::Recordset rows;

@@ -37,8 +37,8 @@ QString monthOfDate(const QString& date, int year);
 void writeAccountMonths(db::Connection& connection, int year, const QString& code);
 
 // The working year whose month balances the triggers of `schema` keep, when
-// the journal's tables there carry those triggers and no other (nor a
-// temporary one of the connection); 0 otherwise.
+// the journal's tables and the balances there carry those triggers and no
+// other (nor a temporary one of the connection); 0 otherwise.
 int keptYear(db::Connection& connection, const QString& schema);
 
 // What monthOfDate gives for a stored date.
