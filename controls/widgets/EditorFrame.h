@@ -143,6 +143,9 @@ protected:
     virtual void windowKey(QKeyEvent* event);
     // Called when the user chose to throw away the unsaved work.
     virtual void discard() {}
+    // Whether the changes hold anything worth keeping; a window without (a new
+    // record left as it was proposed) closes without the question.
+    virtual bool holdsWork() const { return true; }
     // The keys brought another page of the window's tab strip to the front:
     // the focus goes to its first control (to the strip when it has none).
     virtual void pageTurned(QTabWidget& pages);

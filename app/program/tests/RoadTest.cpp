@@ -561,7 +561,12 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
             texts << report.description;
         return texts;
     };
-    EXPECT_EQ(told(), QStringList{QStringLiteral("El periodo es solo de lectura")}) << "a posting into a locked month is told";
+    // In plain words, with the month and where it is opened again; no error box with its number and source.
+    const QStringList refusal = told();
+    ASSERT_EQ(refusal.size(), 1) << "a posting into a locked month is told";
+    EXPECT_TRUE(refusal[0].startsWith(u"El periodo es solo de lectura: el mes "_qs)) << refusal[0].toStdString();
+    EXPECT_TRUE(refusal[0].contains(u"Herramientas > Opciones > Seguridad"_qs)) << refusal[0].toStdString();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), before);
 
     // Reopened, the entry still open with its lines is saved at once.
@@ -571,7 +576,7 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     ASSERT_EQ(activeChild()->objectName(), QStringLiteral("frmOpenPartida")) << "the refused entry is kept";
     settle(*activeChild());
     key(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(told(), QStringList{QStringLiteral("El periodo es solo de lectura")}) << "nothing more is told";
+    EXPECT_EQ(told(), refusal) << "nothing more is told";
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
 }
 
@@ -610,7 +615,8 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     tabTo(*activeChild(), QStringLiteral("ListView1"));
     key(Qt::Key_Home);
     key(Qt::Key_Space);
-    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Ok);
+    // Its articles use no serials: nothing is asked about a serial annex.
+    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::Ok);
     pressByKeys(*activeChild(), QStringLiteral("Imprimir"));
     EXPECT_EQ(env.prompter->pending(), 0);
     EXPECT_TRUE(env.prompter->texts().contains(
@@ -635,11 +641,11 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     tabTo(*activeChild(), QStringLiteral("ListView1"));
     key(Qt::Key_Home);  // the first sale
     key(Qt::Key_Space);
-    env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::No);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
     pressByKeys(*activeChild(), QStringLiteral("Imprimir"));
     EXPECT_EQ(printing.pending(), QStringList());
-    EXPECT_EQ(env.prompter->texts().mid(0, 2),
-              (QStringList{QStringLiteral("Esta seguro de imprimir"), QStringLiteral("Desea imprimir detalle series?")}));
+    EXPECT_EQ(env.prompter->texts().value(0), QStringLiteral("Esta seguro de imprimir"));
+    EXPECT_FALSE(env.prompter->texts().contains(QStringLiteral("Desea imprimir detalle series?")));
     const QString printed = pdfText(pdf);
     for (const char* figure : {"Ferreteria Sol", "Libro", "Cuaderno", "210.00", "27.30", "237.30"})
         EXPECT_TRUE(printed.contains(QString::fromLatin1(figure))) << figure << "\n" << printed.toStdString();

@@ -162,6 +162,8 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     press(window, u"Command2"_qs);
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), exchange::documentKey(u"02"_qs, sale));
+    EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(grid->item(0, 0)->text().trimmed()) + 4)
+        << "the key shows whole";
     EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
     EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
     EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);
