@@ -21,12 +21,6 @@ TEST_F(FullDiskTest, EveryWritePathSaysSoAndNamesTheFile)
     m_documents.add(paid);
     const auto receipt = dated(u"05"_qs, u"       9"_qs, day, {}, u"01"_qs);
     pay(receipt, u"IN"_qs, {{paid, 10}});
-    const auto done = [](const std::function<void()>& run) {
-        return [run] {
-            run();
-            return ProcResult{};
-        };
-    };
     const struct {
         const char* what;
         std::function<ProcResult()> run;

@@ -94,6 +94,14 @@ QByteArray PostedYearTest::fileBytes() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+std::function<ProcResult()> PostedYearTest::done(std::function<void()> run)
+{
+    return [run = std::move(run)] {
+        run();
+        return ProcResult{};
+    };
+}
+
 std::optional<NvError> PostedYearTest::failureOf(const std::function<ProcResult()>& process)
 {
     try {

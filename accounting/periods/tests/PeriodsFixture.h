@@ -34,6 +34,8 @@ protected:
     QString kept() const;
     // The year file as it stands on disk.
     QByteArray fileBytes() const;
+    // A step that answers nothing, as a process whose failures it raises.
+    static std::function<ProcResult()> done(std::function<void()> run);
     // The error a process ended with, through its result or raised.
     static std::optional<NvError> failureOf(const std::function<ProcResult()>& process);
     // The period workers over the year from `from` to `to`.

@@ -33,12 +33,6 @@ protected:
 TEST_F(StoredQueryLimitsTest, HostileStoredQueriesAreRefusedByEveryProcessAndLeaveTheYearAsItWas)
 {
     postYear();
-    const auto done = [](const std::function<void()>& run) {
-        return [run] {
-            run();
-            return ProcResult{};
-        };
-    };
     struct Process {
         const char* name;
         const char* query;
@@ -131,10 +125,7 @@ TEST_F(StoredQueryLimitsTest, ATamperedViewIsRefusedWhenAListReadsIt)
         EXPECT_NO_THROW(c.list());
         exec(u"DROP VIEW "_qs + view + u"; CREATE VIEW "_qs + view + u" AS "_qs + QString::fromLatin1(c.body));
         const QByteArray before = fileBytes();
-        const std::optional<NvError> failure = failureOf([&] {
-            c.list();
-            return ProcResult{};
-        });
+        const std::optional<NvError> failure = failureOf(done(c.list));
         ASSERT_TRUE(failure) << "the list reports the refusal";
         EXPECT_EQ(failure->number(), dberr::PermissionDenied) << failure->description().toStdString();
         EXPECT_EQ(fileBytes(), before);
