@@ -57,7 +57,7 @@ CatalogDialog::CatalogDialog(const Look& look, QWidget* parent) : EditorFrame(pa
     QPushButton* save = addButton(QStringLiteral("Command1"), QStringLiteral("&Guardar"));
     QPushButton* close = addButton(QStringLiteral("Command2"), QStringLiteral("&Cerrar"));
     connect(save, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
+    setCloseButton(*close);
 
     auto* body = new QVBoxLayout;
     body->addWidget(frame);

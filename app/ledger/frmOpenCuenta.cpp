@@ -152,7 +152,7 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { closeEditor(); }); });
+    setCloseButton(*m_cerrar);
     connect(m_titulo, &QRadioButton::clicked, this, [this] { runGuarded(Procedure, [this] { chooseTitle(); }); });
     connect(m_movimiento, &QRadioButton::clicked, this,
             [this] { runGuarded(Procedure, [this] { choosePosting(); }); });

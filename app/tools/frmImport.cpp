@@ -57,7 +57,10 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBa
         button->setAutoDefault(false);
 
     auto* top = new QGridLayout;
-    top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Importar desde:")), 0, 0);
+    // The file button shows a picture: its letter is its label's.
+    QLabel* from = label(QStringLiteral("Label1"), QStringLiteral("Importar &desde:"));
+    from->setBuddy(m_choose);
+    top->addWidget(from, 0, 0);
     top->addWidget(m_path, 0, 1);
     top->addWidget(m_choose, 0, 2);
     top->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Codigo Sucursal:")), 1, 0);
@@ -136,6 +139,11 @@ int frmImport::addRow(const QString& control, const QString& documento)
     key->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     key->setToolTip(control.trimmed());
     m_grid->setItem(row, 0, key);
+    // The column holds the key whole, never its end alone.
+    const int keyWidth = m_grid->fontMetrics().horizontalAdvance(control.trimmed()) +
+                         2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
+    if (keyWidth > m_grid->columnWidth(0))
+        m_grid->setColumnWidth(0, keyWidth);
     m_grid->setItem(row, 1, new QTableWidgetItem(documento));
     m_grid->setItem(row, 2, new QTableWidgetItem);
     return row;

@@ -38,6 +38,11 @@ int listBoxIndexOf(const QListWidget& list, const QString& text);
 QString questionAbout(const QString& question, const QString& subject);
 QString recordSubject(const QString& code, const QString& name);
 
+// Makes the combo box at least as wide as its field needs to show each of
+// `texts` whole: the program's own entries and the text it opens with ("Todas
+// las cuentas"); names from the data it holds may still be shortened.
+void fitComboTexts(QComboBox& combo, const QStringList& texts);
+
 // Type-ahead. Selects the first entry that begins with `text` (letter case
 // ignored) and returns the rest of that entry; without such an entry returns
 // the empty text and leaves the selection alone.

@@ -1,6 +1,7 @@
 #include "app/documents/stock/StockDocumentOperations.h"
 
 #include "app/documents/common/EditorAccess.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/StockServices.h"
 #include "app/documents/stock/frmChangeTransacciones.h"
@@ -38,7 +39,7 @@ void StockDocumentOperations::remove(const TransaccionPtr& document)
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     // Refusals are reported here; a retry repeats the write.
-    runReported(Procedure, [&] { m_documents.Remove(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Remove(document); });
 }
 
 void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
@@ -49,7 +50,7 @@ void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
                             QStringLiteral("Anular Documento"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
-    runReported(Procedure, [&] { m_documents.Anular(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Anular(document); });
 }
 
 void StockDocumentOperations::recode(const TransaccionPtr& document)
@@ -74,7 +75,7 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
         return;
     document->setBodega(chosen.iBodega);
     document->setCodigo(chosen.iTipoT);
-    runReported(Procedure, [&] { m_documents.Update(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Update(document); });
 }
 
 void StockDocumentOperations::renumber(const TransaccionPtr& document)

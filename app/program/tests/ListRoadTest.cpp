@@ -45,8 +45,9 @@ protected:
 
     void TearDown() override
     {
-        if (window)
-            closeUnasked(*window);
+        if (window) {
+            EXPECT_TRUE(closeProgram(*window));
+        }
     }
 
     // A shop's few masters, stored as the option windows store them: a cash

@@ -142,6 +142,13 @@ QWidget* activeChild(frmMainSystem& window)
     return child ? child->widget() : nullptr;
 }
 
+bool closeProgram(frmMainSystem& window)
+{
+    for (EditorFrame* editor : window.findChildren<EditorFrame*>())
+        editor->markClean();
+    return window.close();
+}
+
 ModalScript::ModalScript()
 {
     QObject::connect(&m_watch, &QTimer::timeout, [this] { actOnModal(); });
@@ -318,13 +325,6 @@ void saleByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QStr
     }
     prompter.thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_G, Qt::ControlModifier);
-}
-
-void closeUnasked(frmMainSystem& window)
-{
-    for (EditorFrame* editor : window.findChildren<EditorFrame*>())
-        editor->markClean();
-    EXPECT_TRUE(window.close());
 }
 
 }  // namespace nv::road

@@ -552,6 +552,24 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     list->listView()->sortByHeader(0);
     selectAll(*list);
     ASSERT_EQ(list->selectedKeys().size(), 3);
+    // Articles without serials: an annex would show nothing, and nothing is asked about it.
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    list->PrintDocument();
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de imprimir")});
+    EXPECT_EQ(editor->calls, (QStringList{QStringLiteral("Print:124"), QStringLiteral("Print:123"),
+                                          QStringLiteral("Print:125")}));
+    editor->calls.clear();
+    env.prompter->clear();
+
+    // Document 123 sells an article that uses serials.
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, UseSerial)"
+                       " VALUES ('%1', 'Telefono', 1, 0, 1);"
+                       "INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, PrecioVenta,"
+                       " Naturaleza) SELECT CONTROL, '%1', '01', 10000, 0, 0, 2 FROM Transaccion"
+                       " WHERE trim(Numero) = '123';")
+            .arg(QStringLiteral("SR").rightJustified(14)));
+    documents().Articulos().Refresh();
     env.prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::Yes);
     list->PrintDocument();
     EXPECT_EQ(env.prompter->texts(),

@@ -2,8 +2,8 @@
 
 #include "app/documents/common/DocumentSubject.h"
 #include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/SaveNotices.h"
 #include "datalayer/documents/clsTMTransacciones.h"
-#include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {
@@ -27,18 +27,19 @@ CompoundLifecycle::CompoundLifecycle(clsTMTransacciones& bundles, RightCheck rig
 CompoundLifecycle::Outcome CompoundLifecycle::remove(const TMTransaccionPtr& bundle)
 {
     return run(QStringLiteral("Del"), aboutBundle(QStringLiteral("Desea Eliminar Documento"), bundle),
-               QStringLiteral("Eliminar Documento"),
+               QStringLiteral("Eliminar Documento"), bundle,
                [&] { return m_bundles.Remove(bundle); });
 }
 
 CompoundLifecycle::Outcome CompoundLifecycle::anular(const TMTransaccionPtr& bundle)
 {
     return run(QStringLiteral("Edit"), aboutBundle(QStringLiteral("Desea Anular Documento"), bundle),
-               QStringLiteral("Anular Documento"),
+               QStringLiteral("Anular Documento"), bundle,
                [&] { return m_bundles.Anular(bundle); });
 }
 
 CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QString& question, const QString& title,
+                                                  const TMTransaccionPtr& bundle,
                                                   const std::function<qint16()>& write)
 {
     if (!m_right(right))
@@ -48,7 +49,10 @@ CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QS
         return Outcome::Declined;
     // The collection rolls a failure back whole; the answer to its report may retry it.
     qint16 written = 0;
-    if (runReported(QStringLiteral("frmFacturacionCargo"), [&] { written = write(); }).failed())
+    const TransaccionPtr invoice = bundle ? bundle->FirstDocument() : nullptr;
+    if (runDatedWrite(QStringLiteral("frmFacturacionCargo"), invoice ? invoice->Fecha() : QDate(),
+                      [&] { written = write(); })
+            .failed())
         return Outcome::Failed;
     return written >= 1 ? Outcome::Done : Outcome::Failed;
 }
