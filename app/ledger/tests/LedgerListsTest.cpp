@@ -6,6 +6,7 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
@@ -130,11 +131,12 @@ TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
     EXPECT_EQ(journalList->editor()->windowTitle(), QStringLiteral("ADICION"));
     journalList->editor()->hideWindow();
 
-    // With no entry there is nothing to print, and nothing is asked. Printing
-    // the selected entries asks first; answered No, nothing is printed.
+    // With no entry there is nothing to print: the person is told so, and nothing is asked.
+    // Printing the selected entries asks first; answered No, nothing is printed.
     window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(journalList->parentWidget()));
     window->RouteCommand(QStringLiteral("Print"));
-    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::NoRowText});
+    env.prompter->clear();
     addEntry(QStringLiteral("1"), QDate::currentDate(), QStringLiteral("pago"), "10");
     ASSERT_EQ(journalList->selectedKeys().size(), 1);
     window->RouteCommand(QStringLiteral("Print"));
