@@ -258,9 +258,9 @@ db::Recordset clsCuentaClientes::GetRecordSet(const ListFilter& xfilter)
     return staticRows(select);
 }
 
-std::vector<AccountListRow> clsCuentaClientes::ListRows(const ListFilter& xfilter)
+std::vector<PartyAccountRow> clsCuentaClientes::ListRows(const ListFilter& xfilter)
 {
-    std::vector<AccountListRow> list;
+    std::vector<PartyAccountRow> list;
     for (db::Recordset rows = GetRecordSet(xfilter); !rows.eof(); rows.moveNext())
         list.push_back({rows.field(0).textOr(), rows.field(1).textOr(), rows.field(2).textOr()});
     return list;

@@ -26,8 +26,8 @@ class Recordset;
 // branches, and leaves Status SONormal, SONotRight after a refusal, or
 // SOProcessCancel after a failure, which is reported and raised again.
 // Events follow the outermost commit.
-// One row of the account list.
-struct AccountListRow {
+// One row of the account list: code, name and NRC.
+struct PartyAccountRow {
     QString cuenta;
     QString nombre;
     QString nrc;
@@ -78,7 +78,7 @@ public:
     // Cuenta, Nombre and NRC of the accounts that meet the condition, by code.
     db::Recordset GetRecordSet(const ListFilter& xfilter = {});
     // The same rows, read at once.
-    std::vector<AccountListRow> ListRows(const ListFilter& xfilter = {});
+    std::vector<PartyAccountRow> ListRows(const ListFilter& xfilter = {});
     // The code for a new branch of the account: its greatest stored code plus one, "001" for the first.
     QString getCorrelatSucursal(const QString& xcta);
     // Switched off: raises 99999.
