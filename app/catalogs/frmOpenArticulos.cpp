@@ -308,7 +308,7 @@ void frmOpenArticulos::Remove(const ArticuloPtr& articulo)
     if (!articulo)
         return;
     removeAfterQuestion(u"Desea eliminar este articulo"_qs, u"Eliminar Articulo"_qs,
-                        [&] { articulos().Remove(articulo->CodigoArticulo()); });
+                        [&] { articulos().Remove(articulo); });
 }
 
 void frmOpenArticulos::selectType(int tipo)

@@ -265,7 +265,7 @@ void frmOpenCuentaCliente::Remove(const CuentaClientePtr& account)
     if (!account)
         return;
     removeAfterQuestion(u"Desea eliminar esta cuenta"_qs, u"Eliminar cuenta"_qs,
-                        [&] { cuentas().Remove(account->Cuenta()); });
+                        [&] { cuentas().Remove(account); });
 }
 
 void frmOpenCuentaCliente::FillCombos()

@@ -64,6 +64,9 @@ public:
     // Deletes the account with its branches; 0x8004020D while a document
     // names it, 0x8004020E when there is no such account. Answers the rows deleted.
     qint16 Remove(const QString& xItem);
+    // The same for the account as an item read earlier saw it: refused
+    // (ChangedElsewhere) when another workstation wrote its row since.
+    qint16 Remove(const CuentaClientePtr& xItem);
 
     // The account read afresh with its branches, or none.
     CuentaClientePtr Item(const QString& xItem);
@@ -107,6 +110,7 @@ private:
     void readBranches(clsCuentaCliente& account);
     void writeRecord(const clsCuentaCliente& account, qint64 rowId);
     void writeBranches(clsCuentaCliente& account, bool allNew);
+    qint16 removeAccount(const QString& code, const QList<Value>& seen);
     std::optional<qint64> rowIdOf(const QString& code);
     QString filterSql() const;
 
