@@ -8,7 +8,6 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "testsupport/QtPrinters.h"
@@ -53,11 +52,8 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-            editor->markClean();
-        EXPECT_TRUE(window->close());
+        if (window)
+            EXPECT_TRUE(closeProgram(*window));
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
