@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QProgressBar>
 
 namespace nv {
 
@@ -38,7 +39,7 @@ void registerExchangeWindows()
         const auto& main = basMainSystem();
         if (!main.gAnno)
             throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsSincronizar"));
-        IMPORTAR_REGISTROS(main.gAnno, call.mainWindow);
+        IMPORTAR_REGISTROS(main.gAnno, call.mainWindow, main.gProgressBar);
         // What the import copied shows in the windows the person goes back to.
         if (call.mainWindow)
             call.mainWindow->readYearAgain();

@@ -336,13 +336,9 @@ void frmMainSystem::readYearAgain()
 {
     if (const auto& anno = basMainSystem().gAnno)
         runReported(Procedure, [&] { anno->refreshCollections(); });
-    QList<QWidget*> windows;
-    for (QMdiSubWindow* child : m_mdiArea->subWindowList())
-        windows.append(child->widget());
+    refreshShownWindows(*m_mdiArea);
     for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
-        windows.append(dialog);
-    for (QWidget* widget : windows)
-        if (auto* window = dynamic_cast<RefreshingWindow*>(widget))
+        if (auto* window = dynamic_cast<RefreshingWindow*>(dialog))
             runReported(Procedure, [window] { window->Refresh(); });
 }
 

@@ -34,6 +34,17 @@ bool isEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// A field that moves the focus within itself on Tab (the grid) takes Enter to
+// its next cell as well: Enter there never moves on to the window's buttons.
+bool movesWithinItself(const QWidget& frame, QWidget* focus)
+{
+    for (QWidget* w = focus; w && frame.isAncestorOf(w); w = w->parentWidget()) {
+        if (auto* check = dynamic_cast<DepartureCheck*>(w))
+            return check->handlesTab();
+    }
+    return false;
+}
+
 bool plainKey(const QKeyEvent* event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -48,6 +59,18 @@ bool isTextBoxKey(const QWidget* focus, const QKeyEvent* event)
         return false;
     return qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QPlainTextEdit*>(focus)
            || qobject_cast<const QAbstractSpinBox*>(focus);
+}
+
+// The keys a text box uses for itself: in an editor they stay the editor's
+// wherever its focus is (on an option, a list), never a command of the main
+// window's menus; Ctrl+A, the menu's "Abrir", opened a company file.
+bool isEditingKey(const QKeyEvent* event)
+{
+    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
+                                                    QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (event->matches(editing))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -201,6 +224,12 @@ bool EditorFrame::closeEditor()
     return true;
 }
 
+void EditorFrame::setCloseButton(QAbstractButton& button)
+{
+    ValidationGate::letClose(button);
+    connect(&button, &QAbstractButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
+}
+
 bool EditorFrame::settleUnsaved()
 {
     if (!m_dirty || !isShown())
@@ -274,18 +303,22 @@ bool EditorFrame::belongsHere(QObject* object) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-bool EditorFrame::focusedFieldAllowsDeparture() const
+bool EditorFrame::focusedFieldAllowsDeparture(bool* redirected) const
 {
+    if (redirected)
+        *redirected = false;
     for (QWidget* w = QApplication::focusWidget(); w && belongsHere(w); w = w->parentWidget()) {
         if (auto* check = dynamic_cast<DepartureCheck*>(w))
-            return check->allowDeparture();
+            return ValidationGate::leave(*check, redirected);
     }
     return true;
 }
 
 void EditorFrame::moveToNextControl()
 {
-    if (focusedFieldAllowsDeparture())
+    // Enter goes no further than where the field's rule sent the person.
+    bool redirected = false;
+    if (focusedFieldAllowsDeparture(&redirected) && !redirected)
         focusNextChild();
 }
 
@@ -298,13 +331,14 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     auto* focus = static_cast<QWidget*>(watched);
     const bool saveKey = isCtrlKey(key, Qt::Key_G);
-    // Enter on a push button presses it (ButtonKeys), it does not move on.
-    const bool buttonEnter = isEnter(key) && qobject_cast<QPushButton*>(focus);
-    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key) && !buttonEnter
+    // Enter on a push button presses it (ButtonKeys), it does not move on; a
+    // field that moves within itself (the grid) takes Enter to its next cell.
+    const bool fieldEnter = isEnter(key) && (qobject_cast<QPushButton*>(focus) || movesWithinItself(*this, focus));
+    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key) && !fieldEnter
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
         // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.
-        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key)) {
+        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key) || isEditingKey(key)) {
             event->accept();
             return true;
         }

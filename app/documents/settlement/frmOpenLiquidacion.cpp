@@ -324,7 +324,7 @@ void frmOpenLiquidacion::connectControls()
     guarded(m_save, [this] { saveThroughGate(); });
     guarded(m_facturar, [this] { invoice(); });
     guarded(m_preview, [this] { print(); });
-    guarded(m_close, [this] { closeEditor(); });
+    setCloseButton(*m_close);
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command1")), [this] { Add(); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command2")), [this] { Edit(nullptr); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command3")), [this] { Remove(nullptr); });
@@ -432,8 +432,10 @@ void frmOpenLiquidacion::openDay()
         m_current = fresh;
     }
     m_documento->setText(number);
-    m_saldo->setText(m_current->Saldo().toString());
-    m_saldoTotal->setText(m_current->Cuenta() ? m_current->Cuenta()->SaldoCliente().toString() : QString());
+    // Amounts with their two decimals, as the totals beside them.
+    m_saldo->setText(formatByPattern(m_current->Saldo().toString(), BoxFormat));
+    m_saldoTotal->setText(
+        m_current->Cuenta() ? formatByPattern(m_current->Cuenta()->SaldoCliente().toString(), BoxFormat) : QString());
     ShowArticleLines();
     RefreshCashList();
     SetOpenState();

@@ -47,8 +47,8 @@ void chooseByKeys(QWidget& window, const QString& name, const QString& entry);
 void menuPath(frmMainSystem& window, const QStringList& path);
 // The widget of the main window's active MDI child.
 QWidget* activeChild(frmMainSystem& window);
-// The program left at the end of a road: what the editors still hold is
-// dropped, then the main window closes; false when it stays open.
+// Closes the main window at the end of a road, what its editors hold thrown
+// away unasked; false when it stayed open.
 bool closeProgram(frmMainSystem& window);
 
 // Acts on the modal windows the road opens, in the order they are expected,

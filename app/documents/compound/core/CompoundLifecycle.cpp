@@ -1,10 +1,23 @@
 #include "app/documents/compound/core/CompoundLifecycle.h"
 
+#include "app/documents/common/DocumentSubject.h"
+#include "controls/widgets/WindowHelpers.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {
+
+namespace {
+
+// The bundle is named by its first document, the one the list shows.
+QString aboutBundle(const QString& question, const TMTransaccionPtr& bundle)
+{
+    const TransaccionPtr document = bundle ? bundle->FirstDocument() : nullptr;
+    return document ? questionAbout(question, documentSubject(*document)) : question;
+}
+
+}  // namespace
 
 CompoundLifecycle::CompoundLifecycle(clsTMTransacciones& bundles, RightCheck right)
     : m_bundles(bundles), m_right(std::move(right))
@@ -13,13 +26,15 @@ CompoundLifecycle::CompoundLifecycle(clsTMTransacciones& bundles, RightCheck rig
 
 CompoundLifecycle::Outcome CompoundLifecycle::remove(const TMTransaccionPtr& bundle)
 {
-    return run(QStringLiteral("Del"), QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento"),
+    return run(QStringLiteral("Del"), aboutBundle(QStringLiteral("Desea Eliminar Documento"), bundle),
+               QStringLiteral("Eliminar Documento"),
                [&] { return m_bundles.Remove(bundle); });
 }
 
 CompoundLifecycle::Outcome CompoundLifecycle::anular(const TMTransaccionPtr& bundle)
 {
-    return run(QStringLiteral("Edit"), QStringLiteral("Desea Anular Documento"), QStringLiteral("Anular Documento"),
+    return run(QStringLiteral("Edit"), aboutBundle(QStringLiteral("Desea Anular Documento"), bundle),
+               QStringLiteral("Anular Documento"),
                [&] { return m_bundles.Anular(bundle); });
 }
 
