@@ -187,7 +187,7 @@ void CatalogDialog::Remove(const DataItemPtr& item)
         != Prompter::Answer::Ok)
         return;
     const QString code = item->keyText();
-    runReported(objectName(), [&] { collection().Remove(code); });
+    runSaveReported(objectName(), [&] { collection().Remove(code); });
 }
 
 void CatalogDialog::reportMissingItem()

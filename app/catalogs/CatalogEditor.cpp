@@ -6,6 +6,7 @@
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "controls/widgets/AutoText.h"
+#include "controls/widgets/SaveStep.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
@@ -63,9 +64,10 @@ void CatalogEditor::removeAfterQuestion(const QString& question, const QString& 
         hideWindow();
         return;
     }
+    // A record another workstation changed since it was read is refused as its save would be.
     if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel)
         == Prompter::Answer::Ok)
-        runReported(objectName(), remove);
+        runSaveReported(objectName(), remove);
 }
 
 void CatalogEditor::placeTabs(const QList<std::pair<QWidget*, QString>>& pages, int widthTwips)

@@ -71,7 +71,7 @@ void registerCatalogTargets()
     lists.registerSource(QStringLiteral("Cuentas"), [](const QString&) {
         LookupRows rows;
         if (clsTransacciones* documents = currentDocuments())
-            for (const AccountListRow& row : documents->Cuentas().ListRows())
+            for (const PartyAccountRow& row : documents->Cuentas().ListRows())
                 rows.append({row.cuenta, row.nombre.trimmed()});
         return rows;
     });

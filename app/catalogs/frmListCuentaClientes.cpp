@@ -70,11 +70,11 @@ void frmListCuentaClientes::ListCatalog(clsTransacciones& documents)
 void frmListCuentaClientes::FillList(const ListFilter& filter)
 {
     rows().setRows({});
-    const std::vector<AccountListRow> accounts = m_catalog->ListRows(filter);
+    const std::vector<PartyAccountRow> accounts = m_catalog->ListRows(filter);
     FillProgress progress(int(accounts.size()));
     std::vector<ListRow> listed;
     listed.reserve(accounts.size());
-    for (const AccountListRow& account : accounts) {
+    for (const PartyAccountRow& account : accounts) {
         listed.push_back(accountRow(account.cuenta, account.nombre, account.nrc));
         progress.step();
     }

@@ -310,7 +310,7 @@ void frmOpenArticulos::Remove(const ArticuloPtr& articulo)
     removeAfterQuestion(questionAbout(u"Desea eliminar este articulo"_qs,
                                       recordSubject(articulo->CodigoArticulo(), articulo->Nombre())),
                         u"Eliminar Articulo"_qs,
-                        [&] { articulos().Remove(articulo->CodigoArticulo()); });
+                        [&] { articulos().Remove(articulo); });
 }
 
 void frmOpenArticulos::selectType(int tipo)

@@ -266,7 +266,7 @@ void frmOpenCuentaCliente::Remove(const CuentaClientePtr& account)
         return;
     removeAfterQuestion(questionAbout(u"Desea eliminar esta cuenta"_qs, recordSubject(account->Cuenta(), account->Nombre())),
                         u"Eliminar cuenta"_qs,
-                        [&] { cuentas().Remove(account->Cuenta()); });
+                        [&] { cuentas().Remove(account); });
 }
 
 void frmOpenCuentaCliente::FillCombos()

@@ -215,6 +215,11 @@ void frmOpenTablas::OpenOptions(clsAnno& xAnno)
         deleteLater();
 }
 
+void frmOpenTablas::Refresh()
+{
+    fillList();
+}
+
 void frmOpenTablas::closeEvent(QCloseEvent* event)
 {
     // The close box ends the window; "Cerrar" only hides it.

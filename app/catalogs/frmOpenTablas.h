@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/ListWindow.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -32,8 +34,10 @@ class clsZonas;
 // table's entry to its catalog dialog, which checks, asks and writes; the
 // list is filled again after every call, whatever the dialog did.
 // "Cerrar" (and Esc) hide the window, which keeps its tab and rows for the
-// next call; the close box ends it with its dialogs.
-class frmOpenTablas : public QDialog {
+// next call; the close box ends it with its dialogs, and so does closing the
+// company (the next company's window opens on the first tab). Refresh lists
+// the selected table again, as after an import.
+class frmOpenTablas : public QDialog, public RefreshingWindow {
     Q_OBJECT
 public:
     explicit frmOpenTablas(QWidget* parent = nullptr);
@@ -42,6 +46,7 @@ public:
     // Takes the year's tables (and the company's posting templates) and shows
     // the window modally; returns when the user leaves it.
     void OpenOptions(clsAnno& xAnno);
+    void Refresh() override;
 
     // The tables of the year given last, by the names the window knows them.
     QPointer<clsEfectivos> oEfectivos;

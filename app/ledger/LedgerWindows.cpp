@@ -89,7 +89,7 @@ void registerLedgerWindows()
                 [](const TargetCall&) { listWindow(journal).ListCatalog(&currentJournal()); });
     lookupLists().registerSource(QStringLiteral("Catalogo"), [](const QString&) {
         LookupRows rows;
-        for (const AccountListRow& account : accountListRows(currentJournal().catalogo()))
+        for (const ChartAccountRow& account : accountListRows(currentJournal().catalogo()))
             rows.append({account.code, account.name});
         return rows;
     });

@@ -101,13 +101,13 @@ ListRow frmListCuentaContable::rowOf(const QString& code, const QString& name, c
 
 void frmListCuentaContable::FillList()
 {
-    const QList<AccountListRow> accounts = accountListRows(*m_chart);
+    const QList<ChartAccountRow> accounts = accountListRows(*m_chart);
     FillProgress progress(int(accounts.size()));
     std::vector<ListRow> shown;
     shown.reserve(size_t(accounts.size()));
     // A chart has a handful of account types: each is read once per fill, not once per account.
     QHash<QString, QString> typeNames;
-    for (const AccountListRow& account : accounts) {
+    for (const ChartAccountRow& account : accounts) {
         auto known = typeNames.constFind(account.typeCode);
         if (known == typeNames.cend())
             known = typeNames.insert(account.typeCode, typeName(account.typeCode));

@@ -35,7 +35,8 @@ const QString Procedure = QStringLiteral("frmOpenCuenta");
 // Where the types are made: a newcomer meets this before any type exists.
 const QString NoAccountTypes =
     QStringLiteral("No ha definido los tipos de cuenta\r\n\r\nDefínalos en Catalogos > Opciones (F8), en la "
-                   "pestaña \"Tipos Cuentas\", la última (Ctrl+RePág llega a ella desde la primera)");
+                   "pestaña \"Tipos Cuentas\", la última (Ctrl+AvPág y Ctrl+RePág pasan de una pestaña a otra; "
+                   "desde la primera, Ctrl+RePág llega a ella)");
 const QStringList MonthCaptions{QStringLiteral("Enero:"),      QStringLiteral("Febrero:"), QStringLiteral("Marzo:"),
                                 QStringLiteral("Abril:"),      QStringLiteral("Mayo:"),    QStringLiteral("Junio:"),
                                 QStringLiteral("Julio:"),      QStringLiteral("Agosto:"),  QStringLiteral("Septiembre:"),
@@ -262,7 +263,7 @@ void frmOpenCuenta::Remove(const AccountPtr& account)
                             QStringLiteral("Eliminar cuenta"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
-    m_chart->Remove(account->CodigoCuenta());
+    runSaveReported(objectName(), [&] { m_chart->Remove(account); });
 }
 
 bool frmOpenCuenta::IsChild(const QString& code) const

@@ -16,6 +16,7 @@
 #include "runtime/NvError.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace nv {
@@ -39,9 +40,12 @@ void registerExchangeWindows()
         if (!main.gAnno)
             throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsSincronizar"));
         IMPORTAR_REGISTROS(main.gAnno, call.mainWindow, main.gProgressBar);
+        // What the import copied shows in the windows the person goes back to.
+        if (call.mainWindow)
+            call.mainWindow->readYearAgain();
     });
     // Archivo > Importar: the import wizard into the working year, offering the company's folder first.
-    targets.add(target::ImportData, [](const TargetCall&) {
+    targets.add(target::ImportData, [](const TargetCall& call) {
         const auto& main = basMainSystem();
         if (!main.gEmpresa || !main.gAnno)
             throw NvError::runtime(rt::ObjectNotSet, dataimport::clsTavexImport::ComponentName);
@@ -53,10 +57,16 @@ void registerExchangeWindows()
         wizard->DataTarget = main.gAnno->FileName();
         wizard->Anno = QString::number(main.gAnno->Year());
         wizard->ResourcePath = main.gEmpresa->paths().resourceDir();
-        // The person learns that the import has ended, as after the other long processes.
-        QObject::connect(wizard, &dataimport::clsTavexImport::ImportEnded, [] {
-            prompter()->message(QStringLiteral("Proceso finalizado"), QString(), Prompter::Icon::Information);
-        });
+        // The import writes through a connection of its own: the year's collections and
+        // windows read it again. Then the person learns that the import has ended, as after
+        // the other long processes.
+        QObject::connect(wizard, &dataimport::clsTavexImport::ImportEnded,
+                         [mainWindow = QPointer<frmMainSystem>(call.mainWindow)] {
+                             if (mainWindow)
+                                 mainWindow->readYearAgain();
+                             prompter()->message(QStringLiteral("Proceso finalizado"), QString(),
+                                                 Prompter::Icon::Information);
+                         });
         wizard->ImportarDatos();
     });
 }

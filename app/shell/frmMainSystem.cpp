@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -321,6 +322,26 @@ bool frmMainSystem::closeChildWindows()
     return true;
 }
 
+void frmMainSystem::unloadHiddenWindows()
+{
+    // A window kept hidden between uses belongs to the company it was opened
+    // for: the next company opens it anew. Only the dialogs this window owns;
+    // one that is showing is left to finish.
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (!dialog->isVisible())
+            delete dialog;
+}
+
+void frmMainSystem::readYearAgain()
+{
+    if (const auto& anno = basMainSystem().gAnno)
+        runReported(Procedure, [&] { anno->refreshCollections(); });
+    refreshShownWindows(*m_mdiArea);
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (auto* window = dynamic_cast<RefreshingWindow*>(dialog))
+            runReported(Procedure, [window] { window->Refresh(); });
+}
+
 void frmMainSystem::RouteCommand(const QString& word)
 {
     if (m_router)
@@ -418,6 +439,7 @@ void frmMainSystem::onBussinesClosed()
         const QScopedValueRollback<bool> closing(m_closing, true);
         LoadCombos();
         closeChildWindows();
+        unloadHiddenWindows();
         if (m_tavex->Count() == 0) {
             // Nothing is current any more: no window may reach a closed company.
             MainSystem& state = basMainSystem();

@@ -67,6 +67,10 @@ public:
     // Closes every child window, each asking first about entries it has not
     // saved; false when one stays open.
     bool closeChildWindows();
+    // After another connection wrote to the working year (an import): the
+    // year's collections and every window that lists them read it again,
+    // hidden windows kept for their next showing among them.
+    void readYearAgain();
     // Sends a command word to the active list window (see CommandRouter).
     void RouteCommand(const QString& word);
 
@@ -74,6 +78,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The windows a closed company leaves: the dialogs kept hidden for their next showing.
+    void unloadHiddenWindows();
     struct ActionRule {
         quint16 flags = 0;
         quint16 switches = 0;

@@ -167,6 +167,11 @@ void clsTransacciones::Refresh()
         m_vendedores->Refresh();
         m_cuentas->Refresh();
         m_articulos->Refresh();
+        // Types read their cash-flow concepts: the concepts first.
+        m_efectivos->Refresh();
+        m_flujos->Refresh();
+        m_tipoTransacciones->Refresh();
+        m_formaPagos->Refresh();
     }
 }
 

@@ -72,7 +72,7 @@ public:
     void refreshRows() override { Refresh(); }
     // Puts in place the document types the system relies on.
     void prepareForWork() override;
-    // Reads the document rows again.
+    // Reads the document rows and every master collection again.
     void Refresh();
     // The document rows under the kept condition.
     int Count() const;

@@ -322,19 +322,24 @@ qint16 DataCollection::Remove(const QString& xItem)
     bool related = false;
     try {
         std::optional<db::Transaction> tx;
-        if (m_traits.removeInTransaction)
+        // The row is compared with what the item saw and deleted under one lock.
+        if (m_traits.removeInTransaction || (cached && !(*cached)->seenRow().isEmpty()))
             tx.emplace(connection());
         related = !RecordIsEmpty(xItem);
         if (!related) {
             const DataItemPtr item = m_items.find(xItem);
-            m_status = StatusObjectEnum::SOProcessing;
             m_main->setBookmark(item->Bookmark().toInt64());
+            if (changedSinceSeen(item->seenRow(), rowValues(*m_main, item->schema().updatedColumns())))
+                throw dataError(dataerr::ChangedElsewhere, src);
+            m_status = StatusObjectEnum::SOProcessing;
             removeRelatedRows(item->keyText());
             m_main->deleteCurrent();
             if (tx)
                 tx->commit();
         }
     } catch (const NvError& e) {
+        if (e.number() == dataerr::ChangedElsewhere)
+            throw;  // refused before anything was deleted
         raiseChangeFailure(e, src);
     }
     if (related)

@@ -131,6 +131,7 @@ public:
     // refuses (ChangedElsewhere) a row another workstation wrote after the item was read.
     bool Update(const QString& xItem);
     // Deletes the row of that code when no dependant refers to it; 1 on success.
+    // Refuses (ChangedElsewhere) a row another workstation wrote after the item was read.
     qint16 Remove(const QString& xItem);
     // True when a row of the table has that key.
     bool Find(const QString& xString);

@@ -84,9 +84,9 @@ QString textOf(const db::Recordset& rows, const QString& field)
 
 }  // namespace
 
-QList<AccountListRow> accountListRows(const clsCollCuenta& chart)
+QList<ChartAccountRow> accountListRows(const clsCollCuenta& chart)
 {
-    QList<AccountListRow> result;
+    QList<ChartAccountRow> result;
     db::Recordset rows = chart.GetRecordSet();
     for (; !rows.eof(); rows.moveNext()) {
         const Value kind = rows.field(QStringLiteral("TipoMovimiento"));

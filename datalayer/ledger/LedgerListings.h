@@ -17,14 +17,14 @@ class clsTipoPartidas;
 // values: windows never hold a recordset.
 
 // An account of the chart, as the chart's GetRecordSet gives it.
-struct AccountListRow {
+struct ChartAccountRow {
     QString code;      // as stored, filled to 12 characters
     QString name;
     QString typeCode;  // the account type's code
     qint16 kind = 0;   // 1 title account, 2 posting account
 };
 // The accounts under the chart's current filter, by code.
-QList<AccountListRow> accountListRows(const clsCollCuenta& chart);
+QList<ChartAccountRow> accountListRows(const clsCollCuenta& chart);
 
 // A journal entry header with its type's name.
 struct EntryListRow {

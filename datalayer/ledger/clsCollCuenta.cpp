@@ -237,6 +237,18 @@ bool clsCollCuenta::Update(const ItemPtr& xItem)
 
 qint16 clsCollCuenta::Remove(const QString& xItem)
 {
+    return removeAccount(xItem, {});
+}
+
+qint16 clsCollCuenta::Remove(const ItemPtr& xItem)
+{
+    if (!xItem)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsCollCuenta.remove"));
+    return removeAccount(xItem->CodigoCuenta(), xItem->seenRow());
+}
+
+qint16 clsCollCuenta::removeAccount(const QString& xItem, const QList<Value>& seen)
+{
     WritePath write(m_status, QStringLiteral("clsCollCuenta.remove"));
     write.run([&] {
         YearContext& year = yearContext();
@@ -246,6 +258,15 @@ qint16 clsCollCuenta::Remove(const QString& xItem)
         WriteEffects effects{this, [this, xItem] { Q_EMIT RemoveItem(xItem); }, {}};
         write.transact(connection(), effects, [&] {
             // The guards run inside the transaction: no line can be posted to the account before it goes.
+            if (!seen.isEmpty()) {
+                db::Command select(connection(), QStringLiteral("SELECT * FROM Catalogo WHERE CodigoCuenta = :code"));
+                select.bind(QStringLiteral("code"), Value(code));
+                const db::Recordset row = staticRows(select);
+                if (!row.eof() && changedSinceSeen(seen, rowValues(row, WrittenColumns))) {
+                    m_status = StatusObjectEnum::SONormal;
+                    write.reject(dataerr::ChangedElsewhere);
+                }
+            }
             if (!RecordIsEmpty(code) || hasSubAccounts(code)) {
                 m_status = StatusObjectEnum::SONormal;
                 write.reject(dataerr::RecordRelated);

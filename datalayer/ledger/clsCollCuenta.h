@@ -92,6 +92,9 @@ public:
     bool Update(const ItemPtr& xItem);
     // Deletes the account and its balance rows; 1 when removed.
     qint16 Remove(const QString& xItem);
+    // The same for the account as an item read earlier saw it: refused
+    // (ChangedElsewhere) when another workstation wrote its row since.
+    qint16 Remove(const ItemPtr& xItem);
 
     // The account read afresh; none when there is no such account.
     ItemPtr Item(const QString& xItem);
@@ -123,6 +126,7 @@ private:
     bool natureFits(const QString& code, qint16 nature);
     bool hasSubAccounts(const QString& code);
     void writeRow(db::Recordset& row, const clsItemCuenta& item);
+    qint16 removeAccount(const QString& xItem, const QList<Value>& seen);
 
     clsPartidas* m_partidas = nullptr;
     std::shared_ptr<db::Connection> m_connection;

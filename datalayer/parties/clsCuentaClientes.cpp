@@ -163,6 +163,18 @@ bool clsCuentaClientes::Update(const CuentaClientePtr& xItem)
 
 qint16 clsCuentaClientes::Remove(const QString& xItem)
 {
+    return removeAccount(xItem, {});
+}
+
+qint16 clsCuentaClientes::Remove(const CuentaClientePtr& xItem)
+{
+    if (!xItem)
+        throw NvError::runtime(rt::ObjectNotSet, source("remove"));
+    return removeAccount(xItem->Cuenta(), xItem->seenRow());
+}
+
+qint16 clsCuentaClientes::removeAccount(const QString& xItem, const QList<Value>& seen)
+{
     WritePath write(m_status, source("remove"));
     CuentaClientePtr removed;
     const qint64 deleted = write.run([&] {
@@ -173,6 +185,8 @@ qint16 clsCuentaClientes::Remove(const QString& xItem)
         removed = Item(xItem);
         if (!removed)
             write.reject(dataerr::RecordNotFound);
+        if (changedSinceSeen(seen, removed->seenRow()))
+            write.reject(dataerr::ChangedElsewhere);
         if (!RecordIsEmpty(xItem))
             write.reject(dataerr::RecordRelated);
         m_status = StatusObjectEnum::SOProcessing;
@@ -258,9 +272,9 @@ db::Recordset clsCuentaClientes::GetRecordSet(const ListFilter& xfilter)
     return staticRows(select);
 }
 
-std::vector<AccountListRow> clsCuentaClientes::ListRows(const ListFilter& xfilter)
+std::vector<PartyAccountRow> clsCuentaClientes::ListRows(const ListFilter& xfilter)
 {
-    std::vector<AccountListRow> list;
+    std::vector<PartyAccountRow> list;
     for (db::Recordset rows = GetRecordSet(xfilter); !rows.eof(); rows.moveNext())
         list.push_back({rows.field(0).textOr(), rows.field(1).textOr(), rows.field(2).textOr()});
     return list;

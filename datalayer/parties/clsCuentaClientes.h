@@ -26,8 +26,8 @@ class Recordset;
 // branches, and leaves Status SONormal, SONotRight after a refusal, or
 // SOProcessCancel after a failure, which is reported and raised again.
 // Events follow the outermost commit.
-// One row of the account list.
-struct AccountListRow {
+// One row of the account list: code, name and NRC.
+struct PartyAccountRow {
     QString cuenta;
     QString nombre;
     QString nrc;
@@ -64,6 +64,9 @@ public:
     // Deletes the account with its branches; 0x8004020D while a document
     // names it, 0x8004020E when there is no such account. Answers the rows deleted.
     qint16 Remove(const QString& xItem);
+    // The same for the account as an item read earlier saw it: refused
+    // (ChangedElsewhere) when another workstation wrote its row since.
+    qint16 Remove(const CuentaClientePtr& xItem);
 
     // The account read afresh with its branches, or none.
     CuentaClientePtr Item(const QString& xItem);
@@ -78,7 +81,7 @@ public:
     // Cuenta, Nombre and NRC of the accounts that meet the condition, by code.
     db::Recordset GetRecordSet(const ListFilter& xfilter = {});
     // The same rows, read at once.
-    std::vector<AccountListRow> ListRows(const ListFilter& xfilter = {});
+    std::vector<PartyAccountRow> ListRows(const ListFilter& xfilter = {});
     // The code for a new branch of the account: its greatest stored code plus one, "001" for the first.
     QString getCorrelatSucursal(const QString& xcta);
     // Switched off: raises 99999.
@@ -107,6 +110,7 @@ private:
     void readBranches(clsCuentaCliente& account);
     void writeRecord(const clsCuentaCliente& account, qint64 rowId);
     void writeBranches(clsCuentaCliente& account, bool allNew);
+    qint16 removeAccount(const QString& code, const QList<Value>& seen);
     std::optional<qint64> rowIdOf(const QString& code);
     QString filterSql() const;
 

@@ -281,6 +281,18 @@ bool clsArticulos::exists(const QString& sql, const QString& codigo)
 
 qint16 clsArticulos::Remove(const QString& codigo)
 {
+    return removeArticle(codigo, {});
+}
+
+qint16 clsArticulos::Remove(const ArticuloPtr& xItem)
+{
+    if (!xItem)
+        throw NvError::runtime(rt::ObjectNotSet, source(u"remove"));
+    return removeArticle(xItem->CodigoArticulo(), xItem->seenRow());
+}
+
+qint16 clsArticulos::removeArticle(const QString& codigo, const QList<Value>& seen)
+{
     const QString src = source(u"remove");
     check(RoleAction::Remove, src);
     const ArticuloPtr articulo = Item(codigo);
@@ -290,6 +302,13 @@ qint16 clsArticulos::Remove(const QString& codigo)
     try {
         // The checks and the deletes in one transaction: nobody adds a document line in between.
         db::Transaction tx(connection());
+        if (!seen.isEmpty()) {
+            db::Recordset row;
+            row.openStatic(db::Command(connection(), u"SELECT * FROM Articulos WHERE CodigoArticulo = :c"_qs)
+                               .bind(QStringLiteral("c"), Value(codigo)));
+            if (!row.eof() && changedSinceSeen(seen, rowValues(row, updatedColumns())))
+                throw dataError(dataerr::ChangedElsewhere, src);
+        }
         // Stock carried from last year has no document behind it and would vanish.
         if (exists(u"SELECT 1 FROM DetArticulos WHERE CodigoArticulo = :c LIMIT 1"_qs, codigo)
             || exists(u"SELECT 1 FROM Series WHERE CodigoArticulo = :c LIMIT 1"_qs, codigo)

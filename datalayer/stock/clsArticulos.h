@@ -74,6 +74,9 @@ public:
     // Deletes the article and its stock rows; 1. Refused (0x8004020D) while a
     // document line or a serial names it or it holds stock in some warehouse.
     qint16 Remove(const QString& codigo);
+    // The same for the article as an item read earlier saw it: refused
+    // (ChangedElsewhere) when another workstation wrote its row since.
+    qint16 Remove(const ArticuloPtr& xItem);
     // The article read afresh, or none.
     ArticuloPtr Item(const QString& codigo);
     // The articles of the codes read afresh in as few statements as the engine
@@ -122,6 +125,7 @@ private:
     void openMain();
     void check(RoleAction action, const QString& src);
     [[noreturn]] void raiseFailure(const NvError& error, const QString& src);
+    qint16 removeArticle(const QString& codigo, const QList<Value>& seen);
     bool exists(const QString& sql, const QString& codigo);
     struct ReadBatch;
     void readRecord(clsArticulo& articulo, const db::Recordset& row, ReadBatch& batch);

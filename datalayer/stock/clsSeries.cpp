@@ -3,6 +3,7 @@
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/DataItem.h"
+#include "datalayer/frame/SeenRow.h"
 #include "datalayer/frame/WriteRights.h"
 #include "datalayer/frame/XmlNode.h"
 #include "datalayer/stock/clsArticulos.h"
@@ -31,6 +32,10 @@ const QString Unsigned = QStringLiteral(
 const QString InRange = QStringLiteral("CodigoArticulo = :articulo AND %1 <> '' AND %1 NOT GLOB '*[^0-9]*' "
                                        "AND CAST(trim(Serie) AS INTEGER) BETWEEN :first AND :last")
                             .arg(Unsigned);
+
+// What an editor's save writes: the remarks and the flags, then the serial text.
+const QStringList EditedColumns = {u"Remark1"_qs, u"Remark2"_qs, u"Remark3"_qs, u"Remark4"_qs, u"Remark5"_qs,
+                                   u"Attrib1"_qs, u"Attrib2"_qs, u"Attrib3"_qs, u"Serie"_qs};
 
 QString source(const char16_t* method)
 {
@@ -257,6 +262,7 @@ SeriePtr clsSeries::Item(qint32 id)
             read(QStringLiteral("Attrib%1").arg(i),
                  [&](const Value& v) { serie->setAttrib(i, static_cast<qint16>(v.toInt32())); });
         read(u"Serie"_qs, [&](const Value& v) { serie->setSerie(v.toString()); });
+        serie->setSeenRow(rowValues(row, EditedColumns));
         return serie;
     } catch (const NvError& e) {
         errorReporter()->report(e, source(u"item"), true);
@@ -272,23 +278,64 @@ bool clsSeries::rewrite(const SeriePtr& item, bool withSerie, const QString& src
                   u"Attrib1 = :a1, Attrib2 = :a2, Attrib3 = :a3"_qs;
     if (withSerie)
         sql += u", Serie = :serie"_qs;
+    // Update compares the serial text as well as what UpdateByOwner writes.
+    const qsizetype compared = withSerie ? EditedColumns.size() : EditedColumns.size() - 1;
     WritePath path(m_status, src, WriteCore::Raise::Extended);
+    WriteEffects effects{this, {}, [item, seen = item ? item->seenRow() : QList<Value>()] {
+                             if (item)
+                                 item->setSeenRow(seen);
+                         }};
     const qint64 changed = path.run([&] {
         if (!item)
             throw NvError::runtime(rt::ObjectNotSet);
-        db::Command update(connection(), sql + u" WHERE ID_SERIE = :id"_qs);
-        for (int i = 1; i <= 5; ++i)
-            update.bind(QStringLiteral("r%1").arg(i), db::FieldType::Text, Value(item->Remark(i)), 50);
-        for (int i = 1; i <= 3; ++i)
-            update.bind(QStringLiteral("a%1").arg(i), db::FieldType::Integer, Value(int(item->Attrib(i))));
-        if (withSerie)
-            update.bind(u"serie"_qs, db::FieldType::Text, Value(item->Serie()), 25);
-        update.bind(u"id"_qs, Value(int(item->ID_SERIE())));
-        return update.execute();
+        return path.transact(connection(), effects, [&]() -> qint64 {
+            // The row is compared with what the serial saw and written under one lock.
+            const std::optional<QList<Value>> before = editedValues(item->ID_SERIE());
+            if (!before)
+                return 0;
+            if (changedSinceSeen(item->seenRow().mid(0, compared), before->mid(0, compared))) {
+                m_status = StatusObjectEnum::SONormal;
+                path.reject(dataerr::ChangedElsewhere);
+            }
+            const qint64 rows = writeSerial(*item, sql, withSerie);
+            // The serial text UpdateByOwner leaves is still the one the serial saw, not the row's.
+            QList<Value> seen = editedValues(item->ID_SERIE()).value_or(QList<Value>());
+            if (!withSerie && !seen.isEmpty()) {
+                if (item->seenRow().size() == seen.size())
+                    seen.last() = item->seenRow().last();
+                else
+                    seen.clear();
+            }
+            item->setSeenRow(std::move(seen));
+            return rows;
+        });
     });
+    m_status = StatusObjectEnum::SONormal;
     if (changed == 0)
         throw dataError(dataerr::RecordNotFound, src);
     return true;
+}
+
+std::optional<QList<Value>> clsSeries::editedValues(qint32 id)
+{
+    db::Recordset row;
+    row.openStatic(db::Command(connection(), u"SELECT * FROM Series WHERE ID_SERIE = :id"_qs).bind(u"id"_qs, Value(int(id))));
+    if (row.eof())
+        return std::nullopt;
+    return rowValues(row, EditedColumns);
+}
+
+qint64 clsSeries::writeSerial(const clsSerie& item, const QString& sql, bool withSerie)
+{
+    db::Command update(connection(), sql + u" WHERE ID_SERIE = :id"_qs);
+    for (int i = 1; i <= 5; ++i)
+        update.bind(QStringLiteral("r%1").arg(i), db::FieldType::Text, Value(item.Remark(i)), 50);
+    for (int i = 1; i <= 3; ++i)
+        update.bind(QStringLiteral("a%1").arg(i), db::FieldType::Integer, Value(int(item.Attrib(i))));
+    if (withSerie)
+        update.bind(u"serie"_qs, db::FieldType::Text, Value(item.Serie()), 25);
+    update.bind(u"id"_qs, Value(int(item.ID_SERIE())));
+    return update.execute();
 }
 
 bool clsSeries::Update(const SeriePtr& xItem)
@@ -325,6 +372,8 @@ qint16 clsSeries::Remove(const SeriePtr& xItem)
     {
         // The check and the delete together: nobody lists the serial in between.
         db::Transaction tx(connection());
+        if (const auto stored = editedValues(xItem->ID_SERIE()); stored && changedSinceSeen(xItem->seenRow(), *stored))
+            throw dataError(dataerr::ChangedElsewhere, src);
         if (!RecordIsEmpty(xItem->ID_SERIE()))
             throw dataError(dataerr::RecordRelated, src);
         removed = db::Command(connection(), u"DELETE FROM Series WHERE ID_SERIE = :id"_qs)

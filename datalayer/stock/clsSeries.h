@@ -48,6 +48,10 @@ public:
     void setRemark(int index, const QString& value) { m_remarks.at(static_cast<size_t>(index - 1)) = value; }
     qint16 Attrib(int index) const { return m_attribs.at(static_cast<size_t>(index - 1)); }
     void setAttrib(int index, qint16 value) { m_attribs.at(static_cast<size_t>(index - 1)) = value; }
+    // What the row held in the remarks, the flags and the serial text when the
+    // serial was read or last saved; empty for a serial never read from a row.
+    const QList<Value>& seenRow() const { return m_seenRow; }
+    void setSeenRow(QList<Value> values) { m_seenRow = std::move(values); }
 
     // The node "clsSerie" with its values and the article's node inside. Always 0.
     qint16 SaveXML(XmlNode* pXML) const;
@@ -62,6 +66,7 @@ private:
     QString m_bodega;
     std::array<QString, 5> m_remarks;
     std::array<qint16, 3> m_attribs{};
+    QList<Value> m_seenRow;
 };
 
 using SeriePtr = std::shared_ptr<clsSerie>;
@@ -95,10 +100,13 @@ public:
     // The serial of that identity read afresh, or none.
     SeriePtr Item(qint32 id);
     // Rewrites the remarks, the flags and the serial text (edit right).
+    // Refused (ChangedElsewhere) when another workstation wrote them after the serial was read.
     bool Update(const SeriePtr& xItem);
-    // Rewrites the remarks and the flags only (append right): what the serial editor saves.
+    // Rewrites the remarks and the flags only (append right): what the serial
+    // editor saves; refused as Update is when another workstation wrote them.
     bool UpdateByOwner(const SeriePtr& xItem);
-    // Deletes a serial no document line lists; 1.
+    // Deletes a serial no document line lists; 1. Refused as Update is when
+    // another workstation wrote its row after the serial was read.
     qint16 Remove(const SeriePtr& xItem);
     // Deletes the article's serials of the range; refused while a document line lists one or a
     // range of a document line overlaps it. 1.
@@ -146,6 +154,9 @@ private:
     db::Connection& connection() const;
     void requireRight(RoleAction action, const QString& src, const DataErrorCode& refusal);
     bool rewrite(const SeriePtr& item, bool withSerie, const QString& src);
+    qint64 writeSerial(const clsSerie& item, const QString& sql, bool withSerie);
+    // What the row of that identity holds in the columns an editor writes; none without a row.
+    std::optional<QList<Value>> editedValues(qint32 id);
     // The identity of the first serial meeting `condition` (code-written, with :a the
     // article, when given, and :v the value bound); 0 when none does.
     qint32 firstId(const QString& condition, const std::optional<QString>& article, const QString& value);

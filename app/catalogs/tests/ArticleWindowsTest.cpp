@@ -6,6 +6,9 @@
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "controls/widgets/AutoText.h"
+#include "platform/errors/DataErrors.h"
+#include "runtime/NvError.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -157,6 +160,21 @@ TEST_F(ArticleWindows, SavingKeepsTheAverageCostAndLastMovementsPostedMeanwhile)
     EXPECT_EQ(text(u"SELECT CostoPromedio || ' ' || ValorUltCompra || ' ' || FechaUltCompra || ' ' || Precio1"
                    " FROM Articulos WHERE CodigoArticulo = '             A'"_qs),
               u"12.5 13.0 2026-03-04 9.5");
+}
+
+TEST_F(ArticleWindows, ADeleteOfAnArticleChangedElsewhereSinceItWasReadIsRefusedAsItsSave)
+{
+    const ArticuloPtr shown = documents().Articulos().Item(u"             D"_qs);
+    ASSERT_TRUE(shown);
+    inspect(m_company.yearConnection().path())
+        ->executeScript(u"UPDATE Articulos SET Nombre = 'Diesel premium' WHERE trim(CodigoArticulo) = 'D'"_qs);
+    m_prompter->thenAnswer(Answer::Ok).thenAnswer(Answer::Ok);
+    m_editor.Remove(shown);
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages().last(), NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text)));
+    EXPECT_EQ(m_prompter->asked().last().icon, Prompter::Icon::Warning);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Articulos WHERE trim(CodigoArticulo) = 'D'"_qs).trimmed(), u"Diesel premium");
+    EXPECT_TRUE(m_reporter->reports().isEmpty());
 }
 
 TEST_F(ArticleWindows, AnUnofferedTypeLeavesNoOptionOnAndIsKept)

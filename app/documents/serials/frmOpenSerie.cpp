@@ -1,6 +1,7 @@
 #include "app/documents/serials/frmOpenSerie.h"
 
 #include "app/documents/serials/SerialForms.h"
+#include "controls/widgets/SaveStep.h"
 #include "controls/widgets/UiErrors.h"
 #include "library/clsLibraryAPI.h"
 #include "platform/errors/ReportedStep.h"
@@ -99,7 +100,7 @@ void frmOpenSerie::Edit(const SeriePtr& serie)
 
 void frmOpenSerie::save()
 {
-    const StepOutcome saved = runReported(u"frmOpenSerie.cmdSave_Click"_qs, [this] {
+    const StepOutcome saved = runSaveReported(u"frmOpenSerie.cmdSave_Click"_qs, [this] {
         if (!m_catalog || !m_serie)
             throw NvError::runtime(rt::ObjectNotSet);
         // Read again: only the remarks and the flag are the editor's to write.
@@ -109,6 +110,8 @@ void frmOpenSerie::save()
         for (int i = 0; i < 5; ++i)
             stored->setRemark(i + 1, m_remarks[size_t(i)]->text());
         stored->setAttrib(1, m_contract->isChecked() ? 1 : 0);
+        // Compared with what the window showed: another workstation's remarks are not written over.
+        stored->setSeenRow(m_serie->seenRow());
         m_catalog->UpdateByOwner(stored);
     });
     if (saved.end != StepOutcome::Leave)

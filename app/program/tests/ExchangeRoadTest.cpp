@@ -8,7 +8,6 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -103,9 +102,7 @@ protected:
     {
         if (!window)
             return;
-        for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-            editor->markClean();
-        EXPECT_TRUE(window->close());
+        EXPECT_TRUE(closeProgram(*window));
         window.reset();
     }
 

@@ -236,6 +236,24 @@ TEST_F(ChartTest, ASaveOverAnAccountAnotherWorkstationChangedSinceItWasReadIsRef
     EXPECT_EQ(stored->Concepto().trimmed(), QStringLiteral("Depositos y retiros"));
 }
 
+TEST_F(ChartTest, ADeleteOfAnAccountAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    const AccountPtr here = chart().Item(QStringLiteral("1102"));
+    ASSERT_TRUE(here);
+    inspect(yearConnection().path())
+        ->executeScript(QStringLiteral("UPDATE Catalogo SET NombreCuenta = 'Bancos y cajas' WHERE trim(CodigoCuenta) = '1102'"));
+    QSignalSpy removed(&chart(), &clsCollCuenta::RemoveItem);
+    EXPECT_EQ(errorOf([&] { chart().Remove(here); }).number(), dataerr::ChangedElsewhere.number);
+    EXPECT_EQ(chart().Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(saldosOf(QStringLiteral("1102")), 12);
+    EXPECT_EQ(chart().Item(QStringLiteral("1102"))->NombreCuenta().trimmed(), QStringLiteral("Bancos y cajas"));
+    EXPECT_EQ(removed.count(), 0);
+
+    EXPECT_EQ(chart().Remove(chart().Item(QStringLiteral("1102"))), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(saldosOf(QStringLiteral("1102")), 0);
+}
+
 TEST_F(ChartTest, AccountWritesAskTheRightAndTheRoleRequestOfCatalogo)
 {
     StandInYear restricted(year());

@@ -183,6 +183,32 @@ TEST_F(CuentasTest, RemoveTakesTheBranchesAndIsRefusedWhileADocumentNamesTheAcco
     EXPECT_TRUE(reports().isEmpty());
 }
 
+TEST_F(CuentasTest, ADeleteOfAnAccountAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    const auto item = account(u"C001"_qs, u"Comercial"_qs);
+    item->Sucursales()->add(branch(u"Norte"_qs));
+    m_cuentas.add(item);
+    const auto here = m_cuentas.Item(u"C001"_qs);
+    const auto other = otherWorkstation();
+    other->executeScript(u"UPDATE Cuentas SET Nombre = 'Comercial La Esperanza' WHERE Cuenta = 'C001'"_qs);
+    m_events.clear();
+
+    const NvError refused = errorOf([&] { m_cuentas.Remove(here); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_cuentas.Status(), StatusObjectEnum::SONormal);
+    EXPECT_TRUE(m_cuentas.Find(u"C001"_qs));
+    EXPECT_EQ(storedBranches(u"C001"_qs).size(), 1);
+    EXPECT_TRUE(m_events.isEmpty());
+
+    // A balance moved by a document elsewhere is no change of the account's own values.
+    const auto again = m_cuentas.Item(u"C001"_qs);
+    other->executeScript(u"UPDATE Cuentas SET SaldoCliente = SaldoCliente + 10000 WHERE Cuenta = 'C001'"_qs);
+    EXPECT_EQ(m_cuentas.Remove(again), 1);
+    EXPECT_FALSE(m_cuentas.Find(u"C001"_qs));
+    EXPECT_EQ(m_events, QStringList{u"Remove:C001"_qs});
+    EXPECT_TRUE(reports().isEmpty());
+}
+
 TEST_F(CuentasTest, RefusedWritesLeaveEverythingAsItWas)
 {
     m_cuentas.add(account(u"C001"_qs));

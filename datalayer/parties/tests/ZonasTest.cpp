@@ -175,6 +175,24 @@ TEST_F(ZonasTest, ASaveOverARowAnotherWorkstationChangedSinceItWasReadIsRefused)
     EXPECT_EQ(text(u"SELECT Nombre FROM Zonas WHERE Zona = '01'"_qs).trimmed(), u"Norte medio");
 }
 
+TEST_F(ZonasTest, ADeleteOfARowAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    const auto here = m_zonas.Item(u"01"_qs);
+    otherWorkstation()->executeScript(u"UPDATE Zonas SET Nombre = 'Norte alto' WHERE Zona = '01'"_qs);
+    const NvError refused = errorOf([&] { m_zonas.Remove(u"01"_qs); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_zonas.Status(), StatusObjectEnum::SONormal);
+    EXPECT_EQ(text(u"SELECT Nombre FROM Zonas WHERE Zona = '01'"_qs).trimmed(), u"Norte alto");
+    EXPECT_EQ(m_zonas.Count(), 3);
+    EXPECT_TRUE(m_log.events.isEmpty());
+    EXPECT_TRUE(reports().isEmpty());
+
+    // Read again, the other's change is what the person sees, and it goes.
+    m_zonas.Item(u"01"_qs);
+    EXPECT_EQ(m_zonas.Remove(u"01"_qs), 1);
+    EXPECT_EQ(m_log.events, QStringList{u"Remove:01"_qs});
+}
+
 TEST_F(ZonasTest, AWriteInsideACallersTransactionFollowsItsOutcome)
 {
     {

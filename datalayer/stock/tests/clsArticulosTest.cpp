@@ -228,6 +228,26 @@ TEST_F(ArticulosTest, ASaveOverAnArticleAnotherWorkstationChangedSinceItWasReadI
     EXPECT_EQ(m_articulos.Item(u"A1"_qs)->Nombre().trimmed(), u"Lapiz rojo");
 }
 
+TEST_F(ArticulosTest, ADeleteOfAnArticleAnotherWorkstationChangedSinceItWasReadIsRefused)
+{
+    addArticle(u"A1"_qs);
+    const ArticuloPtr here = m_articulos.Item(u"A1"_qs);
+    const auto other = inspect(conn().path());
+    other->executeScript(u"UPDATE Articulos SET Nombre = 'Cuaderno' WHERE CodigoArticulo = 'A1'"_qs);
+    const NvError refused = errorOf([&] { m_articulos.Remove(here); });
+    EXPECT_EQ(refused.number(), dataerr::ChangedElsewhere);
+    EXPECT_EQ(m_articulos.Status(), StatusObjectEnum::SONormal);
+    EXPECT_TRUE(m_articulos.Find(u"A1"_qs));
+    EXPECT_EQ(events.count(u"Remove:A1"_qs), 0);
+
+    // What postings keep is no change of the article's own values.
+    const ArticuloPtr again = m_articulos.Item(u"A1"_qs);
+    other->executeScript(u"UPDATE Articulos SET CostoPromedio = 20000 WHERE CodigoArticulo = 'A1'"_qs);
+    EXPECT_EQ(m_articulos.Remove(again), 1);
+    EXPECT_FALSE(m_articulos.Find(u"A1"_qs));
+    EXPECT_EQ(events.count(u"Remove:A1"_qs), 1);
+}
+
 TEST_F(ArticulosTest, RemoveRefusesWhileSomethingNeedsTheArticle)
 {
     addWarehouse(u"02"_qs);

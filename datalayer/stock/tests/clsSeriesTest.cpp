@@ -260,6 +260,58 @@ TEST_F(SeriesTest, RemoveRefusesASerialADocumentLists)
     EXPECT_FALSE(series().Item(free->ID_SERIE()));
 }
 
+TEST_F(SeriesTest, WritesOverASerialAnotherWorkstationChangedSinceItWasReadAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char16_t* elsewhere;  // what the other workstation writes; ? is the serial's identity
+        std::function<void(const SeriePtr&)> write;
+        bool refused;
+    };
+    const auto update = [this](const SeriePtr& s) {
+        s->setRemark(3, u"aqui"_qs);
+        series().Update(s);
+    };
+    const auto byOwner = [this](const SeriePtr& s) {
+        s->setRemark(3, u"aqui"_qs);
+        series().UpdateByOwner(s);
+    };
+    const auto remove = [this](const SeriePtr& s) { series().Remove(s); };
+    const char16_t* remark = u"UPDATE Series SET Remark1 = 'ajena' WHERE ID_SERIE = ?";
+    const char16_t* renamed = u"UPDATE Series SET Serie = 'AJENA-?' WHERE ID_SERIE = ?";
+    const char16_t* moved = u"UPDATE Series SET Existe = 1, Bodega = '01' WHERE ID_SERIE = ?";
+    const QList<Case> cases = {
+        {"update, remark", remark, update, true},       {"update, serial", renamed, update, true},
+        {"update, movement", moved, update, false},     {"by owner, remark", remark, byOwner, true},
+        {"by owner, serial", renamed, byOwner, false},  {"by owner, movement", moved, byOwner, false},
+        {"remove, remark", remark, remove, true},       {"remove, serial", renamed, remove, true},
+        {"remove, movement", moved, remove, false},
+    };
+    const auto other = inspect(conn().path());
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 id = addSerial(u"SN-"_qs + QString::number(++number))->ID_SERIE();
+        const QString row = u"SELECT Serie || '/' || ifnull(Remark1, '') || '/' || ifnull(Remark3, '') FROM Series "
+                            u"WHERE ID_SERIE = "_qs + QString::number(id);
+        const SeriePtr here = series().Item(id);
+        other->executeScript(QString::fromUtf16(c.elsewhere).replace(u'?', QString::number(id)));
+        const QString before = text(row);
+        if (c.refused) {
+            EXPECT_EQ(errorOf([&] { c.write(here); }).number(), dataerr::ChangedElsewhere);
+            EXPECT_EQ(series().Status(), StatusObjectEnum::SONormal);
+            EXPECT_EQ(text(row), before);
+            continue;
+        }
+        c.write(here);
+        // Its own write leaves it able to write again.
+        if (series().Item(id)) {
+            here->setRemark(4, u"otra vez"_qs);
+            EXPECT_TRUE(series().UpdateByOwner(here));
+        }
+    }
+}
+
 TEST_F(SeriesTest, XmlForm)
 {
     const SeriePtr s = addSerial(u"SN-1"_qs);

@@ -1,0 +1,4 @@
+#pragma once
+namespace nv::test {
+struct Fixture {};
+}  // namespace nv::test
