@@ -52,8 +52,9 @@ protected:
 
     void TearDown() override
     {
-        if (window)
+        if (window) {
             EXPECT_TRUE(closeProgram(*window));
+        }
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
