@@ -1,5 +1,7 @@
 #include "testsupport/WindowLayout.h"
 
+#include "platform/prompts/QtPrompter.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -35,6 +38,8 @@ namespace {
 constexpr int Tolerance = 1;
 // How far from its input a caption may stand.
 constexpr int CaptionReach = 160;
+// The longest choice a list must show whole as its window opens.
+constexpr int MaxShownChoice = 20;
 // A child window's borders, and its title bar with them.
 constexpr int MaxFrameWidth = 24;
 constexpr int MaxFrameHeight = 60;
@@ -233,13 +238,34 @@ private:
             const int characters = line->maxLength() > 0 && line->maxLength() < 3 ? line->maxLength() : 3;
             narrow(widget, line->width(), characters * QFontMetrics(line->font()).averageCharWidth() + 4,
                    QStringLiteral("box"));
-        } else if (qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget)) {
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+            narrow(widget, widget.width(), threeCharacters(&widget) + 4, QStringLiteral("box"));
+            checkShownChoice(*combo);
+        } else if (qobject_cast<const QAbstractSpinBox*>(&widget)) {
             narrow(widget, widget.width(), threeCharacters(&widget) + 4, QStringLiteral("box"));
         } else if (const auto* table = qobject_cast<const QTableView*>(&widget)) {
             checkColumns(*table, *table->horizontalHeader());
         } else if (const auto* tree = qobject_cast<const QTreeView*>(&widget)) {
             checkColumns(*tree, *tree->header());
         }
+    }
+
+    // The choice a list shows as the window opens ("Todas las cuentas") reads whole in the list's field;
+    // longer texts are names from the data, which a list may shorten.
+    void checkShownChoice(const QComboBox& combo)
+    {
+        const QString shown = combo.currentText().trimmed();
+        if (shown.isEmpty() || shown.size() > MaxShownChoice)
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = combo.isEditable();
+        option.frame = combo.hasFrame();
+        option.currentText = combo.currentText();
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        narrow(combo, field.width(), captionWidth(combo.font(), shown) + 4,
+               QStringLiteral("field showing \"%1\"").arg(shown));
     }
 
     void checkColumns(const QAbstractItemView& view, const QHeaderView& header)
@@ -374,6 +400,13 @@ QStringList layoutFaults(QWidget& window, QSize area)
                       .arg(size.height())
                       .arg(area.width())
                       .arg(area.height());
+    // A window of its own gets its title bar from the window manager, which cuts a title wider than the window.
+    if (!child && window.isWindow() && !window.windowTitle().trimmed().isEmpty()
+        && size.width() + Tolerance < titleBarWidth(window.windowTitle()))
+        faults << QStringLiteral("%1: its title \"%2\" needs a window %3 pixels wide, it is %4")
+                      .arg(nameOf(&window), window.windowTitle())
+                      .arg(titleBarWidth(window.windowTitle()))
+                      .arg(size.width());
     // A child window's frame fits its window: no empty band beside or under it.
     if (frame != &window) {
         const QSize spare = frame->size() - window.size();

@@ -1,5 +1,7 @@
 #include "app/browsers/frmdlgEstadisticas.h"
 
+#include "controls/widgets/TitleRoom.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +37,7 @@ frmdlgEstadisticas::frmdlgEstadisticas(QWidget* parent) : QDialog(parent)
     layout->addWidget(frame);
     layout->addWidget(close, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    makeRoomForTitle(*this, *layout);
 }
 
 void frmdlgEstadisticas::setRow(int row, const QString& caption, const QString& value)

@@ -4,7 +4,7 @@
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/LedgerAccountFields.h"
 #include "app/catalogs/PrintFormDesign.h"
-#include "platform/errors/ReportedStep.h"
+#include "app/documents/common/FlowNotice.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -12,6 +12,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/errors/DataErrors.h"
+#include "platform/errors/ReportedStep.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -341,8 +342,7 @@ bool frmOpenTipoTransacciones::typedValuesAccepted()
         return false;
     // The sales editor refuses a type without a cash-flow concept: the need is met here, not at the first sale.
     if (m_ventas->isChecked() && m_flujo->isEnabled() && m_flujo->currentIndex() < 0 && !item().DefFlujoEfectivo()) {
-        prompter()->message(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"), QString(),
-                            Prompter::Icon::None, Prompter::Buttons::Ok);
+        tellMissingFlow(FlowBox::InThisWindow);
         m_flujo->setFocus();
         return false;
     }

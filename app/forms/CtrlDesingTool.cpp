@@ -214,12 +214,17 @@ void CtrlDesingTool::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);  // the paper
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int current = m_model.currentItem();
     for (int number = 1; number <= m_model.highestItem(); ++number) {
         const auto& item = m_model.item(number);
         if (!item.visible)
             continue;
         const QRect box = itemRect(number);
-        switch (item.background) {
+        // One item is current: an item selected before keeps no look of it.
+        const auto background = item.background == CanvasModel::Background::Selected && number != current
+                                     ? CanvasModel::Background::Window
+                                     : item.background;
+        switch (background) {
         case CanvasModel::Background::Template: painter.fillRect(box, palette().color(QPalette::Button)); break;
         case CanvasModel::Background::Window: painter.fillRect(box, palette().color(QPalette::Base)); break;
         case CanvasModel::Background::Selected: painter.fillRect(box, selectedBackground(palette())); break;
@@ -234,6 +239,12 @@ void CtrlDesingTool::paintEvent(QPaintEvent*)
         font.setItalic(item.font.italic);
         painter.setFont(font);
         painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.value);
+    }
+    // The item the keys act on wears a frame, whatever its colours.
+    if (current >= 1 && m_model.item(current).visible) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(itemRect(current).adjusted(-2, -2, 1, 1));
     }
     if (hasFocus()) {  // the keys act here
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
@@ -355,12 +366,12 @@ void CtrlDesingTool::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Down: keyChanged(shift ? m_model.resizeCurrent(0, 1) : m_model.moveCurrent(0, 1)); return;
         case Qt::Key_Insert:
             if (m_model.placing())
-                keyChanged(m_model.placeBesideCurrent(m_model.status()));
+                placeByKey(true);
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (m_model.placing()) {
-                keyChanged(m_model.placeBelowCurrent(m_model.status()));
+                placeByKey(false);
                 return;
             }
             [[fallthrough]];
@@ -385,6 +396,31 @@ void CtrlDesingTool::keyChanged(bool changed)
     const int current = m_model.currentItem();
     if (current >= 1)
         emit itemShown(itemRect(current));
+}
+
+void CtrlDesingTool::placeByKey(bool beside)
+{
+    const int from = m_model.currentItem();
+    // The foot of the line the current item stands on: an item placed at or below it starts another line.
+    const double lineFoot = from >= 1 ? m_model.item(from).top + m_model.item(from).height : 0;
+    const bool done = beside ? m_model.placeBesideCurrent(m_model.status()) : m_model.placeBelowCurrent(m_model.status());
+    keyChanged(done);
+    if (!done) {
+        emit placed(QStringLiteral("No hay lugar en la página para otro elemento."));
+        return;
+    }
+    // Insert keeps the line unless the line has no room left: then the item starts the next one, and a
+    // detail value there prints as a row of its own.
+    const auto& item = m_model.item(m_model.currentItem());
+    if (from < 1)
+        emit placed(QStringLiteral("Colocado en el lugar del primer elemento."));
+    else if (!beside)
+        emit placed(QStringLiteral("Colocado debajo, en una línea nueva."));
+    else if (item.top >= lineFoot)
+        emit placed(QStringLiteral("La línea no tiene más lugar: Insert lo colocó en la línea siguiente (un valor "
+                                   "del detalle en otra línea se imprime como otra fila)."));
+    else
+        emit placed(QStringLiteral("Colocado al lado, en la misma línea."));
 }
 
 frmdlgPropertiesRC& CtrlDesingTool::propertiesDialog()

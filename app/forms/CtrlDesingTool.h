@@ -75,6 +75,8 @@ signals:
     void changed();
     // An item the keys selected, placed, moved or sized, in canvas pixels.
     void itemShown(QRect pixels);
+    // Where the keys placed an item, in the person's words.
+    void placed(const QString& note);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,6 +90,8 @@ protected:
 private:
     static bool isItemKey(const QKeyEvent& event);
     void keyChanged(bool changed);
+    // Places an item by Insert (beside) or Enter (below) and says where it went.
+    void placeByKey(bool beside);
     QPointF onPage(QPointF pixels) const;
     QPointF withinItem(int number, QPointF pixels) const;
     void editProperties(int number);

@@ -2,6 +2,7 @@
 
 #include "app/forms/CtrlDesingTool.h"
 #include "platform/errors/ReportedStep.h"
+#include "controls/widgets/KeyLine.h"
 #include "controls/widgets/Twips.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/forms/PageRules.h"
@@ -168,14 +169,13 @@ frmDesignTool::frmDesignTool(QWidget* parent) : QDialog(parent)
     page->addWidget(m_viewport, 0, 0);
     page->addWidget(m_vertical, 0, 1);
     page->addWidget(m_horizontal, 1, 0);
-    // The keys, where a person looks for them: nothing on the page shows them.
-    m_keys = new QLabel(QStringLiteral(
-                            "Tab: tipos, página y botones.  Espacio: elige el tipo.  En la página: Insert coloca al "
-                            "lado, Enter debajo, Ctrl+Tab pasa al siguiente, flechas mueven, Mayús+flechas cambian "
-                            "el tamaño, F2 propiedades, Supr quita.  Ctrl+G guarda, Esc cierra."),
-                        this);
-    m_keys->setObjectName(QStringLiteral("lblTeclas"));
-    m_keys->setWordWrap(true);
+    // The keys, where a person looks for them: nothing on the page shows them. Tab goes in the order named.
+    m_keys = new KeyLine(QStringLiteral("Tab: botones de tipo, orientación, tamaño, Guardar, Cerrar y la página.  "
+                                        "Espacio: elige el tipo.  En la página: Insert coloca al lado, Enter debajo, "
+                                        "Ctrl+Tab pasa al siguiente (el actual lleva un marco), flechas mueven, "
+                                        "Mayús+flechas cambian el tamaño, F2 propiedades, Supr quita.  "
+                                        "Ctrl+G guarda, Esc cierra."),
+                         this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(page, 1);
@@ -188,6 +188,9 @@ frmDesignTool::frmDesignTool(QWidget* parent) : QDialog(parent)
     connect(m_close, &QPushButton::clicked, this, &frmDesignTool::reject);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, this, [this] { save(); });
     connect(m_canvas, &CtrlDesingTool::itemShown, this, &frmDesignTool::scrollToShow);
+    // What the last command did stays in view until the page changes again.
+    connect(m_canvas, &CtrlDesingTool::changed, m_keys, &KeyLine::clearNote);
+    connect(m_canvas, &CtrlDesingTool::placed, m_keys, &KeyLine::tell);
     connect(m_canvas, &CtrlDesingTool::MouseMove, this, [this](int, int, double x, double y) {
         m_position->setText(QStringLiteral("Pos %1,%2")
                                 .arg(QString::number(static_cast<float>(x), 'g', 7),
@@ -327,7 +330,10 @@ void frmDesignTool::scrollToShow(QRect item)
 
 bool frmDesignTool::save()
 {
-    return m_canvas->Save();
+    if (!m_canvas->Save())
+        return false;
+    m_keys->tell(QStringLiteral("Formulario %1 guardado.").arg(m_canvas->layoutName().trimmed()));
+    return true;
 }
 
 void frmDesignTool::reject()

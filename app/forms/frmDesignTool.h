@@ -15,6 +15,7 @@ class QScrollBar;
 class QToolBar;
 
 namespace nv {
+class KeyLine;
 struct UserRights;
 namespace db {
 class Connection;
@@ -75,7 +76,7 @@ private:
     QWidget* m_clip;
     QScrollBar* m_vertical;
     QScrollBar* m_horizontal;
-    QLabel* m_keys;
+    KeyLine* m_keys;
     int m_scrollStepX = 115;
     int m_scrollStepY = 144;
 };

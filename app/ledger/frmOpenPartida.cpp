@@ -21,6 +21,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -420,10 +421,19 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
              Prompter::Icon::Information);
         return false;
     }
-    if (prompter()->message(QStringLiteral("Desea eliminar esta partida"), QStringLiteral("Eliminar Partida"),
+    const QString entry = recordSubject(xPartida->Tipo().trimmed() + QStringLiteral(" # ") + xPartida->Partida().trimmed(),
+                                        xPartida->Fecha().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ")
+                                            + xPartida->Congra());
+    if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta partida"), entry),
+                            QStringLiteral("Eliminar Partida"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return false;
-    m_journal->Remove(xPartida);
+    try {
+        m_journal->Remove(xPartida);
+    } catch (const NvError& error) {
+        if (!tellClosedDate(error, xPartida->Fecha(), RefusedWrite::Change))
+            throw;
+    }
     return false;
 }
 
@@ -775,6 +785,18 @@ bool frmOpenPartida::hasLines() const
     return false;
 }
 
+bool frmOpenPartida::holdsWork() const
+{
+    // A new entry without lines, concept or cheque holds nothing of the person's: its date, type
+    // and number are proposals, and it could not be saved anyway.
+    if (m_mode != 1 || hasLines())
+        return true;
+    for (const QString& typed : {m_conGra->toPlainText(), m_cheque->text(), m_cuentaCheque->text()})
+        if (!typed.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 bool frmOpenPartida::linesPostToAccounts()
 {
     for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
@@ -821,10 +843,19 @@ bool frmOpenPartida::save()
         return false;
     readItem();
     bool stored = false;
-    if (m_mode == 1)
-        stored = m_journal->add(m_current) != nullptr;
-    else
-        stored = m_concentrated ? m_journal->UpdateConcentracion(m_current) : m_journal->Update(m_current);
+    try {
+        if (m_mode == 1)
+            stored = m_journal->add(m_current) != nullptr;
+        else
+            stored = m_concentrated ? m_journal->UpdateConcentracion(m_current) : m_journal->Update(m_current);
+    } catch (const NvError& error) {
+        if (!tellClosedDate(error, m_fecha->date()))
+            throw;
+        // The date decides the month: the person goes on there, not on the button that closes.
+        if (m_fecha->isEnabled())
+            m_fecha->setFocus();
+        return false;
+    }
     if (!stored)
         return false;
     if (m_mode == 1)

@@ -65,6 +65,7 @@ public:
 
 protected:
     bool save() override;
+    bool holdsWork() const override;
     bool ownsEnterAndEsc(QWidget* focus) const override;
     bool isWindowKey(const QKeyEvent* event) const override;
     void windowKey(QKeyEvent* event) override;

@@ -137,8 +137,10 @@ void ReportWindowOutput::print(clsVirtualPrinter& pages)
 report::ReportContext reportContext(const MainSystem& state)
 {
     report::ReportContext c;
-    if (state.gAnno)
+    if (state.gAnno) {
         c.year = state.gAnno->Connection();
+        c.workingYear = state.gAnno->Year();
+    }
     if (state.gEmpresa) {
         c.companyName = state.gEmpresa->Nombre();
         c.printIssueDate = state.gEmpresa->Attrib(10) == 1;

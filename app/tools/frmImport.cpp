@@ -139,6 +139,11 @@ int frmImport::addRow(const QString& control, const QString& documento)
     key->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     key->setToolTip(control.trimmed());
     m_grid->setItem(row, 0, key);
+    // The column holds the key whole, never its end alone.
+    const int keyWidth = m_grid->fontMetrics().horizontalAdvance(control.trimmed()) +
+                         2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
+    if (keyWidth > m_grid->columnWidth(0))
+        m_grid->setColumnWidth(0, keyWidth);
     m_grid->setItem(row, 1, new QTableWidgetItem(documento));
     m_grid->setItem(row, 2, new QTableWidgetItem);
     return row;

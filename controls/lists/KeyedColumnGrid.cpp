@@ -3,7 +3,10 @@
 #include "runtime/NvError.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -140,6 +143,23 @@ int KeyedColumnGrid::cellIndent(int row, int column) const
 int KeyedColumnGrid::selectedRow() const
 {
     return currentRow();
+}
+
+void KeyedColumnGrid::widenToTexts(const QString& key)
+{
+    const int column = columnOf(key);
+    if (column < 0)
+        return;
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 4;
+    int widest = columnWidth(column);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QTableWidgetItem* cell = item(row, column);
+        if (!cell)
+            continue;
+        const QFont font = cell->font();
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(cell->text()) + cellIndent(row, column) + margin);
+    }
+    setColumnWidth(column, widest);
 }
 
 }  // namespace nv

@@ -37,6 +37,8 @@ public:
     void setCellBold(int row, const QString& key, bool bold);
     void setCellIndent(int row, const QString& key, int pixels);
     int cellIndent(int row, int column) const;
+    // Widens the column to its widest text, indent included; it never narrows.
+    void widenToTexts(const QString& key);
     // The row of the current cell; -1 when there is none.
     int selectedRow() const;
 

@@ -232,7 +232,7 @@ void EditorFrame::setCloseButton(QAbstractButton& button)
 
 bool EditorFrame::settleUnsaved()
 {
-    if (!m_dirty || !isShown())
+    if (!m_dirty || !isShown() || !holdsWork())
         return true;
     switch (prompter()->message(UnsavedQuestion, QString(), Prompter::Icon::Question,
                                 Prompter::Buttons::YesNoCancel)) {

@@ -61,7 +61,8 @@ private:
 // The base of the editor windows: a child window of the main window's MDI area
 // that hides when the user is done and is reused for the next record.
 // - Enter moves the focus to the next control (after the focused field's
-//   check); on a push button it presses the button.
+//   check); on a push button it presses the button; in a grid it moves to
+//   the grid's next cell, as Tab does.
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
 // - The editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) are the window's
@@ -142,6 +143,9 @@ protected:
     virtual void windowKey(QKeyEvent* event);
     // Called when the user chose to throw away the unsaved work.
     virtual void discard() {}
+    // Whether the changes hold anything worth keeping; a window without (a new
+    // record left as it was proposed) closes without the question.
+    virtual bool holdsWork() const { return true; }
     // The keys brought another page of the window's tab strip to the front:
     // the focus goes to its first control (to the strip when it has none).
     virtual void pageTurned(QTabWidget& pages);

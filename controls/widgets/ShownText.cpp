@@ -11,13 +11,56 @@
 
 namespace nv {
 
+namespace {
+
+int textWidth(const QLineEdit& box, const QString& text)
+{
+    return box.fontMetrics().horizontalAdvance(text) + 8;
+}
+
+// Where the first letter of the shown text stands (blanks that pad a code or a number are no letters).
+int firstLetter(const QString& text)
+{
+    int position = 0;
+    while (position < text.size() && text.at(position).isSpace())
+        ++position;
+    return position < text.size() ? position : 0;
+}
+
+// Where the cursor shows the box's text from its first letter: a text padded
+// with blanks in front (a right-aligned number) shows its end when what
+// follows the blanks fits, since the cursor at the first letter would leave
+// the letters beyond the box's right edge.
+int fromFirstLetter(const QLineEdit& box)
+{
+    const QString shown = box.displayText();
+    const int first = firstLetter(shown);
+    if (first > 0 && textWidth(box, shown.mid(first)) <= box.width())
+        return int(box.text().size());
+    return first;
+}
+
+void showFromFirstLetter(QLineEdit& box)
+{
+    box.setCursorPosition(fromFirstLetter(box));
+}
+
+}  // namespace
+
 void showTextFromStart(QLineEdit& box)
 {
     // A line edit puts its cursor after a text set by code and scrolls to it,
-    // so a long name would show its end and lose its first letters.
-    QObject::connect(&box, &QLineEdit::textChanged, &box, [&box] {
-        if (!box.hasFocus())
-            box.setCursorPosition(0);
+    // so a long name would show its end and lose its first letters; it does so
+    // also for the text it already holds, without a change of text.
+    const auto fromStart = [&box] {
+        if (!box.hasFocus() && box.cursorPosition() != fromFirstLetter(box))
+            showFromFirstLetter(box);
+    };
+    QObject::connect(&box, &QLineEdit::textChanged, &box, fromStart);
+    // A cursor the mouse moves is the person's (a selection to copy).
+    QObject::connect(&box, &QLineEdit::cursorPositionChanged, &box, [fromStart] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            fromStart();
     });
 }
 
@@ -31,10 +74,13 @@ bool inCellEditor(const QWidget& box)
     return false;
 }
 
+// Marks a box that shows its text from the start whenever the program fills it.
+const char* const FilledByProgram = "nvFilledByProgram";
+
 // A text the box shows whole wherever its cursor stands.
 bool fits(const QLineEdit& box)
 {
-    return box.fontMetrics().horizontalAdvance(box.displayText()) + 8 <= box.width();
+    return textWidth(box, box.displayText()) <= box.width();
 }
 
 }  // namespace
@@ -53,17 +99,25 @@ bool TextFromStart::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* box = qobject_cast<QLineEdit*>(watched);
     // Date and number boxes keep their own cursor rules; a cell's editor opens on the key typed into the cell.
-    if (!box || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || inCellEditor(*box) || fits(*box))
+    if (!box || qobject_cast<QAbstractSpinBox*>(box->parentWidget()) || inCellEditor(*box))
+        return false;
+    // A box the person does not type into is one the program fills, and refills while it shows.
+    if (type == QEvent::Show && !box->property(FilledByProgram).toBool()
+        && (box->isReadOnly() || !box->isEnabled() || box->focusPolicy() == Qt::NoFocus)) {
+        box->setProperty(FilledByProgram, true);
+        showTextFromStart(*box);
+    }
+    if (fits(*box))
         return false;
     if (type == QEvent::Show) {
         // A window fills its boxes before it shows them; a selection it made stays.
         if (!box->hasFocus() && !box->hasSelectedText())
-            box->setCursorPosition(0);
+            showFromFirstLetter(*box);
         return false;
     }
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        box->setCursorPosition(0);
+        showFromFirstLetter(*box);
     return false;
 }
 

@@ -15,8 +15,9 @@ void showTextFromStart(QLineEdit& box);
 // character: as its window shows it (windows fill their boxes before they show
 // them) and after the person leaves the box for another control. Leaving for
 // another window or a pop-up keeps the cursor where it was, so typing goes on
-// there on return. Boxes the program fills while they are shown use
-// showTextFromStart.
+// there on return. A box the person does not type into (read-only, disabled or
+// out of the Tab chain when it first shows) takes showTextFromStart; other
+// boxes the program fills while they are shown call it themselves.
 class TextFromStart : public QObject {
     Q_OBJECT
 public:

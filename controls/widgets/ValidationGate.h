@@ -13,8 +13,8 @@ public:
     virtual ~DepartureCheck() = default;
     // True when the focus may leave the field; false keeps it there.
     virtual bool allowDeparture() = 0;
-    // True for a field that moves the focus within itself on Tab: the gate
-    // leaves its Tab keys alone.
+    // True for a field that moves the focus within itself on Tab and Enter
+    // (the grid): the gate leaves its Tab keys alone, and an editor its Enter.
     virtual bool handlesTab() const { return false; }
 };
 

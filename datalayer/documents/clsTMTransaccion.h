@@ -75,6 +75,8 @@ public:
     void setControlB(TransaccionPtr value) { m_controlB = std::move(value); }
     const std::shared_ptr<clsDetTMTransacciones>& DetTransacciones() const { return m_documents; }
     void setDetTransacciones(std::shared_ptr<clsDetTMTransacciones> value) { m_documents = std::move(value); }
+    // The bundle's first document, the one its list row shows; none without documents.
+    TransaccionPtr FirstDocument() const;
 
 private:
     Value m_bookmark;

@@ -231,7 +231,7 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
     }
     rows.showProgress(-1, 0);
     // Those the run did not reach are not copied either.
-    prompter()->message(finishedText(tally.total - tally.inYear), QString());
+    prompter()->message(finishedText(tally.total - tally.inYear), QString(), Prompter::Icon::Information);
 }
 
 void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tally)

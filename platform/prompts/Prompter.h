@@ -16,7 +16,9 @@ namespace nv {
 class Prompter {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    // The first button is the default one. NoYes offers "No" first: the safe
+    // answer of a question whose "Sí" starts something the person may not want.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, NoYes };
     enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
     struct FileDialog {

@@ -68,6 +68,7 @@ QList<Answer> answersFor(Buttons buttons)
     case Buttons::Ok: return {Answer::Ok};
     case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
     case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::NoYes: return {Answer::No, Answer::Yes};
     case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
     case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
     case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
@@ -80,7 +81,8 @@ Answer escapeAnswer(Buttons buttons)
 {
     switch (buttons) {
     case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNo:
+    case Buttons::NoYes: return Answer::No;
     case Buttons::AbortRetryIgnore: return Answer::Abort;
     case Buttons::OkCancel:
     case Buttons::YesNoCancel:
@@ -156,14 +158,19 @@ void fitTitle(QMessageBox& box)
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;
-    QFont face = QApplication::font();
-    face.setBold(true);
-    const int wanted = QFontMetrics(face).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    const int wanted = titleBarWidth(box.windowTitle());
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
 
 }  // namespace
+
+int titleBarWidth(const QString& title)
+{
+    QFont face = QApplication::font();
+    face.setBold(true);
+    return QFontMetrics(face).horizontalAdvance(title) + TitleBarRoom;
+}
 
 QString toQtFileFilter(const QString& filter)
 {

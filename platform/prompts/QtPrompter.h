@@ -26,6 +26,11 @@ private:
     static std::optional<ChosenFile> runFileDialog(const FileDialog& dialog, bool save);
 };
 
+// The width a window needs for a window manager's title bar to show `title`
+// whole beside the bar's icon and buttons: a narrower window has its title cut
+// ("Estado d... sultado").
+int titleBarWidth(const QString& title);
+
 // A filter of the form "description|pattern|description|pattern" (patterns
 // separated by ";") in Qt's form "description (pattern pattern);;...".
 // "*.*" means every file, with or without an extension.

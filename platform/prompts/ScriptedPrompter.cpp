@@ -12,7 +12,8 @@ bool offers(Prompter::Buttons buttons, Prompter::Answer answer)
     switch (buttons) {
     case Prompter::Buttons::Ok: return answer == A::Ok;
     case Prompter::Buttons::OkCancel: return answer == A::Ok || answer == A::Cancel;
-    case Prompter::Buttons::YesNo: return answer == A::Yes || answer == A::No;
+    case Prompter::Buttons::YesNo:
+    case Prompter::Buttons::NoYes: return answer == A::Yes || answer == A::No;
     case Prompter::Buttons::YesNoCancel: return answer == A::Yes || answer == A::No || answer == A::Cancel;
     case Prompter::Buttons::RetryCancel: return answer == A::Retry || answer == A::Cancel;
     case Prompter::Buttons::AbortRetryIgnore: return answer == A::Abort || answer == A::Retry || answer == A::Ignore;

@@ -31,6 +31,15 @@ bool DesignGrid::rowHoldsText(int row) const
     return false;
 }
 
+std::pair<int, int> DesignGrid::lastFilledCell() const
+{
+    for (int row = rowCount(); row >= 1; --row)
+        for (int column = DesignColumns; column >= 1; --column)
+            if (!isBlank(cell(row, column).text))
+                return {row, column};
+    return {1, 1};
+}
+
 bool DesignGrid::insertRow(int row)
 {
     if (row < 1 || row > rowCount())

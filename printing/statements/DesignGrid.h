@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 namespace nv::statements {
@@ -55,6 +56,8 @@ public:
     static bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
     // Whether a row of the grid holds a cell that would be stored.
     bool rowHoldsText(int row) const;
+    // The last cell that holds text, by rows and then columns, as (row, column); (1, 1) when none does.
+    std::pair<int, int> lastFilledCell() const;
     // A new empty row at `row`, the rows from there moving down. Refused
     // (false, nothing changes) when the last of 99 rows holds text.
     bool insertRow(int row);

@@ -96,6 +96,7 @@ struct ReportContext {
     qint16 bottomMarginMm = 0;
     qint16 leftMarginMm = 0;
     QDate today;
+    int workingYear = 0;  // the year the connection holds; 0 when unknown
     QString layoutFolder;
     PrintServices printServices;
 };

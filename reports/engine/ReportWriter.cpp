@@ -41,14 +41,20 @@ clsParameters copyOf(const clsParameters& parameters)
 
 }  // namespace
 
-QString reportDocumentName(const QString& name, const clsParameters& parameters)
+QString reportDocumentName(const QString& name, const clsParameters& parameters, int year)
 {
     std::vector<QDate> dates;
+    int month = 0;
     for (int i = 1; i <= parameters.Count(); ++i) {
         const ParameterRef item = parameters.Item(i);
         if (item && item->Value().isDate())
             dates.push_back(item->Value().toDate());
+        else if (item && item->ParName().compare(QStringLiteral("mMes"), Qt::CaseInsensitive) == 0
+                 && item->Value().isNumeric())
+            month = item->Value().toInt32();
     }
+    if (dates.empty() && year > 0 && month >= 1 && month <= 12)
+        return name + u' ' + QDate(year, month, 1).toString(QStringLiteral("yyyy-MM"));
     if (dates.empty())
         return name;
     const QDate from = dates.front();
@@ -129,7 +135,7 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
         }
         // Texts are read after the preparation, so a heading it adds prints.
         pages = reportPages(settings, data, parameters, context, nullptr, bands);
-        pages->setDocumentName(reportDocumentName(settings.name, parameters));
+        pages->setDocumentName(reportDocumentName(settings.name, parameters, context.workingYear));
     });
     if (outcome.failed() || !pages)
         return RunEnd::Failed;

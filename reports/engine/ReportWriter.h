@@ -17,8 +17,10 @@ struct WriterSettings {
 };
 
 // A report's pages' name: its name and the period its dialog gave, the month
-// when the period is one ("Libro de Compras 2026-12"), else its days.
-QString reportDocumentName(const QString& name, const clsParameters& parameters);
+// when the period is one ("Libro de Compras 2026-12"), else its days. A
+// dialog that gives no dates but the month of the working year `year`
+// ("mMes") names that month ("Balance Sumas y Saldos 2026-12").
+QString reportDocumentName(const QString& name, const clsParameters& parameters, int year = 0);
 
 enum class RunEnd { Cancelled, Previewed, Printed, Failed };
 

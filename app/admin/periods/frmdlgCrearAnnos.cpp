@@ -1,5 +1,7 @@
 #include "app/admin/periods/frmdlgCrearAnnos.h"
 
+#include "controls/widgets/TitleRoom.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -55,6 +57,7 @@ frmdlgCrearAnnos::frmdlgCrearAnnos(const QDate& today, bool defaultButton, QWidg
     layout->addLayout(fields, 1);
     layout->addLayout(buttonColumn({create, cancel}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    makeRoomForTitle(*this, *fields);
 
     connect(create, &QPushButton::clicked, this, [this] {
         Flag = true;

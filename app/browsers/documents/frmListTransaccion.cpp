@@ -5,6 +5,7 @@
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/documents/common/BrowserSelection.h"
 #include "app/documents/common/DocumentPrint.h"
+#include "app/documents/common/SerialAnnex.h"
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
@@ -309,7 +310,7 @@ DocumentEditor* frmListTransaccion::editor() const
 
 TransaccionPtr frmListTransaccion::selectedDocument() const
 {
-    const QString key = selectedKey();
+    const QString key = commandKey();
     return key.isEmpty() || !m_documents ? nullptr : m_documents->Item(DocumentRows::control(key));
 }
 
@@ -488,7 +489,8 @@ void frmListTransaccion::PrintDocument()
             continue;
         if (!bound && !(bound = editor()))
             return;
-        if (!asked && m_current->Codigo() && m_current->Codigo()->AppInventario()) {
+        // Only a document whose articles use serials has an annex to print.
+        if (!asked && m_current->Codigo() && m_current->Codigo()->AppInventario() && usesSerials(*m_current)) {
             annex = prompter()->askYesNo(QStringLiteral("Desea imprimir detalle series?"), QString());
             asked = true;
         }

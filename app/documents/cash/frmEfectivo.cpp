@@ -41,6 +41,8 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -692,7 +694,13 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
             writeAppliedLines(GridCells(*m_grid), m_rowKeys, *m_document->TransaccionDocumentos(),
                               m_document->CONTROL(), m_document->Fecha(), header);
         const QString shown = m_document->Numero();
-        m_documents->add(m_document, m_offered.policyFor(shown));
+        try {
+            m_documents->add(m_document, m_offered.policyFor(shown));
+        } catch (const NvError& error) {
+            if (tellClosedDate(error, m_document->Fecha()))
+                return false;
+            throw;
+        }
         tellStoredNumber(shown, m_document->Numero());
     } else {
         ReadDocument(*m_document);
@@ -703,7 +711,8 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
             if (!m_documents->Update(m_document))
                 return false;
         } catch (const NvError& error) {
-            if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+            if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()) ||
+                tellClosedDate(error, m_document->Fecha()))
                 return false;
             throw;
         }
@@ -822,12 +831,18 @@ void frmEfectivo::Remove(const TransaccionPtr& document)
 {
     if (!m_documents || !document || !mayOpen(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
+                            QStringLiteral("Eliminar Transacción"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return;
     // The collection removes the entry with the document, in one transaction.
-    m_documents->Remove(document);
+    try {
+        m_documents->Remove(document);
+    } catch (const NvError& error) {
+        if (!tellClosedDate(error, document->Fecha(), RefusedWrite::Change))
+            throw;
+    }
 }
 
 void frmEfectivo::Anular(const TransaccionPtr& document)
@@ -837,7 +852,12 @@ void frmEfectivo::Anular(const TransaccionPtr& document)
     if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
     // The collection rebuilds the entry of the voided document itself.
-    m_documents->Anular(document);
+    try {
+        m_documents->Anular(document);
+    } catch (const NvError& error) {
+        if (!tellClosedDate(error, document->Fecha(), RefusedWrite::Change))
+            throw;
+    }
 }
 
 void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
@@ -871,6 +891,12 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
     bool stored = false;
     try {
         stored = m_documents->Update(document);
+    } catch (const NvError& error) {
+        document->setCuentaEfectivo(formerEfectivo);
+        document->setCodigoFlujo(formerFlujo);
+        if (tellClosedDate(error, document->Fecha(), RefusedWrite::Change))
+            return;
+        throw;
     } catch (...) {
         document->setCuentaEfectivo(formerEfectivo);
         document->setCodigoFlujo(formerFlujo);

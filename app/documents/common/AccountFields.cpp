@@ -41,10 +41,13 @@ bool AccountFields::leaveAccount()
     m_cuenta.setText(code);
     const CuentaClientePtr account = m_hooks.account ? m_hooks.account(code) : nullptr;
     if (!account) {
+        // "No" is the safe answer and comes first; declined, the code is gone, so that leaving the
+        // box (Esc closing the window) does not ask again about the code nobody wants.
         if (prompter()->message(QStringLiteral("El Codigo NO existe, Desea Agregarlo"), QString(),
-                                Prompter::Icon::Question, Prompter::Buttons::YesNo)
-                == Prompter::Answer::Yes
-            && m_hooks.addAccount)
+                                Prompter::Icon::Question, Prompter::Buttons::NoYes)
+            != Prompter::Answer::Yes)
+            m_cuenta.clear();
+        else if (m_hooks.addAccount)
             m_hooks.addAccount(code);
         return false;
     }

@@ -156,6 +156,15 @@ QStringList serialRuns(const QStringList& serials)
     return runs;
 }
 
+bool usesSerials(const clsTransaccion& document)
+{
+    if (const auto& lines = document.TransaccionArticulos())
+        for (const DetArticuloPtr& line : *lines)
+            if (line && line->CodigoArticulo() && line->CodigoArticulo()->UseSerial() != 0)
+                return true;
+    return false;
+}
+
 void layOutSerialAnnex(clsVirtualPrinter& pages, const clsTransaccion& document, const QString& companyName)
 {
     AnnexWriter writer(pages);

@@ -11,6 +11,9 @@ class clsVirtualPrinter;
 // ("100-102"), in list order; serials are compared by value, never as text.
 QStringList serialRuns(const QStringList& serials);
 
+// Whether an article of the document's lines uses serials, so that its serial annex has anything to show.
+bool usesSerials(const clsTransaccion& document);
+
 // Lays out the serial annex of the document on the page model: the heading
 // block, then each article line in bold with its serial runs (three to a row)
 // and its ranges below. Serials marked for deletion, or without a serial, are

@@ -2,6 +2,8 @@
 
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorAccess.h"
+#include "app/documents/common/FlowNotice.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/sales/frmChangeVentas.h"
 #include "app/documents/sales/frmFacturacion.h"
 #include "app/documents/sales/frmModuloVentas.h"
@@ -19,6 +21,8 @@
 #include "library/clsLibraryString.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 #include <QMdiSubWindow>
 
@@ -133,7 +137,7 @@ void SalesEditor::Add()
     if (!m_type || !m_cash || !m_warehouse)
         return;
     if (!m_type->DefFlujoEfectivo()) {
-        tell(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"), Prompter::Icon::None);
+        tellMissingFlow(FlowBox::InTheType);
         return;
     }
     applyColumnWidths(*m_window->grid());
@@ -165,11 +169,12 @@ void SalesEditor::Remove(const TransaccionPtr& document)
 {
     if (!mayOpen(QStringLiteral("Del")))
         return;
-    if (!confirmed(QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento")))
+    if (!confirmed(questionAbout(QStringLiteral("Desea Eliminar Documento"), documentSubject(*document)),
+                   QStringLiteral("Eliminar Documento")))
         return;
     // The collection takes the journal entry with the document, in one transaction;
     // its refusals are reported here, as every command of the editor reports its own.
-    runReported(Procedure, [&] { m_documents->Remove(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents->Remove(document); });
 }
 
 void SalesEditor::Anular(const TransaccionPtr& document)
@@ -177,9 +182,10 @@ void SalesEditor::Anular(const TransaccionPtr& document)
     // The right is checked, never raised: the collection rebuilds the entry.
     if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
-    if (!confirmed(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento")))
+    if (!confirmed(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
+                   QStringLiteral("Anular Documento")))
         return;
-    runReported(Procedure, [&] { m_documents->Anular(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents->Anular(document); });
 }
 
 void SalesEditor::ChangeHeader(const TransaccionPtr& document)
@@ -215,7 +221,7 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
     full->setCodigo(to);
     full->setBodega(chosen.iBodega);
     full->setCuentaEfectivo(chosen.iEfectivo);
-    runReported(Procedure, [&] { m_documents->Update(full); });
+    runDatedWrite(Procedure, full->Fecha(), [&] { m_documents->Update(full); });
 }
 
 void SalesEditor::PrintItem(const TransaccionPtr& document)

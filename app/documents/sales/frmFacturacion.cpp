@@ -1283,7 +1283,8 @@ bool frmFacturacion::runAction(qint16 mode)
     if (numberInUse())
         return false;
     if (mode == CloseMode) {
-        if (!ask(QStringLiteral("Esta seguro de Salir de facturacion")))
+        // A read-only document shown as it is stored has nothing to lose: it closes unasked.
+        if ((!m_readOnly || isDirty()) && !ask(QStringLiteral("Esta seguro de Salir de facturacion")))
             return false;
         release();
         markClean();
@@ -1367,6 +1368,8 @@ bool frmFacturacion::store(const CuentaClientePtr& account, const std::shared_pt
         if (m_editMode == 1)
             m_document->setCONTROL(QString());
         else if (tellDeletedElsewhere(error, *m_documents, m_document->CONTROL()))
+            return false;
+        if (tellClosedDate(error, m_document->Fecha()))
             return false;
         errorReporter()->report(error, Procedure + QStringLiteral(".DocumentAction"), false);
         return false;

@@ -355,6 +355,8 @@ void frmLISTSeries::refresh()
         if (movements && !rows.at(i).control.isEmpty())
             addMovementRow(rows.at(i));
     }
+    // A movement's kind ("CREDITO FISCAL") stands indented under its serial: the column holds it whole.
+    m_grid->widenToTexts(u"SERIE"_qs);
     m_grid->setUpdatesEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/FlowNotice.h"
 #include "app/documents/common/RowwiseTotals.h"
 #include "app/documents/common/SaveNotices.h"
 #include "app/documents/sales/SalesEditor.h"
@@ -15,8 +16,8 @@
 #include "app/documents/settlement/print/SettlementKey.h"
 #include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/shell/MainSystem.h"
-#include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/shell/clsNorvanta.h"
 #include "controls/grid/Grid.h"
 #include "controls/grid/GridColumnDesign.h"
 #include "controls/widgets/LookupLists.h"
@@ -807,6 +808,8 @@ bool frmOpenLiquidacion::save()
         forgetAttempt();
         if (mode == StoredSettlement && tellDeletedElsewhere(error, *m_documents, keptControl))
             return false;
+        if (tellClosedDate(error, m_current->Fecha()))
+            return false;
         errorReporter()->report(error, Procedure + QStringLiteral(".cmdSave"), false);
         return false;
     }
@@ -837,7 +840,7 @@ void frmOpenLiquidacion::invoice()
     if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice != OptionResults::Continuar)
         return;
     if (!chosen.iTipoT->DefFlujoEfectivo()) {
-        tell(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"), Prompter::Icon::None);
+        tellMissingFlow(FlowBox::InTheType);
         return;
     }
     auto sale = std::make_shared<clsTransaccion>();

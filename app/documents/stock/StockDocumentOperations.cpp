@@ -1,6 +1,7 @@
 #include "app/documents/stock/StockDocumentOperations.h"
 
 #include "app/documents/common/EditorAccess.h"
+#include "app/documents/common/SaveNotices.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/StockServices.h"
 #include "app/documents/stock/frmChangeTransacciones.h"
@@ -9,6 +10,8 @@
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/errors/ReportedStep.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 namespace nv {
 
@@ -31,21 +34,23 @@ void StockDocumentOperations::remove(const TransaccionPtr& document)
 {
     if (!hasRight(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
+                            QStringLiteral("Eliminar Transacción"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     // Refusals are reported here; a retry repeats the write.
-    runReported(Procedure, [&] { m_documents.Remove(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Remove(document); });
 }
 
 void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
 {
     if (!hasRight(voidRight(m_documents.yearContext())))
         return;
-    if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
+                            QStringLiteral("Anular Documento"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
-    runReported(Procedure, [&] { m_documents.Anular(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Anular(document); });
 }
 
 void StockDocumentOperations::recode(const TransaccionPtr& document)
@@ -70,7 +75,7 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
         return;
     document->setBodega(chosen.iBodega);
     document->setCodigo(chosen.iTipoT);
-    runReported(Procedure, [&] { m_documents.Update(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Update(document); });
 }
 
 void StockDocumentOperations::renumber(const TransaccionPtr& document)

@@ -1356,6 +1356,8 @@ bool frmTransaccion::storeDocument()
     } catch (const NvError& error) {
         if (m_openMode == 2 && tellDeletedElsewhere(error, *m_documents, m_current->CONTROL()))
             return false;
+        if (tellClosedDate(error, m_current->Fecha()))
+            return false;
         // Another workstation took the typed number after it was checked.
         if (!clsTransacciones::isTakenNumber(error))
             throw;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -256,6 +257,75 @@ TEST_F(DesignerTest, APersonAtTheKeyboardLaysOutAFormWithoutTheMouse)
     EXPECT_EQ(rows[0].linetype, KindDetail);
     EXPECT_EQ(QPointF(rows[0].left, rows[0].top), QPointF(1440, 1080));
     EXPECT_EQ(rows[0].height, 405);
+    EXPECT_TRUE(m_reports->reports().isEmpty());
+}
+
+TEST_F(DesignerTest, TheCurrentItemWearsAFrameAndTheFootLineSaysWhereInsertPlacedItAndTheKeysInTheirOrder)
+{
+    ASSERT_TRUE(openAndDrive([&](frmDesignTool& window) {
+        CtrlDesingTool& canvas = window.canvas();
+        QApplication::setActiveWindow(&window);
+        auto* keys = window.findChild<QLabel*>(QStringLiteral("lblTeclas"));
+        ASSERT_NE(keys, nullptr);
+        // Tab goes the way the foot line names it: kind buttons, orientation, size, Guardar, Cerrar, the page.
+        EXPECT_TRUE(keys->text().contains(u"Tab: botones de tipo, orientación, tamaño, Guardar, Cerrar y la página"_qs));
+        auto* kinds = window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        QWidget* first = kinds->widgetForAction(window.findChild<QAction*>(QStringLiteral("btnText")));
+        tabTo(*first);
+        QStringList order;
+        for (int i = 0; i < 12 && QApplication::focusWidget() != &canvas; ++i) {
+            key(Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            order << (at->objectName().isEmpty() ? u"kind"_qs : at->objectName());
+        }
+        order.removeAll(u"kind"_qs);
+        EXPECT_EQ(order, QStringList({u"Combo1"_qs, u"Combo2"_qs, u"Command3"_qs, u"Command2"_qs, u"CtrlDesingTool1"_qs}));
+
+        window.findChild<QAction*>(QStringLiteral("btnFormula"))->trigger();
+        key(Qt::Key_Return);
+        EXPECT_TRUE(keys->text().contains(u"primer elemento"_qs)) << keys->text().toStdString();
+        key(Qt::Key_Insert);
+        ASSERT_EQ(canvas.model().highestItem(), 2);
+        EXPECT_EQ(canvas.model().item(2).top, canvas.model().item(1).top);
+        EXPECT_TRUE(keys->text().contains(u"Colocado al lado, en la misma línea."_qs)) << keys->text().toStdString();
+        // As wide as the line allows: the next Insert finds no room and starts the next line, and says so.
+        for (int i = 0; i < 200; ++i)
+            key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Insert);
+        ASSERT_EQ(canvas.model().highestItem(), 3);
+        EXPECT_GT(canvas.model().item(3).top, canvas.model().item(2).top);
+        EXPECT_TRUE(keys->text().contains(u"la línea siguiente"_qs)) << keys->text().toStdString();
+
+        // Only the current item looks current, by its frame: an item placed after a selected one
+        // leaves that one selected in the model, never on screen.
+        key(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(canvas.model().currentItem(), 1);
+        key(Qt::Key_Insert);
+        const int placed = canvas.model().currentItem();
+        ASSERT_EQ(placed, 4);
+        ASSERT_EQ(canvas.model().item(1).background, CanvasModel::Background::Selected);
+        const QImage shown = canvas.grab().toImage();
+        const QColor frame = canvas.palette().color(QPalette::Highlight);
+        const auto framed = [&](int number) {
+            const QRect box = canvas.itemRect(number);
+            for (int x = box.left() - 3; x < box.left(); ++x)
+                if (shown.pixelColor(x, box.center().y()) == frame)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(framed(placed));
+        EXPECT_FALSE(framed(1));
+        const QRect one = canvas.itemRect(1);
+        EXPECT_EQ(shown.pixelColor(one.left() + 1, one.top() + 1), canvas.palette().color(QPalette::Base))
+            << "an item selected before shows as any other";
+
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(keys->text().contains(u"Formulario 01 guardado."_qs)) << keys->text().toStdString();
+        key(Qt::Key_Right);
+        EXPECT_FALSE(keys->text().contains(u"guardado"_qs)) << "a change takes the note away";
+        m_prompts->thenAnswer(Prompter::Answer::No);
+        key(Qt::Key_Escape);
+    }));
     EXPECT_TRUE(m_reports->reports().isEmpty());
 }
 

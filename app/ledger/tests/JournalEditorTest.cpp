@@ -3,6 +3,7 @@
 #include "app/ledger/tests/LedgerWindowsFixture.h"
 #include "controls/grid/Grid.h"
 #include "app/shell/WorkingPeriod.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
@@ -333,9 +334,95 @@ TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
     list->Remove();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 1);
     list->button(QStringLiteral("Command3"))->click();
-    EXPECT_EQ(env.prompter->texts().last(), QStringLiteral("Desea eliminar esta partida"));
+    // The question keeps its words and names the entry it deletes.
+    const QStringList asked = env.prompter->texts().last().split(u'\n');
+    EXPECT_EQ(asked.value(0), QStringLiteral("Desea eliminar esta partida"));
+    EXPECT_TRUE(asked.value(1).contains(QStringLiteral("Deposito bancario"))) << asked.join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
     EXPECT_EQ(list->rows().rowCount(), 0);
+}
+
+// A month closed to changes refuses the entry in plain words, with one button: no error box, the entry
+// stays, and the focus goes to the date, so that Enter after the message moves on instead of
+// pressing "Cerrar" again; closing asks, and a "Sí" meets the same plain refusal.
+TEST_F(JournalEditor, AnEntryIntoAReadOnlyMonthIsRefusedPlainlyAndStays)
+{
+    const QDate day = workingPeriod().workingDate();
+    journal().Anno().setROM(day.month(), true);
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("25"), {});
+    typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("25"));
+    env.prompter->clear();
+    key(Qt::Key_G, Qt::ControlModifier);
+
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    const auto told = env.prompter->messages().first();
+    EXPECT_TRUE(told.text.startsWith(u"El periodo es solo de lectura: el mes "_qs)) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QString::number(day.year()))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(u"Herramientas > Opciones > Seguridad"_qs)) << told.text.toStdString();
+    EXPECT_EQ(told.icon, Prompter::Icon::Warning);
+    EXPECT_EQ(told.buttons, Prompter::Buttons::Ok);
+    EXPECT_TRUE(env.errors->reports().isEmpty()) << "no error box with its number, source and retry";
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(editor->grid()->textmatrix(2, 4), QStringLiteral("25.00"));
+    EXPECT_EQ(QApplication::focusWidget(), control<QDateEdit>("txtFecha"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
+
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    control<QPushButton>("Command2")->setFocus();
+    key(Qt::Key_Return);  // "Cerrar", then "Sí"
+    ASSERT_EQ(env.prompter->texts().size(), 2);
+    EXPECT_EQ(env.prompter->texts().first(), QStringLiteral("¿Desea guardar los cambios?"));
+    EXPECT_EQ(env.prompter->texts().last(), told.text);
+    EXPECT_TRUE(editor->isShown());
+    EXPECT_EQ(QApplication::focusWidget(), control<QDateEdit>("txtFecha"));
+    key(Qt::Key_Return);  // the next Enter moves on: no question comes back
+    EXPECT_EQ(env.prompter->texts().size(), 2);
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+
+    journal().Anno().setROM(day.month(), false);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 1);
+}
+
+// Closing a new entry that holds nothing typed asks nothing; one with lines asks.
+TEST_F(JournalEditor, ANewEntryWithNothingTypedClosesUnasked)
+{
+    list->Add();
+    ASSERT_TRUE(editor->isShown());
+    env.prompter->clear();
+    // The proposals change as the type changes: no work of the person's.
+    auto* type = control<QComboBox>("cmbTipo");
+    type->setFocus();
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+
+    list->Add();
+    enterTheLines();
+    typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("5"), {});
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("¿Desea guardar los cambios?")});
+    EXPECT_TRUE(editor->isShown());
+}
+
+// The entry's number shows whether its box has the focus or not.
+TEST_F(JournalEditor, TheEntrysNumberShowsWithoutTheFocus)
+{
+    list->Add();
+    auto* number = control<QLineEdit>("txtPartida");
+    ASSERT_EQ(number->text(), QStringLiteral("       1"));
+    ASSERT_NE(QApplication::focusWidget(), number);
+    const QString shown = number->displayText();
+    number->grab();  // lays the text out as a paint would
+    const QRect cursor = number->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_EQ(number->cursorPosition(), shown.size()) << "the digits, not the blanks before them";
+    EXPECT_LE(cursor.right(), number->width());
 }
 
 TEST_F(JournalEditor, ATitleAccountOrAnUnknownOneKeepsTheCell)

@@ -93,7 +93,8 @@ public:
     {
         switch (buttons) {
         case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return Answer::No;
+        case Buttons::YesNo:
+        case Buttons::NoYes: return Answer::No;
         case Buttons::AbortRetryIgnore: return Answer::Abort;
         default: return Answer::Cancel;
         }

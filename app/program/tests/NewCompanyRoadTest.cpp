@@ -179,7 +179,9 @@ TEST_F(NewCompanyRoad, TheAccountFormatIsSeenBesideTheCodeAndSetBeforeTheFirstAc
 // defaults of a new type, not with the options of the one before.
 TEST_F(NewCompanyRoad, ASalesTypeIsGivenItsConceptWhereItIsMadeAndTheNextTypeStartsAfresh)
 {
-    const QString noConcept = u"No ha definido Un Tipo de flujo para este codigo"_qs;
+    // The system's words, then which box takes the concept and where the concepts are defined.
+    const QString noConcept = u"No ha definido Un Tipo de flujo para este codigo\nElija uno en \"Flujo Efectivo\" de esta "
+                              "ventana; los flujos se definen en Opciones (F8) > Flujos."_qs;
     ModalDriver driver;
     driver.then(u"frmOpenTablas"_qs, [](QWidget& w) { at(w, u"Command1"_qs); key(Qt::Key_Space); })
         .then(u"frmOpenTipoTransacciones"_qs, [&](QWidget& w) {

@@ -1,5 +1,6 @@
 #include "app/reports/addons/AddonDialogPresenter.h"
 
+#include "controls/widgets/WindowHelpers.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/prompts/Prompter.h"
 #include "reports/addons/AddonReports.h"
@@ -54,6 +55,7 @@ void showAnswer(QWidget& widget, const ControlAnswer& answer)
     else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
         combo->setCurrentIndex(answer.index);
         combo->setEditText(answer.text);
+        fitComboTexts(*combo, {answer.text});
     }
 }
 

@@ -1,6 +1,8 @@
 #include "app/reports/dialogs/ReportParamDialog.h"
 
+#include "controls/widgets/TitleRoom.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/WindowHelpers.h"
 #include "library/clsLibraryString.h"
 #include "reports/engine/ReportCatalogue.h"
 
@@ -23,6 +25,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace nv {
@@ -217,6 +220,7 @@ struct LoadState {
 void fillList(QComboBox& combo, const ControlSpec& control, const LoadState& state)
 {
     combo.addItems(control.entries);
+    fitComboTexts(combo, control.entries);
     if (control.source == ListSource::None || !state.context.listItems)
         return;
     for (const ListItem& item : state.context.listItems(control.source)) {
@@ -533,6 +537,7 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     acceptButton->setDefault(defaultOn);
     QObject::connect(acceptButton, &QPushButton::clicked, window, [this] { accept(1); });
     QObject::connect(buttons.last(), &QPushButton::clicked, window, [this] { close(); });
+    makeRoomForTitle(*window, *inputs);
     if (!m_spec.resizable)
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 

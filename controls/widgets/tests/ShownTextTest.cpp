@@ -23,6 +23,10 @@ TEST(ShownTextTest, ALongTextSetByTheProgramShowsItsFirstLetters)
         box.grab();  // lays the text out as a paint would
         EXPECT_EQ(box.cursorPosition(), 0) << enabled;
         EXPECT_LT(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box.width() / 4) << enabled;
+        // The window fills the box again with the text it holds: no change of text, and still its start.
+        box.setText(box.text());
+        box.grab();
+        EXPECT_EQ(box.cursorPosition(), 0) << "refilled " << enabled;
     }
 }
 
@@ -65,6 +69,70 @@ TEST(ShownTextTest, EveryBoxShowsALongTextFromItsStartAfterTheProgramOrThePerson
     QTest::keyClick(name, Qt::Key_Tab);
     ASSERT_TRUE(next->hasFocus());
     EXPECT_EQ(name->cursorPosition(), 0) << "left for the next box";
+}
+
+// A box the person does not type into (an account's name beside the lines) is filled by the program while
+// it shows: each new text shows from its first letter, though the box never called showTextFromStart.
+TEST(ShownTextTest, ABoxOnlyTheProgramFillsShowsEachNewTextFromItsStart)
+{
+    TextFromStart::install();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* shown = new QLineEdit;
+    auto* typed = new QLineEdit;
+    shown->setReadOnly(true);
+    shown->setFocusPolicy(Qt::NoFocus);
+    shown->setFixedWidth(shown->fontMetrics().horizontalAdvance(LongName) / 3);
+    layout->addWidget(shown);
+    layout->addWidget(typed);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    typed->setFocus();
+    for (const QString& name : {LongName, QStringLiteral("Otra ") + LongName}) {
+        shown->setText(name);
+        EXPECT_EQ(shown->cursorPosition(), 0) << name.toStdString();
+    }
+}
+
+// A number padded with blanks in front (a journal entry's "       1") in a box narrower than its blanks: the
+// blanks are no letters, and the digits show, whether the program fills the box or the person leaves it.
+TEST(ShownTextTest, ANumberPaddedWithBlanksShowsItsDigitsAndALongTextItsFirstLetters)
+{
+    TextFromStart::install();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* number = new QLineEdit;
+    auto* name = new QLineEdit;
+    auto* next = new QLineEdit;
+    const QString padded = QStringLiteral("1").rightJustified(30, u' ');
+    number->setFixedWidth(number->fontMetrics().horizontalAdvance(padded) / 3);
+    name->setFixedWidth(number->width());
+    showTextFromStart(*name);
+    for (QLineEdit* box : {number, name, next})
+        layout->addWidget(box);
+    number->setText(padded);
+    next->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const auto digitsShown = [&] {
+        number->grab();  // lays the text out as a paint would
+        const QRect cursor = number->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return number->cursorPosition() == padded.size() && cursor.right() <= number->width();
+    };
+    EXPECT_TRUE(digitsShown()) << "as the window shows";
+
+    number->setFocus();
+    number->home(false);
+    QTest::keyClick(number, Qt::Key_Tab);
+    ASSERT_FALSE(number->hasFocus());
+    EXPECT_TRUE(digitsShown()) << "left for the next box";
+
+    // A long name with blanks before it shows from its first letter; one that fits shows whole.
+    next->setFocus();
+    name->setText(QStringLiteral("  ") + LongName);
+    EXPECT_EQ(name->cursorPosition(), 2);
+    name->setText(QStringLiteral("  12"));
+    EXPECT_EQ(name->cursorPosition(), 4);
 }
 
 }  // namespace

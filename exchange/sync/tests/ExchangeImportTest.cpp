@@ -68,6 +68,7 @@ protected:
         importer().importar(u"01"_qs, m_rows);
         m_finished = m_prompter->asked().last().text;
         EXPECT_TRUE(m_finished.startsWith(ExchangeImport::Finished)) << m_finished.toStdString();
+        EXPECT_EQ(m_prompter->asked().last().icon, Prompter::Icon::Information);
         return m_rows.results();
     }
     // The head office's rows of the tables an import writes, as one text.

@@ -1,5 +1,6 @@
 #include "printing/statements/designer/frmDesignReport.h"
 
+#include "controls/widgets/KeyLine.h"
 #include "controls/widgets/Twips.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
@@ -27,6 +28,14 @@ namespace {
 
 const QString Title = QStringLiteral("Diseño de reportes");
 constexpr int TwipsPerPixel = 15;
+// Alt+Right and Alt+Left widen and narrow the current column by this much, down to the grid's narrowest.
+constexpr qint32 WidthStep = 120;
+
+bool isWidthKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Right || key.key() == Qt::Key_Left)
+           && (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
 
 QIcon glyphIcon(const QString& glyph, bool bold, bool italic, bool underline)
 {
@@ -97,6 +106,13 @@ frmDesignReport::frmDesignReport(QWidget* parent, std::shared_ptr<FontChooser> f
 
     buildMenu();
 
+    // Nothing else in the window names its keys.
+    m_keys = new KeyLine(QStringLiteral("Escribir: texto de la celda.  Enter o Tab: celda a la derecha; flechas: "
+                                        "otra celda.  Alt+→ / Alt+←: columna más ancha / más angosta.  "
+                                        "Tecla de menú: insertar, fijar o eliminar fila, fuente.  "
+                                        "Ctrl+G guarda, Esc cierra."),
+                         this);
+
     auto* layout = new QVBoxLayout(this);
     // The size grip keeps a corner of its own, clear of the grid's scroll bar.
     const auto* grip = findChild<QSizeGrip*>();
@@ -104,8 +120,12 @@ frmDesignReport::frmDesignReport(QWidget* parent, std::shared_ptr<FontChooser> f
     layout->setSpacing(twips(72));
     layout->addWidget(m_toolbar);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_keys);
     resize(twips(7155) * 3 / 2, twips(4305) * 3 / 2);
 
+    // What the last command did stays in view until the design changes.
+    connect(m_model, &QAbstractItemModel::dataChanged, m_keys, &KeyLine::clearNote);
+    connect(m_editor, &QLineEdit::textEdited, m_keys, &KeyLine::clearNote);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         commitEditor();
         enterCell();
@@ -198,7 +218,9 @@ bool frmDesignReport::open(const QString& xFileDesign, std::shared_ptr<db::Conne
     m_model->reset(loaded);
     m_saved = loaded;
     applyWidths();
-    m_grid->setCurrentIndex(m_model->index(0, 0));
+    // The person goes on where the design ends, as it was left.
+    const auto [row, column] = loaded.lastFilledCell();
+    m_grid->setCurrentIndex(m_model->index(row - 1, column - 1));
     enterCell();
     return true;
 }
@@ -209,6 +231,19 @@ void frmDesignReport::applyWidths()
     for (int c = 1; c <= DesignColumns; ++c)
         m_grid->horizontalHeader()->resizeSection(c - 1, twips(m_model->grid().columnWidth(c)));
     m_applyingWidths = false;
+}
+
+void frmDesignReport::changeColumnWidth(int steps)
+{
+    const int column = currentColumn();
+    if (column < 1)
+        return;
+    const qint32 narrowest = m_grid->horizontalHeader()->minimumSectionSize() * TwipsPerPixel;
+    const qint32 width = std::max(narrowest, m_model->grid().columnWidth(column) + steps * WidthStep);
+    m_model->setColumnWidth(column, width);
+    m_keys->clearNote();
+    applyWidths();
+    MoveObject();
 }
 
 const DesignGrid& frmDesignReport::grid()
@@ -262,6 +297,7 @@ void frmDesignReport::enterCell()
     palette.setColor(QPalette::Base, cell.marked ? DesignGridModel::StaticColour : m_grid->palette().color(QPalette::Base));
     m_editor->setPalette(palette);
     m_editor->setText(cell.text);
+    m_editor->setCursorPosition(0);  // a text wider than the cell shows its start
     m_editor->setFont(DesignGridModel::fontOf(cell.format));
     setEditorAlignment(cell.format.alignment);
     syncToolbar();
@@ -318,7 +354,8 @@ bool frmDesignReport::SaveConfig()
 
 void frmDesignReport::onSave()
 {
-    SaveConfig();
+    if (SaveConfig())
+        m_keys->tell(QStringLiteral("Diseño %1 guardado.").arg(m_design.trimmed()));
 }
 
 void frmDesignReport::onFont()
@@ -458,6 +495,11 @@ bool frmDesignReport::eventFilter(QObject* watched, QEvent* event)
     // The grid is laid out only once shown: the editor follows its cell then.
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
         MoveObject();
+    // The menu key over the cell's editor opens the design's menu, as over the grid.
+    if (watched == m_editor && event->type() == QEvent::ContextMenu) {
+        m_menu->popup(m_editor->mapToGlobal(QPoint(0, m_editor->height())));
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == m_grid && gridKey(key))
@@ -472,6 +514,10 @@ bool frmDesignReport::gridKey(QKeyEvent* key)
 {
     const int row = currentRow();
     const int column = currentColumn();
+    if (isWidthKey(*key)) {
+        changeColumnWidth(key->key() == Qt::Key_Right ? 1 : -1);
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Return:
@@ -486,9 +532,11 @@ bool frmDesignReport::gridKey(QKeyEvent* key)
     if (text.isEmpty() || !text.at(0).isPrint() ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    // The character goes in literally, at the editor's caret.
+    // The character goes in literally, after the cell's text (the editor shows that text from its start).
     m_editor->setFocus();
+    m_editor->end(false);
     m_editor->insert(text);
+    m_keys->clearNote();
     return true;
 }
 
@@ -496,6 +544,10 @@ bool frmDesignReport::editorKey(QKeyEvent* key)
 {
     const int row = currentRow();
     const int column = currentColumn();
+    if (isWidthKey(*key)) {
+        changeColumnWidth(key->key() == Qt::Key_Right ? 1 : -1);
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Down:
         if (row < m_model->rowCount()) {

@@ -15,6 +15,10 @@ class QMenu;
 class QTableView;
 class QToolBar;
 
+namespace nv {
+class KeyLine;
+}
+
 namespace nv::db {
 class Connection;
 }
@@ -61,6 +65,8 @@ private:
     void buildMenu();
     QAction* toolAction(const char* key, const QString& tip, const QIcon& icon, bool checkable);
     void applyWidths();
+    // The current column's width by `steps` of the width keys.
+    void changeColumnWidth(int steps);
     void commitEditor();
     void enterCell();
     void MoveObject();
@@ -88,6 +94,7 @@ private:
     DesignGridModel* m_model = nullptr;
     DesignGrid m_saved;
     QToolBar* m_toolbar = nullptr;
+    KeyLine* m_keys = nullptr;
     QTableView* m_grid = nullptr;
     QLineEdit* m_editor = nullptr;
     QMenu* m_menu = nullptr;

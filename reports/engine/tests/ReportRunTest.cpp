@@ -67,6 +67,19 @@ TEST(ReportDocumentName, TheReportsNameWithItsMonthOrItsDays)
     EXPECT_EQ(named({}), u"Libro de Compras");
 }
 
+TEST(ReportDocumentName, AMonthOfTheWorkingYearNamesThatMonth)
+{
+    clsParameters parameters;
+    auto month = std::make_shared<clsParameter>();
+    month->setParName(QStringLiteral("mMes"));
+    month->setValue(Value(qint32(12)));
+    parameters.add(month);
+    EXPECT_EQ(reportDocumentName(QStringLiteral("Balance Sumas y Saldos"), parameters, 2026),
+              u"Balance Sumas y Saldos 2026-12");
+    EXPECT_EQ(reportDocumentName(QStringLiteral("Balance Sumas y Saldos"), parameters), u"Balance Sumas y Saldos")
+        << "without the year the month alone names no period";
+}
+
 TEST_F(ReportRunTest, PreviewShowsTheRowsAfterTheScratchTablesAreGone)
 {
     ASSERT_EQ(run(copying(QStringLiteral("SQLRepCxcCobros"))), RunEnd::Previewed);

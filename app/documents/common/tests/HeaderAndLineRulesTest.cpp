@@ -68,7 +68,7 @@ TEST_F(AccountFieldsTest, TheAccountBoxAlignsLooksUpAndOffersToAdd)
         {u"  "_qs, {}, true, u"  "_qs, {}, {}, {}},
         {u" 0 "_qs, {}, false, u"C7"_qs, {}, {}, {u"Cuentas|"_qs}},
         {u"12"_qs, {}, true, u"        12"_qs, {u"12"_qs}, {}, {}},
-        {u"00"_qs, Prompter::Answer::No, false, u"        00"_qs, {}, {}, {}},
+        {u"00"_qs, Prompter::Answer::No, false, QString(), {}, {}, {}},
         {u"12 "_qs, Prompter::Answer::Yes, false, u"       12 "_qs, {}, {u"       12 "_qs}, {}},
     };
     for (const Case& c : cases) {
@@ -88,6 +88,20 @@ TEST_F(AccountFieldsTest, TheAccountBoxAlignsLooksUpAndOffersToAdd)
         }
     }
     EXPECT_EQ(blanks, 1);
+}
+
+TEST_F(AccountFieldsTest, ACodeDeclinedOnceIsNotAskedAboutAgainWhenTheBoxIsLeft)
+{
+    txtCuenta.setText(u"77"_qs);
+    prompter->thenAnswer(Prompter::Answer::No);
+    EXPECT_FALSE(txtCuenta.allowDeparture());
+    ASSERT_FALSE(prompter->asked().isEmpty());
+    EXPECT_EQ(prompter->asked().last().buttons, Prompter::Buttons::NoYes) << "the safe answer first";
+    const qsizetype asked = prompter->asked().size();
+    // Esc closing the window, or Tab, checks the box again: nothing is left to ask about.
+    EXPECT_TRUE(txtCuenta.allowDeparture());
+    EXPECT_EQ(prompter->asked().size(), asked);
+    EXPECT_TRUE(added.isEmpty());
 }
 
 TEST_F(AccountFieldsTest, TheBranchBoxTakesOnlyABranchOfTheDocumentsAccount)

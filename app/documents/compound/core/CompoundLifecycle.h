@@ -26,7 +26,7 @@ public:
     Outcome anular(const TMTransaccionPtr& bundle);
 
 private:
-    Outcome run(const QString& right, const QString& question, const QString& title,
+    Outcome run(const QString& right, const QString& question, const QString& title, const TMTransaccionPtr& bundle,
                 const std::function<qint16()>& write);
 
     clsTMTransacciones& m_bundles;

@@ -16,7 +16,8 @@ bool ask(const char* text)
 void CompoundSaveRoad::run(qint16 action)
 {
     if (action == Close) {
-        if (!ask("Esta seguro de Salir de facturacion"))
+        // A read-only bundle shown as it is stored has nothing to lose: it closes unasked.
+        if (m_port.changed() && !ask("Esta seguro de Salir de facturacion"))
             return;
         m_addCycle = false;
         m_port.hide();

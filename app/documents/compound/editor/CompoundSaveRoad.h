@@ -20,6 +20,8 @@ public:
         virtual QString numberText() const = 0;   // txtDocumento
         virtual QString accountText() const = 0;  // txtCuenta
         virtual bool readOnly() const = 0;
+        // Whether closing could lose anything: an editable bundle, or one the person changed.
+        virtual bool changed() const { return true; }
         // A stored invoice of the bundle's invoice type bears the number.
         virtual bool numberInUse(const QString& number) = 0;
         // The type's next free number, for the number box.

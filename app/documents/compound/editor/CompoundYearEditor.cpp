@@ -4,6 +4,7 @@
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/FlowNotice.h"
 #include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumberProposal.h"
 #include "app/documents/common/SalesNumbering.h"
@@ -21,12 +22,12 @@
 #include "app/shell/frmMainSystem.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/LookupLists.h"
-#include "datalayer/company/clsAnno.h"
-#include "datalayer/company/clsAnnos.h"
-#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -203,8 +204,7 @@ void CompoundYearEditor::Add(const QString& typeTabKey)
     if (!start.type || !start.type->Codigo1())
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("Codigotm"));
     if (!start.type->Codigo1()->DefFlujoEfectivo()) {
-        prompter()->message(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"), QString(),
-                            Prompter::Icon::None, Prompter::Buttons::Ok);
+        tellMissingFlow(FlowBox::InTheType);
         return;
     }
     // The add cycle carries the date of the bundle shown last.

@@ -15,9 +15,8 @@ namespace {
 // The bundle's invoice, the document that stands for it in the year.
 QString invoiceControl(const clsTMTransaccion& bundle)
 {
-    const auto& links = bundle.DetTransacciones();
-    const DetTMTransaccionPtr first = links ? links->Item(1) : nullptr;
-    return first && first->CONTROL() ? first->CONTROL()->CONTROL() : QString();
+    const TransaccionPtr invoice = bundle.FirstDocument();
+    return invoice ? invoice->CONTROL() : QString();
 }
 
 }  // namespace
@@ -36,6 +35,8 @@ CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const
             return CompoundSaveRoad::Written::NumberTaken;
         if (mode == CompoundSaveRoad::Editing
             && tellDeletedElsewhere(error, clsTransacciones::of(bundles.yearContext()), invoiceControl(*bundle)))
+            return CompoundSaveRoad::Written::Refused;
+        if (const TransaccionPtr invoice = bundle->FirstDocument(); invoice && tellClosedDate(error, invoice->Fecha()))
             return CompoundSaveRoad::Written::Refused;
         runGuarded(QStringLiteral("clsTMTransacciones"), [&error] { throw error; });
         return CompoundSaveRoad::Written::Refused;

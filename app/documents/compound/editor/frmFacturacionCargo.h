@@ -146,6 +146,7 @@ private:
     QString numberText() const override;
     QString accountText() const override;
     bool readOnly() const override { return m_readOnly; }
+    bool changed() const override { return !m_readOnly || isDirty(); }
     bool numberInUse(const QString& number) override;
     void proposeNextNumber() override;
     void focusNumber() override;

@@ -335,9 +335,10 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
     EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
     EXPECT_EQ(boxText("txtTotal"), QStringLiteral("1790"));
-    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    const qsizetype asked = env.prompter->texts().size();
     key(Qt::Key_Escape);
     EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(env.prompter->texts().size(), asked) << "shown as it is stored, it closes unasked";
     documents().Connection()->executeScript(QStringLiteral("DELETE FROM DetDocumentos"));
 
     // Recode to the consumer type, then void, then remove: each through the collection, entry included.
@@ -494,7 +495,12 @@ TEST_F(SalesEditorTest, ARefusedStoreKeepsTheWindowAndARetryStoresEachLineOnce)
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(form().isShown());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM control")).toInt64(), keys);
-    EXPECT_EQ(env.errors->reports().size(), 1);
+    // Told in plain words with one button, never in the error box that offers a retry.
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    ASSERT_FALSE(env.prompter->messages().isEmpty());
+    EXPECT_TRUE(env.prompter->messages().last().text.startsWith(u"El periodo es solo de lectura: el mes "_qs))
+        << env.prompter->messages().last().text.toStdString();
+    EXPECT_EQ(env.prompter->messages().last().buttons, Prompter::Buttons::Ok);
     EXPECT_TRUE(printer->forms.isEmpty());
     EXPECT_TRUE(link->calls.isEmpty());
     EXPECT_EQ(form().grid()->textmatrix(2, 3).trimmed(), QStringLiteral("Libro"));

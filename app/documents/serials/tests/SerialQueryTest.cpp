@@ -114,6 +114,24 @@ TEST_F(SerialQueryTest, ThePeriodListsSerialsWithTheirMovements)
     });
 }
 
+// A movement's kind stands indented in the serial's column: the column holds the longest kind whole.
+TEST_F(SerialQueryTest, TheSerialColumnHoldsAMovementsKindWhole)
+{
+    exec(u"UPDATE TipoTransaccion SET Nombre = 'CREDITO FISCAL CONTRIBUYENTE' WHERE Codigo = '01'"_qs);
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        const int designed = grid.columnWidth(grid.columnOf(u"SERIE"_qs));
+        press(window, u"cmdActualizarLista");
+        ASSERT_EQ(grid.rowCount(), 2);
+        ASSERT_EQ(grid.cellText(1, u"SERIE"_qs), u"CREDITO FISCAL CONTRIBUYENTE"_qs);
+        const int column = grid.columnOf(u"SERIE"_qs);
+        EXPECT_GE(grid.columnWidth(column),
+                  grid.fontMetrics().horizontalAdvance(u"CREDITO FISCAL CONTRIBUYENTE"_qs) + grid.cellIndent(1, column));
+        window.findChild<QCheckBox*>(u"chkListFormat1"_qs)->click();
+        press(window, u"cmdActualizarLista");
+        EXPECT_GE(grid.columnWidth(column), designed) << "never narrower than designed";
+    });
+}
+
 TEST_F(SerialQueryTest, TheQueriesSelectWhatTheirOptionsName)
 {
     exec(u"INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega, Remark2) VALUES"

@@ -616,13 +616,18 @@ TEST_F(InventoryEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARef
     roles.setRequestDisabled(false);
     EXPECT_TRUE(env.errors->reports().isEmpty());
 
-    // A removal the collection refuses (a read-only month) is reported, never thrown to the browser.
+    // A removal the collection refuses (a read-only month) is told in plain words, never thrown to the
+    // browser nor offered a retry in the error box.
     basMainSystem().gAnno->setROM(3, true);
+    env.prompter->clear();
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     EXPECT_NO_THROW(e.Remove(storedOf("EN")));
     basMainSystem().gAnno->setROM(3, false);
-    ASSERT_EQ(env.errors->reports().size(), 1);
-    EXPECT_EQ(env.errors->reports().front().procedure, QStringLiteral("frmTransaccion"));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    ASSERT_EQ(env.prompter->messages().size(), 2);
+    EXPECT_TRUE(env.prompter->messages().last().text.startsWith(u"El periodo es solo de lectura: el mes Marzo "_qs))
+        << env.prompter->messages().last().text.toStdString();
+    EXPECT_TRUE(env.prompter->messages().last().text.endsWith(u"No se cambió nada."_qs));
     EXPECT_NE(storedOf("EN"), nullptr);
 }
 

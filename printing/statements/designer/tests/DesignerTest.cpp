@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -144,7 +145,55 @@ TEST_F(DesignerTest, ADesignTypedAlignedMarkedAndSavedReopensIdentical)
     expected.cell(2, 1).format = CellFormat();  // a blank cell's format is not stored
     EXPECT_TRUE(again->grid() == expected);
     EXPECT_EQ(again->grid().cell(3, 1).marked, true);
-    EXPECT_EQ(editor(*again)->text(), QStringLiteral("ACTIVO GENERAL"));
+    // The person goes on at the last cell of the design.
+    EXPECT_EQ(again->currentRow(), 3);
+    EXPECT_EQ(again->currentColumn(), 1);
+    EXPECT_EQ(editor(*again)->text(), QStringLiteral("Total"));
+}
+
+TEST_F(DesignerTest, ItReopensOnTheLastCellShowingItsTextFromTheStartAndNamesItsKeysAndItsSave)
+{
+    {
+        DesignGrid grid;
+        test::put(grid, 1, 1, QStringLiteral("ESTADO DE RESULTADOS"));
+        test::put(grid, 4, 2, QStringLiteral("BALANCE GENERAL AL CIERRE DEL EJERCICIO"));
+        DesignStore(m_company.company().Connection()).save(QStringLiteral("Balance"), grid);
+    }
+    auto window = openWindow();
+    QLineEdit* text = editor(*window);
+    EXPECT_EQ(window->currentRow(), 4);
+    EXPECT_EQ(window->currentColumn(), 2);
+    EXPECT_EQ(text->text(), QStringLiteral("BALANCE GENERAL AL CIERRE DEL EJERCICIO"));
+    EXPECT_EQ(text->cursorPosition(), 0) << "a text wider than its cell shows its start";
+    auto* keys = window->findChild<QLabel*>(QStringLiteral("lblTeclas"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->isVisible());
+    for (const char* named : {"Alt+→", "Ctrl+G", "Tecla de menú"})
+        EXPECT_TRUE(keys->text().contains(QString::fromUtf8(named))) << named;
+
+    // The width keys, from the grid and from the cell's editor; never below the grid's narrowest column.
+    const qint32 before = window->grid().columnWidth(2);
+    QTest::keyClick(grid(*window), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(grid(*window), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window->grid().columnWidth(2), before + 240);
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window->grid().columnWidth(2), before + 120);
+    EXPECT_EQ(text->text(), QStringLiteral("BALANCE GENERAL AL CIERRE DEL EJERCICIO")) << "the keys type nothing";
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(grid(*window), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window->grid().columnWidth(2), grid(*window)->horizontalHeader()->minimumSectionSize() * 15);
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(grid(*window), Qt::Key_Right, Qt::AltModifier);
+    const qint32 widened = window->grid().columnWidth(2);
+
+    QTest::keyClick(grid(*window), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_TRUE(keys->text().contains(u"Diseño Balance guardado."_qs)) << keys->text().toStdString();
+    QTest::keyClicks(grid(*window), QStringLiteral("!"));
+    EXPECT_FALSE(keys->text().contains(u"guardado"_qs)) << "a change takes the note away";
+    EXPECT_EQ(text->text(), QStringLiteral("BALANCE GENERAL AL CIERRE DEL EJERCICIO!")) << "typing adds to the text";
+    m_prompter->thenAnswer(Prompter::Answer::No);
+    window->close();
+    EXPECT_EQ(openWindow()->grid().columnWidth(2), widened) << "the saved width";
 }
 
 TEST_F(DesignerTest, ClosingWithChangesAsksAndASaveThatFailsKeepsTheOldDesign)

@@ -337,7 +337,11 @@ TEST_F(CompoundKeyboardTest, ARefusedSaveKeepsTheWindowAndARetryStoresNothingTwi
     env.prompter->thenAnswer(Answer::Yes);
     key(Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(form().isShown());
-    EXPECT_EQ(env.errors->reports().size(), 1);
+    // Told in plain words with one button, never in the error box that offers a retry.
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    ASSERT_FALSE(env.prompter->messages().isEmpty());
+    EXPECT_TRUE(env.prompter->messages().last().text.startsWith(u"El periodo es solo de lectura: el mes "_qs))
+        << env.prompter->messages().last().text.toStdString();
     EXPECT_TRUE(printer->forms.isEmpty());
     EXPECT_TRUE(link->calls.isEmpty());
     EXPECT_EQ(scalar(u"SELECT count(*) FROM Transaccion"_qs).toInt64(), 0);
@@ -418,7 +422,7 @@ TEST_F(CompoundKeyboardTest, TheHeaderBoxesCheckAccountBranchNumberAndPerception
     leave("txtCuenta", u"999"_qs);
     EXPECT_EQ(env.prompter->texts(), QStringList{u"El Codigo NO existe, Desea Agregarlo"_qs});
     EXPECT_EQ(focus()->objectName(), u"txtCuenta"_qs);
-    EXPECT_EQ(box("txtCuenta"), u"       999"_qs);
+    EXPECT_EQ(box("txtCuenta"), QString()) << "the code nobody wants is gone";
 
     // A customer with branches sends the focus to the branch box, which takes only a branch of its own.
     leave("txtCuenta", u"300"_qs);
