@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -201,10 +202,16 @@ bool ValidationGate::leave(DepartureCheck& field, bool* redirected)
 
 void ValidationGate::continueAt(QWidget& control)
 {
-    if (departures > 0)
+    if (departures > 0) {
         continueTarget = &control;
-    else if (canTakeFocus(&control))
-        control.setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // A field left without the gate (its focus-out) is left in the middle of a
+    // focus change: the focus goes there once that is done.
+    QTimer::singleShot(0, &control, [target = QPointer<QWidget>(&control)] {
+        if (canTakeFocus(target))
+            target->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void ValidationGate::letClose(QAbstractButton& button)

@@ -46,7 +46,8 @@ public:
     static bool leave(DepartureCheck& field, bool* redirected = nullptr);
     // Where the person goes on, as a field's rule decides it while the field
     // is left (an emptied account box sends the focus back up the header).
-    // Outside a departure the focus goes there at once.
+    // A field left without the gate (by its own focus-out) sends it there
+    // once the focus change at hand is done.
     static void continueAt(QWidget& control);
     // A button that closes its window ("Cerrar"): pressing it, by a click, its
     // letter or its key, never runs the check of the field left, as Esc does

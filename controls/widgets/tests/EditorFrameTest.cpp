@@ -303,9 +303,10 @@ TEST_F(EditorFrameTest, AFieldsRuleDecidesWhereTheKeyThatLeftItLands)
         EXPECT_EQ(QApplication::focusWidget(), boxes[c.expected])
             << c.typed << " " << c.key << ": on " << QApplication::focusWidget()->objectName().toStdString();
     }
-    // Outside a departure the focus goes there at once.
+    // Outside a departure the focus goes there once the event at hand is done.
     rules->code->setFocus();
     ValidationGate::continueAt(*rules->name);
+    QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), rules->name);
 }
 
