@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 namespace nv::bench {
 
@@ -49,6 +50,25 @@ inline void printFigure(const char* what, double projectMs, double bareMs)
     std::printf("  %-46s project %10.3f ms   bare %10.3f ms   ratio %6.2f x\n", what, projectMs, bareMs,
                 projectMs / bareMs);
     // A long run piped to a file shows each figure as it comes, not at the end.
+    std::fflush(stdout);
+}
+
+// The process's resident memory in MB, as the system counts it (0 where it cannot tell).
+inline double residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline void printMemory(const char* what, double megabytes)
+{
+    std::printf("  %-46s resident %8.1f MB\n", what, megabytes);
     std::fflush(stdout);
 }
 

@@ -14,12 +14,23 @@
 // - the month close of one month beside bare statements doing the same work
 //   (previous month's balances plus the month's lines), and beside the query
 //   that sums the whole year, as the close did before;
-// - the year's closing entry with the next year's opening entry, both files in
-//   one transaction, beside bare statements writing the same two entries from
-//   the year's balances summed from the journal lines, the next year's file
-//   attached as the journal attaches it.
+// - the accounting year close as a person runs it (the command of the menu,
+//   its dialog answered), once with "Liquidar Cuentas de resultado" and once
+//   with "Partida de Cierre y Apertura", on a year that also holds as many
+//   sales documents as entries: the December close, the chart copy, the
+//   entries and the December close again. Beside each, bare prepared
+//   statements on the same connection (so with the same durability) doing the
+//   entries' own work in one transaction: each account's year balance summed
+//   from the raw journal lines, the old entries deleted, the entries numbered
+//   and written (the liquidation's three in this year; the closing entry in
+//   this year and the opening entry in the next year's file, attached as the
+//   journal attaches it), the month balances those lines move updated by
+//   statements of its own with the files' balance triggers switched off for
+//   the connection. The first round fails unless both left the same entries
+//   and month balances in both files.
 //     balances_bench [--million]
 #include "accounting/periods/clsPROCHistory.h"
+#include "app/admin/periods/PeriodCommands.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -40,10 +51,14 @@
 #include "bench/BareStatement.h"
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
+#include "bench/BenchSales.h"
 #include "bench/BenchSize.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QHash>
+#include <QMap>
+#include <QSet>
 #include <cstring>
 
 namespace {
@@ -79,12 +94,29 @@ QString detailCode(int j)
         .arg(1 + j % 10, 3, 10, QLatin1Char('0'));
 }
 
+// Assets debtor, liabilities and equity creditor, income (4) and expenses (5) the result accounts.
+QString typeOf(const QString& code)
+{
+    switch (code.front().unicode()) {
+    case u'1': return QStringLiteral("01");
+    case u'4': return QStringLiteral("04");
+    case u'5': return QStringLiteral("05");
+    default: return QStringLiteral("02");
+    }
+}
+
+// The equity accounts the liquidation closes the results into.
+const QString ProfitAndLoss = QStringLiteral("3101901");
+const QString Profit = QStringLiteral("3101902");
+const QString Loss = QStringLiteral("3101903");
+
 void writeChart(db::Connection& year)
 {
     db::Transaction tx(year);
     year.executeScript(QStringLiteral("DELETE FROM Saldos; DELETE FROM Catalogo; DELETE FROM Tipos; "
                                       "INSERT INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES "
-                                      "('01', 'Deudora', 1), ('02', 'Acreedora', 2)"));
+                                      "('01', 'Deudora', 1), ('02', 'Acreedora', 2), ('04', 'Resultado acreedora', "
+                                      "2), ('05', 'Resultado deudora', 1)"));
     QSet<QString> titles;
     for (int j = 0; j < DetailAccounts; ++j) {
         const QString code = detailCode(j);
@@ -96,7 +128,7 @@ void writeChart(db::Connection& year)
                                              "TipoMovimiento) VALUES (:c, :n, :t, :m)"));
         row.bind(QStringLiteral("c"), Value(code.leftJustified(12)))
             .bind(QStringLiteral("n"), Value(QStringLiteral("Cuenta ") + code))
-            .bind(QStringLiteral("t"), Value(code.startsWith(u'1') || code.startsWith(u'5') ? u"01"_qs : u"02"_qs))
+            .bind(QStringLiteral("t"), Value(typeOf(code)))
             .bind(QStringLiteral("m"), Value(movement))
             .execute();
     };
@@ -104,6 +136,8 @@ void writeChart(db::Connection& year)
         insert(title, 1);
     for (int j = 0; j < DetailAccounts; ++j)
         insert(detailCode(j), 2);
+    for (const QString& code : {ProfitAndLoss, Profit, Loss})
+        insert(code, 2);
     year.executeScript(QStringLiteral(
         "INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) SELECT m.Mes, "
         "c.CodigoCuenta, 0, 0, 0, 0 FROM Catalogo c, Meses m"));
@@ -392,73 +426,364 @@ double yearQuery(db::Connection& year)
     });
 }
 
-// The next working year, made and opened beside the measured one.
-double closeAndOpen(clsAnno& year, clsAnno& next)
+// The accounting close command's program side: the bench's year and the next
+// one open, the dialog answered with `choice`, every question answered yes.
+class YearCloseHost : public PeriodHost {
+public:
+    YearCloseHost(const YearRef& year, const YearRef& next, YearCloseChoice choice)
+        : m_year(year), m_next(next), m_choice(std::move(choice))
+    {
+    }
+
+    YearRef currentYear() const override { return m_year; }
+    QDate workingDate() const override { return QDate(m_year.year, 12, 31); }
+    bool checkRight(const QString&) override { return true; }
+    QList<int> openYears() const override { return {m_year.year, m_next.year}; }
+    YearRef openYear(int year) const override
+    {
+        return year == m_year.year ? m_year : year == m_next.year ? m_next : YearRef{};
+    }
+    bool yearFileExists(int year) const override { return openYear(year).year != 0; }
+    YearCreation createYear(int, bool) override { fail("the close made a year"); }
+    void refreshYear(const YearRef&) override {}
+    MonthCloseChoice askMonthClose(const QString&) override { return {}; }
+    bool askRecalculation() override { return false; }
+    bool openByOthers(const YearRef&) const override { return false; }
+    YearCloseChoice askYearClose() override { return m_choice; }
+    int askSourceYear(const QList<int>&) override { return -1; }
+    NewYearChoice askNewYear() override { return {}; }
+    bool ask(const QString&, bool) override { return true; }
+    void inform(const QString& text) override { m_informed = text; }
+    void warn(const QString&) override {}
+    void refuse(const QString&) override { fail("the close was refused"); }
+    void showErrors(const QStringList&) override { fail("the close showed errors"); }
+    void setBusy(bool) override {}
+    void showProgress(int, int) override {}
+    void showWait(const QString&, const QString&) override {}
+    void stopWait() override {}
+    void showFailure(const ProcResult& result) override
+    {
+        fail(result.error ? qPrintable(result.error->description()) : "the close failed");
+    }
+
+    // The command ran to its end.
+    bool finished() const { return m_informed == QStringLiteral("Proceso finalizado"); }
+
+private:
+    YearRef m_year;
+    YearRef m_next;
+    YearCloseChoice m_choice;
+    QString m_informed;
+};
+
+YearCloseChoice liquidation()
 {
-    clsPartidas& journal = journalOf(year);
-    return millisecondsOf([&] { journal.PartidaCierreApertura(&next); });
+    YearCloseChoice choice;
+    choice.accepted = true;
+    choice.liquidate = true;
+    choice.pyg = ProfitAndLoss.leftJustified(12);
+    choice.profit = Profit.leftJustified(12);
+    choice.loss = Loss.leftJustified(12);
+    choice.creditType = QStringLiteral("04");
+    choice.debitType = QStringLiteral("05");
+    return choice;
 }
 
-// The same two entries by bare statements: the balances of the posting
-// accounts summed from the year's lines, the closing entry written in the
-// year and the opening entry in the next year's file, in one transaction.
-double bareCloseAndOpen(db::Connection& year, const QString& nextPath, const QString& key)
+YearCloseChoice closingAndOpening()
 {
-    sqlite3* db = year.nativeHandle();
-    const QString last = QDate(thisYear(), 12, 31).toString(Qt::ISODate);
-    const QString first = QDate(thisYear() + 1, 1, 1).toString(Qt::ISODate);
-    return millisecondsOf([&] {
-        BareStatement attach(db, "ATTACH DATABASE ? AS nb KEY ?");
-        attach.text(1, nextPath).text(2, key).run();
-        BareStatement(db, "BEGIN IMMEDIATE").run();
-        struct Balance {
-            QString code;
-            qint64 balance;
-            bool debtor;
-        };
-        QList<Balance> balances;
-        BareStatement sums(db, "SELECT c.CodigoCuenta, t.Naturaleza, SUM(CASE WHEN t.Naturaleza = 1 THEN d.Cargos - "
-                               "d.Abonos ELSE d.Abonos - d.Cargos END) FROM Catalogo c JOIN Tipos t ON t.TipoCuenta = "
-                               "c.TipoCuenta JOIN Detalles d ON d.CodigoCuenta = c.CodigoCuenta WHERE c.TipoMovimiento "
-                               "= 2 AND d.Control <> 'CIE1' GROUP BY c.CodigoCuenta, t.Naturaleza ORDER BY c.CodigoCuenta");
-        while (sqlite3_step(sums.handle()) == SQLITE_ROW)
-            balances.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sums.handle(), 0))),
-                             sqlite3_column_int64(sums.handle(), 2), sqlite3_column_int(sums.handle(), 1) == 1});
-        for (const char* sql : {"DELETE FROM main.Detalles WHERE Control = 'CIE1'",
-                                "DELETE FROM main.Partidas WHERE CONTROL = 'CIE1'",
-                                "DELETE FROM nb.Detalles WHERE Control = 'APE1'",
-                                "DELETE FROM nb.Partidas WHERE CONTROL = 'APE1'"})
-            BareStatement(db, sql).run();
-        // Each entry's header first, so that each line counts in its months as it is written.
-        // The numbers and texts the journal gives the two entries.
-        const auto write = [&](const char* schema, const char* control, const char* number, const char* text,
-                               const QString& date, bool closing) {
-            qint64 total = 0;
-            for (const Balance& b : balances)
-                total += std::abs(b.balance);
-            const QByteArray headerSql = QByteArray("INSERT INTO ") + schema + ".Partidas (CONTROL, Partida, Tipo, "
-                                         "Fecha, Cargos, Abonos, Congra, \"User\", DateEdit) VALUES (?1, ?2, '3', ?3, "
-                                         "?4, ?4, ?5, 'Supervisor', ?3)";
-            BareStatement header(db, headerSql.constData());
-            header.text(1, QString::fromLatin1(control)).text(2, QString::fromLatin1(number)).text(3, date)
-                .integer(4, total / 2).text(5, QString::fromLatin1(text)).run();
-            const QByteArray lineSql = QByteArray("INSERT INTO ") + schema + ".Detalles (Control, Partida, Tipo, "
-                                       "CodigoCuenta, Cargos, Abonos, Concepto) VALUES (?, ?, '3', ?, ?, ?, ?)";
-            BareStatement line(db, lineSql.constData());
-            for (const Balance& b : balances) {
-                // The closing entry clears each balance; the opening one puts it back.
-                const bool debit = (b.balance < 0) == (b.debtor == closing);
-                const qint64 amount = std::abs(b.balance);
-                line.text(1, QString::fromLatin1(control)).text(2, QString::fromLatin1(number)).text(3, b.code)
-                    .integer(4, debit ? amount : 0).integer(5, debit ? 0 : amount).text(6, QString::fromLatin1(text))
-                    .run();
+    YearCloseChoice choice;
+    choice.accepted = true;
+    choice.closeAndOpen = true;
+    return choice;
+}
+
+double yearClose(const YearRef& year, const YearRef& next, const YearCloseChoice& choice)
+{
+    YearCloseHost host(year, next, choice);
+    YearPeriodWorkers workers;
+    PeriodCommands commands(host, workers);
+    const double ms = millisecondsOf([&] { commands.CierreContable(); });
+    if (!host.finished())
+        fail("the year close did not finish");
+    return ms;
+}
+
+// The bare side of the year end's entries: prepared statements on the year's
+// own connection, the next year's file attached when the entries reach it.
+// The files' balance triggers are switched off for the connection while it
+// writes, and the month balances the entries move (of every account a line's
+// code begins with, from the entry's month on) are updated by statements of
+// its own, an old entry's lines taken away and the new one's added.
+class BareYearEnd {
+public:
+    BareYearEnd(db::Connection& year, int number) : m_db(year.nativeHandle()), m_year(number) {}
+
+    // LIQ1 and LIQ2 move the result accounts' balances into the profit and
+    // loss account, LIQ3 that account's net into the profit or the loss.
+    void liquidate()
+    {
+        BareStatement(m_db, "BEGIN IMMEDIATE").run();
+        triggers(false);
+        Moves moves;
+        deleteEntries("main", "LIQ", 12, moves);
+        qint64 number = lastYearEndNumber();
+        const QString last = isoDate(12, 31, 0);
+        qint64 net = 0;
+        for (const auto& [control, type, text, debtor] :
+             {std::tuple{"LIQ1", "05", "LIQUIDACION DE CUENTAS DE RESULTADO DEUDORAS", true},
+              std::tuple{"LIQ2", "04", "LIQUIDACION DE CUENTAS DE RESULTADO ACREEDORAS", false}}) {
+            Entry entry{control, numberText(++number), text, last, {}};
+            qint64 difference = 0;
+            for (const Balance& b : balances(type, type)) {
+                // A balance on its nature's side is cleared from that side.
+                const bool debit = debtor ? b.balance < 0 : b.balance > 0;
+                entry.lines.append({b.code, debit ? std::abs(b.balance) : 0, debit ? 0 : std::abs(b.balance)});
+                difference += debit ? std::abs(b.balance) : -std::abs(b.balance);
             }
-        };
-        write("main", "CIE1", "       1", "PARTIDA DE CIERRE DEL EJERCICIO", last, true);
-        write("nb", "APE1", "0000000", "PARTIDA DE APERTURA DEL EJERCICIO", first, false);
-        BareStatement(db, "COMMIT").run();
-        BareStatement(db, "DETACH DATABASE nb").run();
-    });
+            if (entry.lines.isEmpty()) {
+                --number;
+                continue;
+            }
+            entry.lines.append({ProfitAndLoss.leftJustified(12), difference < 0 ? -difference : 0,
+                                difference < 0 ? 0 : difference});
+            net += difference;
+            write("main", entry, 12, moves);
+        }
+        if (net != 0) {
+            const bool profit = net > 0;
+            Entry entry{"LIQ3", numberText(++number),
+                        profit ? "PARTIDA DE UTILIDAD DEL EJERCICIO" : "PARTIDA DE PERDIDA DEL EJERCICIO", last, {}};
+            entry.lines.append({ProfitAndLoss.leftJustified(12), profit ? std::abs(net) : 0, profit ? 0 : std::abs(net)});
+            entry.lines.append({(profit ? Profit : Loss).leftJustified(12), profit ? 0 : std::abs(net),
+                                profit ? std::abs(net) : 0});
+            write("main", entry, 12, moves);
+        }
+        moveBalances("main", moves);
+        triggers(true);
+        BareStatement(m_db, "COMMIT").run();
+    }
+
+    // CIE1 clears every posting account's balance on 31 December; APE1 of the
+    // next year's file puts it back on 1 January; both in one transaction.
+    void closeAndOpen(const QString& nextPath, const QString& key)
+    {
+        BareStatement attach(m_db, "ATTACH DATABASE ? AS nb KEY ?");
+        attach.text(1, nextPath).text(2, key).run();
+        BareStatement(m_db, "BEGIN IMMEDIATE").run();
+        triggers(false);
+        Moves closed;
+        Moves opened;
+        deleteEntries("main", "CIE", 12, closed);
+        deleteEntries("nb", "APE", 1, opened);
+        const QList<Balance> all = balances("00", "99");
+        Entry closing{"CIE1", numberText(lastYearEndNumber() + 1), "PARTIDA DE CIERRE DEL EJERCICIO",
+                      isoDate(12, 31, 0), {}};
+        Entry opening{"APE1", QStringLiteral("0000000"), "PARTIDA DE APERTURA DEL EJERCICIO", isoDate(1, 1, 1), {}};
+        for (const Balance& b : all) {
+            const qint64 amount = std::abs(b.balance);
+            // The closing entry clears each balance; the opening one puts it back.
+            const bool closingDebit = b.debtor ? b.balance < 0 : b.balance > 0;
+            const bool openingDebit = b.debtor ? b.balance > 0 : b.balance < 0;
+            closing.lines.append({b.code, closingDebit ? amount : 0, closingDebit ? 0 : amount});
+            opening.lines.append({b.code, openingDebit ? amount : 0, openingDebit ? 0 : amount});
+        }
+        if (!all.isEmpty()) {
+            write("main", closing, 12, closed);
+            write("nb", opening, 1, opened);
+        }
+        moveBalances("main", closed);
+        moveBalances("nb", opened);
+        triggers(true);
+        BareStatement(m_db, "COMMIT").run();
+        BareStatement(m_db, "DETACH DATABASE nb").run();
+    }
+
+private:
+    struct Balance {
+        QString code;
+        qint64 balance;  // on the side of its type's nature
+        bool debtor;
+    };
+    struct Line {
+        QString code;
+        qint64 cargos;
+        qint64 abonos;
+    };
+    struct Entry {
+        const char* control;
+        QString number;
+        const char* text;
+        QString date;
+        QList<Line> lines;
+    };
+    struct Move {
+        qint64 cargos = 0;
+        qint64 abonos = 0;
+    };
+    // What the entries add to the month balances, by month and account.
+    using Moves = QMap<std::pair<int, QString>, Move>;
+
+    void triggers(bool on)
+    {
+        int now = 0;
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, on ? 1 : 0, &now);
+    }
+
+    // The chart accounts of `schema` a line's code rolls up into: the code and its titles.
+    const QStringList& accountsOf(const char* schema, const QString& code)
+    {
+        QHash<QString, QStringList>& known = m_accounts[QByteArray(schema)];
+        if (known.isEmpty()) {
+            QSet<QString> chart;
+            BareStatement codes(m_db, (QByteArray("SELECT CodigoCuenta FROM ") + schema + ".Catalogo").constData());
+            while (sqlite3_step(codes.handle()) == SQLITE_ROW)
+                chart.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(codes.handle(), 0))));
+            for (const QString& each : chart) {
+                QStringList& into = known[each];
+                const QString trimmed = each.trimmed();
+                for (qsizetype length = 1; length <= trimmed.size(); ++length)
+                    if (chart.contains(trimmed.left(length).leftJustified(12)))
+                        into << trimmed.left(length).leftJustified(12);
+            }
+        }
+        return known[code];
+    }
+
+    void add(const char* schema, Moves& moves, int month, const QString& code, qint64 cargos, qint64 abonos)
+    {
+        for (const QString& account : accountsOf(schema, code)) {
+            Move& move = moves[{month, account}];
+            move.cargos += cargos;
+            move.abonos += abonos;
+        }
+    }
+
+    // Each account's rows from the month on: the month's debits and credits, the balances after it.
+    void moveBalances(const char* schema, const Moves& moves)
+    {
+        BareStatement update(m_db, (QByteArray("UPDATE ") + schema + ".Saldos SET SaldoAnterior = SaldoAnterior + "
+                                    "CASE WHEN Mes > ?1 THEN ?2 - ?3 ELSE 0 END, Cargos = Cargos + CASE WHEN Mes = ?1 "
+                                    "THEN ?2 ELSE 0 END, Abonos = Abonos + CASE WHEN Mes = ?1 THEN ?3 ELSE 0 END, "
+                                    "SaldoActual = SaldoActual + ?2 - ?3 WHERE CodigoCuenta = ?4 AND Mes >= ?1")
+                                       .constData());
+        for (auto it = moves.cbegin(); it != moves.cend(); ++it)
+            if (it->cargos != 0 || it->abonos != 0)
+                update.integer(1, it.key().first).integer(2, it->cargos).integer(3, it->abonos).text(4, it.key().second)
+                    .run();
+    }
+
+    QString isoDate(int month, int day, int later) const
+    {
+        return QDate(m_year + later, month, day).toString(Qt::ISODate);
+    }
+
+    static QString numberText(qint64 number) { return QString::number(number).rightJustified(8); }
+
+    // The old entries' lines leave the month balances, then the entries go.
+    void deleteEntries(const char* schema, const char* prefix, int month, Moves& moves)
+    {
+        BareStatement lines(m_db, (QByteArray("SELECT CodigoCuenta, Cargos, Abonos FROM ") + schema +
+                                   ".Detalles WHERE substr(Control, 1, 3) = ?").constData());
+        lines.text(1, QString::fromLatin1(prefix));
+        while (sqlite3_step(lines.handle()) == SQLITE_ROW)
+            add(schema, moves, month,
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lines.handle(), 0))),
+                -sqlite3_column_int64(lines.handle(), 1), -sqlite3_column_int64(lines.handle(), 2));
+        for (const QByteArray& sql : {QByteArray("DELETE FROM ") + schema + ".Detalles WHERE substr(Control, 1, 3) = ?",
+                                      QByteArray("DELETE FROM ") + schema + ".Partidas WHERE substr(CONTROL, 1, 3) = ?"})
+            BareStatement(m_db, sql.constData()).text(1, QString::fromLatin1(prefix)).run();
+    }
+
+    // The highest number of the year's entries of type 3, 0 without one.
+    qint64 lastYearEndNumber()
+    {
+        BareStatement last(m_db, "SELECT COALESCE(MAX(CAST(Partida AS INTEGER)), 0) FROM main.Partidas WHERE Tipo = '3'");
+        if (sqlite3_step(last.handle()) != SQLITE_ROW)
+            fail("the last number", m_db);
+        return sqlite3_column_int64(last.handle(), 0);
+    }
+
+    // The year's balance of every posting account of the types in range that
+    // holds lines, summed from the raw lines (a closing entry's left out).
+    QList<Balance> balances(const char* from, const char* to)
+    {
+        BareStatement sums(m_db, "SELECT c.CodigoCuenta, t.Naturaleza, SUM(CASE WHEN t.Naturaleza = 1 THEN d.Cargos - "
+                                 "d.Abonos ELSE d.Abonos - d.Cargos END) FROM main.Catalogo c JOIN main.Tipos t ON "
+                                 "t.TipoCuenta = c.TipoCuenta JOIN main.Detalles d ON d.CodigoCuenta = c.CodigoCuenta "
+                                 "WHERE c.TipoMovimiento = 2 AND c.TipoCuenta BETWEEN ? AND ? AND substr(d.Control, 1, "
+                                 "3) <> 'CIE' GROUP BY c.CodigoCuenta, t.Naturaleza ORDER BY c.CodigoCuenta");
+        sums.text(1, QString::fromLatin1(from)).text(2, QString::fromLatin1(to));
+        QList<Balance> rows;
+        while (sqlite3_step(sums.handle()) == SQLITE_ROW)
+            rows.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sums.handle(), 0))),
+                         sqlite3_column_int64(sums.handle(), 2), sqlite3_column_int(sums.handle(), 1) == 1});
+        return rows;
+    }
+
+    void write(const char* schema, const Entry& entry, int month, Moves& moves)
+    {
+        qint64 cargos = 0;
+        qint64 abonos = 0;
+        for (const Line& line : entry.lines) {
+            cargos += line.cargos;
+            abonos += line.abonos;
+        }
+        const QString control = QString::fromLatin1(entry.control);
+        const QString text = QString::fromLatin1(entry.text);
+        BareStatement header(m_db, (QByteArray("INSERT INTO ") + schema + ".Partidas (CONTROL, Partida, Tipo, Fecha, "
+                                    "Cargos, Abonos, Congra, \"User\", DateEdit) VALUES (?, ?, '3', ?, ?, ?, ?, "
+                                    "'SYSTEM', ?)").constData());
+        header.text(1, control).text(2, entry.number).text(3, entry.date).integer(4, cargos).integer(5, abonos)
+            .text(6, text).text(7, m_today).run();
+        BareStatement line(m_db, (QByteArray("INSERT INTO ") + schema + ".Detalles (Control, Partida, Tipo, "
+                                  "CodigoCuenta, Cargos, Abonos, Concepto) VALUES (?, ?, '3', ?, ?, ?, ?)").constData());
+        for (const Line& each : entry.lines) {
+            line.text(1, control).text(2, entry.number).text(3, each.code).integer(4, each.cargos)
+                .integer(5, each.abonos).text(6, text).run();
+            add(schema, moves, month, each.code, each.cargos, each.abonos);
+        }
+    }
+
+    sqlite3* m_db;
+    int m_year;
+    QHash<QByteArray, QHash<QString, QStringList>> m_accounts;
+    QString m_today = QDate::currentDate().toString(Qt::ISODate);
+};
+
+// The lines and header totals of the year end's entries in `file`, and its
+// month balances, as one digest.
+QByteArray yearEndRows(db::Connection& file)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const char* sql : {"SELECT Control, CodigoCuenta, Cargos, Abonos FROM Detalles WHERE substr(Control, 1, 3) IN "
+                            "('LIQ', 'CIE', 'APE') ORDER BY 1, 2, 3, 4",
+                            "SELECT CONTROL, Cargos, Abonos, Fecha FROM Partidas WHERE substr(CONTROL, 1, 3) IN ('LIQ', "
+                            "'CIE', 'APE') ORDER BY 1",
+                            "SELECT Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual FROM Saldos ORDER BY "
+                            "1, 2"}) {
+        BareStatement rows(file.nativeHandle(), sql);
+        while (sqlite3_step(rows.handle()) == SQLITE_ROW)
+            for (int column = 0; column < sqlite3_column_count(rows.handle()); ++column)
+                digest.addData(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(rows.handle(), column))) +
+                               '|');
+    }
+    return digest.result();
+}
+
+// The command and its bare side in turns; the first round fails unless both wrote the same entries.
+void measureYearEnd(const char* what, const YearRef& year, const YearRef& next, const YearCloseChoice& choice,
+                    const std::function<void()>& bare)
+{
+    double project = 1e12;
+    double bareMs = 1e12;
+    for (int round = 0; round < 3; ++round) {
+        project = std::min(project, yearClose(year, next, choice));
+        const QByteArray written = yearEndRows(*year.connection) + yearEndRows(*next.connection);
+        bareMs = std::min(bareMs, millisecondsOf(bare));
+        if (round == 0 && yearEndRows(*year.connection) + yearEndRows(*next.connection) != written)
+            fail("the year end and its bare baseline wrote different entries");
+    }
+    printFigure(what, project, bareMs);
 }
 
 void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& serial)
@@ -466,7 +791,7 @@ void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& s
     clsAnno& year = *company.year;
     db::Connection& file = *year.Connection();
     clsPartidas& journal = journalOf(year);
-    std::printf("a year of %lld entries:\n", static_cast<long long>(entries));
+    std::printf("a year of %lld entries and as many documents:\n", static_cast<long long>(entries));
 
     for (int i = 0; i < 5; ++i)
         journal.add(newEntry(serial++));
@@ -495,14 +820,15 @@ void measure(bench::BenchCompany& company, clsAnno& next, qint64 entries, int& s
     std::printf("  %-46s bare %10.3f ms\n", "  the year's query the close ran before", yearQuery(file));
     // Taken in turns, so that both ways meet the machine's load alike, after a
     // first close, so that every timed one replaces the entries of the one before.
-    closeAndOpen(year, next);
-    double close = 1e12;
-    double bareClose = 1e12;
-    for (int round = 0; round < 3; ++round) {
-        close = std::min(close, closeAndOpen(year, next));
-        bareClose = std::min(bareClose, bareCloseAndOpen(file, next.Connection()->path(), fileKey(file)));
-    }
-    printFigure("closing and opening entries", close, bareClose);
+    const YearRef closing{year.Connection(), year.Year()};
+    const YearRef opening{next.Connection(), next.Year()};
+    yearClose(closing, opening, liquidation());
+    yearClose(closing, opening, closingAndOpening());
+    BareYearEnd bareEnd(file, year.Year());
+    measureYearEnd("liquidation entries (the year close)", closing, opening, liquidation(),
+                   [&] { bareEnd.liquidate(); });
+    measureYearEnd("closing and opening entries (the year close)", closing, opening, closingAndOpening(),
+                   [&] { bareEnd.closeAndOpen(next.Connection()->path(), fileKey(file)); });
 
     // Last: bare inserts without the triggers, then the months rebuilt once.
     dropBalanceTriggers(file);
@@ -535,6 +861,8 @@ int main(int argc, char** argv)
     qint64 filled = 0;
     for (const qint64 size : sizes) {
         fillYear(file, filled + 1, size);
+        // As many sales documents as entries, spread over the year.
+        bench::fillSales(file, filled + 1, size, 0);
         filled = size;
         measure(company, *next, size, serial);
     }

@@ -4,7 +4,9 @@
 // those documents on that month, beside bare SQLite reading the same rows and
 // columns on the same file in the same run, and their ratio. The list keeps
 // the month's keys and reads the rows it shows, so its figure covers the keys
-// of every row and the cells of the rows in view.
+// of every row and the cells of the rows in view. After each open and each
+// tab's switches the process's resident memory is printed: a switch should
+// keep no more than the open did.
 //     document_browser_bench [documents] [documents in each measured month]
 #include "app/browsers/documents/DocumentBrowsers.h"
 #include "app/browsers/documents/frmListTransaccion.h"
@@ -29,6 +31,7 @@
 
 #include <QApplication>
 #include <QTabBar>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,6 +48,7 @@ using bench::printFigure;
 
 void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
 {
+
     frmMainSystem& window = program.window;
     for (const int month : {1, 12}) {
         const QByteArray sql = bench::bareSalesSql(month, false);
@@ -60,6 +64,7 @@ void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
             fail("the sales view does not show every document of the month");
         printFigure(month == 1 ? "open the sales view on the first month" : "open the sales view on the last month",
                     project, bare);
+        bench::printMemory("  after the open", bench::residentMegabytes());
 
         QTabBar& types = *documentBrowser()->typeTabs();
         int invoices = -1;
@@ -83,6 +88,7 @@ void measure(bench::BenchProgram& program, sqlite3* db, qint64 inMonth)
         types.setCurrentIndex(0);
         printFigure(month == 1 ? "choose the type tab on the first month" : "choose the type tab on the last month",
                     type, bareType);
+        bench::printMemory("  after the tab switches", bench::residentMegabytes());
     }
 }
 
@@ -104,6 +110,12 @@ int main(int argc, char** argv)
         bench::fillSales(year, filled + 1, documents, inMonth);
         filled = documents;
         collection.TipoTransacciones().Refresh();
+        // The pages the fill wrote leave the cache, as in a company just opened,
+        // and the memory the fill freed goes back to the system, so that the
+        // resident figures show what the window keeps.
+        year.executeScript(QStringLiteral("PRAGMA shrink_memory"));
+        malloc_trim(0);
+        bench::printMemory("  before the open", bench::residentMegabytes());
         std::printf("document_browser_bench: %lld documents in the year, %lld in each measured month\n", documents,
                     inMonth);
         measure(program, year.nativeHandle(), inMonth);

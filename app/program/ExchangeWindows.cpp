@@ -16,6 +16,7 @@
 #include "runtime/NvError.h"
 
 #include <QFileInfo>
+#include <QProgressBar>
 
 namespace nv {
 
@@ -37,7 +38,7 @@ void registerExchangeWindows()
         const auto& main = basMainSystem();
         if (!main.gAnno)
             throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsSincronizar"));
-        IMPORTAR_REGISTROS(main.gAnno, call.mainWindow);
+        IMPORTAR_REGISTROS(main.gAnno, call.mainWindow, main.gProgressBar);
     });
     // Archivo > Importar: the import wizard into the working year, offering the company's folder first.
     targets.add(target::ImportData, [](const TargetCall&) {

@@ -266,6 +266,11 @@ void CompanyFiles::RepairCompanyFile()
                             Prompter::Icon::Warning);
         break;
     case 1: prompter()->message(QStringLiteral("Proceso finalizado"), QString(), Prompter::Icon::Information); break;
+    case clsEmpresa::RepairUnfinished:
+        // Only a process that did finish says so; each year file it could not repair or compact is named.
+        prompter()->message(QStringLiteral("El proceso no terminó") + QStringLiteral("\r\n") + failure, QString(),
+                            Prompter::Icon::Critical);
+        break;
     default:
         // The cause names the file that could not be read.
         prompter()->message(QStringLiteral("No se ha podido tener acceso a la base de datos") +

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -17,7 +18,7 @@
 
 namespace nv {
 
-frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
+frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBar* progress)
     : RunDialog(parent),
       m_import(std::move(year)),
       m_path(new QLineEdit(this)),
@@ -25,7 +26,8 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent)
       m_branch(new QLineEdit(this)),
       m_grid(new QTableWidget(0, 3, this)),
       m_importar(new QPushButton(QStringLiteral("Importar"), this)),
-      m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this))
+      m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this)),
+      m_progress(progress)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Importar"));
@@ -90,7 +92,7 @@ void frmImport::chooseFile()
     dialog.folder = m_import.exchangeFolder();
     const QString path = prompter()->openFile(dialog).value_or(QString());
     m_path->setText(path);
-    m_importar->setEnabled(!path.isEmpty());
+    m_importar->setEnabled(false);
     if (path.isEmpty())
         return;
     try {
@@ -99,6 +101,7 @@ void frmImport::chooseFile()
     } catch (const NvError& error) {
         prompter()->message(NvError::shownText(error.description()), QString(), Prompter::Icon::Critical);
     }
+    m_importar->setEnabled(m_import.isOpen());
 }
 
 void frmImport::importar()
@@ -116,6 +119,8 @@ void frmImport::lockControls(bool running)
     for (QWidget* control : {static_cast<QWidget*>(m_choose), static_cast<QWidget*>(m_importar),
                              static_cast<QWidget*>(m_cerrar), static_cast<QWidget*>(m_branch)})
         control->setEnabled(!running);
+    // A run that failed closed the file: it must be chosen again.
+    m_importar->setEnabled(!running && m_import.isOpen());
 }
 
 void frmImport::clearRows()
@@ -157,6 +162,19 @@ void frmImport::processEvents()
     QApplication::processEvents();
 }
 
+void frmImport::showProgress(int done, int total)
+{
+    if (!m_progress)
+        return;
+    if (done < 0) {
+        m_progress->hide();
+        return;
+    }
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->show();
+}
+
 void frmImport::reject()
 {
     if (!running()) {
@@ -165,9 +183,9 @@ void frmImport::reject()
     }
 }
 
-qint16 IMPORTAR_REGISTROS(const std::shared_ptr<clsAnno>& year, QWidget* parent)
+qint16 IMPORTAR_REGISTROS(const std::shared_ptr<clsAnno>& year, QWidget* parent, QProgressBar* progress)
 {
-    frmImport window(year, parent);
+    frmImport window(year, parent, progress);
     window.exec();
     return 0;
 }

@@ -3,9 +3,11 @@
 #include "exchange/sync/ExchangeImport.h"
 
 #include "app/tools/RunDialog.h"
+#include <QPointer>
 #include <memory>
 
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -16,11 +18,13 @@ class clsAnno;
 // The import window "Importar": choose an exchange file, confirm the branch
 // code and copy the file's documents into the working year, one grid row per
 // document. While a run goes on nothing else can be pressed and the window
-// does not close.
+// does not close. "Importar" is enabled only while a file that passed its
+// checks is open. A run moves `progress` (the main window's bar) through the
+// file's documents.
 class frmImport : public RunDialog, private ImportRows {
     Q_OBJECT
 public:
-    frmImport(std::shared_ptr<clsAnno> year, QWidget* parent = nullptr);
+    frmImport(std::shared_ptr<clsAnno> year, QWidget* parent = nullptr, QProgressBar* progress = nullptr);
     ~frmImport() override;
 
 protected:
@@ -37,6 +41,7 @@ private:
     void setDocumento(int row, const QString& documento) override;
     void setResultado(int row, const QString& resultado) override;
     void processEvents() override;
+    void showProgress(int done, int total) override;
 
     ExchangeImport m_import;
     QLineEdit* m_path;
@@ -45,9 +50,10 @@ private:
     QTableWidget* m_grid;
     QPushButton* m_importar;
     QPushButton* m_cerrar;
+    QPointer<QProgressBar> m_progress;
 };
 
 // Shows the import window for the working year, modally. Always 0.
-qint16 IMPORTAR_REGISTROS(const std::shared_ptr<clsAnno>& year, QWidget* parent);
+qint16 IMPORTAR_REGISTROS(const std::shared_ptr<clsAnno>& year, QWidget* parent, QProgressBar* progress = nullptr);
 
 }  // namespace nv

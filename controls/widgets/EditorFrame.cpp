@@ -34,6 +34,17 @@ bool isEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// A field that moves the focus within itself on Tab (the grid) takes Enter to
+// its next cell as well: Enter there never moves on to the window's buttons.
+bool movesWithinItself(const QWidget& frame, QWidget* focus)
+{
+    for (QWidget* w = focus; w && frame.isAncestorOf(w); w = w->parentWidget()) {
+        if (auto* check = dynamic_cast<DepartureCheck*>(w))
+            return check->handlesTab();
+    }
+    return false;
+}
+
 bool plainKey(const QKeyEvent* event)
 {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -298,9 +309,10 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     auto* focus = static_cast<QWidget*>(watched);
     const bool saveKey = isCtrlKey(key, Qt::Key_G);
-    // Enter on a push button presses it (ButtonKeys), it does not move on.
-    const bool buttonEnter = isEnter(key) && qobject_cast<QPushButton*>(focus);
-    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key) && !buttonEnter
+    // Enter on a push button presses it (ButtonKeys), it does not move on; a
+    // field that moves within itself (the grid) takes Enter to its next cell.
+    const bool fieldEnter = isEnter(key) && (qobject_cast<QPushButton*>(focus) || movesWithinItself(*this, focus));
+    const bool enterOrEsc = (isEnter(key) || key->key() == Qt::Key_Escape) && plainKey(key) && !fieldEnter
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
         // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.

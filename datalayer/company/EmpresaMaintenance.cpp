@@ -8,6 +8,7 @@
 #include "platform/db/Maintenance.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/files/PresenceLock.h"
+#include "platform/files/WriteErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr qint16 Done = 1;
 constexpr qint16 Failed = -1;
+constexpr qint16 Unfinished = clsEmpresa::RepairUnfinished;
 
 }  // namespace
 
@@ -36,13 +38,20 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
         years = CompanyFile::years(*company);
         company->close();
     }
-    // A year file that is missing or in use is passed over.
+    // A year file that is missing or in use is passed over; one that cannot be
+    // repaired or compacted leaves the process unfinished, each cause named.
+    QStringList failures;
     for (const qint16 year : years) {
         const QString path = datafiles::yearFilePath(xEmpresa, QString::number(year));
-        if (QFileInfo(path).isFile() && !files::PresenceLock::isShared(path) && RepairDB(path) > 0)
-            CompactDB(path);
+        if (!QFileInfo(path).isFile() || files::PresenceLock::isShared(path))
+            continue;
+        if (RepairDB(path) <= 0)
+            failures << m_repairFailure;
+        else if (CompactDB(path) <= 0)
+            failures << m_compactFailure;
     }
-    return 1;
+    m_repairFailure = failures.join(QStringLiteral("\r\n"));
+    return failures.isEmpty() ? Done : Unfinished;
 }
 
 qint16 clsEmpresa::RepairDB(const QString& xFileName)
@@ -66,25 +75,35 @@ qint16 clsEmpresa::RepairDB(const QString& xFileName)
 
 qint16 clsEmpresa::CompactDB(const QString& xFileName)
 {
-    if (xFileName.trimmed().isEmpty() || !QFileInfo(xFileName).isFile())
+    m_compactFailure.clear();
+    if (xFileName.trimmed().isEmpty() || !QFileInfo(xFileName).isFile()) {
+        m_compactFailure = QStringLiteral("No se pudo compactar el archivo %1: no existe").arg(xFileName);
         return Failed;
+    }
+    const QString shown = QFileInfo(xFileName).absoluteFilePath();
     try {
         files::PresenceLock alone;
-        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive)) {
+            m_compactFailure =
+                QStringLiteral("No se pudo compactar el archivo %1: otra estación lo está usando").arg(shown);
             return Failed;
+        }
         // The old file is kept as a stamped copy; the compaction itself runs in
         // place, so the path always holds a whole database.
         datafiles::MadeFiles made;
         const QString kept = datafiles::freeBackupPath(xFileName, datafiles::backupStamp());
         made.add(kept);
-        if (!QFile::copy(xFileName, kept))
-            return Failed;
+        files::copyFile(xFileName, kept, QStringLiteral("clsEmpresa.CompactDB"));
         const auto file = datafiles::openHeldDataFile(xFileName, databasePassword());
         db::compact(*file);
         file->close();
         made.keep();
         return Done;
-    } catch (const NvError&) {
+    } catch (const NvError& error) {
+        // The answer says only that it failed: the log and CompactFailure say which file and why.
+        m_compactFailure =
+            QStringLiteral("No se pudo compactar el archivo %1: %2").arg(shown, NvError::shownText(error.description()));
+        errorReporter()->report(error, QStringLiteral("clsEmpresa.CompactDB"), true);
         return Failed;
     }
 }

@@ -122,14 +122,19 @@ public:
     // and its year files into work files beside them, kept for the upgrade that
     // puts them in place; answers 1 or raises.
     qint16 UpdateDatabase(db::Connection& xDatabase);
-    // -1 no such file, -2 in use, 0 the company file could not be repaired, 1 done.
+    // -1 no such file, -2 in use, 0 the company file could not be repaired, 1 done,
+    // RepairUnfinished when a year file could not be repaired or compacted.
     qint16 RepairEmpresa(const QString& xEmpresa);
+    static constexpr qint16 RepairUnfinished = -3;
     // 1 repaired, -1 empty name or the repair failed.
     qint16 RepairDB(const QString& xFileName);
-    // Why the last RepairDB failed, naming its file; empty after one that did not.
+    // Why the last RepairDB failed, naming its file, or, after RepairEmpresa,
+    // what it could not do to each year file (one line each); empty when all went.
     const QString& RepairFailure() const { return m_repairFailure; }
     // 1 compacted (the old file kept as path + "_" + stamp), -1 otherwise.
     qint16 CompactDB(const QString& xFileName);
+    // Why the last CompactDB failed, naming its file; empty after one that did not.
+    const QString& CompactFailure() const { return m_compactFailure; }
     bool GlobalPropertySet(const QString& pSection, const QString& pProperty, const QString& pValue);
     QString GlobalPropertyGet(const QString& pSection, const QString& pProperty,
                               const QString& pDefaultvalue = QString()) const;
@@ -212,6 +217,7 @@ private:
     std::shared_ptr<db::Connection> m_connection;
     std::unique_ptr<CompanyRebuild> m_pendingRebuild;
     QString m_repairFailure;
+    QString m_compactFailure;
 };
 
 }  // namespace nv

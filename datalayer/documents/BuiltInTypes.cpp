@@ -4,6 +4,11 @@
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/frame/WriteTogether.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <optional>
 
@@ -22,17 +27,20 @@ struct DocumentType {
     std::optional<bool> appcxp;
     std::optional<bool> appcxc;
     bool cashFlow01;
-    // An existing type of this code must post to receivables.
-    bool ensureAppcxc;
+    // Whether an existing type of this code posts to receivables; none leaves it as it is.
+    std::optional<bool> keptAppcxc;
 };
 
+// A route salesperson's day is owed through the invoice made from it, which
+// also moves the stock and the books: the settlement itself only records the
+// day, so that the salesperson's account owes the day once.
 const DocumentType DocumentTypes[] = {
     {u"70", u"CREDITO FISCAL AJENO", 1, 4, false, {}, true, true, true, true},
-    {u"71", u"CONSUMIDOR FINAL AJENO", 1, 4, true, {}, true, {}, true, false},
-    {u"72", u"FACTURA EXPORTACION AJENO", 1, 4, true, false, true, {}, true, false},
-    {u"87", u"LIQUIDACION VENDEDOR", 2, 3, false, false, {}, true, false, true},
-    {u"88", u"TRASLADO BODEGA ORIGEN", 2, 0, true, true, {}, {}, false, false},
-    {u"89", u"TRASLADO BODEGA DESTINO", 1, 0, true, true, {}, {}, false, false},
+    {u"71", u"CONSUMIDOR FINAL AJENO", 1, 4, true, {}, true, {}, true, {}},
+    {u"72", u"FACTURA EXPORTACION AJENO", 1, 4, true, false, true, {}, true, {}},
+    {u"87", u"LIQUIDACION VENDEDOR", 2, 3, false, false, {}, false, false, false},
+    {u"88", u"TRASLADO BODEGA ORIGEN", 2, 0, true, true, {}, {}, false, {}},
+    {u"89", u"TRASLADO BODEGA DESTINO", 1, 0, true, true, {}, {}, false, {}},
 };
 
 // A multi-document type, made when the year has its first document type.
@@ -54,13 +62,37 @@ QString text(const char16_t* value)
     return QString::fromUtf16(value);
 }
 
-void ensureDocumentType(clsTipoTransacciones& types, clsFlujos& flows, const DocumentType& type)
+// The documents of type `code` stop owing: what each still owes is taken off
+// its account, as taking it back would have done while its type posted to receivables.
+void takeBackOpenBalances(clsTransacciones& documents, const QString& code)
 {
+    db::Connection& connection = *documents.Connection();
+    db::Recordset open;
+    open.openStatic(db::Command(connection, QStringLiteral("SELECT CONTROL, Cuenta, Saldo FROM Transaccion "
+                                                           "WHERE Codigo = :codigo AND Saldo <> 0"))
+                        .bind(QStringLiteral("codigo"), db::FieldType::Text, Value(code), 2));
+    clsCuentaClientes& accounts = documents.Cuentas();
+    db::Command settle(connection, QStringLiteral("UPDATE Transaccion SET Saldo = 0 WHERE CONTROL = :c"));
+    for (; !open.eof(); open.moveNext()) {
+        const Currency saldo = open.field(QStringLiteral("Saldo")).toCurrency();
+        accounts.Transaction(accounts.accountToMove(open.field(QStringLiteral("Cuenta")).textOr()), saldo,
+                             TransactionEnum::TranAbonoCliente);
+        settle.bind(QStringLiteral("c"), db::FieldType::Text, open.field(QStringLiteral("CONTROL")), 20).execute();
+    }
+}
+
+void ensureDocumentType(clsTransacciones& documents, const DocumentType& type)
+{
+    clsTipoTransacciones& types = documents.TipoTransacciones();
     const QString code = text(type.codigo);
     if (const auto existing = types.Item(code)) {
-        if (type.ensureAppcxc && !existing->Appcxc()) {
-            existing->setAppcxc(true);
-            types.Update(code);
+        if (type.keptAppcxc && existing->Appcxc() != *type.keptAppcxc) {
+            writeTogether(documents.yearContext(), [&] {
+                existing->setAppcxc(*type.keptAppcxc);
+                types.Update(code);
+                if (!*type.keptAppcxc)
+                    takeBackOpenBalances(documents, code);
+            });
         }
         return;
     }
@@ -78,7 +110,7 @@ void ensureDocumentType(clsTipoTransacciones& types, clsFlujos& flows, const Doc
     if (type.appcxc)
         created->setAppcxc(*type.appcxc);
     if (type.cashFlow01)
-        created->setDefFlujoEfectivo(flows.Item(QStringLiteral("01")));
+        created->setDefFlujoEfectivo(documents.Flujos().Item(QStringLiteral("01")));
     created->setReadOnly(true);
     types.add(created);
 }
@@ -90,7 +122,7 @@ void ensureBuiltInTypes(const YearContext& year)
     clsTransacciones& documents = clsTransacciones::of(year);
     clsTipoTransacciones& types = documents.TipoTransacciones();
     for (const DocumentType& type : DocumentTypes)
-        ensureDocumentType(types, documents.Flujos(), type);
+        ensureDocumentType(documents, type);
 
     clsTipotms& bundles = clsTMTransacciones::of(year).TipoTms();
     for (const BundleType& bundle : BundleTypes) {

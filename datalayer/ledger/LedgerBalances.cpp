@@ -5,9 +5,13 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "runtime/Currency.h"
 #include "runtime/Value.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <map>
 
 namespace nv::ledgerbalances {
 
@@ -196,6 +200,105 @@ void writeAccountMonths(db::Connection& connection, int year, const QString& cod
             .arg(Months, figures(QStringLiteral("d"), 1), monthOfDate(QStringLiteral("p.Fecha"), year)));
     insert.bind(QStringLiteral("code"), Value(code)).execute();
     tx.commit();
+}
+
+int keptYear(db::Connection& connection, const QString& schema)
+{
+    // A temporary trigger of the connection counts too: it fires on every file's tables of its name.
+    db::Command select(connection, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND "
+                                                  "lower(tbl_name) IN ('partidas', 'detalles') UNION ALL "
+                                                  "SELECT name FROM sqlite_temp_master WHERE type = 'trigger' AND "
+                                                  "lower(tbl_name) IN ('partidas', 'detalles')")
+                                       .arg(db::quoteIdentifier(schema)));
+    QStringList names;
+    db::Recordset rows;
+    rows.openStatic(select);
+    for (; !rows.eof(); rows.moveNext())
+        names << rows.field(0).textOr();
+    if (names.size() != TriggerKinds.size() || !names.first().startsWith(NamePrefix))
+        return 0;
+    const int year = names.first().mid(NamePrefix.size(), 4).toInt();
+    for (const QString& kind : TriggerKinds) {
+        const QString name = triggerName(year, kind);
+        if (!names.contains(name.mid(1, name.size() - 2)))
+            return 0;
+    }
+    return year;
+}
+
+int monthOf(const Value& date, int year)
+{
+    if (date.isNull())
+        return 13;
+    const QString day = date.type() == Value::Type::Date ? date.toDate().toString(Qt::ISODate) : date.toString().left(10);
+    const QString yearText = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    if (day > yearText + QStringLiteral("-12-31"))
+        return 13;
+    if (day < yearText + QStringLiteral("-01-01"))
+        return 0;
+    return day.mid(5, 2).toInt();
+}
+
+void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines)
+{
+    const QString in = db::quoteIdentifier(schema);
+    // Each code rolls up into the chart accounts its leading parts name, as the triggers find them.
+    db::Command accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
+                                         .arg(in, prefixesOf(QStringLiteral(":code"))));
+    QHash<QString, QStringList> accountsOf;
+    struct Sums {
+        Currency cargos;
+        Currency abonos;
+        Currency net;
+    };
+    // By month, then by account: the rows a month's figures reach.
+    std::map<int, std::map<QString, Sums>> sums;
+    for (const LineFigures& line : lines) {
+        auto found = accountsOf.find(line.code);
+        if (found == accountsOf.end()) {
+            QStringList codes;
+            accounts.bind(QStringLiteral("code"), Value(line.code));
+            db::Recordset rows;
+            rows.openStatic(accounts);
+            for (; !rows.eof(); rows.moveNext())
+                codes << rows.field(0).textOr();
+            found = accountsOf.insert(line.code, codes);
+        }
+        const qint64 sign = line.sign;
+        const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
+        const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
+        // A line without one of its amounts moves no balance, as in the month close.
+        const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
+        for (const QString& account : *found) {
+            Sums& into = sums[line.month][account];
+            into.cargos += cargos * sign;
+            into.abonos += abonos * sign;
+            into.net += net * sign;
+        }
+    }
+    db::Command rowsOf(connection, QStringLiteral("INSERT OR IGNORE INTO %1.Saldos (Mes, CodigoCuenta, SaldoAnterior, "
+                                                  "Cargos, Abonos, SaldoActual) SELECT m.Mes, :code, 0, 0, 0, 0 FROM "
+                                                  "%2 m WHERE m.Mes >= :month")
+                                       .arg(in, Months));
+    db::Command add(connection, QStringLiteral("UPDATE %1.Saldos SET SaldoAnterior = SaldoAnterior + CASE WHEN Mes > "
+                                               ":month THEN :net ELSE 0 END, Cargos = Cargos + CASE WHEN Mes = :month "
+                                               "THEN :cargos ELSE 0 END, Abonos = Abonos + CASE WHEN Mes = :month THEN "
+                                               ":abonos ELSE 0 END, SaldoActual = SaldoActual + :net WHERE Mes >= "
+                                               ":month AND CodigoCuenta = :code")
+                                    .arg(in));
+    for (const auto& [month, accountSums] : sums) {
+        for (const auto& [account, figures] : accountSums) {
+            rowsOf.bind(QStringLiteral("code"), Value(account)).bind(QStringLiteral("month"), Value(month)).execute();
+            if (figures.cargos.isZero() && figures.abonos.isZero() && figures.net.isZero())
+                continue;
+            add.bind(QStringLiteral("month"), Value(month))
+                .bind(QStringLiteral("net"), Value(figures.net))
+                .bind(QStringLiteral("cargos"), Value(figures.cargos))
+                .bind(QStringLiteral("abonos"), Value(figures.abonos))
+                .bind(QStringLiteral("code"), Value(account))
+                .execute();
+        }
+    }
 }
 
 }  // namespace nv::ledgerbalances

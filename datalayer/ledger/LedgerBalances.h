@@ -1,5 +1,8 @@
 #pragma once
 
+#include "runtime/Value.h"
+
+#include <QList>
 #include <QString>
 
 namespace nv {
@@ -32,6 +35,30 @@ QString monthOfDate(const QString& date, int year);
 // Writes the twelve month rows of chart account `code` (just added to the
 // chart) with the figures of the lines already posted under its code.
 void writeAccountMonths(db::Connection& connection, int year, const QString& code);
+
+// The working year whose month balances the triggers of `schema` keep, when
+// the journal's tables there carry those triggers and no other (nor a
+// temporary one of the connection); 0 otherwise.
+int keptYear(db::Connection& connection, const QString& schema);
+
+// What monthOfDate gives for a stored date.
+int monthOf(const Value& date, int year);
+
+// A journal line as it reaches the month balances: its stored code and
+// amounts, the month it counts in (a line whose entry is missing counts in
+// none and is left out), and -1 for a line taken away.
+struct LineFigures {
+    QString code;
+    Value cargos;
+    Value abonos;
+    int month = 13;
+    int sign = 1;
+};
+
+// Adds journal lines to the month balances of `schema` as its triggers add
+// each line, all at once: for a writer of many lines at a time that writes
+// them with the triggers set aside (db::TriggersOff), in the same transaction.
+void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines);
 
 }  // namespace ledgerbalances
 

@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace nv {
 
 namespace {
@@ -127,6 +129,76 @@ void insertEntry(db::Connection& connection, const QString& schema, const YearEn
         insert.bind(code, Value(line.code)).bind(cargos, Value(line.cargos)).bind(abonos, Value(line.abonos)).execute();
 }
 
+// Replaces the year end's entries of one file. Where the file's triggers keep
+// its month balances, the rows are written with the triggers set aside (the
+// caller holds a db::TriggersOff when every writer says bulk()) and the
+// balances take every line at once, as the triggers add them one by one: a
+// close of thousands of lines costs its accounts, not a trigger run a line.
+class EntryWriter {
+public:
+    EntryWriter(db::Connection& connection, const QString& schema)
+        : m_connection(connection), m_schema(schema), m_year(ledgerbalances::keptYear(connection, schema))
+    {
+    }
+
+    bool bulk() const { return m_year != 0; }
+    // The triggers stay on after all: they keep the balances themselves.
+    void keepTriggers() { m_year = 0; }
+
+    void remove(const QString& prefix)
+    {
+        if (bulk())
+            takeAway(prefix);
+        deleteEntries(m_connection, m_schema, prefix);
+    }
+
+    void insert(const YearEndEntry& entry, const QString& user)
+    {
+        insertEntry(m_connection, m_schema, entry, user);
+        if (!bulk())
+            return;
+        const int month = ledgerbalances::monthOf(Value(entry.fecha), m_year);
+        for (const YearEndEntry::Line& line : entry.lines)
+            m_lines.append({line.code, Value(line.cargos), Value(line.abonos), month, 1});
+    }
+
+    // The month balances take what was removed and written so far (before
+    // they are read again; otherwise once at the end, where a replaced entry's
+    // lines and the new ones meet in one figure a month).
+    void finish()
+    {
+        if (bulk())
+            ledgerbalances::addLines(m_connection, m_schema, m_lines);
+        m_lines.clear();
+    }
+
+private:
+    // The lines about to go, each in the month of its entry, as the triggers count them.
+    void takeAway(const QString& prefix)
+    {
+        QString next = prefix;
+        next.back() = QChar(next.back().unicode() + 1);
+        db::Command select(m_connection,
+                           QStringLiteral("SELECT d.CodigoCuenta, d.Cargos, d.Abonos, p.CONTROL, p.Fecha FROM "
+                                          "%1.Detalles d LEFT JOIN %1.Partidas p ON p.CONTROL = d.Control AND "
+                                          "p.CONTROL = d.Control COLLATE BINARY WHERE d.Control >= :prefix AND "
+                                          "d.Control < :next AND substr(d.Control, 1, 3) = :prefix")
+                               .arg(m_schema));
+        select.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next));
+        for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
+            if (rows.field(3).isNull())
+                continue;
+            m_lines.append({rows.field(0).textOr(), rows.field(1), rows.field(2),
+                            ledgerbalances::monthOf(rows.field(4), m_year), -1});
+        }
+    }
+
+    db::Connection& m_connection;
+    QString m_schema;
+    int m_year;
+    QList<ledgerbalances::LineFigures> m_lines;
+};
+
 QDate yearDate(qint16 year, int month, int day)
 {
     const QDate date(year, month, day);
@@ -178,7 +250,13 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
     // The balances come from December's month balances.
     ledgerbalances::ensureCurrent(conn, year);
     db::Transaction tx(conn);
-    deleteEntries(conn, QStringLiteral("main"), QStringLiteral("LIQ"));
+    EntryWriter writer(conn, QStringLiteral("main"));
+    std::optional<db::TriggersOff> bulk;
+    if (writer.bulk())
+        bulk.emplace(conn);
+    writer.remove(QStringLiteral("LIQ"));
+    // The balances the entries are made of are read without the old ones.
+    writer.finish();
     Currency net;
     const auto liquidateType = [&](const QString& control, const QString& type, const QString& text, bool debtor,
                                    const QString& digit) {
@@ -199,7 +277,7 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
         else
             entry.credit(pyg, difference);
         net += difference;
-        insertEntry(conn, QStringLiteral("main"), entry, policy.user);
+        writer.insert(entry, policy.user);
     };
     liquidateType(QStringLiteral("LIQ1"), tid, QStringLiteral("LIQUIDACION DE CUENTAS DE RESULTADO DEUDORAS"), true,
                   QStringLiteral("1"));
@@ -218,8 +296,10 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
             entry.credit(pyg, net);
             entry.debit(per, net);
         }
-        insertEntry(conn, QStringLiteral("main"), entry, policy.user);
+        writer.insert(entry, policy.user);
     }
+    writer.finish();
+    bulk.reset();
     tx.commit();
 }
 
@@ -253,13 +333,26 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
         throw dataError(dataerr::EntryUnbalanced, source,
                         QStringLiteral("\r\nConcepto: %1 Cargos: %2 Abonos: %3")
                             .arg(closing.text, closing.cargos.toString(2), closing.abonos.toString(2)));
-    deleteEntries(conn, QStringLiteral("main"), QStringLiteral("CIE"));
-    deleteEntries(conn, NextYear, QStringLiteral("APE"));
+    EntryWriter here(conn, QStringLiteral("main"));
+    EntryWriter there(conn, NextYear);
+    // The switch is the connection's: both files go in bulk, or neither.
+    std::optional<db::TriggersOff> bulk;
+    if (here.bulk() && there.bulk()) {
+        bulk.emplace(conn);
+    } else {
+        here.keepTriggers();
+        there.keepTriggers();
+    }
+    here.remove(QStringLiteral("CIE"));
+    there.remove(QStringLiteral("APE"));
     if (!balances.isEmpty()) {
         closing.number = policy.number(QStringLiteral("1"));
-        insertEntry(conn, QStringLiteral("main"), closing, policy.user);
-        insertEntry(conn, NextYear, opening, policy.user);
+        here.insert(closing, policy.user);
+        there.insert(opening, policy.user);
     }
+    here.finish();
+    there.finish();
+    bulk.reset();
     tx.commit();
 }
 

@@ -87,10 +87,11 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
             figures.saldoActual += it.value();
         }
     }
+    // One statement for every account, bound anew for each.
+    db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, "
+                                            "Abonos = :abonos, SaldoActual = :actual "
+                                            "WHERE CodigoCuenta = :code AND Mes = :mes"));
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, "
-                                                "Abonos = :abonos, SaldoActual = :actual "
-                                                "WHERE CodigoCuenta = :code AND Mes = :mes"));
         update.bind(QStringLiteral("anterior"), Value(it->saldoAnterior))
             .bind(QStringLiteral("cargos"), Value(it->cargos))
             .bind(QStringLiteral("abonos"), Value(it->abonos))

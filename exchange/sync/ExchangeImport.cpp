@@ -13,6 +13,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
 #include "platform/db/Recordset.h"
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
@@ -39,6 +40,14 @@ QString digitsOf(const QString& text)
 [[noreturn]] void refuse(const QString& text)
 {
     throw NvError(ExchangeImport::RefusedFile, text, ClassName);
+}
+
+// Every page of every table and index (the schema's too) read once: the
+// engine refuses a page whose authentication code does not match, and the
+// check refuses pages that do not hold together.
+bool wholeFileSound(db::Connection& file)
+{
+    return db::quickCheck(file);
 }
 
 qint64 countOf(const db::Command& select)
@@ -100,7 +109,15 @@ void ExchangeImport::check(const QString& path)
     options.key = company().databasePassword();
     options.readOnly = true;
     options.presenceLock = false;
-    m_file = db::Connection::open(path, options);
+    try {
+        m_file = db::Connection::open(path, options);
+    } catch (const NvError& error) {
+        // A page of the schema that does not hold together; an unreadable first page or
+        // another key, a lock or a file that is no database keep the engine's own refusal.
+        if (error.number() == dberr::CommandFailed)
+            refuse(Damaged);
+        throw;
+    }
     db::Connection& file = *m_file;
 
     const SchemaFile schema(company().paths().resourceDir());
@@ -108,6 +125,9 @@ void ExchangeImport::check(const QString& path)
     exchange::Manifest stored;
     exchange::Manifest found;
     try {
+        // Every page first, authenticated and in place, whether or not the copy would read it.
+        if (!wholeFileSound(file))
+            refuse(Damaged);
         // A file is data only: what it holds is checked against our own schema before a row is read.
         if (countOf(db::Command(file, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger')"))) > 0)
             refuse(Damaged);
@@ -187,10 +207,21 @@ QString ExchangeImport::proposedBranch() const
     return rows.eof() ? QString() : rows.field(0).textOr();
 }
 
+QString ExchangeImport::finishedText(qint64 notCopied)
+{
+    if (notCopied <= 0)
+        return Finished;
+    return Finished + QStringLiteral("\r\n") +
+           (notCopied == 1 ? QStringLiteral("1 documento no se copio")
+                           : QStringLiteral("%1 documentos no se copiaron").arg(notCopied)) +
+           QStringLiteral(", su resultado en la lista dice por que");
+}
+
 void ExchangeImport::importar(const QString& branch, ImportRows& rows)
 {
+    Tally tally;
     try {
-        copyRun(branch, rows);
+        copyRun(branch, rows, tally);
     } catch (const NvError& error) {
         // The run stops here; what was copied stays, the file must be chosen again.
         close();
@@ -198,10 +229,12 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
                                 QStringLiteral("\r\n") + NvError::shownText(error.description()),
                             QString(), Prompter::Icon::Critical);
     }
-    prompter()->message(Finished, QString(), Prompter::Icon::Information);
+    rows.showProgress(-1, 0);
+    // Those the run did not reach are not copied either.
+    prompter()->message(finishedText(tally.total - tally.inYear), QString(), Prompter::Icon::Information);
 }
 
-void ExchangeImport::copyRun(const QString& branch, ImportRows& rows)
+void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tally)
 {
     if (branch.trimmed().isEmpty()) {
         prompter()->message(BlankBranch, QString());
@@ -212,17 +245,22 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows)
         throw NvError::runtime(rt::ObjectNotSet, ClassName);
     db::Recordset documents;
     documents.openStatic(db::Command(*m_file, QStringLiteral("SELECT * FROM Transaccion ORDER BY Control")));
+    tally.total = documents.recordCount();
+    int done = 0;
+    rows.showProgress(done, int(tally.total));
     for (; !documents.eof(); documents.moveNext()) {
         const QString control = documents.field(QStringLiteral("Control")).textOr();
         const QString numero = documents.field(QStringLiteral("Numero")).textOr();
         const int row = rows.addRow(control, documents.field(QStringLiteral("Fecha")).toDate().toString(DateFormat) +
                                                  u' ' + numero);
         rows.processEvents();
-        copyOne(documents, row, rows);
+        const QString outcome = copyOne(documents, row, rows);
+        tally.inYear += outcome == Copied || outcome == Exists;
+        rows.showProgress(++done, int(tally.total));
     }
 }
 
-void ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows& rows)
+QString ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows& rows)
 {
     clsTransacciones& year = clsTransacciones::of(*m_year);
     QString message;
@@ -241,6 +279,7 @@ void ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows&
     rows.setResultado(row, outcome);
     if (outcome == Copied)
         datafiles::reachStep(QStringLiteral("exchange.imported"));
+    return outcome;
 }
 
 QString ExchangeImport::store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx,

@@ -26,6 +26,13 @@ public:
     virtual void setResultado(int row, const QString& resultado) = 0;
     // Lets the window repaint between documents.
     virtual void processEvents() {}
+    // `done` of the file's `total` documents have been looked at; a negative
+    // `done` ends the run's progress.
+    virtual void showProgress(int done, int total)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 // The receiving side of the branch exchange: opens an exchange file, checks
@@ -64,12 +71,19 @@ public:
     // The first warehouse code of the file's documents (not blank), proposed as the branch code.
     QString proposedBranch() const;
 
-    // The click of "Importar": the copy run, then "proceso finalizado".
+    // The click of "Importar": the copy run, then "proceso finalizado" with
+    // the count of the file's documents that are not in the year.
     void importar(const QString& branch, ImportRows& rows);
+    static QString finishedText(qint64 notCopied);
 
 private:
-    void copyRun(const QString& branch, ImportRows& rows);
-    void copyOne(const db::Recordset& document, int row, ImportRows& rows);
+    struct Tally {
+        qint64 total = 0;   // the file's documents
+        qint64 inYear = 0;  // copied now or before
+    };
+    void copyRun(const QString& branch, ImportRows& rows, Tally& tally);
+    // Answers the outcome shown in the document's row.
+    QString copyOne(const db::Recordset& document, int row, ImportRows& rows);
     // Checks and adds a document the year lacks, committing `tx` when it is stored; answers the outcome.
     QString store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx, QString& message);
     void check(const QString& path);

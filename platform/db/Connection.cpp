@@ -337,6 +337,10 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
     }
     detail::registerTextRules(p->db);
     detail::registerSqlFunctions(p->db);
+#ifdef SQLITE_DBCONFIG_TRUSTED_SCHEMA
+    // An engine that has it keeps views and triggers to harmless functions itself (the authorizer does as well).
+    sqlite3_db_config(p->db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+#endif
     sqlite3_busy_handler(p->db, &Private::busyHandler, p.get());
     sqlite3_commit_hook(
         p->db,
@@ -632,6 +636,20 @@ detail::StatementCache& Connection::statements()
 bool isLockConflict(const NvError& error)
 {
     return error.number() == dberr::LockConflict;
+}
+
+TriggersOff::TriggersOff(Connection& connection) : m_connection(connection)
+{
+    sqlite3* db = m_connection.nativeHandle();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &m_enabled);
+    int now = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &now);
+}
+
+TriggersOff::~TriggersOff()
+{
+    int now = 0;
+    sqlite3_db_config(m_connection.nativeHandle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, m_enabled, &now);
 }
 
 ReadScope::ReadScope(Connection& connection) : m_connection(connection), m_began(connection.beginRead()) {}

@@ -148,6 +148,22 @@ private:
     bool m_began;
 };
 
+// While it lives, the connection's statements fire no trigger (SQLite's own
+// switch of the connection; statements prepared before are prepared again).
+// For a writer that keeps, inside its own transaction, what the triggers
+// would keep, for many rows at once. Other connections fire theirs as always.
+class TriggersOff {
+public:
+    explicit TriggersOff(Connection& connection);
+    ~TriggersOff();
+    TriggersOff(const TriggersOff&) = delete;
+    TriggersOff& operator=(const TriggersOff&) = delete;
+
+private:
+    Connection& m_connection;
+    int m_enabled = 1;
+};
+
 // Rolls back unless committed: the usual way to write.
 //     Transaction tx(*conn);  ...writes...  tx.commit();
 class Transaction {

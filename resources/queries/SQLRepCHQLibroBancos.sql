@@ -2,7 +2,8 @@
 -- The movements of the cash accounts (mCuenta, "%" for every account) dated mFecIni to mFecFin, in
 -- account, date, kind and number order, each with its account's balance before mFecIni (Null without
 -- earlier movements). Documents count as the year's cash balances count them: opening balances (type
--- 96) by their amount, others by their flow, income raising and expense lowering the balance.
+-- 96) by their amount, others by their flow, income raising and expense lowering the balance; a sale
+-- or purchase on credit (a term of days, a type that opens a balance) went through no cash account.
 WITH moves AS (
   SELECT t.CuentaEfectivo, t.Codigo, t.CONTROL, t.Fecha, t.Numero, t.Nombre,
          CASE WHEN t.Codigo = '96' THEN COALESCE(t.ValorBruto, 0)
@@ -14,7 +15,10 @@ WITH moves AS (
   FROM Transaccion t
        LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo
        LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
-  WHERE (t.Codigo = '96' OR f.TipoMovimiento IN (1, 2))
+  WHERE (t.Codigo = '96'
+         OR (f.TipoMovimiento IN (1, 2)
+             AND NOT ((COALESCE(tt.Appcxc, 0) <> 0 OR COALESCE(tt.Appcxp, 0) <> 0) AND tt.Naturaleza IN (1, 2)
+                      AND EXISTS (SELECT 1 FROM FormasPago fp WHERE fp.FormaPago = t.FormaPago AND fp.Dias > 0))))
     AND (:mCuenta = '%' OR t.CuentaEfectivo = :mCuenta)
     AND t.Fecha < date(:mFecFin, '+1 day')
 ),

@@ -177,6 +177,36 @@ TEST_F(RecalculationTest, CashAccountsTakeTheirOpeningBalanceAndTheirDocumentsBy
               u"B1,63 | B2,0"_qs);
 }
 
+// A cash account holds what went through it: the cash sales and what was
+// received on a sale left on credit, never the credit sale's own total.
+TEST_F(RecalculationTest, ACashAccountHoldsWhatWentThroughItNeverASaleLeftOnCredit)
+{
+    const auto sale = [&](const char* numero, const char* amount, const QString& term) {
+        auto doc = dated(u"01"_qs, QString::fromLatin1(numero).rightJustified(8), QDate(2024, 1, 10), {}, term);
+        doc->setValorBruto(*Currency::parse(QString::fromLatin1(amount)));
+        doc->setValorImpuesto(Currency());
+        return doc;
+    };
+    const auto credit = sale("1", "124.30", u"30"_qs);
+    m_documents.add(credit);
+    for (const auto& [numero, amount] : {std::pair{"2", "22.60"}, {"3", "11.30"}, {"4", "15.82"}})
+        m_documents.add(sale(numero, amount, u"01"_qs));
+    const auto receipt = dated(u"05"_qs, u"       1"_qs, QDate(2024, 1, 20), {}, u"01"_qs);
+    receipt->setValorBruto(Currency::fromInt(50));
+    receipt->setValorImpuesto(Currency());
+    pay(receipt, u"IN"_qs, {{credit, 50}});
+    m_documents.add(receipt);
+    // The sales editor stores the cash box and its income concept on every sale.
+    exec(u"INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('CA', 'Caja', 0);"
+         "UPDATE Transaccion SET CuentaEfectivo = 'CA', CodigoFlujo = 'IN'"_qs);
+
+    ASSERT_EQ(m_calc.ReActualizar(year()).code, 1);
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Saldo FROM Efectivos WHERE Efectivo = 'CA'"_qs), u"99.72"_qs);
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Saldo FROM Transaccion WHERE CONTROL = '"_qs + credit->CONTROL()
+                                           + u"'"_qs),
+              u"74.3"_qs);
+}
+
 TEST_F(RecalculationTest, LinesAndApplicationsOfVanishedDocumentsAreSetAsideWithTheirSerialLinks)
 {
     postYear();

@@ -2,8 +2,10 @@
 #include "accounting/periods/clsPROCCalc.h"
 #include "accounting/periods/clsPROCHistory.h"
 #include "accounting/periods/tests/PeriodsFixture.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/SettlementListings.h"
 #include "datalayer/ledger/StoProcPartidaContable.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/stock/SerialListings.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsSeries.h"
@@ -125,6 +127,45 @@ TEST_F(StoredQueryLimitsTest, HostileStoredQueriesAreRefusedByEveryProcessAndLea
             EXPECT_GT(text(u"SELECT count(*) FROM Cuentas"_qs).toInt(), 0);
         }
         tamper(query, standard);
+    }
+}
+
+// The lists read a year's views with the program's own statements: a view a
+// tampered year gave a body that copies the file or loads code is refused when
+// the journal list or the document browser reads it, and nothing is written.
+TEST_F(StoredQueryLimitsTest, ATamperedViewIsRefusedWhenAListReadsIt)
+{
+    postYear();
+    exec(u"ATTACH DATABASE ':memory:' AS otra"_qs);
+    const std::function<void()> journal = [&] { clsPartidas::of(m_company.year()).GetRecordSet(); };
+    const std::function<void()> documents = [&] { m_documents.GetRecordSet(); };
+    const struct {
+        const char* view;
+        const char* body;
+        const std::function<void()>& list;
+    } cases[] = {
+        {"SQLPartidas", "SELECT p.*, sqlcipher_export('otra') AS NombreTipo FROM Partidas p", journal},
+        {"SQLPartidas", "SELECT * FROM Partidas WHERE load_extension('/tmp/libnada.so') IS NULL", journal},
+        {"SQLTransacciones", "SELECT t.*, sqlcipher_export('otra') AS NombreCuenta FROM Transaccion t", documents},
+        {"SQLTransacciones", "SELECT * FROM Transaccion ORDER BY sqlcipher_export('otra')", documents},
+    };
+    db::QueryStore stored(*m_year.connection, db::QueryStore::Layout::DataFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + ": " + c.body);
+        const QString view = QString::fromLatin1(c.view);
+        const QString standard = stored.sqlText(view);
+        EXPECT_NO_THROW(c.list());
+        exec(u"DROP VIEW "_qs + view + u"; CREATE VIEW "_qs + view + u" AS "_qs + QString::fromLatin1(c.body));
+        const QByteArray before = fileBytes();
+        const std::optional<NvError> failure = failureOf([&] {
+            c.list();
+            return ProcResult{};
+        });
+        ASSERT_TRUE(failure) << "the list reports the refusal";
+        EXPECT_EQ(failure->number(), dberr::PermissionDenied) << failure->description().toStdString();
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(text(u"SELECT count(*) FROM otra.sqlite_master"_qs), u"0"_qs) << "nothing copied";
+        stored.save(view, standard);
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nv {
 
 namespace {
@@ -69,6 +71,14 @@ QString OptionDialog::entry(const QString& code, const QString& name)
 QString OptionDialog::codeOf(const QComboBox& list)
 {
     return list.currentIndex() < 0 ? QString() : list.currentText().left(2);
+}
+
+QStringList OptionDialog::byCode(QStringList entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a.left(2), b.left(2), Qt::CaseInsensitive) < 0;
+    });
+    return entries;
 }
 
 QComboBox* OptionDialog::makeList(const QString& objectName)

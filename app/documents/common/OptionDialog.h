@@ -64,6 +64,9 @@ public:
     static QString entry(const QString& code, const QString& name);
     // The code of the selected entry: its first two characters; empty without selection.
     static QString codeOf(const QComboBox& list);
+    // Entries in the order of their codes, as the option tables list them: a
+    // collection keeps the order its rows were stored in.
+    static QStringList byCode(QStringList entries);
 
 protected:
     OptionDialog(const QString& objectName, const QString& caption, Keys keys, QWidget* parent);

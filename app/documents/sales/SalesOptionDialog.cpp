@@ -61,7 +61,7 @@ bool SalesOptionDialog::fillLists(clsEfectivos& cash, clsBodegas& warehouses, cl
             if (type->AppVentas())
                 sales << entry(type->Codigo(), type->Nombre());
         }
-        fill(*m_type, sales);
+        fill(*m_type, byCode(sales));
     }
     if (m_type->count() == 0)
         return refuse(QStringLiteral("No existe ninguna transacción de ventas"), Prompter::Icon::Critical);

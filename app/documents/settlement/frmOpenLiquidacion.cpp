@@ -433,8 +433,10 @@ void frmOpenLiquidacion::openDay()
         m_current = fresh;
     }
     m_documento->setText(number);
-    m_saldo->setText(m_current->Saldo().toString());
-    m_saldoTotal->setText(m_current->Cuenta() ? m_current->Cuenta()->SaldoCliente().toString() : QString());
+    // Amounts with their two decimals, as the totals beside them.
+    m_saldo->setText(formatByPattern(m_current->Saldo().toString(), BoxFormat));
+    m_saldoTotal->setText(
+        m_current->Cuenta() ? formatByPattern(m_current->Cuenta()->SaldoCliente().toString(), BoxFormat) : QString());
     ShowArticleLines();
     RefreshCashList();
     SetOpenState();

@@ -27,7 +27,7 @@ QStringList inventoryTypeEntries(clsTipoTransacciones& types)
         if (type->Gui() == InventoryEditor)
             entries << OptionDialog::entry(type->Codigo(), type->Nombre());
     }
-    return entries;
+    return OptionDialog::byCode(entries);
 }
 
 }  // namespace nv

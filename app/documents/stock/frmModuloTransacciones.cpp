@@ -88,12 +88,18 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
     const auto refusal = [this](const QString& text, Prompter::Icon icon) { return refuse(text, icon); };
     if (!collectionsUsable(warehouses, types, refusal))
         return;
-    const QSignalBlocker quiet(m_tipo);
     fill(*m_bodega, warehouseEntries(warehouses));
     fill(*m_destino, warehouseEntries(warehouses));
     const QString offered = browserEntry(DocumentView::Inventory);
-    m_tipo->clear();
-    offerTypes(*m_tipo, types, offered.isEmpty() ? QStringList() : QStringList{offered}, &OptionDialog::restrictTo);
+    {
+        // Quiet only while the list is refilled: the person's changes of type
+        // during the modal run below must reach the destination box.
+        const QSignalBlocker quiet(m_tipo);
+        m_tipo->clear();
+        offerTypes(*m_tipo, types, offered.isEmpty() ? QStringList() : QStringList{offered},
+                   &OptionDialog::restrictTo);
+        selectFirst({m_tipo});
+    }
     if (!offered.isEmpty())
         results.iTipoT = types.Item(codeOf(*m_tipo));
     if (m_tipo->count() == 0) {
@@ -101,7 +107,7 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
         return;
     }
     const bool locked = !m_bodega->isEnabled();
-    selectFirst({m_tipo, m_bodega, m_destino});
+    selectFirst({m_bodega, m_destino});
     // A preset warehouse is found by its code; an unknown one leaves the choice free.
     selectPreset(*m_bodega, results.iBodega ? results.iBodega->Bodega() : QString());
     if (locked && !results.iBodega)

@@ -10,9 +10,13 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "runtime/NvError.h"
+#include "testsupport/FileSizeLimit.h"
 #include "security/SecurityTypes.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -218,6 +222,31 @@ TEST_F(CommandRouting, RepairTellsTheResultOfTheChosenFile)
     EXPECT_EQ(env.prompter->texts().last(),
               QStringLiteral("El archivo esta abierto por otro usuario\r\nAsegurese que nadie este usando el archivo"));
     open->CloseEmpresa();
+}
+
+// A year file that could not be compacted leaves the process unfinished: the
+// menu says so, with the file and the cause, instead of "Proceso finalizado".
+TEST_F(CommandRouting, RepairSaysItFinishedOnlyWhenItDid)
+{
+    const QString company = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString year =
+        QFileInfo(company).absoluteDir().filePath(QStringLiteral("Tienda_%1").arg(QDate::currentDate().year()));
+    ASSERT_TRUE(QFileInfo::exists(year));
+    env.prompter->thenChoose(company);
+    {
+        const test::FileSizeLimit noRoom(rlim_t(QFileInfo(year).size() / 2));
+        router.RouteCommand(QStringLiteral("Reparar"));
+    }
+    ASSERT_EQ(env.prompter->messages().size(), 1);
+    const QString text = env.prompter->texts().last();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("El proceso no terminó\r\nNo se pudo compactar el archivo ")
+                                + QFileInfo(year).absoluteFilePath() + QStringLiteral(": El disco está lleno")))
+        << text.toStdString();
+    EXPECT_EQ(env.prompter->messages().last().icon, Prompter::Icon::Critical);
+
+    env.prompter->thenChoose(company);
+    router.RouteCommand(QStringLiteral("Reparar"));
+    EXPECT_EQ(env.prompter->texts().last(), QStringLiteral("Proceso finalizado"));
 }
 
 }  // namespace

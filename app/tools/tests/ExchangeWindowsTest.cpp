@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -89,7 +90,11 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     exporter.SincExportData();
 
-    frmImport window(m_head.year().shared_from_this());
+    // The main window's bar, moved through the file's documents.
+    QProgressBar bar;
+    QList<std::pair<int, int>> progress;
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) { progress.append({value, bar.maximum()}); });
+    frmImport window(m_head.year().shared_from_this(), nullptr, &bar);
     window.show();
     QApplication::setActiveWindow(&window);
     auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
@@ -131,6 +136,7 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
         EXPECT_FALSE(shown.text.front().isDigit() || shown.text.front() == u'-') << shown.text.toStdString();
     }
     EXPECT_EQ(m_prompter->asked().at(m_prompter->asked().size() - 3).text, ExchangeImport::Damaged);
+    EXPECT_FALSE(importar->isEnabled()) << "no file is open to import";
 
     m_prompter->thenChoose(path);
     press(window, u"Command1"_qs);
@@ -146,6 +152,8 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
     EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
     EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);
+    EXPECT_EQ(progress, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
+    EXPECT_FALSE(bar.isVisible());
 
     press(window, u"Text2"_qs, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());

@@ -7,6 +7,7 @@
 #include "platform/errors/RecordingErrorReporter.h"
 #include "platform/files/PresenceLock.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
@@ -204,6 +205,38 @@ TEST_F(Maintenance, CompactionKeepsAStampedCopyAndAWholeFileAtThePath)
     // A second compaction in the same second keeps another copy, never over the first.
     EXPECT_EQ(m_company->CompactDB(year), 1);
     EXPECT_EQ(info.dir().entryList({info.fileName() + QStringLiteral("_*")}, QDir::Files).size(), 2);
+}
+
+// A compaction that cannot run (no room for the kept copy) says why, and the
+// repair of the company does not answer that it finished.
+TEST_F(Maintenance, ACompactionThatCannotRunIsToldAndTheRepairIsNotFinished)
+{
+    const QString year = yearPath(ThisYear);
+    const qint64 size = QFileInfo(year).size();
+    const QString full = QStringLiteral("No se pudo compactar el archivo %1: El disco está lleno: no se pudo escribir "
+                                        "el archivo %1_")
+                             .arg(QFileInfo(year).absoluteFilePath());
+    const auto reporter = std::make_shared<RecordingErrorReporter>();
+    const ErrorReporterScope scope(reporter);
+    {
+        const test::FileSizeLimit noRoom(rlim_t(size / 2));
+        EXPECT_EQ(m_company->CompactDB(year), -1);
+    }
+    EXPECT_TRUE(m_company->CompactFailure().startsWith(full)) << m_company->CompactFailure().toStdString();
+    ASSERT_EQ(reporter->reports().size(), 1) << "the cause is logged";
+    EXPECT_EQ(reporter->reports().first().procedure, u"clsEmpresa.CompactDB");
+    {
+        const test::FileSizeLimit noRoom(rlim_t(size / 2));
+        EXPECT_EQ(m_company->RepairEmpresa(m_path), clsEmpresa::RepairUnfinished);
+    }
+    EXPECT_TRUE(m_company->RepairFailure().startsWith(full)) << m_company->RepairFailure().toStdString();
+    EXPECT_EQ(keptCopies(year), 0);
+    EXPECT_EQ(QFileInfo(year).size(), size);
+    EXPECT_TRUE(sound(year));
+    // With room the same repair finishes, and says nothing failed.
+    EXPECT_EQ(m_company->RepairEmpresa(m_path), 1);
+    EXPECT_TRUE(m_company->RepairFailure().isEmpty());
+    EXPECT_EQ(keptCopies(year), 1);
 }
 
 TEST_F(Maintenance, AFileInUseIsNeitherRepairedNorCompacted)

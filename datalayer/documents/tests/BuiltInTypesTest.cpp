@@ -28,6 +28,7 @@ TEST_F(CompanyOpening, EnsuresTheBuiltInDocumentTypesOnce)
             EXPECT_TRUE(type->ReadOnly());
         }
         EXPECT_TRUE(types.Item(QStringLiteral("70"))->Appcxc());
+        EXPECT_FALSE(types.Item(QStringLiteral("87"))->Appcxc()) << "a settlement owes through its invoice";
         EXPECT_EQ(types.Item(QStringLiteral("88"))->Naturaleza(), 2);
         EXPECT_TRUE(types.Item(QStringLiteral("89"))->IsTraslado());
         company->CloseEmpresa();
@@ -45,6 +46,14 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
 {
     open()->CloseEmpresa();
     onYear(QStringLiteral("UPDATE TipoTransaccion SET Appcxc = 0 WHERE Codigo IN ('70', '71');"
+                          // A year whose settlements raised the route's account.
+                          "UPDATE TipoTransaccion SET Appcxc = 1 WHERE Codigo = '87';"
+                          "INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+                          " VALUES ('        03', 'Ruta', 1000000, 0, '03', '00', '00');"
+                          "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, ValorBruto, ValorDescuento,"
+                          " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+                          " ('L1', '87', '  030305', '2026-03-05', '        03', 339000, 0, 0, 0, 0, 0, 339000),"
+                          " ('L2', '87', '  030306', '2026-03-06', '        03', 0, 0, 0, 0, 0, 0, 0);"
                           "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('02', 'CREDITO FISCAL');"
                           "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) "
                           "VALUES ('02', 'PROPIO', 7, 7, '03', '71')"));
@@ -53,8 +62,13 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     const auto year = test::inspect(yearPath());
     const QString appcxc = QStringLiteral("SELECT Appcxc FROM TipoTransaccion WHERE Codigo = '%1'");
     EXPECT_TRUE(test::scalar(*year, appcxc.arg(70)).toBool());
-    // Only "70" and "87" are made to post to receivables.
+    // Only "70" is made to post to receivables; "71" is left as it is.
     EXPECT_FALSE(test::scalar(*year, appcxc.arg(71)).toBool());
+    // A settlement never does: what the stored ones still owed is taken off their account, once.
+    EXPECT_FALSE(test::scalar(*year, appcxc.arg(87)).toBool());
+    const QString owed = QStringLiteral("SELECT (SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '        03') || '/' "
+                                        "|| (SELECT group_concat(Saldo) FROM Transaccion WHERE Codigo = '87')");
+    EXPECT_EQ(test::scalar(*year, owed).toString(), QStringLiteral("661000/0,0"));
     EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion || Codigo1 || Codigo2 || hwnd || Owner FROM "
                                                  "TipoTM WHERE Codigotm = '01'"))
                   .toString(),
@@ -62,6 +76,8 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion FROM TipoTM WHERE Codigotm = '02'")).toString(),
               QStringLiteral("PROPIO"));
     EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTM")), 2);
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), owed).toString(), QStringLiteral("661000/0,0"));
 }
 
 TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)

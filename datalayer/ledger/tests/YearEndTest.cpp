@@ -1,7 +1,9 @@
 #include "datalayer/ledger/tests/LedgerFixture.h"
 
 #include "datalayer/company/DataFiles.h"
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
+#include "datalayer/ledger/LedgerMonths.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -280,6 +282,72 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
     EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1"))[0], QStringLiteral("1101 D 400"));
 
     journal().PartidaCierreApertura(nullptr);  // no next year: nothing happens
+}
+
+// The month balances of a file that hold a figure, one text a row.
+QStringList heldBalances(db::Connection& connection)
+{
+    QStringList rows;
+    db::Recordset all;
+    all.openStatic(db::Command(connection, QStringLiteral("SELECT Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
+                                                          "SaldoActual FROM Saldos WHERE SaldoAnterior <> 0 OR Cargos <> "
+                                                          "0 OR Abonos <> 0 OR SaldoActual <> 0 ORDER BY Mes, "
+                                                          "CodigoCuenta")));
+    for (; !all.eof(); all.moveNext()) {
+        QStringList cells;
+        for (int i = 0; i < 6; ++i)
+            cells << all.field(i).toString();
+        rows << cells.join(u' ');
+    }
+    return rows;
+}
+
+// The year end writes its entries in bulk and moves the month balances itself:
+// through a first run, a rerun and a changed year, both files keep the
+// balances their lines give, as a rebuild from the journal finds them; a
+// failure on the way leaves both files as they were.
+TEST_F(YearEndTest, TheYearEndLeavesBothFilesTheMonthBalancesTheirLinesGive)
+{
+    ledgerbalances::ensureCurrent(nextYear(), thisYear() + 1);
+    ASSERT_EQ(journal().ActualizaMaestros(s_next.get()), 0);
+    ASSERT_EQ(ledgerbalances::keptYear(yearConnection(), QStringLiteral("main")), thisYear());
+    ASSERT_EQ(ledgerbalances::keptYear(nextYear(), QStringLiteral("main")), thisYear() + 1);
+    const auto asRebuilt = [](db::Connection& connection, int year) {
+        const QStringList kept = heldBalances(connection);
+        rebuildLedgerYear(connection, year);
+        EXPECT_EQ(kept, heldBalances(connection));
+        return kept;
+    };
+    post(day(3, 1), {{u"5101", u"600", u"0"}, {u"1101", u"0", u"600"}});
+    post(day(11, 2), {{u"1101", u"1000", u"0"}, {u"4101", u"0", u"1000"}});
+    post(day(12, 20), {{u"1101", u"70", u"0"}, {u"4101", u"0", u"70"}});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        liquidate();
+        asRebuilt(yearConnection(), thisYear());
+        journal().PartidaCierreApertura(s_next.get());
+        asRebuilt(yearConnection(), thisYear());
+        EXPECT_FALSE(asRebuilt(nextYear(), thisYear() + 1).isEmpty());
+        // The close takes every balance to zero at December's end.
+        for (const char* code : {"1101", "3201", "4101", "5101"})
+            EXPECT_TRUE(month(12, code).endsWith(QStringLiteral(" 0"))) << code << " " << month(12, code).toStdString();
+        // The year moves on: the next run replaces entries of other figures.
+        post(day(12, 30), {{u"5101", u"25", u"0"}, {u"1101", u"0", u"25"}});
+    }
+
+    // The balances written last fail: neither file keeps a part of the run.
+    const QStringList here = heldBalances(yearConnection());
+    const QStringList there = heldBalances(nextYear());
+    const QString closing = text(QStringLiteral("SELECT Cargos FROM Partidas WHERE CONTROL = 'CIE1'"));
+    nextYear().executeScript(QStringLiteral("ALTER TABLE Saldos RENAME TO SaldosAparte"));
+    EXPECT_NE(errorOf([&] { journal().PartidaCierreApertura(s_next.get()); }).number(), 0);
+    nextYear().executeScript(QStringLiteral("ALTER TABLE SaldosAparte RENAME TO Saldos"));
+    EXPECT_EQ(heldBalances(yearConnection()), here);
+    EXPECT_EQ(heldBalances(nextYear()), there);
+    EXPECT_EQ(text(QStringLiteral("SELECT Cargos FROM Partidas WHERE CONTROL = 'CIE1'")), closing);
+    // The triggers fire again for the next posting.
+    post(day(12, 30), {{u"5101", u"5", u"0"}, {u"1101", u"0", u"5"}});
+    asRebuilt(yearConnection(), thisYear());
 }
 
 TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace nv::db {
 class Connection;
@@ -56,6 +57,26 @@ inline constexpr const char16_t* FlowsColumns = u"codigo descrip tipmov enlace";
 
 // Runs a statement of an import without parameters.
 void run(db::Connection& target, const char16_t* sql);
+
+// The legacy tables an import reads, staged in the target, each with the file
+// it came from, dropped when this goes.
+class StagedFiles {
+public:
+    // As linkDbfTable(); a table without a file is passed over.
+    void stage(db::Connection& target, const QString& folder, const QString& table, const QString& link,
+               const QStringList& columns);
+    // Runs a copy "[WITH ...] INSERT INTO t (columns) SELECT values FROM temp.link ...". A value
+    // too long for its column is refused (dberr::DataOverflow) naming the file, the record and
+    // the field it came from, its length and the column's width.
+    void copy(db::Connection& target, const char16_t* sql) const;
+
+private:
+    struct Staged {
+        std::unique_ptr<LinkedTable> table;
+        QString path;
+    };
+    std::vector<Staged> m_staged;
+};
 // The space-separated column names as a list.
 QStringList columnList(const char16_t* columns);
 

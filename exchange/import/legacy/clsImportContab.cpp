@@ -160,13 +160,13 @@ void clsImportContab::Import(qint16)
     const std::shared_ptr<db::Connection> target = openTarget();
     db::Transaction transaction(*target);
     {
-        std::vector<std::unique_ptr<LinkedTable>> links;
+        StagedFiles staged;
         for (const Master& master : Masters)
-            links.push_back(linkDbfTable(*target, accounting, fileOf(master), QString::fromUtf16(master.link),
-                                         columnList(master.columns)));
+            staged.stage(*target, accounting, fileOf(master), QString::fromUtf16(master.link),
+                         columnList(master.columns));
         normaliseAccounts(*target, QStringLiteral("lnkCatalogo"), QStringLiteral("Numcta"));
         for (const char16_t* const sql : Copies)
-            run(*target, sql);
+            staged.copy(*target, sql);
         for (int month = 1; month <= 12; ++month)
             importMonth(*target, accounting, month);
     }

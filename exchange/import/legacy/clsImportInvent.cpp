@@ -4,8 +4,6 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 
-#include <vector>
-
 namespace nv::dataimport::legacy {
 
 namespace {
@@ -157,13 +155,12 @@ void clsImportInvent::Import(qint16)
     const std::shared_ptr<db::Connection> target = openTarget();
     db::Transaction transaction(*target);
     {
-        std::vector<std::unique_ptr<LinkedTable>> links;
+        StagedFiles staged;
         for (const Link& link : Links)
-            links.push_back(linkDbfTable(*target, folder(QString::fromUtf16(link.folder)),
-                                         QString::fromUtf16(link.base) + company, QString::fromUtf16(link.name),
-                                         columnList(link.columns)));
+            staged.stage(*target, folder(QString::fromUtf16(link.folder)), QString::fromUtf16(link.base) + company,
+                         QString::fromUtf16(link.name), columnList(link.columns));
         for (const char16_t* const sql : Copies)
-            run(*target, sql);
+            staged.copy(*target, sql);
     }
     for (const char16_t* const sql : Tidying)
         run(*target, sql);

@@ -12,8 +12,10 @@
 #include "exchange/sync/tests/ExchangeFixture.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QMap>
 
 namespace nv::test {
 namespace {
@@ -64,7 +66,8 @@ protected:
             m_prompter->thenAnswer(Prompter::Answer::Ok);
         m_rows = RecordedRows();
         importer().importar(u"01"_qs, m_rows);
-        EXPECT_EQ(m_prompter->asked().last().text, ExchangeImport::Finished);
+        m_finished = m_prompter->asked().last().text;
+        EXPECT_TRUE(m_finished.startsWith(ExchangeImport::Finished)) << m_finished.toStdString();
         EXPECT_EQ(m_prompter->asked().last().icon, Prompter::Icon::Information);
         return m_rows.results();
     }
@@ -87,6 +90,7 @@ protected:
 
     std::unique_ptr<ExchangeImport> m_import;
     RecordedRows m_rows;
+    QString m_finished;  // the run's closing message
 };
 
 TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNothing)
@@ -100,6 +104,7 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
     importer().open(path);
     EXPECT_EQ(importer().proposedBranch(), u"01"_qs);
     EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Copied));
+    EXPECT_EQ(m_finished, ExchangeImport::Finished) << "every document is in the year";
     EXPECT_TRUE(m_rows.rows[0].startsWith(exchange::documentKey(u"02"_qs, sale) + u"|Venta "_qs +
                                           march(5).toString(u"dd/MM/yyyy"_qs) + u"        1|"_qs))
         << m_rows.rows[0].toStdString();
@@ -112,6 +117,7 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
 
     const QString copied = headFigures();
     EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Exists));
+    EXPECT_EQ(m_finished, ExchangeImport::Finished);
     EXPECT_EQ(headFigures(), copied);
     const NvError again = errorOf([&] { importer().open(path); });
     EXPECT_EQ(again.description(), ExchangeImport::Imported);
@@ -148,6 +154,7 @@ TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
     const QString before = headFigures();
     importer().open(path);
     EXPECT_EQ(importRun(3), QStringList(3, ExchangeImport::FailedCheck));
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que"_qs);
     EXPECT_EQ(headFigures(), before);
     QStringList shown;
     for (const auto& question : m_prompter->asked())
@@ -196,6 +203,8 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     importer().open(path);
     const QStringList results = importRun(1);
     EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, QString()}));
+    // The one refused and the two the stopped run did not reach.
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que"_qs);
     const QString failure = m_prompter->asked().at(m_prompter->asked().size() - 2).text;
     EXPECT_EQ(failure.count(u"\r\n"_qs), 2) << failure.toStdString();
     EXPECT_TRUE(failure.endsWith(u"Esta fecha esta cerrada, no se admiten cambios"_qs)) << failure.toStdString();
@@ -205,6 +214,7 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     m_head.year().LockDates()->Remove(march(6));
     importer().open(path);
     EXPECT_EQ(importRun(), (QStringList{ExchangeImport::SameNumber, ExchangeImport::Copied, ExchangeImport::Copied}));
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n1 documento no se copio, su resultado en la lista dice por que"_qs);
 }
 
 TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)
@@ -269,6 +279,86 @@ TEST_F(ExchangeImportTest, AnImportKilledMidDocumentLosesNothingAndARerunComplet
     EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), 1);
     EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 1);
     EXPECT_EQ(importRun(), (QStringList{ExchangeImport::Exists, ExchangeImport::Copied, ExchangeImport::Copied}));
+}
+
+
+// 64 bytes turned over inside one page of a copy of the file.
+void damagePage(const QString& path, qint64 page)
+{
+    constexpr qint64 PageSize = 4096;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 at = (page - 1) * PageSize + 1000;
+    ASSERT_TRUE(file.seek(at));
+    QByteArray bytes = file.read(64);
+    for (char& byte : bytes)
+        byte = char(~byte);
+    ASSERT_TRUE(file.seek(at));
+    ASSERT_EQ(file.write(bytes), 64);
+}
+
+TEST_F(ExchangeImportTest, AFileWithADamagedPageIsRefusedWhereverThePageIs)
+{
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:2"_qs});
+    branchDocument(u"07"_qs, u"2"_qs, 6, {}, {u"SER:1:S9"_qs});
+    branchReceipt(u"3"_qs, 8, sale);
+    const QString path = exportBranch(march(1), march(31));
+    const QString copy = path + u".copia"_qs;
+    const auto damagedCopy = [&](qint64 page) {
+        QFile::remove(copy);
+        QFile::copy(path, copy);
+        damagePage(copy, page);
+    };
+    qint64 pages = 0;
+    QMap<QString, qint64> roots;
+    {
+        const auto file = inspect(path);
+        pages = scalar(*file, u"PRAGMA page_count"_qs).toInt64();
+        db::Recordset rows;
+        rows.openStatic(db::Command(*file, u"SELECT name, rootpage FROM sqlite_master"_qs));
+        for (; !rows.eof(); rows.moveNext())
+            roots.insert(rows.field(0).textOr(), rows.field(1).toInt64());
+    }
+    // A page of the schema past the first: one that opening the file already reads.
+    qint64 schemaPage = 0;
+    for (qint64 page = 2; page <= pages && !schemaPage; ++page) {
+        damagedCopy(page);
+        try {
+            inspect(copy)->close();
+        } catch (const NvError&) {
+            schemaPage = page;
+        }
+    }
+    ASSERT_GT(schemaPage, 0);
+    const struct {
+        const char* what;
+        qint64 page;
+    } cases[] = {
+        {"a page of the schema", schemaPage},
+        {"the articles", roots.value(u"Articulos"_qs)},
+        {"an index of the articles, which no copy reads", roots.value(u"Articulos.Grupo"_qs)},
+        {"an index of the documents", roots.value(u"Transaccion.Fecha"_qs)},
+        {"the documents' lines", roots.value(u"DetArticulos"_qs)},
+        {"the seal", roots.value(exchange::ManifestTable)},
+        {"the last page", pages},
+    };
+    const QString before = headFigures();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.page, 1);
+        damagedCopy(c.page);
+        const NvError refused = errorOf([&] { importer().open(copy); });
+        EXPECT_EQ(refused.number(), ExchangeImport::RefusedFile) << refused.description().toStdString();
+        EXPECT_EQ(refused.description(), ExchangeImport::Damaged);
+        EXPECT_FALSE(importer().isOpen());
+    }
+    // The first page cannot be told from another installation's key: the engine's own refusal.
+    damagedCopy(1);
+    EXPECT_EQ(errorOf([&] { importer().open(copy); }).number(), dberr::WrongPassword);
+    EXPECT_EQ(headFigures(), before);
+
+    importer().open(path);
+    EXPECT_EQ(importRun(), QStringList(3, ExchangeImport::Copied));
 }
 
 }  // namespace

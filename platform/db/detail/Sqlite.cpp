@@ -5,6 +5,7 @@
 #include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/UntrustedPolicy.h"
 #include "platform/db/detail/ValueCodec.h"
+#include "platform/files/WriteErrors.h"
 
 #include <QVarLengthArray>
 #include <cmath>
@@ -62,6 +63,11 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
     case SQLITE_AUTH:
         number = dberr::PermissionDenied;
         break;
+    case SQLITE_ERROR:
+        // A statement prepared again after a schema change meets the authorizer there.
+        if (sqliteMessage.startsWith(QLatin1String("not authorized")))
+            number = dberr::PermissionDenied;
+        break;
     default:
         break;
     }
@@ -70,11 +76,50 @@ NvError sqliteError(int resultCode, const QString& sqliteMessage, const QString&
 
 namespace {
 
+// The files the connection writes: its main file and those attached. Asked
+// of the engine only when outside text has no limits set (a pragma would be refused).
+QStringList writtenFiles(sqlite3* db)
+{
+    QStringList files;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &list, nullptr) == SQLITE_OK && list) {
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            const auto* file = reinterpret_cast<const char*>(sqlite3_column_text(list, 2));
+            if (file && *file)
+                files << QString::fromUtf8(file);
+        }
+    }
+    sqlite3_finalize(list);
+    if (files.isEmpty())
+        if (const char* file = sqlite3_db_filename(db, "main"); file && *file)
+            files << QString::fromUtf8(file);
+    return files;
+}
+
+bool isNoRoom(sqlite3* db, int resultCode)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_FULL:
+        return true;
+    case SQLITE_IOERR:
+        return files::isNoRoom(sqlite3_system_errno(db));
+    default:
+        return false;
+    }
+}
+
 // The error of a failed call on `db`; a damaged or unreadable file is named,
-// so the person knows which one to restore.
+// so the person knows which one to restore, and a full disk is said as such
+// with the file that could not be written.
 NvError errorOn(sqlite3* db, int resultCode, const QString& sqliteMessage, const QString& source)
 {
     NvError error = sqliteError(resultCode, sqliteMessage, source);
+    if (isNoRoom(db, resultCode)) {
+        const QStringList files = writtenFiles(db);
+        if (!files.isEmpty())
+            error.setDescription(NvError::withEngineText(files::noRoomText(files), sqliteMessage));
+        return error;
+    }
     switch (resultCode & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -169,6 +214,14 @@ int StatementCache::authorize(void* cache, int action, const char* first, const 
                               const char* inner)
 {
     const auto* self = static_cast<const StatementCache*>(cache);
+    // A file's schema is not trusted (as SQLite's trusted_schema=OFF, which
+    // this engine lacks): the body of a view or trigger never calls what loads
+    // code or copies the file, whoever's statement reads the view or fires the
+    // trigger, the program's own included.
+    if (action == SQLITE_FUNCTION && inner && isForbiddenFunction(second)) {
+        self->m_refused = true;
+        return SQLITE_DENY;
+    }
     if (!self->m_limits || self->m_programText)
         return SQLITE_OK;
     const int answer = self->m_limits->decide(action, first, second, database, inner);

@@ -224,9 +224,12 @@ int compareText(QStringView a, QStringView b)
 void registerTextRules(sqlite3* db)
 {
     sqlite3_create_collation_v2(db, "NVTEXT", SQLITE_UTF8, nullptr, collationCallback, nullptr);
+    int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+#ifdef SQLITE_INNOCUOUS
+    flags |= SQLITE_INNOCUOUS;
+#endif
     for (int argc : {2, 3})
-        sqlite3_create_function_v2(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, likeFunction,
-                                   nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, "like", argc, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace nv::db::detail

@@ -37,14 +37,13 @@ bool isDescribingPragma(const char* name)
     return false;
 }
 
-// Functions that load code or copy the file elsewhere.
+}  // namespace
+
 bool isForbiddenFunction(const char* name)
 {
     return !name || qstricmp(name, "load_extension") == 0 || qstricmp(name, "fts3_tokenizer") == 0 ||
            qstrnicmp(name, "sqlcipher", 9) == 0;
 }
-
-}  // namespace
 
 UntrustedPolicy::UntrustedPolicy(const QStringList& writableTables, const QSet<QString>& fileObjects,
                                  qint64 schemaVersion)

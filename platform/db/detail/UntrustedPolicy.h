@@ -5,6 +5,11 @@
 
 namespace nv::db::detail {
 
+// The functions that load code or copy the file elsewhere (SQLCipher's own
+// among them): outside text never calls them, nor does the body of a view or
+// trigger of any file, whoever's statement reads it.
+bool isForbiddenFunction(const char* name);
+
 // What SQL text written outside the program may prepare: reads anywhere;
 // writes to temporary tables and to the tables named; temporary tables, views
 // and indexes that hide no table or view of the file. Everything else is

@@ -1,4 +1,6 @@
 #include "platform/db/tests/DbTestSupport.h"
+#include "platform/files/WriteErrors.h"
+#include "testsupport/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -154,6 +156,63 @@ TEST_F(ConnectionTest, AFileThatCannotBeReadIsNamedWithItsLikelyCause)
         EXPECT_TRUE(error.description().contains(QFileInfo(file).canonicalFilePath())) << error.what();
         EXPECT_TRUE(error.description().contains(QString::fromUtf8(c.cause))) << error.what();
     }
+}
+
+// A write that finds no room says so, naming the file, whatever the engine
+// met: a file at its page limit, a file that may not grow (as on a full disk),
+// an attached file at its limit (both files named), a plain copy. Nothing of
+// the write stays.
+TEST_F(ConnectionTest, AFullDiskIsSaidWithTheFileThatCouldNotBeWritten)
+{
+    const QString main = QFileInfo(path(QStringLiteral("Empresa_2026"))).absoluteFilePath();
+    const QString other = QFileInfo(path(QStringLiteral("Empresa_2027"))).absoluteFilePath();
+    auto file = create(QStringLiteral("Empresa_2026"));
+    exec(*file, QStringLiteral("CREATE TABLE t (x BLOB); INSERT INTO t VALUES (zeroblob(100))"));
+    create(QStringLiteral("Empresa_2027"))->close();
+    exec(*file, u"ATTACH DATABASE '"_qs + other + u"' AS siguiente KEY '"_qs + Key
+                    + u"'; CREATE TABLE siguiente.t (x BLOB)"_qs);
+    const QString full = QStringLiteral("El disco está lleno: no se pudo escribir el archivo ");
+    const auto pages = [&](const char* schema) {
+        return scalar(*file, QStringLiteral("PRAGMA %1.page_count").arg(QLatin1String(schema))).toString();
+    };
+    const struct {
+        const char* what;
+        QString limit;  // what keeps the file from growing
+        const char* write;
+        QString named;
+    } cases[] = {
+        {"page limit", u"PRAGMA main.max_page_count = "_qs + pages("main"), "INSERT INTO t VALUES (zeroblob(100000))",
+         full + main},
+        {"size limit", {}, "INSERT INTO t VALUES (zeroblob(100000))", full + main},
+        {"attached file", u"PRAGMA siguiente.max_page_count = "_qs + pages("siguiente"),
+         "INSERT INTO siguiente.t VALUES (zeroblob(100000))", full + main + u" o el archivo "_qs + other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.limit.isEmpty())
+            exec(*file, c.limit);
+        const NvError error = errorOf([&] {
+            const nv::test::FileSizeLimit limit(c.limit.isEmpty() ? QFileInfo(main).size() : RLIM_INFINITY);
+            Transaction write(*file);
+            Command(*file, QString::fromLatin1(c.write)).execute();
+            write.commit();
+        });
+        EXPECT_TRUE(NvError::shownText(error.description()).startsWith(c.named)) << error.description().toStdString();
+        exec(*file, QStringLiteral("PRAGMA main.max_page_count = 1000000; PRAGMA siguiente.max_page_count = 1000000"));
+        EXPECT_EQ(scalar(*file, QStringLiteral("SELECT (SELECT count(*) FROM t) || (SELECT count(*) FROM siguiente.t)"))
+                      .toString(),
+                  u"10"_qs);
+    }
+
+    // A plain file copied where it has no room: named as such, and nothing of it left.
+    const QString copy = path(QStringLiteral("copia"));
+    const NvError error = errorOf([&] {
+        const nv::test::FileSizeLimit limit(QFileInfo(main).size() / 2);
+        files::copyFile(main, copy, QStringLiteral("prueba"));
+    });
+    EXPECT_EQ(NvError::shownText(error.description()).left(full.size() + copy.size()),
+              full + QFileInfo(copy).absoluteFilePath());
+    EXPECT_FALSE(QFile::exists(copy));
 }
 
 TEST_F(ConnectionTest, CreateRefusesAnExistingFileAndOpenAMissingOne)

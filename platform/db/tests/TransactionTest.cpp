@@ -397,5 +397,36 @@ TEST_F(TransactionTest, RollbackHooksRunWhenTheTransactionIsLostOrTheConnectionC
     EXPECT_EQ(ran, (QStringList{u"lost"_qs, u"closed:"_qs}));
 }
 
+// A statement prepared while triggers fire stops firing them inside the scope,
+// on every way out of it the connection fires them again, and the writes of a
+// failed scope roll back with their transaction.
+TEST_F(TransactionTest, TriggersSetAsideFireAgainOnEveryWayOut)
+{
+    exec(*m_db, QStringLiteral("CREATE TABLE Cuenta (n INTEGER); INSERT INTO Cuenta VALUES (0);"
+                               "CREATE TRIGGER Cuenta AFTER INSERT ON Marcas BEGIN UPDATE Cuenta SET n = n + 1; END"));
+    const auto counted = [&] { return scalar(*m_db, QStringLiteral("SELECT n FROM Cuenta")).toInt32(); };
+    insert(*m_db, QStringLiteral("A"));
+    ASSERT_EQ(counted(), 1);
+    {
+        TriggersOff off(*m_db);
+        insert(*m_db, QStringLiteral("B"));
+    }
+    EXPECT_EQ(counted(), 1);
+    insert(*m_db, QStringLiteral("C"));
+    EXPECT_EQ(counted(), 2);
+    EXPECT_THROW(
+        {
+            Transaction tx(*m_db);
+            TriggersOff off(*m_db);
+            insert(*m_db, QStringLiteral("D"));
+            insert(*m_db, QStringLiteral("A"));  // duplicate
+            tx.commit();
+        },
+        NvError);
+    EXPECT_EQ(codes(*m_db), u"A,B,C");
+    insert(*m_db, QStringLiteral("E"));
+    EXPECT_EQ(counted(), 3);
+}
+
 }  // namespace
 }  // namespace nv::db::test

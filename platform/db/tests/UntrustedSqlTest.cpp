@@ -119,6 +119,55 @@ TEST_F(UntrustedSqlTest, OutsideTextReadsAndWritesItsOwnAndTemporaryTables)
 
 // A read the program holds together inside outside text's limits (a report
 // reading its stored query) ends its own transaction, so the next write starts.
+// The file's schema is not trusted: a view or trigger of a tampered file that
+// calls what loads code or copies the file is refused when the program's own
+// statement reads the view or fires the trigger, before anything runs; one
+// that calls the engine's and the program's harmless functions works.
+TEST_F(UntrustedSqlTest, AViewOrTriggerBodyNeverCallsWhatOutsideTextMayNot)
+{
+    const QString elsewhere = path(QStringLiteral("copia.db"));
+    exec(*m_file, u"ATTACH DATABASE '"_qs + elsewhere + u"' AS otra KEY ''"_qs);
+    const struct {
+        const char* what;
+        const char* schema;
+        const char* program;  // the program's own statement
+    } cases[] = {
+        {"view", "CREATE VIEW Todas AS SELECT Codigo, sqlcipher_export('otra') AS x FROM Cuentas", "SELECT * FROM Todas"},
+        {"view upper case", "CREATE VIEW Todas AS SELECT SQLCIPHER_EXPORT('otra') AS x", "SELECT x FROM Todas"},
+        {"view filter", "CREATE VIEW Todas AS SELECT * FROM Cuentas WHERE sqlcipher_export('otra') IS NULL",
+         "SELECT count(*) FROM Todas"},
+        {"view in a view", "CREATE VIEW Dentro AS SELECT sqlcipher_export('otra') AS x;"
+                           "CREATE VIEW Todas AS SELECT * FROM Cuentas, Dentro", "SELECT Nombre FROM Todas"},
+        {"code", "CREATE VIEW Todas AS SELECT load_extension('/tmp/libnada.so') AS x", "SELECT * FROM Todas"},
+        {"trigger", "CREATE TRIGGER Copia AFTER INSERT ON Clientes BEGIN SELECT sqlcipher_export('otra'); END",
+         "INSERT INTO Clientes VALUES ('C2', 'Eva')"},
+    };
+    const QString before = schema(*m_file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(*m_file, QString::fromLatin1(c.schema));
+        const NvError error = errorOf([&] { Command(*m_file, QString::fromLatin1(c.program)).execute(); });
+        EXPECT_EQ(error.number(), dberr::PermissionDenied) << error.description().toStdString();
+        EXPECT_EQ(scalar(*m_file, u"SELECT count(*) FROM otra.sqlite_master"_qs).toInt64(), 0) << "nothing copied";
+        EXPECT_EQ(scalar(*m_file, u"SELECT count(*) FROM Clientes"_qs).toInt64(), 1);
+        exec(*m_file, u"DROP VIEW IF EXISTS Todas; DROP VIEW IF EXISTS Dentro; DROP TRIGGER IF EXISTS Copia"_qs);
+    }
+    EXPECT_EQ(schema(*m_file), before);
+    // SQLCipher's pragmas have no table form a view could read.
+    exec(*m_file, u"CREATE VIEW Clave AS SELECT * FROM pragma_cipher_version"_qs);
+    EXPECT_NE(errorOf([&] { Command(*m_file, u"SELECT * FROM Clave"_qs).execute(); }).number(), 0);
+    exec(*m_file, u"DROP VIEW Clave"_qs);
+    EXPECT_NE(errorOf([&] { Command(*m_file, u"SELECT * FROM pragma_table_info('Cuentas')"_qs).execute(); }).number(), 0);
+    // The engine's own functions and the program's run in a view and a trigger.
+    exec(*m_file, u"CREATE VIEW Todas AS SELECT upper(Nombre) AS N, IIf(Codigo = '1', 'a', 'b') AS K,"
+                  " Nz(NULL, 'z') AS Z, length(Nombre) AS L FROM Cuentas WHERE Nombre LIKE 'a%';"
+                  "CREATE TRIGGER Copia AFTER INSERT ON Clientes BEGIN"
+                  " UPDATE Cuentas SET Nombre = lower(Nombre) || IIf(1, 'x', 'y') WHERE Codigo = '1'; END"_qs);
+    EXPECT_EQ(scalar(*m_file, u"SELECT N || K || Z || L FROM Todas"_qs).toString(), u"ACTIVOaz6"_qs);
+    Command(*m_file, u"INSERT INTO Clientes VALUES ('C2', 'Eva')"_qs).execute();
+    EXPECT_EQ(scalar(*m_file, u"SELECT Nombre FROM Cuentas WHERE Codigo = '1'"_qs).toString(), u"activox"_qs);
+}
+
 TEST_F(UntrustedSqlTest, AReadScopeInsideTheLimitsEndsItsTransaction)
 {
     {

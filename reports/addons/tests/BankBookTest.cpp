@@ -160,5 +160,38 @@ TEST_F(BankBookQueryTest, YearEndsAtTheRecalculatedBalance)
     EXPECT_EQ(expected.value(QStringLiteral("B1")), QStringLiteral("1289000"));
 }
 
+// A cash box's book and balance count what went through it: cash sales and a
+// receipt on a credit sale, not the sales left on credit (30 and 7 days).
+TEST_F(BankBookQueryTest, ASaleLeftOnCreditIsNoCash)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Efectivos (Efectivo, Nombre, Saldo) VALUES ('CB', 'Caja Oficina', 0);"
+        "INSERT INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', 'Contado', 0), ('07', '7 dias', 7),"
+        " ('30', '30 dias', 30);"
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Appcxp) VALUES ('01', 'Factura', 2, 1, 0),"
+        " ('RC', 'Recibo', 1, 1, 0);"
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, CuentaEfectivo, CodigoFlujo, FormaPago, Nombre,"
+        " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno) VALUES"
+        " ('F1', '01', '       1', '2024-03-02', 'CB', 'IN', '30', 'Credito', 1100000, 0, 0, 143000, 0, 0),"
+        " ('F2', '01', '       2', '2024-03-03', 'CB', 'IN', '01', 'Contado', 200000, 0, 0, 26000, 0, 0),"
+        " ('F3', '01', '       3', '2024-03-04', 'CB', 'IN', '01', 'Contado', 100000, 0, 0, 13000, 0, 0),"
+        " ('F4', '01', '       4', '2024-03-04', 'CB', 'IN', '01', 'Contado', 140000, 0, 0, 18200, 0, 0),"
+        " ('F5', '01', '       5', '2024-03-05', 'CB', 'IN', '07', 'Siete dias', 100000, 0, 0, 13000, 0, 0),"
+        " ('R1', 'RC', '       1', '2024-03-10', 'CB', 'IN', '01', 'Abono', 500000, 0, 0, 0, 0, 0);"
+        "INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal)"
+        " VALUES ('R1', '2024-03-10', 'F1', 0, 500000)"));
+    YearRecalculation recalculation(*year);
+    recalculation.documentBalances();
+    recalculation.cashBalances();
+    const QStringList book = rows(run({2024, 1, 1}, {2024, 12, 31}, QStringLiteral("CB")),
+                                  QStringLiteral("trim(Numero), Cargos, SaldoActual"));
+    EXPECT_EQ(book.join(u' ').toStdString(), "2|226000|226000 3|113000|339000 4|158200|497200 1|500000|997200");
+    db::Recordset saldos;
+    saldos.openStatic(db::Command(*year, QStringLiteral("SELECT (SELECT Saldo FROM Efectivos WHERE Efectivo = 'CB'),"
+                                                        " (SELECT Saldo FROM Transaccion WHERE CONTROL = 'F1')")));
+    EXPECT_EQ(saldos.field(0).toCurrency().raw(), 997200) << "the cash box";
+    EXPECT_EQ(saldos.field(1).toCurrency().raw(), 743000) << "what the credit sale still owes";
+}
+
 }  // namespace
 }  // namespace nv::report::addons

@@ -145,7 +145,8 @@ protected:
         return w;
     }
 
-    // Types `code` and `quantity` into `row` at the keyboard.
+    // Types `code` and `quantity` into `row` at the keyboard: Enter takes the
+    // code to the quantity and the quantity to the next row.
     void typeLine(qint16 row, const QString& code, const QString& quantity)
     {
         Grid* grid = settlementWindow()->grid();
@@ -153,7 +154,6 @@ protected:
         grid->SetFocusCell(row, 1);
         type(code);
         key(Qt::Key_Return);
-        grid->SetFocusCell(row, 4);
         type(quantity);
         key(Qt::Key_Return);
     }
@@ -170,7 +170,8 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_EQ(w->windowTitle(), u"Liquidacion por vendedor"_qs);
     EXPECT_EQ(w->SettlementMode(), frmOpenLiquidacion::NewSettlement);
     EXPECT_EQ(text("txtDocumento"), u"  030305"_qs);
-    EXPECT_EQ(text("txtSaldoTotal"), u"0"_qs);
+    EXPECT_EQ(text("txtSaldo"), u"0.00"_qs);
+    EXPECT_EQ(text("txtSaldoTotal"), u"0.00"_qs);
     EXPECT_EQ(w->grid()->bgRowCount(), 125);
     EXPECT_FALSE(child<QPushButton>("cmdOpen")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
@@ -199,7 +200,9 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
     EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
     EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
-    EXPECT_EQ(text("txtSaldo"), u"47.91"_qs);
+    // The day is owed through its invoice: the settlement leaves the account as it was.
+    EXPECT_EQ(text("txtSaldo"), u"0.00"_qs);
+    EXPECT_EQ(text("txtSaldoTotal"), u"0.00"_qs);
 
     // "Imprimir" previews the stored day.
     auto printer = std::make_shared<RecordingDocumentPrinter>();
@@ -209,6 +212,76 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     ASSERT_EQ(printer->previews.size(), 1);
     EXPECT_TRUE(printer->previews[0].contains(u"LIQUIDACION POR VENDEDOR"_qs));
     EXPECT_TRUE(printer->previews[0].contains(u"Tornillo"_qs));
+}
+
+// Enter moves through the lines as in the sales editor: the code, the
+// quantity, then the next row's code; no Enter meant for the grid saves.
+TEST_F(SettlementWindowTest, EnterMovesThroughTheLinesAndNeverSaves)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    Grid* grid = w->grid();
+    ASSERT_TRUE(grid->isAncestorOf(focus())) << focus()->objectName().toStdString();
+    const auto cell = [grid] {
+        return QString::number(grid->Row()) + u',' + QString::number(grid->Col())
+               + (grid->isAncestorOf(focus()) ? QString() : u" left to "_qs + focus()->objectName());
+    };
+    QStringList walked;
+    for (const QString& typed : {u"A1"_qs, u"6"_qs, u"B2"_qs, u"2"_qs}) {
+        type(typed);
+        key(Qt::Key_Return);
+        walked << cell();
+    }
+    EXPECT_EQ(walked, (QStringList{u"1,4"_qs, u"2,1"_qs, u"2,4"_qs, u"3,1"_qs}));
+    EXPECT_EQ(clsLibraryString::Convert(grid->textmatrix(1, 4)), Currency::fromInt(6));
+    EXPECT_EQ(clsLibraryString::Convert(grid->textmatrix(2, 4)), Currency::fromInt(2));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(env.prompter->texts(), QStringList());
+
+    // Enter on an empty code leaves the lines; Ctrl+G saves them as typed.
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(scalar(u"SELECT group_concat(d.Cantidad, ',') FROM DetArticulos d JOIN Transaccion t"
+                     " ON t.CONTROL = d.CONTROL WHERE t.Codigo = '87'"_qs)
+                  .textOr(),
+              u"60000,20000"_qs);
+}
+
+// A settled day and the invoice made from it: the route's account owes the day once, by the invoice.
+TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"3"_qs);
+    click("cmdSave");
+    ASSERT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 1);
+    const QString owed = u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '        03'"_qs;
+    EXPECT_EQ(scalar(owed).toCurrency(), Currency());
+
+    // The day's invoice, on the settlement's term, as the sales editor stores it.
+    auto sale = std::make_shared<clsTransaccion>();
+    sale->setCodigo(documents().TipoTransacciones().Item(u"CO"_qs));
+    sale->setBodega(documents().Bodegas().Item(u"03"_qs));
+    sale->setCuenta(documents().Cuentas().Item(u"        03"_qs));
+    sale->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
+    sale->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
+    sale->setFecha(day);
+    sale->setNumero(u"       1"_qs);
+    sale->setCONTROL(documents().GetCorrel());
+    sale->setValorBruto(Currency::fromRaw(70000));
+    sale->setValorImpuesto(Currency::fromRaw(9100));
+    sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+    ASSERT_NE(documents().add(sale), nullptr);
+    EXPECT_EQ(scalar(owed).toCurrency(), Currency::fromRaw(79100)) << "7.91 once";
+
+    // Saved again, the day still leaves the account alone; "Abrir" shows what it owes.
+    click("cmdOpen");
+    click("cmdSave");
+    EXPECT_EQ(scalar(owed).toCurrency(), Currency::fromRaw(79100));
+    click("cmdOpen");
+    EXPECT_EQ(text("txtSaldoTotal"), u"7.91"_qs);
+    EXPECT_EQ(text("txtSaldo"), u"0.00"_qs);
+    click("cmdCancel");
 }
 
 // The stock list shows each article of the warehouse with its stored code, its name and its stock that day.

@@ -41,6 +41,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -741,6 +742,67 @@ TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeave
     onNextModal([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });
     transfer.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
     EXPECT_EQ(transfer.results.choice, OptionResults::Salir);
+}
+
+// The types are listed by code, and the destination box follows the type the
+// list shows however it was changed: by the arrows, by a typed letter, at the
+// first opening and at the next one.
+TEST_F(InventoryEditorTest, TheDestinationFollowsTheTypeChosenByKeysAtEveryOpening)
+{
+    // Every typed letter starts a search of its own, whatever the pause before it.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+    // A type added after the built-in ones, which the collection then lists after them.
+    auto added = std::make_shared<clsTipoTransaccion>();
+    added->setCodigo(QStringLiteral("01"));
+    added->setNombre(QStringLiteral("Compra local"));
+    added->setNaturaleza(1);
+    added->setAppInventario(true);
+    documents().TipoTransacciones().add(added);
+    frmTransaccion& e = openEditor();
+    frmModuloTransacciones& dialog = e.options();
+    const auto shownAfter = [](const std::function<void()>& keys) {
+        keys();
+        auto* destination = QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"));
+        return QApplication::activeModalWidget()->findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText()
+               + (destination->isVisibleTo(destination->window()) ? QStringLiteral(" +destino") : QString());
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        QStringList seen;
+        onNextModal([&](QWidget& modal) {
+            auto* types = modal.findChild<QComboBox*>(QStringLiteral("Combo2"));
+            QStringList listed;
+            for (int i = 0; i < types->count(); ++i)
+                listed << types->itemText(i).left(2);
+            seen << listed.join(u',');
+            // Made active as the window manager does; the list starts with the focus.
+            QApplication::setActiveWindow(&modal);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), types);
+            types->setFocus();
+            seen << shownAfter([] {});
+            seen << shownAfter([] { key(Qt::Key_Down); key(Qt::Key_Down); });
+            seen << shownAfter([] { key(Qt::Key_Up); });
+            seen << shownAfter([] { type(QStringLiteral("S")); });
+            seen << shownAfter([] { key(Qt::Key_Home); });
+            seen << shownAfter([] { key(Qt::Key_Down); });
+            key(Qt::Key_Tab);
+            key(Qt::Key_Tab);
+            key(Qt::Key_Down);
+            key(Qt::Key_Return);
+        });
+        dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
+        EXPECT_EQ(seen, (QStringList{QStringLiteral("01,88,89,CO,EN,GA,SA"), QStringLiteral("01 Compra local"),
+                                     QStringLiteral("89 Traslado destino +destino"),
+                                     QStringLiteral("88 Traslado +destino"), QStringLiteral("SA Salida"),
+                                     QStringLiteral("01 Compra local"), QStringLiteral("88 Traslado +destino")}))
+            << "opening " << opening;
+        ASSERT_EQ(dialog.results.choice, OptionResults::Continuar);
+        EXPECT_EQ(dialog.results.iTipoT->Codigo(), QStringLiteral("88"));
+        ASSERT_NE(dialog.results.iBodegaDestino, nullptr);
+        EXPECT_EQ(dialog.results.iBodegaDestino->Bodega(), QStringLiteral("02")) << "opening " << opening;
+    }
 }
 
 // Entries post to accounting with a template of two lines; whether the save

@@ -182,11 +182,31 @@ TEST_F(LegacyImportTest, ABadLegacyFileLeavesTheYearAsItWasAndIsNamed)
         EXPECT_EQ(tempObjects(), 0) << c.what;
     }
     // Masters and articles are written by the time a document number too long is met: all are undone.
-    LegacySizes sizes;
-    sizes.documentDigits = 9;
-    writeLegacyTree(legacy.path(), year, sizes);
-    EXPECT_EQ(nv::test::errorOf([&] { import<clsImportInvent>(); }).number(), dberr::DataOverflow);
-    EXPECT_EQ(counts(), before);
+    // A value too long names the file, the record and the field it came from: a
+    // document number of 9 digits, a NIT of 17 characters.
+    const struct {
+        const char* what;
+        LegacySizes sizes;
+        QStringList named;
+    } tooLong[] = {
+        {"document number", {.documentDigits = 9},
+         {u"TRANSA01.DBF"_qs, u"registro 1,"_qs, u"campo NUMDOC"_qs, u"de 9 caracteres"_qs,
+          u"el campo Numero de Transaccion admite 8"_qs}},
+        {"NIT", {.nitWidth = 17},
+         {u"CONTRI01.DBF"_qs, u"registro 1,"_qs, u"campo NUMNIT"_qs, u"\"0614-010101-101-1\" de 17 caracteres"_qs,
+          u"el campo Nit de Cuentas admite 14"_qs}},
+    };
+    for (const auto& c : tooLong) {
+        writeLegacyTree(legacy.path(), year, c.sizes);
+        const NvError error = nv::test::errorOf([&] { import<clsImportInvent>(); });
+        EXPECT_EQ(error.number(), dberr::DataOverflow) << c.what;
+        const QString shown = NvError::shownText(error.description());
+        EXPECT_TRUE(shown.startsWith(u"El valor excede el tamaño del campo: el archivo"_qs)) << shown.toStdString();
+        for (const QString& part : c.named)
+            EXPECT_TRUE(shown.contains(part, Qt::CaseInsensitive)) << c.what << ": " << shown.toStdString();
+        EXPECT_EQ(counts(), before) << c.what;
+        EXPECT_EQ(tempObjects(), 0) << c.what;
+    }
 }
 
 TEST_F(LegacyImportTest, AccountingImportBringsPresentMonthsAndIsNotRepeated)

@@ -131,7 +131,7 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
 
     // Customer 2 names salesperson 05, unknown: it gets a placeholder.
     writeLegacyTable(iva, QStringLiteral("CONTRI01"),
-                     {{"NUMREG", 'C', 8}, {"NOMCLI", 'C', 40}, {"NOMCOM", 'C', 40}, {"NUMNIT", 'C', 14},
+                     {{"NUMREG", 'C', 8}, {"NOMCLI", 'C', 40}, {"NOMCOM", 'C', 40}, {"NUMNIT", 'C', sizes.nitWidth},
                       {"TIGIRO", 'C', 25}, {"DIRCLI", 'C', 40}, {"MUNICI", 'C', 20}, {"DEPART", 'C', 20},
                       {"TELEF1", 'C', 12}, {"TELEF2", 'C', 12}, {"EXEGRA", 'N', 1}, {"LIMCLI", 'N', 12, 2},
                       {"LIMPRO", 'N', 12, 2}, {"SALCLI", 'N', 12, 2}, {"SALPRO", 'N', 12, 2}, {"CONTAC", 'C', 25},

@@ -29,6 +29,7 @@ struct LegacySizes {
     int accounts = 3;      // chart of accounts
     int months = 2;        // journal months with a file, from January
     int documentDigits = 8;  // of the sales documents' numbers
+    quint8 nitWidth = 14;    // of the customers' NIT field
 };
 
 // A legacy data folder under `root` with upper-case folder and file names:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/NvError.h"
+
+#include <QString>
+#include <QStringList>
+
+class QFileDevice;
+
+namespace nv::files {
+
+// The run time's "path/file access error".
+inline constexpr qint32 FileAccessError = 75;
+
+// True for a system error that means there is no room left to write: the disk
+// is full, the user's quota is spent or the file reached its size limit.
+bool isNoRoom(int systemError);
+
+// What the person is told when one of `paths` (any one; usually one) could not
+// be written for want of room.
+QString noRoomText(const QStringList& paths);
+
+// The error of a failed write to the plain file `path` through `file`: no room
+// said as such, any other cause with the system's reason.
+NvError writeError(const QString& path, const QFileDevice& file, const QString& source);
+
+// Copies `from` to `to`, which must not exist yet; a failure removes what was
+// written of `to` and raises writeError() (or the reason `from` could not be read).
+void copyFile(const QString& from, const QString& to, const QString& source);
+
+}  // namespace nv::files
