@@ -1,12 +1,21 @@
 // The branch exchange on encrypted companies on disk: exporting a month of
 // 5,000 documents (25,000 lines) from a year of 100,000 beside bare SQL
 // running the same copies and key rewrites into an attached keyed file; and
-// importing a day's file of 200 documents at a time, ten days, beside bare
-// SQLCipher opening the same file and reading its documents and lines, and
-// AddOneTransaccion alone storing as many, given per 1,000 documents. Both
-// first in a small year, then in the full one.
-// The import's baseline stores by the project's own add; opening a keyed file
-// costs the engine one key derivation, which no import can skip.
+// importing a day's file of 200 documents at a time, ten days, given per 1,000
+// documents, first into a small year, then into one where the head office
+// holds 100,000 other documents.
+// The import's bare side is two companies alike: the program imports each
+// file into one, bare prepared SQLite statements copy the same file into the
+// other and store the same rows: it attaches the file with the key (one key
+// derivation, which no import can skip) and, document by document, each in
+// its own durable transaction as the program commits them (so that a killed
+// import keeps whole documents), looks the key and the type and number up,
+// checks the day is open, copies the header and the lines with the header's
+// warehouse and the applications, moves each line's stock and last sale, the
+// document's balance and its account's, and the type's counter. The sale type
+// applies to no accounting, so neither side writes a journal entry. Both
+// companies are compared at the end: the same rows or the benchmark fails.
+// The import's check of every page of the file is given apart.
 //     exchange_bench
 #include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
@@ -24,12 +33,14 @@
 #include "exchange/sync/clsSincExport.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -191,61 +202,152 @@ double importFile(const std::shared_ptr<clsAnno>& receiver, const QString& path,
     return ms;
 }
 
-// Opens the file by bare SQLCipher with the company's key and reads every
-// column of its documents and lines; answers the milliseconds.
-double readFileBare(const QString& path, const QString& key)
+// The bare copy of the file's documents into `year`, as the comment at the top
+// tells; answers the milliseconds.
+double importBare(db::Connection& year, const QString& path, const QString& key, const QString& user, int documents)
 {
-    return millisecondsOf([&] {
-        sqlite3* db = bench::bareOpenKeyed(path, key, SQLITE_OPEN_READONLY);
-        if (bench::bareReadAll(db, "SELECT * FROM Transaccion") != PerDay
-            || bench::bareReadAll(db, "SELECT * FROM DetArticulos") != PerDay * Lines)
-            fail("the bare read did not find the day's documents", db);
-        sqlite3_close(db);
+    sqlite3* db = year.nativeHandle();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    int copied = 0;
+    const double ms = millisecondsOf([&] {
+        BareStatement(db, "ATTACH DATABASE ? AS nve KEY ?").text(1, path).text(2, key).run();
+        {
+            BareStatement keys(db, "SELECT CONTROL FROM nve.Transaccion ORDER BY CONTROL");
+            BareStatement begin(db, "BEGIN IMMEDIATE");
+            BareStatement commit(db, "COMMIT");
+            BareStatement rollback(db, "ROLLBACK");
+            BareStatement exists(db, "SELECT 1 FROM main.Transaccion WHERE CONTROL = ?");
+            BareStatement header(db, "SELECT Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto + ValorExento + "
+                                     "ValorImpuesto - ValorDescuento FROM nve.Transaccion WHERE CONTROL = ?");
+            BareStatement sameNumber(db, "SELECT 1 FROM main.Transaccion WHERE Codigo = ? AND Numero = ?");
+            BareStatement closedDay(db, "SELECT 1 FROM main.LockDates WHERE substr(Fecha, 1, 10) = ?");
+            // A blank code is stored as the program stores a master it did not name.
+            BareStatement copyHeader(
+                db, "INSERT INTO main.Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
+                    "CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, "
+                    "ValorPercepcion, ValorAjeno, FechaLibro, NumeroFin, Bodega, EnlaceBodega, Concepto, Referencia, "
+                    "Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) SELECT Codigo, CONTROL, Numero, Fecha, Cuenta, "
+                    "ifnull(nullif(trim(SubCuenta), ''), ''), FormaPago, ifnull(nullif(trim(CodigoFlujo), ''), ''), "
+                    "ifnull(nullif(trim(CuentaEfectivo), ''), ''), ifnull(nullif(trim(Vendedor), ''), ''), ValorBruto, "
+                    "ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, 0, ifnull(FechaLibro, Fecha), "
+                    "NumeroFin, Bodega, CASE WHEN trim(ifnull(EnlaceBodega, '')) = '' THEN '  ' ELSE EnlaceBodega END, "
+                    "Concepto, Referencia, Nombre, 0, Tipo, ?, ?, 0 FROM nve.Transaccion WHERE CONTROL = ?");
+            BareStatement copyLines(
+                db, "INSERT INTO main.DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, "
+                    "PrecioVenta, Descuento, Referencia, Naturaleza, TextCustom1, TextCustom2, TextCustom3, "
+                    "TextCustom4, TextCustom5, TextCustom6, TextCustom7, TextCustom8, TextCustom9, TextCustom10) "
+                    "SELECT CONTROL, CodigoArticulo, ?, Cantidad, PrecioCosto, PrecioVenta, Descuento, Referencia, "
+                    "Naturaleza, '', '', '', '', '', '', '', '', '', '' FROM nve.DetArticulos WHERE CONTROL = ? "
+                    "ORDER BY rowid");
+            BareStatement copyApplications(
+                db, "INSERT INTO main.DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) SELECT "
+                    "CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal FROM nve.DetDocumentos WHERE CONTROL = ? "
+                    "ORDER BY rowid");
+            BareStatement lines(db, "SELECT CodigoArticulo, Cantidad, PrecioVenta FROM nve.DetArticulos "
+                                    "WHERE CONTROL = ? ORDER BY rowid");
+            BareStatement lastSale(db, "UPDATE main.Articulos SET FechaUltVenta = ?, ValorUltVenta = ? "
+                                       "WHERE CodigoArticulo = ?");
+            BareStatement stock(db, "UPDATE main.ControlBodegas SET Existencia = Existencia - ? "
+                                    "WHERE Bodega = ? AND CodigoArticulo = ?");
+            BareStatement saldo(db, "UPDATE main.Transaccion SET Saldo = Saldo + ? WHERE CONTROL = ?");
+            BareStatement balance(db, "UPDATE main.Cuentas SET SaldoCliente = SaldoCliente + ? WHERE Cuenta = ?");
+            BareStatement counter(db, "UPDATE main.TipoTransaccion SET Correlativo = ? WHERE Codigo = ?");
+            const auto found = [](BareStatement& select) {
+                const bool row = sqlite3_step(select.handle()) == SQLITE_ROW;
+                sqlite3_reset(select.handle());
+                return row;
+            };
+            const auto column = [](BareStatement& select, int index) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), index)));
+            };
+            while (sqlite3_step(keys.handle()) == SQLITE_ROW) {
+                const QString control = column(keys, 0);
+                begin.run();
+                exists.text(1, control);
+                header.text(1, control);
+                if (found(exists) || sqlite3_step(header.handle()) != SQLITE_ROW) {
+                    sqlite3_reset(header.handle());
+                    rollback.run();
+                    continue;
+                }
+                const QString codigo = column(header, 0);
+                const QString numero = column(header, 1);
+                const QString fecha = column(header, 2).left(10);
+                const QString cuenta = column(header, 3);
+                const QString bodega = column(header, 4);
+                const qint64 total = sqlite3_column_int64(header.handle(), 5);
+                sqlite3_reset(header.handle());
+                if (found(sameNumber.text(1, codigo).text(2, numero)) || found(closedDay.text(1, fecha))) {
+                    rollback.run();
+                    continue;
+                }
+                copyHeader.text(1, user).text(2, today).text(3, control).run();
+                copyLines.text(1, bodega).text(2, control).run();
+                copyApplications.text(1, control).run();
+                lines.text(1, control);
+                while (sqlite3_step(lines.handle()) == SQLITE_ROW) {
+                    const QString articulo = column(lines, 0);
+                    const qint64 cantidad = sqlite3_column_int64(lines.handle(), 1);
+                    const double precio = sqlite3_column_double(lines.handle(), 2);
+                    lastSale.text(1, fecha).real(2, precio).text(3, articulo).run();
+                    stock.integer(1, cantidad).text(2, bodega).text(3, articulo).run();
+                }
+                sqlite3_reset(lines.handle());
+                saldo.integer(1, total).text(2, control).run();
+                balance.integer(1, total).text(2, cuenta).run();
+                counter.text(1, numero).text(2, codigo).run();
+                commit.run();
+                ++copied;
+            }
+        }
+        BareStatement(db, "DETACH DATABASE nve").run();
     });
+    if (copied != documents)
+        fail("the bare import did not copy every document");
+    return ms;
 }
 
-// The same documents built beforehand (another type, so that their numbers are free) and stored one by one.
-// The import stores the branch's texts as they come, and the fill leaves the
-// texts it does not name to the schema's blanks: the documents built here
-// carry the same blanks, so that both ways store rows of one size.
-double addAlone(clsAnno& receiver, int first, int count)
+// The rows an import writes, as one text, to hold the two companies alike.
+QString importedRows(db::Connection& year)
 {
-    clsTransacciones& documents = clsTransacciones::of(receiver);
-    QList<TransaccionPtr> built;
-    for (int i = first; i < first + count; ++i) {
-        auto document = std::make_shared<clsTransaccion>();
-        document->setCONTROL(documents.GetCorrel());
-        document->setCodigo(documents.TipoTransacciones().Item(QStringLiteral("03")));
-        document->setNumero(QString::number(i).rightJustified(8));
-        document->setFecha(march(1 + (i - 1) / PerDay));
-        document->setFechaLibro(document->Fecha());
-        document->setCuenta(documents.Cuentas().Item(QStringLiteral("C1        ")));
-        document->setFormaPago(documents.FormaPagos().Item(QStringLiteral("04")));
-        document->setBodega(documents.Articulos().Bodegas().Item(QStringLiteral("01")));
-        document->setValorBruto(Currency::fromInt(100));
-        document->setValorImpuesto(Currency::fromInt(13));
-        document->setNumeroFin(QString(8, u' '));
-        document->setConcepto(QString(255, u' '));
-        document->setReferencia(QString(50, u' '));
-        document->setNombre(QString(50, u' '));
-        for (int j = 0; j < Lines; ++j) {
-            auto line = std::make_shared<clsDetArticulo>();
-            line->setCodigoArticulo(documents.Articulos().Item(QStringLiteral("ART%1").arg(j, 3, 10, QLatin1Char('0'))));
-            line->setBodega(document->Bodega());
-            line->setCantidad(Currency::fromInt(1));
-            line->setPrecioCosto(5);
-            line->setPrecioVenta(10);
-            line->setNaturaleza(2);
-            line->setReferencia(QString(50, u' '));
-            document->TransaccionArticulos()->add(line);
-        }
-        built.append(document);
-    }
-    return millisecondsOf([&] {
-        for (const TransaccionPtr& document : built)
-            if (!documents.AddOneTransaccion(document))
-                fail("a document was not stored");
+    sqlite3* db = year.nativeHandle();
+    BareStatement select(
+        db, "SELECT (SELECT count(*) || '/' || total(Saldo) || '/' || group_concat(length(Concepto || Referencia || "
+            "Nombre || NumeroFin || EnlaceBodega || SubCuenta || CodigoFlujo || \"User\"), '') FROM Transaccion) || "
+            "'|' || (SELECT count(*) || '/' || group_concat(Bodega || Cantidad || length(Referencia), '') FROM "
+            "DetArticulos) || '|' || (SELECT group_concat(Existencia, ',') FROM ControlBodegas) || '|' || "
+            "(SELECT group_concat(ifnull(FechaUltVenta, '') || ValorUltVenta, ',') FROM Articulos) || '|' || "
+            "(SELECT group_concat(SaldoCliente, ',') FROM Cuentas) || '|' || (SELECT group_concat(Correlativo, ',') "
+            "FROM TipoTransaccion)");
+    if (sqlite3_step(select.handle()) != SQLITE_ROW)
+        fail("the rows could not be read", db);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), 0)));
+}
+
+// Milliseconds of the import's check of every page of the file at `path`.
+double checkPages(const QString& path, const QString& key)
+{
+    db::OpenOptions options;
+    options.key = key;
+    options.readOnly = true;
+    options.presenceLock = false;
+    const auto file = db::Connection::open(path, options);
+    double ms = 0;
+    ms = millisecondsOf([&] {
+        if (!db::quickCheck(*file))
+            fail("a good file failed its check");
     });
+    file->close();
+    return ms;
+}
+
+// The processor time of the process so far, in milliseconds: what the work
+// costs on its own, without the disk's waits that a shared machine stretches.
+double processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QString exportDays(clsEmpresa& branch, int firstDay, int lastDay)
@@ -273,8 +375,10 @@ int main(int argc, char** argv)
     PrompterScope quiet(std::make_shared<QuietPrompter>());
     bench::BenchCompany branch;
     bench::BenchCompany head;
+    bench::BenchCompany bareHead;
     prepare(branch);
     prepare(head);
+    prepare(bareHead);
     branch.company->GlobalPropertySet(QStringLiteral("System"), QStringLiteral("ID"), QStringLiteral("01"));
     const QString key = branch.company->databasePassword();
     const QString yearPath = branch.year->FileName();
@@ -293,25 +397,43 @@ int main(int argc, char** argv)
         }
         return std::pair{project, bare};
     };
-    // A day's file (PerDay documents) imported, then as many documents stored
-    // alone, in turns for ImportDays days; the sums are given per 1,000
-    // documents. Many short turns spread a durable commit's swings over both.
-    int alone = 1;
+    // A day's file (PerDay documents) imported by the program into one head
+    // office and by bare statements into the other, in turns for ImportDays
+    // days; the sums are given per 1,000 documents. Many short turns spread a
+    // durable commit's swings over both.
     const QString headKey = head.company->databasePassword();
-    double fileOpens = 0;
-    const auto importRounds = [&](int firstDay) {
+    QString user;
+    double dayChecks = 0;
+    struct ImportFigures {
         double project = 0;
         double bare = 0;
+        double projectProcessor = 0;
+        double bareProcessor = 0;
+    };
+    const auto importRounds = [&](int firstDay) {
+        ImportFigures figures;
         for (int day = firstDay; day < firstDay + ImportDays; ++day) {
             const QString file = exportDays(*branch.company, day, day);
-            project += importFile(head.year, file, PerDay);
-            const double opened = readFileBare(file, headKey);
-            fileOpens += opened;
-            bare += opened + addAlone(*head.year, alone, PerDay);
-            alone += PerDay;
+            const double start = processorMilliseconds();
+            figures.project += importFile(head.year, file, PerDay);
+            const double between = processorMilliseconds();
+            if (user.isEmpty()) {
+                BareStatement stored(head.year->Connection()->nativeHandle(), "SELECT \"User\" FROM Transaccion");
+                if (sqlite3_step(stored.handle()) == SQLITE_ROW)
+                    user = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored.handle(), 0)));
+            }
+            const double bareStart = processorMilliseconds();
+            figures.bare += importBare(*bareHead.year->Connection(), file, headKey, user, PerDay);
+            figures.projectProcessor += between - start;
+            figures.bareProcessor += processorMilliseconds() - bareStart;
+            dayChecks += checkPages(file, headKey);
         }
+        if (importedRows(*head.year->Connection()) != importedRows(*bareHead.year->Connection()))
+            fail("the bare import did not store the rows the program stored");
         const double perThousand = 1000.0 / (PerDay * ImportDays);
-        return std::pair{project * perThousand, bare * perThousand};
+        for (double* figure : {&figures.project, &figures.bare, &figures.projectProcessor, &figures.bareProcessor})
+            *figure *= perThousand;
+        return figures;
     };
     fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
     exportMonth(*branch.company);  // warm-up
@@ -321,18 +443,26 @@ int main(int argc, char** argv)
     printFigure("export a month of 5,000 documents, year 10,000", exportSmall, bareSmall);
     printFigure("export a month of 5,000 documents, year 100,000", exportLarge, bareLarge);
 
-    const auto [importSmall, aloneSmall] = importRounds(1);
-    fillYear(*head.year->Connection(), 2 * FullYear + 1, 3 * FullYear, QStringLiteral("02"));
-    const auto [importLarge, aloneLarge] = importRounds(1 + ImportDays);
-    printFigure("import 1,000 five-line documents, small year", importSmall, aloneSmall);
-    printFigure("import 1,000 five-line documents, year 100,000", importLarge, aloneLarge);
-    std::printf("  %-46s %8.2f ms a file, in the bare side\n", "bare open and read of a day's file",
-                fileOpens / (2 * ImportDays));
+    const double monthCheck =
+        checkPages(exchange::filePath(branch.company->FileName(), QStringLiteral("01"), march(1), march(31)), key);
+
+    const ImportFigures small = importRounds(1);
+    for (bench::BenchCompany* office : {&head, &bareHead})
+        fillYear(*office->year->Connection(), 2 * FullYear + 1, 3 * FullYear, QStringLiteral("02"));
+    const ImportFigures large = importRounds(1 + ImportDays);
+    printFigure("import 1,000 five-line documents, small year", small.project, small.bare);
+    printFigure("import 1,000 five-line documents, year 100,000", large.project, large.bare);
+    printFigure("  the same, processor time, small year", small.projectProcessor, small.bareProcessor);
+    printFigure("  the same, processor time, year 100,000", large.projectProcessor, large.bareProcessor);
+    std::printf("  %-46s %8.2f ms a day's file, %8.2f ms the month's\n", "the import's check of every page",
+                dayChecks / (2 * ImportDays), monthCheck);
     std::printf("  %-46s export %6.2f x   import %6.2f x\n", "cost as the year grows (full / small)",
-                exportLarge / exportSmall, importLarge / importSmall);
+                exportLarge / exportSmall, large.project / small.project);
     branch.year.reset();
     head.year.reset();
+    bareHead.year.reset();
     branch.company->CloseEmpresa();
     head.company->CloseEmpresa();
+    bareHead.company->CloseEmpresa();
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "library/IniFile.h"
 
 #include "runtime/Cp1252.h"
+#include "platform/files/WriteErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -42,12 +42,13 @@ std::optional<IniText> load(const QString& path)
 bool save(const QString& path, const IniText& text)
 {
     const QString eol = text.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);  // a folder that takes no new files
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        // A folder that takes no new files gets the file written in place.
+        files::saveWhole(path, cp1252::encode(text.lines.join(eol) + eol), QStringLiteral("IniFile"), true);
+        return true;
+    } catch (const NvError&) {
         return false;
-    file.write(cp1252::encode(text.lines.join(eol) + eol));
-    return file.commit();
+    }
 }
 
 bool sameName(const QString& a, const QString& b)

@@ -1,12 +1,13 @@
 #include "library/RegistryStore.h"
 
+#include "platform/files/WriteErrors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -133,11 +134,12 @@ bool save(const QString& file, const Key& root)
 {
     if (!QDir().mkpath(QFileInfo(file).path()))
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    try {
+        files::saveWhole(file, QJsonDocument(toJson(root)).toJson(QJsonDocument::Indented), QStringLiteral("RegistryStore"));
+        return true;
+    } catch (const NvError&) {
         return false;
-    out.write(QJsonDocument(toJson(root)).toJson(QJsonDocument::Indented));
-    return out.commit();
+    }
 }
 
 // Loads the root's tree, lets `change` edit it and saves it when the change says so.

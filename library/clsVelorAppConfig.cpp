@@ -1,11 +1,11 @@
 #include "library/clsVelorAppConfig.h"
 
 #include "library/clsLibraryXML.h"
+#include "platform/files/WriteErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -112,12 +112,13 @@ bool clsVelorAppConfig::CfAppSave()
 {
     if (!m_document)
         return false;
-    QSaveFile file(path());
-    file.setDirectWriteFallback(true);  // a folder that takes no new files
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        // A folder that takes no new files gets the file written in place.
+        files::saveWhole(path(), m_writer.write(*m_document), QStringLiteral("clsVelorAppConfig"), true);
+        return true;
+    } catch (const NvError&) {
         return false;
-    file.write(m_writer.write(*m_document));
-    return file.commit();
+    }
 }
 
 bool clsVelorAppConfig::CfAppAddKey(const QString& pKeySection, const QString& pKeyName, const QString& pPropName,

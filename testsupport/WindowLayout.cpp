@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -83,6 +85,44 @@ bool isInput(const QWidget* widget)
     if (const auto* rich = qobject_cast<const QTextEdit*>(widget))
         return !rich->isReadOnly();
     return qobject_cast<const QComboBox*>(widget) != nullptr;
+}
+
+// The Alt letter of a caption ("&Guardar" gives G; "&&" is a plain "&").
+QChar letterOf(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2))
+        if (text[at + 1] != u'&')
+            return text[at + 1].toUpper();
+    return {};
+}
+
+// No two shown push buttons of the window answer the same Alt letter, and a
+// button with a picture that the keyboard reaches answers one: its caption's,
+// or that of the label it is the buddy of.
+void checkButtonLetters(const QWidget& window, QStringList& faults)
+{
+    QHash<QWidget*, QChar> buddyLetters;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() && !letterOf(label->text()).isNull())
+            buddyLetters.insert(label->buddy(), letterOf(label->text()));
+    QMap<QChar, QStringList> takers;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window) || button->window() != window.window())
+            continue;
+        const QString caption = button->text().remove(u'&');
+        const QString shown = caption.isEmpty() ? nameOf(button) : u'"' + caption + u'"';
+        QChar letter = letterOf(button->text());
+        if (letter.isNull())
+            letter = buddyLetters.value(button);
+        if (!letter.isNull())
+            takers[letter] << shown;
+        else if (!button->icon().isNull() && button->focusPolicy() != Qt::NoFocus)
+            faults << QStringLiteral("%1: the button %2 answers no Alt letter").arg(nameOf(&window), shown);
+    }
+    for (auto it = takers.cbegin(); it != takers.cend(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1: the buttons %2 take the same Alt letter %3")
+                          .arg(nameOf(&window), it.value().join(QStringLiteral(", ")), QString(it.key()));
 }
 
 class Checker {
@@ -381,6 +421,7 @@ QStringList layoutFaults(QWidget& window, QSize area)
     Checker checker(window, faults);
     checker.checkTree(window);
     checker.checkOtherTabs();
+    checkButtonLetters(window, faults);
     return faults;
 }
 

@@ -12,8 +12,10 @@ namespace nv::test {
 // lies inside its parent and clear of its siblings, every column and box is
 // at least as wide as its caption and as three characters of its font, every
 // input has a caption (a label beside or above it, its buddy label, or the
-// title of the group it alone fills), a window of its own is wide enough for
-// its title in a window manager's title bar, and the window fits in `area`. Each tab
+// title of the group it alone fills), no two shown push buttons take the same
+// Alt letter and a button with a picture answers one (its buddy label's), a
+// window of its own is wide enough for its title in a window manager's title
+// bar, and the window fits in `area`. Each tab
 // of a tab control is checked in turn. Returns one line per fault, naming the
 // window, the control and what is wrong.
 QStringList layoutFaults(QWidget& window, QSize area);

@@ -167,7 +167,7 @@ ProcResult clsPROCCalc::SINC_CAT_CONTABLE(const YearRef& source, const YearRef& 
         if (!source.isSet())
             throw NvError::runtime(rt::ObjectNotSet);
         if (source.connection != target.connection)
-            yearend::copyChart(*source.connection, target.connection->path(), fileKey(*target.connection));
+            yearend::copyChart(*source.connection, *target.connection, fileKey(*target.connection));
         return 0;
     });
 }

@@ -5,6 +5,7 @@
 #include "app/shell/WindowPlacement.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
@@ -66,7 +67,11 @@ void BrowserWindow::setButtons(const QList<Button>& buttons)
         button->setObjectName(wanted.name);
         button->setAutoDefault(false);
         button->setFixedSize(twips(1320), twips(630));
-        connect(button, &QPushButton::clicked, this, [this, action = wanted.action] { guarded(action); });
+        // The command runs with the keyboard in the list: a window it opens gives it back there.
+        connect(button, &QPushButton::clicked, this, [this, action = wanted.action] {
+            m_view->setFocus(Qt::OtherFocusReason);
+            guarded(action);
+        });
         m_buttons->insertWidget(m_buttons->count() - 1, button);
         m_buttonList << button;
     }
@@ -153,9 +158,25 @@ void BrowserWindow::Refresh()
         selectKey(key);
 }
 
+QString BrowserWindow::commandKey() const
+{
+    const QString key = selectedKey();
+    if (key.isEmpty())
+        SelectedRow::tellNoRow();
+    return key;
+}
+
+QStringList BrowserWindow::commandKeys() const
+{
+    const QStringList keys = selectedKeys();
+    if (keys.isEmpty())
+        SelectedRow::tellNoRow();
+    return keys;
+}
+
 bool BrowserWindow::confirmPrint(const QString& question) const
 {
-    return !selectedKeys().isEmpty() && prompter()->askYesNo(question, QString());
+    return !commandKeys().isEmpty() && prompter()->askYesNo(question, QString());
 }
 
 void BrowserWindow::showIn(frmMainSystem* main)

@@ -64,8 +64,12 @@ public:
     QString selectedKey() const;
     // Selects the row of `key` alone and makes it current.
     void selectKey(const QString& key);
+    // The row a command acts on (selectedKey, selectedKeys); with none the
+    // person is told so and the answer is empty.
+    QString commandKey() const;
+    QStringList commandKeys() const;
     // "Imprimir": true when rows are selected and `question` is answered Yes;
-    // with no row there is nothing to print and nothing is asked.
+    // with no row the person is told so and nothing is asked.
     bool confirmPrint(const QString& question) const;
 
     // Shows the window as a child window of `main` (placed there once), in front.

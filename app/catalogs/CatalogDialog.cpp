@@ -7,6 +7,7 @@
 #include "controls/widgets/UiErrors.h"
 #include "platform/errors/DataErrors.h"
 #include "runtime/Currency.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -56,7 +57,7 @@ CatalogDialog::CatalogDialog(const Look& look, QWidget* parent) : EditorFrame(pa
     QPushButton* save = addButton(QStringLiteral("Command1"), QStringLiteral("&Guardar"));
     QPushButton* close = addButton(QStringLiteral("Command2"), QStringLiteral("&Cerrar"));
     connect(save, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
+    setCloseButton(*close);
 
     auto* body = new QVBoxLayout;
     body->addWidget(frame);
@@ -179,7 +180,9 @@ void CatalogDialog::Remove(const DataItemPtr& item)
     }
     if (!mayRemove(*item))
         return;
-    if (prompter()->message(QStringLiteral("Desea eliminar este registro"), QStringLiteral("Eliminar Registro"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar este registro"),
+                                          recordSubject(item->keyText(), item->nameText())),
+                            QStringLiteral("Eliminar Registro"),
                             m_look.removeIcon, Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return;

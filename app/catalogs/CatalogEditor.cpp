@@ -82,7 +82,7 @@ void CatalogEditor::placeTabs(const QList<std::pair<QWidget*, QString>>& pages, 
     for (QPushButton* button : {m_save, close})
         button->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
+    setCloseButton(*close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_save);

@@ -107,7 +107,7 @@ protected:
     // The item of the selected row read afresh; none without a selected row or an item.
     ItemPtr selectedItem() const
     {
-        const QString key = selectedKey();
+        const QString key = commandKey();
         return key.isEmpty() || !m_catalog ? nullptr : m_catalog->Item(recordKey(key));
     }
 

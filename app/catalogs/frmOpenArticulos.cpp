@@ -307,7 +307,9 @@ void frmOpenArticulos::Remove(const ArticuloPtr& articulo)
 {
     if (!articulo)
         return;
-    removeAfterQuestion(u"Desea eliminar este articulo"_qs, u"Eliminar Articulo"_qs,
+    removeAfterQuestion(questionAbout(u"Desea eliminar este articulo"_qs,
+                                      recordSubject(articulo->CodigoArticulo(), articulo->Nombre())),
+                        u"Eliminar Articulo"_qs,
                         [&] { articulos().Remove(articulo->CodigoArticulo()); });
 }
 

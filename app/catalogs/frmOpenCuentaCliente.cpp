@@ -264,7 +264,8 @@ void frmOpenCuentaCliente::Remove(const CuentaClientePtr& account)
 {
     if (!account)
         return;
-    removeAfterQuestion(u"Desea eliminar esta cuenta"_qs, u"Eliminar cuenta"_qs,
+    removeAfterQuestion(questionAbout(u"Desea eliminar esta cuenta"_qs, recordSubject(account->Cuenta(), account->Nombre())),
+                        u"Eliminar cuenta"_qs,
                         [&] { cuentas().Remove(account->Cuenta()); });
 }
 

@@ -5,6 +5,7 @@
 #include "controls/widgets/UiErrors.h"
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,7 +232,9 @@ bool frmOpenSucursales::Remove(const SucursalPtr& branch)
         throw NvError::runtime(rt::ObjectNotSet);
     if (!m_checkRight(QStringLiteral("Del")))
         return false;
-    if (prompter()->message(QStringLiteral("Desea eliminar esta Registro"), QStringLiteral("Eliminar Registro"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta Registro"),
+                                          recordSubject(branch->SubCuenta(), branch->Nombre())),
+                            QStringLiteral("Eliminar Registro"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return false;

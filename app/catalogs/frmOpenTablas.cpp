@@ -5,6 +5,7 @@
 #include "app/catalogs/frmOpenTipoTransacciones.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/MenuKeyPassage.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
@@ -131,6 +132,7 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     m_list->setColumnWidth(0, twips(1000));
     m_list->setColumnWidth(1, twips(5250));
     m_list->setMinimumSize(twips(6330), twips(2865));
+    SelectedRow::keep(*m_list);
 
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -160,14 +162,17 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     connect(made[0], &QPushButton::clicked, this,
             [this] { withDialog([](CatalogDialog& dialog) { dialog.addEntry(); }); });
-    connect(made[1], &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> code = selectedCode())
-            withDialog([&code](CatalogDialog& dialog) { dialog.editEntry(*code); });
-    });
-    connect(made[2], &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> code = selectedCode())
-            withDialog([&code](CatalogDialog& dialog) { dialog.removeEntry(*code); });
-    });
+    const auto onSelected = [this](void (CatalogDialog::*command)(const QString&)) {
+        return [this, command] {
+            m_list->setFocus(Qt::OtherFocusReason);
+            if (const std::optional<QString> code = selectedCode())
+                withDialog([&](CatalogDialog& dialog) { (dialog.*command)(*code); });
+            else
+                SelectedRow::tellNoRow();
+        };
+    };
+    connect(made[1], &QPushButton::clicked, this, onSelected(&CatalogDialog::editEntry));
+    connect(made[2], &QPushButton::clicked, this, onSelected(&CatalogDialog::removeEntry));
     connect(made[3], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QHBoxLayout(this);
@@ -228,13 +233,21 @@ const frmOpenTablas::Table* frmOpenTablas::selectedTable() const
 
 std::optional<QString> frmOpenTablas::selectedCode() const
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    if (!row || !row->isSelected())
+    const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list));
+    if (!row)
         return std::nullopt;
     const QString key = row->data(0, Qt::UserRole).toString();
     if (key.trimmed().isEmpty())
         return std::nullopt;
     return key.mid(1);
+}
+
+QStringList frmOpenTablas::listedCodes() const
+{
+    QStringList codes;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        codes << m_list->topLevelItem(i)->data(0, Qt::UserRole).toString().mid(1);
+    return codes;
 }
 
 void frmOpenTablas::fillList()
@@ -256,11 +269,30 @@ void frmOpenTablas::fillList()
 
 void frmOpenTablas::withDialog(const std::function<void(CatalogDialog& dialog)>& call)
 {
+    const QStringList before = listedCodes();
+    const std::optional<QString> chosen = selectedCode();
+    const int row = SelectedRow::of(*m_list);
+    // The dialog gives the keyboard back to the list.
+    m_list->setFocus(Qt::OtherFocusReason);
     runGuarded(objectName(), [&] {
         if (const Table* table = selectedTable())
             call(table->dialog());
     });
-    runGuarded(objectName(), [this] { fillList(); });
+    runGuarded(objectName(), [&] {
+        fillList();
+        // The entry just added, else the one chosen, else the row where it was.
+        const QStringList after = listedCodes();
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < after.size() && at < 0; ++i)
+            if (!before.contains(after[i]))
+                at = i;
+        if (at < 0 && chosen)
+            at = after.indexOf(*chosen);
+        if (at < 0)
+            at = std::min<qsizetype>(std::max(row, 0), after.size() - 1);
+        if (at >= 0)
+            SelectedRow::select(*m_list, int(at));
+    });
 }
 
 }  // namespace nv

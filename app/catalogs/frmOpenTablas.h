@@ -67,6 +67,7 @@ private:
     const Table* selectedTable() const;
     // The code of the selected row; none without a selected row.
     std::optional<QString> selectedCode() const;
+    QStringList listedCodes() const;
     void fillList();
     // Runs `call` on the selected table's dialog, then fills the list again.
     void withDialog(const std::function<void(CatalogDialog& dialog)>& call);

@@ -131,7 +131,7 @@ void frmListCuentaContable::putAccount(const std::shared_ptr<clsItemCuenta>& acc
 
 std::shared_ptr<clsItemCuenta> frmListCuentaContable::selectedAccount() const
 {
-    const QString key = selectedKey();
+    const QString key = commandKey();
     return key.isEmpty() || !m_chart ? nullptr : m_chart->Item(recordKey(key));
 }
 

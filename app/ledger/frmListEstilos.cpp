@@ -2,6 +2,7 @@
 
 #include "accounting/link/clsEstilos.h"
 #include "app/ledger/frmOpenEstilos.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 
@@ -41,8 +42,8 @@ frmListEstilos::frmListEstilos(QWidget* parent)
         std::function<void()> action;
     } commands[] = {
         {u"Command1", u"Adicionar", [this] { add(); }},
-        {u"Command2", u"Abrir", [this] { Edit(m_selected); }},
-        {u"Command3", u"Eliminar", [this] { Remove(m_selected); }},
+        {u"Command2", u"Abrir", [this] { Edit(commandTemplate()); }},
+        {u"Command3", u"Eliminar", [this] { Remove(commandTemplate()); }},
         {u"Command4", u"Cerrar", [this] { accept(); }},
     };
     for (const auto& command : commands) {
@@ -59,8 +60,7 @@ frmListEstilos::frmListEstilos(QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
-    connect(m_list, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* row) { runGuarded(WindowName, [this, row] { select(row); }); });
+    SelectedRow::keep(*m_list);
     connect(m_list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { runGuarded(WindowName, [this, column] { sortBy(column); }); });
 }
@@ -127,10 +127,18 @@ void frmListEstilos::addRow(const QString& code, const QString& name)
     m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{code, name}));
 }
 
-void frmListEstilos::select(QTreeWidgetItem* row)
+std::shared_ptr<clsEstilo> frmListEstilos::selected() const
 {
-    if (row && !row->text(0).isEmpty() && m_catalog)
-        m_selected = m_catalog->Item(row->text(0));
+    const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list));
+    return row && !row->text(0).isEmpty() && m_catalog ? m_catalog->Item(row->text(0)) : nullptr;
+}
+
+std::shared_ptr<clsEstilo> frmListEstilos::commandTemplate() const
+{
+    std::shared_ptr<clsEstilo> estilo = selected();
+    if (!estilo)
+        SelectedRow::tellNoRow();
+    return estilo;
 }
 
 void frmListEstilos::sortBy(int column)

@@ -31,16 +31,17 @@ public:
     void Remove(const std::shared_ptr<clsEstilo>& estilo);
 
     frmOpenEstilos* editor() const { return m_editor; }
-    const std::shared_ptr<clsEstilo>& selected() const { return m_selected; }
+    // The template of the selected row; none without one.
+    std::shared_ptr<clsEstilo> selected() const;
 
 private:
     QTreeWidgetItem* rowOf(const QString& code) const;
     void addRow(const QString& code, const QString& name);
-    void select(QTreeWidgetItem* row);
+    // The selected template for a command; without one the person is told so.
+    std::shared_ptr<clsEstilo> commandTemplate() const;
     void sortBy(int column);
 
     clsEstilos* m_catalog = nullptr;
-    std::shared_ptr<clsEstilo> m_selected;
     QTreeWidget* m_list;
     frmOpenEstilos* m_editor;
     Qt::SortOrder m_order = Qt::DescendingOrder;

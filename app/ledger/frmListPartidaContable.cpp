@@ -190,14 +190,14 @@ void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& ent
 
 std::shared_ptr<clsPartida> frmListPartidaContable::selectedEntry() const
 {
-    const QString key = selectedKey();
+    const QString key = commandKey();
     return key.isEmpty() || !m_journal ? nullptr : m_journal->Item(recordKey(key));
 }
 
 QList<std::shared_ptr<clsPartida>> frmListPartidaContable::selectedEntries() const
 {
     QList<std::shared_ptr<clsPartida>> entries;
-    for (const QString& key : selectedKeys()) {
+    for (const QString& key : commandKeys()) {
         if (auto entry = m_journal->Item(recordKey(key)))
             entries << entry;
     }

@@ -13,6 +13,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -151,7 +152,7 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { closeEditor(); }); });
+    setCloseButton(*m_cerrar);
     connect(m_titulo, &QRadioButton::clicked, this, [this] { runGuarded(Procedure, [this] { chooseTitle(); }); });
     connect(m_movimiento, &QRadioButton::clicked, this,
             [this] { runGuarded(Procedure, [this] { choosePosting(); }); });
@@ -256,7 +257,9 @@ void frmOpenCuenta::Remove(const AccountPtr& account)
 {
     if (!editorMayOpen(*this, QStringLiteral("Del"), *m_journal))
         return;
-    if (prompter()->message(QStringLiteral("Desea eliminar esta cuenta"), QStringLiteral("Eliminar cuenta"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta cuenta"),
+                                          recordSubject(account->CodigoCuenta(), account->NombreCuenta())),
+                            QStringLiteral("Eliminar cuenta"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     m_chart->Remove(account->CodigoCuenta());

@@ -7,6 +7,7 @@
 #include "controls/widgets/UiErrors.h"
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -182,7 +183,9 @@ void frmOpenEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
 {
     if (!m_catalog || !estilo || !m_catalog->CheckRight(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar documento"), QStringLiteral("Eliminar documento"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar documento"),
+                                          recordSubject(estilo->Estilo(), estilo->Nombre())),
+                            QStringLiteral("Eliminar documento"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     m_catalog->Remove(estilo->Estilo());

@@ -21,6 +21,7 @@
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -205,7 +206,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     setTabOrder(m_guardar, m_cerrar);
 
     connect(m_guardar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { saveThroughGate(); }); });
-    connect(m_cerrar, &QPushButton::clicked, this, [this] { runGuarded(Procedure, [this] { closeEditor(); }); });
+    setCloseButton(*m_cerrar);
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] {
         if (isShown() && !isLoading())
             runGuarded(Procedure, [this] { typeChosen(); });
@@ -420,7 +421,11 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
              Prompter::Icon::Information);
         return false;
     }
-    if (prompter()->message(QStringLiteral("Desea eliminar esta partida"), QStringLiteral("Eliminar Partida"),
+    const QString entry = recordSubject(xPartida->Tipo().trimmed() + QStringLiteral(" # ") + xPartida->Partida().trimmed(),
+                                        xPartida->Fecha().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ")
+                                            + xPartida->Congra());
+    if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta partida"), entry),
+                            QStringLiteral("Eliminar Partida"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return false;
     try {

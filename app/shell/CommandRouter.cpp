@@ -41,6 +41,16 @@ void CommandRouter::call(const std::function<void(ListWindow&)>& method) const
         runReported(Procedure, [&] { method(*window); });
 }
 
+void refreshShownWindows(QMdiArea& area)
+{
+    for (QMdiSubWindow* child : area.subWindowList()) {
+        if (!child->isVisible())
+            continue;
+        if (auto* window = dynamic_cast<RefreshingWindow*>(child->widget()))
+            runReported(QStringLiteral("refreshShownWindows"), [window] { window->Refresh(); });
+    }
+}
+
 void CommandRouter::RouteCommand(const QString& word)
 {
     if (word == QStringLiteral("Copy")) {

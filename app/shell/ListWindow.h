@@ -1,5 +1,7 @@
 #pragma once
 
+class QMdiArea;
+
 namespace nv {
 
 // A list window of the main window (the windows tagged "Browser"):
@@ -39,6 +41,11 @@ public:
     virtual ~RefreshingWindow() = default;
     virtual void Refresh() = 0;
 };
+
+// Reads again every shown child window of `area` whose rows can be read
+// again: a process of the program wrote rows that no collection announced
+// (the year-end entries), and the lists show them without an F9.
+void refreshShownWindows(QMdiArea& area);
 
 // A child window that may hold entries not yet saved. Before the current
 // company or year changes, the main window asks each such window to settle

@@ -57,7 +57,10 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBa
         button->setAutoDefault(false);
 
     auto* top = new QGridLayout;
-    top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Importar desde:")), 0, 0);
+    // The file button shows a picture: its letter is its label's.
+    QLabel* from = label(QStringLiteral("Label1"), QStringLiteral("Importar &desde:"));
+    from->setBuddy(m_choose);
+    top->addWidget(from, 0, 0);
     top->addWidget(m_path, 0, 1);
     top->addWidget(m_choose, 0, 2);
     top->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Codigo Sucursal:")), 1, 0);

@@ -1,5 +1,6 @@
 #include "controls/lists/KeyedListView.h"
 
+#include "controls/lists/SelectedRow.h"
 #include "controls/lists/WidthBoundDelegate.h"
 
 #include <QHeaderView>
@@ -35,10 +36,14 @@ KeyedListView::KeyedListView(QWidget* parent)
     connect(m_rows, &QAbstractItemModel::layoutChanged, this, &KeyedListView::applyColumnWidths);
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeyedListView::applyColumnWidths);
     connect(m_rows, &QAbstractItemModel::dataChanged, this, &KeyedListView::applyColumnWidths);
-    connect(m_rows, &QAbstractItemModel::modelReset, this, &KeyedListView::keepCurrentRow);
-    connect(m_rows, &QAbstractItemModel::layoutChanged, this, &KeyedListView::keepCurrentRow);
-    connect(m_rows, &QAbstractItemModel::rowsInserted, this, &KeyedListView::keepCurrentRow);
-    connect(m_rows, &QAbstractItemModel::rowsRemoved, this, &KeyedListView::keepCurrentRow);
+    // A fill keeps the row last current when it is still listed.
+    SelectedRow::keep(*this, [this] { return m_rows->rowOf(m_lastKey); });
+    // Rows come one at a time only as the host reports a record it wrote: the
+    // record just saved is the one the person goes on from.
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (first == last)
+            SelectedRow::select(*this, first);
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (current.isValid())
             m_lastKey = keyAt(current);
@@ -159,31 +164,15 @@ QStringList KeyedListView::selectedKeys() const
 
 QString KeyedListView::selectedKey() const
 {
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
-        return keyAt(current);
-    const QStringList keys = selectedKeys();
-    return keys.isEmpty() ? QString() : keys.front();
+    const int row = SelectedRow::of(*this);
+    return row < 0 ? QString() : m_rows->keyAt(row);
 }
 
 void KeyedListView::selectKey(const QString& key)
 {
     const int at = m_rows->rowOf(key);
-    if (at < 0)
-        return;
-    selectionModel()->setCurrentIndex(m_rows->index(at, 0),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void KeyedListView::keepCurrentRow()
-{
-    if (m_rows->rowCount() == 0 || selectionModel()->hasSelection())
-        return;
-    // A removed current row hands the current mark to its neighbour, unselected.
-    const int row = currentIndex().isValid() ? currentIndex().row() : std::max(m_rows->rowOf(m_lastKey), 0);
-    selectionModel()->setCurrentIndex(m_rows->index(row, 0),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(currentIndex());
+    if (at >= 0)
+        SelectedRow::select(*this, at);
 }
 
 void KeyedListView::open(const QModelIndex& index)

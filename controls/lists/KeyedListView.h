@@ -14,8 +14,9 @@ class WidthBoundDelegate;
 // order for the whole list that a header click flips and then applies (the
 // list starts ascending, so the first click sorts descending), and a row
 // opened by a double click or by Enter. A list with rows always has a current,
-// selected row: the one last current when it is still there, else the first,
-// so that the arrows and Enter work before any click.
+// selected row (SelectedRow): the one last current when it is still there,
+// else the first, so that the arrows and Enter work before any click; a row
+// the host puts in becomes the selected one (the record just saved).
 class KeyedListView : public QTreeView {
     Q_OBJECT
 
@@ -59,7 +60,6 @@ private:
     // True when the captions and the rows Qt would measure fit `shares` (each column's part of the width).
     bool fitShares(const QList<int>& shares, const QList<int>& captions);
     void open(const QModelIndex& index);
-    void keepCurrentRow();
 
     ListRowsModel* m_rows;
     WidthBoundDelegate* m_delegate;

@@ -4,11 +4,11 @@
 #include "runtime/NvError.h"
 #include "library/clsLibraryXML.h"
 #include "platform/install/InstallPaths.h"
+#include "platform/files/WriteErrors.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <limits>
@@ -154,9 +154,11 @@ bool ListLayout::saveLineLimit(const QString& path, qint32 lineLimit)
     // Zero is written as "0": an empty value would make the file unreadable.
     clsLibraryXML::XMLAddAttribute(QStringLiteral("ListMaxLineas"), QString::number(lineLimit), root);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document->toByteArray(2)) < 0 || !file.commit())
-        throw layoutError(path, QStringLiteral("no se puede escribir el archivo (%1)").arg(file.errorString()));
+    try {
+        files::saveWhole(path, document->toByteArray(2), QStringLiteral("ListLayout"));
+    } catch (const NvError& error) {
+        throw layoutError(path, QStringLiteral("no se puede escribir el archivo (%1)").arg(NvError::shownText(error.description())));
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/NvError.h"
 #include "controls/lists/ListQuery.h"
 #include "controls/lists/ctlFilter.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/lists/ctlMenu.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/db/Catalogue.h"
@@ -71,17 +72,33 @@ RecordListBase::RecordListBase(QWidget* parent)
     m_grid->setRowStretch(1, 1);
     m_grid->setColumnStretch(0, 1);
 
-    connect(m_menu, &ctlMenu::cmdClick, this,
-            [this](const QString& key) { guarded([this, key] { buttonCommand(key); }); });
-    connect(m_view, &KeyedListView::rowClicked, this, [this](const QString& key) { m_selectedKey = key; });
-    connect(m_view, &KeyedListView::rowOpened, this, [this](const QString& key) {
-        m_selectedKey = key;
-        guarded([this] { rowDoubleClicked(); });
+    connect(m_menu, &ctlMenu::cmdClick, this, [this](const QString& key) {
+        guarded([this, key] {
+            // The command runs with the keyboard in the list: a window it opens gives it back there.
+            m_view->setFocus(Qt::OtherFocusReason);
+            if (key != u"Add" && key != u"Close" && lrSelectedKey().isEmpty()) {
+                SelectedRow::tellNoRow();
+                return;
+            }
+            buttonCommand(key);
+        });
     });
+    connect(m_view, &KeyedListView::rowClicked, m_view, &KeyedListView::selectKey);
+    connect(m_view, &KeyedListView::rowOpened, this, [this] { guarded([this] { rowDoubleClicked(); }); });
     connect(m_view, &KeyedListView::contextReleased, this, [this] { guarded([this] { contextReleased(); }); });
 }
 
 RecordListBase::~RecordListBase() = default;
+
+QString RecordListBase::lrSelectedKey() const
+{
+    return m_view->selectedKey();
+}
+
+void RecordListBase::setSelectedKey(const QString& key)
+{
+    m_view->selectKey(key);
+}
 
 void RecordListBase::placeStrips(QWidget* above, QWidget* below)
 {

@@ -38,9 +38,10 @@ public:
     void setLrConfigFileName(const QString& name) { m_configFileName = name; }
     const QString& lrConfigFileName() const { return m_configFileName; }
 
-    // The key of the row last clicked; a host's handler may change it.
-    const QString& lrSelectedKey() const { return m_selectedKey; }
-    void setSelectedKey(const QString& key) { m_selectedKey = key; }
+    // The key of the selected row, the one the commands act on; "" when none is.
+    QString lrSelectedKey() const;
+    // Selects the row of `key` (a host's handler may point the list at another record).
+    void setSelectedKey(const QString& key);
 
     // Loads the layout and fills the list.
     virtual void Showme();
@@ -97,7 +98,6 @@ private:
     bool m_layoutLoaded = false;
     qint32 m_lineLimit = ListLayout::DefaultLineLimit;
     ListFilter m_appliedFilter;
-    QString m_selectedKey;
 
     KeyedListView* m_view;
     ctlMenu* m_menu;

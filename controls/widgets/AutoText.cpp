@@ -330,7 +330,8 @@ bool AutoText::handleKey(QKeyEvent* event)
     int code = enter ? 0 : filteredCode(typed);
     runGuarded(ControlName, [&] { emit keyPress(code); });
     if (enter) {
-        if (allowDeparture())
+        bool redirected = false;
+        if (ValidationGate::leave(*this, &redirected) && !redirected)
             focusNextChild();
         return true;
     }

@@ -3,6 +3,7 @@
 #include "controls/widgets/ApplicationFilter.h"
 #include "controls/widgets/ValidationGate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -203,17 +204,27 @@ bool isKeyReceiver(const QObject* watched)
 
 // Qt keeps Tab on the option that last had the focus, even after the window
 // checks another one (a new entry shown with its defaults); Tab then landed on
-// an unchecked option and the next arrow chose the wrong one.
-void focusCheckedOption(QRadioButton& option, Qt::FocusReason reason)
+// an unchecked option and the next arrow chose the wrong one. True when the
+// focus went on to the checked option.
+bool focusCheckedOption(QRadioButton& option, Qt::FocusReason reason)
 {
     if (option.isChecked() || choosingByArrow)
-        return;
+        return false;
     for (QAbstractButton* member : optionGroupOf(option)) {
         if (member->isChecked()) {
             member->setFocus(reason);
-            return;
+            return member->hasFocus();
         }
     }
+    return false;
+}
+
+// A table walks its cells with Tab: in one that edits nothing a person could
+// leave it only by Esc, which closes the window.
+void leaveByTab(QAbstractItemView& view)
+{
+    if (view.editTriggers() == QAbstractItemView::NoEditTriggers && view.tabKeyNavigation())
+        view.setTabKeyNavigation(false);
 }
 
 }  // namespace
@@ -230,13 +241,17 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* option = qobject_cast<QRadioButton*>(watched);
-        if (option && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
-            focusCheckedOption(*option, reason);
-        return false;
+        // The option the focus passed on from must not see its focus-in: Qt's
+        // own handling would give it back the group's Tab stop, and the next
+        // Tab would come round to it and on to the checked option again.
+        return option && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+               && focusCheckedOption(*option, reason);
     }
     if (event->type() == QEvent::Show) {
         if (auto* button = qobject_cast<QPushButton*>(watched))
             giveAltLetter(*button);
+        else if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+            leaveByTab(*view);
         return false;
     }
     if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) || !isKeyReceiver(watched)

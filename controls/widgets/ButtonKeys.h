@@ -21,7 +21,11 @@ namespace nv {
 //   child's letters while the main window itself holds the focus (its area or
 //   toolbar, after a menu or a message box).
 // - Tab into an option group rests on the checked option, also when the
-//   window checked it after another option had the focus.
+//   window checked it after another option had the focus, and the next Tab
+//   leaves the group.
+// - Tab and Shift+Tab leave a table that edits nothing (a result list) for
+//   the next or previous control, as they leave a list; Qt's table walks its
+//   cells with them.
 class ButtonKeys : public QObject {
     Q_OBJECT
 public:

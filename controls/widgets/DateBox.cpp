@@ -10,6 +10,29 @@ namespace nv {
 namespace {
 
 constexpr int DateDigits = 8;
+constexpr int DayDigits = 2;
+constexpr int MonthDigits = 2;
+
+// The date that digits typed from the start of the box make of the date
+// shown: they fill the day, the month and the year in turn, as typed over a
+// mask; a day or month of one digit is that number, the sections not reached
+// keep what was shown, and a year begun is taken only when typed whole.
+QDate typedDate(const QString& digits, const QDate& shown)
+{
+    int day = shown.day();
+    int month = shown.month();
+    int year = shown.year();
+    if (!digits.isEmpty())
+        day = digits.left(DayDigits).toInt();
+    if (digits.size() > DayDigits)
+        month = digits.mid(DayDigits, MonthDigits).toInt();
+    if (digits.size() > DayDigits + MonthDigits) {
+        if (digits.size() < DateDigits)
+            return {};
+        year = digits.mid(DayDigits + MonthDigits).toInt();
+    }
+    return QDate(year, month, day);
+}
 
 }  // namespace
 
@@ -23,7 +46,7 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 
 // The box's own day-by-day parsing would keep the old month's length while the
 // day is typed (31 in a box showing November becomes 30): a date typed from
-// the start is collected here and read once it is whole.
+// the start is collected here and read once it ends.
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
@@ -85,11 +108,17 @@ void DateBox::focusOutEvent(QFocusEvent* event)
 
 void DateBox::showTyped()
 {
-    QString shown = QStringLiteral("__/__/____");
-    for (int i = 0, at = 0; i < m_digits.size(); ++i, ++at) {
+    // The sections reached show what is typed (blanks for the digits still to
+    // come); the others keep the date shown.
+    QString shown = textFromDateTime(dateTime());
+    const qsizetype typed = m_digits.size();
+    const qsizetype sectionEnd = typed <= DayDigits                 ? DayDigits
+                                 : typed <= DayDigits + MonthDigits ? DayDigits + MonthDigits
+                                                                    : DateDigits;
+    for (qsizetype i = 0, at = 0; i < sectionEnd; ++i, ++at) {
         if (shown[at] == u'/')
             ++at;
-        shown[at] = m_digits[i];
+        shown[at] = i < typed ? m_digits[i] : u'_';
     }
     const QSignalBlocker quiet(lineEdit());
     lineEdit()->setText(shown);
@@ -101,13 +130,13 @@ bool DateBox::finishTyping()
     const QString digits = m_digits;
     m_typed = -1;
     m_digits.clear();
-    const QDate typed = QDate::fromString(digits, QStringLiteral("ddMMyyyy"));
-    const bool whole = digits.size() == DateDigits && typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
+    const QDate typed = typedDate(digits, date());
+    const bool taken = !digits.isEmpty() && typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     {
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(textFromDateTime(dateTime()));
     }
-    if (!whole) {
+    if (!taken) {
         if (!digits.isEmpty())
             prompter()->message(InvalidDateText, QString(), Prompter::Icon::Warning);
         lineEdit()->selectAll();

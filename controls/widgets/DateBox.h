@@ -5,11 +5,14 @@
 namespace nv {
 
 // The date box of the windows ("dd/MM/yyyy", with its calendar). Digits typed
-// from the start of the box make a whole date: the eight digits of day, month
-// and year (separators may be typed or not) give exactly that date, whatever
-// the box showed before, and digits that make no date are refused with
-// "La fecha no es válida", the box keeping its date. Typing into the month or
-// the year alone, the arrows and the calendar work as in any date box.
+// from the start of the box (over the day it shows selected) fill its day,
+// month and year in turn, as typed over a mask: "20" gives the 20th of the
+// month shown, "2011" the 20th of November of the year shown, and the eight
+// digits of day, month and year (separators may be typed or not) exactly that
+// date, whatever the box showed before. A year begun must be typed whole, and
+// digits that make no date are refused with "La fecha no es válida", the box
+// keeping its date. Typing into the month or the year alone, the arrows and
+// the calendar work as in any date box.
 // Tab and Shift+Tab leave the box like any other field (a date box's own Tab
 // walks its day, month and year, and digits meant for the next field then
 // landed in the month), and coming in by the keyboard from either side puts
@@ -30,7 +33,7 @@ protected:
 private:
     bool typing() const { return m_typed >= 0; }
     void showTyped();
-    // Ends a typed date: true when it was whole and a date.
+    // Ends a typed date: true when it made a date.
     bool finishTyping();
 
     int m_typed = -1;  // digits typed of the date being typed, -1 while none is typed

@@ -61,6 +61,18 @@ bool isTextBoxKey(const QWidget* focus, const QKeyEvent* event)
            || qobject_cast<const QAbstractSpinBox*>(focus);
 }
 
+// The keys a text box uses for itself: in an editor they stay the editor's
+// wherever its focus is (on an option, a list), never a command of the main
+// window's menus; Ctrl+A, the menu's "Abrir", opened a company file.
+bool isEditingKey(const QKeyEvent* event)
+{
+    for (const QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste,
+                                                    QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+        if (event->matches(editing))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool FieldCheck::allows(const QString& field)
@@ -212,6 +224,12 @@ bool EditorFrame::closeEditor()
     return true;
 }
 
+void EditorFrame::setCloseButton(QAbstractButton& button)
+{
+    ValidationGate::letClose(button);
+    connect(&button, &QAbstractButton::clicked, this, [this] { runGuarded(objectName(), [this] { closeEditor(); }); });
+}
+
 bool EditorFrame::settleUnsaved()
 {
     if (!m_dirty || !isShown() || !holdsWork())
@@ -285,18 +303,22 @@ bool EditorFrame::belongsHere(QObject* object) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
-bool EditorFrame::focusedFieldAllowsDeparture() const
+bool EditorFrame::focusedFieldAllowsDeparture(bool* redirected) const
 {
+    if (redirected)
+        *redirected = false;
     for (QWidget* w = QApplication::focusWidget(); w && belongsHere(w); w = w->parentWidget()) {
         if (auto* check = dynamic_cast<DepartureCheck*>(w))
-            return check->allowDeparture();
+            return ValidationGate::leave(*check, redirected);
     }
     return true;
 }
 
 void EditorFrame::moveToNextControl()
 {
-    if (focusedFieldAllowsDeparture())
+    // Enter goes no further than where the field's rule sent the person.
+    bool redirected = false;
+    if (focusedFieldAllowsDeparture(&redirected) && !redirected)
         focusNextChild();
 }
 
@@ -316,7 +338,7 @@ bool EditorFrame::eventFilter(QObject* watched, QEvent* event)
                             && ownsEnterAndEsc(focus);
     if (type == QEvent::ShortcutOverride) {
         // The window's keys, and those of its text boxes, win over the main window's menu shortcuts.
-        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key)) {
+        if (saveKey || enterOrEsc || isWindowKey(key) || isTextBoxKey(focus, key) || isEditingKey(key)) {
             event->accept();
             return true;
         }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QMdiArea;
 class QMdiSubWindow;
 class QTabWidget;
@@ -60,9 +61,13 @@ private:
 // The base of the editor windows: a child window of the main window's MDI area
 // that hides when the user is done and is reused for the next record.
 // - Enter moves the focus to the next control (after the focused field's
-//   check); on a push button it presses the button.
+//   check); on a push button it presses the button; in a grid it moves to
+//   the grid's next cell, as Tab does.
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
+// - The editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) are the window's
+//   wherever its focus is: a text box does its own work with them, and no
+//   menu command of the main window runs from inside the editor.
 // - The close box does what Esc does; the window stays alive, hidden.
 // - A window with a tab strip switches it with Ctrl+Tab and Ctrl+PgDn (next),
 //   Ctrl+Shift+Tab and Ctrl+PgUp (previous); without one, Ctrl+Tab stays the
@@ -113,6 +118,9 @@ public:
     // Esc, "Cerrar" and the close box: asks about unsaved work, then hides.
     // False when the user cancelled and the window stays.
     bool closeEditor();
+    // The window's "Cerrar": it closes as Esc does, by a click, its letter or
+    // its key, and the check of the field left never holds it.
+    void setCloseButton(QAbstractButton& button);
     // Work not saved is saved, discarded or kept as the user answers; true
     // unless the user cancelled (or the save failed).
     bool settleUnsaved();
@@ -148,7 +156,8 @@ protected:
     // True for Ctrl alone (the keypad flag aside) with `key`.
     static bool isCtrlKey(const QKeyEvent* event, int key);
     // The check of the field that has the focus; true when it may be left.
-    bool focusedFieldAllowsDeparture() const;
+    // `redirected` tells that the field's rule sent the focus on itself.
+    bool focusedFieldAllowsDeparture(bool* redirected = nullptr) const;
 
 private:
     bool belongsHere(QObject* object) const;

@@ -27,10 +27,13 @@ bool canTakeFocus(const QWidget* widget)
 
 // Nothing has the focus, or a control of a window gone, or only the main
 // window itself (its area, a bar): no control of a window a person works in.
-bool focusIsAdrift()
+// Nor does a container of `returning`: a child window activated again by the
+// window manager focuses its frame rather than the control it had.
+bool focusIsAdrift(const QWidget& returning)
 {
     QWidget* focus = QApplication::focusWidget();
-    return !focus || !focus->isVisible() || qobject_cast<QMainWindow*>(formOf(focus));
+    return !focus || !focus->isVisible() || qobject_cast<QMainWindow*>(formOf(focus))
+           || (focus != &returning && focus->isAncestorOf(&returning));
 }
 
 void focusIn(QWidget& control)
@@ -62,6 +65,15 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::WindowActivate && m_pending) {
         QMetaObject::invokeMethod(this, &FocusReturn::returnPending, Qt::QueuedConnection);
+        return false;
+    }
+    if (type == QEvent::FocusIn && watched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (auto* child = qobject_cast<QMdiSubWindow*>(formOf(control)); child && child != control) {
+            if (!m_lastFocus.contains(child) && !m_returnTo.contains(child))
+                connect(child, &QObject::destroyed, this, &FocusReturn::forget);
+            m_lastFocus.insert(child, control);
+        }
         return false;
     }
     if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
@@ -110,20 +122,35 @@ void FocusReturn::modalHidden(QWidget& window)
 void FocusReturn::returnPending()
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (canTakeFocus(m_pending) && (!modal || modal == m_pending->window()) && focusIsAdrift())
+    if (canTakeFocus(m_pending) && (!modal || modal == m_pending->window()) && focusIsAdrift(*m_pending))
         focusIn(*m_pending);
+}
+
+QWidget* FocusReturn::lastControlOf(QMdiSubWindow& child) const
+{
+    QWidget* control = m_lastFocus.value(&child);
+    return canTakeFocus(control) && child.isAncestorOf(control) ? control : child.widget();
 }
 
 void FocusReturn::childShown(QMdiSubWindow& child)
 {
     QMdiArea* area = child.mdiArea();
-    QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
-    if (!active || active == &child)
+    if (!area)
         return;
-    QWidget* focus = QApplication::focusWidget();
-    if (!m_returnTo.contains(&child))
+    // The area may have activated the window before its showing reaches here:
+    // it came from the one active before it.
+    QMdiSubWindow* cameFrom = nullptr;
+    const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = shown.crbegin(); it != shown.crend() && !cameFrom; ++it)
+        if (*it != &child && (*it)->isVisible())
+            cameFrom = *it;
+    if (area->activeSubWindow() != &child)
+        cameFrom = area->activeSubWindow();
+    if (!cameFrom)
+        return;
+    if (!m_returnTo.contains(&child) && !m_lastFocus.contains(&child))
         connect(&child, &QObject::destroyed, this, &FocusReturn::forget);
-    m_returnTo.insert(&child, focus && active->isAncestorOf(focus) ? focus : active->widget());
+    m_returnTo.insert(&child, lastControlOf(*cameFrom));
 }
 
 void FocusReturn::childHidden(QMdiSubWindow& child)
@@ -137,7 +164,7 @@ void FocusReturn::childHidden(QMdiSubWindow& child)
         const QList<QMdiSubWindow*> shown = area->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = shown.crbegin(); it != shown.crend() && !control; ++it)
             if (*it != &child && (*it)->isVisible())
-                control = (*it)->widget();
+                control = lastControlOf(**it);
     }
     if (!control) {
         area->setFocus(Qt::OtherFocusReason);
@@ -149,11 +176,16 @@ void FocusReturn::childHidden(QMdiSubWindow& child)
     if (next && control == next->widget() && next->isAncestorOf(QApplication::focusWidget()))
         return;
     control->setFocus(Qt::OtherFocusReason);
+    // A message box closed just before (a save's question) leaves the window
+    // manager to activate the main window again: look again then.
+    m_pending = control;
+    QMetaObject::invokeMethod(this, &FocusReturn::returnPending, Qt::QueuedConnection);
 }
 
 void FocusReturn::forget(QObject* window)
 {
     m_returnTo.remove(window);
+    m_lastFocus.remove(window);
 }
 
 }  // namespace nv

@@ -17,8 +17,9 @@ namespace nv {
 //   keeps it;
 // - a child window of the main window's area that hides hands the area to the
 //   child window that was active when it was shown (a pick list to its
-//   editor), else to the last one active, with the focus in the control it
-//   left; Qt would pass it on in creation order.
+//   editor, an editor to the list it was opened from), else to the last one
+//   active, with the focus in the control it last had there; Qt would pass
+//   it on in creation order.
 class FocusReturn : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +38,12 @@ private:
     void childHidden(QMdiSubWindow& child);
     void forget(QObject* window);
     void returnPending();
+    // The control of `child` that last had the focus, else its widget.
+    QWidget* lastControlOf(QMdiSubWindow& child) const;
 
     QHash<QObject*, QPointer<QWidget>> m_returnTo;
+    // Per child window, the control in it that last took the focus.
+    QHash<QObject*, QPointer<QWidget>> m_lastFocus;
     // The control a closed dialog gave the focus back to, until the person
     // acts again: the window manager may activate another window meanwhile.
     QPointer<QWidget> m_pending;

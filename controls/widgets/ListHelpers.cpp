@@ -32,6 +32,16 @@ int comboIndexOf(const QComboBox& combo, const QString& text)
     return clsLibraryString::GETListIndexCombo(combo.model(), text);
 }
 
+QString questionAbout(const QString& question, const QString& subject)
+{
+    return subject.trimmed().isEmpty() ? question : question + QStringLiteral("\n") + subject.trimmed();
+}
+
+QString recordSubject(const QString& code, const QString& name)
+{
+    return (code.trimmed() + QStringLiteral(" ") + name.trimmed()).trimmed();
+}
+
 int listBoxIndexOf(const QListWidget& list, const QString& text)
 {
     return clsLibraryString::GETListIndexCombo(list.model(), text);

@@ -8,12 +8,42 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QWindow>
+
+#include <utility>
 
 namespace nv {
 
 namespace {
+
+const char* const ClosesWindowProperty = "nvClosesWindow";
+
+// The checks running now, and where the last rule asked the person to go on.
+int departures = 0;
+QPointer<QWidget> continueTarget;
+
+struct DepartureScope {
+    DepartureScope() { ++departures; }
+    ~DepartureScope() { --departures; }
+    DepartureScope(const DepartureScope&) = delete;
+    DepartureScope& operator=(const DepartureScope&) = delete;
+};
+
+bool canTakeFocus(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// Whether `widget` is (or lies inside) a button that closes its window.
+bool closesWindow(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->property(ClosesWindowProperty).toBool())
+            return true;
+    return false;
+}
 
 // The field holding the focus that may refuse to be left, and its widget.
 struct PendingField {
@@ -98,7 +128,7 @@ bool isFieldDeparture(QObject* watched, QEvent* event, const PendingField& field
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         QWidget* target = pressTarget(watched, static_cast<QMouseEvent*>(event));
-        if (!target || inside(target, field.widget) || formOf(target) != formOf(field.widget))
+        if (!target || inside(target, field.widget) || formOf(target) != formOf(field.widget) || closesWindow(target))
             return false;
         return clickMovesFocus(target) || isButtonPress(target);
     }
@@ -111,7 +141,7 @@ bool isFieldDeparture(QObject* watched, QEvent* event, const PendingField& field
     case QEvent::Shortcut: {
         const QList<QWidget*> owners = shortcutOwners(watched);
         return std::any_of(owners.begin(), owners.end(), [&](QWidget* owner) {
-            return formOf(owner) == formOf(field.widget) && !inside(owner, field.widget);
+            return formOf(owner) == formOf(field.widget) && !inside(owner, field.widget) && !closesWindow(owner);
         });
     }
     default:
@@ -140,9 +170,47 @@ void ValidationGate::install()
 bool ValidationGate::mayLeaveFor(QWidget* target)
 {
     const PendingField field = pendingField();
-    if (!field.check || inside(target, field.widget) || formOf(target) != formOf(field.widget))
+    if (!field.check || inside(target, field.widget) || formOf(target) != formOf(field.widget) || closesWindow(target))
         return true;
-    return field.check->allowDeparture();
+    return leave(*field.check);
+}
+
+bool ValidationGate::leave(DepartureCheck& field, bool* redirected)
+{
+    if (redirected)
+        *redirected = false;
+    if (departures == 0)
+        continueTarget = nullptr;
+    bool allowed = false;
+    {
+        const DepartureScope scope;
+        allowed = field.allowDeparture();
+    }
+    if (departures > 0)
+        return allowed;
+    // A field that refuses keeps the focus, wherever its rule meant to go.
+    const QPointer<QWidget> next = std::exchange(continueTarget, nullptr);
+    if (!allowed || !canTakeFocus(next))
+        return allowed;
+    // As if the person had tabbed there: a text box's text is selected to be typed over.
+    next->setFocus(Qt::TabFocusReason);
+    if (redirected)
+        *redirected = true;
+    return true;
+}
+
+void ValidationGate::continueAt(QWidget& control)
+{
+    if (departures > 0)
+        continueTarget = &control;
+    else if (canTakeFocus(&control))
+        control.setFocus(Qt::TabFocusReason);
+}
+
+void ValidationGate::letClose(QAbstractButton& button)
+{
+    button.setProperty(ClosesWindowProperty, true);
+    button.setFocusPolicy(Qt::TabFocus);
 }
 
 bool ValidationGate::eventFilter(QObject* watched, QEvent* event)
@@ -154,7 +222,11 @@ bool ValidationGate::eventFilter(QObject* watched, QEvent* event)
     const PendingField field = pendingField();
     if (!field.check || !isFieldDeparture(watched, event, field))
         return false;
-    return !field.check->allowDeparture();
+    bool redirected = false;
+    if (!leave(*field.check, &redirected))
+        return true;
+    // Tab goes no further than where the field's rule sent the person.
+    return redirected && type == QEvent::KeyPress;
 }
 
 }  // namespace nv

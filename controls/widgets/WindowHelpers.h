@@ -32,6 +32,12 @@ inline int comboIndexOfItem(const QComboBox& combo, const QString& text)
 }
 int listBoxIndexOf(const QListWidget& list, const QString& text);
 
+// A question about one record or document keeps its own words and names, on
+// a line of its own, what it acts on: a record by its code and name
+// (recordSubject), a document by its type, number, account and total.
+QString questionAbout(const QString& question, const QString& subject);
+QString recordSubject(const QString& code, const QString& name);
+
 // Makes the combo box at least as wide as its field needs to show each of
 // `texts` whole: the program's own entries and the text it opens with ("Todas
 // las cuentas"); names from the data it holds may still be shortened.

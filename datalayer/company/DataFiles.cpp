@@ -3,19 +3,19 @@
 #include "runtime/NvError.h"
 #include "platform/db/Connection.h"
 #include "platform/files/PresenceLock.h"
+#include "platform/files/WriteErrors.h"
 #include "platform/db/Types.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace nv::datafiles {
 
 namespace {
 
-constexpr qint32 FileAccessError = 75;
+using files::FileAccessError;
 
 StepHook& stepHook()
 {
@@ -193,10 +193,7 @@ void FileSwap::writeJournal() const
     QByteArray lines;
     for (const Step& step : m_steps)
         lines += step.from.toUtf8() + '\t' + step.to.toUtf8() + '\n';
-    QSaveFile file(m_journal);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit())
-        throw NvError(FileAccessError, QStringLiteral("No se pudo escribir el archivo %1").arg(m_journal),
-                      QStringLiteral("FileSwap.run"));
+    files::saveWhole(m_journal, lines, QStringLiteral("FileSwap.run"));
 }
 
 void FileSwap::finish(const QString& journal)

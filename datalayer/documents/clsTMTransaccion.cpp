@@ -12,6 +12,14 @@ void clsDetTMTransacciones::Remove(qint32 position)
         entry->setTAG_FOR_DELETE(true);
 }
 
+TransaccionPtr clsTMTransaccion::FirstDocument() const
+{
+    if (!m_documents || m_documents->Count() < 1)
+        return {};
+    const DetTMTransaccionPtr first = m_documents->Item(1);
+    return first ? first->CONTROL() : TransaccionPtr();
+}
+
 clsTMTransaccion::clsTMTransaccion()
     : m_bookmark(0),
       m_codigotm(std::make_shared<clsTipoTM>()),

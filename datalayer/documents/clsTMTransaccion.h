@@ -75,12 +75,8 @@ public:
     void setControlB(TransaccionPtr value) { m_controlB = std::move(value); }
     const std::shared_ptr<clsDetTMTransacciones>& DetTransacciones() const { return m_documents; }
     void setDetTransacciones(std::shared_ptr<clsDetTMTransacciones> value) { m_documents = std::move(value); }
-    // The document that stands for the bundle in the year (its first); none before one is linked.
-    TransaccionPtr Invoice() const
-    {
-        const DetTMTransaccionPtr first = m_documents ? m_documents->Item(1) : nullptr;
-        return first ? first->CONTROL() : nullptr;
-    }
+    // The bundle's first document, the one its list row shows; none without documents.
+    TransaccionPtr FirstDocument() const;
 
 private:
     Value m_bookmark;

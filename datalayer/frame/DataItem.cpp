@@ -85,6 +85,14 @@ QString DataItem::keyText() const
     return schema().keyField().get(*this).textOr();
 }
 
+QString DataItem::nameText() const
+{
+    for (const FieldBinding& f : schema().fields())
+        if (f.role == FieldBinding::Role::Name)
+            return f.get(*this).textOr();
+    return {};
+}
+
 void DataItem::saveChildren(XmlNode&) const {}
 void DataItem::loadChildren(XmlNode&) {}
 

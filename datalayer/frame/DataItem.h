@@ -188,6 +188,8 @@ public:
 
     // The value of the key property as text.
     QString keyText() const;
+    // The value of the name property as text; empty for an item without one.
+    QString nameText() const;
     // The date a write of this item is checked against (closed day, read-only
     // month); invalid for items whose writes have no date.
     virtual QDate writeDate() const { return {}; }

@@ -16,6 +16,7 @@
 #include "platform/errors/ErrorReporter.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <optional>
 
@@ -229,6 +230,42 @@ private:
     db::Connection& m_connection;
 };
 
+// The chart's masters and their keys, as the next year receives them.
+const std::pair<QString, QString> ChartTables[] = {{QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")},
+                                                   {QStringLiteral("Tipos"), QStringLiteral("TipoCuenta")},
+                                                   {QStringLiteral("TipoPartida"), QStringLiteral("Tipo")}};
+
+// The next year holds every master row of this year under the very key it has
+// here, and every account there its twelve month rows: a copy would add
+// nothing. Any doubt (a key missing or only spelt alike, an empty key) answers false.
+bool chartCarried(db::Connection& conn, db::Connection& next)
+{
+    const auto keys = [](db::Connection& file, const QString& table, const QString& key, bool& empty) {
+        QSet<QString> found;
+        db::Recordset rows = staticRows(
+            db::Command(file, QStringLiteral("SELECT %1 FROM %2").arg(db::quoteIdentifier(key), table)));
+        for (; !rows.eof(); rows.moveNext()) {
+            empty = empty || rows.field(0).isNull();
+            found.insert(rows.field(0).toString());
+        }
+        return found;
+    };
+    for (const auto& [table, key] : ChartTables) {
+        bool empty = false;
+        const QSet<QString> here = keys(conn, table, key, empty);
+        const QSet<QString> there = keys(next, table, key, empty);
+        if (empty || !there.contains(here))
+            return false;
+    }
+    const db::Recordset missing = staticRows(db::Command(
+        next, QStringLiteral("SELECT 1 FROM Catalogo c CROSS JOIN %1 m WHERE NOT EXISTS (SELECT 1 FROM Saldos s "
+                             "WHERE s.CodigoCuenta = c.CodigoCuenta AND s.Mes = m.Mes) LIMIT 1")
+                  .arg(QStringLiteral("(SELECT 1 AS Mes UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
+                                      "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 "
+                                      "UNION ALL SELECT 9 UNION ALL SELECT 10 UNION ALL SELECT 11 UNION ALL SELECT 12)"))));
+    return missing.eof();
+}
+
 }  // namespace
 
 namespace yearend {
@@ -356,15 +393,17 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     tx.commit();
 }
 
-void copyChart(db::Connection& conn, const QString& nextPath, const QString& nextKey)
+void copyChart(db::Connection& conn, db::Connection& next, const QString& nextKey)
 {
+    const QString nextPath = next.path();
     if (QFileInfo(nextPath) == QFileInfo(conn.path()))
         throw NvError::runtime(rt::InvalidArgument);
+    // A rerun finds everything there: the file is not attached (a key derivation) for nothing.
+    if (chartCarried(conn, next))
+        return;
     const AttachedYear attached(conn, nextPath, nextKey);
     db::Transaction tx(conn);
-    for (const auto& [table, key] : {std::pair{QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")},
-                                     std::pair{QStringLiteral("Tipos"), QStringLiteral("TipoCuenta")},
-                                     std::pair{QStringLiteral("TipoPartida"), QStringLiteral("Tipo")}}) {
+    for (const auto& [table, key] : ChartTables) {
         QStringList columns = db::Catalogue(conn).fieldNames(table);
         for (QString& column : columns)
             column = db::quoteIdentifier(column);
@@ -433,8 +472,8 @@ qint16 clsPartidas::ActualizaMaestros(clsAnno* nwyear)
         return 0;
     WritePath write(m_status, QStringLiteral("clsPartidas.ActualizaMaestros"));
     write.run([&] { write.checkRight(*m_year, RoleAction::Add); });
-    const auto [path, key] = nextYearFile(*nwyear);
-    yearend::copyChart(connection(), path, key);
+    const QString key = nextYearFile(*nwyear).second;
+    yearend::copyChart(connection(), *nwyear->Connection(), key);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "datalayer/ledger/LedgerMonths.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/QueryStore.h"
 
@@ -59,15 +60,15 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
     const Value mes(month);
     db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
     clear.bind(QStringLiteral("mes"), mes).execute();
-    db::Command zeros(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
-                                           "SaldoActual) SELECT :mes, CodigoCuenta, 0, 0, 0, 0 FROM Catalogo"));
-    zeros.bind(QStringLiteral("mes"), mes).execute();
 
+    QStringList accounts;
     QSet<QString> chart;
     db::Recordset codes;
     codes.openStatic(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
-    for (; !codes.eof(); codes.moveNext())
-        chart.insert(accountCode(codes.field(0).textOr()));
+    for (; !codes.eof(); codes.moveNext()) {
+        accounts << codes.field(0).textOr();
+        chart.insert(accountCode(accounts.back()));
+    }
 
     QHash<QString, MonthFigures> sums;
     for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
@@ -87,17 +88,21 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
             figures.saldoActual += it.value();
         }
     }
-    // One statement for every account, bound anew for each.
-    db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, "
-                                            "Abonos = :abonos, SaldoActual = :actual "
-                                            "WHERE CodigoCuenta = :code AND Mes = :mes"));
-    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-        update.bind(QStringLiteral("anterior"), Value(it->saldoAnterior))
-            .bind(QStringLiteral("cargos"), Value(it->cargos))
-            .bind(QStringLiteral("abonos"), Value(it->abonos))
-            .bind(QStringLiteral("actual"), Value(it->saldoActual))
-            .bind(QStringLiteral("code"), Value(it.key()))
-            .bind(QStringLiteral("mes"), mes)
+    // One row for every account of the chart, written with its figures: those
+    // summed under the code as it is normalised, where the stored code is that
+    // code to the file's text comparison.
+    db::Command insert(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
+                                            "SaldoActual) VALUES (:mes, :code, :anterior, :cargos, :abonos, :actual)"));
+    insert.bind(QStringLiteral("mes"), mes);
+    for (const QString& code : accounts) {
+        const QString normalised = accountCode(code);
+        const MonthFigures figures =
+            db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
+        insert.bind(QStringLiteral("code"), Value(code))
+            .bind(QStringLiteral("anterior"), Value(figures.saldoAnterior))
+            .bind(QStringLiteral("cargos"), Value(figures.cargos))
+            .bind(QStringLiteral("abonos"), Value(figures.abonos))
+            .bind(QStringLiteral("actual"), Value(figures.saldoActual))
             .execute();
     }
 }

@@ -38,10 +38,11 @@ void liquidate(db::Connection& connection, int year, const QString& pyg, const Q
 void closeAndOpen(db::Connection& connection, int year, const QString& nextPath, const QString& nextKey,
                   const YearEndPolicy& policy, const QString& source);
 
-// Copies into the next year's file the accounts, account types and journal
-// types it lacks, in one transaction; every account there gets the zero
-// balance rows of the months it lacks.
-void copyChart(db::Connection& connection, const QString& nextPath, const QString& nextKey);
+// Copies into the next year's file (`next`, its own open connection; attached
+// with `nextKey` when something is to be copied) the accounts, account types
+// and journal types it lacks, in one transaction; every account there gets the
+// zero balance rows of the months it lacks.
+void copyChart(db::Connection& connection, db::Connection& next, const QString& nextKey);
 
 }  // namespace yearend
 }  // namespace nv

@@ -1,5 +1,6 @@
 #include "library/IniFile.h"
 #include "library/clsLibraryAPI.h"
+#include "testsupport/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,12 @@ TEST_F(IniFileTest, RefusedWritesLeaveTheFileAsItWas)
     EXPECT_FALSE(IniFile::writeString(file, u"S"_qs, u"K\r\nX"_qs, u"2"_qs));
     EXPECT_EQ(readBytes(file), QByteArray("[S]\nK=1\n"));
     EXPECT_FALSE(IniFile::writeString(path(QStringLiteral("no/such/folder.ini")), u"S"_qs, u"K"_qs, u"1"_qs));
+    // A disk with no room for the new text: the write says it failed, and the old file stays whole.
+    {
+        const test::FileSizeLimit noRoom(4);
+        EXPECT_FALSE(IniFile::writeString(file, u"S"_qs, u"K"_qs, u"2"_qs));
+    }
+    EXPECT_EQ(readBytes(file), QByteArray("[S]\nK=1\n"));
 }
 
 TEST_F(IniFileTest, FileNamesDifferingOnlyInCaseMeanTheSameFile)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 
@@ -31,6 +32,20 @@ NvError writeError(const QString& path, const QFileDevice& file, const QString& 
                    QStringLiteral("No se pudo escribir el archivo %1: %2").arg(QFileInfo(path).absoluteFilePath(),
                                                                              file.errorString()),
                    source);
+}
+
+void saveWhole(const QString& path, const QByteArray& bytes, const QString& source, bool directWriteFallback)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(directWriteFallback);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+        const NvError error = writeError(path, file, source);
+        file.cancelWriting();
+        throw error;
+    }
+    if (!file.commit())
+        throw writeError(path, file, source);
 }
 
 void copyFile(const QString& from, const QString& to, const QString& source)

@@ -24,6 +24,14 @@ QString noRoomText(const QStringList& paths);
 // said as such, any other cause with the system's reason.
 NvError writeError(const QString& path, const QFileDevice& file, const QString& source);
 
+// Puts `bytes` in place as the whole content of `path`, written first beside
+// it (QSaveFile) and unbuffered: a buffered QSaveFile that finds no room fails
+// only in a flush its commit does not notice, and puts a short file in place
+// of the good one. With `directWriteFallback`, a folder that takes no new
+// files gets the file written in place. Raises writeError(); `path` then
+// stays as it was.
+void saveWhole(const QString& path, const QByteArray& bytes, const QString& source, bool directWriteFallback = false);
+
 // Copies `from` to `to`, which must not exist yet; a failure removes what was
 // written of `to` and raises writeError() (or the reason `from` could not be read).
 void copyFile(const QString& from, const QString& to, const QString& source);

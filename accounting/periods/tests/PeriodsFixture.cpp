@@ -3,6 +3,8 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/documents/clsDetDocumentos.h"
 
+#include <QFile>
+
 namespace nv::test {
 
 QString dump(db::Connection& connection, const QString& sql)
@@ -84,6 +86,31 @@ QString PostedYearTest::kept() const
                      " ValorUltVenta FROM Articulos WHERE Tipo < 3 ORDER BY 1"_qs)
            + u" # "_qs + dump(c, u"SELECT Serie, Existe, Bodega FROM Series ORDER BY 1"_qs) + u" # "_qs
            + dump(c, u"SELECT CONTROL, Saldo FROM Transaccion ORDER BY 1"_qs);
+}
+
+QByteArray PostedYearTest::fileBytes() const
+{
+    QFile file(m_year.connection->path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<NvError> PostedYearTest::failureOf(const std::function<ProcResult()>& process)
+{
+    try {
+        const ProcResult result = process();
+        return result.failed() ? result.error : std::nullopt;
+    } catch (const NvError& error) {
+        return error;
+    }
+}
+
+clsPROCHistory PostedYearTest::period(const QDate& from, const QDate& to) const
+{
+    clsPROCHistory history;
+    history.CONNECTION = year();
+    history.FECHAINICIAL = from;
+    history.FECHAFINAL = to;
+    return history;
 }
 
 }  // namespace nv::test

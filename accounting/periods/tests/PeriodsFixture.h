@@ -2,8 +2,12 @@
 
 #include "accounting/periods/ProcResult.h"
 #include "accounting/periods/YearRef.h"
+#include "accounting/periods/clsPROCHistory.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
+
+#include <functional>
+#include <optional>
 
 namespace nv::test {
 
@@ -28,6 +32,12 @@ protected:
     // The figures posting keeps: balances, stock, the average cost and the
     // history of stocked articles, serials and open balances of documents.
     QString kept() const;
+    // The year file as it stands on disk.
+    QByteArray fileBytes() const;
+    // The error a process ended with, through its result or raised.
+    static std::optional<NvError> failureOf(const std::function<ProcResult()>& process);
+    // The period workers over the year from `from` to `to`.
+    clsPROCHistory period(const QDate& from, const QDate& to) const;
 
     std::shared_ptr<ScriptedPrompter> m_prompter = std::make_shared<ScriptedPrompter>();
     PrompterScope m_prompterScope{m_prompter};

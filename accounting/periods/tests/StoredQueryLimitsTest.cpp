@@ -1,6 +1,5 @@
 #include "accounting/periods/clsPROCCONTAB.h"
 #include "accounting/periods/clsPROCCalc.h"
-#include "accounting/periods/clsPROCHistory.h"
 #include "accounting/periods/tests/PeriodsFixture.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/SettlementListings.h"
@@ -12,8 +11,6 @@
 #include "platform/db/QueryStore.h"
 #include "platform/db/UntrustedSqlScope.h"
 
-#include <QFile>
-
 #include <functional>
 
 namespace nv::test {
@@ -24,35 +21,12 @@ namespace {
 // text before it is prepared, and leaves the file as it was.
 class StoredQueryLimitsTest : public PostedYearTest {
 protected:
-    QByteArray fileBytes() const
-    {
-        QFile file(m_year.connection->path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     void tamper(const QString& query, const QString& text) const
     {
         db::Command(*m_year.connection, u"UPDATE NvQueryDefs SET SqlText = :text WHERE Name = :name"_qs)
             .bind(u"text"_qs, Value(text))
             .bind(u"name"_qs, Value(query))
             .execute();
-    }
-    // The error the process ended with, through its result or raised.
-    static std::optional<NvError> failureOf(const std::function<ProcResult()>& process)
-    {
-        try {
-            const ProcResult result = process();
-            return result.failed() ? result.error : std::nullopt;
-        } catch (const NvError& error) {
-            return error;
-        }
-    }
-    clsPROCHistory period(const QDate& from, const QDate& to) const
-    {
-        clsPROCHistory history;
-        history.CONNECTION = year();
-        history.FECHAINICIAL = from;
-        history.FECHAFINAL = to;
-        return history;
     }
 };
 

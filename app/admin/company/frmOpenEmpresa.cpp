@@ -158,7 +158,7 @@ void frmOpenEmpresa::build()
     QPushButton* save = button(QStringLiteral("Command1"), QStringLiteral("Guardar"));
     QPushButton* close = button(QStringLiteral("Command2"), QStringLiteral("Cerrar"));
     connect(save, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { saveThroughGate(); }); });
-    connect(close, &QPushButton::clicked, this, [this] { runGuarded(WindowName, [this] { closeEditor(); }); });
+    setCloseButton(*close);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(save);
     buttons->addWidget(close);

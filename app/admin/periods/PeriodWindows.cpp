@@ -10,8 +10,10 @@
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/shell/ListWindow.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "runtime/NvError.h"
 
 #include <QApplication>
@@ -46,10 +48,15 @@ void runPeriodCommand(const TargetCall& call, void (PeriodCommands::*command)())
 {
     if (!basMainSystem().gAnno || !basMainSystem().gEmpresa)
         throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("basMainSystem"));
+    const std::shared_ptr<clsAnno> year = basMainSystem().gAnno;
+    const std::optional<YearStamp> before = yearStamp(*year);
     ProgramPeriodHost host(call.mainWindow);
     YearPeriodWorkers workers;
     PeriodCommands commands(host, workers);
     (commands.*command)();
+    // The processes write the year past its collections' events: the lists shown read it again.
+    if (call.mainWindow && call.mainWindow->mdiArea() && yearStamp(*year) != before)
+        refreshShownWindows(*call.mainWindow->mdiArea());
 }
 
 // The daily close, for a user who may close days.

@@ -310,7 +310,7 @@ DocumentEditor* frmListTransaccion::editor() const
 
 TransaccionPtr frmListTransaccion::selectedDocument() const
 {
-    const QString key = selectedKey();
+    const QString key = commandKey();
     return key.isEmpty() || !m_documents ? nullptr : m_documents->Item(DocumentRows::control(key));
 }
 

@@ -165,12 +165,13 @@ TEST(BrowserWindow, SelectionIsReadInTheListsOrderAndButtonsAct)
     list.rows().setRows({{QStringLiteral("i1"), {QStringLiteral("1")}},
                          {QStringLiteral("i2"), {QStringLiteral("2")}},
                          {QStringLiteral("i3"), {QStringLiteral("3")}}});
-    // A filled list has its first row selected; with none selected, "Abrir" has no row.
+    // A filled list has its first row selected; a selection Qt drops goes back to the current row, and
+    // "Abrir" acts on it.
     EXPECT_EQ(list.selectedKey(), QStringLiteral("i1"));
     list.listView()->clearSelection();
-    EXPECT_EQ(list.selectedKey(), QString());
+    EXPECT_EQ(list.selectedKey(), QStringLiteral("i1"));
     list.button(QStringLiteral("Command2"))->click();
-    EXPECT_EQ(list.edited, QStringList{QString()});
+    EXPECT_EQ(list.edited, QStringList{QStringLiteral("i1")});
     list.selectKey(QStringLiteral("i3"));
     list.listView()->selectionModel()->select(list.listView()->model()->index(0, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -41,6 +41,8 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -829,7 +831,8 @@ void frmEfectivo::Remove(const TransaccionPtr& document)
 {
     if (!m_documents || !document || !mayOpen(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
+                            QStringLiteral("Eliminar Transacción"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel)
         != Prompter::Answer::Ok)
         return;

@@ -3,13 +3,13 @@
 #include "app/documents/common/DocumentAmounts.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/ValidationGate.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/parties/clsVendedores.h"
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QComboBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,7 +50,7 @@ void focusFirstReachable(std::initializer_list<QWidget*> candidates)
 {
     for (QWidget* w : candidates) {
         if (w && w->isVisible() && w->isEnabled()) {
-            QTimer::singleShot(0, w, [w] { w->setFocus(Qt::OtherFocusReason); });
+            ValidationGate::continueAt(*w);
             return;
         }
     }

@@ -35,8 +35,9 @@ void ChangeCell(Grid& grid, qint16 row, qint16 col);
 void KeyExit(QWidget* txtConcepto);
 // A message with an OK button, as the editors tell what they do not ask.
 void tellUser(const QString& text, Prompter::Icon icon);
-// Once the key at hand is done, the focus goes to the first of `candidates`
-// that is visible and enabled; when none is, it stays where the user sent it.
+// The person goes on at the first of `candidates` that is visible and
+// enabled, not where the key that left the field would move (a field's rule);
+// when none is, the focus goes where the user sent it.
 void focusFirstReachable(std::initializer_list<QWidget*> candidates);
 // A number box's text as it is kept: cut to `width` and right-aligned with
 // blanks. A blank number is told ("El documento no puede quedar en blanco"),

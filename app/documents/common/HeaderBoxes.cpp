@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace nv {
 
@@ -56,11 +55,8 @@ void AccountBoxes::offerBranches(const clsCuentaCliente& account, bool proposeFi
         subCliente->setText(branches->Item(1)->SubCuenta());
         sucursal->setText(branches->Item(1)->Nombre());
     }
-    // After the departure that found the account, wherever it sent the focus.
-    QTimer::singleShot(0, subCliente, [box = subCliente] {
-        if (box->isEnabled() && box->isVisible())
-            box->setFocus(Qt::OtherFocusReason);
-    });
+    // The person goes on at the branch, wherever the key that found the account would move.
+    ValidationGate::continueAt(*subCliente);
 }
 
 std::shared_ptr<clsSucursal> AccountBoxes::shownBranch(const clsCuentaCliente& account) const

@@ -21,6 +21,8 @@
 #include "library/clsLibraryString.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 #include <QMdiSubWindow>
 
@@ -167,7 +169,8 @@ void SalesEditor::Remove(const TransaccionPtr& document)
 {
     if (!mayOpen(QStringLiteral("Del")))
         return;
-    if (!confirmed(QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento")))
+    if (!confirmed(questionAbout(QStringLiteral("Desea Eliminar Documento"), documentSubject(*document)),
+                   QStringLiteral("Eliminar Documento")))
         return;
     // The collection takes the journal entry with the document, in one transaction;
     // its refusals are reported here, as every command of the editor reports its own.
@@ -179,7 +182,8 @@ void SalesEditor::Anular(const TransaccionPtr& document)
     // The right is checked, never raised: the collection rebuilds the entry.
     if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
-    if (!confirmed(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento")))
+    if (!confirmed(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
+                   QStringLiteral("Anular Documento")))
         return;
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents->Anular(document); });
 }

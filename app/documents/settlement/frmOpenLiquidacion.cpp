@@ -325,7 +325,7 @@ void frmOpenLiquidacion::connectControls()
     guarded(m_save, [this] { saveThroughGate(); });
     guarded(m_facturar, [this] { invoice(); });
     guarded(m_preview, [this] { print(); });
-    guarded(m_close, [this] { closeEditor(); });
+    setCloseButton(*m_close);
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command1")), [this] { Add(); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command2")), [this] { Edit(nullptr); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command3")), [this] { Remove(nullptr); });

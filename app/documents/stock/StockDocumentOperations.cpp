@@ -10,6 +10,8 @@
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "platform/errors/ReportedStep.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "app/documents/common/DocumentSubject.h"
 
 namespace nv {
 
@@ -32,7 +34,8 @@ void StockDocumentOperations::remove(const TransaccionPtr& document)
 {
     if (!hasRight(QStringLiteral("Del")))
         return;
-    if (prompter()->message(QStringLiteral("Desea Eliminar la transaccion"), QStringLiteral("Eliminar Transacción"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
+                            QStringLiteral("Eliminar Transacción"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     // Refusals are reported here; a retry repeats the write.
@@ -43,7 +46,8 @@ void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
 {
     if (!hasRight(voidRight(m_documents.yearContext())))
         return;
-    if (prompter()->message(QStringLiteral("Desea Anular el Documento"), QStringLiteral("Anular Documento"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
+                            QStringLiteral("Anular Documento"),
                             Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
         return;
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Anular(document); });

@@ -334,7 +334,10 @@ TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
     list->Remove();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 1);
     list->button(QStringLiteral("Command3"))->click();
-    EXPECT_EQ(env.prompter->texts().last(), QStringLiteral("Desea eliminar esta partida"));
+    // The question keeps its words and names the entry it deletes.
+    const QStringList asked = env.prompter->texts().last().split(u'\n');
+    EXPECT_EQ(asked.value(0), QStringLiteral("Desea eliminar esta partida"));
+    EXPECT_TRUE(asked.value(1).contains(QStringLiteral("Deposito bancario"))) << asked.join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
     EXPECT_EQ(list->rows().rowCount(), 0);
 }

@@ -216,10 +216,12 @@ TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
         EXPECT_EQ(shown.windowTitle(), u"FORMATOS PARTIDAS"_qs);
         auto& list = child<QTreeWidget>(shown, u"ListView1");
         EXPECT_EQ(list.topLevelItemCount(), 4);
-        child<QPushButton>(shown, u"Command3").click();  // nothing selected: nothing happens
+        // The list has its first row selected from the start: what Abrir and Eliminar act on.
+        ASSERT_TRUE(window.selected());
+        EXPECT_EQ(window.selected()->Estilo(), list.topLevelItem(0)->text(0));
         storedWithLines(1);
         EXPECT_EQ(list.topLevelItemCount(), 5);
-        emit list.itemClicked(list.topLevelItem(4), 0);
+        QTest::keyClick(&list, Qt::Key_End);
         ASSERT_TRUE(window.selected());
         EXPECT_EQ(window.selected()->Estilo(), u"05"_qs);
         child<QPushButton>(shown, u"Command3").click();  // asks, then removes

@@ -2,6 +2,7 @@
 
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "controls/widgets/EditorFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,6 +140,13 @@ QWidget* activeChild(frmMainSystem& window)
 {
     QMdiSubWindow* child = window.mdiArea()->activeSubWindow();
     return child ? child->widget() : nullptr;
+}
+
+bool closeProgram(frmMainSystem& window)
+{
+    for (EditorFrame* editor : window.findChildren<EditorFrame*>())
+        editor->markClean();
+    return window.close();
 }
 
 ModalScript::ModalScript()

@@ -47,6 +47,9 @@ void chooseByKeys(QWidget& window, const QString& name, const QString& entry);
 void menuPath(frmMainSystem& window, const QStringList& path);
 // The widget of the main window's active MDI child.
 QWidget* activeChild(frmMainSystem& window);
+// Closes the main window at the end of a road, what its editors hold thrown
+// away unasked; false when it stayed open.
+bool closeProgram(frmMainSystem& window);
 
 // Acts on the modal windows the road opens, in the order they are expected,
 // each by the name of its window (an empty name takes whichever shows). A

@@ -8,9 +8,17 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
 #include "app/shell/tests/ShellTestSupport.h"
-#include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
+#include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/parties/clsVendedores.h"
+#include "datalayer/stock/clsArticulos.h"
+#include "datalayer/stock/clsBodegas.h"
+#include "testsupport/CompanyOpening.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
@@ -18,6 +26,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -53,11 +63,8 @@ protected:
 
     void TearDown() override
     {
-        if (!window)
-            return;
-        for (EditorFrame* editor : window->findChildren<EditorFrame*>())
-            editor->markClean();
-        EXPECT_TRUE(window->close());
+        if (window)
+            EXPECT_TRUE(closeProgram(*window));
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
@@ -669,12 +676,138 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     env.prompter->clear();
     env.prompter->thenAnswer(Prompter::Answer::Ok);  // the question is "Aceptar" or "Cancelar"
     pressByKeys(*activeChild(), QStringLiteral("Anular"));
-    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Desea Anular el Documento")});
+    // The question names the document it voids.
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    const QStringList asked = env.prompter->texts().front().split(u'\n');
+    EXPECT_EQ(asked.value(0), QStringLiteral("Desea Anular el Documento"));
+    EXPECT_TRUE(asked.value(1).startsWith(QStringLiteral("CREDITO FISCAL # 2, cuenta 100 Ferreteria Sol, total ")))
+        << asked.join(u'|').toStdString();
     EXPECT_EQ(second(), QStringLiteral("2:0:0"));
     EXPECT_EQ(text(QStringLiteral("SELECT SaldoCliente FROM Cuentas WHERE trim(Cuenta) = '100'")), QStringLiteral("0"));  // the first sale is paid
     EXPECT_EQ(text(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE trim(CodigoArticulo) = 'A2'"
                                   " AND Bodega = '02'")),
               QStringLiteral("36"));  // 40 bought, 4 sold, the voided one back
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+// A route salesperson's day: stock given out by a transfer whose destination
+// is chosen by keys (and chosen again at the next opening), the day settled by
+// Enter alone, invoiced, and owed once by the route's account.
+TEST_F(Road, ARouteDayTransfersStockSettlesByEnterAndIsOwedOnce)
+{
+    // The masters of a route: its warehouse, salesperson and account share the code "02".
+    basMainSystem().gAnno->Connection()->executeScript(QStringLiteral(
+        "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento) VALUES ('01', 'Ventas', 1);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, AppInventarios,"
+        " LibroImpuesto, DefFlujoEfectivo, Gui, CRLO) VALUES ('01', 'CONSUMIDOR FINAL', 2, 1, 1, 1, 3, '01', 1, 0);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppInventarios, Gui, CRLO, Appcxp,"
+        " LibroImpuesto) VALUES ('02', 'COMPRA', 1, 1, 0, 0, 1, 1);"
+        "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('01', 'CAJA GENERAL', ' ', 1);"
+        "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('01', 'Principal'), ('02', 'Ruta dos');"
+        "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('02', 'Pedro');"
+        "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento, UseSerial)"
+        " VALUES ('          A001', 'Tornillo', 1, 1, 5, 0, 0);"
+        "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+        " ('          A001', '01', 1000000), ('          A001', '02', 0);"
+        "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta,"
+        " ListaPrecios) VALUES ('        02', 'Ruta Pedro', 0, 0, '02', '00', '00', 1);"));
+    auto& documents = clsTransacciones::of(*basMainSystem().gAnno);
+    documents.TipoTransacciones().Refresh();
+    documents.Bodegas().Refresh();
+    documents.Articulos().Refresh();
+    documents.Articulos().Bodegas().Refresh();
+    documents.Cuentas().Refresh();
+    documents.Vendedores().Refresh();
+    documents.Efectivos().Refresh();
+    documents.Flujos().Refresh();
+    const QString stock = QStringLiteral("SELECT group_concat(Bodega || ':' || CAST(Existencia AS TEXT), ',') FROM"
+                                         " ControlBodegas WHERE trim(CodigoArticulo) = 'A001'");
+
+    // Ctrl+F5, "Adicionar": the dialog opens on "02 COMPRA"; the transfer chosen
+    // by keys shows its destination, taken by keys too.
+    const auto chooseTransfer = [](QWidget& chooser) {
+        chooseByKeys(chooser, QStringLiteral("Combo2"), QStringLiteral("88 TRASLADO BODEGA ORIGEN"));
+        auto* destination = chooser.findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"));
+        ASSERT_NE(destination, nullptr);
+        EXPECT_TRUE(destination->isVisible()) << "a transfer shows its destination";
+        chooseByKeys(chooser, QStringLiteral("cmbBodegaDestino"), QStringLiteral("02 Ruta dos"));
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        ModalScript opened;
+        opened.then(QStringLiteral("frmModuloTransacciones"), [&](QWidget& chooser) {
+            auto* types = chooser.findChild<QComboBox*>(QStringLiteral("Combo2"));
+            ASSERT_NE(types, nullptr);
+            QStringList codes;
+            for (int i = 0; i < types->count(); ++i)
+                codes << types->itemText(i).left(2);
+            QStringList sorted = codes;
+            sorted.sort();
+            EXPECT_EQ(codes, sorted) << "listed by code";
+            EXPECT_FALSE(chooser.findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"))->isVisible());
+            chooseTransfer(chooser);
+            key(opening == 1 ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        key(Qt::Key_F5, Qt::ControlModifier);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        ASSERT_EQ(opened.pending(), QStringList()) << "opening " << opening;
+        settle(*window);
+        if (opening == 2)
+            break;
+        QWidget* editor = activeChild();
+        ASSERT_NE(editor, nullptr);
+        tabTo(*editor, QStringLiteral("txtCuenta"));
+        type(QStringLiteral("02"));
+        key(Qt::Key_Return);
+        for (const char* cell : {"A001", "", "10"}) {
+            type(QString::fromLatin1(cell));
+            key(Qt::Key_Return);
+        }
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(text(stock), QStringLiteral("01:900000,02:100000"));
+        env.prompter->clear();
+    }
+
+    // The settlement of the day: the line typed by Enter alone, saved by Ctrl+G.
+    menuPath(*window, {QStringLiteral("&Catalogos"), QStringLiteral("Liquidacion de vendedores")});
+    QWidget* day = activeChild();
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->objectName(), QStringLiteral("frmOpenLiquidacion"));
+    chooseByKeys(*day, QStringLiteral("cmbBodegas"), QStringLiteral("Ruta dos"));
+    pressByKeys(*day, QStringLiteral("Abrir"));
+    for (const char* typed : {"A001", "6"}) {
+        type(QString::fromLatin1(typed));
+        key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'")), QStringLiteral("0"))
+        << "no Enter meant for the lines saves";
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QString settled = QStringLiteral("SELECT group_concat(CAST(d.Cantidad AS TEXT), ',') FROM DetArticulos d"
+                                           " JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = '87'");
+    EXPECT_EQ(text(settled), QStringLiteral("60000"));
+
+    // "Facturar" on the day opened again: the invoice saved, the account owes 33.90 once.
+    pressByKeys(*day, QStringLiteral("Abrir"));
+    ModalScript invoicing;
+    invoicing.then(QStringLiteral("frmModuloVentas"), [](QWidget&) { key(Qt::Key_Return); });
+    key(Qt::Key_F, Qt::AltModifier);  // "Facturar" by its letter: Tab stays in the lines
+    EXPECT_EQ(invoicing.pending(), QStringList());
+    settle(*window);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QString owed = QStringLiteral("SELECT CAST(SaldoCliente AS TEXT) FROM Cuentas WHERE Cuenta = '        02'");
+    EXPECT_EQ(text(owed), QStringLiteral("339000"));
+    EXPECT_EQ(text(stock), QStringLiteral("01:900000,02:40000"));
+    settle(*window);
+    auto* saldoCuenta = day->findChild<QLineEdit*>(QStringLiteral("txtSaldoTotal"));
+    ASSERT_NE(saldoCuenta, nullptr);
+    settle(*day);
+    key(Qt::Key_G, Qt::ControlModifier);  // saved again, the day still leaves the account alone
+    pressByKeys(*day, QStringLiteral("Abrir"));
+    EXPECT_EQ(saldoCuenta->text(), QStringLiteral("33.90"));
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 

@@ -511,7 +511,8 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     QPushButton* acceptButton = nullptr;
     QList<QPushButton*> buttons;
     if (m_spec.buttons == ButtonSet::ContinueClose) {
-        acceptButton = makeButton(AcceptButton, QStringLiteral("&Continuar"), window);
+        // "Cerrar" keeps the C every window closes by.
+        acceptButton = makeButton(AcceptButton, QStringLiteral("C&ontinuar"), window);
         buttons = {acceptButton, makeButton(CloseButton, QStringLiteral("&Cerrar"), window)};
         auto* row = new QHBoxLayout;
         row->addStretch();

@@ -2,6 +2,7 @@
 #include "app/tools/frmImport.h"
 #include "controls/widgets/Twips.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsLockDates.h"
 #include "exchange/sync/ExchangeFile.h"
 #include "exchange/sync/ExchangeImport.h"
 #include "exchange/sync/clsSincExport.h"
@@ -90,8 +91,9 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     exporter.SincExportData();
 
-    // The main window's bar, moved through the file's documents.
-    QProgressBar bar;
+    // The main window's bar, moved through the file's documents (its window is never shown here).
+    QWidget mainWindow;
+    QProgressBar bar(&mainWindow);
     QList<std::pair<int, int>> progress;
     QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) { progress.append({value, bar.maximum()}); });
     frmImport window(m_head.year().shared_from_this(), nullptr, &bar);
@@ -138,6 +140,19 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_EQ(m_prompter->asked().at(m_prompter->asked().size() - 3).text, ExchangeImport::Damaged);
     EXPECT_FALSE(importar->isEnabled()) << "no file is open to import";
 
+    // A run that fails closes the file: "Importar" waits for the file to be chosen again.
+    m_head.year().LockDates()->add(march(5));
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    ASSERT_TRUE(importar->isEnabled());
+    m_prompter->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    EXPECT_TRUE(m_prompter->asked().last().text.startsWith(u"proceso finalizado\r\n1 documento no se copio"_qs));
+    EXPECT_FALSE(importar->isEnabled());
+    m_head.year().LockDates()->Remove(march(5));
+    bar.reset();
+    progress.clear();
+
     m_prompter->thenChoose(path);
     press(window, u"Command1"_qs);
     EXPECT_EQ(window.findChild<QLineEdit*>(u"Text1"_qs)->text(), path);
@@ -153,7 +168,7 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
     EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);
     EXPECT_EQ(progress, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
-    EXPECT_FALSE(bar.isVisible());
+    EXPECT_TRUE(bar.isHidden()) << "the bar goes when the run ends";
 
     press(window, u"Text2"_qs, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());

@@ -1,4 +1,5 @@
 #include "controls/lists/ListQuery.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/lists/ctlFilter.h"
 #include "controls/lists/ctlListRecord.h"
 #include "controls/lists/ctlListSingle.h"
@@ -6,6 +7,7 @@
 #include "controls/lists/tests/ListsTestSupport.h"
 #include "platform/db/UntrustedSqlScope.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace nv::test {
 namespace {
@@ -210,7 +214,8 @@ TEST_F(ListFillTest, RowReportsRefreshOneRowByKeyWithoutARefill)
     list.lrDelListItem(u"A2"_qs);
     EXPECT_EQ(keys(list), (QStringList{u"A1"_qs, u"C'1"_qs}));
     EXPECT_EQ(list.rows().rowOf(u"C'1"_qs), 1);
-    EXPECT_EQ(list.lrSelectedKey(), u"A2"_qs);
+    // The selection goes to the row that took the removed one's place: the commands act on what is shown.
+    EXPECT_EQ(list.lrSelectedKey(), u"C'1"_qs);
 
     exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
     list.lrUpdateListItem(u"A1"_qs);  // its record is gone: the row stays
@@ -277,7 +282,7 @@ TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
     ctlMenu* menu = list.menu();
     menu->button(0)->click();
     ASSERT_EQ(add.size(), 1);
-    EXPECT_EQ(add[0][0].toString(), QString());
+    EXPECT_EQ(add[0][0].toString(), u"A1"_qs);  // the list's first row is selected from the start
 
     QTreeView* view = list.listView();
     emit view->clicked(view->model()->index(2, 0));
@@ -315,6 +320,77 @@ TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
     EXPECT_EQ(del.size(), 2);
 }
 
+// The row a command acts on is the one the person sees selected, however it
+// became current: by keys, after a fill, after the selection was dropped; a
+// row the host reports as new becomes the selected one; with no row the
+// command says so and nothing reaches the host.
+TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    list.resize(600, 400);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QSignalSpy del(&list, &ctlListRecord::cmdDel), open(&list, &ctlListRecord::cmdOpen);
+    KeyedListView* view = list.listView();
+    ctlMenu* menu = list.menu();
+
+    QTest::keyClick(view, Qt::Key_End);
+    menu->button(2)->click();
+    ASSERT_EQ(del.size(), 1);
+    EXPECT_EQ(del[0][0].toString(), u"C'1"_qs) << "the row the keys moved to";
+    EXPECT_EQ(QApplication::focusWidget(), view) << "the command leaves the keyboard in the list";
+
+    // Qt can drop the selection and leave a bare focus frame: the current row is selected again.
+    view->selectionModel()->clearSelection();
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(view->currentIndex().row(), {}));
+    QTest::keyClick(view, Qt::Key_Home);
+    menu->button(1)->click();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_EQ(open[0][0].toString(), u"A1"_qs);
+
+    exec(u"INSERT INTO Muestras VALUES ('D1', 'Delta', 0, '2024-06-01', 0, 'D')"_qs);
+    list.lrAddListItem(u"D1"_qs);
+    EXPECT_EQ(list.lrSelectedKey(), u"D1"_qs) << "the record just saved";
+    list.lrListRefresh();
+    EXPECT_EQ(list.lrSelectedKey(), u"D1"_qs) << "a refill keeps the selected record";
+
+    exec(u"DELETE FROM Muestras"_qs);
+    list.lrListRefresh();
+    ASSERT_EQ(list.rows().rowCount(), 0);
+    m_prompts->thenAnswer(Prompter::Answer::Ok);
+    menu->button(2)->click();
+    EXPECT_EQ(del.size(), 1) << "no row, no command";
+    ASSERT_EQ(m_prompts->asked().size(), 1);
+    EXPECT_EQ(m_prompts->asked().last().text, SelectedRow::NoRowText);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+// The same rule on a plain list of the program's windows (the option tables):
+// taking the keyboard puts Qt's focus frame on the first row, and it is selected.
+TEST(SelectedRow, AListTakingTheKeyboardSelectsItsCurrentRow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(u"Antes"_qs);
+    auto* list = new QTreeWidget;
+    layout->addWidget(before);
+    layout->addWidget(list);
+    SelectedRow::keep(*list);
+    for (const char* code : {"01", "02", "03"})
+        new QTreeWidgetItem(list, {QString::fromLatin1(code)});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    EXPECT_EQ(SelectedRow::of(*list), list->indexOfTopLevelItem(list->currentItem()));
+    list->clear();
+    EXPECT_EQ(SelectedRow::of(*list), -1);
+}
+
 TEST_F(ListFillTest, TheSingleListHasNoTabsAndOneCommandEvent)
 {
     ctlListSingle list;
@@ -330,7 +406,7 @@ TEST_F(ListFillTest, TheSingleListHasNoTabsAndOneCommandEvent)
     emit list.listView()->doubleClicked(list.listView()->model()->index(1, 0));
     list.menu()->button(1)->click();
     ASSERT_EQ(commands.size(), 3);
-    EXPECT_EQ(commands[0], (QVariantList{u"Close"_qs, QString()}));
+    EXPECT_EQ(commands[0], (QVariantList{u"Close"_qs, u"A1"_qs}));  // the first row is selected from the start
     EXPECT_EQ(commands[1], (QVariantList{u"Open"_qs, u"A2"_qs}));
     EXPECT_EQ(commands[2], (QVariantList{u"Open"_qs, u"A2"_qs}));
     EXPECT_TRUE(m_errors.isEmpty());

@@ -12,11 +12,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "controls/widgets/ValidationGate.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace nv {
 namespace {
@@ -50,6 +53,21 @@ struct OptionGroup {
             if (options[i]->isChecked())
                 return i;
         return -1;
+    }
+
+    // A text box before the group and one after it, in Tab order.
+    std::pair<QLineEdit*, QLineEdit*> boxesAround()
+    {
+        auto* before = new QLineEdit(&window);
+        auto* after = new QLineEdit(&window);
+        auto* layout = static_cast<QBoxLayout*>(window.layout());
+        layout->insertWidget(0, before);
+        layout->addWidget(after);
+        before->show();
+        after->show();
+        QWidget::setTabOrder(before, options[0]);
+        QWidget::setTabOrder(options.back(), after);
+        return {before, after};
     }
 
     // The key as the window system delivers it: to the widget with the focus.
@@ -232,6 +250,71 @@ TEST(ButtonKeys, TabIntoAGroupRestsOnTheOptionTheWindowChecked)
     }
 }
 
+// The option last chosen by the person keeps Qt's Tab stop; when the window
+// checks another (the next entry's default), Tab in rests on the checked one
+// and the next Tab goes on out of the group, in either direction.
+TEST(ButtonKeys, TabLeavesTheGroupAfterRestingOnTheOptionTheWindowChecked)
+{
+    for (const bool buttonGroup : {true, false}) {
+        for (const bool forward : {true, false}) {
+            OptionGroup group(QBoxLayout::TopToBottom, buttonGroup);
+            const auto [before, after] = group.boxesAround();
+            group.options[0]->setChecked(true);
+            group.options[0]->setFocus(Qt::TabFocusReason);
+            group.press(Qt::Key_Down);  // the person chooses the second
+            ASSERT_TRUE(group.options[1]->hasFocus());
+            group.options[0]->setChecked(true);  // the next entry's default
+            QWidget* from = forward ? before : after;
+            QWidget* to = forward ? after : before;
+            from->setFocus(Qt::OtherFocusReason);
+            const auto tab = [&] {
+                QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                              forward ? Qt::NoModifier : Qt::ShiftModifier);
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            };
+            const std::string what = std::string(forward ? "Tab" : "Shift+Tab") + ", button group "
+                                     + (buttonGroup ? "yes" : "no");
+            tab();
+            EXPECT_TRUE(group.options[0]->hasFocus()) << what;
+            tab();
+            EXPECT_TRUE(to->hasFocus()) << what << ": the focus stays on "
+                                        << QApplication::focusWidget()->metaObject()->className();
+            EXPECT_EQ(group.checked(), 0) << what;
+        }
+    }
+}
+
+// Tab leaves a table that edits nothing (a result list) for the next control;
+// a table whose cells are edited keeps Tab for its cells.
+TEST(ButtonKeys, TabLeavesATableThatEditsNothing)
+{
+    for (const bool edits : {false, true}) {
+        ButtonKeys::install();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* table = new QTableWidget(2, 2, &window);
+        auto* after = new QLineEdit(&window);
+        layout->addWidget(table);
+        layout->addWidget(after);
+        if (!edits)
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        if (edits) {
+            EXPECT_TRUE(table->hasFocus());
+            EXPECT_EQ(table->currentColumn(), 1);
+        } else {
+            EXPECT_TRUE(after->hasFocus());
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_TRUE(table->hasFocus());
+            EXPECT_EQ(table->currentColumn(), 0) << "Shift+Tab comes back without walking the cells";
+        }
+    }
+}
+
 // Tab from an option goes to the next control outside its group, whichever
 // option is checked; Shift+Tab to the control before the group.
 TEST(ButtonKeys, TabAndShiftTabLeaveTheOptionGroup)
@@ -245,15 +328,7 @@ TEST(ButtonKeys, TabAndShiftTabLeaveTheOptionGroup)
     };
     for (const auto& c : cases) {
         OptionGroup group(QBoxLayout::TopToBottom, c.buttonGroup);
-        auto* before = new QLineEdit(&group.window);
-        auto* after = new QLineEdit(&group.window);
-        auto* layout = static_cast<QBoxLayout*>(group.window.layout());
-        layout->insertWidget(0, before);
-        layout->addWidget(after);
-        before->show();
-        after->show();
-        QWidget::setTabOrder(before, group.options[0]);
-        QWidget::setTabOrder(group.options[2], after);
+        const auto [before, after] = group.boxesAround();
         group.options[c.checked]->setChecked(true);
         group.options[c.checked]->setFocus(Qt::TabFocusReason);
         QKeyEvent tab(QEvent::KeyPress, c.forward ? Qt::Key_Tab : Qt::Key_Backtab,

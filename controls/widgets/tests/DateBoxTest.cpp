@@ -28,6 +28,15 @@ TEST(DateBox, ADateTypedInFullIsThatDateOrIsRefusedWithTheMessage)
         {{2026, 3, 15}, "31022026", Qt::Key_unknown, {2026, 3, 15}, true},
         {{2026, 3, 15}, "0101202", Qt::Key_Return, {2026, 3, 15}, true},
         {{2026, 3, 15}, "9", Qt::Key_Escape, {2026, 3, 15}, false},
+        // Typed over the day it shows: the sections reached take the digits, the others stay.
+        {{2026, 12, 28}, "20", Qt::Key_Return, {2026, 12, 20}, false},
+        {{2026, 12, 28}, "5", Qt::Key_Return, {2026, 12, 5}, false},
+        {{2026, 12, 28}, "2011", Qt::Key_Return, {2026, 11, 20}, false},
+        {{2026, 12, 28}, "201", Qt::Key_Return, {2026, 1, 20}, false},
+        {{2026, 11, 28}, "31", Qt::Key_Return, {2026, 11, 28}, true},
+        {{2026, 12, 28}, "00", Qt::Key_Return, {2026, 12, 28}, true},
+        {{2026, 12, 28}, "2013", Qt::Key_Return, {2026, 12, 28}, true},
+        {{2026, 12, 28}, "20112", Qt::Key_Return, {2026, 12, 28}, true},
     };
     for (const auto& c : cases) {
         auto prompter = std::make_shared<ScriptedPrompter>();
@@ -79,6 +88,8 @@ TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
     } cases[] = {
         {false, "01022026", {2026, 2, 1}},
         {true, "01022026", {2026, 2, 1}},
+        {false, "20", {2026, 3, 20}},
+        {true, "2004", {2026, 4, 20}},
     };
     for (const auto& c : cases) {
         DateRow row;
@@ -87,7 +98,9 @@ TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
         QTest::keyClick(from, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
         ASSERT_TRUE(row.date->hasFocus()) << c.backwards;
         QTest::keyClicks(row.date, QString::fromLatin1(c.typed));
-        EXPECT_EQ(row.date->date(), c.expected) << c.backwards;
+        // A whole date is taken as its last digit is typed, the sections typed over as the box is left.
+        if (qstrlen(c.typed) == 8)
+            EXPECT_EQ(row.date->date(), c.expected) << c.backwards;
 
         // One Tab leaves the box: what is typed next belongs to the next field.
         QTest::keyClick(row.date, Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +35,7 @@ public:
         name = new QLineEdit(this);
         name->setObjectName(QStringLiteral("txtNombre"));
         closeButton = new QPushButton(QStringLiteral("Cerrar"), this);
-        connect(closeButton, &QPushButton::clicked, this, [this] { closeEditor(); });
+        setCloseButton(*closeButton);
         layout->addWidget(code);
         layout->addWidget(name);
         layout->addWidget(closeButton);
@@ -211,6 +217,128 @@ TEST_F(EditorFrameTest, ClosingAsksAboutUnsavedWorkAndOnlyHides)
     EXPECT_FALSE(editor->isShown());
     EXPECT_EQ(area->subWindowList().size(), 1);
     EXPECT_EQ(prompts->asked().size(), 4);
+}
+
+// "Cerrar" closes as Esc does, by a click or its letter, while the field
+// left refuses to be left; a close the person cancels leaves the focus there.
+TEST_F(EditorFrameTest, CerrarClosesWhateverTheFieldLeftHolds)
+{
+    const auto click = [this] { QTest::mouseClick(editor->closeButton, Qt::LeftButton); };
+    const auto letter = [this] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); };
+    for (const auto& [press, how] : {std::pair{std::function<void()>(click), "a click"},
+                                     std::pair{std::function<void()>(letter), "Alt+C"}}) {
+        editor->showCentred();
+        editor->code->setFocus();
+        editor->code->setText(QStringLiteral("x"));
+        ASSERT_EQ(editor->closeButton->text(), QStringLiteral("&Cerrar"));
+        press();
+        EXPECT_FALSE(editor->isShown()) << how;
+
+        editor->showCentred();
+        editor->code->setFocus();
+        type(editor->code, QStringLiteral("x"));
+        ASSERT_TRUE(editor->isDirty());
+        prompts->thenAnswer(Prompter::Answer::Cancel);
+        press();
+        EXPECT_TRUE(editor->isShown()) << how;
+        EXPECT_EQ(QApplication::focusWidget(), editor->code) << how << ": the close was cancelled";
+        editor->markClean();
+        editor->code->clear();
+    }
+    EXPECT_EQ(prompts->asked().size(), 2) << "only the question about unsaved work";
+}
+
+// An editor whose code box sends the person on to the third box when it is
+// left with a leading "-", and refuses to be left while it ends in "x".
+class RuleEditor : public EditorFrame {
+public:
+    RuleEditor()
+    {
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* box : {static_cast<QWidget*>(code), static_cast<QWidget*>(name), static_cast<QWidget*>(other)})
+            layout->addWidget(box);
+        code->setObjectName(QStringLiteral("code"));
+        name->setObjectName(QStringLiteral("name"));
+        other->setObjectName(QStringLiteral("other"));
+        code->setObjectName(QStringLiteral("code"));
+        name->setObjectName(QStringLiteral("name"));
+        other->setObjectName(QStringLiteral("other"));
+        code->setDepartureCheck([this] {
+            if (code->text().startsWith(u'-'))
+                ValidationGate::continueAt(*other);
+            return !code->text().endsWith(u'x');
+        });
+    }
+
+    CheckedLineEdit* code = new CheckedLineEdit(this);
+    QLineEdit* name = new QLineEdit(this);
+    QLineEdit* other = new QLineEdit(this);
+
+protected:
+    bool save() override { return true; }
+};
+
+// Where a field's rule sends the person is where the key that left it lands:
+// Enter and Tab go no further; a field that refuses keeps the focus.
+TEST_F(EditorFrameTest, AFieldsRuleDecidesWhereTheKeyThatLeftItLands)
+{
+    auto* rules = new RuleEditor;
+    rules->attachTo(area);
+    rules->showCentred();
+    QCoreApplication::processEvents();
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        int expected;  // 0 the code, 1 the name, 2 the third box
+    } cases[] = {
+        {"10", Qt::Key_Return, 1}, {"-", Qt::Key_Return, 2}, {"-", Qt::Key_Tab, 2},
+        {"10", Qt::Key_Tab, 1},    {"-x", Qt::Key_Return, 0}, {"-x", Qt::Key_Tab, 0},
+    };
+    for (const auto& c : cases) {
+        rules->code->setFocus();
+        rules->code->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(rules->code, c.key);
+        QCoreApplication::processEvents();
+        const QWidget* boxes[] = {rules->code, rules->name, rules->other};
+        EXPECT_EQ(QApplication::focusWidget(), boxes[c.expected])
+            << c.typed << " " << c.key << ": on " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // Outside a departure the focus goes there at once.
+    rules->code->setFocus();
+    ValidationGate::continueAt(*rules->name);
+    EXPECT_EQ(QApplication::focusWidget(), rules->name);
+}
+
+// The editing keys are the editor's wherever its focus is: the main window's
+// menu command of the same key (Ctrl+A opens a company file) never runs from
+// inside it, and a text box does its own work with them.
+TEST_F(EditorFrameTest, TheEditingKeysStayInTheEditor)
+{
+    QMenu* archivo = main.menuBar()->addMenu(QStringLiteral("&Archivo"));
+    main.menuBar()->show();  // the window was shown before its menu bar was made
+    int opened = 0;
+    for (const char* keys : {"Ctrl+A", "Ctrl+C", "Ctrl+V"}) {
+        QAction* command = archivo->addAction(QString::fromLatin1(keys));
+        command->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        QObject::connect(command, &QAction::triggered, [&opened] { ++opened; });
+    }
+    auto* option = new QRadioButton(QStringLiteral("Uno"), editor);
+    editor->layout()->addWidget(option);
+    option->show();
+    for (QWidget* focus : {static_cast<QWidget*>(option), static_cast<QWidget*>(editor->name)}) {
+        focus->setFocus();
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_V})
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+        EXPECT_EQ(opened, 0) << focus->metaObject()->className();
+    }
+    editor->name->setText(QStringLiteral("Caja"));
+    QTest::keyClick(editor->name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor->name->selectedText(), QStringLiteral("Caja"));
+    // Outside the editor the menu's key is the menu's.
+    editor->hideWindow();
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
 }
 
 // A fixed-size editor fills its child window whatever its layout would wish:

@@ -131,5 +131,32 @@ TEST(FocusReturn, AChildWindowHandsTheAreaBackToTheWindowItWasOpenedFrom)
     EXPECT_TRUE(olderSub->isAncestorOf(QApplication::focusWidget()));
 }
 
+// An editor opened from a list while nothing held the focus (a dialog had
+// just closed): saved and hidden, it hands the keyboard back to the control
+// the list last had, not to the list's frame; and when the window manager
+// then activates the main window and the list's frame takes the focus, the
+// control gets it back.
+TEST(FocusReturn, AnEditorGivesTheKeyboardBackToTheControlItsListLastHad)
+{
+    Main main;
+    QWidget* list = twoBoxes(QStringLiteral("list"));
+    main.child(list);
+    box(list, "second")->setFocus();
+    box(list, "second")->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    QWidget* editor = twoBoxes(QStringLiteral("editor"));
+    QMdiSubWindow* editorSub = main.child(editor);
+    box(editor, "first")->setFocus();
+    editorSub->hide();
+    EXPECT_EQ(QApplication::focusWidget(), box(list, "second"));
+
+    list->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&main.window, &activate);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), box(list, "second"));
+}
+
 }  // namespace
 }  // namespace nv

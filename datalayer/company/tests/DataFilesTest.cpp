@@ -1,5 +1,7 @@
 #include "datalayer/company/DataFiles.h"
 #include "runtime/NvError.h"
+#include "testsupport/ErrorOf.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDir>
@@ -141,6 +143,22 @@ TEST_F(Swap, NeverRenamesOntoAnExistingFile)
     EXPECT_THROW(swap.run(), NvError);
     EXPECT_EQ(read(QStringLiteral("E_2024_20240101000000")), "someone else's");
     EXPECT_EQ(read(QStringLiteral("E.nv1")), "old E.nv1");
+}
+
+TEST_F(Swap, AJournalThatFindsNoRoomSaysSoAndNothingIsRenamed)
+{
+    FileSwap swap;
+    swap.setJournal(path(QStringLiteral("E.nv1.nvswap")));
+    addAll(swap);
+    const NvError error = test::errorOf([&] {
+        const test::FileSizeLimit noRoom(0);
+        swap.run();
+    });
+    EXPECT_TRUE(error.description().startsWith(QStringLiteral("El disco está lleno: no se pudo escribir el archivo ")
+                                               + QFileInfo(path(QStringLiteral("E.nv1.nvswap"))).absoluteFilePath()))
+        << error.description().toStdString();
+    EXPECT_EQ(read(QStringLiteral("E.nv1")), "old E.nv1");
+    EXPECT_EQ(files().size(), 6);
 }
 
 }  // namespace

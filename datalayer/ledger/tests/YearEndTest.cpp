@@ -363,6 +363,11 @@ TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)
     }
     EXPECT_EQ(nextText(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = '1101        '")),
               QStringLiteral("Caja general"));
+    // Every master there, one month row missing: the copy still gives it back.
+    nextYear().executeScript(QStringLiteral("DELETE FROM Saldos WHERE Mes = 7 AND CodigoCuenta = '1101        '"));
+    EXPECT_EQ(journal().ActualizaMaestros(s_next.get()), 0);
+    EXPECT_EQ(nextText(QStringLiteral("SELECT COUNT(*) FROM Saldos WHERE CodigoCuenta = '1101        '")),
+              QStringLiteral("12"));
     storeRights({false, true, true});
     EXPECT_EQ(errorOf([&] { journal().ActualizaMaestros(s_next.get()); }).number(), dataerr::NoAppendRight.number);
 }

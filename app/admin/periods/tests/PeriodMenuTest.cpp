@@ -4,6 +4,7 @@
 #include "app/admin/periods/frmListLockDates.h"
 #include "app/admin/users/tests/ModalDriver.h"
 #include "app/shell/CompanyFiles.h"
+#include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
@@ -25,6 +26,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -118,6 +121,29 @@ TEST_F(PeriodMenu, TheMonthCloseRunsForTheWorkingMonthAndEndsClean)
     EXPECT_EQ(env.prompter->texts(), QStringList{u"Proceso finalizado"_qs}) << "the close says when it has ended";
     env.prompter->clear();
     expectCleanEnd();
+}
+
+// A list window of the main window that counts its readings.
+class CountingList : public QWidget, public RefreshingWindow {
+public:
+    void Refresh() override { ++readings; }
+    int readings = 0;
+};
+
+// The processes write the year past its collections' events: a list shown
+// reads it again once the process has written, and not when it wrote nothing.
+TEST_F(PeriodMenu, AProcessThatWroteTheYearHasTheShownListsReadItAgain)
+{
+    auto* list = new CountingList;
+    main->mdiArea()->addSubWindow(list)->show();
+    for (const QString& button : {u"Command2"_qs, u"Command1"_qs}) {
+        ModalDriver driver;
+        driver.then(u"frmDlgReactualizar"_qs, [&](QWidget& w) { ModalDriver::click(w, button); });
+        run(target::RecalcularSaldos);
+        EXPECT_TRUE(driver.finished());
+        EXPECT_EQ(list->readings, button == u"Command1"_qs ? 1 : 0) << button.toStdString();
+    }
+    env.prompter->clear();
 }
 
 TEST_F(PeriodMenu, TheRecalculationRunsOnlyAfterContinuarAndSaysWhenItHasEnded)

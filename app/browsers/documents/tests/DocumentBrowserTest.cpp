@@ -17,6 +17,7 @@
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/lists/ctlListRecord.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
@@ -445,14 +446,29 @@ TEST_F(DocumentBrowserTest, SingleRowCommandsNeedASelectedRowAndAnEditor)
     auto editor = std::make_shared<StandInEditor>(false);
     DocumentEditors::add(DocumentView::Sales, [editor] { return editor.get(); });
     list = openFromMenu("mnuMovFacturacion");
+    // A selection Qt drops goes back to the current row: the commands act on it.
+    list->selectKey(list->rows().keyAt(0));
     list->listView()->clearSelection();
+    list->Edit();
+    EXPECT_EQ(editor->calls, QStringList{QStringLiteral("Edit:1")});
+    editor->calls.clear();
+    // With no row, each command says so and reaches no editor.
+    const std::vector<ListRow> shown = [&] {
+        std::vector<ListRow> rows;
+        for (int i = 0; i < list->rows().rowCount(); ++i)
+            rows.push_back(list->rows().row(i));
+        return rows;
+    }();
+    list->rows().setRows({});
     for (const char* button : {"Command2", "Command3", "Command6", "Command7"})
         list->button(QString::fromLatin1(button))->click();
     list->CambiarNumero();
     EXPECT_TRUE(editor->calls.isEmpty());
-    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_EQ(env.prompter->texts(), QStringList(5, SelectedRow::NoRowText));
     EXPECT_TRUE(env.errors->reports().isEmpty());
+    env.prompter->clear();
 
+    list->rows().setRows(shown);
     list->selectKey(list->rows().keyAt(1));
     list->Edit();
     list->ChangeHeader();
@@ -567,11 +583,11 @@ TEST_F(DocumentBrowserTest, PrintAsksOnceForTheSerialAnnex)
     list->PrintDocument();
     EXPECT_TRUE(editor->calls.isEmpty());
 
-    // With no document selected there is nothing to print, and nothing is asked.
+    // With no document listed there is nothing to print: the person is told so, and nothing is asked.
     env.prompter->clear();
-    list->listView()->clearSelection();
+    list->rows().setRows({});
     list->PrintDocument();
-    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::NoRowText});
     EXPECT_TRUE(editor->calls.isEmpty());
 }
 

@@ -1,10 +1,23 @@
 #include "app/documents/compound/core/CompoundLifecycle.h"
 
+#include "app/documents/common/DocumentSubject.h"
+#include "controls/widgets/WindowHelpers.h"
 #include "app/documents/common/SaveNotices.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "platform/prompts/Prompter.h"
 
 namespace nv {
+
+namespace {
+
+// The bundle is named by its first document, the one the list shows.
+QString aboutBundle(const QString& question, const TMTransaccionPtr& bundle)
+{
+    const TransaccionPtr document = bundle ? bundle->FirstDocument() : nullptr;
+    return document ? questionAbout(question, documentSubject(*document)) : question;
+}
+
+}  // namespace
 
 CompoundLifecycle::CompoundLifecycle(clsTMTransacciones& bundles, RightCheck right)
     : m_bundles(bundles), m_right(std::move(right))
@@ -13,14 +26,16 @@ CompoundLifecycle::CompoundLifecycle(clsTMTransacciones& bundles, RightCheck rig
 
 CompoundLifecycle::Outcome CompoundLifecycle::remove(const TMTransaccionPtr& bundle)
 {
-    return run(QStringLiteral("Del"), QStringLiteral("Desea Eliminar Documento"), QStringLiteral("Eliminar Documento"),
-               bundle, [&] { return m_bundles.Remove(bundle); });
+    return run(QStringLiteral("Del"), aboutBundle(QStringLiteral("Desea Eliminar Documento"), bundle),
+               QStringLiteral("Eliminar Documento"), bundle,
+               [&] { return m_bundles.Remove(bundle); });
 }
 
 CompoundLifecycle::Outcome CompoundLifecycle::anular(const TMTransaccionPtr& bundle)
 {
-    return run(QStringLiteral("Edit"), QStringLiteral("Desea Anular Documento"), QStringLiteral("Anular Documento"),
-               bundle, [&] { return m_bundles.Anular(bundle); });
+    return run(QStringLiteral("Edit"), aboutBundle(QStringLiteral("Desea Anular Documento"), bundle),
+               QStringLiteral("Anular Documento"), bundle,
+               [&] { return m_bundles.Anular(bundle); });
 }
 
 CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QString& question, const QString& title,
@@ -34,7 +49,7 @@ CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QS
         return Outcome::Declined;
     // The collection rolls a failure back whole; the answer to its report may retry it.
     qint16 written = 0;
-    const TransaccionPtr invoice = bundle ? bundle->Invoice() : nullptr;
+    const TransaccionPtr invoice = bundle ? bundle->FirstDocument() : nullptr;
     if (runDatedWrite(QStringLiteral("frmFacturacionCargo"), invoice ? invoice->Fecha() : QDate(),
                       [&] { written = write(); })
             .failed())

@@ -15,7 +15,7 @@ namespace {
 // The bundle's invoice, the document that stands for it in the year.
 QString invoiceControl(const clsTMTransaccion& bundle)
 {
-    const TransaccionPtr invoice = bundle.Invoice();
+    const TransaccionPtr invoice = bundle.FirstDocument();
     return invoice ? invoice->CONTROL() : QString();
 }
 
@@ -36,7 +36,7 @@ CompoundSaveRoad::Written writeCompoundBundle(clsTMTransacciones& bundles, const
         if (mode == CompoundSaveRoad::Editing
             && tellDeletedElsewhere(error, clsTransacciones::of(bundles.yearContext()), invoiceControl(*bundle)))
             return CompoundSaveRoad::Written::Refused;
-        if (const TransaccionPtr invoice = bundle->Invoice(); invoice && tellClosedDate(error, invoice->Fecha()))
+        if (const TransaccionPtr invoice = bundle->FirstDocument(); invoice && tellClosedDate(error, invoice->Fecha()))
             return CompoundSaveRoad::Written::Refused;
         runGuarded(QStringLiteral("clsTMTransacciones"), [&error] { throw error; });
         return CompoundSaveRoad::Written::Refused;

@@ -286,11 +286,7 @@ void frmFacturacionCargo::connectHeader()
 void frmFacturacionCargo::blankAccount()
 {
     m_subCliente->setEnabled(false);
-    for (QWidget* next : std::initializer_list<QWidget*>{m_referencia, m_documento, m_fecha})
-        if (next->isVisible() && next->isEnabled()) {
-            QTimer::singleShot(0, next, [next] { next->setFocus(Qt::TabFocusReason); });
-            return;
-        }
+    focusFirstReachable({m_referencia, m_documento, m_fecha});
 }
 
 void frmFacturacionCargo::accountFound(const CuentaClientePtr& account, const QString& typed)
@@ -316,7 +312,7 @@ void frmFacturacionCargo::accountFound(const CuentaClientePtr& account, const QS
     if (m_binding)
         m_binding->computeTotals();
     if (m_subCliente->isEnabled())
-        QTimer::singleShot(0, m_subCliente, [this] { m_subCliente->setFocus(Qt::TabFocusReason); });
+        ValidationGate::continueAt(*m_subCliente);
 }
 
 bool frmFacturacionCargo::numberLeft()

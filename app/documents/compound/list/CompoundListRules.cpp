@@ -6,19 +6,6 @@
 
 namespace nv {
 
-namespace {
-
-TransaccionPtr firstDocument(const clsTMTransaccion& bundle)
-{
-    const auto& entries = bundle.DetTransacciones();
-    if (!entries || entries->Count() < 1)
-        return {};
-    const DetTMTransaccionPtr first = entries->Item(1);
-    return first ? first->CONTROL() : TransaccionPtr();
-}
-
-}  // namespace
-
 ListFilter compoundListFilter(const CompoundListSelection& selection)
 {
     ListFilter filter;
@@ -50,7 +37,7 @@ CompoundListRow compoundListRow(const clsTMTransaccion& bundle)
     row.key = compoundRowKey(bundle.ID());
     if (bundle.Codigotm())
         row.type = bundle.Codigotm()->Nombre();
-    if (const TransaccionPtr document = firstDocument(bundle)) {
+    if (const TransaccionPtr document = bundle.FirstDocument()) {
         row.fecha = document->Fecha();
         row.numero = document->Numero();
         if (document->Vendedor())
@@ -69,7 +56,7 @@ bool compoundListShows(const CompoundListSelection& selection, const clsTMTransa
         return false;
     if (selection.month == 0)
         return true;
-    const TransaccionPtr document = firstDocument(bundle);
+    const TransaccionPtr document = bundle.FirstDocument();
     return document && document->Fecha().year() == selection.year && document->Fecha().month() == selection.month;
 }
 

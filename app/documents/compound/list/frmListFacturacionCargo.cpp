@@ -124,7 +124,7 @@ CompoundEditor* frmListFacturacionCargo::editor() const
 
 TMTransaccionPtr frmListFacturacionCargo::selectedBundle() const
 {
-    const qint32 id = compoundBundleId(selectedKey());
+    const qint32 id = compoundBundleId(commandKey());
     return id && m_bundles ? m_bundles->Item(id) : nullptr;
 }
 

@@ -767,7 +767,7 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
     ReportParamDialog mes(*findDialogSpec(QStringLiteral("frmdlgMes")), fakeContext(QDate(2005, 12, 1), false));
     QDialog& window = showWindow(mes);
     EXPECT_EQ(control<QSpinBox>(window, "DTPicker1").text(), QStringLiteral("Diciembre"));
-    EXPECT_EQ(control<QPushButton>(window, "Command1").text(), QStringLiteral("&Continuar"));
+    EXPECT_EQ(control<QPushButton>(window, "Command1").text(), QStringLiteral("C&ontinuar"));
 }
 
 // A small dialog on which the frame's keyboard and lifecycle rules are proven once.

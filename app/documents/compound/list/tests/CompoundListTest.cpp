@@ -1,3 +1,4 @@
+#include "app/documents/common/DocumentSubject.h"
 #include "app/documents/compound/core/CompoundLifecycle.h"
 #include "app/documents/compound/list/CompoundListRules.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
@@ -111,8 +112,12 @@ TEST_F(CompoundLifecycleTest, RefusedOrDeclinedChangesNothing)
     EXPECT_EQ(m_rights, (QStringList{u"Del"_qs, u"Del"_qs, u"Edit"_qs}));
     EXPECT_EQ(rows(u"Transaccion"_qs), 2);
     ASSERT_EQ(m_prompter->asked().size(), 2);
-    EXPECT_EQ(m_prompter->asked().at(0).text, u"Desea Eliminar Documento"_qs);
-    EXPECT_EQ(m_prompter->asked().at(1).text, u"Desea Anular Documento"_qs);
+    // Each question keeps its words and names the bundle by its first document.
+    ASSERT_NE(stored->FirstDocument(), nullptr);
+    const QString named = u"\n"_qs + documentSubject(*stored->FirstDocument());
+    EXPECT_EQ(m_prompter->asked().at(0).text, u"Desea Eliminar Documento"_qs + named);
+    EXPECT_EQ(m_prompter->asked().at(1).text, u"Desea Anular Documento"_qs + named);
+    EXPECT_TRUE(named.contains(u"# "_qs + stored->FirstDocument()->Numero().trimmed())) << named.toStdString();
 }
 
 TEST_F(CompoundLifecycleTest, RemoveTakesEveryDocumentAndItsEntryTogether)

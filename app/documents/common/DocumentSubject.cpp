@@ -1,0 +1,33 @@
+#include "app/documents/common/DocumentSubject.h"
+
+#include "controls/widgets/PatternFormat.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/parties/clsCuentaCliente.h"
+
+#include <QStringList>
+
+namespace nv {
+
+QString documentSubject(const clsTransaccion& document)
+{
+    const auto& type = document.Codigo();
+    Currency total = document.ValorBruto() - document.ValorDescuento() + document.ValorExento()
+                     + document.ValorImpuesto() + document.ValorAjeno();
+    if (type && (type->AppPercepcion() || type->IsRetencion()))
+        total += document.ValorPercepcion();
+    QStringList parts;
+    parts << (type ? type->Nombre().trimmed() + QStringLiteral(" ") : QString()) + QStringLiteral("# ")
+                 + document.Numero().trimmed();
+    QString account;
+    if (const auto& cuenta = document.Cuenta())
+        account = (cuenta->Cuenta().trimmed() + QStringLiteral(" ") + cuenta->Nombre().trimmed()).trimmed();
+    else
+        account = document.Nombre().trimmed();
+    if (!account.isEmpty())
+        parts << QStringLiteral("cuenta ") + account;
+    parts << QStringLiteral("total ") + formatByPattern(total.toString(), QStringLiteral("#,##0.00"));
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace nv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace nv {
+
+class clsTransaccion;
+
+// The document a question acts on, as the person finds it in the list: its
+// type, number, account and total ("CREDITO FISCAL # 3, cuenta 100 Ferreteria
+// Sol, total 237.30"). The document's own name stands for an account it has none of.
+QString documentSubject(const clsTransaccion& document);
+
+}  // namespace nv

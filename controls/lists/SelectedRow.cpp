@@ -1,0 +1,77 @@
+#include "controls/lists/SelectedRow.h"
+
+#include "platform/prompts/Prompter.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace nv {
+
+const QString SelectedRow::NoRowText = QStringLiteral("Seleccione un registro de la lista");
+
+SelectedRow::SelectedRow(QAbstractItemView& view, Preferred preferred)
+    : QObject(&view), m_view(view), m_preferred(std::move(preferred))
+{
+    QAbstractItemModel* model = view.model();
+    QItemSelectionModel* selection = view.selectionModel();
+    connect(model, &QAbstractItemModel::modelReset, this, &SelectedRow::ensure);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &SelectedRow::ensure);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &SelectedRow::ensure);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &SelectedRow::ensure);
+    // Qt's own moves: the focus frame put on the first row as the list takes
+    // the focus, a selection emptied by a key or a click.
+    connect(selection, &QItemSelectionModel::currentChanged, this, &SelectedRow::ensure);
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &SelectedRow::ensure);
+}
+
+void SelectedRow::keep(QAbstractItemView& view, Preferred preferred)
+{
+    new SelectedRow(view, std::move(preferred));
+}
+
+void SelectedRow::ensure()
+{
+    QItemSelectionModel* selection = m_view.selectionModel();
+    const QAbstractItemModel* model = m_view.model();
+    const int rows = model->rowCount(m_view.rootIndex());
+    if (m_busy || rows == 0 || selection->hasSelection())
+        return;
+    int row = m_view.currentIndex().isValid() ? m_view.currentIndex().row() : (m_preferred ? m_preferred() : -1);
+    row = std::clamp(row, 0, rows - 1);
+    m_busy = true;
+    select(m_view, row);
+    m_busy = false;
+}
+
+int SelectedRow::of(const QAbstractItemView& view)
+{
+    const QItemSelectionModel* selection = view.selectionModel();
+    if (!selection)
+        return -1;
+    const QModelIndex current = view.currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), current.parent()))
+        return current.row();
+    int first = -1;
+    for (const QModelIndex& index : selection->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+void SelectedRow::select(QAbstractItemView& view, int row)
+{
+    const QModelIndex index = view.model()->index(row, 0, view.rootIndex());
+    if (!index.isValid())
+        return;
+    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view.scrollTo(index);
+}
+
+void SelectedRow::tellNoRow()
+{
+    prompter()->message(NoRowText, QString(), Prompter::Icon::Information, Prompter::Buttons::Ok);
+}
+
+}  // namespace nv
