@@ -44,8 +44,9 @@ protected:
 
     void TearDown() override
     {
-        if (window)
+        if (window) {
             EXPECT_TRUE(closeProgram(*window));
+        }
     }
 
     // F8: the options window, what `look` finds in it, and Esc.
