@@ -137,6 +137,24 @@ TEST_F(KeyDetours, AltCClosesAReadOnlySaleBeforeTheMenuCatalogos)
     key(Qt::Key_F3, Qt::ControlModifier);
     QWidget* list = activeChild();
     ASSERT_NE(list, nullptr);
+    // A new sale first: the editor's buttons are first shown after its opening
+    // dialog, whose "Continuar" must not take the C of "Cerrar".
+    ModalScript opening;
+    opening.then(QStringLiteral("frmModuloVentas"), [](QWidget&) { key(Qt::Key_Return); });
+    pressByKeys(*list, QStringLiteral("Adicionar"));
+    ASSERT_EQ(opening.pending(), QStringList());
+    settle(*window);
+    QWidget* fresh = activeChild();
+    ASSERT_TRUE(fresh && fresh != list);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    screenKey(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu Catalogos opened over a new sale";
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    EXPECT_FALSE(fresh->isVisible());
+    env.prompter->clear();
+    settle(*window);
+
     tabTo(*list, QStringLiteral("ListView1"));
     auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
     ASSERT_TRUE(rows && rows->model());
