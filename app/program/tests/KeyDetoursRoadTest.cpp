@@ -2,13 +2,11 @@
 // from a new company: the editing keys of a text box and of an editor, the
 // letter of a read-only document's "Cerrar", Tab through an option group, and
 // the place a header box's rule sends the person on to.
-#include "app/program/ProgramWindows.h"
+#include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
-#include "app/shell/tests/MainWindowOnCompany.h"
-#include "app/shell/tests/ShellTestSupport.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "testsupport/ShopData.h"
@@ -37,24 +35,9 @@ void screenKey(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(at->window()->windowHandle(), Qt::Key(k), modifiers);
 }
 
-class KeyDetours : public testing::Test {
+class KeyDetours : public CompanyRoad {
 protected:
-    void SetUp() override
-    {
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
-        ASSERT_FALSE(HasFatalFailure());
-        registerProgramWindows();
-        env.prompter->clear();
-        settle(*window);
-        window->setFocus();
-    }
-
-    void TearDown() override
-    {
-        if (window) {
-            EXPECT_TRUE(closeProgram(*window));
-        }
-    }
+    KeyDetours() : CompanyRoad(QStringLiteral("Tienda.nv1")) {}
 
     QWidget* activeChild() const { return road::activeChild(*window); }
 
@@ -80,9 +63,6 @@ protected:
         EXPECT_EQ(modals.pending(), QStringList());
         settle(*window);
     }
-
-    test::ShellEnvironment env;
-    std::unique_ptr<frmMainSystem> window;
 };
 
 // Ctrl+A selects a text box's text, in the journal entry's concept as in any
