@@ -63,7 +63,7 @@ class QuietPrompter : public Prompter {
 public:
     Answer message(const QString&, const QString&, Icon, Buttons buttons) override
     {
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        return buttons == Buttons::YesNo || buttons == Buttons::NoYes ? Answer::Yes : Answer::Ok;
     }
     std::optional<QString> inputText(const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QString> openFile(const FileDialog&) override { return {}; }

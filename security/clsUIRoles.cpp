@@ -123,7 +123,7 @@ void clsUIRoles::ThisOpenRoles_RemoveClick()
     if (row < 0)
         return;
     runHandler(ListCaption, [&] {
-        if (!prompter()->askYesNo(QStringLiteral("Desea eliminar este registro"), ListCaption))
+        if (!prompter()->askNoFirst(QStringLiteral("Desea eliminar este registro"), ListCaption))
             return;
         m_editMode = ModeRemove;
         m_owner.Remove(m_thisOpenRoles->cellText(row, RolesListView::ColId).toInt());

@@ -183,7 +183,7 @@ void CatalogDialog::Remove(const DataItemPtr& item)
     if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar este registro"),
                                           recordSubject(item->keyText(), item->nameText())),
                             QStringLiteral("Eliminar Registro"),
-                            m_look.removeIcon, Prompter::Buttons::OkCancel)
+                            m_look.removeIcon, Prompter::Buttons::CancelOk)
         != Prompter::Answer::Ok)
         return;
     const QString code = item->keyText();

@@ -65,7 +65,7 @@ void CatalogEditor::removeAfterQuestion(const QString& question, const QString& 
         return;
     }
     // A record another workstation changed since it was read is refused as its save would be.
-    if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+    if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::CancelOk)
         == Prompter::Answer::Ok)
         runSaveReported(objectName(), remove);
 }

@@ -235,7 +235,7 @@ bool frmOpenSucursales::Remove(const SucursalPtr& branch)
     if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta Registro"),
                                           recordSubject(branch->SubCuenta(), branch->Nombre())),
                             QStringLiteral("Eliminar Registro"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk)
         != Prompter::Answer::Ok)
         return false;
     return m_branches->Remove(branch->SubCuenta()) > 0;

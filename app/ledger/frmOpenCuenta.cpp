@@ -261,7 +261,7 @@ void frmOpenCuenta::Remove(const AccountPtr& account)
     if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta cuenta"),
                                           recordSubject(account->CodigoCuenta(), account->NombreCuenta())),
                             QStringLiteral("Eliminar cuenta"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return;
     runSaveReported(objectName(), [&] { m_chart->Remove(account); });
 }

@@ -186,7 +186,7 @@ void frmOpenEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
     if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar documento"),
                                           recordSubject(estilo->Estilo(), estilo->Nombre())),
                             QStringLiteral("Eliminar documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return;
     m_catalog->Remove(estilo->Estilo());
 }

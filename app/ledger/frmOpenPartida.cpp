@@ -426,7 +426,7 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
                                             + xPartida->Congra());
     if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta partida"), entry),
                             QStringLiteral("Eliminar Partida"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return false;
     try {
         m_journal->Remove(xPartida);
@@ -659,8 +659,7 @@ void frmOpenPartida::accountCellValid(qint16 row, bool& cancel)
         return;
     }
     cancel = true;
-    if (prompter()->message(QStringLiteral("Cuenta no existe, desea crearla?"), QString(), Prompter::Icon::Question,
-                            Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+    if (!prompter()->askNoFirst(QStringLiteral("Cuenta no existe, desea crearla?"), QString()))
         return;
     if (!m_accountEditor) {
         m_accountEditor = new frmOpenCuenta;

@@ -204,7 +204,7 @@ void CompanyFiles::CreateCompany()
         path += QStringLiteral(".nv1");
     if (QFileInfo::exists(path)
         && prompter()->message(QStringLiteral("El archivo ya existe, Desea continuar"), QString(),
-                               Prompter::Icon::None, Prompter::Buttons::YesNo)
+                               Prompter::Icon::None, Prompter::Buttons::NoYes)
                != Prompter::Answer::Yes)
         return;
 

@@ -226,8 +226,8 @@ void clsSincExport::exportNow()
     const auto release = qScopeGuard([&lock] { lock.unlockAndRemove(); });
     datafiles::removeStaleWorkFiles(target);
     if (QFileInfo::exists(target) &&
-        !prompter()->askYesNo(QStringLiteral("El archivo de transferencia ya fue creado anteriormente\r\ndesea eliminarlo"),
-                              QString()))
+        !prompter()->askNoFirst(QStringLiteral("El archivo de transferencia ya fue creado anteriormente\r\ndesea eliminarlo"),
+                                QString()))
         return;
 
     const QString work = datafiles::freeWorkPath(target);

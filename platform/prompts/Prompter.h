@@ -17,8 +17,10 @@ class Prompter {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
     // The first button is the default one. NoYes offers "No" first: the safe
-    // answer of a question whose "Sí" starts something the person may not want.
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, NoYes };
+    // answer of a question whose "Sí" starts something the person may not want;
+    // CancelOk offers "Cancelar" first, for a question whose "Aceptar" removes or
+    // voids something for good.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, NoYes, CancelOk };
     enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
     struct FileDialog {
@@ -56,6 +58,12 @@ public:
     bool askYesNo(const QString& text, const QString& title)
     {
         return message(text, title, Icon::Question, Buttons::YesNo) == Answer::Yes;
+    }
+    // The same with "No" the default answer: a question whose "Sí" removes,
+    // recodes, replaces or adds something, or goes on past a warning.
+    bool askNoFirst(const QString& text, const QString& title)
+    {
+        return message(text, title, Icon::Question, Buttons::NoYes) == Answer::Yes;
     }
 };
 

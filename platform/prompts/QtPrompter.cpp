@@ -69,6 +69,7 @@ QList<Answer> answersFor(Buttons buttons)
     case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
     case Buttons::YesNo: return {Answer::Yes, Answer::No};
     case Buttons::NoYes: return {Answer::No, Answer::Yes};
+    case Buttons::CancelOk: return {Answer::Cancel, Answer::Ok};
     case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
     case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
     case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
@@ -85,6 +86,7 @@ Answer escapeAnswer(Buttons buttons)
     case Buttons::NoYes: return Answer::No;
     case Buttons::AbortRetryIgnore: return Answer::Abort;
     case Buttons::OkCancel:
+    case Buttons::CancelOk:
     case Buttons::YesNoCancel:
     case Buttons::RetryCancel: return Answer::Cancel;
     }

@@ -11,7 +11,8 @@ bool offers(Prompter::Buttons buttons, Prompter::Answer answer)
     using A = Prompter::Answer;
     switch (buttons) {
     case Prompter::Buttons::Ok: return answer == A::Ok;
-    case Prompter::Buttons::OkCancel: return answer == A::Ok || answer == A::Cancel;
+    case Prompter::Buttons::OkCancel:
+    case Prompter::Buttons::CancelOk: return answer == A::Ok || answer == A::Cancel;
     case Prompter::Buttons::YesNo:
     case Prompter::Buttons::NoYes: return answer == A::Yes || answer == A::No;
     case Prompter::Buttons::YesNoCancel: return answer == A::Yes || answer == A::No || answer == A::Cancel;

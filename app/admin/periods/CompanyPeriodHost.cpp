@@ -180,8 +180,7 @@ NewYearChoice CompanyPeriodHost::askNewYear()
 
 bool CompanyPeriodHost::ask(const QString& question, bool noFirst)
 {
-    Q_UNUSED(noFirst);  // the prompter has no choice of default answer
-    return prompter()->askYesNo(question, QString());
+    return noFirst ? prompter()->askNoFirst(question, QString()) : prompter()->askYesNo(question, QString());
 }
 
 void CompanyPeriodHost::inform(const QString& text)

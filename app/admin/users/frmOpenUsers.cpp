@@ -243,7 +243,7 @@ void frmOpenUsers::Remove(const std::shared_ptr<clsUser>& user)
     handle(Caption, [&] {
         if (!user || !hasRight(&UserRights::remove) || refusedFor(*user, true))
             return;
-        if (prompter()->askYesNo(QStringLiteral("Esta seguro de eliminar el registro?"), Caption))
+        if (prompter()->askNoFirst(QStringLiteral("Esta seguro de eliminar el registro?"), Caption))
             m_users->Remove(user->User());
     });
 }

@@ -72,7 +72,7 @@ frmListRetaceos::frmListRetaceos(clsRetaceoService* service, clsRetaceoUI* edito
     });
     connect(list(), &ctlListRecord::cmdDel, this, [this](const QString& pItem) {
         onItem(pItem, [this](qint32 id) {
-            if (!prompter()->askYesNo(QStringLiteral("Esta seguro de eliminar el registro"), QString()))
+            if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de eliminar el registro"), QString()))
                 return;
             if (const RetaceoPtr item = m_retaceos->Item(id))
                 m_retaceos->Remove(item);

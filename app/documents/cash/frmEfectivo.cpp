@@ -833,7 +833,7 @@ void frmEfectivo::Remove(const TransaccionPtr& document)
         return;
     if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
                             QStringLiteral("Eliminar Transacción"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk)
         != Prompter::Answer::Ok)
         return;
     // The collection removes the entry with the document, in one transaction.
@@ -882,7 +882,7 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
         tellUser(QStringLiteral("El movimiento de flujo debe ser del mismo tipo"), Prompter::Icon::None);
         return;
     }
-    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
+    if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
         return;
     const auto formerEfectivo = document->CuentaEfectivo();
     const auto formerFlujo = document->CodigoFlujo();

@@ -44,7 +44,7 @@ void tell(const QString& text, Prompter::Icon icon)
 
 bool confirmed(const QString& text, const QString& title)
 {
-    return prompter()->message(text, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel)
+    return prompter()->message(text, title, Prompter::Icon::Question, Prompter::Buttons::CancelOk)
            == Prompter::Answer::Ok;
 }
 
@@ -212,7 +212,7 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
         tell(QStringLiteral("El tipo de documento no es compatible"), Prompter::Icon::Information);
         return;
     }
-    if (!prompter()->askYesNo(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
+    if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
         return;
     // The update rebuilds the journal entry in the same transaction.
     const TransaccionPtr full = m_documents->Item(document->CONTROL());

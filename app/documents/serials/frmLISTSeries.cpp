@@ -451,7 +451,7 @@ void frmLISTSeries::correct()
     const qint32 id = m_series->FIND_ID(article, *answer);
     SeriePtr replacement = id ? m_series->Item(id) : nullptr;
     if (!replacement) {
-        if (!prompter()->askYesNo(u"la serie ingresada no existe, desea crearla?"_qs, QString()))
+        if (!prompter()->askNoFirst(u"la serie ingresada no existe, desea crearla?"_qs, QString()))
             return;
         replacement = std::make_shared<clsSerie>();
         replacement->setCodigoArticulo(old->CodigoArticulo());
@@ -469,7 +469,7 @@ void frmLISTSeries::remove()
         prompter()->message(u"No puede eliminar un registro de movimiento"_qs, QString(), Prompter::Icon::Information);
         return;
     }
-    if (!prompter()->askYesNo(u"esta seguro de eliminar el registro"_qs, QString()))
+    if (!prompter()->askNoFirst(u"esta seguro de eliminar el registro"_qs, QString()))
         return;
     const int row = m_grid->selectedRow();
     const SeriePtr serie = selectedSerie();

@@ -36,7 +36,7 @@ void StockDocumentOperations::remove(const TransaccionPtr& document)
         return;
     if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar la transaccion"), documentSubject(*document)),
                             QStringLiteral("Eliminar Transacción"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return;
     // Refusals are reported here; a retry repeats the write.
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Remove(document); });
@@ -48,7 +48,7 @@ void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
         return;
     if (prompter()->message(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
                             QStringLiteral("Anular Documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return;
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Anular(document); });
 }
@@ -71,7 +71,7 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
         tell(QStringLiteral("El tipo de documento no es compatible"));
         return;
     }
-    if (!confirm(QStringLiteral("Esta seguro de recodificar este documento?")))
+    if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
         return;
     document->setBodega(chosen.iBodega);
     document->setCodigo(chosen.iTipoT);

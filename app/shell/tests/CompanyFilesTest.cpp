@@ -140,7 +140,7 @@ TEST_F(CompanyFileProcedures, CreatingOverAnExistingFileAsksAndThenOpensTheExist
     files.CreateCompany();
     EXPECT_EQ(env.prompter->fileDialogs().first().folder, QDir::homePath());
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("El archivo ya existe, Desea continuar")});
-    EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::YesNo);
+    EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::NoYes);
 
     env.prompter->thenChoose(file).thenAnswer(Prompter::Answer::Yes);
     env.errors->thenAnswer(ErrorReporter::Next);

@@ -39,7 +39,7 @@ Prompter::Answer ShellPrompter::message(const QString& text, const QString&, Ico
     m_messages.append({text, icon, buttons});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
-    return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    return buttons == Buttons::YesNo || buttons == Buttons::NoYes ? Answer::No : Answer::Ok;
 }
 
 std::optional<QString> ShellPrompter::inputText(const QString& prompt, const QString&, const QString&, bool)

@@ -163,6 +163,9 @@ TEST(QtPrompter, MessageBoxesHaveSpanishButtonsAndAnswerTheClickedOne)
         {Buttons::Ok, {QStringLiteral("Aceptar")}, Answer::Ok, Answer::Ok},
         {Buttons::OkCancel, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}, Answer::Ok, Answer::Cancel},
         {Buttons::YesNo, {QStringLiteral("&No"), QStringLiteral("&Sí")}, Answer::Yes, Answer::No},
+        // The safe answer first: Enter on a question that removes or starts something gives it up.
+        {Buttons::NoYes, {QStringLiteral("&No"), QStringLiteral("&Sí")}, Answer::No, Answer::No},
+        {Buttons::CancelOk, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}, Answer::Cancel, Answer::Cancel},
         {Buttons::YesNoCancel,
          {QStringLiteral("&No"), QStringLiteral("&Sí"), QStringLiteral("Cancelar")},
          Answer::Yes,

@@ -204,6 +204,7 @@ TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(env.prompter->texts(), QStringList({u"No se han liquidado las cuentas de resultado, desea continuar?"_qs,
                                                   u"Proceso finalizado"_qs}));
+    EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::NoYes) << "Enter does not go on unasked";
     env.prompter->clear();
     expectCleanEnd();
     EXPECT_EQ(yearList().last(), QString::number(year + 1));

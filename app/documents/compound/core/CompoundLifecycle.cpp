@@ -44,7 +44,7 @@ CompoundLifecycle::Outcome CompoundLifecycle::run(const QString& right, const QS
 {
     if (!m_right(right))
         return Outcome::Refused;
-    if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+    if (prompter()->message(question, title, Prompter::Icon::Question, Prompter::Buttons::CancelOk) !=
         Prompter::Answer::Ok)
         return Outcome::Declined;
     // The collection rolls a failure back whole; the answer to its report may retry it.

@@ -238,8 +238,7 @@ bool ChargesGrid::commitAccount(int row, QString& text)
     const CuentaClientePtr account = m_hooks.account ? m_hooks.account(code) : nullptr;
     if (!account) {
         m_edit->setText(code);
-        if (prompter()->message(MissingAccountText, QString(), Prompter::Icon::Question, Prompter::Buttons::YesNo)
-                == Prompter::Answer::Yes
+        if (prompter()->askNoFirst(MissingAccountText, QString())
             && m_hooks.addAccount)
             m_hooks.addAccount(code);
         return false;

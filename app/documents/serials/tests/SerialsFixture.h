@@ -49,7 +49,7 @@ public:
     Answer message(const QString& text, const QString&, Icon, Buttons buttons) override
     {
         asked << text;
-        if (buttons != Buttons::YesNo)
+        if (buttons != Buttons::YesNo && buttons != Buttons::NoYes)
             return Answer::Ok;
         return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
     }
