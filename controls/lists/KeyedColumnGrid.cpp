@@ -14,10 +14,22 @@ namespace {
 
 constexpr int IndentRole = Qt::UserRole + 1;
 
-// Draws a cell's text moved right by its indent.
+// Draws a cell's text moved right by its indent, without the blanks that pad
+// it to its column's width: a blank remark of fifty blanks would show as an
+// ellipsis, and a padded name would be cut before its last letters need it.
 class IndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        QString text = QStyledItemDelegate::displayText(value, locale);
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1).isSpace())
+            --end;
+        text.truncate(end);
+        return text;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
