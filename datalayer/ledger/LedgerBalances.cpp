@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace nv::ledgerbalances {
@@ -226,6 +227,14 @@ int keptYear(db::Connection& connection, const QString& schema)
     return year;
 }
 
+QString monthRowsOf(const QString& account, const QString& schema)
+{
+    // Whole months in range: a month row stores its month as an integer.
+    return QStringLiteral("(SELECT COUNT(*) FROM %1.Saldos s WHERE s.CodigoCuenta = %2.CodigoCuenta AND s.Mes BETWEEN "
+                          "1 AND 12 AND typeof(s.Mes) = 'integer')")
+        .arg(schema, account);
+}
+
 int monthOf(const Value& date, int year)
 {
     if (date.isNull())
@@ -239,13 +248,85 @@ int monthOf(const Value& date, int year)
     return day.mid(5, 2).toInt();
 }
 
+namespace {
+
+// Texts of a leading part of a stored code as prefixesOf() computes it in SQL:
+// the code without its outer blanks, its first `length` characters without
+// trailing blanks, padded with blanks to twelve.
+QString prefixOf(const QString& code, int length)
+{
+    qsizetype from = 0;
+    qsizetype to = code.size();
+    while (from < to && code.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && code.at(to - 1) == QLatin1Char(' '))
+        --to;
+    QString part = code.mid(from, std::min<qsizetype>(length, to - from));
+    while (!part.isEmpty() && part.back() == QLatin1Char(' '))
+        part.chop(1);
+    return part.leftJustified(12, QLatin1Char(' '), true);
+}
+
+// The chart of `schema` read once: the accounts a line's code rolls up into, as
+// the triggers find them, and which accounts already have a row for every month.
+class ChartRollUp {
+public:
+    ChartRollUp(db::Connection& connection, const QString& in)
+        : m_accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
+                                     .arg(in, prefixesOf(QStringLiteral(":code"))))
+    {
+        db::Recordset rows;
+        rows.openStatic(db::Command(connection, QStringLiteral("SELECT c.CodigoCuenta, %1 FROM %2.Catalogo c")
+                                                    .arg(monthRowsOf(QStringLiteral("c"), in), in)));
+        for (; !rows.eof(); rows.moveNext()) {
+            const QString code = rows.field(0).textOr();
+            m_plain = m_plain && db::collatesAsCodeUnits(code);
+            m_monthsOf.insert(code, rows.field(1).toInt32());
+        }
+    }
+
+    const QStringList& accountsOf(const QString& code)
+    {
+        auto found = m_found.find(code);
+        if (found != m_found.end())
+            return *found;
+        QStringList accounts;
+        // Where every code compares as its plain characters, equal means
+        // identical and the chart read answers; otherwise the file's comparison does.
+        if (m_plain && db::collatesAsCodeUnits(code)) {
+            for (int length = 1; length <= 12; ++length) {
+                const QString prefix = prefixOf(code, length);
+                if (m_monthsOf.contains(prefix) && !accounts.contains(prefix))
+                    accounts << prefix;
+            }
+        } else {
+            m_accounts.bind(QStringLiteral("code"), Value(code));
+            db::Recordset rows;
+            rows.openStatic(m_accounts);
+            for (; !rows.eof(); rows.moveNext())
+                accounts << rows.field(0).textOr();
+        }
+        return *m_found.insert(code, accounts);
+    }
+
+    // The account had its row of every month when the chart was read.
+    bool hasEveryMonth(const QString& account) const { return m_monthsOf.value(account) == 12; }
+
+private:
+    db::Command m_accounts;
+    bool m_plain = true;
+    QHash<QString, int> m_monthsOf;
+    QHash<QString, QStringList> m_found;
+};
+
+}  // namespace
+
 void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines)
 {
+    if (lines.isEmpty())
+        return;
     const QString in = db::quoteIdentifier(schema);
-    // Each code rolls up into the chart accounts its leading parts name, as the triggers find them.
-    db::Command accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
-                                         .arg(in, prefixesOf(QStringLiteral(":code"))));
-    QHash<QString, QStringList> accountsOf;
+    ChartRollUp chart(connection, in);
     struct Sums {
         Currency cargos;
         Currency abonos;
@@ -254,22 +335,12 @@ void addLines(db::Connection& connection, const QString& schema, const QList<Lin
     // By month, then by account: the rows a month's figures reach.
     std::map<int, std::map<QString, Sums>> sums;
     for (const LineFigures& line : lines) {
-        auto found = accountsOf.find(line.code);
-        if (found == accountsOf.end()) {
-            QStringList codes;
-            accounts.bind(QStringLiteral("code"), Value(line.code));
-            db::Recordset rows;
-            rows.openStatic(accounts);
-            for (; !rows.eof(); rows.moveNext())
-                codes << rows.field(0).textOr();
-            found = accountsOf.insert(line.code, codes);
-        }
         const qint64 sign = line.sign;
         const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
         const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
         // A line without one of its amounts moves no balance, as in the month close.
         const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
-        for (const QString& account : *found) {
+        for (const QString& account : chart.accountsOf(line.code)) {
             Sums& into = sums[line.month][account];
             into.cargos += cargos * sign;
             into.abonos += abonos * sign;
@@ -288,7 +359,9 @@ void addLines(db::Connection& connection, const QString& schema, const QList<Lin
                                     .arg(in));
     for (const auto& [month, accountSums] : sums) {
         for (const auto& [account, figures] : accountSums) {
-            rowsOf.bind(QStringLiteral("code"), Value(account)).bind(QStringLiteral("month"), Value(month)).execute();
+            // The rows the triggers would make first; an account with every month has them.
+            if (!chart.hasEveryMonth(account))
+                rowsOf.bind(QStringLiteral("code"), Value(account)).bind(QStringLiteral("month"), Value(month)).execute();
             if (figures.cargos.isZero() && figures.abonos.isZero() && figures.net.isZero())
                 continue;
             add.bind(QStringLiteral("month"), Value(month))

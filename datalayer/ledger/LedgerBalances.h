@@ -41,6 +41,11 @@ void writeAccountMonths(db::Connection& connection, int year, const QString& cod
 // other (nor a temporary one of the connection); 0 otherwise.
 int keptYear(db::Connection& connection, const QString& schema);
 
+// SQL of the number of months of the year (1 to 12) that chart account
+// `account` (a table alias of Catalogo) has its row for in `schema`'s Saldos:
+// (Mes, CodigoCuenta) is unique, so 12 means every month.
+QString monthRowsOf(const QString& account, const QString& schema);
+
 // What monthOfDate gives for a stored date.
 int monthOf(const Value& date, int year);
 

@@ -257,12 +257,9 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
         if (empty || !there.contains(here))
             return false;
     }
-    const db::Recordset missing = staticRows(db::Command(
-        next, QStringLiteral("SELECT 1 FROM Catalogo c CROSS JOIN %1 m WHERE NOT EXISTS (SELECT 1 FROM Saldos s "
-                             "WHERE s.CodigoCuenta = c.CodigoCuenta AND s.Mes = m.Mes) LIMIT 1")
-                  .arg(QStringLiteral("(SELECT 1 AS Mes UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                                      "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 "
-                                      "UNION ALL SELECT 9 UNION ALL SELECT 10 UNION ALL SELECT 11 UNION ALL SELECT 12)"))));
+    const QString months = ledgerbalances::monthRowsOf(QStringLiteral("c"), QStringLiteral("main"));
+    const db::Recordset missing =
+        staticRows(db::Command(next, QStringLiteral("SELECT 1 FROM Catalogo c WHERE %1 < 12 LIMIT 1").arg(months)));
     return missing.eof();
 }
 

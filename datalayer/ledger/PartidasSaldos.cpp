@@ -27,6 +27,7 @@ struct MonthFigures {
     Currency abonos;
     Currency saldoActual;
 
+    bool operator==(const MonthFigures&) const = default;
     MonthFigures& operator+=(const MonthFigures& other)
     {
         saldoAnterior += other.saldoAnterior;
@@ -50,17 +51,16 @@ QString isoDate(const QDate& date)
     return date.toString(Qt::ISODate);
 }
 
-// Rewrites the month's rows of Saldos: one per account of the chart, each
+// Brings the month's rows of Saldos to one per account of the chart, each
 // carrying the figures of every account whose code begins with its code.
 // With `opening` (the previous month's closing balance of every chart account,
-// already rolled up) the movements carry only the month's own figures.
+// already rolled up) the movements carry only the month's own figures. A row
+// that already holds its figures stays as it is: the close of a month whose
+// balances followed the journal writes nothing.
 void writeMonth(db::Connection& conn, int month, const MonthMovements& movements,
                 const QHash<QString, Currency>* opening)
 {
     const Value mes(month);
-    db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
-    clear.bind(QStringLiteral("mes"), mes).execute();
-
     QStringList accounts;
     QSet<QString> chart;
     db::Recordset codes;
@@ -72,9 +72,11 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
 
     QHash<QString, MonthFigures> sums;
     for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
-        const QString& code = it.key();
-        for (qsizetype length = code.size(); length > 0; --length) {
-            const QString prefix = accountCode(code.left(length));
+        // Each leading part as the chart stores codes: blanks in place of the rest.
+        QString prefix = accountCode(it.key());
+        for (qsizetype length = it.key().size(); length > 0; --length) {
+            if (length < it.key().size())
+                prefix[length] = QLatin1Char(' ');
             if (chart.contains(prefix))
                 sums[prefix] += it.value();
         }
@@ -88,18 +90,44 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
             figures.saldoActual += it.value();
         }
     }
-    // One row for every account of the chart, written with its figures: those
-    // summed under the code as it is normalised, where the stored code is that
-    // code to the file's text comparison.
+
+    // The month's rows by their stored code; one of a spelling the chart lacks goes.
+    struct StoredRow {
+        qint64 row;
+        MonthFigures figures;
+    };
+    QHash<QString, StoredRow> stored;
+    db::Command select(conn, QStringLiteral("SELECT rowid, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual "
+                                            "FROM Saldos WHERE Mes = :mes"));
+    select.bind(QStringLiteral("mes"), mes);
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        stored.insert(rows.field(1).textOr(),
+                      {rows.field(0).toInt64(),
+                       {storedAmount(rows.field(2)), storedAmount(rows.field(3)), storedAmount(rows.field(4)),
+                        storedAmount(rows.field(5))}});
+    db::Command remove(conn, QStringLiteral("DELETE FROM Saldos WHERE rowid = :row"));
+    const QSet<QString> kept(accounts.cbegin(), accounts.cend());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (!kept.contains(it.key()))
+            remove.bind(QStringLiteral("row"), Value(it->row)).execute();
+
+    // Each account's figures: those summed under the code as it is normalised,
+    // where the stored code is that code to the file's text comparison.
+    db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, Abonos = "
+                                            ":abonos, SaldoActual = :actual WHERE rowid = :row"));
     db::Command insert(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
                                             "SaldoActual) VALUES (:mes, :code, :anterior, :cargos, :abonos, :actual)"));
     insert.bind(QStringLiteral("mes"), mes);
     for (const QString& code : accounts) {
         const QString normalised = accountCode(code);
         const MonthFigures figures =
-            db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
-        insert.bind(QStringLiteral("code"), Value(code))
-            .bind(QStringLiteral("anterior"), Value(figures.saldoAnterior))
+            code == normalised || db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
+        const auto found = stored.constFind(code);
+        if (found != stored.cend() && found->figures == figures)
+            continue;
+        db::Command& write = found == stored.cend() ? insert.bind(QStringLiteral("code"), Value(code))
+                                                    : update.bind(QStringLiteral("row"), Value(found->row));
+        write.bind(QStringLiteral("anterior"), Value(figures.saldoAnterior))
             .bind(QStringLiteral("cargos"), Value(figures.cargos))
             .bind(QStringLiteral("abonos"), Value(figures.abonos))
             .bind(QStringLiteral("actual"), Value(figures.saldoActual))
