@@ -9,6 +9,7 @@
 #include "runtime/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -268,20 +269,20 @@ QString prefixOf(const QString& code, int length)
 }
 
 // The chart of `schema` read once: the accounts a line's code rolls up into, as
-// the triggers find them, and which accounts already have a row for every month.
+// the triggers find them, and which accounts have a row for every month.
 class ChartRollUp {
 public:
     ChartRollUp(db::Connection& connection, const QString& in)
-        : m_accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
+        : m_connection(connection), m_in(in),
+          m_accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
                                      .arg(in, prefixesOf(QStringLiteral(":code"))))
     {
         db::Recordset rows;
-        rows.openStatic(db::Command(connection, QStringLiteral("SELECT c.CodigoCuenta, %1 FROM %2.Catalogo c")
-                                                    .arg(monthRowsOf(QStringLiteral("c"), in), in)));
+        rows.openStatic(db::Command(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo").arg(in)));
         for (; !rows.eof(); rows.moveNext()) {
             const QString code = rows.field(0).textOr();
             m_plain = m_plain && db::collatesAsCodeUnits(code);
-            m_monthsOf.insert(code, rows.field(1).toInt32());
+            m_chart.insert(code);
         }
     }
 
@@ -296,7 +297,7 @@ public:
         if (m_plain && db::collatesAsCodeUnits(code)) {
             for (int length = 1; length <= 12; ++length) {
                 const QString prefix = prefixOf(code, length);
-                if (m_monthsOf.contains(prefix) && !accounts.contains(prefix))
+                if (m_chart.contains(prefix) && !accounts.contains(prefix))
                     accounts << prefix;
             }
         } else {
@@ -309,17 +310,68 @@ public:
         return *m_found.insert(code, accounts);
     }
 
-    // The account had its row of every month when the chart was read.
-    bool hasEveryMonth(const QString& account) const { return m_monthsOf.value(account) == 12; }
+    // The account had its row of every month when this was first asked.
+    bool hasEveryMonth(const QString& account)
+    {
+        if (!m_monthsKnown) {
+            db::Recordset rows;
+            rows.openStatic(db::Command(m_connection, QStringLiteral("SELECT c.CodigoCuenta, %1 FROM %2.Catalogo c")
+                                                          .arg(monthRowsOf(QStringLiteral("c"), m_in), m_in)));
+            for (; !rows.eof(); rows.moveNext())
+                if (rows.field(1).toInt32() == 12)
+                    m_everyMonth.insert(rows.field(0).textOr());
+            m_monthsKnown = true;
+        }
+        return m_everyMonth.contains(account);
+    }
 
 private:
+    db::Connection& m_connection;
+    QString m_in;
     db::Command m_accounts;
     bool m_plain = true;
-    QHash<QString, int> m_monthsOf;
+    QSet<QString> m_chart;
+    bool m_monthsKnown = false;
+    QSet<QString> m_everyMonth;
     QHash<QString, QStringList> m_found;
 };
 
+struct Sums {
+    Currency cargos;
+    Currency abonos;
+    Currency net;
+};
+
+// What each line moves: its amounts and its balance, with its sign.
+Sums figuresOf(const LineFigures& line)
+{
+    const qint64 sign = line.sign;
+    const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
+    const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
+    // A line without one of its amounts moves no balance, as in the month close.
+    const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
+    return {cargos * sign, abonos * sign, net * sign};
+}
+
 }  // namespace
+
+QHash<QString, Currency> closingMoves(db::Connection& connection, const QString& schema,
+                                      const QList<LineFigures>& lines, int month)
+{
+    QHash<QString, Currency> moves;
+    if (lines.isEmpty())
+        return moves;
+    ChartRollUp chart(connection, db::quoteIdentifier(schema));
+    for (const LineFigures& line : lines) {
+        // A month's closing balance takes the lines of that month and of every one before it.
+        if (line.month > month)
+            continue;
+        const Currency net = figuresOf(line).net;
+        for (const QString& account : chart.accountsOf(line.code))
+            moves[account] += net;
+    }
+    return moves;
+}
 
 void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines)
 {
@@ -327,24 +379,15 @@ void addLines(db::Connection& connection, const QString& schema, const QList<Lin
         return;
     const QString in = db::quoteIdentifier(schema);
     ChartRollUp chart(connection, in);
-    struct Sums {
-        Currency cargos;
-        Currency abonos;
-        Currency net;
-    };
     // By month, then by account: the rows a month's figures reach.
     std::map<int, std::map<QString, Sums>> sums;
     for (const LineFigures& line : lines) {
-        const qint64 sign = line.sign;
-        const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
-        const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
-        // A line without one of its amounts moves no balance, as in the month close.
-        const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
+        const Sums figures = figuresOf(line);
         for (const QString& account : chart.accountsOf(line.code)) {
             Sums& into = sums[line.month][account];
-            into.cargos += cargos * sign;
-            into.abonos += abonos * sign;
-            into.net += net * sign;
+            into.cargos += figures.cargos;
+            into.abonos += figures.abonos;
+            into.net += figures.net;
         }
     }
     db::Command rowsOf(connection, QStringLiteral("INSERT OR IGNORE INTO %1.Saldos (Mes, CodigoCuenta, SaldoAnterior, "

@@ -163,9 +163,15 @@ public:
             m_lines.append({line.code, Value(line.cargos), Value(line.abonos), month, 1});
     }
 
-    // The month balances take what was removed and written so far (before
-    // they are read again; otherwise once at the end, where a replaced entry's
-    // lines and the new ones meet in one figure a month).
+    // What the lines removed and written so far have yet to add to each
+    // account's closing balance of December.
+    QHash<QString, Currency> pendingDecember() const
+    {
+        return ledgerbalances::closingMoves(m_connection, m_schema, m_lines, 12);
+    }
+
+    // The month balances take what was removed and written, once at the end:
+    // a replaced entry's lines and the new ones meet in one figure a month.
     void finish()
     {
         if (bulk())
@@ -289,12 +295,17 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
     if (writer.bulk())
         bulk.emplace(conn);
     writer.remove(QStringLiteral("LIQ"));
-    // The balances the entries are made of are read without the old ones.
-    writer.finish();
+    // The balances the entries are made of are read without the old ones,
+    // whose lines the month balances still count until the writer finishes.
+    const QHash<QString, Currency> removed = writer.pendingDecember();
     Currency net;
     const auto liquidateType = [&](const QString& control, const QString& type, const QString& text, bool debtor,
                                    const QString& digit) {
-        const QList<AccountBalance> balances = balancesByType(conn, type, type);
+        QList<AccountBalance> balances = balancesByType(conn, type, type);
+        for (AccountBalance& b : balances) {
+            const Currency move = removed.value(b.code);
+            b.balance += b.nature == 1 ? move : Currency() - move;
+        }
         if (balances.isEmpty())
             return;
         YearEndEntry entry{control, policy.number(digit), yearEnd, text, {}, {}, {}};
