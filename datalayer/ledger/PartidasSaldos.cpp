@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -51,25 +52,55 @@ QString isoDate(const QDate& date)
     return date.toString(Qt::ISODate);
 }
 
-// Brings the month's rows of Saldos to one per account of the chart, each
-// carrying the figures of every account whose code begins with its code.
-// With `opening` (the previous month's closing balance of every chart account,
-// already rolled up) the movements carry only the month's own figures. A row
-// that already holds its figures stays as it is: the close of a month whose
-// balances followed the journal writes nothing.
-void writeMonth(db::Connection& conn, int month, const MonthMovements& movements,
-                const QHash<QString, Currency>* opening)
-{
-    const Value mes(month);
+// The chart's accounts as stored, and their codes as normalised.
+struct Chart {
     QStringList accounts;
-    QSet<QString> chart;
+    QSet<QString> codes;
+};
+
+Chart chartOf(db::Connection& conn)
+{
+    Chart chart;
     db::Recordset codes;
     codes.openStatic(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
     for (; !codes.eof(); codes.moveNext()) {
-        accounts << codes.field(0).textOr();
-        chart.insert(accountCode(accounts.back()));
+        chart.accounts << codes.field(0).textOr();
+        chart.codes.insert(accountCode(chart.accounts.back()));
     }
+    return chart;
+}
 
+struct StoredRow {
+    qint64 row;
+    MonthFigures figures;
+};
+// The month rows of Saldos by month, then by their stored code.
+using StoredMonths = QHash<int, QHash<QString, StoredRow>>;
+
+// The rows of months `from` to `to`, in one pass over the table.
+StoredMonths storedMonths(db::Connection& conn, int from, int to)
+{
+    db::Command select(conn, QStringLiteral("SELECT rowid, Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
+                                            "SaldoActual FROM Saldos WHERE Mes BETWEEN :from AND :to"));
+    select.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("to"), Value(to));
+    StoredMonths months;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        months[rows.field(1).toInt32()].insert(
+            rows.field(2).textOr(), {rows.field(0).toInt64(),
+                                     {storedAmount(rows.field(3)), storedAmount(rows.field(4)),
+                                      storedAmount(rows.field(5)), storedAmount(rows.field(6))}});
+    return months;
+}
+
+// Brings the month's rows of Saldos (`stored`, by their stored code) to one
+// per account of the chart, each carrying the figures of every account whose
+// code begins with its code. With `opening` (the previous month's closing
+// balance of every chart account, already rolled up) the movements carry only
+// the month's own figures. A row that already holds its figures stays as it
+// is: the close of a month whose balances followed the journal writes nothing.
+void writeMonth(db::Connection& conn, int month, const Chart& chart, const MonthMovements& movements,
+                const QHash<QString, Currency>* opening, const QHash<QString, StoredRow>& stored)
+{
     QHash<QString, MonthFigures> sums;
     for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
         // Each leading part as the chart stores codes: blanks in place of the rest.
@@ -77,7 +108,7 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
         for (qsizetype length = it.key().size(); length > 0; --length) {
             if (length < it.key().size())
                 prefix[length] = QLatin1Char(' ');
-            if (chart.contains(prefix))
+            if (chart.codes.contains(prefix))
                 sums[prefix] += it.value();
         }
     }
@@ -91,22 +122,9 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
         }
     }
 
-    // The month's rows by their stored code; one of a spelling the chart lacks goes.
-    struct StoredRow {
-        qint64 row;
-        MonthFigures figures;
-    };
-    QHash<QString, StoredRow> stored;
-    db::Command select(conn, QStringLiteral("SELECT rowid, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual "
-                                            "FROM Saldos WHERE Mes = :mes"));
-    select.bind(QStringLiteral("mes"), mes);
-    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
-        stored.insert(rows.field(1).textOr(),
-                      {rows.field(0).toInt64(),
-                       {storedAmount(rows.field(2)), storedAmount(rows.field(3)), storedAmount(rows.field(4)),
-                        storedAmount(rows.field(5))}});
+    // A row of a spelling the chart lacks goes.
     db::Command remove(conn, QStringLiteral("DELETE FROM Saldos WHERE rowid = :row"));
-    const QSet<QString> kept(accounts.cbegin(), accounts.cend());
+    const QSet<QString> kept(chart.accounts.cbegin(), chart.accounts.cend());
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         if (!kept.contains(it.key()))
             remove.bind(QStringLiteral("row"), Value(it->row)).execute();
@@ -117,8 +135,8 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
                                             ":abonos, SaldoActual = :actual WHERE rowid = :row"));
     db::Command insert(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
                                             "SaldoActual) VALUES (:mes, :code, :anterior, :cargos, :abonos, :actual)"));
-    insert.bind(QStringLiteral("mes"), mes);
-    for (const QString& code : accounts) {
+    insert.bind(QStringLiteral("mes"), Value(month));
+    for (const QString& code : chart.accounts) {
         const QString normalised = accountCode(code);
         const MonthFigures figures =
             code == normalised || db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
@@ -161,22 +179,6 @@ bool isCalendarMonth(const QDate& first, const QDate& last)
     return first.day() == 1 && last == first.addMonths(1).addDays(-1);
 }
 
-// The closing balances of month `month` by chart account, when every account
-// of the chart has its row there; none otherwise.
-std::optional<QHash<QString, Currency>> closingBalances(db::Connection& conn, int month)
-{
-    db::Command select(conn, QStringLiteral("SELECT c.CodigoCuenta, s.SaldoActual, s.Mes FROM Catalogo c "
-                                            "LEFT JOIN Saldos s ON s.CodigoCuenta = c.CodigoCuenta AND s.Mes = :mes"));
-    select.bind(QStringLiteral("mes"), Value(month));
-    QHash<QString, Currency> balances;
-    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
-        if (rows.field(2).isNull())
-            return std::nullopt;
-        balances.insert(accountCode(rows.field(0).textOr()), storedAmount(rows.field(1)));
-    }
-    return balances;
-}
-
 // Month `month` of a year whose balances follow the journal: the previous
 // month's closing balances plus the month's own lines; the cost is the month's,
 // whatever the year holds. False when the previous month lacks rows.
@@ -186,18 +188,26 @@ bool rebuildFromPreviousMonth(db::Connection& conn, int year, int month)
     const QString from = isoDate(first);
     const QString before = isoDate(first.addMonths(1));
     MonthMovements movements = movementsBetween(conn, from, before, false);
+    const Chart chart = chartOf(conn);
+    const StoredMonths stored = storedMonths(conn, std::max(month - 1, 1), month);
     std::optional<QHash<QString, Currency>> opening;
     if (month > 1) {
-        opening = closingBalances(conn, month - 1);
-        if (!opening)
-            return false;
+        // The previous month's closing balance of every chart account, none missing.
+        opening.emplace();
+        const QHash<QString, StoredRow> previous = stored.value(month - 1);
+        for (const QString& account : chart.accounts) {
+            const auto found = previous.constFind(account);
+            if (found == previous.cend())
+                return false;
+            opening->insert(accountCode(account), found->figures.saldoActual);
+        }
     } else {
         // January opens with what is dated before the year.
         const MonthMovements earlier = movementsBetween(conn, QStringLiteral("0000"), from, true);
         for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
             movements[it.key()] += it.value();
     }
-    writeMonth(conn, month, movements, opening ? &*opening : nullptr);
+    writeMonth(conn, month, chart, movements, opening ? &*opening : nullptr, stored.value(month));
     return true;
 }
 
@@ -216,7 +226,8 @@ void rebuildLedgerMonth(db::Connection& conn, const QDate& first, const QDate& l
                          storedAmount(rows.field(QStringLiteral("Cargos"))),
                          storedAmount(rows.field(QStringLiteral("Abonos"))),
                          storedAmount(rows.field(QStringLiteral("SalAct")))};
-    writeMonth(conn, first.month(), movements, nullptr);
+    writeMonth(conn, first.month(), chartOf(conn), movements, nullptr,
+               storedMonths(conn, first.month(), first.month()).value(first.month()));
     tx.commit();
 }
 
@@ -268,8 +279,10 @@ void rebuildLedgerYear(db::Connection& conn, int year)
             month.movements[code] += figures;
         }
     }
+    const Chart chart = chartOf(conn);
+    const StoredMonths stored = storedMonths(conn, 1, 12);
     for (int m = 0; m < 12; ++m)
-        writeMonth(conn, m + 1, months[size_t(m)].movements, nullptr);
+        writeMonth(conn, m + 1, chart, months[size_t(m)].movements, nullptr, stored.value(m + 1));
     tx.commit();
 }
 
