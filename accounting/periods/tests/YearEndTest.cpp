@@ -87,6 +87,22 @@ TEST_F(YearEndTest, TheClosingAndOpeningEntriesCommitTogether)
     EXPECT_EQ(m_contab.GEN_PDA_CIEAPE(year(), {}).code, 0) << "no next year, nothing to do";
 }
 
+TEST_F(YearEndTest, TheYearTellsWhichYearEndEntriesItHolds)
+{
+    const auto held = [this] {
+        QString found;
+        for (const QString& prefix : {u"LIQ"_qs, u"CIE1"_qs, u"P"_qs, u"P3"_qs})
+            found += clsPROCCONTAB::hasEntries(year(), prefix) ? u'1' : u'0';
+        return found;
+    };
+    EXPECT_EQ(held(), u"0010"_qs);
+    ASSERT_EQ(liquidate().code, 1);
+    EXPECT_EQ(held(), u"1010"_qs);
+    ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    EXPECT_EQ(held(), u"1110"_qs);
+    EXPECT_FALSE(clsPROCCONTAB::hasEntries({}, u"LIQ"_qs));
+}
+
 // The close killed in a process of its own at a known point (the first closing
 // line, the first opening line, the first month balance it moves in each
 // file) leaves both years as they were; left to finish, it writes both entries.
