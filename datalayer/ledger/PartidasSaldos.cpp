@@ -16,6 +16,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 namespace nv {
@@ -157,19 +158,33 @@ void writeMonth(db::Connection& conn, int month, const Chart& chart, const Month
 // before the year (the opening of January): ranges of the date index.
 MonthMovements movementsBetween(db::Connection& conn, const QString& from, const QString& before, bool balanceOnly)
 {
-    MonthMovements movements;
+    // The engine sums each spelling of a code with a plain sort; spellings the
+    // file's text comparison takes for one code then meet under the first of
+    // them, as a group by that comparison would have them.
     db::Command query(conn, QStringLiteral(
                                 "SELECT d.CodigoCuenta, COALESCE(SUM(d.Cargos), 0), COALESCE(SUM(d.Abonos), 0), "
                                 "COALESCE(SUM(d.Cargos - d.Abonos), 0) FROM Partidas p JOIN Detalles d "
                                 "ON d.Control = p.CONTROL AND d.Control = p.CONTROL COLLATE BINARY "
-                                "WHERE p.Fecha >= :from AND p.Fecha < :before GROUP BY d.CodigoCuenta"));
+                                "WHERE p.Fecha >= :from AND p.Fecha < :before "
+                                "GROUP BY d.CodigoCuenta COLLATE BINARY ORDER BY d.CodigoCuenta COLLATE BINARY"));
     query.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("before"), Value(before));
+    QList<std::pair<QString, MonthFigures>> spellings;
+    bool plain = true;
     for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
         const Currency balance = storedAmount(rows.field(3));
         MonthFigures figures{{}, storedAmount(rows.field(1)), storedAmount(rows.field(2)), balance};
         if (balanceOnly)
             figures = {balance, {}, {}, balance};
-        movements[rows.field(0).textOr().trimmed()] += figures;
+        spellings.append({rows.field(0).textOr(), figures});
+        plain = plain && db::collatesAsCodeUnits(spellings.back().first);
+    }
+    // Codes of digits, blanks and capitals are one code only when spelt alike.
+    const auto byText = [](const QString& a, const QString& b) { return db::compareText(a, b) < 0; };
+    std::map<QString, QString, decltype(byText)> firstSpelling(byText);
+    MonthMovements movements;
+    for (const auto& [spelling, figures] : spellings) {
+        const QString& code = plain ? spelling : firstSpelling.try_emplace(spelling, spelling).first->second;
+        movements[code.trimmed()] += figures;
     }
     return movements;
 }

@@ -114,13 +114,21 @@ TEST_F(MonthCloseTest, AFailedCloseLeavesTheMonthAsItWas)
 }
 
 // The ledger close of a month whose balances followed the journal finds every
-// row as it would write it and writes none; a row that differs, one missing
-// and one of an account the chart lacks are mended, and only those.
+// row as it would write it and writes none (a code spelt in small letters
+// counts in its account, as posting counted it); a row that differs, one
+// missing and one of an account the chart lacks are mended, and only those.
 TEST_F(MonthCloseTest, TheLedgerCloseWritesOnlyTheRowsThatDiffer)
 {
     postYear();
     journal();
+    exec(u"INSERT INTO Catalogo (CodigoCuenta, TipoCuenta, TipoMovimiento) VALUES ('11A         ', '01', 2);"
+         "INSERT INTO Partidas (Partida, Control, Tipo, Fecha, Cargos, Abonos) VALUES ('2', 'P2', '1', '2024-01-10', 30000, 30000);"
+         "INSERT INTO Detalles (Partida, Control, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+         " ('2', 'P2', '1', '11A         ', 10000, 0), ('2', 'P2', '1', '11a         ', 20000, 0),"
+         " ('2', 'P2', '1', '1101        ', 0, 30000)"_qs);
     closeAll(month(1));
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Cargos, SaldoActual FROM Saldos WHERE Mes = 1 AND CodigoCuenta = '11A         '"_qs),
+              u"3,3"_qs);
     const QString closed = table(u"Saldos"_qs);
     for (const char* event : {"INSERT", "UPDATE", "DELETE"})
         exec(u"CREATE TEMP TRIGGER refused_%1 BEFORE %1 ON Saldos BEGIN SELECT RAISE(ABORT, 'written'); END"_qs.arg(
