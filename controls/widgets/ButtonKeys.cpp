@@ -90,6 +90,16 @@ bool canBeLetter(QChar c)
     return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
+// The controls of a window itself: a dialog the window owns (an opening
+// dialog kept by its editor) is a window of its own, with letters of its own.
+template <typename Control>
+QList<Control*> controlsOf(const QWidget& form)
+{
+    QList<Control*> controls = form.findChildren<Control*>();
+    controls.removeIf([&form](Control* control) { return formOf(control) != &form; });
+    return controls;
+}
+
 // The letters the controls of a window already show.
 QSet<QChar> lettersOf(const QWidget& form)
 {
@@ -98,11 +108,11 @@ QSet<QChar> lettersOf(const QWidget& form)
         if (const QChar letter = letterOf(text); !letter.isNull())
             letters.insert(letter);
     };
-    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+    for (const QAbstractButton* button : controlsOf<QAbstractButton>(form))
         add(button->text());
-    for (const QLabel* label : form.findChildren<QLabel*>())
+    for (const QLabel* label : controlsOf<QLabel>(form))
         add(label->text());
-    for (const QGroupBox* group : form.findChildren<QGroupBox*>())
+    for (const QGroupBox* group : controlsOf<QGroupBox>(form))
         add(group->title());
     return letters;
 }
@@ -189,7 +199,7 @@ QAbstractButton* childButtonFor(QObject* receiver, const QKeyEvent& key)
     if (!form || !form->isVisible())
         return nullptr;
     const QChar wanted = QChar(key.key()).toUpper();
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : controlsOf<QAbstractButton>(*form))
         if (button->isEnabled() && button->isVisible() && letterOf(button->text()) == wanted)
             return button;
     return nullptr;

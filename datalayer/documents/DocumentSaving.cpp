@@ -347,7 +347,8 @@ void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QStr
         link->documentAdded(yearContext(), doc);
 }
 
-void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source)
+TransaccionPtr clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePath& path,
+                                                const QString& source)
 {
     const auto& type = transferOut.Codigo();
     if (type->Naturaleza() != 2 || !type->IsTraslado())
@@ -362,6 +363,7 @@ void clsTransacciones::addTransferIn(const clsTransaccion& transferOut, WritePat
         path.reject(dataerr::NotATransfer, QStringLiteral("no se pudo generar el documento de descargo"));
     const TransaccionPtr copy = transferInCopy(transferOut, GetCorrel(), typeIn);
     storeNew(*copy, path, source);
+    return copy;
 }
 
 TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy policy)
@@ -383,7 +385,14 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
         const Currency saldo = xItem->Saldo();
         const QString numero = xItem->Numero();
         const QString control = xItem->CONTROL();
-        WriteEffects effects{this, [this, xItem] { Q_EMIT NewItem(xItem); },
+        // The lists that follow the documents show a transfer's two halves, the saved one last.
+        auto transferIn = std::make_shared<TransaccionPtr>();
+        WriteEffects effects{this,
+                             [this, xItem, transferIn] {
+                                 if (*transferIn)
+                                     Q_EMIT NewItem(*transferIn);
+                                 Q_EMIT NewItem(xItem);
+                             },
                              [xItem, saldo, numero, control] {
                                  setDocumentSaldo(*xItem, saldo);
                                  xItem->setNumero(numero);
@@ -397,7 +406,7 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
             storeNew(*xItem, path, procedure, numberFree);
             advanceCounter(*xItem);
             if (facts.codigo == TransferOut && !m_singleDocument)
-                addTransferIn(*xItem, path, procedure);
+                *transferIn = addTransferIn(*xItem, path, procedure);
         });
         m_status = StatusObjectEnum::SONormal;
         return xItem;

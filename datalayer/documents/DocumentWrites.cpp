@@ -88,7 +88,10 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
         refuseLoneTransferIn(*before, path);
 
         auto removed = std::make_shared<bool>(false);
-        WriteEffects effects{this, [this, xItem, removed] {
+        auto transferIn = std::make_shared<TransaccionPtr>();
+        WriteEffects effects{this, [this, xItem, removed, transferIn] {
+                                 if (*transferIn)
+                                     Q_EMIT RemoveItem(*transferIn);
                                  if (*removed)
                                      Q_EMIT RemoveItem(xItem);
                              },
@@ -101,8 +104,9 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
             const auto link = documentJournalLink();
             if (doc->codigo == TransferOut)
                 if (const auto pair = transferInOf(*doc, path)) {
+                    *transferIn = GetHeader(*pair);
                     if (link)
-                        link->documentRemoved(yearContext(), *GetHeader(*pair));
+                        link->documentRemoved(yearContext(), **transferIn);
                     takeBack(*stored(*pair, procedure), false);
                 }
             if (link)
@@ -161,7 +165,13 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
         refuseLoneTransferIn(*before, path);
 
         auto voided = std::make_shared<TransaccionPtr>();
-        WriteEffects effects{this, [this, voided] { Q_EMIT ChangeItem(*voided); }, {}};
+        auto transferIn = std::make_shared<TransaccionPtr>();
+        WriteEffects effects{this, [this, voided, transferIn] {
+                                 if (*transferIn)
+                                     Q_EMIT ChangeItem(*transferIn);
+                                 Q_EMIT ChangeItem(*voided);
+                             },
+                             {}};
         path.transact(*m_connection, effects, [&] {
             const auto doc = stored(control, procedure);
             if (!doc)
@@ -177,9 +187,13 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
             for (const QString& each : controls)
                 voidHeader(each);
             *voided = Item(control);
-            if (const auto link = documentJournalLink())
-                for (const QString& each : controls)
-                    link->documentChanged(yearContext(), *(each == control ? *voided : GetHeader(each)));
+            if (controls.size() > 1)
+                *transferIn = GetHeader(controls.last());
+            if (const auto link = documentJournalLink()) {
+                link->documentChanged(yearContext(), **voided);
+                if (*transferIn)
+                    link->documentChanged(yearContext(), **transferIn);
+            }
         });
         m_status = StatusObjectEnum::SONormal;
         return 1;

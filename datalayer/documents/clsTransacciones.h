@@ -260,7 +260,8 @@ private:
     void storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree = false);
     void postStored(clsTransaccion& doc, const QString& source);
     void advanceCounter(const clsTransaccion& doc);
-    void addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source);
+    // Stores the transfer in of a transfer out; answers it, for the events after the commit.
+    TransaccionPtr addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source);
     void refuseUnlessShortcutTransfer(const clsTransaccion& doc, WritePath& path);
     void release();
     void openRows();

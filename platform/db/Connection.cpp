@@ -5,6 +5,7 @@
 #include "platform/db/detail/Sqlite.h"
 #include "platform/db/detail/SqlFunctions.h"
 #include "platform/db/detail/TextRules.h"
+#include "platform/db/detail/WriteWatch.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -195,6 +196,7 @@ struct Connection::Private {
     {
         sqlite3* h = handle();
         const detail::StatementCache::ProgramText own(*statements);
+        detail::forgetNoRoomWrite();
         const int rc = sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             detail::raiseSqlite(h, rc, source);
@@ -314,7 +316,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path, const OpenOpti
             QFile::remove(p->path + QStringLiteral("-journal"));
         }
     };
-    int rc = sqlite3_open_v2(QFile::encodeName(p->path).constData(), &p->db, flags, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(p->path).constData(), &p->db, flags, detail::watchedFileLayer());
     if (rc != SQLITE_OK) {
         const NvError error(dberr::CommandFailed,
                             NvError::withEngineText(QStringLiteral("No se pudo abrir el archivo %1").arg(p->path),

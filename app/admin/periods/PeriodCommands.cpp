@@ -124,7 +124,10 @@ YearRef PeriodCommands::createNextYear(const YearRef& year)
     case YearCreation::Outcome::Opened:
         return creation.year;
     case YearCreation::Outcome::NotCreated:
-        m_host.refuse(QStringLiteral("No se ha podido crear el nuevo año, intente crearlo manualmente"));
+        // The cause goes with it (a full disk names the file): the person may need to act on it first.
+        m_host.refuse((QStringList(QStringLiteral("No se ha podido crear el nuevo año, intente crearlo manualmente"))
+                       + creation.errors)
+                          .join(QStringLiteral("\r\n")));
         break;
     case YearCreation::Outcome::NotOpened:
         m_host.refuse(QStringLiteral(

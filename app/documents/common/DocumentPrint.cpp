@@ -123,4 +123,9 @@ void printSerialAnnex(const clsTransaccion& document)
     previewPages(pages);
 }
 
+bool serialAnnexAfterPrint(bool ticked, const clsTransaccion& document)
+{
+    return ticked && basMainSystem().gModules.isOn(ModuleSwitches::Series) && usesSerials(document);
+}
+
 }  // namespace nv

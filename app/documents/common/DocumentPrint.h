@@ -85,4 +85,9 @@ FontRef timesNewRoman(double size, bool bold);
 // preview: what an editor's PRINT_DETALLE_SERIES_RANGOS does.
 void printSerialAnnex(const clsTransaccion& document);
 
+// Whether an editor's print goes on to the serial annex: the person left
+// "Imprimir anexo series" ticked, the serial module is on and an article of
+// the document uses serials (an annex of none would only list the lines again).
+bool serialAnnexAfterPrint(bool ticked, const clsTransaccion& document);
+
 }  // namespace nv

@@ -1331,7 +1331,7 @@ bool frmFacturacion::runAction(qint16 mode)
     markClean();
     if (mode == PrintMode) {
         PrintItem(m_document);
-        if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
+        if (serialAnnexAfterPrint(m_anexoSeries->isChecked(), *m_document))
             printSerialAnnex(*m_document);
     }
     if (company().Attrib(8) == 1 && m_editMode == 1) {

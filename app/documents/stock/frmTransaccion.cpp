@@ -1274,7 +1274,7 @@ bool frmTransaccion::documentAction(int mode)
         return true;
     if (mode == 1) {
         PrintItem(stored);
-        if (m_anexoSeries->isChecked() && basMainSystem().gModules.isOn(ModuleSwitches::Series))
+        if (serialAnnexAfterPrint(m_anexoSeries->isChecked(), *stored))
             PRINT_DETALLE_SERIES_RANGOS(stored);
     }
     if (m_openMode == 1 && company().Attrib(AddCycleOption) == 1) {

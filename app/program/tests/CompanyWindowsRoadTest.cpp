@@ -1,13 +1,11 @@
 // The windows of a company follow its data, at the keyboard: what an import
 // writes shows at once in the lists left open and in the options window, and
 // the options window of a closed company goes with it.
-#include "app/program/ProgramWindows.h"
+#include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
-#include "app/shell/tests/MainWindowOnCompany.h"
-#include "app/shell/tests/ShellTestSupport.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "exchange/import/legacy/tests/LegacyTree.h"
@@ -29,25 +27,11 @@ namespace {
 
 using namespace road;
 
-class CompanyWindowsRoad : public testing::Test {
+class CompanyWindowsRoad : public CompanyRoad {
 protected:
-    void SetUp() override
-    {
-        registerProgramWindows();
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
-        ASSERT_FALSE(HasFatalFailure());
-        companyFile = basMainSystem().gEmpresa->FileName();
-        env.prompter->clear();
-        settle(*window);
-        window->setFocus();
-    }
+    CompanyWindowsRoad() : CompanyRoad(QStringLiteral("Tienda.nv1")) {}
 
-    void TearDown() override
-    {
-        if (window) {
-            EXPECT_TRUE(closeProgram(*window));
-        }
-    }
+    void prepare() override { companyFile = basMainSystem().gEmpresa->FileName(); }
 
     // F8: the options window, what `look` finds in it, and Esc.
     void onOptions(const std::function<void(QTabBar& tabs, QTreeWidget& list)>& look)
@@ -94,8 +78,6 @@ protected:
         return shown;
     }
 
-    test::ShellEnvironment env;
-    std::unique_ptr<frmMainSystem> window;
     QString companyFile;
 };
 

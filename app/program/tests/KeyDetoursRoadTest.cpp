@@ -2,13 +2,11 @@
 // from a new company: the editing keys of a text box and of an editor, the
 // letter of a read-only document's "Cerrar", Tab through an option group, and
 // the place a header box's rule sends the person on to.
-#include "app/program/ProgramWindows.h"
+#include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
-#include "app/shell/tests/MainWindowOnCompany.h"
-#include "app/shell/tests/ShellTestSupport.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
 #include "testsupport/ShopData.h"
@@ -37,24 +35,9 @@ void screenKey(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(at->window()->windowHandle(), Qt::Key(k), modifiers);
 }
 
-class KeyDetours : public testing::Test {
+class KeyDetours : public CompanyRoad {
 protected:
-    void SetUp() override
-    {
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
-        ASSERT_FALSE(HasFatalFailure());
-        registerProgramWindows();
-        env.prompter->clear();
-        settle(*window);
-        window->setFocus();
-    }
-
-    void TearDown() override
-    {
-        if (window) {
-            EXPECT_TRUE(closeProgram(*window));
-        }
-    }
+    KeyDetours() : CompanyRoad(QStringLiteral("Tienda.nv1")) {}
 
     QWidget* activeChild() const { return road::activeChild(*window); }
 
@@ -80,9 +63,6 @@ protected:
         EXPECT_EQ(modals.pending(), QStringList());
         settle(*window);
     }
-
-    test::ShellEnvironment env;
-    std::unique_ptr<frmMainSystem> window;
 };
 
 // Ctrl+A selects a text box's text, in the journal entry's concept as in any
@@ -137,6 +117,24 @@ TEST_F(KeyDetours, AltCClosesAReadOnlySaleBeforeTheMenuCatalogos)
     key(Qt::Key_F3, Qt::ControlModifier);
     QWidget* list = activeChild();
     ASSERT_NE(list, nullptr);
+    // A new sale first: the editor's buttons are first shown after its opening
+    // dialog, whose "Continuar" must not take the C of "Cerrar".
+    ModalScript opening;
+    opening.then(QStringLiteral("frmModuloVentas"), [](QWidget&) { key(Qt::Key_Return); });
+    pressByKeys(*list, QStringLiteral("Adicionar"));
+    ASSERT_EQ(opening.pending(), QStringList());
+    settle(*window);
+    QWidget* fresh = activeChild();
+    ASSERT_TRUE(fresh && fresh != list);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    screenKey(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu Catalogos opened over a new sale";
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    EXPECT_FALSE(fresh->isVisible());
+    env.prompter->clear();
+    settle(*window);
+
     tabTo(*list, QStringLiteral("ListView1"));
     auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
     ASSERT_TRUE(rows && rows->model());

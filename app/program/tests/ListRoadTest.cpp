@@ -1,12 +1,10 @@
 // The lists at the keyboard: the row a person sees selected is the one the
 // commands act on, and a window opened from a list gives the keyboard back to
 // it, on the record just saved.
-#include "app/program/ProgramWindows.h"
+#include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
-#include "app/shell/tests/MainWindowOnCompany.h"
-#include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/KeyedListView.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -30,25 +28,11 @@ namespace {
 
 using namespace road;
 
-class ListRoad : public testing::Test {
+class ListRoad : public CompanyRoad {
 protected:
-    void SetUp() override
-    {
-        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Lista.nv1"));
-        ASSERT_FALSE(HasFatalFailure());
-        registerProgramWindows();
-        storeShop();
-        env.prompter->clear();
-        settle(*window);
-        window->setFocus();
-    }
+    ListRoad() : CompanyRoad(QStringLiteral("Lista.nv1")) {}
 
-    void TearDown() override
-    {
-        if (window) {
-            EXPECT_TRUE(closeProgram(*window));
-        }
-    }
+    void prepare() override { storeShop(); }
 
     // A shop's few masters, stored as the option windows store them: a cash
     // box, two warehouses, a sale type served by the sales editor, a customer
@@ -88,9 +72,6 @@ protected:
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
-
-    test::ShellEnvironment env;
-    std::unique_ptr<frmMainSystem> window;
 };
 
 // The sales editor opened by "Adicionar" saves and closes: the keyboard is

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +120,15 @@ struct ChildWindow {
     QList<QPushButton*> buttons;
     QStringList pressed;
 
-    ChildWindow()
+    // `owned`: the captions of a dialog the list keeps as its child, never shown.
+    explicit ChildWindow(std::initializer_list<const char*> owned = {})
     {
+        if (owned.size() > 0) {
+            auto* dialog = new QDialog(list);
+            auto* buttonsOfDialog = new QVBoxLayout(dialog);
+            for (const char* caption : owned)
+                buttonsOfDialog->addWidget(new QPushButton(QString::fromLatin1(caption), dialog));
+        }
         auto* layout = new QVBoxLayout(list);
         auto* label = new QLabel(QStringLiteral("&Buscar:"), list);
         label->setBuddy(field);
@@ -152,6 +160,17 @@ TEST(ButtonKeys, EveryButtonGetsAFreeAltLetterWhenFirstShown)
     // letter of "Cerrar" but the menu's C is taken already.
     EXPECT_EQ(captions, QStringList({QStringLiteral("A&dicionar"), QStringLiteral("Ab&rir"), QStringLiteral("&Eliminar"),
                                      QStringLiteral("&Cerrar"), QStringLiteral("&Imprimir")}));
+}
+
+// An editor keeps its opening dialog as a child; the dialog's "&Continuar"
+// is another window's letter and leaves the editor's "Cerrar" its C.
+TEST(ButtonKeys, ADialogAWindowKeepsTakesNoneOfItsLetters)
+{
+    ChildWindow child({"&Continuar", "&Salir"});
+    EXPECT_EQ(child.buttons[3]->text(), QStringLiteral("&Cerrar"));
+    QTest::keyClick(child.field, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(child.pressed, QStringList{QStringLiteral("Cerrar")});
+    EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr) << "Cerrar before the menu Catalogos";
 }
 
 TEST(ButtonKeys, AButtonKeepsItsOwnKeyBesideTheLetterItGets)

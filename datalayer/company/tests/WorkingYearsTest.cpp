@@ -13,6 +13,7 @@
 #include "security/clsUser.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ErrorOf.h"
+#include "testsupport/FileSizeLimit.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QDate>
@@ -148,6 +149,41 @@ TEST_F(WorkingYears, AFailureAfterTheFileWasMadeDeletesIt)
         QStringLiteral("INSERT INTO Annos (\"Year\", FileName) VALUES (%1, 'x')").arg(ThisYear + 3));
     EXPECT_THROW(create(ThisYear + 3, false), NvError);
     EXPECT_FALSE(QFileInfo::exists(yearPath(ThisYear + 3)));
+}
+
+// A disk without room for the new year's file, from its first page or from
+// halfway through: the creation says that the disk is full and which file it
+// could not write, and leaves no file behind nor any listed year; once there
+// is room, the same year is made.
+TEST_F(WorkingYears, ANewYearThatFindsNoRoomSaysSoAndLeavesNothingBehind)
+{
+    const qint64 yearSize = QFileInfo(yearPath(ThisYear)).size();
+    const QDir data(m_installation.dataDir());
+    const QStringList files = data.entryList(QDir::Files);
+    const qint64 years = test::rowCount(m_company.companyConnection(), QStringLiteral("Annos"));
+    const QString full = QStringLiteral("El disco está lleno: no se pudo escribir el archivo ") +
+                         QFileInfo(yearPath(ThisYear + 1)).absoluteFilePath();
+    const struct {
+        const char* what;
+        rlim_t room;
+        bool carry;
+    } cases[] = {
+        {"no room for the first page", 0, false},
+        {"no room halfway, the default masters", rlim_t(yearSize / 2), false},
+        {"no room halfway, the latest year's masters", rlim_t(yearSize / 2), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NvError failure(0, {});
+        {
+            const test::FileSizeLimit noRoom(c.room);
+            failure = test::errorOf([&] { create(ThisYear + 1, c.carry); });
+        }
+        EXPECT_TRUE(NvError::shownText(failure.description()).startsWith(full)) << failure.description().toStdString();
+        EXPECT_EQ(data.entryList(QDir::Files), files);
+        EXPECT_EQ(test::rowCount(m_company.companyConnection(), QStringLiteral("Annos")), years);
+    }
+    ASSERT_TRUE(create(ThisYear + 1, true));
 }
 
 TEST_F(WorkingYears, OnlyAFourDigitYearMayNameAFile)

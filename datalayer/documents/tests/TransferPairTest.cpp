@@ -31,7 +31,8 @@ TEST_F(TransferPairTest, ATransferOutMakesItsTransferInInTheSameSave)
     EXPECT_EQ(text(u"SELECT IFNULL(Correlativo, '') FROM TipoTransaccion WHERE Codigo = '89'"_qs).trimmed(), u"");
     EXPECT_EQ(text(u"SELECT group_concat(Bodega, ',') FROM DetArticulos"_qs), u"01,01,01,01")
         << "the transfer in's lines keep the origin's warehouse field";
-    EXPECT_EQ(m_events, QStringList{u"New:"_qs + out->CONTROL().trimmed()});
+    // A list that follows the documents shows both halves, the saved one last.
+    EXPECT_EQ(m_events, QStringList({u"New:"_qs + transferIn().trimmed(), u"New:"_qs + out->CONTROL().trimmed()}));
     EXPECT_EQ(m_link->calls.size(), 2);
 }
 
@@ -86,18 +87,21 @@ TEST_F(TransferPairTest, TheHalvesMoveOnlyTogether)
     EXPECT_EQ(errorOf([&] { m_documents.Update(m_documents.Item(out->CONTROL())); }).number(),
               dataerr::TransfersNotEditable);
 
+    m_events.clear();
     EXPECT_EQ(m_documents.Anular(out), 1);
     EXPECT_EQ(figures().section(u" | "_qs, 1, 3), before.section(u" | "_qs, 1, 3));
     EXPECT_EQ(text(u"SELECT group_concat(Nombre, ',') FROM Transaccion"_qs), u"DOCUMENTO ANULADO,DOCUMENTO ANULADO");
+    EXPECT_EQ(m_events, QStringList({u"Change:"_qs + in->CONTROL().trimmed(), u"Change:"_qs + out->CONTROL().trimmed()}));
 
     const auto second = transfer(u"       2"_qs);
     m_documents.add(second);
+    const QString secondIn = text(u"SELECT CONTROL FROM Transaccion WHERE Codigo = '89' AND Numero = '       2'"_qs);
     m_events.clear();
     EXPECT_EQ(m_documents.Remove(second), 1);
     EXPECT_EQ(rows(u"Transaccion"_qs), 2);
     EXPECT_EQ(stock(u"A1"_qs), u"300000,100000");
     EXPECT_EQ(serial(), u"101");
-    EXPECT_EQ(m_events, QStringList{u"Remove:"_qs + second->CONTROL().trimmed()});
+    EXPECT_EQ(m_events, QStringList({u"Remove:"_qs + secondIn.trimmed(), u"Remove:"_qs + second->CONTROL().trimmed()}));
 }
 
 TEST_F(TransferPairTest, ASingleDocumentSaveWritesNoTransferIn)

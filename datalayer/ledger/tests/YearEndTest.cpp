@@ -13,8 +13,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
 #include "security/clsUser.h"
+#include "testsupport/FileSizeLimit.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 namespace nv::test {
 namespace {
@@ -348,6 +352,53 @@ TEST_F(YearEndTest, TheYearEndLeavesBothFilesTheMonthBalancesTheirLinesGive)
     // The triggers fire again for the next posting.
     post(day(12, 30), {{u"5101", u"5", u"0"}, {u"1101", u"0", u"5"}});
     asRebuilt(yearConnection(), thisYear());
+}
+
+// A disk with no room left for the year files (nor their journals): every
+// write of the journal, and the year end into the next year's file, says that
+// the disk is full and which file it could not write, and leaves both years'
+// files as they were.
+TEST_F(YearEndTest, AFullDiskIsSaidWithTheFileItCouldNotWriteAndBothYearsStayAsTheyWere)
+{
+    post(day(6, 1), {{u"5101", u"600", u"0"}, {u"1101", u"0", u"600"}});
+    post(day(6, 2), {{u"1101", u"1000", u"0"}, {u"4101", u"0", u"1000"}});
+    const PartidaPtr stored = journal().Item(text(QStringLiteral("SELECT CONTROL FROM Partidas ORDER BY rowid")));
+    ASSERT_TRUE(stored);
+    const QString here = QFileInfo(yearConnection().path()).absoluteFilePath();
+    const QString there = QFileInfo(nextYear().path()).absoluteFilePath();
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } paths[] = {
+        {"an entry added", [&] { post(day(6, 3), {{u"1101", u"5", u"0"}, {u"4101", u"0", u"5"}}); }},
+        {"an entry changed",
+         [&] {
+             stored->setCongra(QStringLiteral("Partida corregida"));
+             journal().Update(stored);
+         }},
+        {"an entry removed", [&] { journal().Remove(stored); }},
+        {"the result liquidation", [&] { liquidate(); }},
+        {"the closing with the next year's opening", [&] { journal().PartidaCierreApertura(s_next.get()); }},
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString full = QStringLiteral("El disco está lleno: no se pudo escribir el archivo ");
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.what);
+        const QByteArray before = bytesOf(here);
+        const QByteArray nextBefore = bytesOf(there);
+        NvError failure(0, {});
+        {
+            const FileSizeLimit noRoom(4096);
+            failure = errorOf(path.write);
+        }
+        const QString told = NvError::shownText(failure.description());
+        EXPECT_TRUE(told.startsWith(full + here + u'.') || told.startsWith(full + there + u'.')) << told.toStdString();
+        EXPECT_EQ(bytesOf(here), before) << "nothing written";
+        EXPECT_EQ(bytesOf(there), nextBefore) << "nothing written";
+    }
 }
 
 TEST_F(YearEndTest, MastersMissingInTheNextYearAreCopiedOnce)

@@ -9,6 +9,7 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/files/PresenceLock.h"
+#include "testsupport/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,6 +222,42 @@ TEST_F(SincExportTest, AnExportKilledHalfWayLeavesTheOldFile)
     exportBranch(march(5), march(6));
     EXPECT_EQ(fileRows(path, u"Transaccion"_qs), 3);
     EXPECT_TRUE(workFiles().isEmpty());
+}
+
+// A disk without room for the exchange file, from its first page, from
+// halfway through the copy or from its last pages, written as the copy
+// commits: the export says that the disk is full and which
+// file it could not write, the file of an earlier export stays as it was, no
+// half-made file is left for a later run to take, and the year is untouched.
+TEST_F(SincExportTest, AnExportThatFindsNoRoomSaysSoAndLeavesTheEarlierFile)
+{
+    const QString path = exportBranch(march(5), march(6));
+    const QByteArray earlier = bytesOf(path);
+    const QString year = m_branch.year().FileName();
+    const QByteArray yearBytes = bytesOf(year);
+    const QDir folder(exchange::folderOf(m_branch.path()));
+    const QStringList files = folder.entryList(QDir::Files);
+    const QString full =
+        QStringLiteral("El disco está lleno: no se pudo escribir el archivo ") + QFileInfo(path).absoluteFilePath();
+    for (const rlim_t room : {rlim_t(0), rlim_t(earlier.size() / 2), rlim_t(earlier.size() - 2 * 4096)}) {
+        SCOPED_TRACE(room);
+        m_prompter->thenAnswer(Prompter::Answer::Yes);
+        clsSincExport exporter;
+        exporter.setEmpresa(m_branch.companyPtr());
+        exporter.setInitDate(march(5));
+        exporter.setEnddate(march(6));
+        const qsizetype reported = m_reporter->reports().size();
+        {
+            const FileSizeLimit noRoom(room);
+            exporter.SincExportData();
+        }
+        ASSERT_EQ(m_reporter->reports().size(), reported + 1);
+        const QString told = NvError::shownText(m_reporter->reports().last().description);
+        EXPECT_TRUE(told.startsWith(full)) << told.toStdString();
+        EXPECT_EQ(bytesOf(path), earlier);
+        EXPECT_EQ(folder.entryList(QDir::Files), files);
+        EXPECT_EQ(bytesOf(year), yearBytes);
+    }
 }
 
 }  // namespace

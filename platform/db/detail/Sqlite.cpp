@@ -5,6 +5,7 @@
 #include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/UntrustedPolicy.h"
 #include "platform/db/detail/ValueCodec.h"
+#include "platform/db/detail/WriteWatch.h"
 #include "platform/files/WriteErrors.h"
 
 #include <QVarLengthArray>
@@ -96,15 +97,23 @@ QStringList writtenFiles(sqlite3* db)
     return files;
 }
 
-bool isNoRoom(sqlite3* db, int resultCode)
+// The files to name when a failed call found no room to write; none when it
+// did not. The file whose write failed is named when it was noted as it
+// failed; otherwise, when the engine says so, every file the connection writes.
+QStringList noRoomFiles(sqlite3* db, int resultCode)
 {
+    const std::optional<QString> failed = takeNoRoomWrite();
     switch (resultCode & 0xff) {
     case SQLITE_FULL:
-        return true;
     case SQLITE_IOERR:
-        return files::isNoRoom(sqlite3_system_errno(db));
+    case SQLITE_CANTOPEN:
+        if (failed)
+            return {*failed};
+        if ((resultCode & 0xff) == SQLITE_FULL || files::isNoRoom(sqlite3_system_errno(db)))
+            return writtenFiles(db);
+        return {};
     default:
-        return false;
+        return {};
     }
 }
 
@@ -114,10 +123,8 @@ bool isNoRoom(sqlite3* db, int resultCode)
 NvError errorOn(sqlite3* db, int resultCode, const QString& sqliteMessage, const QString& source)
 {
     NvError error = sqliteError(resultCode, sqliteMessage, source);
-    if (isNoRoom(db, resultCode)) {
-        const QStringList files = writtenFiles(db);
-        if (!files.isEmpty())
-            error.setDescription(NvError::withEngineText(files::noRoomText(files), sqliteMessage));
+    if (const QStringList files = noRoomFiles(db, resultCode); !files.isEmpty()) {
+        error.setDescription(NvError::withEngineText(files::noRoomText(files), sqliteMessage));
         return error;
     }
     switch (resultCode & 0xff) {
@@ -379,6 +386,7 @@ void Statement::bindValue(int index, const Value& value, bool asBlob)
 
 bool Statement::step()
 {
+    forgetNoRoomWrite();
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;

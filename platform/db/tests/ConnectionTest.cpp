@@ -160,8 +160,9 @@ TEST_F(ConnectionTest, AFileThatCannotBeReadIsNamedWithItsLikelyCause)
 
 // A write that finds no room says so, naming the file, whatever the engine
 // met: a file at its page limit, a file that may not grow (as on a full disk),
-// an attached file at its limit (both files named), a plain copy. Nothing of
-// the write stays.
+// an attached file at its limit (both files named), an attached file that may
+// not grow (named alone: the engine's own record of the cause is gone by the
+// time the write is given up), a plain copy. Nothing of the write stays.
 TEST_F(ConnectionTest, AFullDiskIsSaidWithTheFileThatCouldNotBeWritten)
 {
     const QString main = QFileInfo(path(QStringLiteral("Empresa_2026"))).absoluteFilePath();
@@ -177,22 +178,25 @@ TEST_F(ConnectionTest, AFullDiskIsSaidWithTheFileThatCouldNotBeWritten)
     };
     const struct {
         const char* what;
-        QString limit;  // what keeps the file from growing
+        QString pageLimit;  // what keeps a file from growing, or
+        QString sizeLimit;  // the file no file may grow past
         const char* write;
         QString named;
     } cases[] = {
-        {"page limit", u"PRAGMA main.max_page_count = "_qs + pages("main"), "INSERT INTO t VALUES (zeroblob(100000))",
-         full + main},
-        {"size limit", {}, "INSERT INTO t VALUES (zeroblob(100000))", full + main},
-        {"attached file", u"PRAGMA siguiente.max_page_count = "_qs + pages("siguiente"),
+        {"page limit", u"PRAGMA main.max_page_count = "_qs + pages("main"), {},
+         "INSERT INTO t VALUES (zeroblob(100000))", full + main},
+        {"size limit", {}, main, "INSERT INTO t VALUES (zeroblob(100000))", full + main},
+        {"attached file", u"PRAGMA siguiente.max_page_count = "_qs + pages("siguiente"), {},
          "INSERT INTO siguiente.t VALUES (zeroblob(100000))", full + main + u" o el archivo "_qs + other},
+        {"attached file that may not grow", {}, other, "INSERT INTO siguiente.t VALUES (zeroblob(100000))",
+         full + other + u'.'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.limit.isEmpty())
-            exec(*file, c.limit);
+        if (!c.pageLimit.isEmpty())
+            exec(*file, c.pageLimit);
         const NvError error = errorOf([&] {
-            const nv::test::FileSizeLimit limit(c.limit.isEmpty() ? QFileInfo(main).size() : RLIM_INFINITY);
+            const nv::test::FileSizeLimit limit(c.sizeLimit.isEmpty() ? RLIM_INFINITY : QFileInfo(c.sizeLimit).size());
             Transaction write(*file);
             Command(*file, QString::fromLatin1(c.write)).execute();
             write.commit();

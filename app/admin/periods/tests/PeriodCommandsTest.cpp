@@ -375,13 +375,16 @@ TEST_F(PeriodCommandsTest, AYearThatCannotBeMadeOrOpenedStopsTheCloseWithItsText
         YearCreation::Outcome outcome;
         QString text;
     };
+    // A year not made says why as well.
+    const QString cause = u"El disco está lleno: no se pudo escribir el archivo /datos/Empresa_2025"_qs;
     const QList<Case> cases = {
-        {YearCreation::Outcome::NotCreated, u"refuse No se ha podido crear el nuevo año, intente crearlo manualmente"_qs},
+        {YearCreation::Outcome::NotCreated,
+         u"refuse No se ha podido crear el nuevo año, intente crearlo manualmente\r\n"_qs + cause},
         {YearCreation::Outcome::NotOpened,
          u"refuse Se creo el nuevo periodo, pero fue imposible accesarlo, cierre el archivo y vuelva a abrirlo"_qs},
     };
     for (const Case& c : cases) {
-        host.creation.outcome = c.outcome;
+        host.creation = {c.outcome, {}, {cause}};
         log.events.clear();
         host.yearClose = closeChoice(true, false);
         commands.CierreContable();

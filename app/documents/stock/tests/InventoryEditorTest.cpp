@@ -37,6 +37,7 @@
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -956,6 +957,40 @@ TEST_F(InventoryEditorTest, SerialsFollowTheLineAndAltF2OpensThem)
                                    " JOIN Transaccion t ON t.CONTROL = d.CONTROL WHERE t.Codigo = 'EN'")),
               QStringLiteral("2"));
     EXPECT_EQ(stock("S1", "01"), QStringLiteral("2"));
+}
+
+// "Imprimir" with "Imprimir Anexo Series" ticked, as every new document
+// starts: the serial annex follows the document only when one of its
+// articles uses serials.
+TEST_F(InventoryEditorTest, ThePrintShowsTheSerialAnnexOnlyWhenAnArticleUsesSerials)
+{
+    const auto hook = std::make_shared<FillingSerialHook>();
+    const auto previousHook = setSerialHook(hook);
+    auto recorder = std::make_shared<RecordingDocumentPrinter>();
+    const auto previous = setDocumentPrinter(recorder);
+    frmTransaccion& e = openEditor();
+    struct Case {
+        const char* article;
+        const char* cost;
+        qsizetype annexes;
+    };
+    for (const Case& c : {Case{"A1", "8", 0}, Case{"S1", "100", 1}}) {
+        SCOPED_TRACE(c.article);
+        e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("EN"));
+        ASSERT_TRUE(e.findChild<QCheckBox*>(QStringLiteral("chkAnexoseries"))->isChecked());
+        header(e, "Contado");
+        e.grid()->SetFocusCell(1, 1);
+        line(c.article, "2", c.cost);
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        e.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorder->forms.size(), 1);
+        EXPECT_EQ(recorder->previews.size(), c.annexes);
+        recorder->forms.clear();
+        recorder->previews.clear();
+    }
+    setDocumentPrinter(previous);
+    setSerialHook(previousHook);
 }
 
 // A change of year while the saved entry is reviewed releases the document:
