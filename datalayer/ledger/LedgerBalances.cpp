@@ -251,7 +251,7 @@ int monthOf(const Value& date, int year)
 
 namespace {
 
-// Texts of a leading part of a stored code as prefixesOf() computes it in SQL:
+// A leading part of a stored code as prefixesOf() computes it in SQL:
 // the code without its outer blanks, its first `length` characters without
 // trailing blanks, padded with blanks to twelve.
 QString prefixOf(const QString& code, int length)
