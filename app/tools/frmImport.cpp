@@ -13,10 +13,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace nv {
+
+namespace {
+
+// Keys are right-aligned in 20 characters: the column, as wide as the key, shows
+// the key without its padding, so that nothing of it is cut and the documents'
+// names beside it show from their first letters.
+class KeyColumn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
+    }
+};
+
+}  // namespace
 
 frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBar* progress)
     : RunDialog(parent),
@@ -45,8 +62,7 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBa
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Keys are right-aligned in 20 characters: their end is what tells them apart.
-    m_grid->setTextElideMode(Qt::ElideLeft);
+    m_grid->setItemDelegateForColumn(0, new KeyColumn(m_grid));
     const int widths[] = {1500, 3500, 6000};
     for (int column = 0; column < 3; ++column)
         m_grid->setColumnWidth(column, twips(widths[column]));

@@ -4,6 +4,7 @@
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/GridKeys.h"
 #include "controls/widgets/OleColor.h"
+#include "controls/widgets/ShownText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@ GridEditor::GridEditor(Grid* grid, int column, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFrame(false);
     setAcceptDrops(false);
+    // The program fills the row's boxes (a code's name): a long text shows its first letters, not its end.
+    showTextFromStart(*this);
 }
 
 void GridEditor::setColours(quint32 back, quint32 fore)

@@ -4,6 +4,7 @@
 #include "runtime/Numbers.h"
 #include "runtime/NvError.h"
 #include "library/clsLibraryXML.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/db/Command.h"
@@ -123,10 +124,8 @@ void ctlFilter::buildTab(int index)
         value->setObjectName(QStringLiteral("cmb%1").arg(first + which));
         value->setEditable(true);
         value->setInsertPolicy(QComboBox::NoInsert);
-        auto* date = new QDateEdit(tab.frame);
+        auto* date = new DateBox(tab.frame);
         date->setObjectName(QStringLiteral("DTPicker%1").arg(first + which));
-        date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        date->setCalendarPopup(true);
         date->hide();
         tab.operators[size_t(which)] = op;
         tab.values[size_t(which)] = value;

@@ -90,8 +90,11 @@ void DateBox::keyPressEvent(QKeyEvent* event)
 void DateBox::focusInEvent(QFocusEvent* event)
 {
     QDateEdit::focusInEvent(event);
-    if (event->reason() == Qt::BacktabFocusReason)
-        setCurrentSection(QDateTimeEdit::DaySection);
+    // Coming back from a message or another window, the box would keep its cursor after the year, where typed
+    // digits go nowhere; a click keeps the section clicked.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason)
+        setSelectedSection(QDateTimeEdit::DaySection);
 }
 
 bool DateBox::focusNextPrevChild(bool next)

@@ -15,8 +15,9 @@ namespace nv {
 // the calendar work as in any date box.
 // Tab and Shift+Tab leave the box like any other field (a date box's own Tab
 // walks its day, month and year, and digits meant for the next field then
-// landed in the month), and coming in by the keyboard from either side puts
-// the cursor on the day, so typed digits fill day, month and year.
+// landed in the month), and coming in by the keyboard from either side, or
+// back from a message or another window, puts the cursor on the day, so typed
+// digits fill day, month and year.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:

@@ -122,8 +122,15 @@ void FocusReturn::modalHidden(QWidget& window)
 void FocusReturn::returnPending()
 {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (canTakeFocus(m_pending) && (!modal || modal == m_pending->window()) && focusIsAdrift(*m_pending))
-        focusIn(*m_pending);
+    if (!canTakeFocus(m_pending) || (modal && modal != m_pending->window()))
+        return;
+    // The window's own code may have focused another control since (the box its message names): that one wins.
+    QWidget* target = m_pending;
+    if (QWidget* chosen = m_pending->window()->focusWidget(); chosen && chosen != target && canTakeFocus(chosen)
+        && !chosen->isAncestorOf(target) && !qobject_cast<QMainWindow*>(formOf(chosen)))
+        target = chosen;
+    if (focusIsAdrift(*target))
+        focusIn(*target);
 }
 
 QWidget* FocusReturn::lastControlOf(QMdiSubWindow& child) const

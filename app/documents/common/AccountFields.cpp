@@ -13,6 +13,19 @@ AccountFields::AccountFields(CheckedLineEdit& txtCuenta, CheckedLineEdit& txtSub
 {
     m_cuenta.setDepartureCheck([this] { return leaveAccount(); });
     m_subCliente.setDepartureCheck([this] { return leaveBranch(); });
+    // Only the person's changes: the program writes a code together with what it names.
+    QObject::connect(&m_cuenta, &QLineEdit::textEdited, &m_cuenta, [this] {
+        emptyShown(m_hooks.accountShown);
+        m_subCliente.clear();
+        emptyShown(m_hooks.branchShown);
+    });
+    QObject::connect(&m_subCliente, &QLineEdit::textEdited, &m_subCliente, [this] { emptyShown(m_hooks.branchShown); });
+}
+
+void AccountFields::emptyShown(const std::vector<QLineEdit*>& boxes)
+{
+    for (QLineEdit* box : boxes)
+        box->clear();
 }
 
 std::function<CuentaClientePtr(const QString&)> AccountFields::accountsOf(clsCuentaClientes& accounts)

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
+
+class QLineEdit;
 
 namespace nv {
 
@@ -20,6 +23,10 @@ class clsCuentaClientes;
 //   list and keeps the focus; a code the document's account lacks says
 //   "El codigo de sucursal no existe" and keeps the focus; a branch found is
 //   written back aligned and handed to the editor.
+// The boxes the editor fills from the account (its name, address, balance)
+// and from the branch follow their code box: they empty as soon as the
+// person changes the code, so they never show what another code named; a
+// changed account code empties the branch box too.
 class AccountFields {
 public:
     struct Hooks {
@@ -36,6 +43,9 @@ public:
         std::function<void(const SucursalPtr& branch)> branchFound;
         // The pick list of a kind ("Cuentas", "Sucursales"); the program's lists when empty.
         std::function<QString(const QString& kind, const QString& account)> pick;
+        // The boxes the editor fills from the account, and from its branch.
+        std::vector<QLineEdit*> accountShown;
+        std::vector<QLineEdit*> branchShown;
     };
 
     static constexpr int AccountWidth = 10;
@@ -56,6 +66,7 @@ public:
 
 private:
     QString pick(const QString& kind, const QString& account) const;
+    static void emptyShown(const std::vector<QLineEdit*>& boxes);
 
     CheckedLineEdit& m_cuenta;
     CheckedLineEdit& m_subCliente;

@@ -398,7 +398,9 @@ void frmFacturacion::connectControls()
                 m_document->setSubCuenta(branch);
                 m_account.sucursal->setText(branch->Nombre());
             },
-            .pick = {}});
+            .pick = {},
+            .accountShown = {m_account.nombre, m_account.direccion, m_saldoCliente, m_limiteCredito},
+            .branchShown = {m_account.sucursal}});
     m_fecha->setDepartureCheck([] { return true; });
     connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
         runGuarded(Procedure, [&] { cancel = !numberLeft(); });

@@ -3,6 +3,7 @@
 #include "app/documents/serials/SerialForms.h"
 #include "app/documents/serials/frmOpenSerie.h"
 #include "controls/lists/KeyedColumnGrid.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -135,16 +136,12 @@ void frmLISTSeries::buildControls()
         m_options->addButton(button, id);
         return button;
     };
-    m_from = new QDateEdit(options);
-    m_to = new QDateEdit(options);
+    m_from = new DateBox(options);
+    m_to = new DateBox(options);
     m_serie = new QLineEdit(options);
     m_phone = new QLineEdit(options);
     m_from->setObjectName(u"dtpFechaInicial"_qs);
     m_to->setObjectName(u"dtpFechaFinal"_qs);
-    for (QDateEdit* date : {m_from, m_to}) {
-        date->setDisplayFormat(u"dd/MM/yyyy"_qs);
-        date->setCalendarPopup(true);
-    }
     m_serie->setObjectName(u"txtSerie"_qs);
     m_phone->setObjectName(u"txtPhone"_qs);
     m_serie->setMaxLength(25);

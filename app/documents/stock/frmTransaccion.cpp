@@ -446,6 +446,8 @@ void frmTransaccion::connectFields()
                 m_account.sucursal->setText(branch->Nombre());
             },
         .pick = {},
+        .accountShown = {m_account.nombre, m_account.direccion},
+        .branchShown = {m_account.sucursal},
     });
     for (AutoText* box : {m_descuento, m_valorExento, m_valorBruto}) {
         connect(box, &AutoText::valid, this, [this, box](bool&) {

@@ -14,6 +14,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/ctlListRecord.h"
 #include "controls/lists/ctlMenu.h"
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
@@ -24,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDateEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -203,6 +205,11 @@ protected:
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
             faults << fault + QStringLiteral("   [opened by ") + how + u']';
+        // A bare date box walks its day, month and year with Tab, and the digits meant for the next field land there.
+        for (QDateEdit* date : window.findChildren<QDateEdit*>())
+            if (!qobject_cast<DateBox*>(date))
+                faults << QStringLiteral("%1: the date box %2 is not the program's date box   [opened by %3]")
+                              .arg(name, date->objectName(), how);
         // A window of its own stands, frame and all, on the screen's room for windows.
         if (!child && window.isWindow() && window.screen()) {
             const QRect room = window.screen()->availableGeometry();

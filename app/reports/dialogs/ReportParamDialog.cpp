@@ -1,5 +1,6 @@
 #include "app/reports/dialogs/ReportParamDialog.h"
 
+#include "controls/widgets/DateBox.h"
 #include "controls/widgets/TitleRoom.h"
 #include "controls/widgets/UiErrors.h"
 #include "controls/widgets/WindowHelpers.h"
@@ -70,15 +71,6 @@ public:
     using QDialog::QDialog;
     // What Tab does: the next control in focus order.
     void moveOn() { focusNextChild(); }
-};
-
-// Tab leaves the picker, as in every other control, instead of walking its day, month and year.
-class DatePicker : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
 // The window's own key handling, seen before the control that has the focus.
@@ -291,9 +283,8 @@ QWidget* makeControl(const ControlSpec& control, const LoadState& state, QWidget
         break;
     }
     case ControlKind::DatePicker: {
-        auto* picker = new DatePicker(parent);
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        picker->setCalendarPopup(true);
+        // The program's date box: Tab leaves it, digits typed from its day make the date.
+        auto* picker = new DateBox(parent);
         picker->setDate(defaultDate(control.date, state));
         widget = picker;
         break;

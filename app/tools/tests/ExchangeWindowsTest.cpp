@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -165,6 +166,15 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(grid->item(0, 0)->text().trimmed()) + 4)
         << "the key shows whole";
     EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
+    auto* keys = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForColumn(0));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->displayText(grid->item(0, 0)->text(), QLocale()),
+              grid->item(0, 0)->text().trimmed())
+        << "the key shows without its padding";
+    // A type's name wider than its column shows its first letters.
+    EXPECT_TRUE(grid->fontMetrics()
+                    .elidedText(QString(60, u'N'), grid->textElideMode(), grid->columnWidth(1))
+                    .startsWith(u"NNN"_qs));
     EXPECT_EQ(grid->item(0, 2)->text(), u"COPIADO"_qs);
     EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado"_qs);
     EXPECT_EQ(progress, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));

@@ -393,6 +393,23 @@ TEST_F(GridTest, TextmatrixWritesRenderAndRaiseChangeOnlyOnTheCurrentRow)
     EXPECT_EQ(grid->text(1), QString(255, u'Y') + QString(255, u'Y'));
 }
 
+// The boxes laid over the current row show a long text the program writes
+// (an article's name) from its first letters, as the header's boxes do; the
+// cell the person types in keeps its cursor after the typing.
+TEST_F(GridTest, ALongTextTheProgramWritesShowsFromItsFirstLettersInTheRow)
+{
+    const QString name = QStringLiteral("COMERCIAL EL SOL, SOCIEDAD ANONIMA DE CAPITAL VARIABLE");
+    startAt(1, 2);
+    grid->setTextmatrix(1, 1, name);
+    grid->setTextmatrix(2, 1, name);
+    EXPECT_EQ(grid->editor(1)->cursorPosition(), 0);
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid->editor(1)->cursorPosition(), 0) << "a row loaded into the boxes";
+    startAt(3, 1);
+    type(QStringLiteral("AB"));
+    EXPECT_EQ(grid->editor(1)->cursorPosition(), 2);
+}
+
 TEST_F(GridTest, BadIndexesAreReportedOnReadAndSilentOnTextmatrixWrite)
 {
     RecordingErrorReporter recorder;

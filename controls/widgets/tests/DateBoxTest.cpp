@@ -113,5 +113,23 @@ TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
     }
 }
 
+// A message over the window (a closed month refused) gives the focus back to
+// the date box, whose cursor stood after the year: digits typed then make the
+// date anew from its day, as after Tab.
+TEST(DateBox, DigitsTypedWhenTheFocusComesBackFillTheDateFromItsDay)
+{
+    for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::ActiveWindowFocusReason}) {
+        DateRow row;
+        row.date->setFocus(Qt::TabFocusReason);
+        row.date->setCurrentSection(QDateTimeEdit::YearSection);
+        row.date->findChild<QLineEdit*>()->end(false);
+        row.after->setFocus(Qt::OtherFocusReason);
+        row.date->setFocus(reason);
+        QTest::keyClicks(row.date, QStringLiteral("2112"));
+        QTest::keyClick(row.date, Qt::Key_Return);
+        EXPECT_EQ(row.date->date(), QDate(2026, 12, 21)) << reason;
+    }
+}
+
 }  // namespace
 }  // namespace nv

@@ -100,6 +100,32 @@ TEST(FocusReturn, AControlTheWindowFocusesAfterTheMessageKeepsTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), box(editor, "first"));
 }
 
+// A dialog's code that puts the focus on another box after its message (the
+// box the message names) keeps it there, also when the window system
+// activates the main window before the dialog again.
+TEST(FocusReturn, ADialogBoxFocusedAfterTheMessageKeepsTheFocusWhenTheDialogComesBack)
+{
+    Main main;
+    QDialog dialog(&main.window);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* refused = new QLineEdit(&dialog);
+    auto* named = new QLineEdit(&dialog);
+    layout->addWidget(refused);
+    layout->addWidget(named);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    refused->setFocus();
+    QMessageBox box(&dialog);
+    box.setText(QStringLiteral("No ha definido Un Tipo de flujo para este codigo"));
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+    named->setFocus();
+    QApplication::setActiveWindow(&main.window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), named);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+}
+
 // A list opened from an editor (an entry's chart of accounts), shown over a list
 // made before the editor: closing it brings the editor back, with the focus
 // in the box it left, not the list made first.

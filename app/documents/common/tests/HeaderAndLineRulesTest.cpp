@@ -7,6 +7,8 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -39,7 +41,9 @@ protected:
                   .pick = [this](const QString& kind, const QString& account) {
                       picks << kind + QLatin1Char('|') + account;
                       return u"C7"_qs;
-                  }})
+                  },
+                  .accountShown = {&txtNombre},
+                  .branchShown = {&txtSucursal}})
     {
     }
 
@@ -47,6 +51,8 @@ protected:
     PrompterScope scope{prompter};
     CheckedLineEdit txtCuenta;
     CheckedLineEdit txtSubCliente;
+    QLineEdit txtNombre;
+    QLineEdit txtSucursal;
     CuentaClientePtr known = accountWithBranches(u"        12"_qs, {u"001"_qs, u"002"_qs});
     CuentaClientePtr document;
     QStringList added, found, picks;
@@ -54,6 +60,27 @@ protected:
     int blanks = 0;
     AccountFields fields;
 };
+
+// A supplier's name left beside an emptied code named nobody the document has.
+TEST_F(AccountFieldsTest, WhatACodeNamedEmptiesWhenThePersonChangesTheCode)
+{
+    const auto show = [this] {
+        txtCuenta.setText(u"        12"_qs);
+        txtNombre.setText(u"Distribuidora Central"_qs);
+        txtSubCliente.setText(u"001"_qs);
+        txtSucursal.setText(u"Centro"_qs);
+    };
+    show();
+    EXPECT_EQ(txtNombre.text(), u"Distribuidora Central"_qs) << "the program's own writes empty nothing";
+    QTest::keyClick(&txtSubCliente, Qt::Key_Backspace);
+    EXPECT_EQ(txtSucursal.text(), QString());
+    EXPECT_EQ(txtNombre.text(), u"Distribuidora Central"_qs);
+    show();
+    QTest::keyClick(&txtCuenta, Qt::Key_Backspace);
+    EXPECT_EQ(txtNombre.text(), QString());
+    EXPECT_EQ(txtSubCliente.text(), QString()) << "the branch was the old account's";
+    EXPECT_EQ(txtSucursal.text(), QString());
+}
 
 TEST_F(AccountFieldsTest, TheAccountBoxAlignsLooksUpAndOffersToAdd)
 {

@@ -273,6 +273,8 @@ void frmFacturacionCargo::connectHeader()
         if (m_binding)
             m_binding->branchChosen(branch);
     };
+    hooks.accountShown = {m_nombre, m_direccion};
+    hooks.branchShown = {m_sucursal};
     m_fields = std::make_unique<AccountFields>(*m_cuenta, *m_subCliente, std::move(hooks));
     m_documento->setDepartureCheck([this] { return numberLeft(); });
     // The name box opens for the final consumer only, and only until it is left.
