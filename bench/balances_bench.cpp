@@ -19,16 +19,19 @@
 //   with "Partida de Cierre y Apertura", on a year that also holds as many
 //   sales documents as entries: the December close, the chart copy, the
 //   entries and the December close again. Beside each, bare prepared
-//   statements on the same connection (so with the same durability) doing the
-//   entries' own work in one transaction: each account's year balance summed
-//   from the raw journal lines, the old entries deleted, the entries numbered
-//   and written (the liquidation's three in this year; the closing entry in
-//   this year and the opening entry in the next year's file, attached as the
-//   journal attaches it), the month balances those lines move updated by
-//   statements of its own with the files' balance triggers switched off for
-//   the connection. The first round fails unless both left the same entries
-//   and month balances in both files.
-//     balances_bench [--million]
+//   statements on the same connection (so with the same journal, page cache
+//   and durability: each commit synced to disk) doing the entries' own work in
+//   one transaction: each account's year balance summed from the raw journal
+//   lines, the old entries found over the key's index and deleted, the entries
+//   numbered and written (the liquidation's three in this year; the closing
+//   entry in this year and the opening entry in the next year's file, attached
+//   with its key as the journal attaches it), the month balances those lines
+//   move updated by statements of their own with the files' balance triggers
+//   switched off for the connection. The bare side closes no month and checks
+//   no chart: the command's December closes and chart check count in the
+//   project's figure only. The first round fails unless both left the same
+//   entries (every column) and month balances in both files.
+//     balances_bench [--million | ENTRIES]   (ENTRIES: that one size alone)
 #include "accounting/periods/clsPROCHistory.h"
 #include "app/admin/periods/PeriodCommands.h"
 #include "datalayer/company/DataFiles.h"
@@ -679,19 +682,26 @@ private:
 
     static QString numberText(qint64 number) { return QString::number(number).rightJustified(8); }
 
-    // The old entries' lines leave the month balances, then the entries go.
+    // The old entries' lines leave the month balances, then the entries go:
+    // their keys' range of the Control index, as a person's tool would find them.
     void deleteEntries(const char* schema, const char* prefix, int month, Moves& moves)
     {
+        const QString from = QString::fromLatin1(prefix);
+        QString to = from;
+        to.back() = QChar(to.back().unicode() + 1);
         BareStatement lines(m_db, (QByteArray("SELECT CodigoCuenta, Cargos, Abonos FROM ") + schema +
-                                   ".Detalles WHERE substr(Control, 1, 3) = ?").constData());
-        lines.text(1, QString::fromLatin1(prefix));
+                                   ".Detalles WHERE Control >= ?1 AND Control < ?2 AND substr(Control, 1, 3) = ?1")
+                                      .constData());
+        lines.text(1, from).text(2, to);
         while (sqlite3_step(lines.handle()) == SQLITE_ROW)
             add(schema, moves, month,
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lines.handle(), 0))),
                 -sqlite3_column_int64(lines.handle(), 1), -sqlite3_column_int64(lines.handle(), 2));
-        for (const QByteArray& sql : {QByteArray("DELETE FROM ") + schema + ".Detalles WHERE substr(Control, 1, 3) = ?",
-                                      QByteArray("DELETE FROM ") + schema + ".Partidas WHERE substr(CONTROL, 1, 3) = ?"})
-            BareStatement(m_db, sql.constData()).text(1, QString::fromLatin1(prefix)).run();
+        for (const QByteArray& sql : {QByteArray("DELETE FROM ") + schema + ".Detalles WHERE Control >= ?1 AND Control "
+                                                                            "< ?2 AND substr(Control, 1, 3) = ?1",
+                                      QByteArray("DELETE FROM ") + schema + ".Partidas WHERE CONTROL >= ?1 AND CONTROL "
+                                                                            "< ?2 AND substr(CONTROL, 1, 3) = ?1"})
+            BareStatement(m_db, sql.constData()).text(1, from).text(2, to).run();
     }
 
     // The highest number of the year's entries of type 3, 0 without one.
@@ -750,14 +760,17 @@ private:
     QString m_today = QDate::currentDate().toString(Qt::ISODate);
 };
 
-// The lines and header totals of the year end's entries in `file`, and its
-// month balances, as one digest.
+// Every column of the year end's entries in `file` (headers and lines), and
+// its month balances, as one digest.
 QByteArray yearEndRows(db::Connection& file)
 {
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    for (const char* sql : {"SELECT Control, CodigoCuenta, Cargos, Abonos FROM Detalles WHERE substr(Control, 1, 3) IN "
-                            "('LIQ', 'CIE', 'APE') ORDER BY 1, 2, 3, 4",
-                            "SELECT CONTROL, Cargos, Abonos, Fecha FROM Partidas WHERE substr(CONTROL, 1, 3) IN ('LIQ', "
+    for (const char* sql : {"SELECT quote(Control), quote(Enlace), quote(Partida), quote(Tipo), quote(CodigoCuenta), "
+                            "quote(Cargos), quote(Abonos), quote(Concepto) FROM Detalles WHERE substr(Control, 1, 3) "
+                            "IN ('LIQ', 'CIE', 'APE') ORDER BY 1, 5, 6, 7",
+                            "SELECT quote(CONTROL), quote(Partida), quote(Tipo), quote(Fecha), quote(Cargos), "
+                            "quote(Abonos), quote(Congra), quote(Cheque), quote(CuentaCheque), quote(Style), "
+                            "quote(\"User\"), quote(DateEdit) FROM Partidas WHERE substr(CONTROL, 1, 3) IN ('LIQ', "
                             "'CIE', 'APE') ORDER BY 1",
                             "SELECT Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual FROM Saldos ORDER BY "
                             "1, 2"}) {
@@ -852,6 +865,8 @@ int main(int argc, char** argv)
     QList<qint64> sizes{bench::sized(10000, 200), bench::sized(100000, 400)};
     if (argc > 1 && std::strcmp(argv[1], "--million") == 0)
         sizes << 1000000;
+    else if (argc > 1)
+        sizes = {bench::sizeArgument(argc, argv, 1, 0, 0)};
     bench::BenchCompany company;
     db::Connection& file = *company.year->Connection();
     writeChart(file);

@@ -3,9 +3,7 @@
 #include "accounting/periods/YearFiles.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/YearEndJournal.h"
-#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 
 namespace nv {
 
@@ -50,13 +48,7 @@ ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& nex
 
 bool clsPROCCONTAB::hasEntries(const YearRef& year, const QString& prefix)
 {
-    if (!year.isSet())
-        return false;
-    db::Command select(*year.connection,
-                       QStringLiteral("SELECT 1 FROM Partidas WHERE substr(CONTROL, 1, :length) = :prefix LIMIT 1"));
-    select.bind(QStringLiteral("length"), Value(int(prefix.size())));
-    select.bind(QStringLiteral("prefix"), Value(prefix));
-    return !staticRows(select).eof();
+    return year.isSet() && yearend::hasEntries(*year.connection, prefix);
 }
 
 }  // namespace nv

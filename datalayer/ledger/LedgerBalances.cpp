@@ -9,8 +9,10 @@
 #include "runtime/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace nv::ledgerbalances {
@@ -226,6 +228,14 @@ int keptYear(db::Connection& connection, const QString& schema)
     return year;
 }
 
+QString monthRowsOf(const QString& account, const QString& schema)
+{
+    // Whole months in range: a month row stores its month as an integer.
+    return QStringLiteral("(SELECT COUNT(*) FROM %1.Saldos s WHERE s.CodigoCuenta = %2.CodigoCuenta AND s.Mes BETWEEN "
+                          "1 AND 12 AND typeof(s.Mes) = 'integer')")
+        .arg(schema, account);
+}
+
 int monthOf(const Value& date, int year)
 {
     if (date.isNull())
@@ -239,41 +249,145 @@ int monthOf(const Value& date, int year)
     return day.mid(5, 2).toInt();
 }
 
+namespace {
+
+// A leading part of a stored code as prefixesOf() computes it in SQL:
+// the code without its outer blanks, its first `length` characters without
+// trailing blanks, padded with blanks to twelve.
+QString prefixOf(const QString& code, int length)
+{
+    qsizetype from = 0;
+    qsizetype to = code.size();
+    while (from < to && code.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && code.at(to - 1) == QLatin1Char(' '))
+        --to;
+    QString part = code.mid(from, std::min<qsizetype>(length, to - from));
+    while (!part.isEmpty() && part.back() == QLatin1Char(' '))
+        part.chop(1);
+    return part.leftJustified(12, QLatin1Char(' '), true);
+}
+
+// The chart of `schema` read once: the accounts a line's code rolls up into, as
+// the triggers find them, and which accounts have a row for every month.
+class ChartRollUp {
+public:
+    ChartRollUp(db::Connection& connection, const QString& in)
+        : m_connection(connection), m_in(in),
+          m_accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
+                                     .arg(in, prefixesOf(QStringLiteral(":code"))))
+    {
+        db::Recordset rows;
+        rows.openStatic(db::Command(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo").arg(in)));
+        for (; !rows.eof(); rows.moveNext()) {
+            const QString code = rows.field(0).textOr();
+            m_plain = m_plain && db::collatesAsCodeUnits(code);
+            m_chart.insert(code);
+        }
+    }
+
+    const QStringList& accountsOf(const QString& code)
+    {
+        auto found = m_found.find(code);
+        if (found != m_found.end())
+            return *found;
+        QStringList accounts;
+        // Where every code compares as its plain characters, equal means
+        // identical and the chart read answers; otherwise the file's comparison does.
+        if (m_plain && db::collatesAsCodeUnits(code)) {
+            for (int length = 1; length <= 12; ++length) {
+                const QString prefix = prefixOf(code, length);
+                if (m_chart.contains(prefix) && !accounts.contains(prefix))
+                    accounts << prefix;
+            }
+        } else {
+            m_accounts.bind(QStringLiteral("code"), Value(code));
+            db::Recordset rows;
+            rows.openStatic(m_accounts);
+            for (; !rows.eof(); rows.moveNext())
+                accounts << rows.field(0).textOr();
+        }
+        return *m_found.insert(code, accounts);
+    }
+
+    // The account had its row of every month when this was first asked.
+    bool hasEveryMonth(const QString& account)
+    {
+        if (!m_monthsKnown) {
+            db::Recordset rows;
+            rows.openStatic(db::Command(m_connection, QStringLiteral("SELECT c.CodigoCuenta, %1 FROM %2.Catalogo c")
+                                                          .arg(monthRowsOf(QStringLiteral("c"), m_in), m_in)));
+            for (; !rows.eof(); rows.moveNext())
+                if (rows.field(1).toInt32() == 12)
+                    m_everyMonth.insert(rows.field(0).textOr());
+            m_monthsKnown = true;
+        }
+        return m_everyMonth.contains(account);
+    }
+
+private:
+    db::Connection& m_connection;
+    QString m_in;
+    db::Command m_accounts;
+    bool m_plain = true;
+    QSet<QString> m_chart;
+    bool m_monthsKnown = false;
+    QSet<QString> m_everyMonth;
+    QHash<QString, QStringList> m_found;
+};
+
+struct Sums {
+    Currency cargos;
+    Currency abonos;
+    Currency net;
+};
+
+// What each line moves: its amounts and its balance, with its sign.
+Sums figuresOf(const LineFigures& line)
+{
+    const qint64 sign = line.sign;
+    const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
+    const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
+    // A line without one of its amounts moves no balance, as in the month close.
+    const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
+    return {cargos * sign, abonos * sign, net * sign};
+}
+
+}  // namespace
+
+QHash<QString, Currency> closingMoves(db::Connection& connection, const QString& schema,
+                                      const QList<LineFigures>& lines, int month)
+{
+    QHash<QString, Currency> moves;
+    if (lines.isEmpty())
+        return moves;
+    ChartRollUp chart(connection, db::quoteIdentifier(schema));
+    for (const LineFigures& line : lines) {
+        // A month's closing balance takes the lines of that month and of every one before it.
+        if (line.month > month)
+            continue;
+        const Currency net = figuresOf(line).net;
+        for (const QString& account : chart.accountsOf(line.code))
+            moves[account] += net;
+    }
+    return moves;
+}
+
 void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines)
 {
+    if (lines.isEmpty())
+        return;
     const QString in = db::quoteIdentifier(schema);
-    // Each code rolls up into the chart accounts its leading parts name, as the triggers find them.
-    db::Command accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
-                                         .arg(in, prefixesOf(QStringLiteral(":code"))));
-    QHash<QString, QStringList> accountsOf;
-    struct Sums {
-        Currency cargos;
-        Currency abonos;
-        Currency net;
-    };
+    ChartRollUp chart(connection, in);
     // By month, then by account: the rows a month's figures reach.
     std::map<int, std::map<QString, Sums>> sums;
     for (const LineFigures& line : lines) {
-        auto found = accountsOf.find(line.code);
-        if (found == accountsOf.end()) {
-            QStringList codes;
-            accounts.bind(QStringLiteral("code"), Value(line.code));
-            db::Recordset rows;
-            rows.openStatic(accounts);
-            for (; !rows.eof(); rows.moveNext())
-                codes << rows.field(0).textOr();
-            found = accountsOf.insert(line.code, codes);
-        }
-        const qint64 sign = line.sign;
-        const Currency cargos = line.cargos.isNull() ? Currency() : line.cargos.toCurrency();
-        const Currency abonos = line.abonos.isNull() ? Currency() : line.abonos.toCurrency();
-        // A line without one of its amounts moves no balance, as in the month close.
-        const Currency net = line.cargos.isNull() || line.abonos.isNull() ? Currency() : cargos - abonos;
-        for (const QString& account : *found) {
+        const Sums figures = figuresOf(line);
+        for (const QString& account : chart.accountsOf(line.code)) {
             Sums& into = sums[line.month][account];
-            into.cargos += cargos * sign;
-            into.abonos += abonos * sign;
-            into.net += net * sign;
+            into.cargos += figures.cargos;
+            into.abonos += figures.abonos;
+            into.net += figures.net;
         }
     }
     db::Command rowsOf(connection, QStringLiteral("INSERT OR IGNORE INTO %1.Saldos (Mes, CodigoCuenta, SaldoAnterior, "
@@ -288,7 +402,9 @@ void addLines(db::Connection& connection, const QString& schema, const QList<Lin
                                     .arg(in));
     for (const auto& [month, accountSums] : sums) {
         for (const auto& [account, figures] : accountSums) {
-            rowsOf.bind(QStringLiteral("code"), Value(account)).bind(QStringLiteral("month"), Value(month)).execute();
+            // The rows the triggers would make first; an account with every month has them.
+            if (!chart.hasEveryMonth(account))
+                rowsOf.bind(QStringLiteral("code"), Value(account)).bind(QStringLiteral("month"), Value(month)).execute();
             if (figures.cargos.isZero() && figures.abonos.isZero() && figures.net.isZero())
                 continue;
             add.bind(QStringLiteral("month"), Value(month))

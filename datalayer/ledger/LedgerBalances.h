@@ -1,7 +1,9 @@
 #pragma once
 
+#include "runtime/Currency.h"
 #include "runtime/Value.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -41,6 +43,11 @@ void writeAccountMonths(db::Connection& connection, int year, const QString& cod
 // other (nor a temporary one of the connection); 0 otherwise.
 int keptYear(db::Connection& connection, const QString& schema);
 
+// SQL of the number of months of the year (1 to 12) that chart account
+// `account` (a table alias of Catalogo) has its row for in `schema`'s Saldos:
+// (Mes, CodigoCuenta) is unique, so 12 means every month.
+QString monthRowsOf(const QString& account, const QString& schema);
+
 // What monthOfDate gives for a stored date.
 int monthOf(const Value& date, int year);
 
@@ -59,6 +66,12 @@ struct LineFigures {
 // each line, all at once: for a writer of many lines at a time that writes
 // them with the triggers set aside (db::TriggersOff), in the same transaction.
 void addLines(db::Connection& connection, const QString& schema, const QList<LineFigures>& lines);
+
+// What addLines would add to the closing balance (SaldoActual) of month
+// `month` of each chart account of `schema`, by the account's stored code:
+// what a reader of that month's balances has yet to count.
+QHash<QString, Currency> closingMoves(db::Connection& connection, const QString& schema,
+                                      const QList<LineFigures>& lines, int month);
 
 }  // namespace ledgerbalances
 

@@ -77,19 +77,29 @@ QList<AccountBalance> balancesByType(db::Connection& connection, const QString& 
     return balances;
 }
 
-// Deletes the entries of `schema` whose key begins with `prefix` (three
-// capitals), lines first. The range finds them over the key's index, not
-// among every entry of the year; the prefix test keeps exactly those.
-void deleteEntries(db::Connection& connection, const QString& schema, const QString& prefix)
+// The keys in `column` that begin with `prefix` (capitals and digits, the
+// last neither Z nor 9), bound to `command`: a range of the key's index, not
+// every entry of the year, and the prefix test that keeps exactly those.
+QString keysFrom(const QString& column, const QString& prefix)
+{
+    return QStringLiteral("%1 >= :prefix AND %1 < :next AND substr(%1, 1, %2) = :prefix").arg(column).arg(prefix.size());
+}
+
+db::Command& bindPrefix(db::Command& command, const QString& prefix)
 {
     QString next = prefix;
     next.back() = QChar(next.back().unicode() + 1);
+    return command.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next));
+}
+
+// Deletes the entries of `schema` whose key begins with `prefix`, lines first.
+void deleteEntries(db::Connection& connection, const QString& schema, const QString& prefix)
+{
     for (const auto& [table, column] : {std::pair{QStringLiteral("Detalles"), QStringLiteral("Control")},
                                         std::pair{QStringLiteral("Partidas"), QStringLiteral("CONTROL")}}) {
-        db::Command remove(connection, QStringLiteral("DELETE FROM %1.%2 WHERE %3 >= :prefix AND %3 < :next AND "
-                                                      "substr(%3, 1, 3) = :prefix")
-                                           .arg(schema, table, column));
-        remove.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next)).execute();
+        db::Command remove(connection,
+                           QStringLiteral("DELETE FROM %1.%2 WHERE %3").arg(schema, table, keysFrom(column, prefix)));
+        bindPrefix(remove, prefix).execute();
     }
 }
 
@@ -163,9 +173,15 @@ public:
             m_lines.append({line.code, Value(line.cargos), Value(line.abonos), month, 1});
     }
 
-    // The month balances take what was removed and written so far (before
-    // they are read again; otherwise once at the end, where a replaced entry's
-    // lines and the new ones meet in one figure a month).
+    // What the lines removed and written so far have yet to add to each
+    // account's closing balance of December.
+    QHash<QString, Currency> pendingDecember() const
+    {
+        return ledgerbalances::closingMoves(m_connection, m_schema, m_lines, 12);
+    }
+
+    // The month balances take what was removed and written, once at the end:
+    // a replaced entry's lines and the new ones meet in one figure a month.
     void finish()
     {
         if (bulk())
@@ -177,16 +193,12 @@ private:
     // The lines about to go, each in the month of its entry, as the triggers count them.
     void takeAway(const QString& prefix)
     {
-        QString next = prefix;
-        next.back() = QChar(next.back().unicode() + 1);
         db::Command select(m_connection,
                            QStringLiteral("SELECT d.CodigoCuenta, d.Cargos, d.Abonos, p.CONTROL, p.Fecha FROM "
                                           "%1.Detalles d LEFT JOIN %1.Partidas p ON p.CONTROL = d.Control AND "
-                                          "p.CONTROL = d.Control COLLATE BINARY WHERE d.Control >= :prefix AND "
-                                          "d.Control < :next AND substr(d.Control, 1, 3) = :prefix")
-                               .arg(m_schema));
-        select.bind(QStringLiteral("prefix"), Value(prefix)).bind(QStringLiteral("next"), Value(next));
-        for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
+                                          "p.CONTROL = d.Control COLLATE BINARY WHERE %2")
+                               .arg(m_schema, keysFrom(QStringLiteral("d.Control"), prefix)));
+        for (db::Recordset rows = staticRows(bindPrefix(select, prefix)); !rows.eof(); rows.moveNext()) {
             if (rows.field(3).isNull())
                 continue;
             m_lines.append({rows.field(0).textOr(), rows.field(1), rows.field(2),
@@ -257,18 +269,22 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
         if (empty || !there.contains(here))
             return false;
     }
-    const db::Recordset missing = staticRows(db::Command(
-        next, QStringLiteral("SELECT 1 FROM Catalogo c CROSS JOIN %1 m WHERE NOT EXISTS (SELECT 1 FROM Saldos s "
-                             "WHERE s.CodigoCuenta = c.CodigoCuenta AND s.Mes = m.Mes) LIMIT 1")
-                  .arg(QStringLiteral("(SELECT 1 AS Mes UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 "
-                                      "UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 "
-                                      "UNION ALL SELECT 9 UNION ALL SELECT 10 UNION ALL SELECT 11 UNION ALL SELECT 12)"))));
+    const QString months = ledgerbalances::monthRowsOf(QStringLiteral("c"), QStringLiteral("main"));
+    const db::Recordset missing =
+        staticRows(db::Command(next, QStringLiteral("SELECT 1 FROM Catalogo c WHERE %1 < 12 LIMIT 1").arg(months)));
     return missing.eof();
 }
 
 }  // namespace
 
 namespace yearend {
+
+bool hasEntries(db::Connection& connection, const QString& prefix)
+{
+    db::Command select(connection, QStringLiteral("SELECT 1 FROM Partidas WHERE %1 LIMIT 1")
+                                       .arg(keysFrom(QStringLiteral("CONTROL"), prefix)));
+    return !staticRows(bindPrefix(select, prefix)).eof();
+}
 
 QString numberOrDefault(db::Connection& connection, const QString& defaultDigit)
 {
@@ -292,12 +308,17 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
     if (writer.bulk())
         bulk.emplace(conn);
     writer.remove(QStringLiteral("LIQ"));
-    // The balances the entries are made of are read without the old ones.
-    writer.finish();
+    // The balances the entries are made of are read without the old ones,
+    // whose lines the month balances still count until the writer finishes.
+    const QHash<QString, Currency> removed = writer.pendingDecember();
     Currency net;
     const auto liquidateType = [&](const QString& control, const QString& type, const QString& text, bool debtor,
                                    const QString& digit) {
-        const QList<AccountBalance> balances = balancesByType(conn, type, type);
+        QList<AccountBalance> balances = balancesByType(conn, type, type);
+        for (AccountBalance& b : balances) {
+            const Currency move = removed.value(b.code);
+            b.balance += b.nature == 1 ? move : Currency() - move;
+        }
         if (balances.isEmpty())
             return;
         YearEndEntry entry{control, policy.number(digit), yearEnd, text, {}, {}, {}};

@@ -14,7 +14,9 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 
 namespace nv {
@@ -27,6 +29,7 @@ struct MonthFigures {
     Currency abonos;
     Currency saldoActual;
 
+    bool operator==(const MonthFigures&) const = default;
     MonthFigures& operator+=(const MonthFigures& other)
     {
         saldoAnterior += other.saldoAnterior;
@@ -50,32 +53,63 @@ QString isoDate(const QDate& date)
     return date.toString(Qt::ISODate);
 }
 
-// Rewrites the month's rows of Saldos: one per account of the chart, each
-// carrying the figures of every account whose code begins with its code.
-// With `opening` (the previous month's closing balance of every chart account,
-// already rolled up) the movements carry only the month's own figures.
-void writeMonth(db::Connection& conn, int month, const MonthMovements& movements,
-                const QHash<QString, Currency>* opening)
-{
-    const Value mes(month);
-    db::Command clear(conn, QStringLiteral("DELETE FROM Saldos WHERE Mes = :mes"));
-    clear.bind(QStringLiteral("mes"), mes).execute();
-
+// The chart's accounts as stored, and their codes as normalised.
+struct Chart {
     QStringList accounts;
-    QSet<QString> chart;
+    QSet<QString> codes;
+};
+
+Chart chartOf(db::Connection& conn)
+{
+    Chart chart;
     db::Recordset codes;
     codes.openStatic(db::Command(conn, QStringLiteral("SELECT CodigoCuenta FROM Catalogo")));
     for (; !codes.eof(); codes.moveNext()) {
-        accounts << codes.field(0).textOr();
-        chart.insert(accountCode(accounts.back()));
+        chart.accounts << codes.field(0).textOr();
+        chart.codes.insert(accountCode(chart.accounts.back()));
     }
+    return chart;
+}
 
+struct StoredRow {
+    qint64 row;
+    MonthFigures figures;
+};
+// The month rows of Saldos by month, then by their stored code.
+using StoredMonths = QHash<int, QHash<QString, StoredRow>>;
+
+// The rows of months `from` to `to`, in one pass over the table.
+StoredMonths storedMonths(db::Connection& conn, int from, int to)
+{
+    db::Command select(conn, QStringLiteral("SELECT rowid, Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
+                                            "SaldoActual FROM Saldos WHERE Mes BETWEEN :from AND :to"));
+    select.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("to"), Value(to));
+    StoredMonths months;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        months[rows.field(1).toInt32()].insert(
+            rows.field(2).textOr(), {rows.field(0).toInt64(),
+                                     {storedAmount(rows.field(3)), storedAmount(rows.field(4)),
+                                      storedAmount(rows.field(5)), storedAmount(rows.field(6))}});
+    return months;
+}
+
+// Brings the month's rows of Saldos (`stored`, by their stored code) to one
+// per account of the chart, each carrying the figures of every account whose
+// code begins with its code. With `opening` (the previous month's closing
+// balance of every chart account, already rolled up) the movements carry only
+// the month's own figures. A row that already holds its figures stays as it
+// is: the close of a month whose balances followed the journal writes nothing.
+void writeMonth(db::Connection& conn, int month, const Chart& chart, const MonthMovements& movements,
+                const QHash<QString, Currency>* opening, const QHash<QString, StoredRow>& stored)
+{
     QHash<QString, MonthFigures> sums;
     for (auto it = movements.cbegin(); it != movements.cend(); ++it) {
-        const QString& code = it.key();
-        for (qsizetype length = code.size(); length > 0; --length) {
-            const QString prefix = accountCode(code.left(length));
-            if (chart.contains(prefix))
+        // Each leading part as the chart stores codes: blanks in place of the rest.
+        QString prefix = accountCode(it.key());
+        for (qsizetype length = it.key().size(); length > 0; --length) {
+            if (length < it.key().size())
+                prefix[length] = QLatin1Char(' ');
+            if (chart.codes.contains(prefix))
                 sums[prefix] += it.value();
         }
     }
@@ -88,18 +122,31 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
             figures.saldoActual += it.value();
         }
     }
-    // One row for every account of the chart, written with its figures: those
-    // summed under the code as it is normalised, where the stored code is that
-    // code to the file's text comparison.
+
+    // A row of a spelling the chart lacks goes.
+    db::Command remove(conn, QStringLiteral("DELETE FROM Saldos WHERE rowid = :row"));
+    const QSet<QString> kept(chart.accounts.cbegin(), chart.accounts.cend());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (!kept.contains(it.key()))
+            remove.bind(QStringLiteral("row"), Value(it->row)).execute();
+
+    // Each account's figures: those summed under the code as it is normalised,
+    // where the stored code is that code to the file's text comparison.
+    db::Command update(conn, QStringLiteral("UPDATE Saldos SET SaldoAnterior = :anterior, Cargos = :cargos, Abonos = "
+                                            ":abonos, SaldoActual = :actual WHERE rowid = :row"));
     db::Command insert(conn, QStringLiteral("INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, "
                                             "SaldoActual) VALUES (:mes, :code, :anterior, :cargos, :abonos, :actual)"));
-    insert.bind(QStringLiteral("mes"), mes);
-    for (const QString& code : accounts) {
+    insert.bind(QStringLiteral("mes"), Value(month));
+    for (const QString& code : chart.accounts) {
         const QString normalised = accountCode(code);
         const MonthFigures figures =
-            db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
-        insert.bind(QStringLiteral("code"), Value(code))
-            .bind(QStringLiteral("anterior"), Value(figures.saldoAnterior))
+            code == normalised || db::compareText(code, normalised) == 0 ? sums.value(normalised) : MonthFigures{};
+        const auto found = stored.constFind(code);
+        if (found != stored.cend() && found->figures == figures)
+            continue;
+        db::Command& write = found == stored.cend() ? insert.bind(QStringLiteral("code"), Value(code))
+                                                    : update.bind(QStringLiteral("row"), Value(found->row));
+        write.bind(QStringLiteral("anterior"), Value(figures.saldoAnterior))
             .bind(QStringLiteral("cargos"), Value(figures.cargos))
             .bind(QStringLiteral("abonos"), Value(figures.abonos))
             .bind(QStringLiteral("actual"), Value(figures.saldoActual))
@@ -111,19 +158,33 @@ void writeMonth(db::Connection& conn, int month, const MonthMovements& movements
 // before the year (the opening of January): ranges of the date index.
 MonthMovements movementsBetween(db::Connection& conn, const QString& from, const QString& before, bool balanceOnly)
 {
-    MonthMovements movements;
+    // The engine sums each spelling of a code with a plain sort; spellings the
+    // file's text comparison takes for one code then meet under the first of
+    // them, as a group by that comparison would have them.
     db::Command query(conn, QStringLiteral(
                                 "SELECT d.CodigoCuenta, COALESCE(SUM(d.Cargos), 0), COALESCE(SUM(d.Abonos), 0), "
                                 "COALESCE(SUM(d.Cargos - d.Abonos), 0) FROM Partidas p JOIN Detalles d "
                                 "ON d.Control = p.CONTROL AND d.Control = p.CONTROL COLLATE BINARY "
-                                "WHERE p.Fecha >= :from AND p.Fecha < :before GROUP BY d.CodigoCuenta"));
+                                "WHERE p.Fecha >= :from AND p.Fecha < :before "
+                                "GROUP BY d.CodigoCuenta COLLATE BINARY ORDER BY d.CodigoCuenta COLLATE BINARY"));
     query.bind(QStringLiteral("from"), Value(from)).bind(QStringLiteral("before"), Value(before));
+    QList<std::pair<QString, MonthFigures>> spellings;
+    bool plain = true;
     for (db::Recordset rows = staticRows(query); !rows.eof(); rows.moveNext()) {
         const Currency balance = storedAmount(rows.field(3));
         MonthFigures figures{{}, storedAmount(rows.field(1)), storedAmount(rows.field(2)), balance};
         if (balanceOnly)
             figures = {balance, {}, {}, balance};
-        movements[rows.field(0).textOr().trimmed()] += figures;
+        spellings.append({rows.field(0).textOr(), figures});
+        plain = plain && db::collatesAsCodeUnits(spellings.back().first);
+    }
+    // Codes of digits, blanks and capitals are one code only when spelt alike.
+    const auto byText = [](const QString& a, const QString& b) { return db::compareText(a, b) < 0; };
+    std::map<QString, QString, decltype(byText)> firstSpelling(byText);
+    MonthMovements movements;
+    for (const auto& [spelling, figures] : spellings) {
+        const QString& code = plain ? spelling : firstSpelling.try_emplace(spelling, spelling).first->second;
+        movements[code.trimmed()] += figures;
     }
     return movements;
 }
@@ -131,22 +192,6 @@ MonthMovements movementsBetween(db::Connection& conn, const QString& from, const
 bool isCalendarMonth(const QDate& first, const QDate& last)
 {
     return first.day() == 1 && last == first.addMonths(1).addDays(-1);
-}
-
-// The closing balances of month `month` by chart account, when every account
-// of the chart has its row there; none otherwise.
-std::optional<QHash<QString, Currency>> closingBalances(db::Connection& conn, int month)
-{
-    db::Command select(conn, QStringLiteral("SELECT c.CodigoCuenta, s.SaldoActual, s.Mes FROM Catalogo c "
-                                            "LEFT JOIN Saldos s ON s.CodigoCuenta = c.CodigoCuenta AND s.Mes = :mes"));
-    select.bind(QStringLiteral("mes"), Value(month));
-    QHash<QString, Currency> balances;
-    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
-        if (rows.field(2).isNull())
-            return std::nullopt;
-        balances.insert(accountCode(rows.field(0).textOr()), storedAmount(rows.field(1)));
-    }
-    return balances;
 }
 
 // Month `month` of a year whose balances follow the journal: the previous
@@ -158,18 +203,26 @@ bool rebuildFromPreviousMonth(db::Connection& conn, int year, int month)
     const QString from = isoDate(first);
     const QString before = isoDate(first.addMonths(1));
     MonthMovements movements = movementsBetween(conn, from, before, false);
+    const Chart chart = chartOf(conn);
+    const StoredMonths stored = storedMonths(conn, std::max(month - 1, 1), month);
     std::optional<QHash<QString, Currency>> opening;
     if (month > 1) {
-        opening = closingBalances(conn, month - 1);
-        if (!opening)
-            return false;
+        // The previous month's closing balance of every chart account, none missing.
+        opening.emplace();
+        const QHash<QString, StoredRow> previous = stored.value(month - 1);
+        for (const QString& account : chart.accounts) {
+            const auto found = previous.constFind(account);
+            if (found == previous.cend())
+                return false;
+            opening->insert(accountCode(account), found->figures.saldoActual);
+        }
     } else {
         // January opens with what is dated before the year.
         const MonthMovements earlier = movementsBetween(conn, QStringLiteral("0000"), from, true);
         for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
             movements[it.key()] += it.value();
     }
-    writeMonth(conn, month, movements, opening ? &*opening : nullptr);
+    writeMonth(conn, month, chart, movements, opening ? &*opening : nullptr, stored.value(month));
     return true;
 }
 
@@ -188,7 +241,8 @@ void rebuildLedgerMonth(db::Connection& conn, const QDate& first, const QDate& l
                          storedAmount(rows.field(QStringLiteral("Cargos"))),
                          storedAmount(rows.field(QStringLiteral("Abonos"))),
                          storedAmount(rows.field(QStringLiteral("SalAct")))};
-    writeMonth(conn, first.month(), movements, nullptr);
+    writeMonth(conn, first.month(), chartOf(conn), movements, nullptr,
+               storedMonths(conn, first.month(), first.month()).value(first.month()));
     tx.commit();
 }
 
@@ -240,8 +294,10 @@ void rebuildLedgerYear(db::Connection& conn, int year)
             month.movements[code] += figures;
         }
     }
+    const Chart chart = chartOf(conn);
+    const StoredMonths stored = storedMonths(conn, 1, 12);
     for (int m = 0; m < 12; ++m)
-        writeMonth(conn, m + 1, months[size_t(m)].movements, nullptr);
+        writeMonth(conn, m + 1, chart, months[size_t(m)].movements, nullptr, stored.value(m + 1));
     tx.commit();
 }
 

@@ -20,6 +20,10 @@ struct YearEndPolicy {
 // The one year-end core of the journal and of the period workers.
 namespace yearend {
 
+// The file holds entries whose key begins with `prefix` ("LIQ", "CIE1":
+// capitals and digits, the last neither Z nor 9).
+bool hasEntries(db::Connection& connection, const QString& prefix);
+
 // The highest entry number of type 3 plus one, or seven blanks and the
 // default digit when the year has none.
 QString numberOrDefault(db::Connection& connection, const QString& defaultDigit);

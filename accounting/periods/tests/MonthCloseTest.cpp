@@ -94,6 +94,8 @@ TEST_F(MonthCloseTest, AFailedCloseLeavesTheMonthAsItWas)
     journal();
     closeAll(month(1));
     m_documents.add(dated(u"01"_qs, u"       3"_qs, QDate(2024, 1, 20), {u"A1:1:0:25"_qs}));
+    // A month row lost: the ledger close has a row to write.
+    exec(u"DELETE FROM Saldos WHERE Mes = 1 AND CodigoCuenta = '1101        '"_qs);
     const QString before = snapshots();
     m_reporter->thenAnswer(ErrorReporter::Leave);
     for (const char16_t* table : {u"SaldosCuentas", u"SaldosArticulos", u"Saldos"})
@@ -109,6 +111,46 @@ TEST_F(MonthCloseTest, AFailedCloseLeavesTheMonthAsItWas)
     ASSERT_EQ(reports().size(), 1) << "only the article close reports";
     EXPECT_EQ(reports()[0].procedure, u"CierreMensualArticulos");
     EXPECT_EQ(reports()[0].source, u"clsProcHistory");
+}
+
+// The ledger close of a month whose balances followed the journal finds every
+// row as it would write it and writes none (a code spelt in small letters
+// counts in its account, as posting counted it); a row that differs, one
+// missing and one of an account the chart lacks are mended, and only those.
+TEST_F(MonthCloseTest, TheLedgerCloseWritesOnlyTheRowsThatDiffer)
+{
+    postYear();
+    journal();
+    exec(u"INSERT INTO Catalogo (CodigoCuenta, TipoCuenta, TipoMovimiento) VALUES ('11A         ', '01', 2);"
+         "INSERT INTO Partidas (Partida, Control, Tipo, Fecha, Cargos, Abonos) VALUES ('2', 'P2', '1', '2024-01-10', 30000, 30000);"
+         "INSERT INTO Detalles (Partida, Control, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+         " ('2', 'P2', '1', '11A         ', 10000, 0), ('2', 'P2', '1', '11a         ', 20000, 0),"
+         " ('2', 'P2', '1', '1101        ', 0, 30000)"_qs);
+    closeAll(month(1));
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT Cargos, SaldoActual FROM Saldos WHERE Mes = 1 AND CodigoCuenta = '11A         '"_qs),
+              u"3,3"_qs);
+    const QString closed = table(u"Saldos"_qs);
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+        exec(u"CREATE TEMP TRIGGER refused_%1 BEFORE %1 ON Saldos BEGIN SELECT RAISE(ABORT, 'written'); END"_qs.arg(
+            QString::fromLatin1(event)));
+    EXPECT_EQ(month(1).CierreMensualPartidas().code, 1);
+    EXPECT_EQ(table(u"Saldos"_qs), closed);
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+        exec(u"DROP TRIGGER temp.refused_%1"_qs.arg(QString::fromLatin1(event)));
+
+    exec(u"UPDATE Saldos SET Cargos = 1, SaldoActual = 7 WHERE Mes = 1 AND CodigoCuenta = '11          ';"
+         u"DELETE FROM Saldos WHERE Mes = 1 AND CodigoCuenta = '1101        ';"
+         u"INSERT INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) VALUES (1, '19', 0, 0, 0, 0);"
+         u"CREATE TEMP TABLE written (what TEXT);"
+         u"CREATE TEMP TRIGGER seen_insert AFTER INSERT ON Saldos "
+         u"BEGIN INSERT INTO written VALUES ('+' || NEW.CodigoCuenta); END;"
+         u"CREATE TEMP TRIGGER seen_update AFTER UPDATE ON Saldos "
+         u"BEGIN INSERT INTO written VALUES ('=' || NEW.CodigoCuenta); END;"
+         u"CREATE TEMP TRIGGER seen_delete AFTER DELETE ON Saldos "
+         u"BEGIN INSERT INTO written VALUES ('-' || OLD.CodigoCuenta); END"_qs);
+    EXPECT_EQ(month(1).CierreMensualPartidas().code, 1);
+    EXPECT_EQ(table(u"Saldos"_qs), closed);
+    EXPECT_EQ(dump(*m_year.connection, u"SELECT trim(what) FROM written ORDER BY 1"_qs), u"+1101 | -19 | =11"_qs);
 }
 
 }  // namespace

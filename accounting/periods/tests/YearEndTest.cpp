@@ -4,6 +4,10 @@
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/LedgerBalances.h"
+#include "platform/install/InstallPaths.h"
+
+#include <QProcess>
 
 namespace nv::test {
 namespace {
@@ -81,6 +85,74 @@ TEST_F(YearEndTest, TheClosingAndOpeningEntriesCommitTogether)
     EXPECT_EQ(reports()[0].procedure, u"GEN_PDA_CIEAPE");
     EXPECT_EQ(reports()[0].source, u"clsPROCContab");
     EXPECT_EQ(m_contab.GEN_PDA_CIEAPE(year(), {}).code, 0) << "no next year, nothing to do";
+}
+
+TEST_F(YearEndTest, TheYearTellsWhichYearEndEntriesItHolds)
+{
+    const auto held = [this] {
+        QString found;
+        for (const QString& prefix : {u"LIQ"_qs, u"CIE1"_qs, u"P"_qs, u"P3"_qs})
+            found += clsPROCCONTAB::hasEntries(year(), prefix) ? u'1' : u'0';
+        return found;
+    };
+    EXPECT_EQ(held(), u"0010"_qs);
+    ASSERT_EQ(liquidate().code, 1);
+    EXPECT_EQ(held(), u"1010"_qs);
+    ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    EXPECT_EQ(held(), u"1110"_qs);
+    EXPECT_FALSE(clsPROCCONTAB::hasEntries({}, u"LIQ"_qs));
+}
+
+// The close killed in a process of its own at a known point (the first closing
+// line, the first opening line, the first month balance it moves in each
+// file) leaves both years as they were; left to finish, it writes both entries.
+TEST_F(YearEndTest, ACloseKilledOnTheWayLeavesBothYearsAsTheyWere)
+{
+    // Both files keep their month balances: the close writes in bulk and moves them itself.
+    ledgerbalances::ensureCurrent(*m_next, 2025);
+    ASSERT_EQ(clsPROCCalc().SINC_CAT_CONTABLE(year(), nextYear()).code, 0);
+    ASSERT_EQ(liquidate().code, 1);
+    const auto both = [this] {
+        QString rows;
+        for (db::Connection* file : {m_year.connection.get(), m_next.get()})
+            for (const char16_t* sql : {u"SELECT * FROM Partidas ORDER BY 1, 2, 3, 4",
+                                        u"SELECT * FROM Detalles ORDER BY 1, 2, 3, 4, 5, 6, 7, 8",
+                                        u"SELECT * FROM Saldos ORDER BY 1, 2"})
+                rows += dump(*file, QString::fromUtf16(sql)) + u" # "_qs;
+        return rows;
+    };
+    const auto runChild = [this](const QString& schema, const QString& table) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"NV_CHILD_KEY"_qs, TestInstallation::DatabasePassword);
+        environment.insert(u"NV_CHILD_CONFIG"_qs, installPaths().configDir());
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(NV_YEAR_CLOSE_CHILD), {m_year.connection->path(), u"2024"_qs, m_next->path(),
+                                                          u"2025"_qs, schema, table});
+        EXPECT_TRUE(child.waitForStarted());
+        if (schema != u"-") {
+            // The child says when it stands at the point; the bound only ends a broken run.
+            while (!child.canReadLine() && child.state() == QProcess::Running)
+                child.waitForReadyRead(60000);
+            EXPECT_EQ(child.readLine().trimmed(), "ready");
+            child.kill();
+        }
+        EXPECT_TRUE(child.waitForFinished(120000));
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    };
+    const QString before = both();
+    for (const auto& [schema, table] : {std::pair{u"main"_qs, u"Detalles"_qs}, std::pair{u"nw"_qs, u"Detalles"_qs},
+                                        std::pair{u"main"_qs, u"Saldos"_qs}, std::pair{u"nw"_qs, u"Saldos"_qs}}) {
+        SCOPED_TRACE((schema + u"."_qs + table).toStdString());
+        EXPECT_FALSE(runChild(schema, table));
+        EXPECT_EQ(both(), before);
+    }
+    EXPECT_TRUE(runChild(u"-"_qs, u"-"_qs));
+    EXPECT_NE(both(), before);
+    EXPECT_EQ(entries(*m_next, u"APE"_qs),
+              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70 |"
+              " APE1,0000000,SYSTEM,70,70,3301,0,0 | APE1,0000000,SYSTEM,70,70,4101,0,0 |"
+              " APE1,0000000,SYSTEM,70,70,5101,0,0"_qs);
 }
 
 TEST_F(YearEndTest, AFailedLiquidationKeepsTheEarlierOne)
