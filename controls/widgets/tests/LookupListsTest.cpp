@@ -75,6 +75,13 @@ void leave(frmdlgShowCatalogo& dialog, Leave how)
         const QPoint at = list->visualItemRect(list->topLevelItem(1)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        // The double click closes the list, so its last release reaches no
+        // window and the application would go on holding the button down.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QWidget other;
+            other.show();
+            QTest::mouseRelease(&other, Qt::LeftButton);
+        }
         break;
     }
     case Leave::OkButton:
