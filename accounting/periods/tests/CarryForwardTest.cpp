@@ -6,7 +6,6 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 
-#include <QProcess>
 
 namespace nv::test {
 namespace {
@@ -149,30 +148,18 @@ TEST_F(CarryForwardTest, StockWhoseSerialsDoNotMatchIsCarriedWithANotice)
 TEST_F(CarryForwardTest, AProcessKilledDuringTheCarryForwardLeavesTheNewYearAsItWas)
 {
     const QString before = everything();
-    const auto runChild = [&](int pause) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"NV_CHILD_KEY"_qs, TestInstallation::DatabasePassword);
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(NV_CARRY_FORWARD_CHILD),
-                    {m_company.year().Connection()->path(), u"2024"_qs, m_targetPath, u"2025"_qs, QString::number(pause)});
-        EXPECT_TRUE(child.waitForStarted());
-        if (pause >= 0) {
-            // The child says when it stands at the point; the bound only ends a broken run.
-            while (!child.canReadLine() && child.state() == QProcess::Running)
-                child.waitForReadyRead(60000);
-            EXPECT_EQ(child.readLine().trimmed(), "ready");
-            child.kill();
-        }
-        EXPECT_TRUE(child.waitForFinished(120000));
-        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    const auto carryInChild = [&](int pause) {
+        return test::runChild(QStringLiteral(NV_CARRY_FORWARD_CHILD),
+                        {m_company.year().Connection()->path(), u"2024"_qs, m_targetPath, u"2025"_qs,
+                         QString::number(pause)},
+                        pause >= 0);
     };
     for (const int pause : {1, 3, 4}) {
         SCOPED_TRACE(pause);
-        EXPECT_FALSE(runChild(pause));
+        EXPECT_FALSE(carryInChild(pause));
         EXPECT_EQ(everything(), before);
     }
-    EXPECT_TRUE(runChild(-1));
+    EXPECT_TRUE(carryInChild(-1));
     const QString complete = everything();
     EXPECT_NE(complete, before);
     EXPECT_EQ(next(u"SELECT SaldoCliente, SaldoProveedor FROM Cuentas WHERE trim(Cuenta) = 'C1'"_qs), u"43,63");

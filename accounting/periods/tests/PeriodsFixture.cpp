@@ -4,6 +4,7 @@
 #include "datalayer/documents/clsDetDocumentos.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace nv::test {
 
@@ -23,6 +24,26 @@ QString dump(db::Connection& connection, const QString& sql)
         out << fields.join(u',');
     }
     return out.join(u" | "_qs);
+}
+
+bool runChild(const QString& program, const QStringList& arguments, bool killAtReady,
+              const QProcessEnvironment& environment)
+{
+    QProcess child;
+    QProcessEnvironment withKey = environment;
+    withKey.insert(u"NV_CHILD_KEY"_qs, TestInstallation::DatabasePassword);
+    child.setProcessEnvironment(withKey);
+    child.start(program, arguments);
+    EXPECT_TRUE(child.waitForStarted());
+    if (killAtReady) {
+        // The child says when it stands at the point; the bound only ends a broken run.
+        while (!child.canReadLine() && child.state() == QProcess::Running)
+            child.waitForReadyRead(60000);
+        EXPECT_EQ(child.readLine().trimmed(), "ready");
+        child.kill();
+    }
+    EXPECT_TRUE(child.waitForFinished(120000));
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 PostedYearTest::PostedYearTest()

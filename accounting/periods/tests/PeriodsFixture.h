@@ -6,6 +6,8 @@
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
+#include <QProcessEnvironment>
+
 #include <functional>
 #include <optional>
 
@@ -13,6 +15,12 @@ namespace nv::test {
 
 // Every value of every row, doubles to their last digit.
 QString dump(db::Connection& connection, const QString& sql);
+
+// Runs `program` with `arguments` and the installation's key in a process of
+// its own. With `killAtReady` the process is killed as soon as it says it
+// stands at its point ("ready"); true when it ran to a clean end.
+bool runChild(const QString& program, const QStringList& arguments, bool killAtReady,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // The posting year of the documents' tests, starting empty (no stock, no
 // average cost, no serial present), with a scripted prompter.

@@ -7,7 +7,6 @@
 #include "datalayer/ledger/LedgerBalances.h"
 #include "platform/install/InstallPaths.h"
 
-#include <QProcess>
 
 namespace nv::test {
 namespace {
@@ -121,33 +120,21 @@ TEST_F(YearEndTest, ACloseKilledOnTheWayLeavesBothYearsAsTheyWere)
                 rows += dump(*file, QString::fromUtf16(sql)) + u" # "_qs;
         return rows;
     };
-    const auto runChild = [this](const QString& schema, const QString& table) {
-        QProcess child;
+    const auto closeInChild = [this](const QString& schema, const QString& table) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"NV_CHILD_KEY"_qs, TestInstallation::DatabasePassword);
         environment.insert(u"NV_CHILD_CONFIG"_qs, installPaths().configDir());
-        child.setProcessEnvironment(environment);
-        child.start(QStringLiteral(NV_YEAR_CLOSE_CHILD), {m_year.connection->path(), u"2024"_qs, m_next->path(),
-                                                          u"2025"_qs, schema, table});
-        EXPECT_TRUE(child.waitForStarted());
-        if (schema != u"-") {
-            // The child says when it stands at the point; the bound only ends a broken run.
-            while (!child.canReadLine() && child.state() == QProcess::Running)
-                child.waitForReadyRead(60000);
-            EXPECT_EQ(child.readLine().trimmed(), "ready");
-            child.kill();
-        }
-        EXPECT_TRUE(child.waitForFinished(120000));
-        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        return test::runChild(QStringLiteral(NV_YEAR_CLOSE_CHILD),
+                        {m_year.connection->path(), u"2024"_qs, m_next->path(), u"2025"_qs, schema, table},
+                        schema != u"-", environment);
     };
     const QString before = both();
     for (const auto& [schema, table] : {std::pair{u"main"_qs, u"Detalles"_qs}, std::pair{u"nw"_qs, u"Detalles"_qs},
                                         std::pair{u"main"_qs, u"Saldos"_qs}, std::pair{u"nw"_qs, u"Saldos"_qs}}) {
         SCOPED_TRACE((schema + u"."_qs + table).toStdString());
-        EXPECT_FALSE(runChild(schema, table));
+        EXPECT_FALSE(closeInChild(schema, table));
         EXPECT_EQ(both(), before);
     }
-    EXPECT_TRUE(runChild(u"-"_qs, u"-"_qs));
+    EXPECT_TRUE(closeInChild(u"-"_qs, u"-"_qs));
     EXPECT_NE(both(), before);
     EXPECT_EQ(entries(*m_next, u"APE"_qs),
               u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70 |"
