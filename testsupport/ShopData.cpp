@@ -109,12 +109,7 @@ void storeMasters(db::Connection& connection)
 TransaccionPtr document(clsTransacciones& documents, const QString& type, const QString& account, const QDate& day,
                         bool withLine)
 {
-    documents.TipoTransacciones().Refresh();
-    documents.Efectivos().Refresh();
-    documents.Bodegas().Refresh();
-    documents.Vendedores().Refresh();
-    documents.FormaPagos().Refresh();
-    documents.Flujos().Refresh();
+    rereadMasters(documents);
     auto doc = std::make_shared<clsTransaccion>();
     doc->setCONTROL(documents.GetCorrel());
     doc->setCodigo(documents.TipoTransacciones().Item(type));
@@ -179,6 +174,18 @@ void storeSettlement(clsTransacciones& documents, const QDate& day)
 QString wideName(const QString& start, int width)
 {
     return start + QString(std::max(0, int(width - start.size())), QLatin1Char('W'));
+}
+
+void rereadMasters(clsTransacciones& documents)
+{
+    documents.TipoTransacciones().Refresh();
+    documents.Efectivos().Refresh();
+    documents.Bodegas().Refresh();
+    documents.Vendedores().Refresh();
+    documents.FormaPagos().Refresh();
+    documents.Flujos().Refresh();
+    documents.Cuentas().Refresh();
+    documents.Articulos().Refresh();
 }
 
 void fillShopData(clsAnno& year, const QDate& day)

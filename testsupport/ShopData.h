@@ -6,6 +6,7 @@
 namespace nv {
 
 class clsAnno;
+class clsTransacciones;
 
 namespace test {
 
@@ -21,6 +22,11 @@ QString wideName(const QString& start, int width);
 // settlement of warehouse "01") dated `day`. Window checks open every window on it, so that cuts that show
 // only with data show.
 void fillShopData(clsAnno& year, const QDate& day);
+
+// The document collection's masters read again after rows were stored past
+// them (types, cash boxes, warehouses, salespersons, payment terms, concepts,
+// accounts and articles).
+void rereadMasters(clsTransacciones& documents);
 
 }  // namespace test
 }  // namespace nv

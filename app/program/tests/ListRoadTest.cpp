@@ -16,6 +16,7 @@
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ShopData.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -57,13 +58,7 @@ protected:
                 "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, NombreComercial, Direccion, SaldoCliente,"
                 " SaldoProveedor, Vendedor, Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento)"
                 " VALUES ('       100', 'Ferreteria Sol', 'Ferreteria Sol', 'Centro', 0, 0, '00', '00', '00', 1, 1, ' ', 0);"));
-        documents.Flujos().Refresh();
-        documents.Efectivos().Refresh();
-        documents.Bodegas().Refresh();
-        documents.FormaPagos().Refresh();
-        documents.TipoTransacciones().Refresh();
-        documents.Cuentas().Refresh();
-        documents.Articulos().Refresh();
+        test::rereadMasters(documents);
     }
 
     QString text(const QString& sqlOneValue) const

@@ -12,6 +12,31 @@ namespace {
 
 const QString LongName = QStringLiteral("Comercial El Sol, Sociedad Anonima de Capital Variable");
 
+// A window of boxes one under another, the filter of every box installed.
+struct Boxes {
+    Boxes() { TextFromStart::install(); }
+
+    // A box of `width` pixels (its own width when 0).
+    QLineEdit* add(int width = 0)
+    {
+        auto* box = new QLineEdit;
+        if (width > 0)
+            box->setFixedWidth(width);
+        layout->addWidget(box);
+        return box;
+    }
+    // A third of what the long name needs.
+    int narrow() const { return window.fontMetrics().horizontalAdvance(LongName) / 3; }
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget window;
+    QVBoxLayout* layout = new QVBoxLayout(&window);
+};
+
 TEST(ShownTextTest, ALongTextSetByTheProgramShowsItsFirstLetters)
 {
     QLineEdit box;
@@ -45,20 +70,14 @@ TEST(ShownTextTest, TypingKeepsTheCursorAfterTheTypedText)
 
 TEST(ShownTextTest, EveryBoxShowsALongTextFromItsStartAfterTheProgramOrThePersonLeavesIt)
 {
-    TextFromStart::install();
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* name = new QLineEdit;
-    auto* next = new QLineEdit;
-    name->setFixedWidth(name->fontMetrics().horizontalAdvance(LongName) / 3);
-    layout->addWidget(name);
-    layout->addWidget(next);
+    Boxes boxes;
+    auto* name = boxes.add(boxes.narrow());
+    auto* next = boxes.add();
     next->setFocus();
     for (const char* when : {"before the window first shows", "before the window shows again"}) {
-        window.hide();
+        boxes.window.hide();
         name->setText(LongName + QString::fromLatin1(when));
-        window.show();
-        QApplication::setActiveWindow(&window);
+        boxes.show();
         EXPECT_EQ(name->cursorPosition(), 0) << "set " << when;
     }
 
@@ -75,18 +94,12 @@ TEST(ShownTextTest, EveryBoxShowsALongTextFromItsStartAfterTheProgramOrThePerson
 // it shows: each new text shows from its first letter, though the box never called showTextFromStart.
 TEST(ShownTextTest, ABoxOnlyTheProgramFillsShowsEachNewTextFromItsStart)
 {
-    TextFromStart::install();
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* shown = new QLineEdit;
-    auto* typed = new QLineEdit;
+    Boxes boxes;
+    auto* shown = boxes.add(boxes.narrow());
+    auto* typed = boxes.add();
     shown->setReadOnly(true);
     shown->setFocusPolicy(Qt::NoFocus);
-    shown->setFixedWidth(shown->fontMetrics().horizontalAdvance(LongName) / 3);
-    layout->addWidget(shown);
-    layout->addWidget(typed);
-    window.show();
-    QApplication::setActiveWindow(&window);
+    boxes.show();
     typed->setFocus();
     for (const QString& name : {LongName, QStringLiteral("Otra ") + LongName}) {
         shown->setText(name);
@@ -98,22 +111,16 @@ TEST(ShownTextTest, ABoxOnlyTheProgramFillsShowsEachNewTextFromItsStart)
 // blanks are no letters, and the digits show, whether the program fills the box or the person leaves it.
 TEST(ShownTextTest, ANumberPaddedWithBlanksShowsItsDigitsAndALongTextItsFirstLetters)
 {
-    TextFromStart::install();
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* number = new QLineEdit;
-    auto* name = new QLineEdit;
-    auto* next = new QLineEdit;
+    Boxes boxes;
     const QString padded = QStringLiteral("1").rightJustified(30, u' ');
-    number->setFixedWidth(number->fontMetrics().horizontalAdvance(padded) / 3);
-    name->setFixedWidth(number->width());
+    const int width = boxes.window.fontMetrics().horizontalAdvance(padded) / 3;
+    auto* number = boxes.add(width);
+    auto* name = boxes.add(width);
+    auto* next = boxes.add();
     showTextFromStart(*name);
-    for (QLineEdit* box : {number, name, next})
-        layout->addWidget(box);
     number->setText(padded);
     next->setFocus();
-    window.show();
-    QApplication::setActiveWindow(&window);
+    boxes.show();
     const auto digitsShown = [&] {
         number->grab();  // lays the text out as a paint would
         const QRect cursor = number->inputMethodQuery(Qt::ImCursorRectangle).toRect();
