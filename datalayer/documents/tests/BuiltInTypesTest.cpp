@@ -149,6 +149,21 @@ TEST_F(CompanyOpening, SettlementsOffReceivablesLeaveEachRouteOwingItsInvoicesLe
     EXPECT_EQ(test::scalar(*test::inspect(yearPath()), everything).toString(), once) << "a second open changes nothing";
 }
 
+// Articles an import stored without a kind showed in no tab of the article list.
+TEST_F(CompanyOpening, ArticlesStoredWithoutAKindTakeANewArticlesOnOpen)
+{
+    open()->CloseEmpresa();
+    onYear(u"INSERT INTO Articulos (CodigoArticulo, Nombre) VALUES ('           001', 'Importado');"
+           "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo) VALUES ('           002', 'Sin tipo', NULL),"
+           " ('           003', 'Servicio', 3), ('           004', 'Materia', 2)"_qs);
+    const QString kinds = u"SELECT group_concat(Tipo) FROM (SELECT Tipo FROM Articulos ORDER BY CodigoArticulo)"_qs;
+    ASSERT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"0,3,2"_qs);
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"1,1,3,2"_qs);
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"1,1,3,2"_qs);
+}
+
 TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)
 {
     onCompany(QStringLiteral("UPDATE Users SET RightAppend = 0, RightEdit = 0, RightDelete = 0"));
