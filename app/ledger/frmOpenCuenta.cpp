@@ -314,8 +314,8 @@ frmOpenCuenta::CodeVerdict frmOpenCuenta::checkCode()
 
 bool frmOpenCuenta::holdsWork() const
 {
-    // A new account whose code is refused cannot be stored: nothing else was typed.
-    if (m_mode != 1)
+    // A new account whose code was never accepted holds nothing but a code it cannot be stored under.
+    if (m_mode != 1 || !m_acceptedCode.isEmpty())
         return true;
     const QString code = m_codigo->text().trimmed();
     return !code.isEmpty() && !accountExists(code) && parentAccepted(code);

@@ -114,6 +114,23 @@ TEST_F(AccountEditor, CodesFollowTheAccountFormatAndTheChart)
     EXPECT_FALSE(list->rows().row(2).bold);
 }
 
+// What was typed after an accepted code is work: Esc asks about it, whatever the code now is.
+TEST_F(AccountEditor, EscAsksAboutANameTypedAfterAnAcceptedCode)
+{
+    list->Add();
+    type(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Activo"));
+    auto* code = control<QLineEdit>("txtCuenta");
+    code->setFocus();
+    code->selectAll();
+    type(QStringLiteral("1101"));
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("¿Desea guardar los cambios?")});
+    EXPECT_TRUE(editor->isShown());
+}
+
 TEST_F(AccountEditor, LeavingABlankCodeWhileAddingHidesTheWindow)
 {
     for (const bool proposed : {false, true}) {
