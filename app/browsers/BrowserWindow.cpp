@@ -174,6 +174,19 @@ QStringList BrowserWindow::commandKeys() const
     return keys;
 }
 
+bool BrowserWindow::stillAsShown(const QString& key, const std::optional<ListRow>& now)
+{
+    const int at = rows().rowOf(key);
+    const QStringList shown = at >= 0 ? rows().row(at).cells : QStringList();
+    if (SelectedRow::stillAsShown(shown, now ? std::optional<QStringList>(now->cells) : std::nullopt))
+        return true;
+    if (now)
+        rows().updateRow(*now);
+    else
+        rows().removeRowOf(key);
+    return false;
+}
+
 bool BrowserWindow::confirmPrint(const QString& question) const
 {
     return !commandKeys().isEmpty() && prompter()->askYesNo(question, QString());

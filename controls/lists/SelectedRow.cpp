@@ -1,5 +1,6 @@
 #include "controls/lists/SelectedRow.h"
 
+#include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractItemView>
@@ -72,6 +73,15 @@ void SelectedRow::select(QAbstractItemView& view, int row)
 void SelectedRow::tellNoRow()
 {
     prompter()->message(NoRowText, QString(), Prompter::Icon::Information, Prompter::Buttons::Ok);
+}
+
+bool SelectedRow::stillAsShown(const QStringList& shown, const std::optional<QStringList>& now)
+{
+    if (now && *now == shown)
+        return true;
+    prompter()->message(NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text)), QString(),
+                        Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    return false;
 }
 
 }  // namespace nv
