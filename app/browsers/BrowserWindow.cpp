@@ -232,6 +232,12 @@ void BrowserWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Delete asks as "Eliminar" and the menu's Ctrl+D do.
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        guarded([this] { Remove(); });
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

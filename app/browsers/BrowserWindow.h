@@ -25,9 +25,9 @@ class frmMainSystem;
 // a column of buttons at the right. Rows are keyed, so each record's row
 // follows the data events without filling the list again. A click on a column
 // header sorts by that column, flipping one order for the whole list; a double
-// click or Enter opens the row (Edit); releasing the right button over the list
-// pops up the main window's ContextualBrowser. "Cerrar" and Esc hide the
-// window; the close box closes it. While shown, the window follows the current company and year.
+// click or Enter opens the row (Edit), Delete removes it (Remove); releasing
+// the right button over the list pops up the main window's ContextualBrowser.
+// "Cerrar" and Esc hide the window; the close box closes it. While shown, the window follows the current company and year.
 class BrowserWindow : public QWidget, public ListWindow, public RefreshingWindow {
     Q_OBJECT
 public:
