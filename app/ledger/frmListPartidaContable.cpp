@@ -343,7 +343,7 @@ void frmListPartidaContable::yearChanged(const std::shared_ptr<clsEmpresa>&, con
     if (m_editor)
         m_editor->hideWindow();
     bind(&clsPartidas::of(*anno));
-    monthChosen();
+    monthOfNewYear();
 }
 
 bool frmListPartidaContable::mayClose()

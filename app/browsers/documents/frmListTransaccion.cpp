@@ -593,7 +593,7 @@ void frmListTransaccion::yearChanged(const std::shared_ptr<clsEmpresa>&, const s
     MainCatalog(&clsTransacciones::of(*anno));
     ContabCatalog(&clsPartidas::of(*anno));
     // The type tabs stay those of the year the view was opened in.
-    monthChosen();
+    monthOfNewYear();
 }
 
 }  // namespace nv

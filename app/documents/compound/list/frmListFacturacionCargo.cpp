@@ -266,7 +266,7 @@ void frmListFacturacionCargo::yearChanged(const std::shared_ptr<clsEmpresa>&, co
     if (CompoundEditor* bound = CompoundEditors::get())
         bound->hideEditor();
     // The type tabs stay those of the year the list was opened in.
-    monthChosen();
+    monthOfNewYear();
 }
 
 }  // namespace nv
