@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -261,6 +262,16 @@ void RecordListBase::openFilter()
     dialog.exec();
     if (applied)
         FillRows();
+}
+
+void RecordListBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+        && m_menu->pressCommand(QStringLiteral("Del"))) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool RecordListBase::eventFilter(QObject* watched, QEvent* event)

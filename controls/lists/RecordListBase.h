@@ -90,6 +90,8 @@ protected:
     ListLayout m_layout;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Delete presses "Eliminar" when the button bar shows it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The checks before a read: false when it must not run (after the message, if any).

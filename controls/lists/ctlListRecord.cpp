@@ -183,12 +183,8 @@ void ctlListRecord::buttonCommand(const QString& key)
 {
     const QString item = lrSelectedKey();
     // A delete or void acts on what the person saw.
-    if ((key == u"Del" || key == u"Anular") && !item.isEmpty()) {
-        bool asShown = false;
-        guarded([&] { asShown = rowStillAsShown(item); });
-        if (!asShown)
-            return;
-    }
+    if ((key == u"Del" || key == u"Anular") && !item.isEmpty() && !rowStillAsShown(item))
+        return;
     if (key == u"Add")
         emit cmdAdd(item);
     else if (key == u"Open")

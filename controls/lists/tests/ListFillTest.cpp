@@ -6,6 +6,7 @@
 #include "controls/lists/ctlMenu.h"
 #include "controls/lists/tests/ListsTestSupport.h"
 #include "platform/db/UntrustedSqlScope.h"
+#include "platform/errors/DataErrors.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -364,6 +365,47 @@ TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
     EXPECT_EQ(del.size(), 1) << "no row, no command";
     ASSERT_EQ(m_prompts->asked().size(), 1);
     EXPECT_EQ(m_prompts->asked().last().text, SelectedRow::NoRowText);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+// A delete or void acts on the row as the list showed it: a record another
+// workstation changed since is refused with the other-workstation message and
+// its row shows it as it is now; the row as it is now is deleted when asked
+// again, also by the Delete key.
+TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
+{
+    ctlListRecord list;
+    bind(list, writeLayout());
+    list.Showme();
+    list.resize(600, 400);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QSignalSpy del(&list, &ctlListRecord::cmdDel), anular(&list, &ctlListRecord::cmdAnular);
+    KeyedListView* view = list.listView();
+    ctlMenu* menu = list.menu();
+    const QString changed = NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text));
+    for (const auto& [button, spy] : {std::pair{2, &del}, std::pair{3, &anular}}) {
+        exec(u"UPDATE Muestras SET Nombre = 'Otro %1' WHERE Codigo = 'A1'"_qs.arg(button));
+        m_prompts->thenAnswer(Prompter::Answer::Ok);
+        menu->button(button)->click();
+        EXPECT_EQ(spy->size(), 0) << button;
+        ASSERT_FALSE(m_prompts->asked().isEmpty());
+        EXPECT_EQ(m_prompts->asked().last().text, changed);
+        EXPECT_EQ(list.rows().row(list.rows().rowOf(u"A1"_qs)).cells.value(1), u"Otro %1"_qs.arg(button));
+        menu->button(button)->click();
+        ASSERT_EQ(spy->size(), 1) << button;
+        EXPECT_EQ(spy->at(0).at(0).toString(), u"A1"_qs);
+    }
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(del.size(), 2);
+    list.HideButton(2);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(del.size(), 2) << "no Eliminar shown, no delete";
+    exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
+    m_prompts->thenAnswer(Prompter::Answer::Ok);
+    menu->button(3)->click();
+    EXPECT_EQ(anular.size(), 1) << "a record gone is not voided";
+    EXPECT_EQ(list.rows().rowOf(u"A1"_qs), -1) << "its row leaves the list";
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
