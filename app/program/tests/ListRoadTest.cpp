@@ -114,13 +114,7 @@ TEST_F(ListRoad, AnOptionListSelectsItsRowAndKeepsItAfterAnEdit)
 {
     ModalScript modals;
     modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
-        auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != QStringLiteral("Bodegas"); ++i)
-            key(Qt::Key_Tab, Qt::ControlModifier);
-        ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Bodegas"));
-        tabTo(options, QStringLiteral("ListView1"));
-        auto* list = options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->topLevelItemCount(), 2);
         ASSERT_NE(list->currentItem(), nullptr);
@@ -259,12 +253,7 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
     // The option tables: the warehouse renamed meanwhile stays, its row shows the new name.
     ModalScript modals;
     modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
-        auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != QStringLiteral("Bodegas"); ++i)
-            key(Qt::Key_Tab, Qt::ControlModifier);
-        tabTo(options, QStringLiteral("ListView1"));
-        auto* list = options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
         ASSERT_NE(list, nullptr);
         key(Qt::Key_End);
         ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
