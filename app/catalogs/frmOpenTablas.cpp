@@ -174,6 +174,7 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     connect(made[1], &QPushButton::clicked, this,
             onSelected([](frmOpenTablas*, CatalogDialog& dialog, const QString& code) { dialog.editEntry(code); }));
     connect(made[2], &QPushButton::clicked, this, onSelected(&frmOpenTablas::removeAsShown));
+    SelectedRow::deleteKeyPresses(*m_list, *made[2]);
     connect(made[3], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QHBoxLayout(this);

@@ -53,6 +53,8 @@ frmListEstilos::frmListEstilos(QWidget* parent)
         button->setMinimumSize(twips(1320), twips(630));
         connect(button, &QPushButton::clicked, this,
                 [action = command.action] { runGuarded(WindowName, action); });
+        if (button->objectName() == u"Command3")
+            SelectedRow::deleteKeyPresses(*m_list, *button);
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAbstractItemView;
 
 namespace nv {
@@ -39,6 +40,8 @@ public:
     // changed the record after the list showed it: the person is told so (the
     // save's message) and the caller shows the row as it is now.
     static bool stillAsShown(const QStringList& shown, const std::optional<QStringList>& now);
+    // Delete in `view` presses `remove` (the list's "Eliminar"), as in every list.
+    static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);
 
 private:
     SelectedRow(QAbstractItemView& view, Preferred preferred);

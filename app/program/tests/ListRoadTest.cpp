@@ -263,6 +263,13 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
         EXPECT_EQ(env.prompter->texts(), QStringList{changed});
         ASSERT_NE(list->currentItem(), nullptr);
         EXPECT_EQ(list->currentItem()->text(1), QStringLiteral("Sala WS2"));
+        // Delete asks as "Eliminar" does, over the row as it is now.
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Cancel);
+        key(Qt::Key_Delete);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
+            << env.prompter->texts().front().toStdString();
         key(Qt::Key_Escape);
     });
     key(Qt::Key_F8);

@@ -431,6 +431,16 @@ TEST(SelectedRow, AListTakingTheKeyboardSelectsItsCurrentRow)
     EXPECT_EQ(SelectedRow::of(*list), list->indexOfTopLevelItem(list->currentItem()));
     list->clear();
     EXPECT_EQ(SelectedRow::of(*list), -1);
+
+    // Delete in such a list presses its "Eliminar", while that is enabled.
+    int removes = 0;
+    QObject::connect(before, &QPushButton::clicked, [&] { ++removes; });
+    SelectedRow::deleteKeyPresses(*list, *before);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(removes, 1);
+    before->setEnabled(false);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(removes, 1);
 }
 
 TEST_F(ListFillTest, TheSingleListHasNoTabsAndOneCommandEvent)
