@@ -45,6 +45,16 @@ protected:
     }
 
     static void click(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
+
+    // The sample list filled, shown and active, as a person meets it.
+    void showActive(ctlListRecord& list)
+    {
+        bind(list, writeLayout());
+        list.Showme();
+        list.resize(600, 400);
+        list.show();
+        QApplication::setActiveWindow(&list);
+    }
 };
 
 TEST_F(ListFillTest, FillsAtMostTheLineLimitWithCellsFormattedByType)
@@ -328,11 +338,7 @@ TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
 TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
 {
     ctlListRecord list;
-    bind(list, writeLayout());
-    list.Showme();
-    list.resize(600, 400);
-    list.show();
-    QApplication::setActiveWindow(&list);
+    showActive(list);
     QSignalSpy del(&list, &ctlListRecord::cmdDel), open(&list, &ctlListRecord::cmdOpen);
     KeyedListView* view = list.listView();
     ctlMenu* menu = list.menu();
@@ -375,11 +381,7 @@ TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
 TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
 {
     ctlListRecord list;
-    bind(list, writeLayout());
-    list.Showme();
-    list.resize(600, 400);
-    list.show();
-    QApplication::setActiveWindow(&list);
+    showActive(list);
     QSignalSpy del(&list, &ctlListRecord::cmdDel), anular(&list, &ctlListRecord::cmdAnular);
     KeyedListView* view = list.listView();
     ctlMenu* menu = list.menu();
