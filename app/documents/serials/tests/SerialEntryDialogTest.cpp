@@ -84,6 +84,27 @@ TEST_F(SerialDialogTest, AnEntryLineTakesTypedPastedSerialsAndIsAccepted)
     EXPECT_EQ(takeAsked(), QStringList{u"desea copiar la información"_qs});
 }
 
+TEST_F(SerialDialogTest, ACellEnteredByKeysIsReplacedByWhatIsTyped)
+{
+    LineSerials l = line(1, entryDocument(), 2);
+    whileShown([&](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+        QTest::keyClicks(grid, u"N1"_qs);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClicks(grid, u"N2"_qs);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClicks(grid, u"N7"_qs);
+        EXPECT_EQ(grid->item(0, 1)->text(), u"N7") << "not appended to N1";
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        EXPECT_EQ(grid->item(0, 1)->text(), u"N") << "once typed into, the cell edits on";
+        QTest::keyClicks(grid, u"8"_qs);
+        dialog.findChild<QPushButton*>(u"Command1"_qs)->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    editLineSerials(l);
+    EXPECT_EQ(linked(l), u"N8,N2");
+}
+
 TEST_F(SerialDialogTest, AnExitLineRefusesAndDeleteUnlinks)
 {
     LineSerials l = line(1, exitDocument(), 2);
