@@ -153,13 +153,16 @@ TEST_F(RolesEditorTest, TheKeysReachTheGridOnARowAndEnterOpensIt)
     driver
         .then(QStringLiteral("frmOpenUserRoles"),
               [&](QWidget& w) {
-                  EXPECT_EQ(QApplication::focusWidget(), &grid(w)) << "the grid comes first";
+                  // Keys reach the active window only; a test run alone has not made it so yet.
+                  QApplication::setActiveWindow(&w);
+                  EXPECT_EQ(w.focusWidget(), &grid(w)) << "the grid comes first";
                   EXPECT_EQ(grid(w).currentRow(), 0) << "on a row to act on";
                   EXPECT_EQ(grid(w).selectedItems().value(0) ? grid(w).selectedItems()[0]->row() : -1, 0);
                   QTest::keyClick(&grid(w), Qt::Key_Tab);
-                  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRemove"));
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-                  EXPECT_EQ(QApplication::focusWidget(), &grid(w));
+                  ASSERT_NE(w.focusWidget(), nullptr);
+                  EXPECT_EQ(w.focusWidget()->objectName(), QStringLiteral("cmdRemove"));
+                  QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                  EXPECT_EQ(w.focusWidget(), &grid(w));
                   QTest::keyClick(&grid(w), Qt::Key_Down);
                   QTest::keyClick(&grid(w), Qt::Key_Return);
               })
