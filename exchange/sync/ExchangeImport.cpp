@@ -375,8 +375,11 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     int done = 0;
     rows.showProgress(done, total);
     ImportGroup group(*clsTransacciones::of(*m_year).Connection(), rows, m_limits, tally.inYear);
+    ValidationMemo memo;
     const auto settle = [&] {
         group.commit();
+        // Between groups other workstations may change the masters.
+        memo.clear();
         rows.showProgress(done, total);
         rows.processEvents();
     };
@@ -389,7 +392,7 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
         const QString key = documents.field(control).textOr();
         group.begin();
         try {
-            copyOne(documents, key, outcome);
+            copyOne(documents, key, memo, outcome);
         } catch (...) {
             // The documents before this one stay; its row shows no outcome.
             group.keep();
@@ -409,7 +412,8 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     settle();
 }
 
-void ExchangeImport::copyOne(const db::Recordset& document, const QString& control, Outcome& outcome)
+void ExchangeImport::copyOne(const db::Recordset& document, const QString& control, ValidationMemo& memo,
+                             Outcome& outcome)
 {
     clsTransacciones& year = clsTransacciones::of(*m_year);
     // What the check creates goes with the document: a savepoint of its own,
@@ -420,7 +424,7 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
         outcome.resultado = Exists;
         return;
     }
-    const Validation built = ValidarTransaccion(*m_file, document, year);
+    const Validation built = ValidarTransaccion(*m_file, document, year, memo);
     if (!built.document) {
         outcome.resultado = FailedCheck;
         outcome.message = built.message;

@@ -8,6 +8,7 @@ namespace nv {
 
 class clsAnno;
 class clsEmpresa;
+struct ValidationMemo;
 namespace db {
 class Connection;
 class Recordset;
@@ -98,7 +99,7 @@ private:
     };
     void copyRun(const QString& branch, ImportRows& rows, Tally& tally);
     // Checks and adds the document on the file's current row under a savepoint of its own.
-    void copyOne(const db::Recordset& document, const QString& control, Outcome& outcome);
+    void copyOne(const db::Recordset& document, const QString& control, ValidationMemo& memo, Outcome& outcome);
     void check(const QString& path);
     clsEmpresa& company() const;
 

@@ -2,10 +2,15 @@
 
 #include "datalayer/documents/clsTransaccion.h"
 
+#include <QHash>
 #include <QString>
+
+#include <memory>
 
 namespace nv {
 
+class clsArticulo;
+class clsCuentaCliente;
 class clsTransacciones;
 namespace db {
 class Connection;
@@ -20,13 +25,28 @@ struct Validation {
     QString message;
 };
 
+// The articles and accounts the documents of one transaction of the copy run
+// name, each read from the year once: nobody else writes to the year while the
+// transaction is open, what the documents post changes none of what a
+// document takes from them, and what a refused document created is never kept.
+struct ValidationMemo {
+    QHash<QString, std::shared_ptr<clsArticulo>> articles;  // by the code the file gives
+    QHash<QString, std::shared_ptr<clsCuentaCliente>> accounts;
+    void clear()
+    {
+        articles.clear();
+        accounts.clear();
+    }
+};
+
 // Turns the document on the current row of the file's Transaccion rows into a
 // new document of the receiving year: every code resolved against the year's
 // masters, a missing account or serial that the file supplies created through
 // the data layer, lines with serial links or ranges and applications built.
 // It runs inside the caller's transaction, so what it creates goes with the
 // document when that is refused. Every value taken from the file is bound.
-Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents);
+Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents,
+                              ValidationMemo& memo);
 
 // A quantity as a serial range's last number: "3" for 3, "2.5" for 2.5.
 QString quantityText(const Currency& quantity);
