@@ -112,6 +112,74 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
     EXPECT_FALSE(importer().isOpen());
 }
 
+TEST_F(ExchangeImportTest, TextsEmptyOrAtTheirFullWidthArriveAsTheBranchStoredThem)
+{
+    // Each text column the exchange copies, with its width, in the tables it travels in.
+    const struct {
+        const char* table;
+        const char* column;
+        int width;
+    } columns[] = {
+        {"Transaccion", "Concepto", 255},      {"Transaccion", "Referencia", 50},  {"Transaccion", "Nombre", 50},
+        {"Transaccion", "NumeroFin", 8},       {"DetArticulos", "Referencia", 50}, {"Cuentas", "Nombre", 50},
+        {"Cuentas", "NombreComercial", 50},    {"Cuentas", "Nit", 14},             {"Cuentas", "Giro", 25},
+        {"Cuentas", "Direccion", 50},          {"Cuentas", "Municipio", 25},       {"Cuentas", "Departamento", 25},
+        {"Cuentas", "Telefono1", 20},          {"Cuentas", "Telefono2", 20},       {"Cuentas", "CuentaCliente", 12},
+        {"Cuentas", "CuentaProveedor", 12},    {"Cuentas", "CuentaCliente2", 12},  {"Cuentas", "CuentaProveedor2", 12},
+        {"Cuentas", "Contacto", 25},           {"Cuentas", "NRC", 10},
+    };
+    // Sale 1 to account CE with every text empty, sale 2 to CF with every text full, ending in a letter.
+    const struct {
+        const char* account;
+        const char* numero;
+        bool full;
+    } cases[] = {{"CE", "1", false}, {"CF", "2", true}};
+    const auto textOf = [](int width, bool full) {
+        return full ? (QString(width - 1, u'ñ') + u'Z') : QString();
+    };
+    for (const auto& c : cases) {
+        const QString account = QString::fromLatin1(c.account).leftJustified(10);
+        m_branch.yearConnection().executeScript(
+            u"INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta) VALUES ('"_qs +
+            account + u"', '', 0, 0, '01', '00', '00')"_qs);
+        branchDocuments().Cuentas().Refresh();
+        const QString control = branchDocument(u"01"_qs, QString::fromLatin1(c.numero), 5, account, {u"A1:1"_qs});
+        for (const auto& column : columns) {
+            const QString table = QString::fromLatin1(column.table);
+            db::Command(m_branch.yearConnection(), u"UPDATE %1 SET %2 = :v WHERE %3 = :k"_qs.arg(
+                                                      table, QString::fromLatin1(column.column),
+                                                      table == u"Cuentas" ? u"Cuenta"_qs : u"CONTROL"_qs))
+                .bind(u"v"_qs, Value(textOf(column.width, c.full)))
+                .bind(u"k"_qs, Value(table == u"Cuentas" ? account : control))
+                .execute();
+        }
+    }
+    importer().open(exportBranch(march(5), march(5)));
+    EXPECT_EQ(importRun(), QStringList(2, ExchangeImport::Copied));
+    for (const auto& c : cases) {
+        const QString account = QString::fromLatin1(c.account).leftJustified(10);
+        for (const auto& column : columns) {
+            SCOPED_TRACE(std::string(c.account) + ' ' + column.table + '.' + column.column);
+            const QString table = QString::fromLatin1(column.table);
+            const QString where = table == u"Cuentas" ? u"Cuenta = '"_qs + account + u"'"_qs
+                                  : table == u"Transaccion"
+                                      ? u"Cuenta = '"_qs + account + u"'"_qs
+                                      : u"CONTROL IN (SELECT CONTROL FROM Transaccion WHERE Cuenta = '"_qs + account + u"')"_qs;
+            const Value stored = scalar(m_head.yearConnection(),
+                                        u"SELECT %1 FROM %2 WHERE %3"_qs.arg(QString::fromLatin1(column.column), table, where));
+            EXPECT_FALSE(stored.isNull());
+            // Blanks that pad are no content: an empty text stays empty, whatever blanks the office
+            // stores for it as for its own saves; a full one arrives whole, the account's NRC as
+            // the prefix of 7 its property keeps.
+            const QString expected = textOf(column.width, c.full);
+            if (!c.full)
+                EXPECT_TRUE(stored.textOr().trimmed().isEmpty()) << stored.textOr().size();
+            else
+                EXPECT_EQ(stored.textOr(), qstrcmp(column.column, "NRC") == 0 ? expected.left(7) : expected);
+        }
+    }
+}
+
 TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
 {
     m_branch.yearConnection().executeScript(
