@@ -8,7 +8,7 @@ namespace nv {
 
 class clsAnno;
 class clsEmpresa;
-struct ValidationMemo;
+class ValidationMemo;
 namespace db {
 class Connection;
 class Recordset;

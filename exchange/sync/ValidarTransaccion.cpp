@@ -135,27 +135,27 @@ TransaccionPtr Builder::build()
     clsTransacciones& docs = m_documents;
     // An unknown type would stop the whole run later: checked first.
     const Value type = m_row.field(QStringLiteral("Codigo"));
-    auto tipo = docs.TipoTransacciones().Item(type.textOr());
+    auto tipo = m_memo.item(docs.TipoTransacciones(), type.textOr());
     if (!tipo)
         refuse(QStringLiteral("el tipo de documento "), type);
     document->setCodigo(tipo);
 
-    auto warehouse = [&](const QString& code) { return docs.Bodegas().Item(code); };
+    auto warehouse = [&](const QString& code) { return m_memo.item(docs.Bodegas(), code); };
     reference(QStringLiteral("Bodega"), QStringLiteral("la bodega "), warehouse,
               [&](auto found) { document->setBodega(found); });
     reference(QStringLiteral("EnlaceBodega"), QStringLiteral("la bodega "), warehouse,
               [&](auto found) { document->setEnlaceBodega(found); });
     reference(QStringLiteral("CodigoFlujo"), QStringLiteral("el codigo de flujo "),
-              [&](const QString& code) { return docs.Flujos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Flujos(), code); },
               [&](auto found) { document->setCodigoFlujo(found); });
     reference(QStringLiteral("CuentaEfectivo"), QStringLiteral("la cuenta "),
-              [&](const QString& code) { return docs.Efectivos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Efectivos(), code); },
               [&](auto found) { document->setCuentaEfectivo(found); });
     reference(QStringLiteral("FormaPago"), QStringLiteral("el codigo de forma de pago "),
-              [&](const QString& code) { return docs.FormaPagos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.FormaPagos(), code); },
               [&](auto found) { document->setFormaPago(found); });
     reference(QStringLiteral("Vendedor"), QStringLiteral("el codigo de vendedor "),
-              [&](const QString& code) { return docs.Vendedores().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Vendedores(), code); },
               [&](auto found) { document->setVendedor(found); });
 
     const Value cuenta = m_row.field(QStringLiteral("Cuenta"));
@@ -240,15 +240,15 @@ std::shared_ptr<clsCuentaCliente> Builder::accountFromFile(const Value& code)
 
     clsCuentaClientes& accounts = m_documents.Cuentas();
     const Value vendedor = row.field(QStringLiteral("Vendedor"));
-    auto seller = m_documents.Vendedores().Item(vendedor.textOr());
+    auto seller = m_memo.item(m_documents.Vendedores(), vendedor.textOr());
     if (!seller)
         refuse(QStringLiteral("el codigo de vendedor "), vendedor);
     const Value tipoCuenta = row.field(QStringLiteral("TipoCuenta"));
-    auto kind = accounts.TipoCuentaClientes().Item(tipoCuenta.textOr());
+    auto kind = m_memo.item(accounts.TipoCuentaClientes(), tipoCuenta.textOr());
     if (!kind)
         refuse(QStringLiteral("el codigo de tipo de cuenta "), tipoCuenta);
     const Value zona = row.field(QStringLiteral("Zona"));
-    auto zone = accounts.Zonas().Item(zona.textOr());
+    auto zone = m_memo.item(accounts.Zonas(), zona.textOr());
     if (!zone)
         refuse(QStringLiteral("el codigo de zona "), zona);
     account->setVendedor(seller);
