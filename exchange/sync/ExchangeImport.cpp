@@ -390,8 +390,8 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
         Outcome outcome;
         outcome.documento = documents.field(fecha).toDate().toString(DateFormat) + u' ' + documents.field(numero).textOr();
         const QString key = documents.field(control).textOr();
-        group.begin();
         try {
+            group.begin();
             copyOne(documents, key, memo, outcome);
         } catch (...) {
             // The documents before this one stay; its row shows no outcome.
