@@ -3,6 +3,7 @@
 #include "accounting/periods/Statements.h"
 #include "ShippedStockQueries.h"
 
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/documents/PostingRules.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/stock/ArticleCost.h"
@@ -18,6 +19,10 @@
 namespace nv {
 
 namespace {
+
+// The copies of orphan rows that removeOrphans() keeps in the year.
+[[maybe_unused]] const bool Registered = yearschema::addResultCopies(
+    {QStringLiteral("detartnc"), QStringLiteral("detsernc"), QStringLiteral("detdocnc"), QStringLiteral("detdocnn")});
 
 db::Recordset rows(db::Connection& connection, const QString& sql)
 {

@@ -4,6 +4,7 @@
 #include "datalayer/company/FileRepair.h"
 #include "datalayer/company/StoredQueries.h"
 #include "datalayer/company/YearFileBuilder.h"
+#include "datalayer/company/YearSchema.h"
 #include "runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -69,6 +70,12 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
                       QStringLiteral("clsEmpresa.UpdateDatabase"));
     m_yearLocks.push_back(std::move(lock));
 
+    // Reading the old file's tables would run what its schema holds.
+    {
+        const auto old = datafiles::openHeldDataFile(yearPath, m_password);
+        yearschema::requireOwnSchema(*old, m_schema, QStringLiteral("clsEmpresa.UpdateDatabase"));
+        old->close();
+    }
     const QString work = datafiles::freeWorkPath(yearPath);
     m_made.add(work);
     const YearFileBuilder builder(m_schema, m_resourceDir, m_password);

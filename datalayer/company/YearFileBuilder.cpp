@@ -83,12 +83,17 @@ std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path,
     return year;
 }
 
+QStringList YearFileBuilder::journalIndexStatements()
+{
+    return {QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida)")
+                .arg(QString::fromUtf16(EntryNumberValueSql)),
+            QStringLiteral("CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, Fecha)")};
+}
+
 void YearFileBuilder::addJournalIndexes(db::Connection& year)
 {
-    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida); "
-                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, "
-                                      "Fecha)")
-                           .arg(QString::fromUtf16(EntryNumberValueSql)));
+    for (const QString& statement : journalIndexStatements())
+        year.executeScript(statement);
 }
 
 void YearFileBuilder::copyQueries(db::Connection& year) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace nv {
@@ -35,6 +36,8 @@ public:
     // join their header without the text collation and without reading it).
     // Queries work without them, only slower.
     static void addJournalIndexes(db::Connection& year);
+    // Their statements, as the file keeps them.
+    static QStringList journalIndexStatements();
     // Inserts the month rows (1 "Enero" .. 12 "Diciembre") that are missing.
     static void addMonths(db::Connection& year);
     // The master rows of a year that carries nothing: one warehouse, the
