@@ -119,12 +119,13 @@ bool QueryStore::isOwnView(const QString& view, const QString& sql) const
     const QString text = stored.columnText(1);
     if (sql != viewStatement(name, text))
         return false;
+    // A view that no longer prepares (what it read is gone) runs nothing.
     try {
         requireDataStatement(m_connection, name, text);
     } catch (const NvError&) {
         return false;
     }
-    return isPlainSelect(m_connection, text);
+    return true;
 }
 
 QList<QueryDef> QueryStore::list() const

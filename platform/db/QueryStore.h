@@ -38,7 +38,7 @@ public:
     // True for the table of stored queries of a data file as ensureTable() makes it.
     static bool isOwnTable(const QString& name, const QString& sql);
     // True when `sql` is the view saving the stored query `view` made, and
-    // that query passes the checks of a save.
+    // that query passes the check of a save.
     bool isOwnView(const QString& view, const QString& sql) const;
     // (name, SQL) in file order; empty when the file has no store.
     QList<QueryDef> list() const;

@@ -81,6 +81,10 @@ TEST_F(SchemaCheckTest, WhatTheProgramMakesIsItsOwn)
     EXPECT_EQ(foreign(), QString());
     exec(*m_db, u"CREATE INDEX \"Lineas.Valor\" ON Lineas (abs(Valor))"_qs);
     EXPECT_EQ(foreign(), QString());
+    // A stored query's view whose table went away reads nothing, and is still the program's.
+    QueryStore(*m_db, QueryStore::Layout::DataFile).save(QStringLiteral("Totales"), QStringLiteral("SELECT n FROM Total"));
+    exec(*m_db, u"DROP TABLE Total"_qs);
+    EXPECT_EQ(foreign(), QString());
 }
 
 TEST_F(SchemaCheckTest, AnythingElseIsNamed)
