@@ -78,10 +78,7 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
     }
     const QString work = datafiles::freeWorkPath(yearPath);
     m_made.add(work);
-    const YearFileBuilder builder(m_schema, m_resourceDir, m_password);
-    const auto rebuilt = builder.createFile(work, {});
-    builder.copyQueries(*rebuilt);
-    db::copyTables(*rebuilt, yearPath, m_password);
+    const auto rebuilt = YearFileBuilder(m_schema, m_resourceDir, m_password).rebuildFrom(work, yearPath);
     rebuilt->executeScript(QStringLiteral("UPDATE Articulos SET tipo = 1 WHERE tipo = 0"));
     YearFileBuilder::addMonths(*rebuilt);
     rebuilt->close();

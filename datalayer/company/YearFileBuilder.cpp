@@ -1,5 +1,7 @@
 #include "datalayer/company/YearFileBuilder.h"
 
+#include "platform/db/Maintenance.h"
+
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/SchemaFile.h"
 #include "datalayer/company/StoredQueries.h"
@@ -7,6 +9,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 
@@ -102,6 +105,14 @@ void YearFileBuilder::copyQueries(db::Connection& year) const
     const QString custom = StoredQueries::customFile(m_resourceDir);
     if (QFileInfo(custom).isFile())
         StoredQueries::copyInto(custom, year);
+}
+
+std::shared_ptr<db::Connection> YearFileBuilder::rebuildFrom(const QString& path, const QString& sourcePath) const
+{
+    auto rebuilt = createFile(path, {});
+    copyQueries(*rebuilt);
+    db::copyTables(*rebuilt, sourcePath, m_password);
+    return rebuilt;
 }
 
 void YearFileBuilder::addMonths(db::Connection& year)

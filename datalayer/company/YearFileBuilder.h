@@ -29,6 +29,9 @@ public:
     // The stored queries of Norvanta.QDF and then of Custom.QDF, when present
     // (a custom query replaces a standard one of the same name).
     void copyQueries(db::Connection& year) const;
+    // A new year file at `path` as the program makes it, holding the stored
+    // queries and every row of the tables of the year file at `sourcePath`.
+    std::shared_ptr<db::Connection> rebuildFrom(const QString& path, const QString& sourcePath) const;
 
     // The journal's indexes the schema file cannot describe: entry numbers by
     // type and value (the next number is one index lookup however large the

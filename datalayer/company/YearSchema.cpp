@@ -51,7 +51,7 @@ bool addResultCopies(const QStringList& prefixes)
     return true;
 }
 
-void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source)
+QString foreignObject(db::Connection& year, const SchemaFile& schema)
 {
     QSet<QString> tables;
     for (const QString& table : schema.tableNames(SchemaFile::Kind::Year))
@@ -82,7 +82,12 @@ void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QStr
         }
         return QStringList();
     };
-    const QString foreign = db::foreignSchemaObject(year, own);
+    return db::foreignSchemaObject(year, own);
+}
+
+void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source)
+{
+    const QString foreign = foreignObject(year, schema);
     if (!foreign.isEmpty())
         throw dataError(companyerr::DamagedFile, source, QStringLiteral(" <%1> (%2)").arg(year.path(), foreign));
 }

@@ -23,10 +23,12 @@ bool addTriggers(const QString& prefix, std::function<QStringList(int year)> sta
 // Tables copied from a query's result, named `prefix` and a 14-digit stamp.
 bool addResultCopies(const QStringList& prefixes);
 
-// Refuses, with the damaged-file message naming the file and the object, a
-// year file whose schema holds a table, index, view, trigger or column
-// expression the program does not make: the engine would run them on the
-// program's own writes, where no limit holds.
+// The first table, index, view, trigger or column expression of a year file
+// that the program does not make, named with its kind; empty when there is
+// none. The engine would run such a thing on the program's own writes, where
+// no limit holds.
+QString foreignObject(db::Connection& year, const SchemaFile& schema);
+// Refuses such a year with the damaged-file message naming the file and the object.
 void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source);
 
 }  // namespace yearschema
