@@ -9,6 +9,8 @@
 //     ledger_bench [entries]
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
+#include "datalayer/company/SchemaFile.h"
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
@@ -305,6 +307,12 @@ int main(int argc, char** argv)
     });
     std::printf("  %-46s %10.3f ms of the open, %d iterations\n", "the login's password check alone", check,
                 PasswordHash::iterations());
+    // The open refuses a year whose schema is not the program's: that check reads the file's schema only.
+    const SchemaFile schema(installation.paths().resourceDir());
+    const double schemaCheck = bestOf(3, [&] {
+        yearschema::requireOwnSchema(*company->Annos()->Item(1)->Connection(), schema, QStringLiteral("bench"));
+    });
+    std::printf("  %-46s %10.3f ms of the open\n", "the year's schema check alone", schemaCheck);
     company->CloseEmpresa();
     return 0;
 }

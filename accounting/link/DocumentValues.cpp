@@ -76,6 +76,7 @@ LinkDocument linkDocumentOf(const clsTransaccion& document)
     }
     if (const auto& cash = document.CuentaEfectivo()) {
         values.efectivo = {accountsOf(cash.get()), {}};
+        values.efectivoCodigo = cash->Efectivo();
         values.efectivoCuenta = cash->Cuenta();
     }
     if (const auto& bodega = document.Bodega())

@@ -1,6 +1,7 @@
 #include "accounting/link/JournalLink.h"
 
 #include "accounting/link/clsEstilos.h"
+#include "datalayer/frame/CopiedText.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
@@ -128,15 +129,20 @@ JournalPosting::PartidaPtr JournalPosting::prepare(const LinkDocument& document,
     entry->setPartida(number);
     entry->setCONTROL(document.control);
     entry->setFecha(document.fecha);
-    if (document.type.isOrdinaryCash()) {
-        entry->setCheque(document.numero);
-        entry->setCuentaCheque(document.efectivoCuenta);
-    }
     return entry;
 }
 
 void JournalPosting::build(const LinkDocument& document, const clsEstilo& estilo, clsPartida& entry)
 {
+    if (document.type.isOrdinaryCash()) {
+        // What the cash box's fields hold, not their padding: an empty bank
+        // account gives an empty cheque account.
+        entry.setCheque(copiedText(document.numero, clsPartida::ChequeColumn,
+                                   QStringLiteral("El número %1 del documento").arg(storedContent(document.numero))));
+        entry.setCuentaCheque(copiedText(document.efectivoCuenta, clsPartida::CuentaChequeColumn,
+                                         QStringLiteral("La cuenta bancaria %1 del efectivo %2 (Opciones > Efectivos)")
+                                             .arg(storedContent(document.efectivoCuenta), document.efectivoCodigo)));
+    }
     JournalChart chart(m_journal);
     const PostingSettings settings{m_store.UseCuentaIfNotDefine(), m_store.UseCuentaPartidaNoCuadra(),
                                    m_store.EmuleBadRound(), [this](const QString& text) { tell(text); }};

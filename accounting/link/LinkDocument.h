@@ -80,7 +80,8 @@ struct LinkDocument {
     qint16 flujoTipoMovimiento = 0;  // 1 income, 2 expense
     qint16 flujoEnlace = 0;          // non-zero: the concept settles documents
     LinkMaster efectivo;
-    QString efectivoCuenta;  // the cash account's bank account number
+    QString efectivoCodigo;  // the cash account's code
+    QString efectivoCuenta;  // its bank account number
     LinkMaster bodega;
     qint16 formaPagoDias = 0;
     QList<LinkArticleLine> articulos;

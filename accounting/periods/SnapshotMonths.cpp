@@ -1,6 +1,7 @@
 #include "accounting/periods/SnapshotMonths.h"
 
 #include "accounting/periods/BalanceSnapshot.h"
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/ledger/LedgerBalances.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
@@ -163,6 +164,8 @@ QStringList triggerStatements(int year)
     }
     return statements;
 }
+
+[[maybe_unused]] const bool Registered = yearschema::addTriggers(NamePrefix, triggerStatements);
 
 bool triggersInPlace(db::Connection& connection, int year)
 {

@@ -4,6 +4,7 @@
 #include "datalayer/company/FileRepair.h"
 #include "datalayer/company/StoredQueries.h"
 #include "datalayer/company/YearFileBuilder.h"
+#include "datalayer/company/YearSchema.h"
 #include "runtime/NvError.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -69,12 +70,15 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
                       QStringLiteral("clsEmpresa.UpdateDatabase"));
     m_yearLocks.push_back(std::move(lock));
 
+    // Reading the old file's tables would run what its schema holds.
+    {
+        const auto old = datafiles::openHeldDataFile(yearPath, m_password);
+        yearschema::requireOwnSchema(*old, m_schema, QStringLiteral("clsEmpresa.UpdateDatabase"));
+        old->close();
+    }
     const QString work = datafiles::freeWorkPath(yearPath);
     m_made.add(work);
-    const YearFileBuilder builder(m_schema, m_resourceDir, m_password);
-    const auto rebuilt = builder.createFile(work, {});
-    builder.copyQueries(*rebuilt);
-    db::copyTables(*rebuilt, yearPath, m_password);
+    const auto rebuilt = YearFileBuilder(m_schema, m_resourceDir, m_password).rebuildFrom(work, yearPath);
     rebuilt->executeScript(QStringLiteral("UPDATE Articulos SET tipo = 1 WHERE tipo = 0"));
     YearFileBuilder::addMonths(*rebuilt);
     rebuilt->close();

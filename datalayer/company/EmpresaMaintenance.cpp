@@ -4,6 +4,8 @@
 #include "datalayer/company/CompanyFile.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/FileRepair.h"
+#include "datalayer/company/SchemaFile.h"
+#include "datalayer/company/YearFileBuilder.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
 #include "platform/errors/ErrorReporter.h"
@@ -45,7 +47,7 @@ qint16 clsEmpresa::RepairEmpresa(const QString& xEmpresa)
         const QString path = datafiles::yearFilePath(xEmpresa, QString::number(year));
         if (!QFileInfo(path).isFile() || files::PresenceLock::isShared(path))
             continue;
-        if (RepairDB(path) <= 0)
+        if (RepairDB(path) <= 0 || RepairYearSchema(path) <= 0)
             failures << m_repairFailure;
         else if (CompactDB(path) <= 0)
             failures << m_compactFailure;
@@ -67,6 +69,23 @@ qint16 clsEmpresa::RepairDB(const QString& xFileName)
         return Done;
     } catch (const NvError& error) {
         // The answer says only that it failed: the log and RepairFailure name the file and why.
+        m_repairFailure = error.description();
+        errorReporter()->report(error, QStringLiteral("clsEmpresa.RepairDB"), true);
+        return Failed;
+    }
+}
+
+qint16 clsEmpresa::RepairYearSchema(const QString& xFileName)
+{
+    try {
+        files::PresenceLock alone;
+        if (!alone.tryLock(xFileName, files::PresenceLock::Mode::Exclusive))
+            return Failed;
+        const SchemaFile schema(m_paths.resourceDir());
+        filerepair::rebuildForeignYear(xFileName, databasePassword(),
+                                       YearFileBuilder(schema, m_paths.resourceDir(), databasePassword()), schema);
+        return Done;
+    } catch (const NvError& error) {
         m_repairFailure = error.description();
         errorReporter()->report(error, QStringLiteral("clsEmpresa.RepairDB"), true);
         return Failed;

@@ -9,6 +9,7 @@
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/SchemaFile.h"
 #include "datalayer/company/StoredQueries.h"
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "platform/db/Catalogue.h"
@@ -66,11 +67,15 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
         std::exception_ptr opening;
         try {
             stored = readStoredVersions(*company);
-            if (!(stored.schema > m_iniVersion) && !(stored.schema < m_iniVersion))
-                for (const qint16 year : CompanyFile::years(*company))
-                    yearFiles.push_back(BasNorvanta::OpenConnection(
-                        datafiles::yearFilePath(xEmpresa, QString::number(year)), ConnectionPrefix,
-                        databasePassword()));
+            if (!(stored.schema > m_iniVersion) && !(stored.schema < m_iniVersion)) {
+                const SchemaFile schema(m_paths.resourceDir());
+                for (const qint16 year : CompanyFile::years(*company)) {
+                    auto file = BasNorvanta::OpenConnection(datafiles::yearFilePath(xEmpresa, QString::number(year)),
+                                                            ConnectionPrefix, databasePassword());
+                    yearschema::requireOwnSchema(*file, schema, OpenSource);
+                    yearFiles.push_back(std::move(file));
+                }
+            }
         } catch (...) {
             yearFiles.clear();
             opening = std::current_exception();

@@ -1,5 +1,8 @@
 #include "datalayer/company/FileRepair.h"
 
+#include "datalayer/company/YearFileBuilder.h"
+#include "datalayer/company/YearSchema.h"
+
 #include "datalayer/company/DataFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
@@ -37,6 +40,19 @@ void recover(const QString& path)
     datafiles::removeStaleWorkFiles(path);
 }
 
+namespace {
+
+// The rebuilt file takes the place of the one at `path`, which stays beside it under a stamp.
+void swapIn(const QString& path, const QString& rebuilt)
+{
+    datafiles::FileSwap swap;
+    swap.setJournal(swapJournal(path));
+    swap.add(path, rebuilt, datafiles::freeBackupPath(path, datafiles::backupStamp()));
+    swap.run();
+}
+
+}  // namespace
+
 void repair(const QString& path, const QString& password)
 {
     recover(path);
@@ -66,12 +82,33 @@ void repair(const QString& path, const QString& password)
                                   .arg(path),
                               QStringLiteral("clsEmpresa.RepairDB"));
         }
-        datafiles::FileSwap swap;
-        swap.setJournal(swapJournal(path));
-        swap.add(path, rebuilt, datafiles::freeBackupPath(path, datafiles::backupStamp()));
-        swap.run();
+        swapIn(path, rebuilt);
         made.keep();
     }
+}
+
+bool rebuildForeignYear(const QString& yearPath, const QString& password, const YearFileBuilder& builder,
+                        const SchemaFile& schema)
+{
+    {
+        const auto file = datafiles::openHeldDataFile(yearPath, password);
+        const bool own = yearschema::foreignObject(*file, schema).isEmpty();
+        file->close();
+        if (own)
+            return false;
+    }
+    // Only the tables' rows are read: nothing of the old schema runs.
+    datafiles::MadeFiles made;
+    const QString rebuilt = datafiles::freeWorkPath(yearPath);
+    made.add(rebuilt);
+    {
+        const auto copy = builder.rebuildFrom(rebuilt, yearPath);
+        YearFileBuilder::addMonths(*copy);
+        copy->close();
+    }
+    swapIn(yearPath, rebuilt);
+    made.keep();
+    return true;
 }
 
 }  // namespace nv::filerepair

@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace nv {
+class SchemaFile;
+class YearFileBuilder;
+}  // namespace nv
+
 namespace nv::filerepair {
 
 // Rebuilds a damaged data file whose exclusive presence lock the caller holds:
@@ -13,6 +18,14 @@ namespace nv::filerepair {
 // repaired once recover() has run. A sound file is left alone. Raises when the
 // file cannot be read or the copy is not sound; the file is then untouched.
 void repair(const QString& path, const QString& password);
+
+// Rebuilds a sound year file whose schema holds what the program does not
+// make (yearschema) as the program makes it, with every row of its tables;
+// the old file stays beside it as after a repair, and the swap is journaled
+// alike. The caller holds the file's exclusive presence lock. Answers whether
+// the file was rebuilt; a year of the program's own schema is left alone.
+bool rebuildForeignYear(const QString& yearPath, const QString& password, const YearFileBuilder& builder,
+                        const SchemaFile& schema);
 
 // Finishes a journaled swap a killed repair left and deletes its work files;
 // the caller holds the file's exclusive presence lock.

@@ -1,5 +1,7 @@
 #include "datalayer/company/YearFileBuilder.h"
 
+#include "platform/db/Maintenance.h"
+
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/SchemaFile.h"
 #include "datalayer/company/StoredQueries.h"
@@ -7,6 +9,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Maintenance.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Types.h"
 
@@ -83,12 +86,17 @@ std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path,
     return year;
 }
 
+QStringList YearFileBuilder::journalIndexStatements()
+{
+    return {QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida)")
+                .arg(QString::fromUtf16(EntryNumberValueSql)),
+            QStringLiteral("CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, Fecha)")};
+}
+
 void YearFileBuilder::addJournalIndexes(db::Connection& year)
 {
-    year.executeScript(QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida); "
-                                      "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, "
-                                      "Fecha)")
-                           .arg(QString::fromUtf16(EntryNumberValueSql)));
+    for (const QString& statement : journalIndexStatements())
+        year.executeScript(statement);
 }
 
 void YearFileBuilder::copyQueries(db::Connection& year) const
@@ -97,6 +105,14 @@ void YearFileBuilder::copyQueries(db::Connection& year) const
     const QString custom = StoredQueries::customFile(m_resourceDir);
     if (QFileInfo(custom).isFile())
         StoredQueries::copyInto(custom, year);
+}
+
+std::shared_ptr<db::Connection> YearFileBuilder::rebuildFrom(const QString& path, const QString& sourcePath) const
+{
+    auto rebuilt = createFile(path, {});
+    copyQueries(*rebuilt);
+    db::copyTables(*rebuilt, sourcePath, m_password);
+    return rebuilt;
 }
 
 void YearFileBuilder::addMonths(db::Connection& year)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace nv {
@@ -28,6 +29,9 @@ public:
     // The stored queries of Norvanta.QDF and then of Custom.QDF, when present
     // (a custom query replaces a standard one of the same name).
     void copyQueries(db::Connection& year) const;
+    // A new year file at `path` as the program makes it, holding the stored
+    // queries and every row of the tables of the year file at `sourcePath`.
+    std::shared_ptr<db::Connection> rebuildFrom(const QString& path, const QString& sourcePath) const;
 
     // The journal's indexes the schema file cannot describe: entry numbers by
     // type and value (the next number is one index lookup however large the
@@ -35,6 +39,8 @@ public:
     // join their header without the text collation and without reading it).
     // Queries work without them, only slower.
     static void addJournalIndexes(db::Connection& year);
+    // Their statements, as the file keeps them.
+    static QStringList journalIndexStatements();
     // Inserts the month rows (1 "Enero" .. 12 "Diciembre") that are missing.
     static void addMonths(db::Connection& year);
     // The master rows of a year that carries nothing: one warehouse, the

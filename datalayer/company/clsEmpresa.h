@@ -165,6 +165,9 @@ public:
     static const QString ConnectionPrefix;
 
 private:
+    // A repaired year file whose schema is not the program's is rebuilt as
+    // the program makes it (filerepair::rebuildForeignYear); 1 done, -1 failed.
+    qint16 RepairYearSchema(const QString& xFileName);
     struct StoredVersions;
     enum class SetupWrite { Insert, Update };
 

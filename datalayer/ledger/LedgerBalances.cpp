@@ -1,5 +1,6 @@
 #include "datalayer/ledger/LedgerBalances.h"
 
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/ledger/LedgerMonths.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
@@ -140,6 +141,8 @@ QStringList triggerStatements(int year)
                 oldEntry + newEntry),
     };
 }
+
+[[maybe_unused]] const bool Registered = yearschema::addTriggers(NamePrefix, triggerStatements);
 
 bool holdsFigures(db::Connection& connection)
 {

@@ -1,31 +1,20 @@
 #include "datalayer/ledger/LedgerCodes.h"
 
+#include "datalayer/frame/CopiedText.h"
 #include "runtime/NvError.h"
 
 namespace nv {
-
-namespace {
-
-QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
-}  // namespace
 
 QString accountCode(const QString& code)
 {
     if (!fitsAccountCode(code))
         throw NvError::runtime(rt::InvalidArgument);
-    return withoutTrailingBlanks(code).leftJustified(AccountCodeWidth, QLatin1Char(' '));
+    return storedContent(code).leftJustified(AccountCodeWidth, QLatin1Char(' '));
 }
 
 bool fitsAccountCode(const QString& text)
 {
-    return withoutTrailingBlanks(text).size() <= AccountCodeWidth;
+    return storedContent(text).size() <= AccountCodeWidth;
 }
 
 QString accountPattern(const QString& text)

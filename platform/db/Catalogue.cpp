@@ -12,6 +12,8 @@
 #include "platform/db/detail/TextRules.h"
 #include "platform/db/detail/ValueCodec.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,7 +147,8 @@ QString declaredType(const FieldDef& field)
     }
 }
 
-QString columnDefinition(const FieldDef& field)
+// The column as the catalogue declares it, its default given as SQL (empty for none).
+QString columnDefinition(const FieldDef& field, const QString& defaultSql)
 {
     const QString name = quoteIdentifier(field.name);
     if (field.attributes & FieldDef::AutoIncrement)
@@ -156,8 +159,8 @@ QString columnDefinition(const FieldDef& field)
         column += QLatin1Char(' ') + textCollationClause();
     if (field.attributes & FieldDef::Required)
         column += QStringLiteral(" NOT NULL");
-    if (const QString value = defaultClause(field); !value.isEmpty())
-        column += QStringLiteral(" DEFAULT ") + value;
+    if (!defaultSql.isEmpty())
+        column += QStringLiteral(" DEFAULT ") + defaultSql;
     else if (field.type == int(FieldType::Currency))
         column += QStringLiteral(" DEFAULT 0");
     // An amount is always a whole number of ten-thousandths: an overflowed sum
@@ -170,6 +173,51 @@ QString columnDefinition(const FieldDef& field)
                       .arg(quoteIdentifier(QStringLiteral("nvlen_") + field.name), name)
                       .arg(field.size);
     return column;
+}
+
+QString columnDefinition(const FieldDef& field)
+{
+    return columnDefinition(field, defaultClause(field));
+}
+
+// The field a declared column type stands for; none for a type the catalogue never declares.
+std::optional<FieldDef> fieldOfDeclared(const QString& name, const QString& declared)
+{
+    static const std::pair<const char*, FieldType> Plain[] = {
+        {"BOOLEAN", FieldType::Boolean}, {"TINYINT", FieldType::Byte},  {"SMALLINT", FieldType::Integer},
+        {"INTEGER", FieldType::Long},    {"CURRENCY", FieldType::Currency}, {"FLOAT", FieldType::Single},
+        {"DOUBLE", FieldType::Double},   {"DATE", FieldType::Date},     {"TEXT", FieldType::Memo},
+        {"BLOB", FieldType::Binary},
+    };
+    FieldDef field;
+    field.name = name;
+    for (const auto& [type, kind] : Plain) {
+        if (declared == QLatin1String(type)) {
+            field.type = int(kind);
+            return field;
+        }
+    }
+    static const QRegularExpression sized(QStringLiteral("^VARCHAR\\(([1-9][0-9]{0,4})\\)$"));
+    if (const auto match = sized.match(declared); match.hasMatch()) {
+        field.type = int(FieldType::Text);
+        field.size = match.captured(1).toInt();
+        return field;
+    }
+    return std::nullopt;
+}
+
+// The clause of a default the catalogue writes (a number, a quoted text or
+// today's date or time) from its expression as the engine gives it back,
+// without the brackets around it; none for any other.
+std::optional<QString> ownDefault(const QString& expression)
+{
+    static const QRegularExpression literal(QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?|'([^']|'')*')$"));
+    if (expression == QLatin1String("date('now','localtime')") ||
+        expression == QLatin1String("datetime('now','localtime')"))
+        return QLatin1Char('(') + expression + QLatin1Char(')');
+    if (literal.match(expression).hasMatch())
+        return expression;
+    return std::nullopt;
 }
 
 QStringList quotedList(const QStringList& names)
@@ -230,6 +278,64 @@ QStringList Catalogue::createStatements(const TableDef& table)
                                quotedList(index.fields).join(QStringLiteral(", ")));
     }
     return statements;
+}
+
+QString Catalogue::ownTableStatement(const QString& table) const
+{
+    detail::Statement info(m_connection, QStringLiteral("PRAGMA main.table_info(%1)").arg(quoteIdentifier(table)),
+                           QStringLiteral("Catalogue.ownTableStatement"));
+    QStringList columns;
+    while (info.step()) {
+        std::optional<FieldDef> field = fieldOfDeclared(info.columnText(1), info.columnText(2));
+        const bool defaulted = sqlite3_column_type(info.handle(), 4) != SQLITE_NULL;
+        const std::optional<QString> defaultSql = defaulted ? ownDefault(info.columnText(4)) : QString();
+        if (!field || !defaultSql)
+            return {};
+        if (info.columnInt64(5) != 0) {
+            if (field->type != int(FieldType::Long))
+                return {};
+            field->attributes |= FieldDef::AutoIncrement;
+        }
+        if (info.columnInt64(3) != 0)
+            field->attributes |= FieldDef::Required;
+        columns << columnDefinition(*field, *defaultSql);
+    }
+    if (columns.isEmpty())
+        return {};
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")));
+}
+
+QString Catalogue::ownIndexStatement(const QString& index, const QString& table) const
+{
+    const QString source = QStringLiteral("Catalogue.ownIndexStatement");
+    bool unique = false;
+    bool listed = false;
+    detail::Statement list(m_connection, QStringLiteral("PRAGMA main.index_list(%1)").arg(quoteIdentifier(table)),
+                           source);
+    while (list.step()) {
+        if (list.columnText(1) == index) {
+            listed = true;
+            // Made by CREATE INDEX, on whole columns.
+            unique = list.columnInt64(2) != 0;
+            if (list.columnText(3) != QLatin1String("c") || list.columnInt64(4) != 0)
+                return {};
+        }
+    }
+    if (!listed)
+        return {};
+    detail::Statement info(m_connection, QStringLiteral("PRAGMA main.index_info(%1)").arg(quoteIdentifier(index)),
+                           source);
+    QStringList columns;
+    while (info.step()) {
+        if (info.columnInt64(1) < 0)
+            return {};  // an expression
+        columns << info.columnText(2);
+    }
+    if (columns.isEmpty())
+        return {};
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index), quoteIdentifier(table),
+             quotedList(columns).join(QStringLiteral(", ")));
 }
 
 void Catalogue::createTable(const TableDef& table)

@@ -66,6 +66,22 @@ void requireDataStatement(Connection& connection, const QString& name, const QSt
     }
 }
 
+// The statement that makes the table of stored queries, as the file keeps it.
+QString tableStatement(const QString& table)
+{
+    return QStringLiteral("CREATE TABLE %1 (\"Ord\" INTEGER, \"Name\" TEXT %2 UNIQUE, \"SqlText\" TEXT)")
+        .arg(quoteIdentifier(table), textCollationClause());
+}
+
+// The view of stored query `name`.
+QString viewStatement(const QString& name, const QString& sql)
+{
+    QString body = sql.trimmed();
+    if (body.endsWith(QLatin1Char(';')))
+        body.chop(1);
+    return QStringLiteral("CREATE VIEW %1 AS %2").arg(quoteIdentifier(name), body);
+}
+
 }  // namespace
 
 QueryStore::QueryStore(Connection& connection, Layout layout) : m_connection(connection), m_layout(layout) {}
@@ -77,12 +93,39 @@ QString QueryStore::tableName(Layout layout)
 
 void QueryStore::ensureTable()
 {
-    detail::Statement(m_connection,
-                      QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (\"Ord\" INTEGER, \"Name\" TEXT %2 UNIQUE, "
-                                     "\"SqlText\" TEXT)")
-                          .arg(quoteIdentifier(tableName(m_layout)), textCollationClause()),
-                      Source)
-        .run();
+    QString create = tableStatement(tableName(m_layout));
+    create.insert(QStringLiteral("CREATE TABLE ").size(), QStringLiteral("IF NOT EXISTS "));
+    detail::Statement(m_connection, create, Source).run();
+}
+
+bool QueryStore::isOwnTable(const QString& name, const QString& sql)
+{
+    return name == tableName(Layout::DataFile) && sql == tableStatement(name);
+}
+
+bool QueryStore::isOwnView(const QString& view, const QString& sql) const
+{
+    if (m_layout != Layout::DataFile || !exists(view))
+        return false;
+    // The name as stored, which the view was made with.
+    const QString table = quoteIdentifier(tableName(m_layout));
+    detail::Statement stored(m_connection,
+                             QStringLiteral("SELECT \"Name\", \"SqlText\" FROM %1 WHERE \"Name\" = :name").arg(table),
+                             Source);
+    stored.bindText(1, view);
+    if (!stored.step())
+        return false;
+    const QString name = stored.columnText(0);
+    const QString text = stored.columnText(1);
+    if (sql != viewStatement(name, text))
+        return false;
+    // A view that no longer prepares (what it read is gone) runs nothing.
+    try {
+        requireDataStatement(m_connection, name, text);
+    } catch (const NvError&) {
+        return false;
+    }
+    return true;
 }
 
 QList<QueryDef> QueryStore::list() const
@@ -209,13 +252,8 @@ void QueryStore::refreshView(const QString& name, const QString& sql)
     view.bindText(1, name);
     if (view.step())
         detail::Statement(m_connection, QStringLiteral("DROP VIEW ") + quoteIdentifier(name), Source).run();
-    if (!sql.isEmpty() && isPlainSelect(m_connection, sql)) {
-        QString body = sql.trimmed();
-        if (body.endsWith(QLatin1Char(';')))
-            body.chop(1);
-        detail::Statement(m_connection, QStringLiteral("CREATE VIEW %1 AS %2").arg(quoteIdentifier(name), body), Source)
-            .run();
-    }
+    if (!sql.isEmpty() && isPlainSelect(m_connection, sql))
+        detail::Statement(m_connection, viewStatement(name, sql), Source).run();
 }
 
 void writeQueryFile(const QString& outputPath, const QStringList& sourcePaths)

@@ -35,6 +35,11 @@ public:
 
     // Creates the store's table when the file has none yet.
     void ensureTable();
+    // True for the table of stored queries of a data file as ensureTable() makes it.
+    static bool isOwnTable(const QString& name, const QString& sql);
+    // True when `sql` is the view saving the stored query `view` made, and
+    // that query passes the check of a save.
+    bool isOwnView(const QString& view, const QString& sql) const;
     // (name, SQL) in file order; empty when the file has no store.
     QList<QueryDef> list() const;
     bool exists(const QString& name) const;

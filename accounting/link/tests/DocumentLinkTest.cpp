@@ -1,5 +1,7 @@
 #include "accounting/link/PostingLink.h"
 #include "accounting/link/clsEstilos.h"
+#include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -33,18 +35,18 @@ protected:
         const char16_t* abonos;
     };
 
-    // Template 10 with these lines.
-    void setTemplate(std::initializer_list<TemplateLine> lines)
+    // Template `code` with these lines.
+    void setTemplate(std::initializer_list<TemplateLine> lines, const QString& code = u"10"_qs)
     {
         const auto store = clsEstilos::openFor(company().shared_from_this());
-        if (store->Find(u"10"_qs))
-            store->Remove(u"10"_qs);
+        if (store->Find(code))
+            store->Remove(code);
         auto estilo = std::make_shared<clsEstilo>();
-        estilo->setEstilo(u"10"_qs);
+        estilo->setEstilo(code);
         estilo->setCongra(u"Factura @DOCUMENTO @NOMBRECUENTA"_qs);
         for (const TemplateLine& l : lines) {
             auto line = std::make_shared<clsEstiloItem>();
-            line->setEstilo(u"10"_qs);
+            line->setEstilo(code);
             line->setCuenta(QString::fromUtf16(l.cuenta));
             line->setCargos(QString::fromUtf16(l.cargos));
             line->setAbonos(QString::fromUtf16(l.abonos));
@@ -241,6 +243,65 @@ TEST_F(DocumentLinkTest, AChangedDocumentThatGetsNoEntryLosesItsFormerOneWithThe
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0) << "no entry with the former figures";
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM Detalles"_qs), 0);
         EXPECT_EQ(m_prompter->asked().size() - told, c.messages);
+    }
+}
+
+// A cash receipt of type "00" saved through the collection, its cash box's
+// bank account as the cash-box window stores it: padded to its 15 characters,
+// or filling them. The padding never reaches the entry's 12-character cheque
+// account; a number too long for it saves the receipt without its entry and
+// says which cash box to correct.
+TEST_F(DocumentLinkTest, ACashReceiptPostsWhateverItsCashBoxBankAccountHolds)
+{
+    exec(u"DELETE FROM Transaccion; DELETE FROM Efectivos WHERE Efectivo = 'E1'; DELETE FROM Flujo WHERE Flujo = 'F1';"
+         "UPDATE TipoTransaccion SET AppContabilidad = 1 WHERE Codigo = '00';"
+         "INSERT INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo, Cuenta1) VALUES ('E1', 'Caja', '', 1, '1101');"
+         "INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace) VALUES ('F1', 'Ingresos varios', 1, 0)"_qs);
+    setTemplate({{u"#EFECTIVO1", u"$TOTAL", u""}, {u"4101", u"", u"$TOTAL"}}, u"03"_qs);
+    const struct {
+        const char16_t* cuenta;
+        const char16_t* cuentaCheque;  // none: no entry
+    } cases[] = {
+        {u"", u"0"},
+        {u"               ", u"0"},
+        {u"000-111        ", u"000-111"},
+        {u"123456789012   ", u"123456789012"},
+        {u"123456789012345", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.cuenta).toStdString());
+        exec(u"DELETE FROM Detalles; DELETE FROM Partidas; DELETE FROM Transaccion;"
+             "UPDATE Efectivos SET Cuenta = '%1' WHERE Efectivo = 'E1'"_qs.arg(QString::fromUtf16(c.cuenta)));
+        clsTransacciones& documents = clsTransacciones::of(year());
+        documents.TipoTransacciones().Refresh();
+        documents.Efectivos().Refresh();
+        documents.Flujos().Refresh();
+        auto receipt = std::make_shared<clsTransaccion>();
+        receipt->setCodigo(documents.TipoTransacciones().Item(u"00"_qs));
+        receipt->setCONTROL(documents.GetCorrel());
+        receipt->setNumero(u"      12"_qs);
+        receipt->setFecha(day(3, 5));
+        receipt->setTipo(1);
+        receipt->setCuentaEfectivo(documents.Efectivos().Item(u"E1"_qs));
+        receipt->setCodigoFlujo(documents.Flujos().Item(u"F1"_qs));
+        receipt->setValorBruto(amount(u"100"));
+        const qsizetype told = m_prompter->asked().size();
+        if (!c.cuentaCheque)
+            m_prompter->thenAnswer(Prompter::Answer::Ok);
+        ASSERT_EQ(documents.add(receipt), receipt);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Transaccion"_qs), 1);
+        if (c.cuentaCheque) {
+            EXPECT_EQ(text(u"SELECT Cheque || '|' || CuentaCheque FROM Partidas"_qs),
+                      u"      12|"_qs + QString::fromUtf16(c.cuentaCheque));
+            EXPECT_EQ(m_prompter->asked().size(), told);
+        } else {
+            EXPECT_EQ(count(u"SELECT COUNT(*) FROM Partidas"_qs), 0);
+            ASSERT_EQ(m_prompter->asked().size(), told + 1);
+            EXPECT_TRUE(m_prompter->asked().back().text.contains(
+                u"La cuenta bancaria 123456789012345 del efectivo E1 (Opciones > Efectivos) tiene 15 caracteres y "
+                u"la cuenta de cheque de la partida admite 12"_qs))
+                << m_prompter->asked().back().text.toStdString();
+        }
     }
 }
 

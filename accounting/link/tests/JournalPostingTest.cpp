@@ -7,6 +7,8 @@
 
 #include <QMap>
 
+#include <tuple>
+
 namespace nv::test {
 namespace {
 
@@ -107,6 +109,54 @@ TEST_F(JournalPostingTest, ADocumentHasOneEntryHoweverOftenItIsPosted)
 
     m_posting->removeEntries(u"K001"_qs);
     EXPECT_EQ(entries(), 0);
+    EXPECT_TRUE(m_prompter->asked().isEmpty());
+}
+
+// A template's texts reach the stored entry whether empty or filling their
+// columns: a concept keeps its first 100 characters, an account code its 12.
+TEST_F(JournalPostingTest, TemplateTextsEmptyOrAtTheirFullWidthAreStored)
+{
+    const QString code = u"123456789012"_qs;
+    exec(u"INSERT INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) VALUES ('%1', 'Larga', "
+         "'01', 2)"_qs.arg(code));
+    const struct {
+        const char* what;
+        QString congra;
+        QString concepto;
+        const char16_t* stored;  // Congra | length of each line's Concepto
+    } cases[] = {
+        {"empty", QString(), QString(), u".|0,0"},
+        {"full", QString(255, u'g'), QString(100, u'c'), u"100|100,100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto estilo = std::make_shared<clsEstilo>();
+        estilo->setEstilo(u"20"_qs);
+        estilo->setCongra(c.congra);
+        for (const auto& [cuenta, cargos, abonos] : {std::tuple{code, u"$TOTAL"_qs, QString()},
+                                                     std::tuple{u"4101"_qs, QString(), u"$TOTAL"_qs}}) {
+            auto line = std::make_shared<clsEstiloItem>();
+            line->setEstilo(u"20"_qs);
+            line->setCuenta(cuenta);
+            line->setConcepto(c.concepto);
+            line->setCargos(cargos);
+            line->setAbonos(abonos);
+            estilo->EstiloItems()->add(line);
+        }
+        if (m_store->Item(u"20"_qs))
+            m_store->Remove(u"20"_qs);
+        m_store->add(estilo);
+        LinkDocument sale = document(u"K020"_qs, day(3, 5));
+        sale.type.contab1 = u"20"_qs;
+        ASSERT_TRUE(m_posting->AddGPartida(sale));
+        EXPECT_EQ(linesOf(u"K020"_qs), code + u":1130000:0 4101:0:1130000"_qs);
+        const QString congra = text(u"SELECT Congra FROM Partidas WHERE CONTROL = 'K020'"_qs);
+        EXPECT_EQ((congra == u"."_qs ? congra : QString::number(congra.size())) + u"|"_qs +
+                      text(u"SELECT group_concat(length(Concepto), ',') FROM (SELECT Concepto FROM Detalles WHERE "
+                           "Control = 'K020' ORDER BY rowid)"_qs),
+                  QString::fromUtf16(c.stored));
+        m_posting->removeEntries(u"K020"_qs);
+    }
     EXPECT_TRUE(m_prompter->asked().isEmpty());
 }
 

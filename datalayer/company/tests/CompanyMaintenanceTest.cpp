@@ -1,3 +1,4 @@
+#include "datalayer/company/CompanyErrors.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -7,6 +8,7 @@
 #include "platform/errors/RecordingErrorReporter.h"
 #include "platform/files/PresenceLock.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/ErrorOf.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/QtPrinters.h"
 
@@ -98,6 +100,35 @@ TEST_F(Maintenance, ACompanyWithADamagedYearOpensAgainAfterItsRepairWithAllItsRo
                                                               "'7') || '/' || (SELECT count(*) FROM Articulos WHERE "
                                                               "Linea = '3')")),
               QStringList{QStringLiteral("1/7")});
+}
+
+// The open refuses such a year as damaged and says to repair it: the repair
+// makes the year again as the program makes it, with all its rows.
+TEST_F(Maintenance, AYearHoldingWhatTheProgramDoesNotMakeOpensAgainAfterItsRepair)
+{
+    const auto open = [this] {
+        const auto company = clsEmpresa::create(m_installation.paths());
+        const auto opened = company->OpenEmpresa(m_path, QStringLiteral("Supervisor"), TestInstallation::InitialPassword);
+        if (opened)
+            opened->CloseEmpresa();
+    };
+    {
+        const auto year = test::inspect(yearPath(ThisYear));
+        year->executeScript(QStringLiteral("INSERT INTO Marcas (Marca, Nombre) VALUES ('07', 'Acme');"
+                                           "CREATE TABLE Copia (x);"
+                                           "CREATE TRIGGER Borra AFTER INSERT ON Marcas BEGIN DELETE FROM Articulos; END"));
+        year->close();
+    }
+    EXPECT_EQ(test::errorOf(open).number(), companyerr::DamagedFile);
+    EXPECT_EQ(m_company->RepairEmpresa(m_path), 1) << m_company->RepairFailure().toStdString();
+    EXPECT_NO_THROW(open());
+    EXPECT_EQ(test::column(yearPath(ThisYear), QStringLiteral("SELECT Nombre FROM Marcas WHERE Marca = '07'")),
+              QStringList{QStringLiteral("Acme")});
+    EXPECT_EQ(test::column(yearPath(ThisYear),
+                           QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('Copia', 'Borra')")),
+              QStringList{QStringLiteral("0")});
+    // The year as it was, then the rebuilt one before its compaction.
+    EXPECT_EQ(files().filter(QRegularExpression(QStringLiteral("_%1_[0-9]{14}").arg(ThisYear))).size(), 2);
 }
 
 TEST_F(Maintenance, ARepairKilledAtAnyStepLeavesTheFileWholeOldOrRepaired)

@@ -1,4 +1,5 @@
 #include "datalayer/company/BasNorvanta.h"
+#include "datalayer/company/CompanyErrors.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/tests/KillAt.h"
@@ -202,6 +203,20 @@ TEST_F(CompanyUpgrade, AFailureWhileRebuildingLeavesEveryFileAsItWas)
                                   QStringLiteral("Nombre,10,3,0,"));
     const auto before = snapshot();
     EXPECT_THROW(openAndClose(), NvError);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version);
+}
+
+// Its rows are read only from a year whose schema is the program's own: a
+// copy would run what a tampered one holds.
+TEST_F(CompanyUpgrade, AYearWhoseSchemaIsNotTheProgramsIsNotUpgraded)
+{
+    raiseSchemaVersion();
+    test::inspect(m_yearPath)->executeScript(QStringLiteral("CREATE TRIGGER Copia AFTER INSERT ON Marcas BEGIN "
+                                                            "DELETE FROM Articulos; END"));
+    const auto before = snapshot();
+    const NvError error = test::errorOf([&] { openAndClose(); });
+    EXPECT_EQ(error.number(), companyerr::DamagedFile) << error.description().toStdString();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version);
 }

@@ -243,6 +243,35 @@ TEST_F(LegacyImportTest, AccountingImportBringsPresentMonthsAndIsNotRepeated)
     EXPECT_EQ(counts(), once);
 }
 
+// The journal's texts come over as what they hold: a blank cheque, cheque
+// account or concept is one blank, as the import stores an empty text, and
+// texts filling the legacy columns (or the entry's concept) keep every
+// character.
+TEST_F(LegacyImportTest, JournalTextsComeOverEmptyOrAtTheirFullWidth)
+{
+    LegacySizes sizes;
+    sizes.months = 1;
+    writeLegacyTree(legacy.path(), year, sizes);
+    const QString day = QString::number(year) + u"0110"_qs;
+    const QString congra = QString(255, u'c');
+    writeLegacyTable(QDir(legacy.path()).filePath(u"DATACONT"_qs), u"CM0101%1"_qs.arg(year % 100, 2, 10, QChar(u'0')),
+                     {{"NUMDOC", 'C', 7}, {"TIPDOC", 'C', 1}, {"TIPMOV", 'N', 1}, {"VALMOV", 'N', 12, 2},
+                      {"FECMOV", 'D', 8}, {"CTACHE", 'C', 12}, {"NUMCHE", 'C', 10}, {"CONGRA", 'M', 10},
+                      {"NUMCTA", 'C', 12}, {"CONCEP", 'C', 40}},
+                     {{u"0000123"_qs, u"D"_qs, u"1"_qs, u"100.00"_qs, day, u"123456789012"_qs, u"1234567890"_qs,
+                       congra, u"1101"_qs, QString(40, u'x')},
+                      {u"0000123"_qs, u"D"_qs, u"2"_qs, u"100.00"_qs, day, u""_qs, u""_qs, u""_qs, u"1102"_qs, u""_qs},
+                      {u"0000124"_qs, u"D"_qs, u"1"_qs, u"5.00"_qs, day, u""_qs, u""_qs, u""_qs, u"1101"_qs, u""_qs},
+                      {u"0000124"_qs, u"D"_qs, u"2"_qs, u"5.00"_qs, day, u""_qs, u""_qs, u""_qs, u"1102"_qs, u""_qs}});
+    import<clsImportContab>();
+    EXPECT_EQ(column(u"SELECT CONTROL || '|' || quote(Cheque) || '|' || quote(CuentaCheque) || '|' || "
+                     "length(Congra) FROM Partidas ORDER BY 1"_qs),
+              (QStringList{u"D_0000123_1|'1234567890'|'123456789012'|255"_qs, u"D_0000124_1|' '|' '|1"_qs}));
+    EXPECT_EQ(text(u"SELECT Congra FROM Partidas WHERE CONTROL = 'D_0000123_1'"_qs), congra);
+    EXPECT_EQ(column(u"SELECT quote(Concepto) FROM Detalles ORDER BY Control, rowid"_qs),
+              (QStringList{u"'%1'"_qs.arg(QString(40, u'x')), u"' '"_qs, u"' '"_qs, u"' '"_qs}));
+}
+
 TEST_F(LegacyImportTest, TheCompanyIsAskedWhenNoneIsGiven)
 {
     writeLegacyTree(legacy.path(), year);

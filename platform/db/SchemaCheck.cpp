@@ -1,0 +1,127 @@
+#include "platform/db/SchemaCheck.h"
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
+#include "platform/db/detail/Sqlite.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+namespace nv::db {
+
+namespace {
+
+const QString Source = QStringLiteral("foreignSchemaObject");
+
+// The engine's own tables, as the engine writes them.
+bool isEngineTable(const QString& name, const QString& sql)
+{
+    static const QStringList Own{QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)"),
+                                 QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)"),
+                                 QStringLiteral("CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)")};
+    return name.startsWith(QLatin1String("sqlite_")) && Own.contains(sql);
+}
+
+// The statement the engine writes for a copy of a query's result with the
+// columns `table` has now; empty when a column is none such a copy has.
+QString resultCopyStatement(Connection& connection, const QString& table)
+{
+    detail::Statement info(connection, QStringLiteral("PRAGMA main.table_info(%1)").arg(quoteIdentifier(table)),
+                           Source);
+    QStringList columns;
+    while (info.step()) {
+        const QString type = info.columnText(2);
+        static const QStringList Affinities{QString(), QStringLiteral("TEXT"), QStringLiteral("NUM"),
+                                            QStringLiteral("INT"), QStringLiteral("REAL")};
+        if (!Affinities.contains(type) || info.columnInt64(3) != 0 ||
+            sqlite3_column_type(info.handle(), 4) != SQLITE_NULL || info.columnInt64(5) != 0)
+            return {};
+        const QString value = type.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("CAST(NULL AS %1)").arg(type);
+        columns << value + QStringLiteral(" AS ") + quoteIdentifier(info.columnText(1));
+    }
+    if (columns.isEmpty())
+        return {};
+    // The engine spells the statement itself: it does so in a database of its own.
+    sqlite3* scratch = nullptr;
+    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        sqlite3_close(scratch);
+        return {};
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> held(scratch, sqlite3_close);
+    const QByteArray create =
+        QStringLiteral("CREATE TABLE %1 AS SELECT %2").arg(quoteIdentifier(table), columns.join(u", ")).toUtf8();
+    if (sqlite3_exec(scratch, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return {};
+    sqlite3_stmt* read = nullptr;
+    if (sqlite3_prepare_v2(scratch, "SELECT sql FROM sqlite_master", -1, &read, nullptr) != SQLITE_OK)
+        return {};
+    QString sql;
+    if (sqlite3_step(read) == SQLITE_ROW)
+        sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+    sqlite3_finalize(read);
+    return sql;
+}
+
+}  // namespace
+
+QString foreignSchemaObject(Connection& connection, const ProgramSchema& schema)
+{
+    struct Object {
+        QString type, name, table, sql;
+        bool hasSql = false;
+    };
+    std::vector<Object> objects;
+    {
+        detail::Statement select(connection,
+                                 QStringLiteral("SELECT type, name, tbl_name, sql, sql IS NOT NULL FROM "
+                                                "main.sqlite_master ORDER BY rowid"),
+                                 Source);
+        while (select.step())
+            objects.push_back({select.columnText(0), select.columnText(1), select.columnText(2),
+                               select.columnText(3), select.columnInt64(4) != 0});
+    }
+    const Catalogue catalogue(connection);
+    const QueryStore queries(connection, QueryStore::Layout::DataFile);
+    const auto own = [&](const Object& o) {
+        if (o.type == QLatin1String("table")) {
+            if (isEngineTable(o.name, o.sql))
+                return true;
+            if (QueryStore::isOwnTable(o.name, o.sql))
+                return true;
+            if (schema.isCatalogueTable && schema.isCatalogueTable(o.name))
+                return o.sql == catalogue.ownTableStatement(o.name);
+            if (schema.isResultCopy && schema.isResultCopy(o.name))
+                return o.sql == resultCopyStatement(connection, o.name);
+            return false;
+        }
+        if (o.type == QLatin1String("index")) {
+            // A table's own constraint (the stored queries' unique names) makes an index without a statement.
+            if (!o.hasSql)
+                return o.name.startsWith(QLatin1String("sqlite_autoindex_"));
+            if (schema.indexStatements.contains(o.sql))
+                return true;
+            return schema.isCatalogueTable && schema.isCatalogueTable(o.table) &&
+                   o.sql == catalogue.ownIndexStatement(o.name, o.table);
+        }
+        if (o.type == QLatin1String("view"))
+            return queries.isOwnView(o.name, o.sql);
+        if (o.type == QLatin1String("trigger"))
+            return schema.triggerStatements && schema.triggerStatements(o.name).contains(o.sql);
+        return false;
+    };
+    for (const Object& o : objects) {
+        if (!own(o)) {
+            static const QHash<QString, QString> Kinds{{QStringLiteral("table"), QStringLiteral("tabla")},
+                                                       {QStringLiteral("index"), QStringLiteral("índice")},
+                                                       {QStringLiteral("view"), QStringLiteral("vista")},
+                                                       {QStringLiteral("trigger"), QStringLiteral("disparador")}};
+            return Kinds.value(o.type, o.type) + QLatin1Char(' ') + o.name;
+        }
+    }
+    return {};
+}
+
+}  // namespace nv::db

@@ -1,0 +1,159 @@
+#include "platform/db/Catalogue.h"
+#include "platform/db/QueryStore.h"
+#include "platform/db/SchemaCheck.h"
+#include "platform/db/tests/DbTestSupport.h"
+
+namespace nv::db::test {
+namespace {
+
+const QString Trigger = QStringLiteral("CREATE TRIGGER \"Cuenta\" AFTER INSERT ON \"Lineas\" BEGIN "
+                                       "UPDATE \"Total\" SET n = n + 1; END");
+
+// A file as the program makes it: catalogue tables of every field type, a
+// stored query kept as a view, a copy of a query's result, a trigger.
+class SchemaCheckTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        m_db = create(QStringLiteral("anno"));
+        Catalogue catalogue(*m_db);
+        const auto field = [](const char* name, FieldType type, int size = 0, int attributes = 0,
+                              const char* value = "") {
+            return FieldDef{QString::fromLatin1(name), int(type), size, attributes, QString::fromLatin1(value)};
+        };
+        catalogue.createTable({QStringLiteral("Lineas"),
+                               {field("ID", FieldType::Long, 0, FieldDef::AutoIncrement),
+                                field("Codigo", FieldType::Text, 12, FieldDef::Required, "Space(12)"),
+                                field("Nota", FieldType::Memo),
+                                field("Valor", FieldType::Currency),
+                                field("Cantidad", FieldType::Integer, 0, 0, "-1"),
+                                field("Tasa", FieldType::Double, 0, 0, "0.13"),
+                                field("Activa", FieldType::Boolean, 0, 0, "True"),
+                                field("Nivel", FieldType::Byte),
+                                field("Factor", FieldType::Single),
+                                field("Alta", FieldType::Date, 0, 0, "Date()"),
+                                field("Cambio", FieldType::Date, 0, 0, "Now()"),
+                                field("Nombre", FieldType::Text, 20, 0, "\"Sin 'nombre'\""),
+                                field("Foto", FieldType::Binary)},
+                               {{QStringLiteral("PrimaryKey"), true, true, {QStringLiteral("ID")}},
+                                {QStringLiteral("Codigo"), false, true, {QStringLiteral("Codigo")}},
+                                {QStringLiteral("Doble"), false, false,
+                                 {QStringLiteral("Nombre"), QStringLiteral("Nivel")}}}});
+        catalogue.createTable({QStringLiteral("Total"), {field("n", FieldType::Long)}, {}});
+        exec(*m_db, u"INSERT INTO Lineas (Codigo) VALUES ('A'); INSERT INTO Total (n) VALUES (0);"
+                    "CREATE TABLE \"copia20240101120000\" AS SELECT l.*, t.*, l.Codigo || 1 AS x, NULL AS y FROM "
+                    "Lineas l, Total t"_qs);
+        QueryStore(*m_db, QueryStore::Layout::DataFile).save(QStringLiteral("Vista"),
+                                                             QStringLiteral("SELECT Codigo FROM Lineas;"));
+        QueryStore(*m_db, QueryStore::Layout::DataFile).save(QStringLiteral("ConValor"),
+                                                             QStringLiteral("SELECT * FROM Lineas WHERE ID = :id"));
+        exec(*m_db, Trigger);
+    }
+
+    QString foreign() const
+    {
+        ProgramSchema schema;
+        schema.isCatalogueTable = [](const QString& table) {
+            return table == QLatin1String("Lineas") || table == QLatin1String("Total");
+        };
+        schema.isResultCopy = [](const QString& table) { return table.startsWith(QLatin1String("copia")); };
+        schema.triggerStatements = [](const QString& trigger) {
+            return trigger == QLatin1String("Cuenta") ? QStringList{Trigger} : QStringList();
+        };
+        schema.indexStatements = {QStringLiteral("CREATE INDEX \"Lineas.Valor\" ON Lineas (abs(Valor))")};
+        return foreignSchemaObject(*m_db, schema);
+    }
+
+    // Lineas made again with `from` of its statement replaced by `to`.
+    void remakeLineas(const QString& from, const QString& to) const
+    {
+        QString sql = scalar(*m_db, u"SELECT sql FROM sqlite_master WHERE name = 'Lineas'"_qs).toString();
+        ASSERT_TRUE(sql.contains(from)) << sql.toStdString();
+        sql.replace(from, to);
+        exec(*m_db, u"DROP TABLE Lineas; "_qs + sql);
+    }
+
+    std::shared_ptr<Connection> m_db;
+};
+
+TEST_F(SchemaCheckTest, WhatTheProgramMakesIsItsOwn)
+{
+    EXPECT_EQ(foreign(), QString());
+    exec(*m_db, u"CREATE INDEX \"Lineas.Valor\" ON Lineas (abs(Valor))"_qs);
+    EXPECT_EQ(foreign(), QString());
+    // A stored query's view whose table went away reads nothing, and is still the program's.
+    QueryStore(*m_db, QueryStore::Layout::DataFile).save(QStringLiteral("Totales"), QStringLiteral("SELECT n FROM Total"));
+    exec(*m_db, u"DROP TABLE Total"_qs);
+    EXPECT_EQ(foreign(), QString());
+}
+
+TEST_F(SchemaCheckTest, AnythingElseIsNamed)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char16_t* object;
+    } cases[] = {
+        {"a default calling a function",
+         [this] { remakeLineas(u"DEFAULT '            '"_qs, u"DEFAULT (upper('a'))"_qs); },
+         u"tabla Lineas"},
+        {"another literal in a check",
+         [this] { remakeLineas(u"length(\"Codigo\") <= 12"_qs, u"length(\"Codigo\") <= 13"_qs); },
+         u"tabla Lineas"},
+        {"a check of its own",
+         [this] {
+             remakeLineas(u"\"Foto\" BLOB"_qs, u"\"Foto\" BLOB CHECK (sqlcipher_export('otra') IS NULL)"_qs);
+         },
+         u"tabla Lineas"},
+        {"another collation",
+         [this] { remakeLineas(u"\"Nota\" TEXT COLLATE NVTEXT"_qs, u"\"Nota\" TEXT"_qs); },
+         u"tabla Lineas"},
+        {"a table of its own", [this] { exec(*m_db, u"CREATE TABLE Otra (x)"_qs); },
+         u"tabla Otra"},
+        {"a copy with a default",
+         [this] { exec(*m_db, u"CREATE TABLE copia20240101120001 (x DEFAULT 1)"_qs); },
+         u"tabla copia20240101120001"},
+        {"a partial index",
+         [this] {
+             exec(*m_db, u"CREATE INDEX \"Lineas.Parte\" ON \"Lineas\" (\"Nivel\") WHERE Nivel > 1"_qs);
+         },
+         u"índice Lineas.Parte"},
+        {"an index on an expression",
+         [this] { exec(*m_db, u"CREATE INDEX \"Lineas.Otro\" ON Lineas (lower(Nombre))"_qs); },
+         u"índice Lineas.Otro"},
+        {"a view of no stored query", [this] { exec(*m_db, u"CREATE VIEW Otra AS SELECT 1"_qs); },
+         u"vista Otra"},
+        {"a stored query's view reading otherwise",
+         [this] { exec(*m_db, u"DROP VIEW Vista; CREATE VIEW \"Vista\" AS SELECT 2"_qs); },
+         u"vista Vista"},
+        {"a view of a stored query that copies the file",
+         [this] {
+             exec(*m_db, u"UPDATE NvQueryDefs SET SqlText = 'SELECT sqlcipher_export(''otra'') AS x' WHERE Name = "
+                           "'Vista'; DROP VIEW Vista; CREATE VIEW \"Vista\" AS SELECT sqlcipher_export('otra') AS x"_qs);
+         },
+         u"vista Vista"},
+        {"a trigger of its own",
+         [this] {
+             exec(*m_db, u"CREATE TRIGGER Otro AFTER DELETE ON Lineas BEGIN DELETE FROM Total; END"_qs);
+         },
+         u"disparador Otro"},
+        {"the program's trigger doing otherwise",
+         [this] {
+             exec(*m_db, u"DROP TRIGGER Cuenta; CREATE TRIGGER \"Cuenta\" AFTER INSERT ON \"Lineas\" BEGIN "
+                           "DELETE FROM \"Total\"; END"_qs);
+         },
+         u"disparador Cuenta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_db->close();
+        m_db.reset();
+        QFile::remove(path(QStringLiteral("anno")));
+        SetUp();
+        c.change();
+        EXPECT_EQ(foreign(), QString::fromUtf16(c.object));
+    }
+}
+
+}  // namespace
+}  // namespace nv::db::test
