@@ -150,7 +150,7 @@ TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
     env.prompter->clear();
     ModalScript exporting;
     exporting.then(QStringLiteral("frmExport"), [](QWidget& dialog) { pressByKeys(dialog, QStringLiteral("Generar")); });
-    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Exportar informacion sucursales")});
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Exportar informacion sucursales")});
     ASSERT_EQ(exporting.pending(), QStringList());
     const QDate today = QDate::currentDate();
     const QString file = exchange::filePath(branch, QStringLiteral("02"), QDate(today.year(), today.month(), 1),
@@ -180,7 +180,7 @@ TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
         settle(dialog);
         key(Qt::Key_Escape);
     });
-    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Importar informacion sucursales")});
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Importar informacion sucursales")});
     ASSERT_EQ(importing.pending(), QStringList());
     ASSERT_EQ(env.prompter->fileDialogs().size(), 1);
     EXPECT_EQ(env.prompter->fileDialogs()[0].folder, exchange::folderOf(office));
