@@ -134,11 +134,7 @@ const QStringList KnownFaults[] = {
     {QStringLiteral("Facturacion con cuenta ajena"), QStringLiteral("opens nothing")},
     // The roles editor's grid is not reached by Tab.
     {QStringLiteral("frmOpenUserRoles"), QStringLiteral("Tab never reaches")},
-    // Found by these checks and not mended yet: a stored document's Tab leaves its lines for the
-    // window's first box, past the concept; a stored sale of a line in the tens of millions overflows.
-    {QStringLiteral("frmFacturacion-guardado"), QStringLiteral("Tab never reaches txtConcepto")},
-    {QStringLiteral("frmTransaccion-guardado"), QStringLiteral("Tab never reaches txtConcepto")},
-    {QStringLiteral("frmOpenPartida-guardado"), QStringLiteral("Tab never reaches TxtConGra")},
+    // Found by these checks and not mended yet: a stored sale of a line in the tens of millions overflows.
     {QStringLiteral("the error box: Desbordamiento")},
 };
 

@@ -15,17 +15,29 @@
 namespace nv::test {
 namespace {
 
-// Enough for the widest window.
+// Enough for the widest window, and for the cells of a grid's shown rows.
 constexpr int MostSteps = 400;
+constexpr int MostCells = 200;
 
-// The outermost item view holding `widget` within `window` (a grid's cell editor is its grid), or the widget.
+// The control a person sees holding `widget` within `window`: the outermost
+// item view around it (a grid's cell editor is its grid), and the focusable
+// frame that holds that view as its own part, or the widget itself.
 QWidget* controlOf(QWidget* widget, const QWidget& window)
 {
     QWidget* control = widget;
     for (QWidget* up = widget; up && up != &window; up = up->parentWidget())
         if (qobject_cast<QAbstractItemView*>(up))
             control = up;
+    if (control != widget || qobject_cast<QAbstractItemView*>(control))
+        while (control->parentWidget() && control->parentWidget() != &window &&
+               (control->parentWidget()->focusPolicy() & Qt::TabFocus))
+            control = control->parentWidget();
     return control;
+}
+
+bool holdsCells(const QWidget& control)
+{
+    return qobject_cast<const QAbstractItemView*>(&control) || control.findChild<QAbstractItemView*>() != nullptr;
 }
 
 bool within(const QWidget* widget, const QWidget& window)
@@ -122,6 +134,12 @@ QStringList tabChainFaults(QWidget& window, const QString& name)
             break;
         pressTab(*focus);
         QWidget* next = QApplication::focusWidget();
+        // Tab walks a grid's cells first, as a person tabs through them and out.
+        for (int cell = 0; cell < MostCells && within(next, window) && controlOf(next, window) == at && holdsCells(*at);
+             ++cell) {
+            pressTab(*next);
+            next = QApplication::focusWidget();
+        }
         if (!within(next, window) || reached.contains(controlOf(next, window))) {
             // Kept by a grid between its cells, sent back to a box before (an empty account box does so),
             // or gone past the window's last control: on to the control after, as a person who fills
