@@ -312,6 +312,7 @@ void clsTransacciones::prepareForWork()
     try {
         const SystemWrites system(yearContext());
         ensureBuiltInTypes(yearContext());
+        Articulos().giveKindToKindless();
     } catch (const NvError& error) {
         errorReporter()->report(error, QStringLiteral("clsTransacciones.prepareForWork"), true);
     }
