@@ -18,7 +18,10 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program and the files it reads beside it, not the test programs: those
+# are built by `make test` (and `make build`).
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target norvanta
 	@$(BUILD_DIR)/bin/norvanta
 
 test: build

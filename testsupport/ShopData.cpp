@@ -229,4 +229,40 @@ void fillShopData(clsAnno& year, const QDate& day)
     storeSettlement(documents, day);
 }
 
+void storeNewcomersMasters(clsAnno& year)
+{
+    clsPartidas& journal = clsPartidas::of(year);
+    addAccountType(journal, QStringLiteral("AC"), QStringLiteral("Activo"), 1);
+    addAccountType(journal, QStringLiteral("PA"), QStringLiteral("Pasivo"), 2);
+    addAccount(journal, QStringLiteral("1"), QStringLiteral("Activo"), QStringLiteral("AC"), 1);
+    addAccount(journal, QStringLiteral("11"), QStringLiteral("Caja"), QStringLiteral("AC"), 2);
+    addAccount(journal, QStringLiteral("2"), QStringLiteral("Pasivo"), QStringLiteral("PA"), 1);
+    addAccount(journal, QStringLiteral("21"), QStringLiteral("Proveedores"), QStringLiteral("PA"), 2);
+    clsTransacciones& documents = clsTransacciones::of(year);
+    // A sales type "01" and a purchase type "02", as the first steps make them, beside what ships.
+    documents.Connection()->executeScript(QStringLiteral(
+        "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace) VALUES ('10', 'Ventas', 1, 0),"
+        " ('20', 'Cobros', 1, 1), ('30', 'Pagos', 2, 1);"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp,"
+        " AppInventarios, LibroImpuesto, AppContabilidad, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
+        " VALUES ('01', 'CONSUMIDOR FINAL', 2, 1, 1, 0, 1, 3, 0, '10', 1, 0, 0, 0),"
+        " ('02', 'COMPRAS', 1, 0, 0, 1, 1, 1, 0, '30', 0, 0, 0, 0);"
+        "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('10', 'Caja', ' ', 1);"
+        "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('05', 'Tienda');"
+        "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('07', 'Ana');"
+        "INSERT OR REPLACE INTO Zonas (Zona, Nombre) VALUES ('15', 'Centro');"
+        "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
+        " UseSerial, ExistenciaMinima, ExistenciaMaxima, Linea, Grupo, Marca) VALUES"
+        " ('          A001', 'Libro', 1, 50000, 100000, 0, 0, 0, 0, '00', '00', '00');"
+        "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES"
+        " ('          A001', '05', 100000);"
+        "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta,"
+        " ListaPrecios, Clasificacion, Exento) VALUES"
+        " ('      C001', 'Ferreteria Sol', 0, 0, '07', '15', '00', 1, 1, 0),"
+        " ('      P001', 'Distribuidora Luna', 0, 0, '07', '15', '00', 1, 2, 0);"));
+    rereadMasters(documents);
+    const SystemWrites system(year);
+    ensureBuiltInTypes(year);
+}
+
 }  // namespace nv::test

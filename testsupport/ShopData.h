@@ -23,6 +23,12 @@ QString wideName(const QString& start, int width);
 // only with data show.
 void fillShopData(clsAnno& year, const QDate& day);
 
+// The masters a newcomer makes first, with codes of their own choosing and
+// short names: account types and a chart, a sales type "01" and a purchase type
+// "02", cash-flow concepts, a cash box, a warehouse, a salesperson, a zone, an
+// article, a customer and a supplier.
+void storeNewcomersMasters(clsAnno& year);
+
 // The document collection's masters read again after rows were stored past
 // them (types, cash boxes, warehouses, salespersons, payment terms, concepts,
 // accounts and articles).

@@ -134,11 +134,21 @@ bool CatalogEditor::storeRecord(const std::function<void(QList<QComboBox*>& exte
     return true;
 }
 
+QString CatalogEditor::storedCode() const
+{
+    return alignedCode(m_code.box->text(), m_code.size);
+}
+
+void CatalogEditor::showCode(const QString& stored)
+{
+    m_code.box->setText(stored.trimmed());
+}
+
 bool CatalogEditor::codeAccepted()
 {
     AutoText& box = *m_code.box;
-    const QString code = alignedCode(box.text(), m_code.size);
-    box.setText(code);
+    const QString code = storedCode();
+    box.setText(code.trimmed());
     if (m_mode != Adding)
         return true;
     if (code.trimmed().isEmpty()) {
@@ -158,7 +168,7 @@ bool CatalogEditor::codeAccepted()
 void CatalogEditor::codeLeft(bool& cancel)
 {
     runGuarded(objectName(), [&] {
-        m_code.box->setText(alignedCode(m_code.box->text(), m_code.size));
+        showCode(storedCode());
         if (m_mode != Adding)
             return;
         if (m_code.box->text().trimmed().isEmpty()) {

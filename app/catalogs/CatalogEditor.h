@@ -67,10 +67,14 @@ protected:
     // `field` with its spinner buttons (UpDown1): one more or one less, never
     // below 0 nor above what `maximum` answers.
     QWidget* withSpinner(AutoText& field, std::function<std::optional<int>()> maximum);
-    // Checks the code box each time the user leaves it: right-aligned; when
-    // adding, a blank code closes the window (asking first about changes) and
-    // an existing one is refused with "CODIGO YA FUE INGRESADO".
+    // Checks the code box each time the user leaves it: stored right-aligned
+    // and shown from the box's left edge; when adding, a blank code closes the
+    // window (asking first about changes) and an existing one is refused with
+    // "CODIGO YA FUE INGRESADO".
     void setCodeField(CodeField field);
+    // The code box's code as it is stored (right-aligned), and a stored code shown in it.
+    QString storedCode() const;
+    void showCode(const QString& stored);
     // The same check when saving, where a blank code is refused too.
     bool codeAccepted();
     // The last step of a save: `store` reads the window into the record

@@ -350,7 +350,7 @@ void frmOpenArticulos::FillNameList()
 
 void frmOpenArticulos::ShowItem(const clsArticulo& articulo)
 {
-    m_codigo->setText(articulo.CodigoArticulo());
+    showCode(articulo.CodigoArticulo());
     m_nombre->setCurrentIndex(-1);
     m_nombre->setEditText(articulo.Nombre().trimmed());
     m_modelo->setText(articulo.Modelo().trimmed());
@@ -444,7 +444,7 @@ frmOpenArticulos::Chosen frmOpenArticulos::ResolveComboTexts(QList<QComboBox*>& 
 void frmOpenArticulos::ReadItem(clsArticulo& articulo, const Chosen& chosen)
 {
     const Numbers& n = m_numbers;
-    articulo.setCodigoArticulo(m_codigo->text());
+    articulo.setCodigoArticulo(storedCode());
     articulo.setNombre(m_nombre->currentText());
     articulo.setModelo(m_modelo->text());
     articulo.setCostoEstimado(n.costoEstimado);

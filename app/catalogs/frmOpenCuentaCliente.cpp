@@ -291,7 +291,7 @@ void frmOpenCuentaCliente::DefaultItem()
 
 void frmOpenCuentaCliente::ShowItem(const clsCuentaCliente& account)
 {
-    m_cuenta->setText(account.Cuenta());
+    showCode(account.Cuenta());
     m_nombre->setText(account.Nombre().trimmed());
     m_nombreComercial->setText(account.NombreComercial().trimmed());
     m_nit->setText(account.Nit());
@@ -353,7 +353,7 @@ void frmOpenCuentaCliente::branchCommand(int command)
         // A branch belongs to the account's code, which must be there first.
         if (mode() == Adding && !codeAccepted())
             return;
-        if (m_branchEditor->Add(m_cuenta->text())) {
+        if (m_branchEditor->Add(storedCode())) {
             markDirty();
             ShowBranches();
         }
@@ -399,7 +399,7 @@ bool frmOpenCuentaCliente::readAmounts()
 
 void frmOpenCuentaCliente::ReadItem(clsCuentaCliente& account, const Chosen& chosen)
 {
-    account.setCuenta(m_cuenta->text());
+    account.setCuenta(storedCode());
     account.setNombre(m_nombre->text());
     account.setNombreComercial(m_nombreComercial->text());
     account.setNit(m_nit->text());

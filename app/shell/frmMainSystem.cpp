@@ -22,6 +22,7 @@
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/FocusReturn.h"
+#include "controls/widgets/ListCurrentRow.h"
 #include "controls/widgets/ShownText.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -93,6 +94,8 @@ frmMainSystem::frmMainSystem(QWidget* parent)
     FocusReturn::install();
     // Long texts show their beginning in every text box.
     TextFromStart::install();
+    // A list that takes the keyboard shows a selected current row.
+    installListCurrentRow();
     new WindowPlacement(*m_mdiArea);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     m_mdiArea->setBackground(palette().window());

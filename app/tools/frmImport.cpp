@@ -62,6 +62,8 @@ frmImport::frmImport(std::shared_ptr<clsAnno> year, QWidget* parent, QProgressBa
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A row is one line: a document's number stays beside its type and date, never on a hidden second line.
+    m_grid->setWordWrap(false);
     m_grid->setItemDelegateForColumn(0, new KeyColumn(m_grid));
     const int widths[] = {1500, 3500, 6000};
     for (int column = 0; column < 3; ++column)

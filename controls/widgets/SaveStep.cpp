@@ -14,7 +14,8 @@ StepOutcome runSaveReported(const QString& window, const std::function<void()>& 
         try {
             save();
         } catch (const NvError& e) {
-            if (e.number() != dataerr::ChangedElsewhere)
+            // Refusals a person meets in the normal course: told plainly, not as a program fault.
+            if (e.number() != dataerr::ChangedElsewhere && e.number() != dataerr::RecordRelated)
                 throw;
             changed = e;
         }

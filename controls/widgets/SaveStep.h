@@ -7,10 +7,11 @@
 
 namespace nv {
 
-// Runs a window's save as runReported does, with one difference: a save the
-// data layer refused because another workstation changed the record after it
-// was opened is told in one plain message with one button (nothing was
-// written; the window keeps what was typed) and ends as Leave.
+// Runs a window's save (or delete) as runReported does, with one difference: a
+// write the data layer refused because another workstation changed the record
+// after it was opened, or because other records use it (a delete of a used
+// master), is told in one plain message with one button (nothing was written;
+// the window keeps what was typed) and ends as Leave.
 StepOutcome runSaveReported(const QString& window, const std::function<void()>& save);
 
 }  // namespace nv

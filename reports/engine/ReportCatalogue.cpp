@@ -474,7 +474,8 @@ void runReport(const QString& name, CatalogueRun& run)
     dialog->setTitle(dialogTitle(*entry, run));
     WriterSettings settings = writerSettings(*entry, run.facts);
     settings.name = dialogTitle(*entry, run);
-    executeReport(settings, *dialog, *procedure, run.context, run.output);
+    executeReport(settings, *dialog, *procedure, run.context, run.output, nullptr,
+                  run.registry.programStep(entry->procedure));
 }
 
 ReportRegistry& reportRegistry()

@@ -44,6 +44,10 @@ struct PreparedData {
 // may change the command and add items to the bag (a heading, for instance).
 using ReportProcedure = std::function<PreparedData(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch)>;
 using DialogFactory = std::function<std::unique_ptr<ReportDialog>()>;
+// What a preparation writes with the program's own rights before the stored
+// queries a person may replace run under their limits: the month balances it
+// reads, brought up to what is posted.
+using ProgramStep = std::function<void(const ReportCommand& command, db::Connection& year)>;
 
 // The dialogs and data preparations reports use, registered by name by the
 // subsystems that build them.
@@ -51,6 +55,7 @@ class ReportRegistry {
 public:
     void addDialog(const QString& name, DialogFactory factory) { m_dialogs.insert(name, std::move(factory)); }
     void addProcedure(const QString& name, ReportProcedure procedure) { m_procedures.insert(name, std::move(procedure)); }
+    void addProgramStep(const QString& name, ProgramStep step) { m_programSteps.insert(name, std::move(step)); }
     bool hasDialog(const QString& name) const { return m_dialogs.contains(name); }
     bool hasProcedure(const QString& name) const { return m_procedures.contains(name); }
     std::unique_ptr<ReportDialog> dialog(const QString& name) const
@@ -63,15 +68,23 @@ public:
         const auto it = m_procedures.constFind(name);
         return it == m_procedures.cend() ? nullptr : &*it;
     }
+    // The step the procedure of that name takes first; none for most.
+    const ProgramStep* programStep(const QString& name) const
+    {
+        const auto it = m_programSteps.constFind(name);
+        return it == m_programSteps.cend() ? nullptr : &*it;
+    }
     void clear()
     {
         m_dialogs.clear();
         m_procedures.clear();
+        m_programSteps.clear();
     }
 
 private:
     QHash<QString, DialogFactory> m_dialogs;
     QHash<QString, ReportProcedure> m_procedures;
+    QHash<QString, ProgramStep> m_programSteps;
 };
 
 // The program's registry.

@@ -106,7 +106,7 @@ std::shared_ptr<clsVirtualPrinter> reportPages(const WriterSettings& settings, c
 }
 
 RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
-                     const ReportContext& context, ReportOutput& output, QString* bands)
+                     const ReportContext& context, ReportOutput& output, QString* bands, const ProgramStep* before)
 {
     dialog.showModal();
     const qint16 choice = dialog.choice();
@@ -121,6 +121,8 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
         clsParameters parameters = copyOf(dialog.Parameters());
         ReportCommand command = commandOf(parameters);
         ReportData data;
+        if (before && *before)
+            (*before)(command, *context.year);
         {
             // Stored queries a person may have replaced feed the report: they read, and fill scratch tables.
             const db::UntrustedSqlScope limits(*context.year);

@@ -29,9 +29,11 @@ enum class RunEnd { Cancelled, Previewed, Printed, Failed };
 // layout's labels, the pages, then the preview or the printer. All or
 // nothing: a failure is reported once (retries bounded), every scratch table
 // of the run is dropped and nothing is shown. No scratch table outlives the run.
-// `bands`, when given, receives the laid-out bands as text.
+// `bands`, when given, receives the laid-out bands as text; `before`, when
+// given, runs on the query command ahead of the preparation's limits.
 RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
-                     const ReportContext& context, ReportOutput& output, QString* bands = nullptr);
+                     const ReportContext& context, ReportOutput& output, QString* bands = nullptr,
+                     const ProgramStep* before = nullptr);
 
 // The pages of a run from its rows, labels set (also what tests and the
 // benchmark lay out).

@@ -112,6 +112,7 @@ void registerReportPreparations(ReportRegistry& registry, PrepContextSource cont
             return PrepareReportData(key, command, parameters, scratch, context());
         });
     }
+    registerAccountMonthSteps(registry);
 }
 
 }  // namespace nv::report

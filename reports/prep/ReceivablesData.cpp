@@ -13,10 +13,10 @@ namespace {
 
 const QString StatementKey = QStringLiteral("Cuenta");
 
-// The month balances of customers and suppliers a report reads are brought up
-// to what is posted first: months up to `monthParameter` (+ `offset`).
-void currentAccountMonths(const ReportCommand& command, const ScratchStore& scratch, const char* monthParameter,
-                          int offset = 0)
+}  // namespace
+
+void bringAccountMonthsCurrent(const ReportCommand& command, db::Connection& year, const char* monthParameter,
+                               int offset)
 {
     const ReportParameter* parameter = command.find(QString::fromLatin1(monthParameter));
     if (!parameter)
@@ -24,12 +24,23 @@ void currentAccountMonths(const ReportCommand& command, const ScratchStore& scra
     const int month = int(parameter->value.toInt64()) + offset;
     if (month < 1 || month > 12)
         return;
-    db::Connection& year = scratch.connection();
     // A year file is named after its company file, "_" and the four-digit year.
     snapshots::bringCurrent(year, year.path().right(4).toInt(), snapshots::Table::Accounts, month);
 }
 
-}  // namespace
+void registerAccountMonthSteps(ReportRegistry& registry)
+{
+    const auto statements = [](const ReportCommand& command, db::Connection& year) {
+        bringAccountMonthsCurrent(command, year, "mMesSaldo", 1);
+    };
+    const auto months = [](const ReportCommand& command, db::Connection& year) {
+        bringAccountMonthsCurrent(command, year, "mMes");
+    };
+    registry.addProgramStep(QStringLiteral("EstadoCuentaCXC"), statements);
+    registry.addProgramStep(QStringLiteral("EstadoCuentaCXP"), statements);
+    registry.addProgramStep(QStringLiteral("SaldosMensualesCxc"), months);
+    registry.addProgramStep(QStringLiteral("SaldosMensualesCxp"), months);
+}
 
 PreparedData Antiguedadcxc(ReportCommand& command, clsParameters& parameters, ScratchStore& scratch,
                            const PrepContext&)
@@ -38,9 +49,9 @@ PreparedData Antiguedadcxc(ReportCommand& command, clsParameters& parameters, Sc
     return plainCopy(alphabetical ? "SQLRepCxcAntiguedadOrdenAlfa" : "SQLRepCxcAntiguedadClientes", command, scratch);
 }
 
+// The month balances the statements and monthly balances read are brought current by their program steps.
 PreparedData EstadoCuentaCXC(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
-    currentAccountMonths(command, scratch, "mMesSaldo", 1);
     const QString table = scratch.copyQuery(QStringLiteral("SQLRepCxcEstadoCuenta"), command);
     RunningBalanceCxc(scratch, table, StatementKey);
     return {{table}, {}};
@@ -48,7 +59,6 @@ PreparedData EstadoCuentaCXC(ReportCommand& command, clsParameters&, ScratchStor
 
 PreparedData EstadoCuentaCXP(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
-    currentAccountMonths(command, scratch, "mMesSaldo", 1);
     const QString table = scratch.copyQuery(QStringLiteral("SQLRepCxpEstadoCuenta"), command);
     RunningBalanceCxp(scratch, table, StatementKey);
     return {{table}, {}};
@@ -66,7 +76,6 @@ PreparedData ReporteCobros(ReportCommand& command, clsParameters&, ScratchStore&
 
 PreparedData SaldosMensualesCxc(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
-    currentAccountMonths(command, scratch, "mMes");
     return plainCopy("SQLRepCxcSaldosMensuales", command, scratch);
 }
 
@@ -77,7 +86,6 @@ PreparedData Antiguedadcxp(ReportCommand& command, clsParameters&, ScratchStore&
 
 PreparedData SaldosMensualesCxp(ReportCommand& command, clsParameters&, ScratchStore& scratch, const PrepContext&)
 {
-    currentAccountMonths(command, scratch, "mMes");
     return plainCopy("SQLRepCxpSaldosMensuales", command, scratch);
 }
 

@@ -115,7 +115,7 @@ void frmListUsers::fill()
         m_listView1->setCurrentItem(m_listView1->topLevelItem(0));
 }
 
-void frmListUsers::refill(const QString& user)
+void frmListUsers::refill(QString user)
 {
     handle(Caption, [&] {
         const int row = std::max(0, m_listView1->indexOfTopLevelItem(m_listView1->currentItem()));

@@ -40,7 +40,8 @@ protected:
 private:
     void fill();
     // Reads the users again and keeps the sort; the current row is that user's, else the row it was.
-    void refill(const QString& user);
+    // By value: the caller may name the user of the row this refill replaces.
+    void refill(QString user);
     void select(const QTreeWidgetItem* row);
     void sortBy(int column);
     void showHistory();

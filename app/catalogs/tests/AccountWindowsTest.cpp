@@ -72,14 +72,15 @@ protected:
     frmOpenCuentaCliente m_editor;
 };
 
-TEST_F(AccountWindows, TheCodeIsRightAlignedAndAnExistingOneIsRefused)
+// Stored right-aligned, the code shows from the box's left edge.
+TEST_F(AccountWindows, TheCodeShowsFromTheLeftEdgeAndAnExistingOneIsRefused)
 {
     struct Case {
         QString typed;
         QString shown;
         bool accepted;
     };
-    const QList<Case> cases{{u"  77 "_qs, u"        77"_qs, true},
+    const QList<Case> cases{{u"  77 "_qs, u"77"_qs, true},
                             {u"12345678901"_qs, u"1234567890"_qs, true},
                             {u"100"_qs, QString(), false}};
     m_editor.Add();

@@ -65,7 +65,7 @@ TEST_F(ArticleWindows, ANewArticleGetsItsCodeCheckedAndItsTypedGroupOnlyWithTheS
     EXPECT_EQ(box(u"txtCodigoArticulo"_qs)->text(), QString());
     box(u"txtCodigoArticulo"_qs)->setText(u" x1 "_qs);
     EXPECT_TRUE(box(u"txtCodigoArticulo"_qs)->allowDeparture());
-    EXPECT_EQ(box(u"txtCodigoArticulo"_qs)->text(), QString(12, u' ') + u"x1"_qs);
+    EXPECT_EQ(box(u"txtCodigoArticulo"_qs)->text(), u"x1"_qs) << "shown from the box's left edge";
 
     m_prompter->thenAnswer(Answer::Ok);
     click(u"Command1"_qs);

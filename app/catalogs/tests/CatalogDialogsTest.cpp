@@ -251,10 +251,13 @@ TEST_F(CatalogDialogs, RefusalsAreToldAndLeaveTheTablesAsTheyWere)
     EXPECT_EQ(reportedNumbers().last(), qint32(0x80040208));
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM FormasPago WHERE Nombre = 'Plazo especial'"_qs), 0);
 
-    // A zone some account names stays.
+    // A zone some account names stays, and is told in plain words after the question, not as a program fault.
+    const qsizetype reportedBefore = m_reporter->reports().size();
+    m_prompter->thenAnswer(Answer::Ok);
     m_prompter->thenAnswer(Answer::Ok);
     zones.Remove(documents().Cuentas().Zonas().Item(u"01"_qs));
-    EXPECT_EQ(reportedNumbers().last(), qint32(0x8004020D));
+    EXPECT_EQ(messages().last(), u"El registro esta relacionado con otros registros"_qs);
+    EXPECT_EQ(m_reporter->reports().size(), reportedBefore);
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM Zonas"_qs), zonesBefore);
 
     // A row deleted elsewhere: only the report.

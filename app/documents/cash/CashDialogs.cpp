@@ -1,4 +1,5 @@
 #include "app/documents/cash/CashDialogs.h"
+#include "app/documents/common/FlowNotice.h"
 
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
@@ -35,8 +36,8 @@ void keyboardOrder(const QList<QWidget*>& widgets)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
-const QString NoCashAccount = QStringLiteral("No hay definida ninguna cuenta de efectivo?");
-const QString NoFlow = QStringLiteral("No ha definido ninguna cuenta de flujo de efectivo");
+const QString NoCashAccount = missingMaster(QStringLiteral("No hay definida ninguna cuenta de efectivo?"), QStringLiteral("Efectivos"));
+const QString NoFlow = missingMaster(QStringLiteral("No ha definido ninguna cuenta de flujo de efectivo"), QStringLiteral("Flujos"));
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "app/documents/cash/frmEfectivo.h"
+#include "app/documents/common/FlowNotice.h"
 
 #include "app/documents/cash/AppliedLines.h"
 #include "app/documents/cash/CashDocumentRules.h"
@@ -866,7 +867,8 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
     if (!m_documents || !document || !mayOpen(QStringLiteral("Edit")))
         return;
     if (m_documents->Flujos().Count() < 1) {
-        tellUser(QStringLiteral("No hay definidos movimientos de flujo"), Prompter::Icon::Critical);
+        tellUser(missingMaster(QStringLiteral("No hay definidos movimientos de flujo"), QStringLiteral("Flujos")),
+                 Prompter::Icon::Critical);
         return;
     }
     const auto& present = document->CodigoFlujo();

@@ -16,4 +16,9 @@ void tellMissingFlow(FlowBox where)
                         QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
 }
 
+QString missingMaster(const QString& refusal, const QString& optionsTab)
+{
+    return refusal + QStringLiteral("\nSe definen en Catalogos > Opciones (F8) > %1.").arg(optionsTab);
+}
+
 }  // namespace nv

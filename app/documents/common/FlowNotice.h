@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace nv {
 
 // Where the person gives a document type its cash-flow concept.
@@ -11,5 +13,9 @@ enum class FlowBox {
 // "No ha definido Un Tipo de flujo para este codigo", with the warning icon,
 // the box that takes the flow and where the flows themselves are defined.
 void tellMissingFlow(FlowBox where);
+
+// A refusal for a master a new document needs and the company lacks, followed
+// by the tab of Catalogos > Opciones (F8) where such masters are made.
+QString missingMaster(const QString& refusal, const QString& optionsTab);
 
 }  // namespace nv

@@ -101,7 +101,8 @@ bool SalesEditor::hasCashFlows()
 {
     if (m_documents->Flujos().Count() >= 1)
         return true;
-    tell(QStringLiteral("No hay definidos movimientos de flujo"), Prompter::Icon::Critical);
+    tell(missingMaster(QStringLiteral("No hay definidos movimientos de flujo"), QStringLiteral("Flujos")),
+         Prompter::Icon::Critical);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "app/documents/sales/SalesOptionDialog.h"
+#include "app/documents/common/FlowNotice.h"
 
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -40,9 +41,9 @@ bool SalesOptionDialog::fillLists(clsEfectivos& cash, clsBodegas& warehouses, cl
     m_warehouseList = &warehouses;
     m_typeList = &types;
     if (warehouses.Count() == 0)
-        return refuse(QStringLiteral("No hay definida ninguna bodega para el descargo?"));
+        return refuse(missingMaster(QStringLiteral("No hay definida ninguna bodega para el descargo?"), QStringLiteral("Bodegas")));
     if (types.Count() == 0)
-        return refuse(QStringLiteral("No ha definido ningun tipo de transaccion"));
+        return refuse(missingMaster(QStringLiteral("No ha definido ningun tipo de transaccion"), QStringLiteral("Transacciones")));
     QStringList boxes;
     for (const auto& box : cash) {
         if (box->Tipo() == CashKind)
@@ -50,7 +51,9 @@ bool SalesOptionDialog::fillLists(clsEfectivos& cash, clsBodegas& warehouses, cl
     }
     fill(*m_cash, boxes);
     if (boxes.isEmpty())
-        return refuse(QStringLiteral("No existe definido ningun movimiento de ventas"), Prompter::Icon::Critical);
+        return refuse(missingMaster(QStringLiteral("No existe definido ningun movimiento de ventas"),
+                                    QStringLiteral("Transacciones")),
+                      Prompter::Icon::Critical);
     QStringList stores;
     for (const auto& warehouse : warehouses)
         stores << entry(warehouse->Bodega(), warehouse->Nombre());

@@ -215,9 +215,10 @@ void frmOpenLiquidacion::buildWindow()
     m_stock = new QTreeWidget(this);
     m_stock->setObjectName(QStringLiteral("grdExistencias"));
     m_stock->setRootIsDecorated(false);
-    m_stock->setSelectionMode(QAbstractItemView::NoSelection);
+    // Read by keys as well: Tab reaches it on the way to the lines, and the arrows walk its rows.
+    m_stock->setSelectionMode(QAbstractItemView::SingleSelection);
     m_stock->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_stock->setFocusPolicy(Qt::NoFocus);
+    m_stock->setFocusPolicy(Qt::StrongFocus);
     m_stock->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Existencia")});
     m_stock->setColumnWidth(0, 90);
     m_stock->setColumnWidth(1, 150);

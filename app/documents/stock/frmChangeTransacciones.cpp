@@ -1,4 +1,5 @@
 #include "app/documents/stock/frmChangeTransacciones.h"
+#include "app/documents/common/FlowNotice.h"
 
 #include "app/documents/stock/StockOptionLists.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -40,7 +41,7 @@ void frmChangeTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
     m_warehouses = &warehouses;
     m_types = &types;
     if (warehouses.Count() == 0) {
-        refuse(QStringLiteral("No hay definida ninguna bodega para el descargo!"));
+        refuse(missingMaster(QStringLiteral("No hay definida ninguna bodega para el descargo!"), QStringLiteral("Bodegas")));
         return;
     }
     if (types.Count() == 0) {

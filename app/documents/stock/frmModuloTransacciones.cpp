@@ -1,4 +1,5 @@
 #include "app/documents/stock/frmModuloTransacciones.h"
+#include "app/documents/common/FlowNotice.h"
 
 #include "app/documents/stock/StockOptionLists.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -14,8 +15,9 @@ namespace nv {
 
 namespace {
 
-const QString NoWarehouse = QStringLiteral("No hay definida ninguna bodega para el descargo!");
-const QString NoType = QStringLiteral("No ha definido ningun tipo de transaccion");
+const QString NoWarehouse =
+    missingMaster(QStringLiteral("No hay definida ninguna bodega para el descargo!"), QStringLiteral("Bodegas"));
+const QString NoType = missingMaster(QStringLiteral("No ha definido ningun tipo de transaccion"), QStringLiteral("Transacciones"));
 const QString NoInventoryType = QStringLiteral("No existe ninguna transacción...");
 
 // The checks both dialogs make before their window shows.

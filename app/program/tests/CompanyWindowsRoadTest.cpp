@@ -135,7 +135,7 @@ TEST_F(CompanyWindowsRoad, WhatTheLegacyImportCopiedShowsInTheWindowsLeftOpen)
     });
     importing.then(QStringLiteral("frmdlgImportStep1"),
                    [](QWidget& companies) { pressByKeys(companies, QStringLiteral("Siguiente >")); });
-    menuPath(*window, {QStringLiteral("&Archivo"), QStringLiteral("Importar")});
+    menuPath(*window, {QStringLiteral("&Archivo"), QStringLiteral("&Importar")});
     ASSERT_EQ(importing.pending(), QStringList());
     ASSERT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Proceso finalizado")});
     settle(*window);

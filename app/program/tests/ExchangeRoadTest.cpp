@@ -14,6 +14,7 @@
 #include "exchange/sync/ExchangeFile.h"
 #include "platform/files/PresenceLock.h"
 #include "testsupport/DataFixtures.h"
+#include "testsupport/MasterTexts.h"
 
 #include <QDate>
 #include <QFile>
@@ -50,13 +51,16 @@ const QString Figures = QStringLiteral(
     " FROM ControlBodegas)"
     " || ' || ' || (SELECT group_concat(trim(CodigoArticulo) || ':' || CostoPromedio, ' | ') FROM Articulos)");
 
-class ExchangeRoad : public testing::Test {
+// Also over masters whose optional texts are all empty, and all full.
+class ExchangeRoad : public testing::TestWithParam<test::MasterTexts> {
 protected:
     void SetUp() override
     {
         registerProgramWindows();
         branch = env.makeCompany(QStringLiteral("Sucursal.nv1"));
-        writeMasters(datafiles::yearFilePath(branch, QString::number(QDate::currentDate().year())));
+        const QString branchYear = datafiles::yearFilePath(branch, QString::number(QDate::currentDate().year()));
+        writeMasters(branchYear);
+        test::shapeMasterTexts(*test::inspect(branchYear), GetParam());
         // The office starts from the branch's files as they were set up, before any document.
         office = env.installation.dataFile(QStringLiteral("Central.nv1"));
         const QString year = QString::number(QDate::currentDate().year());
@@ -128,7 +132,7 @@ protected:
     QString office;
 };
 
-TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
+TEST_P(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
 {
     purchaseByKeys(*window, *env.prompter, QStringLiteral("01 COMPRAS"), QStringLiteral("01 Principal"),
                    QStringLiteral("200"), QStringLiteral("501"), 3, {{"A1", "100"}}, "1.20");  // on 30 days
@@ -150,7 +154,7 @@ TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
     env.prompter->clear();
     ModalScript exporting;
     exporting.then(QStringLiteral("frmExport"), [](QWidget& dialog) { pressByKeys(dialog, QStringLiteral("Generar")); });
-    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Exportar informacion sucursales")});
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Exportar informacion sucursales")});
     ASSERT_EQ(exporting.pending(), QStringList());
     const QDate today = QDate::currentDate();
     const QString file = exchange::filePath(branch, QStringLiteral("02"), QDate(today.year(), today.month(), 1),
@@ -180,7 +184,7 @@ TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
         settle(dialog);
         key(Qt::Key_Escape);
     });
-    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Importar informacion sucursales")});
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Importar informacion sucursales")});
     ASSERT_EQ(importing.pending(), QStringList());
     ASSERT_EQ(env.prompter->fileDialogs().size(), 1);
     EXPECT_EQ(env.prompter->fileDialogs()[0].folder, exchange::folderOf(office));
@@ -191,6 +195,10 @@ TEST_F(ExchangeRoad, TheBranchsMonthEnteredByKeysReachesTheOfficeWhole)
     EXPECT_EQ(text(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE trim(CodigoArticulo) = 'A1'")),
               QStringLiteral("86"));
 }
+
+INSTANTIATE_TEST_SUITE_P(MasterTexts, ExchangeRoad,
+                         testing::Values(test::MasterTexts::AsTyped, test::MasterTexts::Empty, test::MasterTexts::Full),
+                         [](const testing::TestParamInfo<test::MasterTexts>& shape) { return test::nameOf(shape.param); });
 
 }  // namespace
 }  // namespace nv

@@ -19,6 +19,8 @@
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
 #include "testsupport/CompanyOpening.h"
+#include "testsupport/MasterTexts.h"
+#include "testsupport/ShopData.h"
 #include "testsupport/QtPrinters.h"
 
 #include <QApplication>
@@ -40,7 +42,9 @@ namespace {
 
 using namespace road;
 
-class Road : public testing::Test {
+// Every road also runs over masters whose optional texts are all empty, and
+// all filled to the last character their columns take.
+class Road : public testing::TestWithParam<test::MasterTexts> {
 protected:
     void SetUp() override
     {
@@ -49,11 +53,7 @@ protected:
         test::openMainWindowOnNewCompany(env, window, QStringLiteral("Tienda.nv1"));
         ASSERT_FALSE(HasFatalFailure());
         registerProgramWindows();
-        // The report layouts lie in the installation's resource folder, as beside the program.
-        const QDir layouts(env.installation.paths().resourceFile(QStringLiteral("layouts")));
-        ASSERT_TRUE(layouts.mkpath(QStringLiteral(".")));
-        for (const QFileInfo& layout : QDir(QStringLiteral(NV_RESOURCES_DIR "/layouts")).entryInfoList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(layout.filePath(), layouts.filePath(layout.fileName())));
+        ASSERT_TRUE(env.installReportLayouts(QStringLiteral(NV_RESOURCES_DIR "/layouts")));
         env.prompter->clear();
         // The person starts at the main window, as the window manager activates it.
         settle(*window);
@@ -69,6 +69,13 @@ protected:
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
+
+    // The masters made so far take the optional texts of the case, and the windows read them again.
+    void shapeMasters() const
+    {
+        test::shapeMasterTexts(*basMainSystem().gAnno->Connection(), GetParam());
+        test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
+    }
 
     // An account type typed in the options window's last tab.
     static void addAccountTypeByKeys(QWidget& options, ModalScript& modals, const QString& name)
@@ -433,10 +440,11 @@ protected:
     QTemporaryDir folder{test::temporaryTemplate()};
 };
 
-TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
+TEST_P(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
 {
     typeAccountTypes();
     typeChart();
+    shapeMasters();
     typeEntry({{"11", "Aporte inicial", "1,000.00", ""}, {"12", "", "500.50", ""}, {"21", "", "", "1,500.50"}});
     EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas WHERE Cargos = 15005000")), QStringLiteral("1"));
@@ -454,7 +462,7 @@ TEST_F(Road, AFirstDayTypesTheChartAnEntryAndPrintsTheTrialBalance)
 // list opened over an entry's line (F2, the chart) gives the entry back when
 // it closes, with the focus in the line's cell: the entry's own keys (Ctrl+F2,
 // Ctrl+G) are the entry's again, not the menus'.
-TEST_F(Road, ListLettersWinAndAListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
+TEST_P(Road, ListLettersWinAndAListOpenedOverAnEntryGivesItBackWithTheFocusInItsCell)
 {
     typeAccountTypes();
     typeChart();
@@ -503,10 +511,11 @@ TEST_F(Road, ListLettersWinAndAListOpenedOverAnEntryGivesItBackWithTheFocusInIts
         << env.prompter->texts().join(u'|').toStdString();
 }
 
-TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
+TEST_P(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
 {
     typeAccountTypes();
     typeChart();
+    shapeMasters();
     typeEntry({{"11", "Aporte inicial", "1,000.00", ""}, {"21", "", "", "1,000.00"}});
     ASSERT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("1"));
 
@@ -573,7 +582,7 @@ TEST_F(Road, AMonthEndPrintsTheVatBooksClosesTheMonthRefusesAPostingAndReopens)
     EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Partidas")), QStringLiteral("2"));
 }
 
-TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
+TEST_P(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
 {
     typeShopOptions();
     typeArticle(QStringLiteral("A1"), QStringLiteral("Libro"), QStringLiteral("100"));
@@ -584,6 +593,12 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
     typeTradeAccount(QStringLiteral("200"), QStringLiteral("Distribuidora Luna"), QStringLiteral("67890"));
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || Nombre || NRC, ',') FROM Cuentas")),
               QStringLiteral("100Ferreteria Sol12345,200Distribuidora Luna67890"));
+    shapeMasters();
+    if (GetParam() != test::MasterTexts::AsTyped) {
+        const int width = GetParam() == test::MasterTexts::Full ? 50 : 0;
+        ASSERT_EQ(text(QStringLiteral("SELECT min(length(Direccion)) || ',' || max(length(Direccion)) FROM Cuentas")),
+                  QStringLiteral("%1,%1").arg(width));
+    }
     typePurchase(QStringLiteral("01 COMPRAS"), QStringLiteral("02 Sala de ventas"), QStringLiteral("200"),
                  QStringLiteral("501"), {{"A1", "10"}, {"A2", "40"}}, "1");
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de guardar el documento")});
@@ -686,7 +701,7 @@ TEST_F(Road, AShopsDayBuysSellsOnTaxCreditPrintsCollectsAndVoids)
 // A route salesperson's day: stock given out by a transfer whose destination
 // is chosen by keys (and chosen again at the next opening), the day settled by
 // Enter alone, invoiced, and owed once by the route's account.
-TEST_F(Road, ARouteDayTransfersStockSettlesByEnterAndIsOwedOnce)
+TEST_P(Road, ARouteDayTransfersStockSettlesByEnterAndIsOwedOnce)
 {
     // The masters of a route: its warehouse, salesperson and account share the code "02".
     basMainSystem().gAnno->Connection()->executeScript(QStringLiteral(
@@ -713,6 +728,7 @@ TEST_F(Road, ARouteDayTransfersStockSettlesByEnterAndIsOwedOnce)
     documents.Vendedores().Refresh();
     documents.Efectivos().Refresh();
     documents.Flujos().Refresh();
+    shapeMasters();
     const QString stock = QStringLiteral("SELECT group_concat(Bodega || ':' || CAST(Existencia AS TEXT), ',') FROM"
                                          " ControlBodegas WHERE trim(CodigoArticulo) = 'A001'");
 
@@ -803,6 +819,10 @@ TEST_F(Road, ARouteDayTransfersStockSettlesByEnterAndIsOwedOnce)
     EXPECT_EQ(saldoCuenta->text(), QStringLiteral("33.90"));
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(MasterTexts, Road,
+                         testing::Values(test::MasterTexts::AsTyped, test::MasterTexts::Empty, test::MasterTexts::Full),
+                         [](const testing::TestParamInfo<test::MasterTexts>& shape) { return test::nameOf(shape.param); });
 
 }  // namespace
 }  // namespace nv

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QKeySequence>
 #include <QMdiArea>
+#include <QMenu>
+#include <QSet>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTranslator>
@@ -105,6 +108,35 @@ TEST_F(ShippedLook, TheCalculatorKeepsItsSizeAndHasNoMaximiseBox)
     EXPECT_EQ(calculator->size(), size);
     calculator->showMaximized();
     EXPECT_EQ(calculator->size(), size);
+}
+
+// The file, movement and tool menus are walked by letters: each shown entry
+// has a letter, and no two entries of a menu share one.
+TEST_F(ShippedLook, EveryEntryOfTheMenusWalkedByLettersHasALetterOfItsOwn)
+{
+    env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
+    window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Letras.nv1")));
+    window->applyModuleMenus();
+    const QStringList walked{QStringLiteral("&Archivo"), QStringLiteral("&Movimientos"), QStringLiteral("&Herramientas")};
+    QStringList seen;
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        if (!walked.contains(menu->title()))
+            continue;
+        seen << menu->title();
+        QStringList without;
+        QStringList letters;
+        for (QAction* action : menu->actions()) {
+            // The recent files are numbered instead.
+            if (action->isSeparator() || !action->isVisible() || action->text().isEmpty())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(action->text());
+            (letter.isEmpty() ? without : letters) << (letter.isEmpty() ? action->text() : letter.toString());
+        }
+        EXPECT_EQ(without, QStringList()) << menu->title().toStdString();
+        EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+            << menu->title().toStdString() << ": " << letters.join(u' ').toStdString();
+    }
+    EXPECT_EQ(seen.size(), walked.size());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "security/SecurityTypes.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -188,6 +190,15 @@ QString templateCompany(const InstallPaths& paths, const QList<int>& olderYears)
 }
 
 }  // namespace
+
+bool ShellEnvironment::installReportLayouts(const QString& sourceFolder) const
+{
+    const QDir layouts(installation.paths().resourceFile(QStringLiteral("layouts")));
+    bool copied = layouts.mkpath(QStringLiteral("."));
+    for (const QFileInfo& layout : QDir(sourceFolder).entryInfoList(QDir::Files))
+        copied = copied && QFile::copy(layout.filePath(), layouts.filePath(layout.fileName()));
+    return copied;
+}
 
 QString ShellEnvironment::makeCompany(const QString& name, const QList<int>& olderYears) const
 {

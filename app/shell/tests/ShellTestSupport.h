@@ -103,6 +103,8 @@ public:
 
     // A company file made in the data folder, with its current year and the older years given.
     QString makeCompany(const QString& name, const QList<int>& olderYears = {}) const;
+    // The report layouts of `sourceFolder` copied into the installation's resource folder, as beside the program.
+    bool installReportLayouts(const QString& sourceFolder) const;
 
     TestInstallation installation;
     std::shared_ptr<ShellPrompter> prompter = std::make_shared<ShellPrompter>();

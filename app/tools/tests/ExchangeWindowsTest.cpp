@@ -166,6 +166,7 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(grid->item(0, 0)->text().trimmed()) + 4)
         << "the key shows whole";
     EXPECT_EQ(grid->item(0, 1)->text(), u"Venta "_qs + march(5).toString(u"dd/MM/yyyy"_qs) + u"        1"_qs);
+    EXPECT_FALSE(grid->wordWrap()) << "the number stays on the document's line";
     auto* keys = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForColumn(0));
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->displayText(grid->item(0, 0)->text(), QLocale()),

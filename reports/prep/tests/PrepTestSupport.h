@@ -5,6 +5,7 @@
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/engine/tests/ReportTestSupport.h"
 #include "reports/prep/PrepareReportData.h"
+#include "reports/prep/ReceivablesData.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,11 @@ protected:
                          const PrepContext& context = {{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}})
     {
         clsParameters bag = items;
+        // As a run does: the program's own step first, then the preparation.
+        ReportRegistry steps;
+        registerAccountMonthSteps(steps);
+        if (const ProgramStep* step = steps.programStep(QString::fromLatin1(key)))
+            (*step)(command, *year);
         return PrepareReportData(QString::fromLatin1(key), command, bag, *scratch, context);
     }
 
