@@ -132,10 +132,6 @@ const QStringList KnownFaults[] = {
     {QStringLiteral("frmListFacturacionCargo"), QStringLiteral("the error box")},
     {QStringLiteral("Facturacion con cuenta ajena"), QStringLiteral("the error box")},
     {QStringLiteral("Facturacion con cuenta ajena"), QStringLiteral("opens nothing")},
-    // The roles editor's grid is not reached by Tab.
-    {QStringLiteral("frmOpenUserRoles"), QStringLiteral("Tab never reaches")},
-    // Found by these checks and not mended yet: a stored sale of a line in the tens of millions overflows.
-    {QStringLiteral("the error box: Desbordamiento")},
 };
 
 bool isKnown(const QString& fault)
