@@ -23,7 +23,7 @@ namespace {
 
 const QString TransferOut = QStringLiteral("88");
 const QString TransferIn = QStringLiteral("89");
-const QString VoidAccount = QStringLiteral("0000000000");
+const QString& VoidAccount = clsTransacciones::VoidedAccount;
 
 // The controls of the documents of `codigo` with the number and account given.
 QStringList controlsOf(db::Connection& connection, const QString& codigo, const QString& numero, const QString& cuenta)
@@ -117,6 +117,11 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
         m_status = StatusObjectEnum::SONormal;
         return *removed ? 1 : 0;
     });
+}
+
+bool clsTransacciones::IsVoided(const clsTransaccion& doc)
+{
+    return doc.Cuenta() && doc.Cuenta()->Cuenta() == VoidedAccount;
 }
 
 void clsTransacciones::ensureVoidAccount()
