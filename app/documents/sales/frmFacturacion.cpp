@@ -1226,7 +1226,7 @@ bool frmFacturacion::numberLeft()
         QTimer::singleShot(0, this, [this, stored] {
             runGuarded(Procedure, [&] {
                 release();
-                openStored(stored, m_documents->GetValorAbono(stored->CONTROL()) > Currency());
+                openStored(stored, opensReadOnly(*m_documents, *stored, true));
             });
         });
     }

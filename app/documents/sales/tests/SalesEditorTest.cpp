@@ -358,6 +358,17 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            A1'"))
                   .toInt64(),
               100);
+    // Voided: it is shown as stored, cannot be saved and closes unasked.
+    editor().Edit(documents().Item(control));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(form().isShown());
+    EXPECT_TRUE(form().readOnly());
+    EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
+    EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
+    const qsizetype beforeVoided = env.prompter->texts().size();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(env.prompter->texts().size(), beforeVoided) << env.prompter->texts().join(u'|').toStdString();
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     editor().Remove(documents().Item(control));
     EXPECT_FALSE(documents().MidFind(QStringLiteral("CO"), QStringLiteral("       1")));
