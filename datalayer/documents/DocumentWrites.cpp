@@ -141,10 +141,11 @@ void clsTransacciones::ensureVoidAccount()
 void clsTransacciones::voidHeader(const QString& control)
 {
     db::Command(*m_connection,
-                QStringLiteral("UPDATE Transaccion SET Cuenta = :cuenta, Nombre = 'DOCUMENTO ANULADO', ValorBruto = 0, "
+                QStringLiteral("UPDATE Transaccion SET Cuenta = :cuenta, Nombre = :nombre, ValorBruto = 0, "
                                "ValorExento = 0, ValorDescuento = 0, ValorImpuesto = 0, ValorPercepcion = 0, "
                                "ValorAjeno = 0, Saldo = 0, RowVersion = RowVersion + 1 WHERE CONTROL = :control"))
         .bind(QStringLiteral("cuenta"), Value(VoidAccount))
+        .bind(QStringLiteral("nombre"), Value(VoidedName))
         .bind(QStringLiteral("control"), db::FieldType::Text, Value(control), 20)
         .execute();
 }

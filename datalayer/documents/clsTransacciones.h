@@ -133,6 +133,8 @@ public:
     static constexpr qint16 SalesEditor = 1;
     // The account a voided document is moved to.
     static inline const QString VoidedAccount = QStringLiteral("0000000000");
+    // The name a voided document shows.
+    static inline const QString VoidedName = QStringLiteral("DOCUMENTO ANULADO");
     // The stored document was voided: it is shown, never changed.
     static bool IsVoided(const clsTransaccion& doc);
     // The serial modes of articles whose lines list serials or ranges.
