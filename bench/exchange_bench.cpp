@@ -1,21 +1,23 @@
 // The branch exchange on encrypted companies on disk: exporting a month of
-// 5,000 documents (25,000 lines) from a year of 100,000 beside bare SQL
-// running the same copies and key rewrites into an attached keyed file; and
-// importing a day's file of 200 documents at a time, ten days, given per 1,000
-// documents, first into a small year, then into one where the head office
-// holds 100,000 other documents.
-// The import's bare side is two companies alike: the program imports each
-// file into one, bare prepared SQLite statements copy the same file into the
-// other and store the same rows: it attaches the file with the key (one key
-// derivation, which no import can skip) and, document by document, each in
-// its own durable transaction as the program commits them (so that a killed
-// import keeps whole documents), looks the key and the type and number up,
-// checks the day is open, copies the header and the lines with the header's
-// warehouse and the applications, moves each line's stock and last sale, the
-// document's balance and its account's, and the type's counter. The sale type
-// applies to no accounting, so neither side writes a journal entry. Both
-// companies are compared at the end: the same rows or the benchmark fails.
-// The import's check of every page of the file is given apart.
+// 5,000 documents (25,000 lines) from a year of 10,000 and of 100,000 beside
+// bare SQL running the same copies and key rewrites into an attached keyed
+// file; and importing five-line documents into a head office: a month's file
+// of 5,000 into a year of 95,000 documents, then a file of 1,000 into the year
+// of 100,000 it makes, given per 1,000 documents.
+// The import's bare sides are two more head offices alike: bare prepared
+// SQLite statements copy the same file into each and store the same rows. As
+// the program does, they open the file on a connection of their own (one key
+// derivation, which no import can skip) and, document by document, look the
+// key and the type and number up, check the day is open, copy the header and
+// the lines with the header's warehouse and the applications, move each
+// line's stock and last sale, the document's balance and its account's, and
+// the type's counter. One commits each document in its own transaction
+// (plain BEGIN), the other the whole file in one; the program's figure is set
+// against the second. The sale type applies to no accounting, so no side
+// writes a journal entry. The three offices are compared at the end: the same
+// rows or the benchmark fails. While the program imports, another workstation
+// (a process of its own) saves every few milliseconds; its longest wait for
+// the year is given. The import's check of every page of the file is given apart.
 //     exchange_bench
 #include "bench/BenchSize.h"
 #include "bench/BareStatement.h"
@@ -38,7 +40,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QThread>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -52,11 +59,13 @@ using bench::printFigure;
 
 const int MonthDocuments = int(bench::sized(5000, 50));  // in March, PerDay a day from the 1st to the 25th
 const int PerDay = MonthDocuments / 25;
+// The next ones in February, a fifth of them a day from the 1st to the 5th.
+const int ThousandDocuments = int(bench::sized(1000, 20));
 const qint64 SmallYear = bench::sized(10000, 100);
 const qint64 FullYear = bench::sized(100000, 200);
-constexpr int Lines = 5;
+// The head office's own documents before the month comes in.
+const qint64 OfficeYear = FullYear - MonthDocuments;
 constexpr int ExportRounds = 3;
-constexpr int ImportDays = 10;  // of the month's 25, for each size of year
 
 // Answers Yes and OK.
 class QuietPrompter : public Prompter {
@@ -89,7 +98,8 @@ void writeMasters(db::Connection& file)
 }
 
 // Documents [from, to] of type `codigo` with five lines each: the first
-// MonthDocuments in March, the others in the other months.
+// MonthDocuments in March, the next ThousandDocuments in February, the others
+// in the other months.
 void fillYear(db::Connection& file, qint64 from, qint64 to, const QString& codigo)
 {
     const auto run = [&](const QString& sql) {
@@ -102,8 +112,13 @@ void fillYear(db::Connection& file, qint64 from, qint64 to, const QString& codig
     const QString numbers = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT :from UNION ALL SELECT i + 1 FROM n WHERE i < :to)");
     const QString day = QStringLiteral(
         "CASE WHEN i <= %1 THEN date(:first, '+2 months', '+' || ((i - 1) / %2) || ' days') "
-        "ELSE date(:first, '+' || (CASE WHEN i % 11 >= 2 THEN i % 11 + 1 ELSE i % 11 END) || ' months', "
-        "'+' || (i % 28) || ' days') END").arg(MonthDocuments).arg(PerDay);
+        "WHEN i <= %3 THEN date(:first, '+1 months', '+' || ((i - %1 - 1) / %4) || ' days') "
+        "ELSE date(:first, '+' || (CASE WHEN i % 10 >= 1 THEN i % 10 + 2 ELSE 0 END) || ' months', "
+        "'+' || (i % 28) || ' days') END")
+                            .arg(MonthDocuments)
+                            .arg(PerDay)
+                            .arg(MonthDocuments + ThousandDocuments)
+                            .arg(ThousandDocuments / 5);
     db::Transaction tx(file);
     run(numbers + QStringLiteral(" INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, FechaLibro, Cuenta, FormaPago, "
                                  "Bodega, ValorBruto, ValorImpuesto, Saldo, \"User\", DateEdit) SELECT printf('%20d', i), "
@@ -189,9 +204,10 @@ double importFile(const std::shared_ptr<clsAnno>& receiver, const QString& path,
     struct Count : ImportRows {
         int copied = 0;
         void clearRows() override {}
-        int addRow(const QString&, const QString&) override { return 0; }
-        void setDocumento(int, const QString&) override {}
-        void setResultado(int, const QString& resultado) override { copied += resultado == ExchangeImport::Copied; }
+        void addRow(const QString&, const QString&, const QString& resultado) override
+        {
+            copied += resultado == ExchangeImport::Copied;
+        }
     } rows;
     const double ms = millisecondsOf([&] {
         import.open(path);
@@ -202,56 +218,67 @@ double importFile(const std::shared_ptr<clsAnno>& receiver, const QString& path,
     return ms;
 }
 
+enum class BareCommits { EachDocument, WholeFile };
+
 // The bare copy of the file's documents into `year`, as the comment at the top
 // tells; answers the milliseconds.
-double importBare(db::Connection& year, const QString& path, const QString& key, const QString& user, int documents)
+double importBare(db::Connection& year, const QString& path, const QString& key, const QString& user, int documents,
+                  BareCommits commits)
 {
     sqlite3* db = year.nativeHandle();
     const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const bool each = commits == BareCommits::EachDocument;
     int copied = 0;
     const double ms = millisecondsOf([&] {
-        BareStatement(db, "ATTACH DATABASE ? AS nve KEY ?").text(1, path).text(2, key).run();
+        // The engine's handle of its own, with the program's collation the file's columns declare.
+        db::OpenOptions options;
+        options.key = key;
+        options.readOnly = true;
+        options.presenceLock = false;
+        const auto connection = db::Connection::open(path, options);
+        sqlite3* file = connection->nativeHandle();
         {
-            BareStatement keys(db, "SELECT CONTROL FROM nve.Transaccion ORDER BY CONTROL");
-            BareStatement begin(db, "BEGIN IMMEDIATE");
+            BareStatement keys(file, "SELECT CONTROL FROM Transaccion ORDER BY CONTROL");
+            BareStatement begin(db, "BEGIN");
             BareStatement commit(db, "COMMIT");
-            BareStatement rollback(db, "ROLLBACK");
-            BareStatement exists(db, "SELECT 1 FROM main.Transaccion WHERE CONTROL = ?");
-            BareStatement header(db, "SELECT Codigo, Numero, Fecha, Cuenta, Bodega, ValorBruto + ValorExento + "
-                                     "ValorImpuesto - ValorDescuento FROM nve.Transaccion WHERE CONTROL = ?");
-            BareStatement sameNumber(db, "SELECT 1 FROM main.Transaccion WHERE Codigo = ? AND Numero = ?");
-            BareStatement closedDay(db, "SELECT 1 FROM main.LockDates WHERE substr(Fecha, 1, 10) = ?");
+            BareStatement exists(db, "SELECT 1 FROM Transaccion WHERE CONTROL = ?");
+            BareStatement header(file, "SELECT Codigo, CONTROL, Numero, Fecha, Cuenta, SubCuenta, FormaPago, CodigoFlujo, "
+                                       "CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, "
+                                       "ValorPercepcion, FechaLibro, NumeroFin, Bodega, EnlaceBodega, Concepto, "
+                                       "Referencia, Nombre, Tipo, ValorBruto + ValorExento + ValorImpuesto - "
+                                       "ValorDescuento FROM Transaccion WHERE CONTROL = ?");
+            constexpr int HeaderValues = 23;
+            constexpr int Total = 23;
+            BareStatement sameNumber(db, "SELECT 1 FROM Transaccion WHERE Codigo = ? AND Numero = ?");
+            BareStatement closedDay(db, "SELECT 1 FROM LockDates WHERE substr(Fecha, 1, 10) = ?");
             // A blank code is stored as the program stores a master it did not name.
             BareStatement copyHeader(
-                db, "INSERT INTO main.Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
+                db, "INSERT INTO Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, SubCuenta, FormaPago, "
                     "CodigoFlujo, CuentaEfectivo, Vendedor, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, "
-                    "ValorPercepcion, ValorAjeno, FechaLibro, NumeroFin, Bodega, EnlaceBodega, Concepto, Referencia, "
-                    "Nombre, Estatus, Tipo, \"User\", DateEdit, Saldo) SELECT Codigo, CONTROL, Numero, Fecha, Cuenta, "
-                    "ifnull(nullif(trim(SubCuenta), ''), ''), FormaPago, ifnull(nullif(trim(CodigoFlujo), ''), ''), "
-                    "ifnull(nullif(trim(CuentaEfectivo), ''), ''), ifnull(nullif(trim(Vendedor), ''), ''), ValorBruto, "
-                    "ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, 0, ifnull(FechaLibro, Fecha), "
-                    "NumeroFin, Bodega, CASE WHEN trim(ifnull(EnlaceBodega, '')) = '' THEN '  ' ELSE EnlaceBodega END, "
-                    "Concepto, Referencia, Nombre, 0, Tipo, ?, ?, 0 FROM nve.Transaccion WHERE CONTROL = ?");
-            BareStatement copyLines(
-                db, "INSERT INTO main.DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto, "
-                    "PrecioVenta, Descuento, Referencia, Naturaleza, TextCustom1, TextCustom2, TextCustom3, "
-                    "TextCustom4, TextCustom5, TextCustom6, TextCustom7, TextCustom8, TextCustom9, TextCustom10) "
-                    "SELECT CONTROL, CodigoArticulo, ?, Cantidad, PrecioCosto, PrecioVenta, Descuento, Referencia, "
-                    "Naturaleza, '', '', '', '', '', '', '', '', '', '' FROM nve.DetArticulos WHERE CONTROL = ? "
-                    "ORDER BY rowid");
-            BareStatement copyApplications(
-                db, "INSERT INTO main.DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) SELECT "
-                    "CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal FROM nve.DetDocumentos WHERE CONTROL = ? "
-                    "ORDER BY rowid");
-            BareStatement lines(db, "SELECT CodigoArticulo, Cantidad, PrecioVenta FROM nve.DetArticulos "
-                                    "WHERE CONTROL = ? ORDER BY rowid");
-            BareStatement lastSale(db, "UPDATE main.Articulos SET FechaUltVenta = ?, ValorUltVenta = ? "
-                                       "WHERE CodigoArticulo = ?");
-            BareStatement stock(db, "UPDATE main.ControlBodegas SET Existencia = Existencia - ? "
+                    "ValorPercepcion, FechaLibro, NumeroFin, Bodega, EnlaceBodega, Concepto, Referencia, Nombre, Tipo, "
+                    "ValorAjeno, Estatus, \"User\", DateEdit, Saldo) VALUES (?1, ?2, ?3, ?4, ?5, "
+                    "ifnull(nullif(trim(?6), ''), ''), ?7, ifnull(nullif(trim(?8), ''), ''), "
+                    "ifnull(nullif(trim(?9), ''), ''), ifnull(nullif(trim(?10), ''), ''), ?11, ?12, ?13, ?14, ?15, "
+                    "ifnull(?16, ?4), ?17, ?18, CASE WHEN trim(ifnull(?19, '')) = '' THEN '  ' ELSE ?19 END, ?20, ?21, "
+                    "?22, ?23, 0, 0, ?24, ?25, 0)");
+            BareStatement lines(file, "SELECT CodigoArticulo, Cantidad, PrecioCosto, PrecioVenta, Descuento, Referencia, "
+                                      "Naturaleza FROM DetArticulos WHERE CONTROL = ? ORDER BY rowid");
+            BareStatement copyLine(
+                db, "INSERT INTO DetArticulos (CONTROL, Bodega, CodigoArticulo, Cantidad, PrecioCosto, PrecioVenta, "
+                    "Descuento, Referencia, Naturaleza, TextCustom1, TextCustom2, TextCustom3, TextCustom4, "
+                    "TextCustom5, TextCustom6, TextCustom7, TextCustom8, TextCustom9, TextCustom10) VALUES (?1, ?2, "
+                    "?3, ?4, ?5, ?6, ?7, ?8, ?9, '', '', '', '', '', '', '', '', '', '')");
+            BareStatement applications(file, "SELECT Fecha, Numero, SaldoAnterior, ValorTotal FROM DetDocumentos "
+                                             "WHERE CONTROL = ? ORDER BY rowid");
+            BareStatement copyApplication(
+                db, "INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) VALUES (?1, ?2, ?3, "
+                    "?4, ?5)");
+            BareStatement lastSale(db, "UPDATE Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?");
+            BareStatement stock(db, "UPDATE ControlBodegas SET Existencia = Existencia - ? "
                                     "WHERE Bodega = ? AND CodigoArticulo = ?");
-            BareStatement saldo(db, "UPDATE main.Transaccion SET Saldo = Saldo + ? WHERE CONTROL = ?");
-            BareStatement balance(db, "UPDATE main.Cuentas SET SaldoCliente = SaldoCliente + ? WHERE Cuenta = ?");
-            BareStatement counter(db, "UPDATE main.TipoTransaccion SET Correlativo = ? WHERE Codigo = ?");
+            BareStatement saldo(db, "UPDATE Transaccion SET Saldo = Saldo + ? WHERE CONTROL = ?");
+            BareStatement balance(db, "UPDATE Cuentas SET SaldoCliente = SaldoCliente + ? WHERE Cuenta = ?");
+            BareStatement counter(db, "UPDATE TipoTransaccion SET Correlativo = ? WHERE Codigo = ?");
             const auto found = [](BareStatement& select) {
                 const bool row = sqlite3_step(select.handle()) == SQLITE_ROW;
                 sqlite3_reset(select.handle());
@@ -260,47 +287,61 @@ double importBare(db::Connection& year, const QString& path, const QString& key,
             const auto column = [](BareStatement& select, int index) {
                 return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), index)));
             };
+            // Column `from` of the row read into place `to` of a write, as the engine holds it.
+            const auto pass = [](BareStatement& write, int to, BareStatement& read, int from) {
+                sqlite3_bind_value(write.handle(), to, sqlite3_column_value(read.handle(), from));
+            };
+            if (!each)
+                begin.run();
             while (sqlite3_step(keys.handle()) == SQLITE_ROW) {
                 const QString control = column(keys, 0);
-                begin.run();
-                exists.text(1, control);
+                if (each)
+                    begin.run();
                 header.text(1, control);
-                if (found(exists) || sqlite3_step(header.handle()) != SQLITE_ROW) {
-                    sqlite3_reset(header.handle());
-                    rollback.run();
-                    continue;
-                }
+                if (found(exists.text(1, control)) || sqlite3_step(header.handle()) != SQLITE_ROW)
+                    fail("a document of the file is missing", db);
                 const QString codigo = column(header, 0);
-                const QString numero = column(header, 1);
-                const QString fecha = column(header, 2).left(10);
-                const QString cuenta = column(header, 3);
-                const QString bodega = column(header, 4);
-                const qint64 total = sqlite3_column_int64(header.handle(), 5);
+                const QString numero = column(header, 2);
+                const QString fecha = column(header, 3).left(10);
+                const QString cuenta = column(header, 4);
+                const QString bodega = column(header, 17);
+                const qint64 total = sqlite3_column_int64(header.handle(), Total);
+                if (found(sameNumber.text(1, codigo).text(2, numero)) || found(closedDay.text(1, fecha)))
+                    fail("a document of the file was refused", db);
+                for (int i = 0; i < HeaderValues; ++i)
+                    pass(copyHeader, i + 1, header, i);
+                copyHeader.text(24, user).text(25, today).run();
                 sqlite3_reset(header.handle());
-                if (found(sameNumber.text(1, codigo).text(2, numero)) || found(closedDay.text(1, fecha))) {
-                    rollback.run();
-                    continue;
-                }
-                copyHeader.text(1, user).text(2, today).text(3, control).run();
-                copyLines.text(1, bodega).text(2, control).run();
-                copyApplications.text(1, control).run();
                 lines.text(1, control);
                 while (sqlite3_step(lines.handle()) == SQLITE_ROW) {
+                    copyLine.text(1, control).text(2, bodega);
+                    for (int i = 0; i < 7; ++i)
+                        pass(copyLine, i + 3, lines, i);
+                    copyLine.run();
                     const QString articulo = column(lines, 0);
-                    const qint64 cantidad = sqlite3_column_int64(lines.handle(), 1);
-                    const double precio = sqlite3_column_double(lines.handle(), 2);
-                    lastSale.text(1, fecha).real(2, precio).text(3, articulo).run();
-                    stock.integer(1, cantidad).text(2, bodega).text(3, articulo).run();
+                    lastSale.text(1, fecha).real(2, sqlite3_column_double(lines.handle(), 3)).text(3, articulo).run();
+                    stock.integer(1, sqlite3_column_int64(lines.handle(), 1)).text(2, bodega).text(3, articulo).run();
                 }
                 sqlite3_reset(lines.handle());
+                applications.text(1, control);
+                while (sqlite3_step(applications.handle()) == SQLITE_ROW) {
+                    copyApplication.text(1, control);
+                    for (int i = 0; i < 4; ++i)
+                        pass(copyApplication, i + 2, applications, i);
+                    copyApplication.run();
+                }
+                sqlite3_reset(applications.handle());
                 saldo.integer(1, total).text(2, control).run();
                 balance.integer(1, total).text(2, cuenta).run();
                 counter.text(1, numero).text(2, codigo).run();
-                commit.run();
+                if (each)
+                    commit.run();
                 ++copied;
             }
+            if (!each)
+                commit.run();
         }
-        BareStatement(db, "DETACH DATABASE nve").run();
+        connection->close();
     });
     if (copied != documents)
         fail("the bare import did not copy every document");
@@ -350,16 +391,76 @@ double processorMilliseconds()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-QString exportDays(clsEmpresa& branch, int firstDay, int lastDay)
+QString exportPeriod(clsEmpresa& branch, const QDate& first, const QDate& last, int documents)
 {
     clsSincExport exporter;
     exporter.setEmpresa(branch.shared_from_this());
     exporter.setInclRecords(exchange::InclRecTrans);
-    exporter.setInitDate(march(firstDay));
-    exporter.setEnddate(march(lastDay));
+    exporter.setInitDate(first);
+    exporter.setEnddate(last);
+    const QString path = exchange::filePath(branch.FileName(), QStringLiteral("01"), first, last);
+    QFile::remove(path);
     exporter.SincExportData();
-    return exchange::filePath(branch.FileName(), QStringLiteral("01"), march(firstDay), march(lastDay));
+    if (exporter.documentsCopied() != documents)
+        fail("the export did not copy the period");
+    return path;
 }
+
+// Another workstation: saves on the year file named on its input every few
+// milliseconds until its input ends, then prints the longest a save waited
+// for the year, in milliseconds. Started as a process of its own.
+int workstation()
+{
+    QTextStream input(stdin);
+    const QString path = input.readLine();
+    db::OpenOptions options;
+    options.key = input.readLine();
+    options.lockWait = db::LockWait::yearFile();
+    const auto year = db::Connection::open(path, options);
+    options.key.clear();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QSocketNotifier ended(0, QSocketNotifier::Read);
+    bool stop = false;
+    QObject::connect(&ended, &QSocketNotifier::activated, [&] { stop = true; });
+    double longest = 0;
+    while (!stop) {
+        const double ms = millisecondsOf([&] {
+            db::Transaction tx(*year);
+            year->executeScript(QStringLiteral("UPDATE Zonas SET Nombre = Nombre WHERE Zona = '00'"));
+            tx.commit();
+        });
+        longest = std::max(longest, ms);
+        QThread::msleep(5);
+        QCoreApplication::processEvents();
+    }
+    year->close();
+    std::printf("%.1f\n", longest);
+    return 0;
+}
+
+// The other workstation of `workstation()`, saving on `year` while it lives.
+class OtherWorkstation {
+public:
+    OtherWorkstation(const QString& year, const QString& key)
+    {
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--workstation")});
+        m_process.write((year + u'\n' + key + u'\n').toUtf8());
+        if (!m_process.waitForReadyRead(60000) || !m_process.readLine().startsWith("ready"))
+            fail("the other workstation did not start");
+    }
+    // Ends its saves; answers the longest a save waited.
+    double longestWait()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(60000))
+            fail("the other workstation did not stop");
+        return m_process.readAllStandardOutput().trimmed().toDouble();
+    }
+
+private:
+    QProcess m_process;
+};
 
 void prepare(bench::BenchCompany& company)
 {
@@ -372,13 +473,17 @@ void prepare(bench::BenchCompany& company)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--workstation")
+        return workstation();
     PrompterScope quiet(std::make_shared<QuietPrompter>());
     bench::BenchCompany branch;
     bench::BenchCompany head;
-    bench::BenchCompany bareHead;
+    bench::BenchCompany eachHead;
+    bench::BenchCompany onceHead;
+    const std::array<bench::BenchCompany*, 3> offices{&head, &eachHead, &onceHead};
     prepare(branch);
-    prepare(head);
-    prepare(bareHead);
+    for (bench::BenchCompany* office : offices)
+        prepare(*office);
     branch.company->GlobalPropertySet(QStringLiteral("System"), QStringLiteral("ID"), QStringLiteral("01"));
     const QString key = branch.company->databasePassword();
     const QString yearPath = branch.year->FileName();
@@ -397,44 +502,6 @@ int main(int argc, char** argv)
         }
         return std::pair{project, bare};
     };
-    // A day's file (PerDay documents) imported by the program into one head
-    // office and by bare statements into the other, in turns for ImportDays
-    // days; the sums are given per 1,000 documents. Many short turns spread a
-    // durable commit's swings over both.
-    const QString headKey = head.company->databasePassword();
-    QString user;
-    double dayChecks = 0;
-    struct ImportFigures {
-        double project = 0;
-        double bare = 0;
-        double projectProcessor = 0;
-        double bareProcessor = 0;
-    };
-    const auto importRounds = [&](int firstDay) {
-        ImportFigures figures;
-        for (int day = firstDay; day < firstDay + ImportDays; ++day) {
-            const QString file = exportDays(*branch.company, day, day);
-            const double start = processorMilliseconds();
-            figures.project += importFile(head.year, file, PerDay);
-            const double between = processorMilliseconds();
-            if (user.isEmpty()) {
-                BareStatement stored(head.year->Connection()->nativeHandle(), "SELECT \"User\" FROM Transaccion");
-                if (sqlite3_step(stored.handle()) == SQLITE_ROW)
-                    user = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored.handle(), 0)));
-            }
-            const double bareStart = processorMilliseconds();
-            figures.bare += importBare(*bareHead.year->Connection(), file, headKey, user, PerDay);
-            figures.projectProcessor += between - start;
-            figures.bareProcessor += processorMilliseconds() - bareStart;
-            dayChecks += checkPages(file, headKey);
-        }
-        if (importedRows(*head.year->Connection()) != importedRows(*bareHead.year->Connection()))
-            fail("the bare import did not store the rows the program stored");
-        const double perThousand = 1000.0 / (PerDay * ImportDays);
-        for (double* figure : {&figures.project, &figures.bare, &figures.projectProcessor, &figures.bareProcessor})
-            *figure *= perThousand;
-        return figures;
-    };
     fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
     exportMonth(*branch.company);  // warm-up
     const auto [exportSmall, bareSmall] = exportRounds();
@@ -443,26 +510,73 @@ int main(int argc, char** argv)
     printFigure("export a month of 5,000 documents, year 10,000", exportSmall, bareSmall);
     printFigure("export a month of 5,000 documents, year 100,000", exportLarge, bareLarge);
 
-    const double monthCheck =
-        checkPages(exchange::filePath(branch.company->FileName(), QStringLiteral("01"), march(1), march(31)), key);
-
-    const ImportFigures small = importRounds(1);
-    for (bench::BenchCompany* office : {&head, &bareHead})
-        fillYear(*office->year->Connection(), 2 * FullYear + 1, 3 * FullYear, QStringLiteral("02"));
-    const ImportFigures large = importRounds(1 + ImportDays);
-    printFigure("import 1,000 five-line documents, small year", small.project, small.bare);
-    printFigure("import 1,000 five-line documents, year 100,000", large.project, large.bare);
-    printFigure("  the same, processor time, small year", small.projectProcessor, small.bareProcessor);
-    printFigure("  the same, processor time, year 100,000", large.projectProcessor, large.bareProcessor);
-    std::printf("  %-46s %8.2f ms a day's file, %8.2f ms the month's\n", "the import's check of every page",
-                dayChecks / (2 * ImportDays), monthCheck);
-    std::printf("  %-46s export %6.2f x   import %6.2f x\n", "cost as the year grows (full / small)",
-                exportLarge / exportSmall, large.project / small.project);
+    // A file imported by the program into one head office while another
+    // workstation saves there, and by bare statements into the other two, in
+    // turns; the figures are per 1,000 documents.
+    const QString headKey = head.company->databasePassword();
+    QString user;
+    double longestWait = 0;
+    struct ImportFigures {
+        double project = 0;
+        double each = 0;
+        double once = 0;
+        double projectProcessor = 0;
+        double onceProcessor = 0;
+        double check = 0;
+    };
+    const auto importRun = [&](const QString& file, int documents) {
+        ImportFigures figures;
+        {
+            OtherWorkstation other(head.year->FileName(), headKey);
+            const double start = processorMilliseconds();
+            figures.project = importFile(head.year, file, documents);
+            figures.projectProcessor = processorMilliseconds() - start;
+            longestWait = std::max(longestWait, other.longestWait());
+        }
+        if (user.isEmpty()) {
+            BareStatement stored(head.year->Connection()->nativeHandle(), "SELECT \"User\" FROM Transaccion WHERE Codigo = '01'");
+            if (sqlite3_step(stored.handle()) == SQLITE_ROW)
+                user = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored.handle(), 0)));
+        }
+        figures.each = importBare(*eachHead.year->Connection(), file, headKey, user, documents, BareCommits::EachDocument);
+        const double start = processorMilliseconds();
+        figures.once = importBare(*onceHead.year->Connection(), file, headKey, user, documents, BareCommits::WholeFile);
+        figures.onceProcessor = processorMilliseconds() - start;
+        figures.check = checkPages(file, headKey);
+        const QString rows = importedRows(*head.year->Connection());
+        if (rows != importedRows(*eachHead.year->Connection()) || rows != importedRows(*onceHead.year->Connection()))
+            fail("a bare import did not store the rows the program stored");
+        const double perThousand = 1000.0 / documents;
+        for (double* figure : {&figures.project, &figures.each, &figures.once, &figures.projectProcessor,
+                               &figures.onceProcessor})
+            *figure *= perThousand;
+        return figures;
+    };
+    const QString month = exportPeriod(*branch.company, march(1), march(31), MonthDocuments);
+    const QString thousand =
+        exportPeriod(*branch.company, QDate(year(), 2, 1), QDate(year(), 2, 5), ThousandDocuments);
+    for (bench::BenchCompany* office : offices)
+        fillYear(*office->year->Connection(), 2 * FullYear + 1, 2 * FullYear + OfficeYear, QStringLiteral("02"));
+    const ImportFigures monthFigures = importRun(month, MonthDocuments);
+    const ImportFigures thousandFigures = importRun(thousand, ThousandDocuments);
+    const auto printImport = [](const char* what, const ImportFigures& figures) {
+        std::printf("  %s, per 1,000 documents\n", what);
+        std::printf("    %-44s project %10.3f ms   bare %10.3f ms\n", "bare, one commit per document", figures.project,
+                    figures.each);
+        printFigure("  bare, one transaction for the file", figures.project, figures.once);
+        printFigure("  the same, processor time", figures.projectProcessor, figures.onceProcessor);
+    };
+    printImport("import a month of 5,000 five-line documents into a year of 95,000", monthFigures);
+    printImport("import 1,000 five-line documents into a year of 100,000", thousandFigures);
+    std::printf("  %-46s %8.1f ms\n", "another workstation's longest wait to save", longestWait);
+    std::printf("  %-46s %8.2f ms the 1,000's file, %8.2f ms the month's\n", "the import's check of every page",
+                thousandFigures.check, monthFigures.check);
+    std::printf("  %-46s export %6.2f x\n", "cost as the year grows (full / small)", exportLarge / exportSmall);
     branch.year.reset();
-    head.year.reset();
-    bareHead.year.reset();
     branch.company->CloseEmpresa();
-    head.company->CloseEmpresa();
-    bareHead.company->CloseEmpresa();
+    for (bench::BenchCompany* office : offices) {
+        office->year.reset();
+        office->company->CloseEmpresa();
+    }
     return 0;
 }

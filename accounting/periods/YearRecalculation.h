@@ -32,12 +32,6 @@ public:
     void stock();
 
 private:
-    // Every document's balance before the payments against it.
-    void openingBalances();
-    void partyBalances();
-    // Charges each payment against the document it pays, in the order of the payments.
-    void chargePayments();
-
     // The rows of the year's stored query of that name.
     db::Recordset storedRows(const QString& query) const;
 

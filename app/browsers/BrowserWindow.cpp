@@ -174,6 +174,19 @@ QStringList BrowserWindow::commandKeys() const
     return keys;
 }
 
+bool BrowserWindow::stillAsShown(const QString& key, const std::optional<ListRow>& now)
+{
+    const int at = rows().rowOf(key);
+    const QStringList shown = at >= 0 ? rows().row(at).cells : QStringList();
+    if (SelectedRow::stillAsShown(shown, now ? std::optional<QStringList>(now->cells) : std::nullopt))
+        return true;
+    if (now)
+        rows().updateRow(*now);
+    else
+        rows().removeRowOf(key);
+    return false;
+}
+
 bool BrowserWindow::confirmPrint(const QString& question) const
 {
     return !commandKeys().isEmpty() && prompter()->askYesNo(question, QString());
@@ -217,6 +230,12 @@ void BrowserWindow::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         hideWindow();
         event->accept();
+        return;
+    }
+    // Delete asks as "Eliminar" and the menu's Ctrl+D do.
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        guarded([this] { Remove(); });
         return;
     }
     QWidget::keyPressEvent(event);

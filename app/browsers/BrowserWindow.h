@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGridLayout;
 class QMdiSubWindow;
@@ -24,9 +25,9 @@ class frmMainSystem;
 // a column of buttons at the right. Rows are keyed, so each record's row
 // follows the data events without filling the list again. A click on a column
 // header sorts by that column, flipping one order for the whole list; a double
-// click or Enter opens the row (Edit); releasing the right button over the list
-// pops up the main window's ContextualBrowser. "Cerrar" and Esc hide the
-// window; the close box closes it. While shown, the window follows the current company and year.
+// click or Enter opens the row (Edit), Delete removes it (Remove); releasing
+// the right button over the list pops up the main window's ContextualBrowser.
+// "Cerrar" and Esc hide the window; the close box closes it. While shown, the window follows the current company and year.
 class BrowserWindow : public QWidget, public ListWindow, public RefreshingWindow {
     Q_OBJECT
 public:
@@ -92,6 +93,12 @@ protected:
     virtual void refill() = 0;
     // False keeps the window open (its editor kept unsaved work).
     virtual bool mayClose() { return true; }
+    // A delete or void acts on the row of `key` as the list showed it; `now` is
+    // the row as its record is stored now (none when it is gone). True when
+    // both show the same; else the person is told that another workstation
+    // changed the record, the row shows as it is now (or leaves the list) and
+    // the answer is false.
+    bool stillAsShown(const QString& key, const std::optional<ListRow>& now);
     // Runs a handler of the window under the error convention.
     void guarded(const std::function<void()>& action) const;
 

@@ -39,6 +39,34 @@ void MonthListWindow::monthChosen()
         workingPeriod().setWorkingMonth(m_month);
 }
 
+void MonthListWindow::monthOfNewYear()
+{
+    if (monthOfTab(*m_months) == 0) {
+        monthChosen();
+        return;
+    }
+    // The month left on the tabs belongs to the former year; the new one may hold nothing there.
+    const int working = workingPeriod().workingDate().month();
+    showMonth(working);
+    for (int month = 1; month <= 12 && rows().rowCount() == 0; ++month)
+        if (month != working)
+            showMonth(month);
+    // A year without rows keeps the working date where it was.
+    if (rows().rowCount() == 0)
+        showMonth(working);
+    workingPeriod().setWorkingMonth(m_month);
+}
+
+void MonthListWindow::showMonth(int month)
+{
+    {
+        const QSignalBlocker quiet(m_months);
+        m_months->setCurrentIndex(month - 1);
+    }
+    m_month = month;
+    FillList();
+}
+
 void MonthListWindow::typeChosen()
 {
     m_code = codeOfTab(*m_codes);

@@ -33,13 +33,17 @@ protected:
     // Rebuilds the code tabs, selects the tab of `storedKey` (else "Todos")
     // and the month of the working date, then fills once.
     void openOnTabs(const QList<std::pair<QString, QString>>& codes, const QString& storedKey);
-    // Takes the selected month again and fills (a change of year).
-    void monthChosen();
+    // A change of year: under a month tab, the working month when it lists
+    // rows, else the first month that does (a year without rows stays on the
+    // working month); then the fill.
+    void monthOfNewYear();
     // After the code tab changed, before the fill.
     virtual void codeChosen() {}
 
 private:
+    void monthChosen();
     void typeChosen();
+    void showMonth(int month);
 
     QTabBar* m_codes;
     QTabBar* m_months;

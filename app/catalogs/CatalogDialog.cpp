@@ -2,6 +2,7 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/shell/CommandGate.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/SaveStep.h"
 #include "platform/errors/ReportedStep.h"
 #include "controls/widgets/UiErrors.h"
@@ -117,6 +118,15 @@ void CatalogDialog::editEntry(const QString& code)
 void CatalogDialog::removeEntry(const QString& code)
 {
     Remove(itemOf(code));
+}
+
+void CatalogDialog::removeShownEntry(const QString& code, const QStringList& shown)
+{
+    const DataItemPtr item = itemOf(code);
+    const std::optional<QStringList> now =
+        item ? std::optional(QStringList{item->keyText(), item->nameText()}) : std::nullopt;
+    if (SelectedRow::stillAsShown(shown, now))
+        Remove(item);
 }
 
 void CatalogDialog::Add()

@@ -7,6 +7,7 @@
 #include "runtime/NvError.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,9 @@ public:
     void addEntry();
     void editEntry(const QString& code);
     void removeEntry(const QString& code);
+    // The same for the row the list shows as `shown` (code, name): refused when
+    // the entry no longer holds what the row shows (SelectedRow::stillAsShown).
+    void removeShownEntry(const QString& code, const QStringList& shown);
 
 protected:
     explicit CatalogDialog(const Look& look, QWidget* parent);

@@ -44,7 +44,7 @@ public:
     }
     void Remove() override
     {
-        if (const ItemPtr item = selectedItem())
+        if (const ItemPtr item = selectedItemAsShown())
             m_editor->Remove(item);
     }
     void Copy() override
@@ -65,6 +65,8 @@ protected:
     virtual Catalog& catalogOf(clsTransacciones& documents) const = 0;
     // The code in the row key of an item.
     virtual QString codeOf(const Item& item) const = 0;
+    // The row the list shows for `item`.
+    virtual ListRow rowOf(const Item& item) const = 0;
     // The collection's events: an item stored anew, and one changed.
     virtual void itemAdded(const ItemPtr& item) = 0;
     virtual void itemChanged(const ItemPtr& item) = 0;
@@ -109,6 +111,17 @@ protected:
     {
         const QString key = commandKey();
         return key.isEmpty() || !m_catalog ? nullptr : m_catalog->Item(recordKey(key));
+    }
+
+    // The same for a delete: none, after the person was told, when the row no
+    // longer shows what its record holds (see stillAsShown).
+    ItemPtr selectedItemAsShown()
+    {
+        const QString key = commandKey();
+        if (key.isEmpty() || !m_catalog)
+            return nullptr;
+        const ItemPtr item = m_catalog->Item(recordKey(key));
+        return stillAsShown(key, item ? std::optional<ListRow>(rowOf(*item)) : std::nullopt) ? item : nullptr;
     }
 
     Catalog* m_catalog = nullptr;

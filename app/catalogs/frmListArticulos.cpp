@@ -201,9 +201,7 @@ void frmListArticulos::itemAdded(const ArticuloPtr& articulo)
         break;
     case SubMode::Designed: break;
     }
-    const QString codigo = articulo->CodigoArticulo();
-    rows().putRow(articleRow(codigo, articulo->Nombre(), m_catalog->GetExistenciaTotal(codigo),
-                             articulo->ExiMinima()));
+    rows().putRow(rowOf(*articulo));
 }
 
 void frmListArticulos::itemChanged(const ArticuloPtr& articulo)
@@ -214,8 +212,13 @@ void frmListArticulos::itemChanged(const ArticuloPtr& articulo)
     // An article the list does not show stays out of it.
     if (rows().rowOf(rowKey(codigo)) < 0)
         return;
-    rows().putRow(articleRow(codigo, articulo->Nombre(), m_catalog->GetExistenciaTotal(codigo),
-                             articulo->ExiMinima()));
+    rows().putRow(rowOf(*articulo));
+}
+
+ListRow frmListArticulos::rowOf(const clsArticulo& articulo) const
+{
+    const QString codigo = articulo.CodigoArticulo();
+    return articleRow(codigo, articulo.Nombre(), m_catalog->GetExistenciaTotal(codigo), articulo.ExiMinima());
 }
 
 void frmListArticulos::Add()

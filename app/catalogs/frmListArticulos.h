@@ -35,6 +35,7 @@ public:
 protected:
     clsArticulos& catalogOf(clsTransacciones& documents) const override { return documents.Articulos(); }
     QString codeOf(const clsArticulo& articulo) const override { return articulo.CodigoArticulo(); }
+    ListRow rowOf(const clsArticulo& articulo) const override;
     void itemAdded(const ArticuloPtr& articulo) override;
     void itemChanged(const ArticuloPtr& articulo) override;
     void FillList(const ListFilter& userFilter = {}) override;

@@ -81,21 +81,21 @@ void frmListCuentaClientes::FillList(const ListFilter& filter)
     rows().setRows(std::move(listed));
 }
 
-void frmListCuentaClientes::putRow(const clsCuentaCliente& account)
+ListRow frmListCuentaClientes::rowOf(const clsCuentaCliente& account) const
 {
-    rows().putRow(accountRow(account.Cuenta(), account.Nombre(), account.NRC()));
+    return accountRow(account.Cuenta(), account.Nombre(), account.NRC());
 }
 
 void frmListCuentaClientes::itemAdded(const CuentaClientePtr& account)
 {
-    putRow(*account);
+    rows().putRow(rowOf(*account));
 }
 
 void frmListCuentaClientes::itemChanged(const CuentaClientePtr& account)
 {
     // A changed account that the list does not show (a filtered fill) stays out.
     if (rows().rowOf(rowKey(account->Cuenta())) >= 0)
-        putRow(*account);
+        rows().putRow(rowOf(*account));
 }
 
 void frmListCuentaClientes::Add()

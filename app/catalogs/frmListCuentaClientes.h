@@ -27,12 +27,10 @@ public:
 protected:
     clsCuentaClientes& catalogOf(clsTransacciones& documents) const override { return documents.Cuentas(); }
     QString codeOf(const clsCuentaCliente& account) const override { return account.Cuenta(); }
+    ListRow rowOf(const clsCuentaCliente& account) const override;
     void itemAdded(const CuentaClientePtr& account) override;
     void itemChanged(const CuentaClientePtr& account) override;
     void FillList(const ListFilter& filter = {}) override;
-
-private:
-    void putRow(const clsCuentaCliente& account);
 };
 
 }  // namespace nv

@@ -327,7 +327,7 @@ void frmOpenArticulos::FillCombos()
 
 void frmOpenArticulos::SetNewDefaults(clsArticulo& articulo)
 {
-    articulo.setTipo(Currency::fromInt(1));
+    articulo.setTipo(Currency::fromInt(clsArticulo::NewTipo));
     if (articulos().Lineas().Count() > 0)
         articulo.setLinea(articulos().Lineas().Item(1));
     if (articulos().Marcas().Count() > 0)

@@ -162,17 +162,19 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     connect(made[0], &QPushButton::clicked, this,
             [this] { withDialog([](CatalogDialog& dialog) { dialog.addEntry(); }); });
-    const auto onSelected = [this](void (CatalogDialog::*command)(const QString&)) {
+    const auto onSelected = [this](auto command) {
         return [this, command] {
             m_list->setFocus(Qt::OtherFocusReason);
             if (const std::optional<QString> code = selectedCode())
-                withDialog([&](CatalogDialog& dialog) { (dialog.*command)(*code); });
+                withDialog([&](CatalogDialog& dialog) { std::invoke(command, this, dialog, *code); });
             else
                 SelectedRow::tellNoRow();
         };
     };
-    connect(made[1], &QPushButton::clicked, this, onSelected(&CatalogDialog::editEntry));
-    connect(made[2], &QPushButton::clicked, this, onSelected(&CatalogDialog::removeEntry));
+    connect(made[1], &QPushButton::clicked, this,
+            onSelected([](frmOpenTablas*, CatalogDialog& dialog, const QString& code) { dialog.editEntry(code); }));
+    connect(made[2], &QPushButton::clicked, this, onSelected(&frmOpenTablas::removeAsShown));
+    SelectedRow::deleteKeyPresses(*m_list, *made[2]);
     connect(made[3], &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QHBoxLayout(this);
@@ -270,6 +272,13 @@ void frmOpenTablas::fillList()
         auto* row = new QTreeWidgetItem(m_list, {code, name});
         row->setData(0, Qt::UserRole, QStringLiteral("C") + code);
     }
+}
+
+void frmOpenTablas::removeAsShown(CatalogDialog& dialog, const QString& code)
+{
+    // Refused, the list is filled again after the call and shows the row as it is now.
+    if (const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list)))
+        dialog.removeShownEntry(code, {row->text(0), row->text(1)});
 }
 
 void frmOpenTablas::withDialog(const std::function<void(CatalogDialog& dialog)>& call)

@@ -74,6 +74,8 @@ private:
     std::optional<QString> selectedCode() const;
     QStringList listedCodes() const;
     void fillList();
+    // "Eliminar" on the entry of `code`, when its row still shows what is stored.
+    void removeAsShown(CatalogDialog& dialog, const QString& code);
     // Runs `call` on the selected table's dialog, then fills the list again.
     void withDialog(const std::function<void(CatalogDialog& dialog)>& call);
 

@@ -123,10 +123,14 @@ void frmListCuentaContable::putAccount(const std::shared_ptr<clsItemCuenta>& acc
     // A changed account without a row (the list was filtered) stays out of it.
     if (onlyListed && rows().rowOf(key) < 0)
         return;
-    const auto& type = account->TipoCuenta();
-    rows().putRow(rowOf(account->CodigoCuenta(), account->NombreCuenta(),
-                        typeName(type ? type->TipoCuenta() : QString()),
-                        account->TipoMovimiento() == QStringLiteral("1")));
+    rows().putRow(rowOf(*account));
+}
+
+ListRow frmListCuentaContable::rowOf(const clsItemCuenta& account) const
+{
+    const auto& type = account.TipoCuenta();
+    return rowOf(account.CodigoCuenta(), account.NombreCuenta(), typeName(type ? type->TipoCuenta() : QString()),
+                 account.TipoMovimiento() == QStringLiteral("1"));
 }
 
 std::shared_ptr<clsItemCuenta> frmListCuentaContable::selectedAccount() const
@@ -149,8 +153,11 @@ void frmListCuentaContable::Edit()
 
 void frmListCuentaContable::Remove()
 {
-    if (const auto account = selectedAccount(); account && m_editor)
-        m_editor->Remove(account);
+    const QString key = selectedKey();
+    const auto account = selectedAccount();
+    if (key.isEmpty() || !m_editor || !stillAsShown(key, account ? std::optional(rowOf(*account)) : std::nullopt))
+        return;
+    m_editor->Remove(account);
 }
 
 void frmListCuentaContable::Copy()

@@ -45,6 +45,7 @@ private:
     void bind(clsPartidas* journal);
     QString typeName(const QString& typeCode) const;
     ListRow rowOf(const QString& code, const QString& name, const QString& shownType, bool title) const;
+    ListRow rowOf(const clsItemCuenta& account) const;
     void putAccount(const std::shared_ptr<clsItemCuenta>& account, bool onlyListed);
     std::shared_ptr<clsItemCuenta> selectedAccount() const;
 

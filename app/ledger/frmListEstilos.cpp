@@ -43,7 +43,7 @@ frmListEstilos::frmListEstilos(QWidget* parent)
     } commands[] = {
         {u"Command1", u"Adicionar", [this] { add(); }},
         {u"Command2", u"Abrir", [this] { Edit(commandTemplate()); }},
-        {u"Command3", u"Eliminar", [this] { Remove(commandTemplate()); }},
+        {u"Command3", u"Eliminar", [this] { removeAsShown(); }},
         {u"Command4", u"Cerrar", [this] { accept(); }},
     };
     for (const auto& command : commands) {
@@ -53,6 +53,8 @@ frmListEstilos::frmListEstilos(QWidget* parent)
         button->setMinimumSize(twips(1320), twips(630));
         connect(button, &QPushButton::clicked, this,
                 [action = command.action] { runGuarded(WindowName, action); });
+        if (button->objectName() == u"Command3")
+            SelectedRow::deleteKeyPresses(*m_list, *button);
         buttons->addWidget(button);
     }
     buttons->addStretch();
@@ -112,6 +114,24 @@ void frmListEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
 {
     if (estilo && !estilo->Estilo().isEmpty())
         m_editor->Remove(estilo);
+}
+
+void frmListEstilos::removeAsShown()
+{
+    QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list));
+    if (!row || row->text(0).isEmpty() || !m_catalog) {
+        SelectedRow::tellNoRow();
+        return;
+    }
+    const std::shared_ptr<clsEstilo> estilo = m_catalog->Item(row->text(0));
+    const std::optional<QStringList> now =
+        estilo ? std::optional(QStringList{estilo->Estilo(), estilo->Nombre()}) : std::nullopt;
+    if (SelectedRow::stillAsShown({row->text(0), row->text(1)}, now))
+        Remove(estilo);
+    else if (estilo)
+        row->setText(1, estilo->Nombre());
+    else
+        delete row;
 }
 
 QTreeWidgetItem* frmListEstilos::rowOf(const QString& code) const

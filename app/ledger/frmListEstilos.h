@@ -39,6 +39,8 @@ private:
     void addRow(const QString& code, const QString& name);
     // The selected template for a command; without one the person is told so.
     std::shared_ptr<clsEstilo> commandTemplate() const;
+    // "Eliminar" on the selected template, when its row still shows what is stored.
+    void removeAsShown();
     void sortBy(int column);
 
     clsEstilos* m_catalog = nullptr;

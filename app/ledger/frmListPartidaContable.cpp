@@ -222,7 +222,10 @@ void frmListPartidaContable::Edit()
 
 void frmListPartidaContable::Remove()
 {
-    if (const auto entry = selectedEntry(); entry && m_editor)
+    const QString key = selectedKey();
+    // The entry is read before its row, so that a change between the two reads shows.
+    const auto entry = selectedEntry();
+    if (!key.isEmpty() && m_editor && stillAsShown(key, entry ? rows().readAgain(key) : std::nullopt))
         m_editor->Remove(entry);
 }
 
@@ -340,7 +343,7 @@ void frmListPartidaContable::yearChanged(const std::shared_ptr<clsEmpresa>&, con
     if (m_editor)
         m_editor->hideWindow();
     bind(&clsPartidas::of(*anno));
-    monthChosen();
+    monthOfNewYear();
 }
 
 bool frmListPartidaContable::mayClose()

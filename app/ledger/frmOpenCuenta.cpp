@@ -37,6 +37,7 @@ const QString NoAccountTypes =
     QStringLiteral("No ha definido los tipos de cuenta\r\n\r\nDefínalos en Catalogos > Opciones (F8), en la "
                    "pestaña \"Tipos Cuentas\", la última (Ctrl+AvPág y Ctrl+RePág pasan de una pestaña a otra; "
                    "desde la primera, Ctrl+RePág llega a ella)");
+const QString FormatPlace = QStringLiteral("El formato se cambia en Herramientas > Opciones > Contabilidad");
 const QStringList MonthCaptions{QStringLiteral("Enero:"),      QStringLiteral("Febrero:"), QStringLiteral("Marzo:"),
                                 QStringLiteral("Abril:"),      QStringLiteral("Mayo:"),    QStringLiteral("Junio:"),
                                 QStringLiteral("Julio:"),      QStringLiteral("Agosto:"),  QStringLiteral("Septiembre:"),
@@ -103,7 +104,7 @@ frmOpenCuenta::frmOpenCuenta(QWidget* parent)
     m_titulo->setObjectName(QStringLiteral("Option1"));
     m_movimiento->setObjectName(QStringLiteral("Option2"));
     m_formato->setObjectName(QStringLiteral("lblFormato"));
-    m_formato->setToolTip(QStringLiteral("El formato se cambia en Herramientas > Opciones > Contabilidad"));
+    m_formato->setToolTip(FormatPlace);
     m_concepto->setObjectName(QStringLiteral("txtConcepto"));
     m_concepto->setMaxLength(100);
     m_guardar->setObjectName(QStringLiteral("Command1"));
@@ -303,10 +304,21 @@ frmOpenCuenta::CodeVerdict frmOpenCuenta::checkCode()
         return CodeVerdict::Refused;
     }
     if (!parentAccepted(code)) {
-        tell(QStringLiteral("Error: Cuenta Anterior Mal definida o estructura diferente"), Prompter::Icon::Critical);
+        tell(QStringLiteral("Error: Cuenta Anterior Mal definida o estructura diferente\r\n\r\n%1. %2")
+                 .arg(formatCaption(companyOf(*m_journal).FormatoCuenta()), FormatPlace),
+             Prompter::Icon::Critical);
         return CodeVerdict::Refused;
     }
     return CodeVerdict::Accepted;
+}
+
+bool frmOpenCuenta::holdsWork() const
+{
+    // A new account whose code was never accepted holds nothing but a code it cannot be stored under.
+    if (m_mode != 1 || !m_acceptedCode.isEmpty())
+        return true;
+    const QString code = m_codigo->text().trimmed();
+    return !code.isEmpty() && !accountExists(code) && parentAccepted(code);
 }
 
 bool frmOpenCuenta::accountExists(const QString& code) const

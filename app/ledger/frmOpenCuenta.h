@@ -47,6 +47,7 @@ public:
 
 protected:
     bool save() override;
+    bool holdsWork() const override;
 
 private:
     enum class CodeVerdict { Accepted, Blank, Refused };

@@ -6,6 +6,7 @@
 #include "app/shell/frmMainSystem.h"
 #include "app/tools/frmExport.h"
 #include "app/tools/frmImport.h"
+#include "app/tools/import/ImportWindows.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "exchange/sync/ExchangeComponents.h"
@@ -67,7 +68,7 @@ void registerExchangeWindows()
                              prompter()->message(QStringLiteral("Proceso finalizado"), QString(),
                                                  Prompter::Icon::Information);
                          });
-        wizard->ImportarDatos();
+        dataimport::runImport([wizard] { wizard->ImportarDatos(); });
     });
 }
 

@@ -147,7 +147,7 @@ void frmImport::clearRows()
     m_grid->setRowCount(0);
 }
 
-int frmImport::addRow(const QString& control, const QString& documento)
+void frmImport::addRow(const QString& control, const QString& documento, const QString& resultado)
 {
     const int row = m_grid->rowCount();
     m_grid->insertRow(row);
@@ -161,18 +161,7 @@ int frmImport::addRow(const QString& control, const QString& documento)
     if (keyWidth > m_grid->columnWidth(0))
         m_grid->setColumnWidth(0, keyWidth);
     m_grid->setItem(row, 1, new QTableWidgetItem(documento));
-    m_grid->setItem(row, 2, new QTableWidgetItem);
-    return row;
-}
-
-void frmImport::setDocumento(int row, const QString& documento)
-{
-    m_grid->item(row, 1)->setText(documento);
-}
-
-void frmImport::setResultado(int row, const QString& resultado)
-{
-    m_grid->item(row, 2)->setText(resultado);
+    m_grid->setItem(row, 2, new QTableWidgetItem(resultado));
 }
 
 void frmImport::processEvents()

@@ -37,9 +37,7 @@ private:
     void lockControls(bool running);
 
     void clearRows() override;
-    int addRow(const QString& control, const QString& documento) override;
-    void setDocumento(int row, const QString& documento) override;
-    void setResultado(int row, const QString& resultado) override;
+    void addRow(const QString& control, const QString& documento, const QString& resultado) override;
     void processEvents() override;
     void showProgress(int done, int total) override;
 

@@ -137,6 +137,16 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
     }
 }
 
+std::optional<ListRow> ListRowsModel::readAgain(const QString& key) const
+{
+    if (!m_reader)
+        return std::nullopt;
+    for (ListRow& row : m_reader({key}, false))
+        if (row.key == key)
+            return std::move(row);
+    return std::nullopt;
+}
+
 void ListRowsModel::holdAll() const
 {
     // Batches follow the order the keys were read in, so that each is one stretch for the reader.

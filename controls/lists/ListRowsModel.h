@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace nv {
 
@@ -42,6 +43,10 @@ public:
     bool updateRow(const ListRow& row);
     // False when the key is not listed.
     bool removeRowOf(const QString& key);
+
+    // The row of `key` read again by the reader of a list of keys, as it shows
+    // now; none when its record is gone or when the rows were handed over whole.
+    std::optional<ListRow> readAgain(const QString& key) const;
 
     int rowOf(const QString& key) const;
     const QString& keyAt(int row) const { return m_rows[size_t(row)].key; }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -189,6 +190,21 @@ qint16 RecordListBase::lrUpdateListItem(const QString& pItem)
     return 0;
 }
 
+bool RecordListBase::rowStillAsShown(const QString& pItem)
+{
+    ListRowsModel& shown = m_view->rows();
+    const int at = shown.rowOf(pItem);
+    const QStringList cells = at >= 0 ? shown.row(at).cells : QStringList();
+    const std::optional<ListRow> now = ListQuery(*m_connection, m_layout).row(pItem);
+    if (SelectedRow::stillAsShown(cells, now ? std::optional<QStringList>(now->cells) : std::nullopt))
+        return true;
+    if (now)
+        shown.updateRow(*now);
+    else
+        shown.removeRowOf(pItem);
+    return false;
+}
+
 qint16 RecordListBase::lrDelListItem(const QString& pItem)
 {
     m_view->rows().removeRowOf(pItem);
@@ -246,6 +262,16 @@ void RecordListBase::openFilter()
     dialog.exec();
     if (applied)
         FillRows();
+}
+
+void RecordListBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier
+        && m_menu->pressCommand(QStringLiteral("Del"))) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool RecordListBase::eventFilter(QObject* watched, QEvent* event)

@@ -78,6 +78,11 @@ protected:
     virtual void rowDoubleClicked() = 0;
     virtual void contextReleased() = 0;
 
+    // A delete or void acts on the row of `pItem` as the list showed it: true
+    // when the record still gives the row's cells; else the person is told that
+    // another workstation changed it, the row shows as it is now (or leaves
+    // the list) and the answer is false.
+    bool rowStillAsShown(const QString& pItem);
     // Places the strips of a list with tabs; the list view sits between them.
     void placeStrips(QWidget* above, QWidget* below);
 
@@ -85,6 +90,8 @@ protected:
     ListLayout m_layout;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Delete presses "Eliminar" when the button bar shows it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The checks before a read: false when it must not run (after the message, if any).

@@ -1,8 +1,12 @@
 #include "controls/lists/SelectedRow.h"
 
+#include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -72,6 +76,49 @@ void SelectedRow::select(QAbstractItemView& view, int row)
 void SelectedRow::tellNoRow()
 {
     prompter()->message(NoRowText, QString(), Prompter::Icon::Information, Prompter::Buttons::Ok);
+}
+
+namespace {
+
+class DeleteKey : public QObject {
+public:
+    DeleteKey(QAbstractItemView& view, QAbstractButton& remove) : QObject(&view), m_remove(&remove)
+    {
+        view.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && m_remove
+                && m_remove->isEnabled()) {
+                m_remove->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> m_remove;
+};
+
+}  // namespace
+
+void SelectedRow::deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove)
+{
+    new DeleteKey(view, remove);
+}
+
+bool SelectedRow::stillAsShown(const QStringList& shown, const std::optional<QStringList>& now)
+{
+    if (now && *now == shown)
+        return true;
+    prompter()->message(NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text)), QString(),
+                        Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    return false;
 }
 
 }  // namespace nv

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
+class QAbstractButton;
 class QAbstractItemView;
 
 namespace nv {
@@ -13,7 +16,8 @@ namespace nv {
 // acts on. Qt lets the two part (a focus frame on a row nobody selected when
 // the list takes the focus, a fill that drops the selection, Home on the
 // current row); `keep` watches one view and selects its current row whenever
-// nothing is selected. A command with no selected row says so.
+// nothing is selected. A command with no selected row says so, and a delete
+// or void acts on the row as the person saw it.
 class SelectedRow : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,13 @@ public:
     // What a command that needs a row says when none is selected.
     static void tellNoRow();
     static const QString NoRowText;
+    // True when `now`, the cells the row takes from what is stored now (none:
+    // its record is gone), are the cells `shown`. Else another workstation
+    // changed the record after the list showed it: the person is told so (the
+    // save's message) and the caller shows the row as it is now.
+    static bool stillAsShown(const QStringList& shown, const std::optional<QStringList>& now);
+    // Delete in `view` presses `remove` (the list's "Eliminar"), as in every list.
+    static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);
 
 private:
     SelectedRow(QAbstractItemView& view, Preferred preferred);

@@ -63,6 +63,18 @@ QString ctlMenu::commandKey(int index) const
     return m_buttons[size_t(index)]->property(CommandKeyProperty).toString();
 }
 
+bool ctlMenu::pressCommand(const QString& cmdKey)
+{
+    for (int i = 0; i < ButtonCount; ++i) {
+        QToolButton* button = m_buttons[size_t(i)];
+        if (commandKey(i) == cmdKey && !button->isHidden() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 void ctlMenu::setShown(int index, bool shown)
 {
     // A hidden button is also disabled, so that no shortcut or focus reaches it.

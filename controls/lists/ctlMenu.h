@@ -37,6 +37,8 @@ public:
 
     QToolButton* button(int index) const { return m_buttons[size_t(index)]; }
     QString commandKey(int index) const;
+    // Clicks the shown button of command `cmdKey`; false when none is shown.
+    bool pressCommand(const QString& cmdKey);
 
 signals:
     void cmdClick(const QString& pCmdKey);

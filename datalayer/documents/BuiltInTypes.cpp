@@ -1,16 +1,23 @@
 #include "datalayer/documents/BuiltInTypes.h"
 
 #include "datalayer/cash/clsFlujos.h"
+#include "datalayer/documents/OpenBalances.h"
+#include "datalayer/documents/StoredDocument.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/frame/StoredFigures.h"
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/WriteTogether.h"
 #include "datalayer/frame/YearContext.h"
-#include "datalayer/parties/clsCuentaClientes.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <optional>
 
 namespace nv {
@@ -49,23 +56,69 @@ QString text(const char16_t* value)
     return QString::fromUtf16(value);
 }
 
-// The documents of type `code` stop owing: what each still owes is taken off
-// its account, as taking it back would have done while its type posted to receivables.
-void takeBackOpenBalances(clsTransacciones& documents, const QString& code)
+// The payments applied to documents of type `code` go to the invoices made
+// from each (the same account, warehouse and day, sales on credit): the first
+// invoice that still owes takes a payment, the last one any surplus. A payment
+// of a document without such an invoice stays where it is.
+void movePaymentsToInvoices(db::Connection& connection, const QString& code)
+{
+    db::Command invoices(connection,
+                         QStringLiteral("SELECT t.CONTROL, t.Saldo FROM Transaccion s JOIN Transaccion t "
+                                        "ON t.Cuenta = s.Cuenta AND t.Bodega = s.Bodega AND date(t.Fecha) = date(s.Fecha) "
+                                        "JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                                        "JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
+                                        "WHERE s.CONTROL = :s AND t.Codigo <> s.Codigo AND tt.AppVentas <> 0 "
+                                        "AND tt.Naturaleza = 2 AND tt.Appcxc <> 0 AND fp.Dias > 0 "
+                                        "ORDER BY t.CONTROL COLLATE BINARY"));
+    db::Command move(connection, QStringLiteral("UPDATE DetDocumentos SET Numero = :invoice WHERE ID = :id"));
+    struct Invoice {
+        QString control;
+        Currency owed;
+    };
+    QHash<QString, QList<Invoice>> invoicesOf;
+    QSet<QString> receipts;
+    // In the order the year's recalculation charges them.
+    db::Command payments(connection,
+                         QStringLiteral("SELECT a.ID, a.CONTROL, a.Numero, a.ValorTotal FROM DetDocumentos a "
+                                        "JOIN Transaccion p ON p.CONTROL = a.CONTROL "
+                                        "JOIN Transaccion s ON s.CONTROL = a.Numero "
+                                        "WHERE s.Codigo = :codigo ORDER BY p.Fecha, p.CONTROL COLLATE BINARY, a.ID"));
+    for (db::Recordset paid = staticRows(payments.bind(QStringLiteral("codigo"), Value(code))); !paid.eof();
+         paid.moveNext()) {
+        const QString paidDocument = paid.field(2).textOr();
+        if (!invoicesOf.contains(paidDocument)) {
+            QList<Invoice>& found = invoicesOf[paidDocument];
+            for (db::Recordset row = staticRows(invoices.bind(QStringLiteral("s"), Value(paidDocument))); !row.eof();
+                 row.moveNext())
+                found.append({row.field(0).textOr(), figures::amount(row.field(1))});
+        }
+        QList<Invoice>& candidates = invoicesOf[paidDocument];
+        if (candidates.isEmpty())
+            continue;
+        const auto owing = std::find_if(candidates.begin(), candidates.end(),
+                                        [](const Invoice& invoice) { return invoice.owed > Currency(); });
+        Invoice& invoice = owing == candidates.end() ? candidates.last() : *owing;
+        invoice.owed -= figures::amount(paid.field(3)).abs();
+        move.bind(QStringLiteral("invoice"), Value(invoice.control)).bind(QStringLiteral("id"), paid.field(0)).execute();
+        receipts.insert(paid.field(1).textOr());
+    }
+    // A copy of a receipt read before holds the old application.
+    for (const QString& receipt : std::as_const(receipts))
+        storeddocs::nextVersion(connection, receipt);
+}
+
+// The documents of type `code` stop owing: their accounts owe what their
+// invoices do, recomputed as the year's recalculation computes them.
+void stopOwing(clsTransacciones& documents, const QString& code)
 {
     db::Connection& connection = *documents.Connection();
-    db::Recordset open;
-    open.openStatic(db::Command(connection, QStringLiteral("SELECT CONTROL, Cuenta, Saldo FROM Transaccion "
-                                                           "WHERE Codigo = :codigo AND Saldo <> 0"))
-                        .bind(QStringLiteral("codigo"), db::FieldType::Text, Value(code), 2));
-    clsCuentaClientes& accounts = documents.Cuentas();
-    db::Command settle(connection, QStringLiteral("UPDATE Transaccion SET Saldo = 0 WHERE CONTROL = :c"));
-    for (; !open.eof(); open.moveNext()) {
-        const Currency saldo = open.field(QStringLiteral("Saldo")).toCurrency();
-        accounts.Transaction(accounts.accountToMove(open.field(QStringLiteral("Cuenta")).textOr()), saldo,
-                             TransactionEnum::TranAbonoCliente);
-        settle.bind(QStringLiteral("c"), db::FieldType::Text, open.field(QStringLiteral("CONTROL")), 20).execute();
-    }
+    movePaymentsToInvoices(connection, code);
+    QSet<QString> accounts;
+    db::Command owners(connection, QStringLiteral("SELECT DISTINCT Cuenta FROM Transaccion "
+                                                  "WHERE Codigo = :codigo AND Cuenta IS NOT NULL"));
+    for (db::Recordset row = staticRows(owners.bind(QStringLiteral("codigo"), Value(code))); !row.eof(); row.moveNext())
+        accounts.insert(row.field(0).textOr());
+    OpenBalances(connection).recompute(accounts);
 }
 
 void ensureDocumentType(clsTransacciones& documents, const DocumentType& type)
@@ -78,7 +131,7 @@ void ensureDocumentType(clsTransacciones& documents, const DocumentType& type)
                 existing->setAppcxc(*type.keptAppcxc);
                 types.Update(code);
                 if (!*type.keptAppcxc)
-                    takeBackOpenBalances(documents, code);
+                    stopOwing(documents, code);
             });
         }
         return;

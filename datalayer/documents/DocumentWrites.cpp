@@ -245,6 +245,18 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
 bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld,
                                                 const QString& pIDSerieNew)
 {
+    correctSerial(pCONTROL, pIDSerieOld, pIDSerieNew, std::nullopt);
+    return true;
+}
+
+qint32 clsTransacciones::CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie)
+{
+    return correctSerial(pCONTROL, pIDSerieOld, QString(), pSerie);
+}
+
+qint32 clsTransacciones::correctSerial(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew,
+                                       const std::optional<QString>& created)
+{
     const QString source = QStringLiteral("clsTransacciones");
     const QString& procedure = source;
     WritePath path(m_status, source);
@@ -268,16 +280,28 @@ bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const Q
             return serie;
         };
         const SeriePtr oldSerie = serialOf(pIDSerieOld);
-        const SeriePtr newSerie = serialOf(pIDSerieNew);
-        if (newSerie->ID_SERIE() == oldSerie->ID_SERIE()
-            || newSerie->CodigoArticulo()->CodigoArticulo() != oldSerie->CodigoArticulo()->CodigoArticulo())
+        SeriePtr newSerie = created ? nullptr : serialOf(pIDSerieNew);
+        if (newSerie && (newSerie->ID_SERIE() == oldSerie->ID_SERIE()
+                         || newSerie->CodigoArticulo()->CodigoArticulo() != oldSerie->CodigoArticulo()->CodigoArticulo()))
             path.reject(dataerr::RequiredValue, QStringLiteral("la serie nueva debe ser otra serie del mismo articulo"));
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(doc->fecha);
         checks.month(doc->fecha);
         checks.right(RoleAction::Update, dataerr::NoEditRight);
 
+        const qint16 entering = doc->type.naturaleza == 1 ? 1 : -1;
         path.transact(*m_connection, [&] {
+            if (created) {
+                // Stored as the document found it: an exit took it out of the document's warehouse.
+                auto serie = std::make_shared<clsSerie>();
+                serie->setCodigoArticulo(oldSerie->CodigoArticulo());
+                serie->setSerie(*created);
+                if (entering < 0) {
+                    serie->setExiste(1);
+                    serie->setBodega(doc->bodega);
+                }
+                newSerie = Articulos().Series().add(serie);
+            }
             db::Command relink(*m_connection,
                                QStringLiteral("UPDATE DetSeries SET ID_SERIE = :new WHERE ID_DETSERIE = "
                                               "(SELECT s.ID_DETSERIE FROM DetSeries s JOIN DetArticulos d "
@@ -290,13 +314,12 @@ bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const Q
             if (relink.execute() == 0)
                 path.reject(dataerr::RecordNotFound,
                             QStringLiteral("el documento no tiene la serie ") + pIDSerieOld.trimmed());
-            const qint16 entering = doc->type.naturaleza == 1 ? 1 : -1;
             Articulos().Series().Transaction(*oldSerie, static_cast<qint16>(-entering), doc->bodega);
             Articulos().Series().Transaction(*newSerie, entering, doc->bodega);
             storeddocs::nextVersion(*m_connection, pCONTROL);  // a copy read before holds the old link
         });
         m_status = StatusObjectEnum::SONormal;
-        return true;
+        return newSerie->ID_SERIE();
     });
 }
 

@@ -305,11 +305,11 @@ std::shared_ptr<clsFormaPago> clsTransacciones::GetFormaPago(const QString& pCON
     return code.isEmpty() ? nullptr : FormaPagos().Item(code);
 }
 
-void clsTransacciones::ensureAsSystem(void (*ensure)(const YearContext&))
+void clsTransacciones::ensureAsSystem(const std::function<void()>& ensure)
 {
     try {
         const SystemWrites system(yearContext());
-        ensure(yearContext());
+        ensure();
     } catch (const NvError& error) {
         errorReporter()->report(error, QStringLiteral("clsTransacciones.prepareForWork"), true);
     }
@@ -317,7 +317,10 @@ void clsTransacciones::ensureAsSystem(void (*ensure)(const YearContext&))
 
 void clsTransacciones::prepareForWork()
 {
-    ensureAsSystem(&ensureBuiltInTypes);
+    ensureAsSystem([this] {
+        ensureBuiltInTypes(yearContext());
+        Articulos().giveKindToKindless();
+    });
     QObject::connect(m_tipoTransacciones.get(), &DataCollection::NewItem, this, &clsTransacciones::typeSaved,
                      Qt::UniqueConnection);
     QObject::connect(m_tipoTransacciones.get(), &DataCollection::ChangeItem, this, &clsTransacciones::typeSaved,
@@ -327,7 +330,7 @@ void clsTransacciones::prepareForWork()
 void clsTransacciones::typeSaved()
 {
     // A sales type saved under "02", "03" or "07" bills charges for others at once, not after the next open.
-    ensureAsSystem(&ensureBundleTypes);
+    ensureAsSystem([this] { ensureBundleTypes(yearContext()); });
 }
 
 clsTipoTransacciones& clsTransacciones::TipoTransacciones() const

@@ -215,6 +215,11 @@ public:
     // `pIDSerieOld` and moves both serials' stock, in one transaction. A
     // document that lists no link to the old serial is refused (0x8004020E).
     bool CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew);
+    // The same to a serial of the old one's article not stored yet: it is
+    // stored as `pSerie` as the document found it (in the document's
+    // warehouse for an exit, out of stock for an entry) in the same
+    // transaction, so a refused correction stores no serial. Its ID_SERIE.
+    qint32 CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie);
 
     // Year processes switched off here: each raises 99999 at once.
     qint16 ReActualizar();
@@ -238,6 +243,10 @@ Q_SIGNALS:
     void RemoveDetDocumento(const std::shared_ptr<nv::clsDetDocumento>& item);
 
 private:
+    // Relinks the document's old serial to the stored serial `pIDSerieNew`, or
+    // to a new one of text `created`; the replacement's ID_SERIE.
+    qint32 correctSerial(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew,
+                         const std::optional<QString>& created);
     // The stored document, read inside the write's transaction; a document
     // naming a vanished article or paid document is refused.
     std::optional<StoredDocument> stored(const QString& control, const QString& source);
@@ -278,7 +287,7 @@ private:
     void registerHook(YearContext& year);
     // Built-in rows are the system's: a failure (another workstation
     // installing them at the same moment) is logged and stops nothing.
-    void ensureAsSystem(void (*ensure)(const YearContext&));
+    void ensureAsSystem(const std::function<void()>& ensure);
     void typeSaved();
     db::Connection& connection() const;
     TransaccionPtr readHeader(const db::Recordset& row, qint64 bookmark, DocumentReadMemo& memo);

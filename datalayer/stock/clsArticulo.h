@@ -86,6 +86,8 @@ public:
     void setValorUltVen(double value) { m_valorUltVen = value; }
     // 1 finished product, 2 raw material, 3 service (moves no stock), 4 sales-entry
     // item. Set rounds to a whole number half to even; outside 16 bits raises 6.
+    // The kind a new article takes: a finished product.
+    static constexpr qint16 NewTipo = 1;
     Currency Tipo() const { return Currency::fromInt(m_tipo); }
     void setTipo(Currency value);
     qint16 tipo16() const { return m_tipo; }
@@ -167,7 +169,7 @@ private:
     QDate m_fechaUltVen;
     double m_valorUltCom = 0;
     double m_valorUltVen = 0;
-    qint16 m_tipo = 1;
+    qint16 m_tipo = NewTipo;
     bool m_exento = false;
     qint16 m_forComision = 0;
     Currency m_porComision;

@@ -5,6 +5,7 @@
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/DataCollection.h"
 #include "datalayer/frame/WriteRights.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/ArticleFields.h"
 #include "datalayer/stock/ArticlePostingValues.h"
@@ -669,6 +670,18 @@ bool clsArticulos::update_costo_promedio(const ArticuloPtr& articulo, double cos
     articulo->setCostoPromedio(costo);
     whenCommitted([this, articulo] { Q_EMIT ChangeCosto(articulo); });
     return true;
+}
+
+void clsArticulos::giveKindToKindless()
+{
+    db::Connection& year = connection();
+    if (staticRows(db::Command(year, QStringLiteral("SELECT 1 FROM Articulos WHERE coalesce(Tipo, 0) = 0 LIMIT 1"))).eof())
+        return;
+    writeTogether(yearContext(), [&] {
+        db::Command(year, QStringLiteral("UPDATE Articulos SET Tipo = :tipo WHERE coalesce(Tipo, 0) = 0"))
+            .bind(QStringLiteral("tipo"), Value(qint64(clsArticulo::NewTipo)))
+            .execute();
+    });
 }
 
 Value clsArticulos::CierreMensual(const QDate&, const QDate&)

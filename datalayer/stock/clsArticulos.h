@@ -108,6 +108,11 @@ public:
     bool update_ultima_venta(const ArticuloPtr& articulo, const QDate& fecha, double valor);
     bool update_costo_promedio(const ArticuloPtr& articulo, double costo);
 
+    // For the year's opening, among the system's own writes: articles stored
+    // without a kind (0 or none: an import that gave none) take the one a new
+    // article takes, so the list shows them; posting moves their stock as it did.
+    void giveKindToKindless();
+
     // Switched off: always raises 99999.
     Value CierreMensual(const QDate& inicio, const QDate& fin);
 

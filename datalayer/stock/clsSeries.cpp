@@ -362,6 +362,22 @@ bool clsSeries::RecordIsEmpty(qint32 id)
     return rows.eof();
 }
 
+std::optional<QString> clsSeries::documentListing(qint32 id)
+{
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(), u"SELECT tt.Nombre, t.Numero, t.Codigo FROM DetSeries s "
+                                              u"JOIN DetArticulos d ON d.ID_DETARTICULO = s.ID_DETARTICULO "
+                                              u"LEFT JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                                              u"LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                                              u"WHERE s.ID_SERIE = :id ORDER BY s.ID_DETSERIE LIMIT 1"_qs)
+                        .bind(u"id"_qs, Value(int(id))));
+    if (rows.eof())
+        return std::nullopt;
+    const QString type = rows.field(u"Nombre"_qs).textOr().trimmed();
+    const QString named = type.isEmpty() ? rows.field(u"Codigo"_qs).textOr().trimmed() : type;
+    return (named + QLatin1Char(' ') + rows.field(u"Numero"_qs).textOr().trimmed()).trimmed();
+}
+
 qint16 clsSeries::Remove(const SeriePtr& xItem)
 {
     const QString src = source(u"remove");

@@ -113,6 +113,9 @@ public:
     qint16 RemoveRange(const ArticuloPtr& articulo, qint32 pSerieInicial, qint32 pSerieFinal);
     // True when no document line lists the serial.
     bool RecordIsEmpty(qint32 id);
+    // The type's name and the number of the first document a line of which
+    // lists the serial ("FACTURA 12"); none when no line does.
+    std::optional<QString> documentListing(qint32 id);
 
     // Serials are never held in memory: no items to count, no code to propose.
     int Count() const { return 0; }

@@ -15,11 +15,19 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace nv {
 
@@ -50,12 +58,125 @@ bool wholeFileSound(db::Connection& file)
     return db::quickCheck(file);
 }
 
+// Whether the file could be an encrypted database: whole pages, the first of
+// them without a pattern. Its every byte looks random, while a text or a
+// plain database file uses few byte values or starts with the engine's mark.
+bool keyedPages(const QString& path)
+{
+    constexpr qint64 SmallestPage = 512;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() % SmallestPage != 0)
+        return false;
+    const QByteArray first = file.read(SmallestPage);
+    if (first.startsWith("SQLite format 3"))
+        return false;
+    std::array<bool, 256> seen{};
+    int distinct = 0;
+    for (const char byte : first)
+        distinct += !std::exchange(seen[static_cast<unsigned char>(byte)], true);
+    // 512 random bytes show about 220 values; no text shows more than 128.
+    return distinct > 160;
+}
+
 qint64 countOf(const db::Command& select)
 {
     db::Recordset rows;
     rows.openStatic(select);
     return rows.eof() ? 0 : rows.field(0).toInt64();
 }
+
+// The documents of one transaction of the copy run. Their rows are shown once
+// it commits, so that the list shows only what is stored.
+class ImportGroup {
+public:
+    // `inYear` counts the file's documents the year holds.
+    ImportGroup(db::Connection& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear)
+        : m_year(year), m_rows(rows), m_limits(limits), m_inYear(inYear)
+    {
+    }
+
+    // Opens the group's transaction unless it is open.
+    void begin()
+    {
+        if (m_tx)
+            return;
+        m_tx.emplace(m_year);
+        m_clock.start();
+    }
+    void add(const QString& control, const QString& documento, const QString& resultado)
+    {
+        m_entries.push_back({control, documento, resultado});
+        // A savepoint that could not be rolled back takes the whole transaction with it.
+        if (m_year.transactionLevel() < m_tx->level())
+            fail(NvError(dberr::CommandFailed, Lost, ClassName));
+    }
+    bool full() const
+    {
+        return int(m_entries.size()) >= m_limits.documents || m_clock.elapsed() >= m_limits.milliseconds;
+    }
+    // Commits the group and shows its rows.
+    void commit()
+    {
+        if (m_tx) {
+            try {
+                m_tx->commit();
+            } catch (const NvError& error) {
+                fail(error);
+            }
+            m_tx.reset();
+            datafiles::reachStep(QStringLiteral("exchange.grouped"));
+        }
+        show(true);
+    }
+    // After a failure: keeps what the group stored before it when its transaction still stands.
+    void keep()
+    {
+        if (m_tx && m_year.transactionLevel() < m_tx->level())
+            return drop();
+        try {
+            commit();
+        } catch (const NvError&) {
+            // The rows already say that nothing of the group is stored.
+        }
+    }
+
+private:
+    struct Entry {
+        QString control;
+        QString documento;
+        QString resultado;
+    };
+    inline static const QString Lost =
+        QStringLiteral("La transaccion se anulo por un error anterior: el grupo de documentos no se copio");
+
+    [[noreturn]] void fail(const NvError& error)
+    {
+        drop();
+        throw error;
+    }
+    void drop()
+    {
+        m_tx.reset();
+        show(false);
+    }
+    void show(bool stored)
+    {
+        for (const Entry& entry : m_entries) {
+            const bool copied = entry.resultado == ExchangeImport::Copied;
+            m_inYear += (copied && stored) || entry.resultado == ExchangeImport::Exists;
+            m_rows.addRow(entry.control, entry.documento, copied && !stored ? QString() : entry.resultado);
+        }
+        m_entries.clear();
+    }
+
+    db::Connection& m_year;
+    ImportRows& m_rows;
+    ImportGroupLimits m_limits;
+    qint64& m_inYear;
+    std::optional<db::Transaction> m_tx;
+    QElapsedTimer m_clock;
+    std::vector<Entry> m_entries;
+};
 
 }  // namespace
 
@@ -69,6 +190,8 @@ const QString ExchangeImport::BlankBranch = QStringLiteral("codigo de sucursal n
 const QString ExchangeImport::Damaged = QStringLiteral("El archivo de transferencia esta dañado o incompleto");
 const QString ExchangeImport::OtherCompany = QStringLiteral("El archivo de transferencia es de otra empresa");
 const QString ExchangeImport::OtherYear = QStringLiteral("El archivo de transferencia no corresponde al año de trabajo");
+const QString ExchangeImport::OwnTypes = QStringLiteral(
+    "Cada sucursal usa tipos de documento propios, con codigos que la oficina no usa");
 const QString ExchangeImport::Imported = QStringLiteral("El archivo de transferencia ya fue importado");
 
 ExchangeImport::ExchangeImport(std::shared_ptr<clsAnno> year) : m_year(std::move(year)) {}
@@ -112,9 +235,11 @@ void ExchangeImport::check(const QString& path)
     try {
         m_file = db::Connection::open(path, options);
     } catch (const NvError& error) {
-        // A page of the schema that does not hold together; an unreadable first page or
-        // another key, a lock or a file that is no database keep the engine's own refusal.
-        if (error.number() == dberr::CommandFailed)
+        // A page of the schema that does not hold together, or a file that is no
+        // encrypted database at all; a first page another key wrote, or a lock,
+        // keep the engine's own refusal.
+        if (error.number() == dberr::CommandFailed ||
+            ((error.number() == dberr::WrongPassword || error.number() == dberr::NotADatabase) && !keyedPages(path)))
             refuse(Damaged);
         throw;
     }
@@ -214,7 +339,7 @@ QString ExchangeImport::finishedText(qint64 notCopied)
     return Finished + QStringLiteral("\r\n") +
            (notCopied == 1 ? QStringLiteral("1 documento no se copio")
                            : QStringLiteral("%1 documentos no se copiaron").arg(notCopied)) +
-           QStringLiteral(", su resultado en la lista dice por que");
+           QStringLiteral(", su resultado en la lista dice por que") + QStringLiteral("\r\n") + OwnTypes;
 }
 
 void ExchangeImport::importar(const QString& branch, ImportRows& rows)
@@ -246,60 +371,78 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     db::Recordset documents;
     documents.openStatic(db::Command(*m_file, QStringLiteral("SELECT * FROM Transaccion ORDER BY Control")));
     tally.total = documents.recordCount();
+    const int total = int(tally.total);
     int done = 0;
-    rows.showProgress(done, int(tally.total));
-    for (; !documents.eof(); documents.moveNext()) {
-        const QString control = documents.field(QStringLiteral("Control")).textOr();
-        const QString numero = documents.field(QStringLiteral("Numero")).textOr();
-        const int row = rows.addRow(control, documents.field(QStringLiteral("Fecha")).toDate().toString(DateFormat) +
-                                                 u' ' + numero);
+    rows.showProgress(done, total);
+    ImportGroup group(*clsTransacciones::of(*m_year).Connection(), rows, m_limits, tally.inYear);
+    ValidationMemo memo;
+    const auto settle = [&] {
+        group.commit();
+        // Between groups other workstations may change the masters.
+        memo.clear();
+        rows.showProgress(done, total);
         rows.processEvents();
-        const QString outcome = copyOne(documents, row, rows);
-        tally.inYear += outcome == Copied || outcome == Exists;
-        rows.showProgress(++done, int(tally.total));
+    };
+    const int control = documents.fieldIndex(QStringLiteral("Control"));
+    const int numero = documents.fieldIndex(QStringLiteral("Numero"));
+    const int fecha = documents.fieldIndex(QStringLiteral("Fecha"));
+    for (; !documents.eof(); documents.moveNext()) {
+        Outcome outcome;
+        outcome.documento = documents.field(fecha).toDate().toString(DateFormat) + u' ' + documents.field(numero).textOr();
+        const QString key = documents.field(control).textOr();
+        try {
+            group.begin();
+            copyOne(documents, key, memo, outcome);
+        } catch (...) {
+            // The documents before this one stay; its row shows no outcome.
+            group.keep();
+            rows.addRow(key, outcome.documento, QString());
+            throw;
+        }
+        ++done;
+        group.add(key, outcome.documento, outcome.resultado);
+        if (!outcome.message.isEmpty()) {
+            // No message box while the group's transaction is open.
+            settle();
+            prompter()->message(outcome.message, QString(), Prompter::Icon::Critical);
+        } else if (group.full()) {
+            settle();
+        }
     }
+    settle();
 }
 
-QString ExchangeImport::copyOne(const db::Recordset& document, int row, ImportRows& rows)
+void ExchangeImport::copyOne(const db::Recordset& document, const QString& control, ValidationMemo& memo,
+                             Outcome& outcome)
 {
     clsTransacciones& year = clsTransacciones::of(*m_year);
-    QString message;
-    QString outcome;
-    {
-        // What the check creates goes with the document: one transaction, no message box while it is open.
-        // The key is sought in it too, so that no other workstation's copy of the file comes in between.
-        db::Transaction tx(*year.Connection());
-        if (year.HasControl(document.field(QStringLiteral("Control")).textOr()))
-            outcome = Exists;
-        else
-            outcome = store(document, row, rows, tx, message);
+    // What the check creates goes with the document: a savepoint of its own,
+    // rolled back unless the document is stored. The key is sought inside the
+    // group's transaction, so that no other workstation's copy comes in between.
+    db::Transaction tx(*year.Connection());
+    if (year.HasControl(control)) {
+        outcome.resultado = Exists;
+        return;
     }
-    if (!message.isEmpty())
-        prompter()->message(message, QString(), Prompter::Icon::Critical);
-    rows.setResultado(row, outcome);
-    if (outcome == Copied)
-        datafiles::reachStep(QStringLiteral("exchange.imported"));
-    return outcome;
-}
-
-QString ExchangeImport::store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx,
-                              QString& message)
-{
-    clsTransacciones& year = clsTransacciones::of(*m_year);
-    const Validation built = ValidarTransaccion(*m_file, document, year);
+    const Validation built = ValidarTransaccion(*m_file, document, year, memo);
     if (!built.document) {
-        message = built.message;
-        return FailedCheck;
+        outcome.resultado = FailedCheck;
+        outcome.message = built.message;
+        return;
     }
     const TransaccionPtr& doc = built.document;
-    rows.setDocumento(row, doc->Codigo()->Nombre() + u' ' + doc->Fecha().toString(DateFormat) + u' ' + doc->Numero());
-    if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero()))
-        return SameNumber;
-    if (!year.AddOneTransaccion(doc))
-        return NotCopied;
+    outcome.documento = doc->Codigo()->Nombre() + u' ' + doc->Fecha().toString(DateFormat) + u' ' + doc->Numero();
+    if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero())) {
+        outcome.resultado = SameNumber;
+        return;
+    }
+    if (!year.AddOneTransaccion(doc)) {
+        outcome.resultado = NotCopied;
+        return;
+    }
     datafiles::reachStep(QStringLiteral("exchange.posted"));
     tx.commit();
-    return Copied;
+    outcome.resultado = Copied;
 }
 
 }  // namespace nv

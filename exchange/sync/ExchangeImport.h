@@ -8,23 +8,22 @@ namespace nv {
 
 class clsAnno;
 class clsEmpresa;
+class ValidationMemo;
 namespace db {
 class Connection;
 class Recordset;
-class Transaction;
 }  // namespace db
 
-// Where the copy run shows its rows: one row per document of the file, its
-// control key, the document it copies and the outcome.
+// Where the copy run shows its rows: one row per document of the file looked
+// at, its control key, the document it copies and the outcome. The rows of a
+// group of documents come when the group commits.
 class ImportRows {
 public:
     virtual ~ImportRows() = default;
     virtual void clearRows() = 0;
-    // Answers the new row's index.
-    virtual int addRow(const QString& control, const QString& documento) = 0;
-    virtual void setDocumento(int row, const QString& documento) = 0;
-    virtual void setResultado(int row, const QString& resultado) = 0;
-    // Lets the window repaint between documents.
+    // `resultado` is empty for the document a failure stopped the run at.
+    virtual void addRow(const QString& control, const QString& documento, const QString& resultado) = 0;
+    // Lets the window repaint between groups.
     virtual void processEvents() {}
     // `done` of the file's `total` documents have been looked at; a negative
     // `done` ends the run's progress.
@@ -35,10 +34,19 @@ public:
     }
 };
 
+// How many documents one transaction of the copy run holds at most: a group
+// ends after `documents` or after `milliseconds`, whichever comes first, so
+// that another workstation's save waits about one group.
+struct ImportGroupLimits {
+    int documents = 500;
+    int milliseconds = 250;
+};
+
 // The receiving side of the branch exchange: opens an exchange file, checks
 // it whole before anything is written, and copies its documents into the
-// working year, each in one transaction with what its check creates (a
-// missing account or serial), committed only when the document is stored.
+// working year in groups, one transaction each. A document goes with what its
+// check creates (a missing account or serial) under a savepoint of its own:
+// a refused one leaves nothing and the others of its group stay.
 class ExchangeImport {
 public:
     static const QString Exists;
@@ -47,6 +55,8 @@ public:
     static const QString Copied;
     static const QString NotCopied;
     static const QString Finished;
+    // The closing message's advice when documents were not copied.
+    static const QString OwnTypes;
     static const QString BlankBranch;
     // The refusals of a file, raised with number RefusedFile when it is opened.
     static constexpr qint32 RefusedFile = static_cast<qint32>(0x80040240);
@@ -75,22 +85,27 @@ public:
     // the count of the file's documents that are not in the year.
     void importar(const QString& branch, ImportRows& rows);
     static QString finishedText(qint64 notCopied);
+    void setGroupLimits(const ImportGroupLimits& limits) { m_limits = limits; }
 
 private:
     struct Tally {
         qint64 total = 0;   // the file's documents
         qint64 inYear = 0;  // copied now or before
     };
+    struct Outcome {
+        QString documento;  // what the row shows in its second column
+        QString resultado;
+        QString message;    // shown once the group is committed
+    };
     void copyRun(const QString& branch, ImportRows& rows, Tally& tally);
-    // Answers the outcome shown in the document's row.
-    QString copyOne(const db::Recordset& document, int row, ImportRows& rows);
-    // Checks and adds a document the year lacks, committing `tx` when it is stored; answers the outcome.
-    QString store(const db::Recordset& document, int row, ImportRows& rows, db::Transaction& tx, QString& message);
+    // Checks and adds the document on the file's current row under a savepoint of its own.
+    void copyOne(const db::Recordset& document, const QString& control, ValidationMemo& memo, Outcome& outcome);
     void check(const QString& path);
     clsEmpresa& company() const;
 
     std::shared_ptr<clsAnno> m_year;
     std::shared_ptr<db::Connection> m_file;
+    ImportGroupLimits m_limits;
 };
 
 }  // namespace nv

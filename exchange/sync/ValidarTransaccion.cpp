@@ -77,8 +77,12 @@ qint16 small(const db::Recordset& row, const QString& column)
 
 class Builder {
 public:
-    Builder(db::Connection& file, const db::Recordset& row, clsTransacciones& documents)
-        : m_file(file), m_row(row), m_documents(documents), m_numero(row.field(QStringLiteral("Numero")).textOr())
+    Builder(db::Connection& file, const db::Recordset& row, clsTransacciones& documents, ValidationMemo& memo)
+        : m_file(file),
+          m_row(row),
+          m_documents(documents),
+          m_memo(memo),
+          m_numero(row.field(QStringLiteral("Numero")).textOr())
     {
     }
 
@@ -102,7 +106,9 @@ private:
         set(std::move(found));
     }
     std::shared_ptr<clsCuentaCliente> accountFromFile(const Value& code);
-    void readArticles(db::Recordset& lines);
+    std::shared_ptr<clsCuentaCliente> storedAccount(const QString& code);
+    // `fresh`: read every article from the year, for a line that takes its average cost.
+    void readArticles(db::Recordset& lines, bool fresh);
     void addLine(clsTransaccion& document, const db::Recordset& line);
     void addSerials(clsDetArticulo& line, qint64 lineId, const ArticuloPtr& article);
     void addRanges(clsDetArticulo& line, qint64 lineId);
@@ -111,6 +117,7 @@ private:
     db::Connection& m_file;
     const db::Recordset& m_row;
     clsTransacciones& m_documents;
+    ValidationMemo& m_memo;
     QString m_numero;
     QHash<QString, ArticuloPtr> m_articles;  // the lines' articles, by the codes the file gives
 };
@@ -128,32 +135,32 @@ TransaccionPtr Builder::build()
     clsTransacciones& docs = m_documents;
     // An unknown type would stop the whole run later: checked first.
     const Value type = m_row.field(QStringLiteral("Codigo"));
-    auto tipo = docs.TipoTransacciones().Item(type.textOr());
+    auto tipo = m_memo.item(docs.TipoTransacciones(), type.textOr());
     if (!tipo)
         refuse(QStringLiteral("el tipo de documento "), type);
     document->setCodigo(tipo);
 
-    auto warehouse = [&](const QString& code) { return docs.Bodegas().Item(code); };
+    auto warehouse = [&](const QString& code) { return m_memo.item(docs.Bodegas(), code); };
     reference(QStringLiteral("Bodega"), QStringLiteral("la bodega "), warehouse,
               [&](auto found) { document->setBodega(found); });
     reference(QStringLiteral("EnlaceBodega"), QStringLiteral("la bodega "), warehouse,
               [&](auto found) { document->setEnlaceBodega(found); });
     reference(QStringLiteral("CodigoFlujo"), QStringLiteral("el codigo de flujo "),
-              [&](const QString& code) { return docs.Flujos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Flujos(), code); },
               [&](auto found) { document->setCodigoFlujo(found); });
     reference(QStringLiteral("CuentaEfectivo"), QStringLiteral("la cuenta "),
-              [&](const QString& code) { return docs.Efectivos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Efectivos(), code); },
               [&](auto found) { document->setCuentaEfectivo(found); });
     reference(QStringLiteral("FormaPago"), QStringLiteral("el codigo de forma de pago "),
-              [&](const QString& code) { return docs.FormaPagos().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.FormaPagos(), code); },
               [&](auto found) { document->setFormaPago(found); });
     reference(QStringLiteral("Vendedor"), QStringLiteral("el codigo de vendedor "),
-              [&](const QString& code) { return docs.Vendedores().Item(code); },
+              [&](const QString& code) { return m_memo.item(docs.Vendedores(), code); },
               [&](auto found) { document->setVendedor(found); });
 
     const Value cuenta = m_row.field(QStringLiteral("Cuenta"));
     if (!isBlank(cuenta)) {
-        auto account = docs.Cuentas().Item(cuenta.toString());
+        auto account = storedAccount(cuenta.toString());
         if (!account)
             account = accountFromFile(cuenta);
         document->setCuenta(account);
@@ -189,7 +196,7 @@ TransaccionPtr Builder::build()
                                                   "PrecioVenta, Referencia, ID_DETARTICULO FROM DetArticulos "
                                                   "WHERE Control = :c ORDER BY rowid"),
                                    QStringLiteral("c"), control);
-    readArticles(lines);
+    readArticles(lines, tipo->IsTraslado());
     for (; !lines.eof(); lines.moveNext())
         addLine(*document, lines);
     db::Recordset applied = fileRows(m_file,
@@ -233,15 +240,15 @@ std::shared_ptr<clsCuentaCliente> Builder::accountFromFile(const Value& code)
 
     clsCuentaClientes& accounts = m_documents.Cuentas();
     const Value vendedor = row.field(QStringLiteral("Vendedor"));
-    auto seller = m_documents.Vendedores().Item(vendedor.textOr());
+    auto seller = m_memo.item(m_documents.Vendedores(), vendedor.textOr());
     if (!seller)
         refuse(QStringLiteral("el codigo de vendedor "), vendedor);
     const Value tipoCuenta = row.field(QStringLiteral("TipoCuenta"));
-    auto kind = accounts.TipoCuentaClientes().Item(tipoCuenta.textOr());
+    auto kind = m_memo.item(accounts.TipoCuentaClientes(), tipoCuenta.textOr());
     if (!kind)
         refuse(QStringLiteral("el codigo de tipo de cuenta "), tipoCuenta);
     const Value zona = row.field(QStringLiteral("Zona"));
-    auto zone = accounts.Zonas().Item(zona.textOr());
+    auto zone = m_memo.item(accounts.Zonas(), zona.textOr());
     if (!zone)
         refuse(QStringLiteral("el codigo de zona "), zona);
     account->setVendedor(seller);
@@ -250,17 +257,41 @@ std::shared_ptr<clsCuentaCliente> Builder::accountFromFile(const Value& code)
     return accounts.add(account);
 }
 
+std::shared_ptr<clsCuentaCliente> Builder::storedAccount(const QString& code)
+{
+    if (const auto met = m_memo.accounts.constFind(code); met != m_memo.accounts.cend())
+        return *met;
+    auto account = m_documents.Cuentas().Item(code);
+    // One made from the file goes with its document, which may still be refused: never kept.
+    if (account)
+        m_memo.accounts.insert(code, account);
+    return account;
+}
+
 // The articles of all the lines in one read of the year, the lines left on their first row.
-void Builder::readArticles(db::Recordset& lines)
+void Builder::readArticles(db::Recordset& lines, bool fresh)
 {
     QStringList codes;
-    for (; !lines.eof(); lines.moveNext())
-        codes << lines.field(QStringLiteral("CodigoArticulo")).textOr();
+    const int column = lines.fieldIndex(QStringLiteral("CodigoArticulo"));
+    if (lines.eof())
+        return;
+    for (; !lines.eof(); lines.moveNext()) {
+        const QString code = lines.field(column).textOr();
+        if (const auto met = m_memo.articles.constFind(code); !fresh && met != m_memo.articles.cend())
+            m_articles.insert(code, *met);
+        else
+            codes << code;
+    }
+    lines.moveFirst();
     if (codes.isEmpty())
         return;
     codes.removeDuplicates();
-    m_articles = m_documents.Articulos().Items(codes);
-    lines.moveFirst();
+    const QHash<QString, ArticuloPtr> read = m_documents.Articulos().Items(codes);
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        m_articles.insert(it.key(), it.value());
+        if (!fresh)
+            m_memo.articles.insert(it.key(), it.value());
+    }
 }
 
 void Builder::addLine(clsTransaccion& document, const db::Recordset& row)
@@ -373,10 +404,11 @@ QString quantityText(const Currency& quantity)
     return quantity.toString();
 }
 
-Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents)
+Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, clsTransacciones& documents,
+                              ValidationMemo& memo)
 {
     try {
-        return {Builder(file, row, documents).build(), QString()};
+        return {Builder(file, row, documents, memo).build(), QString()};
     } catch (const Refused& refused) {
         return {nullptr, refused.message};
     } catch (const NvError& error) {

@@ -203,8 +203,7 @@ void CompanyPeriodHost::setBusy(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-    if (owner())
-        owner()->setEnabled(!busy);
+    holdOwner(busy);
     if (QProgressBar* bar = basMainSystem().gProgressBar) {
         // Running, with no end known, until the process counts its steps.
         bar->setRange(0, 0);
@@ -225,10 +224,29 @@ void CompanyPeriodHost::showProgress(int done, int total)
     bar->repaint();
 }
 
+void CompanyPeriodHost::holdOwner(bool held)
+{
+    if (!owner())
+        return;
+    if (held) {
+        // A dialog closed just before leaves the focus nowhere until the owner is active again.
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !owner()->isAncestorOf(focused))
+            focused = owner()->focusWidget();
+        if (!m_focusWhileHeld && focused && owner()->isAncestorOf(focused))
+            m_focusWhileHeld = focused;
+        owner()->setEnabled(false);
+        return;
+    }
+    owner()->setEnabled(true);
+    if (QWidget* focused = m_focusWhileHeld.data(); focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    m_focusWhileHeld = nullptr;
+}
+
 void CompanyPeriodHost::showWait(const QString& clip, const QString& message)
 {
-    if (owner())
-        owner()->setEnabled(false);
+    holdOwner(true);
     frmShowWaitClip::showClip(clip);
     frmShowWaitClip::message(message);
 }
@@ -236,8 +254,7 @@ void CompanyPeriodHost::showWait(const QString& clip, const QString& message)
 void CompanyPeriodHost::stopWait()
 {
     frmShowWaitClip::stopClip();
-    if (owner())
-        owner()->setEnabled(true);
+    holdOwner(false);
 }
 
 void CompanyPeriodHost::showFailure(const ProcResult& result)

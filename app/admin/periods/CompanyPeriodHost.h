@@ -57,8 +57,12 @@ protected:
 
 private:
     std::shared_ptr<clsAnno> openAnno(int year) const;
+    // The owner takes no input while a process works; its control with the
+    // focus keeps it (Qt would pass it to the first control of the window).
+    void holdOwner(bool held);
 
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_focusWhileHeld;
 };
 
 }  // namespace nv

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -68,15 +69,23 @@ frmListUsers::frmListUsers(QWidget* parent)
     connect(m_listView1, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* row) { handle(Caption, [&] { select(row); }); });
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this, &frmListUsers::sortBy);
-    connect(add, &QPushButton::clicked, this, [this] { m_editor->Add(); });
+    // The list shows what the editor stored at once, on the user it worked on.
+    connect(add, &QPushButton::clicked, this, [this] {
+        m_editor->Add();
+        refill(m_editor->shownUser());
+    });
     // The editor's operations act on the selected user; with none they do nothing.
     connect(open, &QPushButton::clicked, this, [this] {
-        if (m_selected && !m_selected->User().isEmpty())
-            m_editor->Edit(m_selected);
+        if (!m_selected || m_selected->User().isEmpty())
+            return;
+        m_editor->Edit(m_selected);
+        refill(m_editor->shownUser());
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-        if (m_selected && !m_selected->User().isEmpty())
-            m_editor->Remove(m_selected);
+        if (!m_selected || m_selected->User().isEmpty())
+            return;
+        m_editor->Remove(m_selected);
+        refill(m_selected->User());
     });
     connect(history, &QPushButton::clicked, this, [this] { handle(Caption, [this] { showHistory(); }); });
     connect(roles, &QPushButton::clicked, this, [this] { handle(Caption, [this] { showRoles(); }); });
@@ -104,6 +113,36 @@ void frmListUsers::fill()
         m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{user->User(), user->UserName()}));
     if (m_listView1->topLevelItemCount() > 0)
         m_listView1->setCurrentItem(m_listView1->topLevelItem(0));
+}
+
+void frmListUsers::refill(const QString& user)
+{
+    handle(Caption, [&] {
+        const int row = std::max(0, m_listView1->indexOfTopLevelItem(m_listView1->currentItem()));
+        const int sortColumn = m_listView1->header()->isSortIndicatorShown() ? m_listView1->sortColumn() : -1;
+        // Another workstation's users too.
+        m_users->Refresh();
+        fill();
+        if (sortColumn >= 0)
+            m_listView1->sortItems(sortColumn, m_order);
+        const QList<QTreeWidgetItem*> same = m_listView1->findItems(user, Qt::MatchFixedString, 0);
+        // A user no longer listed (removed, or an add left) leaves the row where it stood.
+        QTreeWidgetItem* current = !same.isEmpty() ? same.first()
+                                                   : m_listView1->topLevelItem(std::min(row, m_listView1->topLevelItemCount() - 1));
+        if (current)
+            m_listView1->setCurrentItem(current);
+    });
+}
+
+void frmListUsers::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F9 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QTreeWidgetItem* current = m_listView1->currentItem();
+        refill(current ? current->text(0) : QString());
+        event->accept();
+        return;
+    }
+    LibraryDialog::keyPressEvent(event);
 }
 
 void frmListUsers::select(const QTreeWidgetItem* row)

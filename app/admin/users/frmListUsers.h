@@ -14,9 +14,9 @@ class clsUser;
 class clsUsers;
 class frmOpenUsers;
 
-// The users list window "USUARIOS": the users of the company (code and name)
-// as they were when the window was filled, with adding, opening and removing
-// a user through the user editor, the access history of the selected user
+// The users list window "USUARIOS": the users of the company (code and name),
+// read again after the user editor adds, changes or removes one and on F9,
+// with adding, opening and removing a user through the user editor, the access history of the selected user
 // (or the outside user tracker) and the roles editor. A header click sorts by
 // that column, flipping one direction (ascending first).
 class frmListUsers : public LibraryDialog {
@@ -34,8 +34,13 @@ public:
     // The names of the data collections the roles editor offers, in order.
     static const QStringList& roleCollections();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fill();
+    // Reads the users again and keeps the sort; the current row is that user's, else the row it was.
+    void refill(const QString& user);
     void select(const QTreeWidgetItem* row);
     void sortBy(int column);
     void showHistory();

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,9 @@ frmOpenUserRoles::frmOpenUserRoles(QWidget* parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
 
+    // Tab leaves the grid for the buttons instead of walking its cells.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->installEventFilter(this);
     setTabOrder(m_grid, remove);
     setTabOrder(remove, open);
     setTabOrder(open, add);
@@ -49,6 +53,21 @@ frmOpenUserRoles::frmOpenUserRoles(QWidget* parent)
     connect(open, &QPushButton::clicked, this, &frmOpenUserRoles::UpdateClick);
     connect(remove, &QPushButton::clicked, this, &frmOpenUserRoles::RemoveClick);
     connect(close, &QPushButton::clicked, this, &frmOpenUserRoles::CloseClick);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &frmOpenUserRoles::UpdateClick);
+}
+
+bool frmOpenUserRoles::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row opens it, as "Abrir" does.
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            emit UpdateClick();
+            return true;
+        }
+    }
+    return LibraryDialog::eventFilter(watched, event);
 }
 
 void frmOpenUserRoles::load()
@@ -56,6 +75,7 @@ void frmOpenUserRoles::load()
     Setupgrid();
     m_txtUser->setEnabled(false);
     emit RefreshList();
+    m_grid->setFocus();
 }
 
 void frmOpenUserRoles::Setupgrid()
@@ -91,6 +111,8 @@ void frmOpenUserRoles::setUserText(const QString& user)
 
 void frmOpenUserRoles::clearRows()
 {
+    const int selected = selectedRow();
+    m_keptId = selected < 0 ? QString() : cellText(selected, ColId);
     m_grid->setRowCount(0);
 }
 
@@ -107,6 +129,10 @@ void frmOpenUserRoles::addRow(const QStringList& cells)
             item->setBackground(face);
         m_grid->setItem(row, column, item);
     }
+    // The grid always has a current row to act on: the one selected before
+    // the rows were read again, else the first.
+    if (row == 0 || cells.value(ColId) == m_keptId)
+        m_grid->setCurrentCell(row, ColColl);
 }
 
 int frmOpenUserRoles::rowCount() const

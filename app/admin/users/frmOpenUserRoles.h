@@ -37,11 +37,15 @@ signals:
     void CloseClick();
     void RefreshList();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Setupgrid();
 
     QLineEdit* m_txtUser;
     QTableWidget* m_grid;
+    QString m_keptId;  // the selected row's ID while the rows are read again
 };
 
 }  // namespace nv

@@ -214,6 +214,11 @@ bool frmOpenUsers::refusedFor(const clsUser& user, bool removing) const
     return refused;
 }
 
+QString frmOpenUsers::shownUser() const
+{
+    return m_user ? m_user->User() : QString();
+}
+
 void frmOpenUsers::Add()
 {
     handle(Caption, [this] {

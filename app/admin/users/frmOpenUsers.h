@@ -39,6 +39,8 @@ public:
     void Remove(const std::shared_ptr<clsUser>& user);
 
     OpenModeEnum mode() const { return m_mode; }
+    // The code of the user last shown (typed, for a new one).
+    QString shownUser() const;
 
 protected:
     void reject() override;

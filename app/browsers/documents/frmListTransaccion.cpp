@@ -324,6 +324,19 @@ void frmListTransaccion::onSelected(const std::function<void(DocumentEditor&, co
         operation(*bound, document);
 }
 
+void frmListTransaccion::onSelectedAsShown(
+    const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation)
+{
+    const QString key = selectedKey();
+    // The document is read before its row, so that a change between the two reads shows.
+    const TransaccionPtr document = selectedDocument();
+    if (key.isEmpty() || !stillAsShown(key, document ? rows().readAgain(key) : std::nullopt))
+        return;
+    m_current = document;
+    if (DocumentEditor* bound = editor())
+        operation(*bound, document);
+}
+
 void frmListTransaccion::Add()
 {
     if (DocumentEditor* bound = editor())
@@ -337,7 +350,7 @@ void frmListTransaccion::Edit()
 
 void frmListTransaccion::Remove()
 {
-    onSelected([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Remove(document); });
+    onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Remove(document); });
 }
 
 void frmListTransaccion::ChangeHeader()
@@ -347,7 +360,7 @@ void frmListTransaccion::ChangeHeader()
 
 void frmListTransaccion::Anular()
 {
-    onSelected([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Anular(document); });
+    onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Anular(document); });
 }
 
 void frmListTransaccion::CambiarNumero()
@@ -580,7 +593,7 @@ void frmListTransaccion::yearChanged(const std::shared_ptr<clsEmpresa>&, const s
     MainCatalog(&clsTransacciones::of(*anno));
     ContabCatalog(&clsPartidas::of(*anno));
     // The type tabs stay those of the year the view was opened in.
-    monthChosen();
+    monthOfNewYear();
 }
 
 }  // namespace nv

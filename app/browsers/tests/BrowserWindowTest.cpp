@@ -29,7 +29,7 @@ public:
     }
     void Add() override {}
     void Edit() override { edited << selectedKey(); }
-    void Remove() override {}
+    void Remove() override { removed << selectedKey(); }
     void Copy() override {}
     void Paste() override {}
     void Filter() override {}
@@ -37,6 +37,7 @@ public:
     void PrintDocument() override {}
 
     QStringList edited;
+    QStringList removed;
     // The stored rows the next fill reads.
     std::vector<ListRow> stored;
 
@@ -144,7 +145,7 @@ TEST(BrowserWindow, ColumnsTakeTheirPercentOfTheShownWidthOnEveryResize)
     EXPECT_LE(view.columnWidth(0) + view.columnWidth(1), view.viewport()->width());
 }
 
-TEST(BrowserWindow, EnterOpensTheRowAndEscHidesTheWindow)
+TEST(BrowserWindow, EnterOpensTheRowDeleteRemovesItAndEscHidesTheWindow)
 {
     RecordingList list;
     list.show();
@@ -154,6 +155,9 @@ TEST(BrowserWindow, EnterOpensTheRowAndEscHidesTheWindow)
     view.setCurrentIndex(view.model()->index(1, 0));
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(list.edited, QStringList{QStringLiteral("i2")});
+    // Delete asks to remove the row, as "Eliminar" does.
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_EQ(list.removed, QStringList{QStringLiteral("i2")});
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_FALSE(list.isShown());
 }

@@ -225,10 +225,11 @@ void frmEfectivo::buildWindow()
     setTabOrder(m_documento, m_fecha);
     setTabOrder(m_fecha, m_vendedor);
     setTabOrder(m_vendedor, m_grid);
+    // As the boxes stand: "Total Abono:" beside the name, the concept below both.
     setTabOrder(m_grid, m_nombre);
-    setTabOrder(m_nombre, m_concepto);
-    setTabOrder(m_concepto, m_totalAbono);
-    setTabOrder(m_totalAbono, m_partida);
+    setTabOrder(m_nombre, m_totalAbono);
+    setTabOrder(m_totalAbono, m_concepto);
+    setTabOrder(m_concepto, m_partida);
     setTabOrder(m_partida, m_imprimir);
     setTabOrder(m_imprimir, m_guardar);
     setTabOrder(m_guardar, m_cerrar);

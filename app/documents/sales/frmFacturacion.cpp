@@ -973,6 +973,8 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
     if (!articles.Find(code)) {
         tellUser(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
         m_grid->setTextmatrix(row, CodeCol, QString());
+        // The row without its code is out of the totals, as it is out of the save.
+        ComputeTotals();
         cancel = true;
         return;
     }

@@ -104,6 +104,7 @@ frmDetSeries::frmDetSeries(std::function<QString()> unloadByPhone, QWidget* pare
 
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int previousColumn) {
         leave(previousRow + 1, previousColumn);
+        m_replaces = true;
     });
     connect(m_accept, &QPushButton::clicked, this, [this] { runGuarded(u"Command1"_qs, [this] { acceptLine(); }); });
 }
@@ -169,6 +170,7 @@ void frmDetSeries::build()
     m_entry->load(*this);
     m_dirty.clear();
     m_grid->setCurrentCell(0, 1);
+    m_replaces = true;
     m_grid->setFocus();
 }
 
@@ -252,9 +254,12 @@ bool frmDetSeries::typeKey(QKeyEvent* event)
             m_grid->setCurrentCell(row, column);
         else
             leave(row, column);
+        m_replaces = true;
         return true;
     }
-    QString text = cell(row, column);
+    // A cell just entered stands selected: the first key replaces its text, as in a text box.
+    QString text = m_replaces ? QString() : cell(row, column);
+    m_replaces = false;
     if (backspace) {
         text.chop(1);
     } else {

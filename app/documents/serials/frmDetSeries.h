@@ -88,6 +88,8 @@ private:
     std::unique_ptr<SerialEntry> m_entry;
     QSet<std::pair<int, int>> m_dirty;
     bool m_checking = false;
+    // The current cell was just entered: the next typed key replaces its text.
+    bool m_replaces = false;
     QLabel* m_info;
     SerialGrid* m_grid;
     QPushButton* m_accept;

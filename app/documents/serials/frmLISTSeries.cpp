@@ -11,6 +11,7 @@
 #include "datalayer/stock/clsBodegas.h"
 #include "datalayer/stock/clsLineas.h"
 #include "library/clsLibraryString.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace nv {
 
@@ -240,7 +243,14 @@ void frmLISTSeries::buildControls()
         enterMovesOn(*input);
     for (QAbstractButton* choice : m_options->buttons())
         enterMovesOn(*choice);
-    connect(m_options, &QButtonGroup::idClicked, this, &frmLISTSeries::chooseOption);
+    connect(m_options, &QButtonGroup::idClicked, this, [this](int chosen) {
+        chooseOption(chosen);
+        // The one box the choice asks for takes the typing.
+        if (QLineEdit* box = chosen == Serie ? m_serie : chosen == Telefono ? m_phone : nullptr) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        }
+    });
     connect(update, &QPushButton::clicked, this, [this] { runGuarded(u"cmdActualizarLista"_qs, [this] { refresh(); }); });
 }
 
@@ -434,6 +444,49 @@ void frmLISTSeries::print()
     printer.PreviewA();
 }
 
+namespace {
+
+// The serial and the document a correction or deletion is about, below its message.
+QString naming(const QString& serie, const QString& document)
+{
+    QString text = u"\nSerie: "_qs + serie.trimmed();
+    if (!document.isEmpty())
+        text += u"\nDocumento: "_qs + document;
+    return text;
+}
+
+// A rule of the data layer that refused the write: told in plain words, not as a program fault.
+bool isRefusal(const NvError& error)
+{
+    constexpr qint32 refusals[] = {
+        dataerr::SerialBalance, dataerr::RequiredValue, dataerr::RecordNotFound, dataerr::RecordRelated,
+        dataerr::DateClosed,    dataerr::ReadOnlyPeriod, dataerr::NoAppendRight, dataerr::NoEditRight,
+        dataerr::NoDeleteRight, dataerr::ChangedElsewhere};
+    return std::find(std::begin(refusals), std::end(refusals), error.number()) != std::end(refusals);
+}
+
+// Runs a write; a refusal is told with what it is about and answers false.
+bool refusedTold(const std::function<void()>& write, const QString& about)
+{
+    try {
+        write();
+        return true;
+    } catch (const NvError& error) {
+        if (!isRefusal(error))
+            throw;
+        prompter()->message(NvError::shownText(error.description()) + about, QString(), Prompter::Icon::Information);
+        return false;
+    }
+}
+
+}  // namespace
+
+QString frmLISTSeries::selectedDocument() const
+{
+    // A movement row shows the document's type in the serial column and its number beside.
+    return (selectedCell(u"SERIE"_qs).trimmed() + QLatin1Char(' ') + selectedCell(u"DOCUMENTO"_qs).trimmed()).trimmed();
+}
+
 void frmLISTSeries::correct()
 {
     if (selectedCell(u"TYPE"_qs) != MovementKind) {
@@ -444,23 +497,33 @@ void frmLISTSeries::correct()
     if (!old)
         return;
     const QString control = selectedCell(u"CONTROL"_qs);
-    const std::optional<QString> answer = prompter()->inputText(u"Ingrese la serie correcta"_qs, QString());
+    const QString document = selectedDocument();
+    const std::optional<QString> answer =
+        prompter()->inputText(u"Ingrese la serie correcta"_qs + naming(old->Serie(), document), QString());
     if (!answer || answer->isEmpty())
         return;
     const QString article = old->CodigoArticulo()->CodigoArticulo();
     const qint32 id = m_series->FIND_ID(article, *answer);
-    SeriePtr replacement = id ? m_series->Item(id) : nullptr;
-    if (!replacement) {
-        if (!prompter()->askNoFirst(u"la serie ingresada no existe, desea crearla?"_qs, QString()))
-            return;
-        replacement = std::make_shared<clsSerie>();
-        replacement->setCodigoArticulo(old->CodigoArticulo());
-        replacement->setSerie(*answer);
-        m_series->add(replacement);
-    }
-    if (m_services.documents().CorregirSerieTransaccion(control, QString::number(old->ID_SERIE()),
-                                                         QString::number(replacement->ID_SERIE())))
-        prompter()->message(u"se completo exitosamente"_qs, QString());
+    const SeriePtr replacement = id ? m_series->Item(id) : nullptr;
+    const QString about = naming(*answer, document);
+    if (!replacement
+        && !prompter()->askNoFirst(u"la serie ingresada no existe, desea crearla?"_qs + about, QString()))
+        return;
+    clsTransacciones& documents = m_services.documents();
+    const QString oldId = QString::number(old->ID_SERIE());
+    // A new serial is stored with the correction, so a refused one leaves none behind.
+    const bool corrected = refusedTold(
+        [&] {
+            if (replacement)
+                documents.CorregirSerieTransaccion(control, oldId, QString::number(replacement->ID_SERIE()));
+            else
+                documents.CorregirSerieNueva(control, oldId, *answer);
+        },
+        about);
+    if (corrected)
+        prompter()->message(u"se completo exitosamente"_qs + u"\nSerie "_qs + old->Serie().trimmed() +
+                                u" cambiada por "_qs + answer->trimmed() + u" en el documento "_qs + document,
+                            QString());
 }
 
 void frmLISTSeries::remove()
@@ -469,13 +532,20 @@ void frmLISTSeries::remove()
         prompter()->message(u"No puede eliminar un registro de movimiento"_qs, QString(), Prompter::Icon::Information);
         return;
     }
-    if (!prompter()->askNoFirst(u"esta seguro de eliminar el registro"_qs, QString()))
-        return;
     const int row = m_grid->selectedRow();
     const SeriePtr serie = selectedSerie();
     if (!serie)
         return;
-    if (m_series->Remove(serie) > 0)
+    // A serial a document lists is refused before the question, naming the document.
+    if (const std::optional<QString> document = m_series->documentListing(serie->ID_SERIE())) {
+        prompter()->message(QString::fromUtf16(dataerr::RecordRelated.text) + naming(serie->Serie(), *document),
+                            QString(), Prompter::Icon::Information);
+        return;
+    }
+    const QString about = naming(serie->Serie(), QString());
+    if (!prompter()->askNoFirst(u"esta seguro de eliminar el registro"_qs + about, QString()))
+        return;
+    if (refusedTold([&] { m_series->Remove(serie); }, about))
         m_grid->removeRow(row);
 }
 

@@ -55,6 +55,8 @@ private:
     // The serial of the selected row, read afresh; none when there is no row or serial.
     SeriePtr selectedSerie() const;
     QString selectedCell(const QString& key) const;
+    // The type and number of the document on the selected movement row.
+    QString selectedDocument() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     SerialServices m_services;

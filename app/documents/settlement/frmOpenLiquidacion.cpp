@@ -490,9 +490,12 @@ void frmOpenLiquidacion::ShowArticleLines()
 void frmOpenLiquidacion::ComputeTotals()
 {
     std::vector<RowwiseLine> lines;
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row)
-        lines.push_back(rowwiseLine(m_grid->textmatrix(row, col::Total), m_grid->textmatrix(row, col::Discount),
-                                    m_grid->textmatrix(row, col::Taxed)));
+    // A row without a code is not saved, so it counts for nothing.
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        if (rowFilled(row))
+            lines.push_back(rowwiseLine(m_grid->textmatrix(row, col::Total), m_grid->textmatrix(row, col::Discount),
+                                        m_grid->textmatrix(row, col::Taxed)));
+    }
     RowwiseRules rules;
     clsEmpresa& owner = company();
     rules.taxRate = owner.TazaImpuesto();
@@ -556,6 +559,7 @@ void frmOpenLiquidacion::codeLeft(qint16 row, bool& cancel)
     if (!articles.Find(code)) {
         tell(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
         m_grid->setTextmatrix(row, col::Code, QString());
+        ComputeTotals();
         cancel = true;
         return;
     }

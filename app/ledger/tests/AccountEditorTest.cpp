@@ -49,14 +49,6 @@ protected:
         key(Qt::Key_G, Qt::ControlModifier);
     }
 
-    // The editor is closed with the typing thrown away.
-    void dropTyping()
-    {
-        env.prompter->thenAnswer(Prompter::Answer::No);
-        control<QLineEdit>("txtCuenta")->setFocus();
-        editor->closeEditor();
-    }
-
     // Statements run on the year file through a handle of their own.
     static void otherWorkstation(const QString& sql)
     {
@@ -78,7 +70,9 @@ protected:
 TEST_F(AccountEditor, CodesFollowTheAccountFormatAndTheChart)
 {
     ASSERT_EQ(basMainSystem().gEmpresa->FormatoCuenta(), QStringLiteral("3222222222"));
-    const QString parentError = QStringLiteral("Error: Cuenta Anterior Mal definida o estructura diferente");
+    const QString parentError = QStringLiteral(
+        "Error: Cuenta Anterior Mal definida o estructura diferente\r\n\r\nFormato 3222222222: códigos de 1, 2, 3, 5, "
+        "7, 9 u 11 caracteres. El formato se cambia en Herramientas > Opciones > Contabilidad");
     struct Step {
         const char* code;
         bool posting;
@@ -108,12 +102,33 @@ TEST_F(AccountEditor, CodesFollowTheAccountFormatAndTheChart)
         EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Catalogo")), before) << step.code;
         // A code already stored is taken out of the box; a code without its parent stays.
         EXPECT_EQ(control<QLineEdit>("txtCuenta")->text().isEmpty(), step.refusal != parentError) << step.code;
-        dropTyping();
+        // A refused code is nothing to save: Esc closes without the question.
+        env.prompter->clear();
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(editor->isShown()) << step.code;
+        EXPECT_EQ(env.prompter->texts(), QStringList()) << step.code;
     }
     // Every new account reached the list through the chart's events, title accounts in bold.
     EXPECT_EQ(listedCodes(), (QStringList{"1", "10", "101", "102", "10201"}));
     EXPECT_TRUE(list->rows().row(0).bold);
     EXPECT_FALSE(list->rows().row(2).bold);
+}
+
+// What was typed after an accepted code is work: Esc asks about it, whatever the code now is.
+TEST_F(AccountEditor, EscAsksAboutANameTypedAfterAnAcceptedCode)
+{
+    list->Add();
+    type(QStringLiteral("1"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("Activo"));
+    auto* code = control<QLineEdit>("txtCuenta");
+    code->setFocus();
+    code->selectAll();
+    type(QStringLiteral("1101"));
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("¿Desea guardar los cambios?")});
+    EXPECT_TRUE(editor->isShown());
 }
 
 TEST_F(AccountEditor, LeavingABlankCodeWhileAddingHidesTheWindow)

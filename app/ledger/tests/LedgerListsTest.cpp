@@ -7,10 +7,12 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/lists/SelectedRow.h"
+#include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -277,6 +279,32 @@ TEST_F(LedgerYears, OnlyAShownListFollowsAChangeOfYear)
     EXPECT_EQ(journalList->rows().rowCount(), 1);
     EXPECT_EQ(openFromMenu<frmListPartidaContable>("mnuMovPartidasContables"), journalList);
     EXPECT_EQ(journalList->rows().rowCount(), 0);
+}
+
+// A change of year leaves the former year's month behind: the journal list
+// left on "Diciembre" shows the month the new year's entries are in.
+TEST_F(LedgerYears, AChangeOfYearShowsTheMonthTheEntriesAreIn)
+{
+    auto* journalList = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(journalList, nullptr);
+    const auto& tavex = window->Tavex();
+    const auto toYear = [&](int chosen) { tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(chosen)); };
+    const int thisYear = QDate::currentDate().year();
+    toYear(thisYear - 1);
+    const int entryMonth = workingPeriod().workingDate().month() == 3 ? 5 : 3;
+    test::runScript(
+        *basMainSystem().gAnno->Connection(),
+        QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                       " ('ANTERIOR', '       1', '1', '%1', 0, 0, 'del anno anterior')")
+            .arg(QDate(thisYear - 1, entryMonth, 10).toString(Qt::ISODate)));
+    toYear(thisYear);
+    journalList->monthTabs()->setCurrentIndex(11);
+    ASSERT_EQ(journalList->selectedMonth(), 12);
+
+    toYear(thisYear - 1);
+    EXPECT_EQ(journalList->selectedMonth(), entryMonth);
+    EXPECT_EQ(journalList->monthTabs()->currentIndex(), entryMonth - 1);
+    EXPECT_EQ(concepts(*journalList), QStringList{QStringLiteral("del anno anterior")});
 }
 
 }  // namespace

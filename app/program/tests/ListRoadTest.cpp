@@ -5,7 +5,9 @@
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
+#include "app/shell/WorkingPeriod.h"
 #include "controls/lists/KeyedListView.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -15,10 +17,14 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "platform/errors/DataErrors.h"
+#include "platform/prompts/Prompter.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
+#include "testsupport/Workstations.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -33,6 +39,12 @@ class ListRoad : public CompanyRoad {
 protected:
     ListRoad() : CompanyRoad(QStringLiteral("Lista.nv1")) {}
 
+    // A workstation of a test only writes to the test's year file.
+    void SetUp() override
+    {
+        if (test::workstationNumber() == 0)
+            CompanyRoad::SetUp();
+    }
     void prepare() override { storeShop(); }
 
     // A shop's few masters, stored as the option windows store them: a cash
@@ -102,13 +114,7 @@ TEST_F(ListRoad, AnOptionListSelectsItsRowAndKeepsItAfterAnEdit)
 {
     ModalScript modals;
     modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
-        auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != QStringLiteral("Bodegas"); ++i)
-            key(Qt::Key_Tab, Qt::ControlModifier);
-        ASSERT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Bodegas"));
-        tabTo(options, QStringLiteral("ListView1"));
-        auto* list = options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->topLevelItemCount(), 2);
         ASSERT_NE(list->currentItem(), nullptr);
@@ -133,6 +139,142 @@ TEST_F(ListRoad, AnOptionListSelectsItsRowAndKeepsItAfterAnEdit)
     settle(*window);
     EXPECT_EQ(text(QStringLiteral("SELECT Nombre FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Sala de ventas Norte"));
     EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+}
+
+// Another workstation changes the record of a row after the list showed it:
+// a delete or void from the list is refused with the other-workstation
+// message and the row shows the record as it is now; asked again, the
+// command asks its question over what is shown now. Every kind of list:
+// masters, the chart, the journal, documents and an option table.
+TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
+{
+    if (test::workstationNumber() > 0) {
+        test::runScript(*test::openYearAsWorkstation(test::workstationValue(QStringLiteral("Year"))),
+                        test::workstationValue(QStringLiteral("Change")));
+        return;
+    }
+    const QString changed = NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text));
+    const auto otherWorkstation = [&](const QString& change) {
+        test::WorkstationsRun run;
+        run.count = 1;
+        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
+        run.values.insert(QStringLiteral("Change"), change);
+        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
+        ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
+    };
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
+                                   "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+                                   " VALUES ('Y001        ', 'CUENTA DOS', 'A', 2);"
+                                   "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                                   " ('ZP1', '       7', '3', '%1', 0, 0, 'Pago');")
+                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("02 Sala de ventas"),
+               QStringLiteral("100"), 0, {{"A1", "1"}});
+    settle(*window);
+    key(Qt::Key_Escape);
+    struct Case {
+        const char* list;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* command;
+        const char* shown;  // a cell of the row, before and after the change
+        const char* now;
+        const char* change;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"frmListCuentaClientes", Qt::Key_F7, Qt::NoModifier, "Eliminar", "Ferreteria Sol", "CAMBIO WS2",
+         "UPDATE Cuentas SET Nombre = 'CAMBIO WS2' WHERE Cuenta = '       100'",
+         "SELECT Nombre FROM Cuentas WHERE Cuenta = '       100'"},
+        {"frmListArticulos", Qt::Key_F6, Qt::NoModifier, "Eliminar", "Libro", "Libro WS2",
+         "UPDATE Articulos SET Nombre = 'Libro WS2' WHERE trim(CodigoArticulo) = 'A1'",
+         "SELECT Nombre FROM Articulos WHERE trim(CodigoArticulo) = 'A1'"},
+        {"frmListCuentaContable", Qt::Key_F2, Qt::NoModifier, "Eliminar", "CUENTA DOS", "CAMBIO WS2",
+         "UPDATE Catalogo SET NombreCuenta = 'CAMBIO WS2' WHERE CodigoCuenta = 'Y001        '",
+         "SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = 'Y001        '"},
+        {"frmListPartidaContable", Qt::Key_F2, Qt::ControlModifier, "Eliminar", "Pago", "Pago WS2",
+         "UPDATE Partidas SET Congra = 'Pago WS2' WHERE CONTROL = 'ZP1'",
+         "SELECT Congra FROM Partidas WHERE CONTROL = 'ZP1'"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Eliminar", "1", "77",
+         "UPDATE Transaccion SET Numero = '      77' WHERE trim(Numero) = '1'",
+         "SELECT trim(Numero) FROM Transaccion WHERE trim(Numero) = '77'"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "77", "78",
+         "UPDATE Transaccion SET Numero = '      78' WHERE trim(Numero) = '77'",
+         "SELECT trim(Numero) FROM Transaccion WHERE trim(Numero) = '78'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list << " " << c.command);
+        key(c.key, c.modifiers);
+        settle(*window);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QString::fromLatin1(c.list));
+        auto* view = list->findChild<KeyedListView*>(QStringLiteral("ListView1"));
+        ASSERT_NE(view, nullptr);
+        // Numbers show padded, as stored.
+        const auto shows = [&](int row, const char* cell) {
+            const QStringList cells = view->rows().row(row).cells;
+            return std::any_of(cells.begin(), cells.end(),
+                               [&](const QString& shown) { return shown.trimmed() == QLatin1String(cell); });
+        };
+        const auto rowShowing = [&](const char* cell) {
+            for (int row = 0; row < view->rows().rowCount(); ++row)
+                if (shows(row, cell))
+                    return row;
+            return -1;
+        };
+        const int row = rowShowing(c.shown);
+        ASSERT_GE(row, 0);
+        view->setFocus();
+        SelectedRow::select(*view, row);
+        const QString rowKey = view->rows().keyAt(row);
+        otherWorkstation(QString::fromLatin1(c.change));
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::No);
+        pressByKeys(*list, QString::fromLatin1(c.command));
+        EXPECT_EQ(env.prompter->texts(), QStringList{changed});
+        const int now = view->rows().rowOf(rowKey);
+        ASSERT_GE(now, 0);
+        EXPECT_TRUE(shows(now, c.now))
+            << view->rows().row(now).cells.join(u'|').toStdString();
+        EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now));
+        // Asked again over the row as it is now, the command asks its question.
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Cancel);
+        pressByKeys(*list, QString::fromLatin1(c.command));
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_NE(env.prompter->texts().front(), changed);
+        EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now)) << "answered No";
+        settle(*window);
+        key(Qt::Key_Escape);
+    }
+    // The option tables: the warehouse renamed meanwhile stays, its row shows the new name.
+    ModalScript modals;
+    modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+        auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
+        ASSERT_NE(list, nullptr);
+        key(Qt::Key_End);
+        ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
+        otherWorkstation(QStringLiteral("UPDATE Bodegas SET Nombre = 'Sala WS2' WHERE Bodega = '02'"));
+        env.prompter->clear();
+        pressByKeys(options, QStringLiteral("Eliminar"));
+        EXPECT_EQ(env.prompter->texts(), QStringList{changed});
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(1), QStringLiteral("Sala WS2"));
+        // Delete asks as "Eliminar" does, over the row as it is now.
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Cancel);
+        key(Qt::Key_Delete);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
+            << env.prompter->texts().front().toStdString();
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F8);
+    EXPECT_EQ(modals.pending(), QStringList());
+    EXPECT_EQ(text(QStringLiteral("SELECT Nombre FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Sala WS2"));
 }
 
 }  // namespace

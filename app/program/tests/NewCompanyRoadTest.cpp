@@ -138,11 +138,16 @@ TEST_F(NewCompanyRoad, TheAccountFormatIsSeenBesideTheCodeAndSetBeforeTheFirstAc
     EXPECT_EQ(caption(), u"Formato 3222222222: códigos de 1, 2, 3, 5, 7, 9 u 11 caracteres"_qs);
     type(u"1101"_qs);
     key(Qt::Key_Return);
-    EXPECT_EQ(env.prompter->texts(), QStringList{u"Error: Cuenta Anterior Mal definida o estructura diferente"_qs});
+    // The refusal says where the format is changed; Esc on the refused code closes without a question.
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{u"Error: Cuenta Anterior Mal definida o estructura diferente\r\n\r\nFormato 3222222222: "
+                          "códigos de 1, 2, 3, 5, 7, 9 u 11 caracteres. El formato se cambia en Herramientas > "
+                          "Opciones > Contabilidad"_qs});
     EXPECT_EQ(focus()->objectName(), u"txtCuenta"_qs);
-    env.prompter->thenAnswer(Prompter::Answer::No);  // the typing is dropped
-    key(Qt::Key_Escape);
     env.prompter->clear();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(editor->isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList());
 
     // The format of codes 1, 11, 1101: set in the options, saved with Ctrl+G.
     trigger("mnuHerOpciones");

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,24 @@ void chooseByKeys(QWidget& window, const QString& name, const QString& entry)
     for (int i = 0; i < list->count() && list->currentText() != entry; ++i)
         key(Qt::Key_Down);
     ASSERT_EQ(list->currentText(), entry) << name.toStdString();
+}
+
+void optionTabByKeys(QWidget& options, const QString& tab)
+{
+    auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != tab; ++i)
+        key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(tabs->tabText(tabs->currentIndex()), tab);
+}
+
+QTreeWidget* optionListByKeys(QWidget& options, const QString& tab)
+{
+    optionTabByKeys(options, tab);
+    if (testing::Test::HasFatalFailure())
+        return nullptr;
+    tabTo(options, QStringLiteral("ListView1"));
+    return options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
 }
 
 namespace {

@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <utility>
 
+class QTreeWidget;
+
 namespace nv {
 class frmMainSystem;
 }
@@ -42,6 +44,10 @@ void pressByKeys(QWidget& window, const QString& caption);
 void tabTo(QWidget& window, const QString& name);
 // Tab to the list named `name` of `window` and Down until it shows `entry`.
 void chooseByKeys(QWidget& window, const QString& name, const QString& entry);
+// In the option tables ("OPCIONES"), Ctrl+Tab until the tab captioned `tab` is the selected one.
+void optionTabByKeys(QWidget& options, const QString& tab);
+// The same, then Tab to the tab's list; the list, none after a failed step.
+QTreeWidget* optionListByKeys(QWidget& options, const QString& tab);
 // Walks a menu path as a person does: Alt and the menu's letter, then in each
 // menu the arrows down to the entry and Enter.
 void menuPath(frmMainSystem& window, const QStringList& path);

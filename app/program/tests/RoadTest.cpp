@@ -203,11 +203,8 @@ protected:
                                 ModalScript::Act fill)
     {
         settle(options);
-        auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-        ASSERT_NE(tabs, nullptr);
-        for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != tab; ++i)
-            key(Qt::Key_Tab, Qt::ControlModifier);
-        ASSERT_EQ(tabs->tabText(tabs->currentIndex()), tab);
+        optionTabByKeys(options, tab);
+        ASSERT_FALSE(HasFatalFailure());
         modals.then(dialog, std::move(fill));
         pressByKeys(options, QStringLiteral("Adicionar"));
         settle(options);
@@ -327,12 +324,7 @@ protected:
         ModalScript modals;
         modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
             settle(options);
-            auto* tabs = options.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
-            ASSERT_NE(tabs, nullptr);
-            for (int i = 0; i < tabs->count() && tabs->tabText(tabs->currentIndex()) != QStringLiteral("Transacciones"); ++i)
-                key(Qt::Key_Tab, Qt::ControlModifier);
-            tabTo(options, QStringLiteral("ListView1"));
-            auto* list = options.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+            auto* list = optionListByKeys(options, QStringLiteral("Transacciones"));
             ASSERT_NE(list, nullptr);
             key(Qt::Key_Home);
             for (int i = 0; i < list->topLevelItemCount() && (!list->currentItem() || list->currentItem()->text(0) != u"02"); ++i)

@@ -12,6 +12,8 @@
 #include "platform/components/ComponentRegistry.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/InstallationSecrets.h"
+#include "platform/prompts/Prompter.h"
+#include "runtime/NvError.h"
 
 #include <QApplication>
 
@@ -48,6 +50,25 @@ QString ImportWindows::selectLegacyCompany(const QList<LegacyCompany>& rows)
         if (!chosen.isEmpty() && (row.number + QLatin1Char('-')).left(2) == chosen)
             return row.number;
     return {};
+}
+
+bool runImport(const std::function<void()>& import)
+{
+    try {
+        import();
+        return true;
+    } catch (const NvError& error) {
+        // Each import writes in one transaction: what its data made it refuse left the year as it was.
+        const qint32 number = error.number();
+        if (number != dberr::NotADatabase && number != dberr::DataOverflow && number != dberr::IntegrityViolation)
+            throw;
+        const QString nothing = QStringLiteral("no se importó nada");
+        QString text = NvError::shownText(error.description());
+        if (!text.contains(nothing, Qt::CaseInsensitive))
+            text += QStringLiteral("; ") + nothing;
+        prompter()->message(text, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        return false;
+    }
 }
 
 void registerImportComponents()

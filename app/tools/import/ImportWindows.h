@@ -2,6 +2,8 @@
 
 #include "exchange/import/clsQuimbel.h"
 
+#include <functional>
+
 namespace nv::dataimport {
 
 // The import's questions answered by the program's windows.
@@ -13,6 +15,12 @@ public:
     std::optional<clsLibFields> selectFields(const clsLibFields& destination, const QStringList& origin) override;
     QString selectLegacyCompany(const QList<LegacyCompany>& rows) override;
 };
+
+// Runs an import. Its data refused (a legacy file missing or damaged, a value
+// too long for its field, a key the year holds already), it wrote nothing: the
+// refusal is told in one plain box with one button, saying that nothing was
+// imported, and the answer is false. Any other failure reaches the caller.
+bool runImport(const std::function<void()>& import);
 
 // Installs the import's script host and registers the wizard
 // "TavexImport.clsTavexImport" and the legacy importers, which hosts create by

@@ -6,6 +6,7 @@
 #include "controls/lists/ctlMenu.h"
 #include "controls/lists/tests/ListsTestSupport.h"
 #include "platform/db/UntrustedSqlScope.h"
+#include "platform/errors/DataErrors.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +45,16 @@ protected:
     }
 
     static void click(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton); }
+
+    // The sample list filled, shown and active, as a person meets it.
+    void showActive(ctlListRecord& list)
+    {
+        bind(list, writeLayout());
+        list.Showme();
+        list.resize(600, 400);
+        list.show();
+        QApplication::setActiveWindow(&list);
+    }
 };
 
 TEST_F(ListFillTest, FillsAtMostTheLineLimitWithCellsFormattedByType)
@@ -327,11 +338,7 @@ TEST_F(ListFillTest, CommandsReachTheHostWithTheSelectedKey)
 TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
 {
     ctlListRecord list;
-    bind(list, writeLayout());
-    list.Showme();
-    list.resize(600, 400);
-    list.show();
-    QApplication::setActiveWindow(&list);
+    showActive(list);
     QSignalSpy del(&list, &ctlListRecord::cmdDel), open(&list, &ctlListRecord::cmdOpen);
     KeyedListView* view = list.listView();
     ctlMenu* menu = list.menu();
@@ -367,6 +374,43 @@ TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
+// A delete or void acts on the row as the list showed it: a record another
+// workstation changed since is refused with the other-workstation message and
+// its row shows it as it is now; the row as it is now is deleted when asked
+// again, also by the Delete key.
+TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
+{
+    ctlListRecord list;
+    showActive(list);
+    QSignalSpy del(&list, &ctlListRecord::cmdDel), anular(&list, &ctlListRecord::cmdAnular);
+    KeyedListView* view = list.listView();
+    ctlMenu* menu = list.menu();
+    const QString changed = NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text));
+    for (const auto& [button, spy] : {std::pair{2, &del}, std::pair{3, &anular}}) {
+        exec(u"UPDATE Muestras SET Nombre = 'Otro %1' WHERE Codigo = 'A1'"_qs.arg(button));
+        m_prompts->thenAnswer(Prompter::Answer::Ok);
+        menu->button(button)->click();
+        EXPECT_EQ(spy->size(), 0) << button;
+        ASSERT_FALSE(m_prompts->asked().isEmpty());
+        EXPECT_EQ(m_prompts->asked().last().text, changed);
+        EXPECT_EQ(list.rows().row(list.rows().rowOf(u"A1"_qs)).cells.value(1), u"Otro %1"_qs.arg(button));
+        menu->button(button)->click();
+        ASSERT_EQ(spy->size(), 1) << button;
+        EXPECT_EQ(spy->at(0).at(0).toString(), u"A1"_qs);
+    }
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(del.size(), 2);
+    list.HideButton(2);
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_EQ(del.size(), 2) << "no Eliminar shown, no delete";
+    exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
+    m_prompts->thenAnswer(Prompter::Answer::Ok);
+    menu->button(3)->click();
+    EXPECT_EQ(anular.size(), 1) << "a record gone is not voided";
+    EXPECT_EQ(list.rows().rowOf(u"A1"_qs), -1) << "its row leaves the list";
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
 // The same rule on a plain list of the program's windows (the option tables):
 // taking the keyboard puts Qt's focus frame on the first row, and it is selected.
 TEST(SelectedRow, AListTakingTheKeyboardSelectsItsCurrentRow)
@@ -389,6 +433,16 @@ TEST(SelectedRow, AListTakingTheKeyboardSelectsItsCurrentRow)
     EXPECT_EQ(SelectedRow::of(*list), list->indexOfTopLevelItem(list->currentItem()));
     list->clear();
     EXPECT_EQ(SelectedRow::of(*list), -1);
+
+    // Delete in such a list presses its "Eliminar", while that is enabled.
+    int removes = 0;
+    QObject::connect(before, &QPushButton::clicked, [&] { ++removes; });
+    SelectedRow::deleteKeyPresses(*list, *before);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(removes, 1);
+    before->setEnabled(false);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(removes, 1);
 }
 
 TEST_F(ListFillTest, TheSingleListHasNoTabsAndOneCommandEvent)

@@ -64,11 +64,11 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
     EXPECT_TRUE(test::scalar(*year, appcxc.arg(70)).toBool());
     // Only "70" is made to post to receivables; "71" is left as it is.
     EXPECT_FALSE(test::scalar(*year, appcxc.arg(71)).toBool());
-    // A settlement never does: what the stored ones still owed is taken off their account, once.
+    // A settlement never does: the route's account is recomputed from its documents, once; none of them owes.
     EXPECT_FALSE(test::scalar(*year, appcxc.arg(87)).toBool());
     const QString owed = QStringLiteral("SELECT (SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '        03') || '/' "
                                         "|| (SELECT group_concat(Saldo) FROM Transaccion WHERE Codigo = '87')");
-    EXPECT_EQ(test::scalar(*year, owed).toString(), QStringLiteral("661000/0,0"));
+    EXPECT_EQ(test::scalar(*year, owed).toString(), QStringLiteral("0/0,0"));
     EXPECT_EQ(test::scalar(*year, QStringLiteral("SELECT Descripcion || Codigo1 || Codigo2 || hwnd || Owner FROM "
                                                  "TipoTM WHERE Codigotm = '01'"))
                   .toString(),
@@ -77,7 +77,91 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
               QStringLiteral("PROPIO"));
     EXPECT_EQ(test::rowCount(*year, QStringLiteral("TipoTM")), 2);
     open()->CloseEmpresa();
-    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), owed).toString(), QStringLiteral("661000/0,0"));
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), owed).toString(), QStringLiteral("0/0,0"));
+}
+
+// A year made while settlements posted to receivables: each route was charged
+// its day twice (settlement and invoice) and paid against the settlement.
+TEST_F(CompanyOpening, SettlementsOffReceivablesLeaveEachRouteOwingItsInvoicesLessWhatItPaid)
+{
+    open()->CloseEmpresa();
+    struct Route {
+        const char* what;
+        QString account;
+        QList<qint64> paid;  // ten-thousandths, receipt by receipt
+        QString owes;        // account / invoice / settlement / what each payment found
+    };
+    const Route routes[] = {
+        {"unpaid", u"        R1"_qs, {}, u"3390000/3390000/0/"_qs},
+        {"partly paid", u"        R2"_qs, {2000000}, u"1390000/1390000/0/3390000"_qs},
+        {"fully paid", u"        R3"_qs, {2000000, 1390000}, u"0/0/0/3390000,1390000"_qs},
+    };
+    QString sql = u"UPDATE TipoTransaccion SET Appcxc = 1 WHERE Codigo = '87';"
+                  "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp, AppPercepcion,"
+                  " IsRetencion) VALUES ('01', 'FACTURA', 2, 1, 1, 0, 0, 0);"_qs;
+    const QString document = u"INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, FormaPago,"
+                             " ValorBruto, Saldo) VALUES ('%1', '%2', '%3', '%4', '%5', '01', '%6', %7, %8);"_qs;
+    int receipt = 0;
+    for (const Route& route : routes) {
+        const QString id = route.account.trimmed();
+        qint64 paid = 0;
+        for (const qint64 amount : route.paid) {
+            const QString control = u"P%1"_qs.arg(++receipt);
+            sql += document.arg(control, u"00"_qs, control, u"2026-03-0%1"_qs.arg(5 + receipt), route.account,
+                                u"01"_qs, QString::number(amount), u"0"_qs);
+            sql += u"INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) VALUES"
+                   " ('%1', '2026-03-06', 'S%2', %3, %4);"_qs.arg(control, id, QString::number(3390000 - paid),
+                                                                  QString::number(amount));
+            paid += amount;
+        }
+        sql += document.arg(u"S"_qs + id, u"87"_qs, id, u"2026-03-05"_qs, route.account, u"04"_qs, u"3390000"_qs,
+                            QString::number(3390000 - paid));
+        sql += document.arg(u"F"_qs + id, u"01"_qs, id, u"2026-03-05"_qs, route.account, u"04"_qs, u"3390000"_qs,
+                            u"3390000"_qs);
+        sql += u"INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+               " VALUES ('%1', 'Ruta', %2, 0, '01', '00', '00');"_qs.arg(route.account,
+                                                                       QString::number(2 * 3390000 - paid));
+    }
+    onYear(sql);
+    const auto state = [&](const Route& route) {
+        const QString id = route.account.trimmed();
+        return test::scalar(*test::inspect(yearPath()),
+                            u"SELECT (SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '%1') || '/' || "
+                            "(SELECT Saldo FROM Transaccion WHERE CONTROL = 'F%2') || '/' || "
+                            "(SELECT Saldo FROM Transaccion WHERE CONTROL = 'S%2') || '/' || "
+                            "coalesce((SELECT group_concat(SaldoAnterior) FROM (SELECT SaldoAnterior FROM DetDocumentos"
+                            " WHERE Numero = 'F%2' ORDER BY ID)), '')"_qs.arg(route.account, id))
+            .toString();
+    };
+    const QString everything = u"SELECT group_concat(r, ';') FROM (SELECT CONTROL || Saldo || coalesce(RowVersion, '') AS r"
+                               " FROM Transaccion UNION ALL SELECT Cuenta || SaldoCliente || SaldoProveedor FROM Cuentas"
+                               " UNION ALL SELECT ID || Numero || SaldoAnterior FROM DetDocumentos ORDER BY 1)"_qs;
+
+    open()->CloseEmpresa();
+    for (const Route& route : routes)
+        EXPECT_EQ(state(route), route.owes) << route.what;
+    // The payments are the invoices' now; none is left on a settlement.
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), u"SELECT count(*) FROM DetDocumentos WHERE Numero LIKE 'S%'"_qs)
+                  .toInt64(),
+              0);
+    const QString once = test::scalar(*test::inspect(yearPath()), everything).toString();
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), everything).toString(), once) << "a second open changes nothing";
+}
+
+// Articles an import stored without a kind showed in no tab of the article list.
+TEST_F(CompanyOpening, ArticlesStoredWithoutAKindTakeANewArticlesOnOpen)
+{
+    open()->CloseEmpresa();
+    onYear(u"INSERT INTO Articulos (CodigoArticulo, Nombre) VALUES ('           001', 'Importado');"
+           "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo) VALUES ('           002', 'Sin tipo', NULL),"
+           " ('           003', 'Servicio', 3), ('           004', 'Materia', 2)"_qs);
+    const QString kinds = u"SELECT group_concat(Tipo) FROM (SELECT Tipo FROM Articulos ORDER BY CodigoArticulo)"_qs;
+    ASSERT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"0,3,2"_qs);
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"1,1,3,2"_qs);
+    open()->CloseEmpresa();
+    EXPECT_EQ(test::scalar(*test::inspect(yearPath()), kinds).toString(), u"1,1,3,2"_qs);
 }
 
 TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)

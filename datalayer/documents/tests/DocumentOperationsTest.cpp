@@ -528,6 +528,28 @@ TEST_F(DocumentsTest, CorrectingASerialMovesBothSerialsOrNothing)
               dataerr::DateClosed);
 }
 
+TEST_F(DocumentsTest, CorrectingASaleToANewSerialStoresItAsTheSaleFoundIt)
+{
+    const auto sale = document(Sale, u"       1"_qs, {u"SER:1:0:300:S1"_qs});
+    m_documents.add(sale);
+    const QString serials =
+        u"SELECT group_concat(Serie || Existe || ifnull(Bodega, '-'), ',') FROM (SELECT * FROM Series ORDER BY Serie)"_qs;
+    const QString before = text(serials);
+
+    m_year.closedDays = {QDate(2024, 3, 5)};
+    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieNueva(sale->CONTROL(), u"1"_qs, u"SN900"_qs); }).number(),
+              dataerr::DateClosed);
+    EXPECT_EQ(text(serials), before) << "a refused correction stores no serial";
+    m_year.closedDays.clear();
+
+    const qint32 created = m_documents.CorregirSerieNueva(sale->CONTROL(), u"1"_qs, u"SN900"_qs);
+    EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), QString::number(created));
+    EXPECT_EQ(text(u"SELECT Serie || Existe || Bodega || trim(CodigoArticulo) FROM Series WHERE ID_SERIE = "_qs +
+                   QString::number(created)),
+              u"SN9000" "01" "SER") << "the sale took it out of its warehouse";
+    EXPECT_EQ(text(u"SELECT Existe FROM Series WHERE ID_SERIE = 1"_qs), u"1") << "the old serial is back in stock";
+}
+
 TEST_F(DocumentsTest, TheYearProcessesAreSwitchedOff)
 {
     const QList<std::function<void()>> members = {

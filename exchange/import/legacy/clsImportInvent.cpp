@@ -116,6 +116,8 @@ const char16_t* const Tidying[] = {
     u"UPDATE Articulos SET Grupo = '00' WHERE coalesce(rtrim(Grupo), '') = ''",
     u"UPDATE Articulos SET Marca = '00' WHERE coalesce(rtrim(Marca), '') = ''",
     u"UPDATE Articulos SET Precio1 = 0 WHERE Precio1 IS NULL",
+    // The legacy articles carry no kind: they take a new article's, a finished product, so the list shows them.
+    u"UPDATE Articulos SET Tipo = 1 WHERE coalesce(Tipo, 0) = 0",
     uR"(INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia)
         SELECT a.CodigoArticulo, b.Bodega, 0 FROM Articulos a CROSS JOIN Bodegas b
         WHERE NOT EXISTS (SELECT 1 FROM ControlBodegas c WHERE c.CodigoArticulo = a.CodigoArticulo
@@ -137,7 +139,8 @@ const char16_t* const Tidying[] = {
         WHERE NOT EXISTS (SELECT 1 FROM Zonas t WHERE t.Zona = c.Zona))",
     uR"(INSERT INTO FormasPago (FormaPago, Nombre, Dias)
         SELECT DISTINCT d.FormaPago, 'Nuevo Registro', 0 FROM Transaccion d
-        WHERE d.FormaPago IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FormasPago t WHERE t.FormaPago = d.FormaPago))",
+        WHERE coalesce(rtrim(d.FormaPago), '') <> ''
+          AND NOT EXISTS (SELECT 1 FROM FormasPago t WHERE t.FormaPago = d.FormaPago))",
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaClientes.h"
+#include "datalayer/stock/clsArticulos.h"
 #include "testsupport/ErrorOf.h"
 #include "datalayer/company/tests/KillAt.h"
 #include "exchange/sync/ExchangeFile.h"
@@ -25,22 +26,9 @@ class RecordedRows : public ImportRows {
 public:
     QStringList rows;
     void clearRows() override { rows.clear(); }
-    int addRow(const QString& control, const QString& documento) override
+    void addRow(const QString& control, const QString& documento, const QString& resultado) override
     {
-        rows.append(control + u'|' + documento + u'|');
-        return int(rows.size()) - 1;
-    }
-    void setDocumento(int row, const QString& documento) override
-    {
-        QStringList cells = rows[row].split(u'|');
-        cells[1] = documento;
-        rows[row] = cells.join(u'|');
-    }
-    void setResultado(int row, const QString& resultado) override
-    {
-        QStringList cells = rows[row].split(u'|');
-        cells[2] = resultado;
-        rows[row] = cells.join(u'|');
+        rows.append(control + u'|' + documento + u'|' + resultado);
     }
     QStringList results() const
     {
@@ -124,6 +112,74 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
     EXPECT_FALSE(importer().isOpen());
 }
 
+TEST_F(ExchangeImportTest, TextsEmptyOrAtTheirFullWidthArriveAsTheBranchStoredThem)
+{
+    // Each text column the exchange copies, with its width, in the tables it travels in.
+    const struct {
+        const char* table;
+        const char* column;
+        int width;
+    } columns[] = {
+        {"Transaccion", "Concepto", 255},      {"Transaccion", "Referencia", 50},  {"Transaccion", "Nombre", 50},
+        {"Transaccion", "NumeroFin", 8},       {"DetArticulos", "Referencia", 50}, {"Cuentas", "Nombre", 50},
+        {"Cuentas", "NombreComercial", 50},    {"Cuentas", "Nit", 14},             {"Cuentas", "Giro", 25},
+        {"Cuentas", "Direccion", 50},          {"Cuentas", "Municipio", 25},       {"Cuentas", "Departamento", 25},
+        {"Cuentas", "Telefono1", 20},          {"Cuentas", "Telefono2", 20},       {"Cuentas", "CuentaCliente", 12},
+        {"Cuentas", "CuentaProveedor", 12},    {"Cuentas", "CuentaCliente2", 12},  {"Cuentas", "CuentaProveedor2", 12},
+        {"Cuentas", "Contacto", 25},           {"Cuentas", "NRC", 10},
+    };
+    // Sale 1 to account CE with every text empty, sale 2 to CF with every text full, ending in a letter.
+    const struct {
+        const char* account;
+        const char* numero;
+        bool full;
+    } cases[] = {{"CE", "1", false}, {"CF", "2", true}};
+    const auto textOf = [](int width, bool full) {
+        return full ? (QString(width - 1, u'ñ') + u'Z') : QString();
+    };
+    for (const auto& c : cases) {
+        const QString account = QString::fromLatin1(c.account).leftJustified(10);
+        m_branch.yearConnection().executeScript(
+            u"INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta) VALUES ('"_qs +
+            account + u"', '', 0, 0, '01', '00', '00')"_qs);
+        branchDocuments().Cuentas().Refresh();
+        const QString control = branchDocument(u"01"_qs, QString::fromLatin1(c.numero), 5, account, {u"A1:1"_qs});
+        for (const auto& column : columns) {
+            const QString table = QString::fromLatin1(column.table);
+            db::Command(m_branch.yearConnection(), u"UPDATE %1 SET %2 = :v WHERE %3 = :k"_qs.arg(
+                                                      table, QString::fromLatin1(column.column),
+                                                      table == u"Cuentas" ? u"Cuenta"_qs : u"CONTROL"_qs))
+                .bind(u"v"_qs, Value(textOf(column.width, c.full)))
+                .bind(u"k"_qs, Value(table == u"Cuentas" ? account : control))
+                .execute();
+        }
+    }
+    importer().open(exportBranch(march(5), march(5)));
+    EXPECT_EQ(importRun(), QStringList(2, ExchangeImport::Copied));
+    for (const auto& c : cases) {
+        const QString account = QString::fromLatin1(c.account).leftJustified(10);
+        for (const auto& column : columns) {
+            SCOPED_TRACE(std::string(c.account) + ' ' + column.table + '.' + column.column);
+            const QString table = QString::fromLatin1(column.table);
+            const QString where = table == u"Cuentas" ? u"Cuenta = '"_qs + account + u"'"_qs
+                                  : table == u"Transaccion"
+                                      ? u"Cuenta = '"_qs + account + u"'"_qs
+                                      : u"CONTROL IN (SELECT CONTROL FROM Transaccion WHERE Cuenta = '"_qs + account + u"')"_qs;
+            const Value stored = scalar(m_head.yearConnection(),
+                                        u"SELECT %1 FROM %2 WHERE %3"_qs.arg(QString::fromLatin1(column.column), table, where));
+            EXPECT_FALSE(stored.isNull());
+            // Blanks that pad are no content: an empty text stays empty, whatever blanks the office
+            // stores for it as for its own saves; a full one arrives whole, the account's NRC as
+            // the prefix of 7 its property keeps.
+            const QString expected = textOf(column.width, c.full);
+            if (!c.full)
+                EXPECT_TRUE(stored.textOr().trimmed().isEmpty()) << stored.textOr().size();
+            else
+                EXPECT_EQ(stored.textOr(), qstrcmp(column.column, "NRC") == 0 ? expected.left(7) : expected);
+        }
+    }
+}
+
 TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
 {
     m_branch.yearConnection().executeScript(
@@ -154,7 +210,7 @@ TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
     const QString before = headFigures();
     importer().open(path);
     EXPECT_EQ(importRun(3), QStringList(3, ExchangeImport::FailedCheck));
-    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que"_qs);
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
     EXPECT_EQ(headFigures(), before);
     QStringList shown;
     for (const auto& question : m_prompter->asked())
@@ -204,7 +260,7 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     const QStringList results = importRun(1);
     EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, QString()}));
     // The one refused and the two the stopped run did not reach.
-    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que"_qs);
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
     const QString failure = m_prompter->asked().at(m_prompter->asked().size() - 2).text;
     EXPECT_EQ(failure.count(u"\r\n"_qs), 2) << failure.toStdString();
     EXPECT_TRUE(failure.endsWith(u"Esta fecha esta cerrada, no se admiten cambios"_qs)) << failure.toStdString();
@@ -214,7 +270,7 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     m_head.year().LockDates()->Remove(march(6));
     importer().open(path);
     EXPECT_EQ(importRun(), (QStringList{ExchangeImport::SameNumber, ExchangeImport::Copied, ExchangeImport::Copied}));
-    EXPECT_EQ(m_finished, u"proceso finalizado\r\n1 documento no se copio, su resultado en la lista dice por que"_qs);
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n1 documento no se copio, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
 }
 
 TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)
@@ -258,29 +314,96 @@ TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)
         db::Connection::open(copy, other)->executeScript(u"CREATE TABLE t (a)"_qs);
     }
     EXPECT_EQ(errorOf([&] { importer().open(copy); }).number(), dberr::WrongPassword);
+    // A text file named as an exchange file, of a page's size or not, is damaged as other such files are.
+    for (const qsizetype size : {qsizetype(700), qsizetype(4096)}) {
+        QFile::remove(copy);
+        QFile text(copy);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("Cuenta;Nombre;Saldo\r\nC1;Cliente uno;10.00\r\n").repeated(100).left(size));
+        text.close();
+        const NvError refused = errorOf([&] { importer().open(copy); });
+        EXPECT_EQ(refused.number(), ExchangeImport::RefusedFile) << size;
+        EXPECT_EQ(refused.description(), ExchangeImport::Damaged) << size;
+    }
     EXPECT_EQ(headFigures(), before);
 }
 
-TEST_F(ExchangeImportTest, AnImportKilledMidDocumentLosesNothingAndARerunCompletes)
+TEST_F(ExchangeImportTest, AnImportKilledAnywhereKeepsWholeDocumentsAndARerunCopiesTheRest)
 {
-    for (int n = 1; n <= 3; ++n)
+    constexpr int Documents = 5;
+    for (int n = 1; n <= Documents; ++n)
         branchDocument(u"01"_qs, QString::number(n), 5, u"C1"_qs, {u"A1:1"_qs});
     const QString path = exportBranch(march(5), march(5));
-    importer().open(path);
-    m_prompter->thenAnswer(Prompter::Answer::Ok);
-    // Killed with the second document posted but not committed.
-    EXPECT_TRUE(killedAt(u"exchange.posted"_qs, 2, [&] {
-        RecordedRows rows;
-        importer().importar(u"01"_qs, rows);
-    }));
+    const QString stock = u"SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01'"_qs;
+    const qint64 before = headCount(stock);
+    // Groups of two rows: a document already in the year takes a place in its group too.
+    importer().setGroupLimits({2, 60000});
+    const struct {
+        const char* step;
+        int occurrence;
+        qint64 stored;  // documents in the year after the kill
+    } kills[] = {
+        {"exchange.posted", 2, 0},   // the first group posted, not committed
+        {"exchange.grouped", 1, 2},  // the first group committed
+        {"exchange.posted", 3, 4},   // the rerun: 1-2 there, 3-4 committed, 5 posted
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.step);
+        importer().open(path);
+        m_prompter->thenAnswer(Prompter::Answer::Ok);
+        EXPECT_TRUE(killedAt(QString::fromLatin1(kill.step), kill.occurrence, [&] {
+            RecordedRows rows;
+            importer().importar(u"01"_qs, rows);
+        }));
+        // Every document whole, with its line, its stock and its account, none twice.
+        EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), kill.stored);
+        EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), kill.stored);
+        EXPECT_EQ(headCount(stock), before - kill.stored);
+        EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), kill.stored > 0 ? 1 : 0);
+    }
     m_prompter = std::make_shared<ScriptedPrompter>();
     setPrompter(m_prompter);
-    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), 1);
-    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), 1);
-    EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 1);
-    EXPECT_EQ(importRun(), (QStringList{ExchangeImport::Exists, ExchangeImport::Copied, ExchangeImport::Copied}));
+    importer().open(path);
+    QStringList expected(4, ExchangeImport::Exists);
+    expected << ExchangeImport::Copied;
+    EXPECT_EQ(importRun(), expected);
+    EXPECT_EQ(m_finished, ExchangeImport::Finished);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), Documents);
+    EXPECT_EQ(headCount(stock), before - Documents);
+    const QString balance = u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = 'C1        '"_qs;
+    EXPECT_EQ(headCount(balance), branchCount(balance));
 }
 
+TEST_F(ExchangeImportTest, ADocumentRefusedInsideAGroupLeavesTheOthersOfTheGroupCopied)
+{
+    m_branch.yearConnection().executeScript(
+        u"INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, UseSerial) VALUES ('ZZ', 'Solo aqui', 1, 0);"
+        "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES ('ZZ', '01', 100000)"_qs);
+    branchDocuments().Articulos().Refresh();
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    // Refused after its account was made: the account goes with it, the documents around it stay.
+    branchDocument(u"01"_qs, u"2"_qs, 5, u"C1"_qs, {u"A1:1"_qs, u"ZZ:1"_qs});
+    branchDocument(u"01"_qs, u"3"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    // The head office holds sale 4 already.
+    branchDocument(u"01"_qs, u"4"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    branchDocument(u"01"_qs, u"5"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    m_head.yearConnection().executeScript(
+        u"INSERT INTO Transaccion (Control, Codigo, Numero, Fecha, Cuenta) VALUES ('                  77', '01', "
+        "'       4', '"_qs + march(1).toString(Qt::ISODate) + u"', 'H1        ')"_qs);
+    const QString path = exportBranch(march(5), march(5));
+    importer().setGroupLimits({100, 60000});
+    importer().open(path);
+    EXPECT_EQ(importRun(1), (QStringList{ExchangeImport::Copied, ExchangeImport::FailedCheck, ExchangeImport::Copied,
+                                         ExchangeImport::SameNumber, ExchangeImport::Copied}));
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion WHERE Codigo = '01'"_qs), 4);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), 3);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 1);
+    // The refusal is told once the documents before it are stored, and the row shows it.
+    EXPECT_EQ(m_prompter->asked().at(m_prompter->asked().size() - 2).text,
+              u"el codigo de articuloZZ no existe en doc#        2"_qs);
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n2 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs +
+                              ExchangeImport::OwnTypes);
+}
 
 // 64 bytes turned over inside one page of a copy of the file.
 void damagePage(const QString& path, qint64 page)

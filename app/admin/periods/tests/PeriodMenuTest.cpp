@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -191,9 +192,18 @@ TEST_F(PeriodMenu, ANewYearChosenInTheChooserIsListedWithoutBecomingCurrent)
     EXPECT_EQ(basMainSystem().gAnno->Year(), year);
 }
 
+// The close also leaves the keyboard where it was: the main window takes no
+// input while the process works, and Qt would then give the focus to the
+// toolbar's company box.
 TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
 {
     const int year = basMainSystem().gAnno->Year();
+    auto* list = new CountingList;
+    auto* row = new QLineEdit(list);
+    main->mdiArea()->addSubWindow(list)->show();
+    QApplication::setActiveWindow(main.get());
+    row->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), row);
     ModalDriver driver;
     driver.then(u"frmdlgCierreContable"_qs, [&](QWidget& w) {
         ModalDriver::child<QCheckBox>(w, u"Check2"_qs).click();
@@ -208,6 +218,8 @@ TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
     env.prompter->clear();
     expectCleanEnd();
     EXPECT_EQ(yearList().last(), QString::number(year + 1));
+    const QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, row) << (focused ? focused->objectName().toStdString() : "nothing");
 }
 
 TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)

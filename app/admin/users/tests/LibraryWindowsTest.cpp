@@ -166,11 +166,13 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryEditsAndRemoves)
               })
         .then(QStringLiteral("frmListUsers"),
               [&](QWidget& w) {
-                  EXPECT_EQ(tree(w).topLevelItemCount(), 2) << "the list shows the users as they were";
+                  EXPECT_EQ(tree(w).topLevelItemCount(), 3) << "the saved user is listed at once";
+                  ASSERT_NE(tree(w).currentItem(), nullptr);
+                  EXPECT_EQ(tree(w).currentItem()->text(0), QStringLiteral("Carla")) << "and is the current row";
                   EXPECT_TRUE(m_users->Item(QStringLiteral("Carla"))->RightEdit());
                   EXPECT_FALSE(m_users->Item(QStringLiteral("Carla"))->RightAppend());
                   EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Carla"), QStringLiteral("C")));
-                  tree(w).setCurrentItem(tree(w).topLevelItem(1));
+                  tree(w).setCurrentItem(tree(w).findItems(QStringLiteral("Ana"), Qt::MatchExactly).value(0));
                   ModalDriver::click(w, QStringLiteral("Command5"));
               })
         .then(QStringLiteral("frmListUsersHistorial"),
@@ -194,8 +196,11 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryEditsAndRemoves)
             EXPECT_EQ(m_users->Item(QStringLiteral("Ana"))->UserName(), QStringLiteral("Ana Gómez"));
             EXPECT_TRUE(m_users->CheckPassword(QStringLiteral("Ana"), QStringLiteral("a")))
                 << "an empty box keeps the password";
+            ASSERT_NE(tree(w).currentItem(), nullptr);
+            EXPECT_EQ(tree(w).currentItem()->text(1), QStringLiteral("Ana Gómez")) << "the change shows at once";
             ModalDriver::click(w, QStringLiteral("Command3"));
             EXPECT_EQ(tree(w).topLevelItemCount(), 2);
+            EXPECT_TRUE(tree(w).findItems(QStringLiteral("Ana"), Qt::MatchExactly).isEmpty()) << "nor is the removed one";
             ModalDriver::click(w, QStringLiteral("Command4"));
         });
     m_users->EditListUsers();

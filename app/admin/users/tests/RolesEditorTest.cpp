@@ -145,6 +145,42 @@ TEST_F(RolesEditorTest, ListAddOpenAndRemoveRows)
         << "saving after Abrir keeps the ID and writes status 1; row " << odd << " removed";
 }
 
+TEST_F(RolesEditorTest, TheKeysReachTheGridOnARowAndEnterOpensIt)
+{
+    addRole(QStringLiteral("Cuentas"), QStringLiteral("*"), 1, 2, QString());
+    const qint32 second = addRole(QStringLiteral("Articulos"), QStringLiteral("A"), 1, 1, QString());
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmOpenUserRoles"),
+              [&](QWidget& w) {
+                  // Keys reach the active window only; a test run alone has not made it so yet.
+                  QApplication::setActiveWindow(&w);
+                  EXPECT_EQ(w.focusWidget(), &grid(w)) << "the grid comes first";
+                  EXPECT_EQ(grid(w).currentRow(), 0) << "on a row to act on";
+                  EXPECT_EQ(grid(w).selectedItems().value(0) ? grid(w).selectedItems()[0]->row() : -1, 0);
+                  QTest::keyClick(&grid(w), Qt::Key_Tab);
+                  ASSERT_NE(w.focusWidget(), nullptr);
+                  EXPECT_EQ(w.focusWidget()->objectName(), QStringLiteral("cmdRemove"));
+                  QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                  EXPECT_EQ(w.focusWidget(), &grid(w));
+                  QTest::keyClick(&grid(w), Qt::Key_Down);
+                  QTest::keyClick(&grid(w), Qt::Key_Return);
+              })
+        .then(QStringLiteral("frmOpenUserRol"),
+              [&](QWidget& w) {
+                  EXPECT_EQ(ModalDriver::child<QLineEdit>(w, QStringLiteral("txtID")).text(), QString::number(second));
+                  ModalDriver::child<QLineEdit>(w, QStringLiteral("txtFilter")).setText(QStringLiteral("B"));
+                  ModalDriver::click(w, QStringLiteral("Command1"));
+              })
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) {
+            EXPECT_EQ(grid(w).currentRow(), 1) << "the row saved stays the current one";
+            EXPECT_EQ(grid(w).item(1, 4)->text(), QStringLiteral("B"));
+            ModalDriver::click(w, QStringLiteral("cmdClose"));
+        });
+    ui().UIShow();
+    EXPECT_TRUE(driver.finished());
+}
+
 TEST_F(RolesEditorTest, ARowOutsideTheOfferedNamesAndActionsIsSavedEmpty)
 {
     addRole(QStringLiteral("Zonas"), QStringLiteral("*"), 1, 0, QString());

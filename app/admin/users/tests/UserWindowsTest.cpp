@@ -214,8 +214,9 @@ TEST_F(UserWindowsTest, TheAdministratorKeepsTheUsersFromTheMenu)
                   EXPECT_EQ(storedRestrictions(QStringLiteral("Luis")),
                             (QStringList{QStringLiteral("1:Facturacion:302"), QStringLiteral("2:Cambio Precio:9001"),
                                          QStringLiteral("2:Facturar Credito:9002")}));
-                  EXPECT_EQ(tree(w).topLevelItemCount(), 2) << "the list is not refreshed";
-                  tree(w).setCurrentItem(tree(w).topLevelItem(1));
+                  EXPECT_EQ(column(tree(w), 0), (QStringList{supervisorCode(), QStringLiteral("Zoe"), QStringLiteral("Luis")}))
+                      << "the saved user is listed at once";
+                  tree(w).setCurrentItem(tree(w).findItems(QStringLiteral("Zoe"), Qt::MatchExactly).value(0));
                   ModalDriver::click(w, QStringLiteral("Command2"));
               })
         .then(QStringLiteral("frmOpenUsers"),
@@ -244,12 +245,19 @@ TEST_F(UserWindowsTest, TheAdministratorKeepsTheUsersFromTheMenu)
                   EXPECT_EQ(storedRestrictions(QStringLiteral("Zoe")), QStringList{QStringLiteral("1:Efectivos:303")});
                   // Sorting: the first click ascending, then the direction flips for any column.
                   emit tree(w).header()->sectionClicked(1);
-                  EXPECT_EQ(column(tree(w), 0), (QStringList{supervisorCode(), QStringLiteral("Zoe")}));
+                  const QStringList byName{supervisorCode(), QStringLiteral("Luis"), QStringLiteral("Zoe")};
+                  EXPECT_EQ(column(tree(w), 0), byName);
                   emit tree(w).header()->sectionClicked(1);
-                  EXPECT_EQ(column(tree(w), 0), (QStringList{QStringLiteral("Zoe"), supervisorCode()}));
+                  EXPECT_EQ(column(tree(w), 0), (QStringList{byName[2], byName[1], byName[0]}));
                   emit tree(w).header()->sectionClicked(0);
-                  EXPECT_EQ(column(tree(w), 0), (QStringList{supervisorCode(), QStringLiteral("Zoe")}));
-                  tree(w).setCurrentItem(tree(w).topLevelItem(0));
+                  const QStringList byCode{QStringLiteral("Luis"), supervisorCode(), QStringLiteral("Zoe")};
+                  EXPECT_EQ(column(tree(w), 0), byCode);
+                  // F9 reads the users again and keeps the order and the row.
+                  tree(w).setCurrentItem(tree(w).findItems(supervisorCode(), Qt::MatchExactly).value(0));
+                  QTest::keyClick(&tree(w), Qt::Key_F9);
+                  EXPECT_EQ(column(tree(w), 0), byCode);
+                  ASSERT_NE(tree(w).currentItem(), nullptr);
+                  EXPECT_EQ(tree(w).currentItem()->text(0), supervisorCode());
                   ModalDriver::click(w, QStringLiteral("Command3"));
                   EXPECT_TRUE(users().Find(supervisorCode()));
                   ModalDriver::click(w, QStringLiteral("Command5"));

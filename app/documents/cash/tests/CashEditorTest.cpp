@@ -236,16 +236,16 @@ protected:
 
     std::string messages() const { return env.prompter->texts().join(QLatin1Char('|')).toStdString(); }
 
-    // From the editor's first box to the amount of an expense of 10.00 to "Luz y Fuerza".
+    // From the editor's first box to the concept of an expense of 10.00 to "Luz y Fuerza".
     static void typeExpense()
     {
         for (int i = 0; i < 4; ++i)
             key(Qt::Key_Return);
         type("Luz y Fuerza");
         key(Qt::Key_Return);
-        type("Pago de luz");
-        key(Qt::Key_Return);
         type("10");
+        key(Qt::Key_Return);
+        type("Pago de luz");
     }
 
     // Types into the grid's current cell and leaves it with Tab.
@@ -347,10 +347,18 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     key(Qt::Key_Return);  // collector
     key(Qt::Key_Return);  // name
     type("Luz y Fuerza");
+    // The total beside the name, then the concept below them.
+    const auto focusIn = [&](const char* name) {
+        const QWidget* box = cash->findChild<QWidget*>(QString::fromLatin1(name));
+        const QWidget* now = QApplication::focusWidget();
+        return box && now && (now == box || box->isAncestorOf(now));
+    };
     key(Qt::Key_Return);
-    type("Pago de luz");
-    key(Qt::Key_Return);
+    ASSERT_TRUE(focusIn("txtTotalAbono"));
     type("1000");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(focusIn("txtConcepto"));
+    type("Pago de luz");
     key(Qt::Key_D, Qt::ControlModifier);  // into dollars: 114.29
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(cash->isShown());

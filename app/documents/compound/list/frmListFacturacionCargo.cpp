@@ -143,6 +143,18 @@ void frmListFacturacionCargo::onSelected(const std::function<void(CompoundEditor
         command(*bound, bundle);
 }
 
+void frmListFacturacionCargo::onSelectedAsShown(
+    const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command)
+{
+    const QString key = selectedKey();
+    const TMTransaccionPtr bundle = selectedBundle();
+    if (key.isEmpty()
+        || !stillAsShown(key, bundle ? std::optional(compoundListCells(compoundListRow(*bundle))) : std::nullopt))
+        return;
+    if (CompoundEditor* bound = editor())
+        command(*bound, bundle);
+}
+
 void frmListFacturacionCargo::Edit()
 {
     onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Edit(bundle); });
@@ -150,12 +162,12 @@ void frmListFacturacionCargo::Edit()
 
 void frmListFacturacionCargo::Remove()
 {
-    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Remove(bundle); });
+    onSelectedAsShown([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Remove(bundle); });
 }
 
 void frmListFacturacionCargo::Anular()
 {
-    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Anular(bundle); });
+    onSelectedAsShown([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Anular(bundle); });
 }
 
 void frmListFacturacionCargo::PrintDocument()
@@ -254,7 +266,7 @@ void frmListFacturacionCargo::yearChanged(const std::shared_ptr<clsEmpresa>&, co
     if (CompoundEditor* bound = CompoundEditors::get())
         bound->hideEditor();
     // The type tabs stay those of the year the list was opened in.
-    monthChosen();
+    monthOfNewYear();
 }
 
 }  // namespace nv

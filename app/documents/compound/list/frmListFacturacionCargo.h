@@ -59,6 +59,9 @@ private:
     TMTransaccionPtr selectedBundle() const;
     // Runs `command` on the selected row's bundle; nothing without one or without an editor.
     void onSelected(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command);
+    // The same for a delete or void: nothing, after the person was told, when
+    // the row no longer shows what the document holds (see stillAsShown).
+    void onSelectedAsShown(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command);
     void bundleAdded(const TMTransaccionPtr& bundle);
     void bundleChanged(const TMTransaccionPtr& bundle);
     void bundleRemoved(const TMTransaccionPtr& bundle);

@@ -29,6 +29,7 @@
 #include "datalayer/parties/clsVendedores.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
+#include "library/clsLibraryString.h"
 #include "library/clsParameters.h"
 #include "security/SecurityTypes.h"
 #include "security/clsUsers.h"
@@ -415,6 +416,32 @@ TEST_F(SalesEditorTest, ADiscountTypedAfterCtrlDReachesTheTotalsTheTaxAndTheStor
     EXPECT_EQ(stored->ValorDescuento(), Currency::fromInt(300));
     EXPECT_EQ(stored->ValorImpuesto(), Currency::fromInt(156));
     EXPECT_EQ(stored->TransaccionArticulos()->Item(1)->Descuento(), Currency::fromInt(20));
+}
+
+TEST_F(SalesEditorTest, ARowWhoseCodeIsRefusedLeavesTheTotals)
+{
+    typeSale();
+    ASSERT_EQ(boxText("txtValorExento"), QStringLiteral("80"));
+    const Currency before = clsLibraryString::Convert(boxText("txtTotal"));
+    env.prompter->clear();
+    // An unknown code over B2's code: the row keeps its figures but is no longer part of the sale.
+    form().grid()->SetFocusCell(2, 1);
+    ASSERT_NE(qobject_cast<QLineEdit*>(focus()), nullptr);
+    qobject_cast<QLineEdit*>(focus())->selectAll();
+    type(QStringLiteral("ZZ"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("El Codigo de articulos no existe")});
+    EXPECT_EQ(boxText("txtValorExento"), QStringLiteral("0"));
+    EXPECT_EQ(clsLibraryString::Convert(boxText("txtTotal")), before - Currency::fromInt(80));
+
+    // What is stored is what was shown.
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_I, Qt::ControlModifier);
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    const TransaccionPtr stored = documents().Item(control);
+    EXPECT_EQ(stored->TransaccionArticulos()->Count(), 1);
+    EXPECT_EQ(stored->ValorExento(), Currency());
 }
 
 TEST_F(SalesEditorTest, ADocumentWithoutAPaymentTermIsNotComplete)

@@ -84,6 +84,35 @@ TEST_F(SerialDialogTest, AnEntryLineTakesTypedPastedSerialsAndIsAccepted)
     EXPECT_EQ(takeAsked(), QStringList{u"desea copiar la información"_qs});
 }
 
+TEST_F(SerialDialogTest, ACellEnteredByKeysIsReplacedByWhatIsTyped)
+{
+    LineSerials l = line(1, entryDocument(), 2);
+    // What is typed, then the key that follows it, and what the first row's cell reads after both.
+    struct Step {
+        const char16_t* typed;
+        Qt::Key then;
+        const char16_t* firstCell;
+    };
+    const Step steps[] = {
+        {u"N1", Qt::Key_Return, u"N1"},
+        {u"N2", Qt::Key_Up, u"N1"},         // back on the first row by keys
+        {u"N7", Qt::Key_Backspace, u"N"},   // replaced, not "N1N7"; once typed into it edits on
+        {u"8", Qt::Key_unknown, u"N8"},
+    };
+    whileShown([&](QWidget& dialog) {
+        auto* grid = dialog.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+        for (const Step& step : steps) {
+            QTest::keyClicks(grid, QString::fromUtf16(step.typed));
+            if (step.then != Qt::Key_unknown)
+                QTest::keyClick(grid, step.then);
+            EXPECT_EQ(grid->item(0, 1)->text(), QString::fromUtf16(step.firstCell));
+        }
+        dialog.findChild<QPushButton*>(u"Command1"_qs)->click();
+    });
+    editLineSerials(l);
+    EXPECT_EQ(linked(l), u"N8,N2");
+}
+
 TEST_F(SerialDialogTest, AnExitLineRefusesAndDeleteUnlinks)
 {
     LineSerials l = line(1, exitDocument(), 2);

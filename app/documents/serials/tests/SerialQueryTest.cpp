@@ -94,6 +94,15 @@ TEST_F(SerialQueryTest, EachOptionSetsItsInputs)
             states += check->isEnabled() ? u'1' : u'0';
             EXPECT_EQ(states, QString::fromLatin1(c.enabled)) << QString::fromUtf16(c.option).toStdString();
         }
+        // The serial and the telephone choices hand the typing to their box.
+        QApplication::setActiveWindow(&window);
+        for (const auto& [option, box] : {std::pair{u"OptSerie", u"txtSerie"}, std::pair{u"optPhone", u"txtPhone"}}) {
+            auto* choice = window.findChild<QRadioButton*>(QString::fromUtf16(option));
+            choice->setFocus();
+            QTest::keyClick(choice, Qt::Key_Space);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf16(box));
+        }
     });
 }
 
@@ -168,16 +177,21 @@ TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
         press(window, u"Command1");
         EXPECT_EQ(takeAsked(), QStringList{u"Seleccione un registro de movimiento"_qs});
         grid.setCurrentCell(1, 1);
+        const QString sale = grid.cellText(1, u"SERIE"_qs).trimmed() + u" 1"_qs;
         m_prompter->typed = {u"S4"_qs};
         press(window, u"Command1");
-        EXPECT_EQ(takeAsked(), (QStringList{u"Ingrese la serie correcta"_qs, u"se completo exitosamente"_qs}));
+        EXPECT_EQ(takeAsked(), (QStringList{u"Ingrese la serie correcta\nSerie: S1\nDocumento: "_qs + sale,
+                                            u"se completo exitosamente\nSerie S1 cambiada por S4 en el documento "_qs + sale}));
         EXPECT_EQ(text(u"SELECT group_concat(Serie || Existe, ',') FROM (SELECT * FROM Series ORDER BY ID_SERIE)"_qs),
                   u"S11,S20,S40");
-        // The list still shows the old serial: correcting it again changes nothing.
+        // The list still shows the old serial: correcting it again is refused in plain words.
         m_prompter->typed = {u"S4"_qs};
         press(window, u"Command1");
-        EXPECT_EQ(takeAsked(), QStringList{u"Ingrese la serie correcta"_qs});
-        EXPECT_EQ(reports().size(), 1);
+        const QStringList stale = takeAsked();
+        ASSERT_EQ(stale.size(), 2);
+        EXPECT_TRUE(stale[1].startsWith(u"El registro no existe en la base de datos"_qs)) << stale[1].toStdString();
+        EXPECT_TRUE(stale[1].endsWith(u"\nSerie: S4\nDocumento: "_qs + sale)) << stale[1].toStdString();
+        EXPECT_TRUE(reports().isEmpty()) << "a refusal is no program fault";
 
         press(window, u"Command3");
         EXPECT_EQ(takeAsked(), QStringList{u"No puede eliminar un registro de movimiento"_qs});
@@ -186,10 +200,49 @@ TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
         EXPECT_EQ(rows(grid), u"0|1|S1|SER|1|01||\n0|2|S2|SER|0|01||");
         grid.setCurrentCell(1, 1);
         press(window, u"Command3");
-        EXPECT_EQ(takeAsked(), QStringList{u"esta seguro de eliminar el registro"_qs});
+        EXPECT_EQ(takeAsked(), QStringList{u"esta seguro de eliminar el registro\nSerie: S2"_qs});
         EXPECT_EQ(rows(grid), u"0|1|S1|SER|1|01||");
         EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE ID_SERIE = 2"_qs), u"0");
     });
+}
+
+TEST_F(SerialQueryTest, ASaleIsCorrectedToANewSerialAndAUsedSerialIsRefusedBeforeTheQuestion)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        const QString sale = grid.cellText(1, u"SERIE"_qs).trimmed() + u" 1"_qs;
+        // S2 is out of stock: the sale cannot have taken it.
+        grid.setCurrentCell(1, 1);
+        m_prompter->typed = {u"S2"_qs};
+        press(window, u"Command1");
+        QStringList asked = takeAsked();
+        ASSERT_EQ(asked.size(), 2);
+        EXPECT_TRUE(asked[1].startsWith(u"El saldo de la serie debe estar entre (1,0)"_qs)) << asked[1].toStdString();
+        EXPECT_TRUE(asked[1].endsWith(u"\nSerie: S2\nDocumento: "_qs + sale)) << asked[1].toStdString();
+
+        m_prompter->typed = {u"SN900"_qs};
+        press(window, u"Command1");
+        EXPECT_EQ(takeAsked(),
+                  (QStringList{u"Ingrese la serie correcta\nSerie: S1\nDocumento: "_qs + sale,
+                               u"la serie ingresada no existe, desea crearla?\nSerie: SN900\nDocumento: "_qs + sale,
+                               u"se completo exitosamente\nSerie S1 cambiada por SN900 en el documento "_qs + sale}));
+        EXPECT_EQ(serialRow(u"SN900"_qs), u"SN900:0:01::") << "the sale took the new serial out of stock";
+        EXPECT_EQ(serialRow(u"S1"_qs).left(5), u"S1:1:") << "the old one is back";
+
+        // The new serial is the sale's now: deleting it is refused before the question.
+        press(window, u"cmdActualizarLista");
+        int serialRowOfNew = -1;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.cellText(row, u"SERIE"_qs) == u"SN900"_qs)
+                serialRowOfNew = row;
+        ASSERT_GE(serialRowOfNew, 0);
+        grid.setCurrentCell(serialRowOfNew, 1);
+        press(window, u"Command3");
+        EXPECT_EQ(takeAsked(),
+                  QStringList{u"El registro esta relacionado con otros registros\nSerie: SN900\nDocumento: "_qs + sale});
+        EXPECT_FALSE(serialRow(u"SN900"_qs).isEmpty());
+    });
+    EXPECT_TRUE(reports().isEmpty());
 }
 
 TEST_F(SerialQueryTest, TheReportPrintsTheVisibleColumnsAtTheirWidths)

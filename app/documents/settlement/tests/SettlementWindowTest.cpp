@@ -214,6 +214,35 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_TRUE(printer->previews[0].contains(u"Tornillo"_qs));
 }
 
+TEST_F(SettlementWindowTest, ARowWhoseCodeIsRefusedCountsForNothingAndTheSaveStoresWhatIsShown)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"3"_qs);
+    typeLine(2, u"B2"_qs, u"1"_qs);
+    EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
+    env.prompter->clear();
+    // An unknown code over the filled line's code: its quantity and price stay typed, but count no more.
+    w->grid()->setFocus();
+    w->grid()->SetFocusCell(2, 1);
+    ASSERT_NE(qobject_cast<QLineEdit*>(focus()), nullptr);
+    qobject_cast<QLineEdit*>(focus())->selectAll();
+    type(u"ZZ"_qs);
+    key(Qt::Key_Return);
+    EXPECT_EQ(env.prompter->texts(), QStringList{u"El Codigo de articulos no existe"_qs});
+    EXPECT_EQ(w->grid()->textmatrix(2, 1).trimmed(), QString());
+    EXPECT_EQ(text("txtValorExento"), u"0.00"_qs);
+    EXPECT_EQ(text("txtTotal"), u"7.91"_qs);
+
+    click("cmdSave");
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                     "WHERE t.Codigo = '87'"_qs)
+                  .toInt64(),
+              1);
+    click("cmdOpen");
+    EXPECT_EQ(text("txtTotal"), u"7.91"_qs) << "the day stored is the day shown";
+}
+
 // Enter moves through the lines as in the sales editor: the code, the
 // quantity, then the next row's code; no Enter meant for the grid saves.
 TEST_F(SettlementWindowTest, EnterMovesThroughTheLinesAndNeverSaves)

@@ -160,6 +160,33 @@ TEST_F(ImportWindowsTest, TheTableAndCompanyChoicesTakeTheRowOrNothing)
 }
 
 // Each window at its design size is readable on a 1366x768 screen.
+// A refusal of the imported data wrote nothing: it is told once, with one button.
+TEST_F(ImportWindowsTest, AnImportRefusedByItsDataIsToldWithOneButton)
+{
+    const struct {
+        NvError error;
+        QString shown;
+    } refused[] = {
+        {NvError(dberr::DataOverflow, u"El valor excede: el campo Numero admite 8; no se importó nada"_qs, u"x"_qs),
+         u"El valor excede: el campo Numero admite 8; no se importó nada"_qs},
+        {NvError(dberr::NotADatabase, u"No existe el archivo \"CREDIT01.DBF\""_qs, u"x"_qs),
+         u"No existe el archivo \"CREDIT01.DBF\"; no se importó nada"_qs},
+        {NvError(dberr::IntegrityViolation, u"Clave duplicada"_qs, u"x"_qs), u"Clave duplicada; no se importó nada"_qs},
+    };
+    for (const auto& c : refused) {
+        prompts->thenAnswer(Prompter::Answer::Ok);
+        EXPECT_FALSE(runImport([&] { throw c.error; }));
+        ASSERT_FALSE(prompts->asked().isEmpty());
+        EXPECT_EQ(prompts->asked().last().text, c.shown);
+        EXPECT_EQ(prompts->asked().last().buttons, Prompter::Buttons::Ok);
+    }
+    EXPECT_EQ(prompts->asked().size(), 3);
+    EXPECT_TRUE(runImport([] {}));
+    // A fault of the program is not the data's: it reaches the error box.
+    EXPECT_THROW(runImport([] { throw NvError::runtime(rt::InvalidArgument, u"x"_qs); }), NvError);
+    EXPECT_EQ(prompts->asked().size(), 3);
+}
+
 TEST_F(ImportWindowsTest, EveryWindowIsReadableAtItsDesignSize)
 {
     const clsTargetTables targets = {{u"Clientes"_qs, u"clientes.res"_qs, 0, {}},

@@ -118,6 +118,8 @@ TEST_F(LegacyImportTest, InventoryImportCopiesMastersDocumentsAndPlaceholdersOnc
     EXPECT_EQ(column(u"SELECT Exento || '|' || Precio1 || '|' || coalesce(Precio3, '-') || '|' || ExistenciaMaxima FROM Articulos"
                      " WHERE CodigoArticulo LIKE '%00_' ORDER BY CodigoArticulo"_qs),
               (QStringList{u"1|15.5|-|100000"_qs, u"0|15.5|-|100000"_qs, u"1|15.5|-|100000"_qs}));
+    // A new article's kind, so the article list shows them.
+    EXPECT_EQ(column(u"SELECT DISTINCT Tipo FROM Articulos WHERE CodigoArticulo LIKE '%00_'"_qs), QStringList{u"1"_qs});
     EXPECT_EQ(column(u"SELECT DISTINCT CodigoArticulo FROM DetArticulos ORDER BY 1"_qs),
               (QStringList{u"           001"_qs, u"           002"_qs}));
     EXPECT_EQ(column(u"SELECT CONTROL || '|' || Concepto || '|' || ValorImpuesto FROM Transaccion"
@@ -132,6 +134,9 @@ TEST_F(LegacyImportTest, InventoryImportCopiesMastersDocumentsAndPlaceholdersOnc
     EXPECT_EQ(text(u"SELECT Exento || Vendedor || Zona || TipoCuenta FROM Cuentas WHERE Cuenta = 'C002'"_qs),
               u"1050000"_qs);
     EXPECT_EQ(text(u"SELECT Nombre FROM Vendedor WHERE Vendedor = '05'"_qs), u"Nuevo Registro"_qs);
+    // A document without a payment term adds no term of a blank code: "Contado" stays the first.
+    EXPECT_EQ(column(u"SELECT Nombre FROM FormasPago WHERE coalesce(trim(FormaPago), '') = ''"_qs), QStringList());
+    EXPECT_EQ(text(u"SELECT Nombre FROM FormasPago ORDER BY FormaPago LIMIT 1"_qs), u"Contado"_qs);
     EXPECT_EQ(tempObjects(), 0);
 
     // Documents are all copied: a second run meets them and changes nothing.

@@ -149,8 +149,9 @@ void writeLegacyTree(const QString& root, int year, const LegacySizes& sizes)
     QList<QStringList> movements;
     for (int d = 1; d <= sizes.documents; ++d) {
         const QString doc = number(d, sizes.documentDigits);
-        documents << QStringList{u"FC"_qs, doc, date, u"C001"_qs, u"01"_qs, u"01"_qs, u"100.00"_qs, u"0.00"_qs,
-                                 u"0.00"_qs, u"13.00"_qs, QStringLiteral("Venta de mercaderia %1").arg(d)};
+        // The second document has no payment term.
+        documents << QStringList{u"FC"_qs, doc, date, u"C001"_qs, d == 2 ? u""_qs : u"01"_qs, u"01"_qs, u"100.00"_qs,
+                                 u"0.00"_qs, u"0.00"_qs, u"13.00"_qs, QStringLiteral("Venta de mercaderia %1").arg(d)};
         for (int m = 0; m < sizes.movementsPerDocument; ++m)
             movements << QStringList{QLatin1Char(' ') + number(m % sizes.articles + 1, 3), u"12.3456"_qs, u"FC"_qs,
                                      u"C001"_qs, doc, u"50.00"_qs, u"0.00"_qs};
