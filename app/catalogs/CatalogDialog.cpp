@@ -253,9 +253,27 @@ void CatalogDialog::showEvent(QShowEvent* event)
     EditorFrame::showEvent(event);
     // Once per showing: after a refused account code the focus stays in that box.
     QTimer::singleShot(0, this, [this] {
-        if (m_name->isVisible() && m_name->isEnabled())
+        if (m_name->isVisible() && m_name->isEnabled()) {
             m_name->setFocus();
+            return;
+        }
+        // A locked record (a built-in type) starts on the box it still lets the user change,
+        // shown as focused: never on a button that Space or Enter would press unseen.
+        if (QWidget* first = firstOpenBox()) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            first->setFocus(Qt::TabFocusReason);
+        }
     });
+}
+
+QWidget* CatalogDialog::firstOpenBox() const
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && !qobject_cast<QPushButton*>(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
 }
 
 bool CatalogDialog::typedWholeNumber(QWidget& field, const QString& text, qint16& value)

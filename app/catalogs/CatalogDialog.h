@@ -120,6 +120,8 @@ private:
     void showEntry();
     void showModally();
     void placeButtonsLast();
+    // The first control of the Tab chain still open to the user, push buttons aside; none when all are locked.
+    QWidget* firstOpenBox() const;
     void restoreItem();
     void reportMissingItem();
 

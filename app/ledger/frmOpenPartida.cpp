@@ -568,7 +568,8 @@ void frmOpenPartida::ShowBalance()
     if (!m_partida->text().isEmpty() && m_cargos == m_abonos) {
         m_difCargos->clear();
         m_difAbonos->clear();
-        m_guardar->setEnabled(true);
+        // An entry of a document is only shown until the user unlocks it (Ctrl+F8).
+        m_guardar->setEnabled(!m_readOnly);
         return;
     }
     m_guardar->setEnabled(false);
@@ -892,6 +893,7 @@ void frmOpenPartida::windowKey(QKeyEvent* event)
     } else if (event->key() == Qt::Key_F8) {
         setEditable(true);
         m_readOnly = false;
+        ShowBalance();
     } else {
         pickAccount();
     }

@@ -8,9 +8,6 @@
 
 namespace nv {
 
-namespace {
-
-// At least as wide as `widest` shows in the box, its frame and margins included.
 void fitTextWidth(QLineEdit& box, const QString& widest)
 {
     const QMargins margins = box.textMargins();
@@ -23,8 +20,6 @@ void fitTextWidth(QLineEdit& box, const QString& widest)
                      box.fontMetrics().height());
     box.setMinimumWidth(box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, &box).width());
 }
-
-}  // namespace
 
 void fitFigureWidth(QLineEdit& box, const QString& pattern)
 {

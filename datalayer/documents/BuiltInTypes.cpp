@@ -9,6 +9,7 @@
 #include "datalayer/frame/StoredFigures.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/frame/WriteTogether.h"
+#include "datalayer/frame/YearContext.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -48,20 +49,6 @@ const DocumentType DocumentTypes[] = {
     {u"87", u"LIQUIDACION VENDEDOR", 2, 3, false, false, {}, false, false, false},
     {u"88", u"TRASLADO BODEGA ORIGEN", 2, 0, true, true, {}, {}, false, {}},
     {u"89", u"TRASLADO BODEGA DESTINO", 1, 0, true, true, {}, {}, false, {}},
-};
-
-// A multi-document type, made when the year has its first document type.
-struct BundleType {
-    const char16_t* needs;
-    const char16_t* codigotm;
-    const char16_t* nombre;
-    const char16_t* codigo2;
-};
-
-const BundleType BundleTypes[] = {
-    {u"02", u"01", u"VENTAS CREDITO FISCAL", u"70"},
-    {u"03", u"02", u"VENTAS CONSUMIDOR FINAL", u"71"},
-    {u"07", u"03", u"FACTURA EXPORTACION", u"72"},
 };
 
 QString text(const char16_t* value)
@@ -170,27 +157,50 @@ void ensureDocumentType(clsTransacciones& documents, const DocumentType& type)
 
 }  // namespace
 
-void ensureBuiltInTypes(const YearContext& year)
+const QList<BundleTypeNeed>& bundleTypeNeeds()
 {
-    clsTransacciones& documents = clsTransacciones::of(year);
-    clsTipoTransacciones& types = documents.TipoTransacciones();
-    for (const DocumentType& type : DocumentTypes)
-        ensureDocumentType(documents, type);
+    static const QList<BundleTypeNeed> needs = {
+        {QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("VENTAS CREDITO FISCAL"), QStringLiteral("70")},
+        {QStringLiteral("03"), QStringLiteral("02"), QStringLiteral("VENTAS CONSUMIDOR FINAL"), QStringLiteral("71")},
+        {QStringLiteral("07"), QStringLiteral("03"), QStringLiteral("FACTURA EXPORTACION"), QStringLiteral("72")},
+    };
+    return needs;
+}
 
-    clsTipotms& bundles = clsTMTransacciones::of(year).TipoTms();
-    for (const BundleType& bundle : BundleTypes) {
-        const auto first = types.Item(text(bundle.needs));
-        if (!first || bundles.Item(text(bundle.codigotm)))
+bool isSalesType(const clsTipoTransaccion& type)
+{
+    return type.Gui() == clsTransacciones::SalesEditor;
+}
+
+void ensureBundleTypes(const YearContext& year)
+{
+    auto* compound = findYearCollection<clsTMTransacciones>(year);
+    if (!compound)
+        return;
+    clsTipoTransacciones& types = clsTransacciones::of(year).TipoTransacciones();
+    clsTipotms& bundles = compound->TipoTms();
+    for (const BundleTypeNeed& need : bundleTypeNeeds()) {
+        const auto first = types.Item(need.salesType);
+        // A purchase or a cash type under a sales code is no invoice to bill charges with.
+        if (!first || !isSalesType(*first) || bundles.Item(need.bundleType))
             continue;
         auto created = std::make_shared<clsTipoTM>();
-        created->setCodigotm(text(bundle.codigotm));
-        created->setNombre(text(bundle.nombre));
+        created->setCodigotm(need.bundleType);
+        created->setNombre(need.nombre);
         created->sethwnd(1);
         created->setOwner(1);
         created->setCodigo1(first);
-        created->setCodigo2(types.Item(text(bundle.codigo2)));
+        created->setCodigo2(types.Item(need.chargesType));
         bundles.add(created);
     }
+}
+
+void ensureBuiltInTypes(const YearContext& year)
+{
+    clsTransacciones& documents = clsTransacciones::of(year);
+    for (const DocumentType& type : DocumentTypes)
+        ensureDocumentType(documents, type);
+    ensureBundleTypes(year);
 }
 
 }  // namespace nv

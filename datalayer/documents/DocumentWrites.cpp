@@ -23,7 +23,7 @@ namespace {
 
 const QString TransferOut = QStringLiteral("88");
 const QString TransferIn = QStringLiteral("89");
-const QString VoidAccount = QStringLiteral("0000000000");
+const QString& VoidAccount = clsTransacciones::VoidedAccount;
 
 // The controls of the documents of `codigo` with the number and account given.
 QStringList controlsOf(db::Connection& connection, const QString& codigo, const QString& numero, const QString& cuenta)
@@ -119,6 +119,11 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
     });
 }
 
+bool clsTransacciones::IsVoided(const clsTransaccion& doc)
+{
+    return doc.Cuenta() && doc.Cuenta()->Cuenta() == VoidedAccount;
+}
+
 void clsTransacciones::ensureVoidAccount()
 {
     if (Cuentas().Find(VoidAccount))
@@ -136,10 +141,11 @@ void clsTransacciones::ensureVoidAccount()
 void clsTransacciones::voidHeader(const QString& control)
 {
     db::Command(*m_connection,
-                QStringLiteral("UPDATE Transaccion SET Cuenta = :cuenta, Nombre = 'DOCUMENTO ANULADO', ValorBruto = 0, "
+                QStringLiteral("UPDATE Transaccion SET Cuenta = :cuenta, Nombre = :nombre, ValorBruto = 0, "
                                "ValorExento = 0, ValorDescuento = 0, ValorImpuesto = 0, ValorPercepcion = 0, "
                                "ValorAjeno = 0, Saldo = 0, RowVersion = RowVersion + 1 WHERE CONTROL = :control"))
         .bind(QStringLiteral("cuenta"), Value(VoidAccount))
+        .bind(QStringLiteral("nombre"), Value(VoidedName))
         .bind(QStringLiteral("control"), db::FieldType::Text, Value(control), 20)
         .execute();
 }

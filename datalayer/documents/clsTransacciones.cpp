@@ -305,17 +305,32 @@ std::shared_ptr<clsFormaPago> clsTransacciones::GetFormaPago(const QString& pCON
     return code.isEmpty() ? nullptr : FormaPagos().Item(code);
 }
 
-void clsTransacciones::prepareForWork()
+void clsTransacciones::ensureAsSystem(const std::function<void()>& ensure)
 {
-    // Built-in rows are the system's: a failure to put them in place (another
-    // workstation installing them at the same moment) never stops the open.
     try {
         const SystemWrites system(yearContext());
-        ensureBuiltInTypes(yearContext());
-        Articulos().giveKindToKindless();
+        ensure();
     } catch (const NvError& error) {
         errorReporter()->report(error, QStringLiteral("clsTransacciones.prepareForWork"), true);
     }
+}
+
+void clsTransacciones::prepareForWork()
+{
+    ensureAsSystem([this] {
+        ensureBuiltInTypes(yearContext());
+        Articulos().giveKindToKindless();
+    });
+    QObject::connect(m_tipoTransacciones.get(), &DataCollection::NewItem, this, &clsTransacciones::typeSaved,
+                     Qt::UniqueConnection);
+    QObject::connect(m_tipoTransacciones.get(), &DataCollection::ChangeItem, this, &clsTransacciones::typeSaved,
+                     Qt::UniqueConnection);
+}
+
+void clsTransacciones::typeSaved()
+{
+    // A sales type saved under "02", "03" or "07" bills charges for others at once, not after the next open.
+    ensureAsSystem([this] { ensureBundleTypes(yearContext()); });
 }
 
 clsTipoTransacciones& clsTransacciones::TipoTransacciones() const

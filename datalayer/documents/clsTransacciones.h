@@ -70,7 +70,8 @@ public:
     bool connect(YearContext& year);
     bool connectToYear(YearContext& year) override { return connect(year); }
     void refreshRows() override { Refresh(); }
-    // Puts in place the document types the system relies on.
+    // Puts in place the document types the system relies on, and from then
+    // on the multi-document types of each sales type saved.
     void prepareForWork() override;
     // Reads the document rows and every master collection again.
     void Refresh();
@@ -130,6 +131,12 @@ public:
     static constexpr qint16 CashEditor = 2;
     // The editor kind of sales documents.
     static constexpr qint16 SalesEditor = 1;
+    // The account a voided document is moved to.
+    static inline const QString VoidedAccount = QStringLiteral("0000000000");
+    // The name a voided document shows.
+    static inline const QString VoidedName = QStringLiteral("DOCUMENTO ANULADO");
+    // The stored document was voided: it is shown, never changed.
+    static bool IsVoided(const clsTransaccion& doc);
     // The serial modes of articles whose lines list serials or ranges.
     static constexpr qint16 Serials = 1;
     static constexpr qint16 SerialsWithData = 2;
@@ -278,6 +285,10 @@ private:
     // company running as the server instance) and calls its Register with the
     // collection, the year, the company and the process id; errors are ignored.
     void registerHook(YearContext& year);
+    // Built-in rows are the system's: a failure (another workstation
+    // installing them at the same moment) is logged and stops nothing.
+    void ensureAsSystem(const std::function<void()>& ensure);
+    void typeSaved();
     db::Connection& connection() const;
     TransaccionPtr readHeader(const db::Recordset& row, qint64 bookmark, DocumentReadMemo& memo);
     // The article lines of the documents, read together.

@@ -625,18 +625,30 @@ TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemov
     frmOpenTipoTransacciones types;
     types.setCollection(table);
     onModal([&](QWidget& dialog) {
+        settle(dialog);
         for (const QString& name : {u"txtNombre"_qs, u"chkVentas"_qs, u"optEntrada"_qs, u"cmbFlujoEfectivo"_qs,
                                     u"txtDefMaxLin"_qs, u"chkImpCompraExcl"_qs})
             EXPECT_FALSE(child<QWidget>(dialog, name)->isEnabled()) << name.toStdString();
-        EXPECT_TRUE(child<QWidget>(dialog, u"chkContabilidad"_qs)->isEnabled());
+        auto* ledger = child<QCheckBox>(dialog, u"chkContabilidad"_qs);
+        EXPECT_TRUE(ledger->isEnabled());
+        // The first focus is the box still open, drawn as focused: Space ticks it, never saves unseen.
+        EXPECT_EQ(QApplication::focusWidget(), ledger);
+        EXPECT_TRUE(dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+        key(Qt::Key_Space);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(ledger->isChecked());
+        key(Qt::Key_Space);
         EXPECT_EQ(designedLayout(*child<QPushButton>(dialog, u"Command3"_qs)), u"61");
+        // The ticks typed are not kept.
+        m_prompter->thenAnswer(Answer::No);
         child<QPushButton>(dialog, u"Command2"_qs)->click();
     });
     types.Edit(table.Item(builtIn->Codigo()));
 
+    const qsizetype before = messages().size();
     m_prompter->thenAnswer(Answer::Ok);
     types.Remove(builtIn);
-    EXPECT_EQ(messages(), QStringList{u"Este registro no puede eliminarse"_qs}) << "no question follows";
+    EXPECT_EQ(messages().mid(before), QStringList{u"Este registro no puede eliminarse"_qs}) << "no question follows";
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM TipoTransaccion WHERE Codigo = '"_qs + builtIn->Codigo() + u"'"_qs), 1);
 }
 

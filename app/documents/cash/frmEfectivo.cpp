@@ -62,7 +62,6 @@ namespace {
 const QString Procedure = QStringLiteral("frmEfectivo");
 const QString TotalPattern = QStringLiteral("###,###,##0.00");
 const QString CashType = QStringLiteral("00");
-const QString VoidAccount = QStringLiteral("0000000000");
 
 using Col = AppliedLinesValidator::Column;
 
@@ -435,7 +434,7 @@ void frmEfectivo::focusFirst()
 
 bool frmEfectivo::isVoided() const
 {
-    return m_document && m_mode == 2 && m_document->Cuenta() && m_document->Cuenta()->Cuenta() == VoidAccount;
+    return m_document && m_mode == 2 && clsTransacciones::IsVoided(*m_document);
 }
 
 QString frmEfectivo::proposedNumber() const

@@ -1,6 +1,7 @@
 #include "app/documents/common/EditorAccess.h"
 
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/frame/YearContext.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "security/clsUser.h"
@@ -17,6 +18,11 @@ bool restricted(const clsEmpresa& company, qint16 task)
 QString voidRight(const YearContext& year)
 {
     return year.roleRequestsDisabled() ? QStringLiteral("Edit") : QStringLiteral("Add");
+}
+
+bool opensReadOnly(clsTransacciones& documents, const clsTransaccion& document, bool mayEdit)
+{
+    return !mayEdit || clsTransacciones::IsVoided(document) || documents.GetValorAbono(document.CONTROL()) > Currency();
 }
 
 std::array<double, 5> listPrices(const clsArticulo& article)

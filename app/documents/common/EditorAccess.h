@@ -8,6 +8,8 @@ namespace nv {
 
 class clsArticulo;
 class clsEmpresa;
+class clsTransaccion;
+class clsTransacciones;
 class YearContext;
 
 // What the line editors ask of the company's user and of an article.
@@ -18,6 +20,9 @@ bool restricted(const clsEmpresa& company, qint16 task);
 // role requests are off; with them on, the void's role request governs and the
 // append right is enough.
 QString voidRight(const YearContext& year);
+// A stored document opens read-only when the user may not edit, when
+// payments are applied to it, or when it was voided.
+bool opensReadOnly(clsTransacciones& documents, const clsTransaccion& document, bool mayEdit);
 // The article's five list prices, list 1 first.
 std::array<double, 5> listPrices(const clsArticulo& article);
 

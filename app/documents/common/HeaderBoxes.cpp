@@ -2,7 +2,9 @@
 
 #include "app/documents/common/AccountFields.h"
 #include "controls/widgets/EditorFrame.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/ShownText.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "library/clsLibraryString.h"
 
@@ -32,6 +34,9 @@ AccountBoxes AccountBoxes::build(QWidget* parent)
     boxes.nombre = shown("txtNombre");
     boxes.sucursal = shown("txtSucursal");
     boxes.direccion = shown("txtDireccion");
+    // A code of every digit shows whole, and so does the name a voided document shows.
+    fitNumberWidth(*boxes.cuenta, AccountFields::AccountWidth);
+    fitTextWidth(*boxes.nombre, clsTransacciones::VoidedName);
     return boxes;
 }
 

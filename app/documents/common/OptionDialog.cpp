@@ -185,6 +185,8 @@ void OptionDialog::onContinuar()
     for (const QComboBox* list : std::as_const(m_required))
         if (list->currentIndex() < 0)
             return;
+    if (!choiceAccepted())
+        return;
     readChoice();
     results.choice = OptionResults::Continuar;
     done(Accepted);

@@ -108,7 +108,10 @@ protected:
     // Shows the window modally; returns when it is hidden or unloaded.
     void showModal();
 
-    // "Continuar" after the required lists were checked: fill `results`.
+    // "Continuar" after the required lists were checked: false keeps the
+    // dialog open (the dialog has said what to change).
+    virtual bool choiceAccepted() { return true; }
+    // "Continuar" after the choice was accepted: fill `results`.
     virtual void readChoice() = 0;
 
     void reject() override;

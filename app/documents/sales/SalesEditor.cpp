@@ -162,8 +162,7 @@ void SalesEditor::Edit(const TransaccionPtr& document)
     // A user without the edit right still sees the document, read-only.
     const bool mayEdit = CheckRight(QStringLiteral("Edit"), m_documents->yearContext().loggedUser());
     applyColumnWidths(*m_window->grid());
-    const bool paid = m_documents->GetValorAbono(document->CONTROL()) > Currency();
-    m_window->openStored(document, paid || !mayEdit);
+    m_window->openStored(document, opensReadOnly(*m_documents, *document, mayEdit));
 }
 
 void SalesEditor::Remove(const TransaccionPtr& document)

@@ -64,6 +64,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace nv {
 
@@ -291,7 +292,7 @@ void frmFacturacion::layoutControls()
     f4->addWidget(m_limiteCredito, 3, 2);
     f4->addWidget(new QLabel(QStringLiteral("Saldo cliente:"), frame4), 4, 0, 1, 2);
     f4->addWidget(m_saldoCliente, 4, 2);
-    m_account.cuenta->setFixedWidth(twips(1200));
+    m_account.cuenta->setFixedWidth(std::max(twips(1200), m_account.cuenta->minimumWidth()));
     m_account.subCliente->setFixedWidth(twips(600));
     f4->setColumnStretch(2, 1);
     f4->setColumnStretch(4, 1);
@@ -356,12 +357,16 @@ void frmFacturacion::layoutControls()
     layout->addLayout(header);
     layout->addWidget(frame5, 1);
     layout->addLayout(bottom);
-    setFixedSize(twips(10230), twips(7440));
     // Tight frames leave the grid its designed width and as many lines as fit.
     for (QLayout* each : findChildren<QLayout*>()) {
         each->setContentsMargins(4, 2, 4, 2);
         each->setSpacing(3);
     }
+    // The date shows whole, and the window grows past its design when the customer's
+    // boxes need it to show a whole code and the name of a voided document.
+    m_fecha->setMinimumWidth(m_fecha->sizeHint().width());
+    const QMargins around = layout->contentsMargins();
+    setFixedSize(std::max(twips(10230), header->minimumSize().width() + around.left() + around.right()), twips(7440));
 
     setTabOrder(m_vendedor, m_formaPago);
     setTabOrder(m_formaPago, m_fecha);
@@ -1228,7 +1233,7 @@ bool frmFacturacion::numberLeft()
         QTimer::singleShot(0, this, [this, stored] {
             runGuarded(Procedure, [&] {
                 release();
-                openStored(stored, m_documents->GetValorAbono(stored->CONTROL()) > Currency());
+                openStored(stored, opensReadOnly(*m_documents, *stored, true));
             });
         });
     }

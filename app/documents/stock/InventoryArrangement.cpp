@@ -8,7 +8,8 @@ InventoryArrangement inventoryArrangement(const clsTipoTransaccion& type, bool s
 {
     InventoryArrangement a;
     a.grid = type.AppInventario() || type.Codigo() == LinesWithoutStockType;
-    a.taxEnabled = type.AppImpuesto() || type.AppContabilidad();
+    // Goods moved between warehouses carry no tax: nothing to type.
+    a.taxEnabled = (type.AppImpuesto() || type.AppContabilidad()) && !type.IsTraslado();
     a.termEnabled = type.AppVentas() || type.Appcxc() || type.Appcxp() || type.AppContabilidad();
     if (a.grid) {
         a.serialAnnexShown = serialModule;

@@ -98,6 +98,9 @@ PurchaseAmounts purchaseGridTotals(std::span<const PurchaseLine> lines, const Pu
     // A purchase from a subject excluded from tax carries none.
     if (rules.impComprasExcl)
         tax = {};
+    // Goods moved between warehouses carry none, whatever the box held.
+    if (rules.transfer)
+        return finish(sums, {}, rules, Currency());
     return finish(sums, tax, rules, keptTax);
 }
 
@@ -106,6 +109,8 @@ PurchaseAmounts purchaseHeaderTotals(Currency gross, Currency discount, Currency
 {
     PurchaseAmounts sums{gross, discount, exempt, {}, {}};
     Currency tax;
+    if (rules.transfer)
+        return finish(sums, {}, rules, Currency());
     if (rules.appImpuesto && !rules.impComprasExcl)
         tax = amounts::percentOf(gross - discount, rules.taxRate, 4);
     return finish(sums, tax, rules, keptTax);

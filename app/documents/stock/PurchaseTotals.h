@@ -27,6 +27,7 @@ struct PurchaseTaxRules {
     bool impComprasExcl = false;
     bool appPercepcion = false;
     bool isRetencion = false;
+    bool transfer = false;     // a warehouse transfer: no tax, whatever its type or articles say
     bool withholdingFlag = false;  // see purchaseWithholdingFlag()
     int companyClass = 0;      // the company's withholding class, 0..3
     int partyClass = 0;        // the party's classification, 0..3; 0 without a party
@@ -58,7 +59,8 @@ Currency purchasePerception(Currency subTotal, const PurchaseTaxRules& rules);
 std::optional<Currency> purchaseKeptTax(bool editingSaved, Currency storedGross, Currency cachedGross,
                                         Currency shownTax);
 
-// The grid arrangement: the figures summed from the article lines.
+// The grid arrangement: the figures summed from the article lines. A
+// transfer carries no tax in either arrangement.
 PurchaseAmounts purchaseGridTotals(std::span<const PurchaseLine> lines, const PurchaseTaxRules& rules,
                                    std::optional<Currency> keptTax = {});
 

@@ -19,6 +19,8 @@ const QString NoWarehouse =
     missingMaster(QStringLiteral("No hay definida ninguna bodega para el descargo!"), QStringLiteral("Bodegas"));
 const QString NoType = missingMaster(QStringLiteral("No ha definido ningun tipo de transaccion"), QStringLiteral("Transacciones"));
 const QString NoInventoryType = QStringLiteral("No existe ninguna transacción...");
+const QString NoDestination = QStringLiteral("Elija la bodega destino del traslado");
+const QString SameWarehouse = QStringLiteral("La bodega de origen es la misma que la de destino");
 
 // The checks both dialogs make before their window shows.
 bool collectionsUsable(clsBodegas& warehouses, clsTipoTransacciones& types,
@@ -109,7 +111,9 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
         return;
     }
     const bool locked = !m_bodega->isEnabled();
-    selectFirst({m_bodega, m_destino});
+    selectFirst({m_bodega});
+    // A transfer's destination is the person's choice: none is proposed.
+    m_destino->setCurrentIndex(-1);
     // A preset warehouse is found by its code; an unknown one leaves the choice free.
     selectPreset(*m_bodega, results.iBodega ? results.iBodega->Bodega() : QString());
     if (locked && !results.iBodega)
@@ -117,6 +121,20 @@ void frmModuloTransacciones::ShowOptions(clsBodegas& warehouses, clsTipoTransacc
     // The destination follows the type the box shows, also on the first opening.
     showDestinationFor(m_tipo->isEnabled() ? types.Item(codeOf(*m_tipo)) : results.iTipoT);
     showModal();
+}
+
+bool frmModuloTransacciones::choiceAccepted()
+{
+    const auto type = m_types ? m_types->Item(codeOf(*m_tipo)) : nullptr;
+    if (!type || !type->IsTraslado())
+        return true;
+    const QString destination = m_destino->currentIndex() < 0 ? QString() : codeOf(*m_destino);
+    if (!destination.isEmpty() && destination != codeOf(*m_bodega))
+        return true;
+    prompter()->message(destination.isEmpty() ? NoDestination : SameWarehouse, QString(), Prompter::Icon::Warning,
+                        Prompter::Buttons::Ok);
+    m_destino->setFocus();
+    return false;
 }
 
 void frmModuloTransacciones::readChoice()

@@ -8,7 +8,8 @@ class clsBodegas;
 class clsTipoTransacciones;
 
 // The opening dialog of a new inventory document: its type, its warehouse
-// and, for a transfer, the destination warehouse.
+// and, for a transfer, the destination warehouse, which starts unchosen and
+// must differ from the warehouse.
 class frmModuloTransacciones : public OptionDialog {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
     void ShowOptions(clsBodegas& warehouses, clsTipoTransacciones& types);
 
 protected:
+    bool choiceAccepted() override;
     void readChoice() override;
 
 private:

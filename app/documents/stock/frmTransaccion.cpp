@@ -1,5 +1,6 @@
 #include "app/documents/stock/frmTransaccion.h"
 
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/AccountFields.h"
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/DocumentAmounts.h"
@@ -601,7 +602,7 @@ void frmTransaccion::AddWithDefaults(const QString& warehouse, const QString& ty
         frmModuloTransacciones& dialog = options();
         dialog.results.iTipoT = foundType;
         dialog.results.iBodega = foundWarehouse;
-        dialog.results.iBodegaDestino = foundWarehouse;
+        dialog.results.iBodegaDestino.reset();
         dialog.ShowOptions(m_documents->Bodegas(), m_documents->TipoTransacciones());
         if (dialog.results.choice == OptionResults::Salir)
             return;
@@ -620,6 +621,7 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
     m_warehouse = warehouse;
     m_destination = destination;
     m_readOnly = false;
+    m_buttons.guardar->setEnabled(true);
     newDocument();
     fillCombos();
     showDocument();
@@ -631,7 +633,7 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
     m_saldo->setText(QStringLiteral("0"));
     applyTypeLayout();
     m_partida->hide();
-    setWindowTitle(QStringLiteral("[Transaccion:%1] [Bodega:%2]").arg(m_type->Nombre(), m_warehouse->Nombre()));
+    setWindowTitle(caption());
     m_anexoSeries->setChecked(basMainSystem().gModules.isOn(ModuleSwitches::Series));
     present();
     return true;
@@ -691,11 +693,11 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     showDocument();
     m_withholdingFlag =
         purchaseWithholdingFlag(m_settings.withholdingBooks, m_type->AppImpuesto(), m_type->LibroImpuesto());
-    QString caption =
-        QStringLiteral("[Transaccion:%1] [Bodega:%2]").arg(m_type->Nombre(), m_warehouse ? m_warehouse->Nombre() : QString());
+    QString caption = this->caption();
     m_saldo->setText(document->Saldo().toString());
-    // A document with payments applied can no longer be changed: show it read-only.
-    m_readOnly = !mayEdit || m_documents->GetValorAbono(document->CONTROL()) > Currency();
+    // A document with payments applied, or voided, can no longer be changed: show it read-only.
+    m_readOnly = opensReadOnly(*m_documents, *document, mayEdit);
+    m_buttons.guardar->setEnabled(!m_readOnly);
     if (m_readOnly) {
         caption += QStringLiteral(" [Solo lectura]");
         applyTypeLayout();
@@ -709,10 +711,21 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     present();
 }
 
+QString frmTransaccion::caption() const
+{
+    QString text = QStringLiteral("[Transaccion:%1] [Bodega:%2]")
+                       .arg(m_type->Nombre(), m_warehouse ? m_warehouse->Nombre() : QString());
+    // A transfer out names where the goods go.
+    if (m_type->IsTraslado() && m_type->Naturaleza() == 2)
+        text += QStringLiteral(" [Bodega destino:%1]").arg(m_destination ? m_destination->Nombre() : QString());
+    return text;
+}
+
 // Unsaved work gets the question every editor asks; otherwise this editor's own.
 void frmTransaccion::leave()
 {
-    if (isDirty() ? !closeEditor() : !confirm(QStringLiteral("Esta seguro de Salir de transacciones")))
+    // A read-only document shown as it is stored has nothing to lose: it closes unasked.
+    if (isDirty() ? !closeEditor() : !m_readOnly && !confirm(QStringLiteral("Esta seguro de Salir de transacciones")))
         return;
     m_addCycle = false;
     release();
@@ -1042,6 +1055,7 @@ PurchaseTaxRules frmTransaccion::taxRules() const
         rules.impComprasExcl = m_type->ImpComprasExcl();
         rules.appPercepcion = m_type->AppPercepcion();
         rules.isRetencion = m_type->IsRetencion();
+        rules.transfer = m_type->IsTraslado();
     }
     rules.withholdingFlag = m_withholdingFlag;
     rules.companyClass = company().Attrib(14);

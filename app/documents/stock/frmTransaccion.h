@@ -112,6 +112,8 @@ private:
     void setLocked(bool locked);
     void present();
     void leave();
+    // The type and warehouse, and for a transfer out its destination.
+    QString caption() const;
     void release();
 
     // Header rules.

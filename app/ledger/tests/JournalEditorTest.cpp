@@ -520,6 +520,8 @@ TEST_F(JournalEditor, ADailyConcentratedEntryOpensReadOnlyUntilUnlocked)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION [Solo Lectura]"));
     EXPECT_FALSE(control<QDateEdit>("txtFecha")->isEnabled());
     EXPECT_FALSE(editor->grid()->ColEnabled(1));
+    // Balanced, but locked: "Guardar" stays off.
+    EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
     // Saving changes nothing while it is locked; Ctrl+F8 unlocks it.
     editor->grid()->setFocus();
     key(Qt::Key_G, Qt::ControlModifier);
@@ -527,6 +529,7 @@ TEST_F(JournalEditor, ADailyConcentratedEntryOpensReadOnlyUntilUnlocked)
     key(Qt::Key_F8, Qt::ControlModifier);
     EXPECT_TRUE(control<QDateEdit>("txtFecha")->isEnabled());
     EXPECT_TRUE(editor->grid()->ColEnabled(1));
+    EXPECT_TRUE(control<QPushButton>("Command1")->isEnabled());
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_FALSE(editor->isShown());
     EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();

@@ -29,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QDateEdit>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
@@ -293,6 +294,18 @@ protected:
         }
     }
 
+    // A transfer asks for a destination other than its warehouse, which the data may
+    // not have: the first offered type that asks for none is taken instead.
+    static void takeAnOfferedTypeThatIsNoTransfer(QWidget& modal)
+    {
+        auto* destination = modal.findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"));
+        auto* types = modal.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        if (!destination || !types || !types->isEnabled())
+            return;
+        for (int entry = 0; entry < types->count() && destination->isVisibleTo(&modal); ++entry)
+            types->setCurrentIndex(entry);
+    }
+
     void catchModal()
     {
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -316,6 +329,7 @@ protected:
             // What a new document asks first (its type, cash box, warehouse) is taken as offered,
             // so that the new document's editor opens and is checked.
             choosing = false;
+            takeAnOfferedTypeThatIsNoTransfer(*modal);
             QWidget* at = QApplication::focusWidget();
             QTest::keyClick(at && modal->isAncestorOf(at) ? at : modal.data(), Qt::Key_Return);
         } else if (handling.size() == 1) {

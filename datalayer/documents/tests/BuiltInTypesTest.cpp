@@ -54,7 +54,7 @@ TEST_F(CompanyOpening, RepairsTheBuiltInTypesAndAddsTheMultiDocumentTypesTheYear
                           " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
                           " ('L1', '87', '  030305', '2026-03-05', '        03', 339000, 0, 0, 0, 0, 0, 339000),"
                           " ('L2', '87', '  030306', '2026-03-06', '        03', 0, 0, 0, 0, 0, 0, 0);"
-                          "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('02', 'CREDITO FISCAL');"
+                          "INSERT INTO TipoTransaccion (Codigo, Nombre, Gui) VALUES ('02', 'CREDITO FISCAL', 1);"
                           "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) "
                           "VALUES ('02', 'PROPIO', 7, 7, '03', '71')"));
     open()->CloseEmpresa();
@@ -168,7 +168,7 @@ TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)
 {
     onCompany(QStringLiteral("UPDATE Users SET RightAppend = 0, RightEdit = 0, RightDelete = 0"));
     onYear(QStringLiteral("DELETE FROM TipoTransaccion;"
-                          "INSERT INTO TipoTransaccion (Codigo, Nombre) VALUES ('02', 'CREDITO FISCAL')"));
+                          "INSERT INTO TipoTransaccion (Codigo, Nombre, Gui) VALUES ('02', 'CREDITO FISCAL', 1)"));
     const auto company = open();
     ASSERT_NE(company, nullptr);
     company->CloseEmpresa();
@@ -180,6 +180,37 @@ TEST_F(CompanyOpening, AUserWhoMayOnlyReadOpensAYearThatNeedsItsBuiltInRows)
     EXPECT_EQ(test::scalar(*test::inspect(m_path), QStringLiteral("SELECT RightAppend + RightEdit FROM Users"))
                   .toInt32(),
               0);
+}
+
+// A newcomer's purchase type "02" and cash type "07" are no invoices to bill
+// charges with; a sales type "03" saved while the company is open is one at once.
+TEST_F(CompanyOpening, OnlyASalesTypeUnderASalesCodeMakesItsMultiDocumentType)
+{
+    open()->CloseEmpresa();
+    onYear(QStringLiteral("INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppCompras, Gui) VALUES"
+                          " ('01', 'VENTAS', 2, 0, 1), ('02', 'COMPRAS', 1, 1, 0), ('07', 'CAJA', 1, 0, 2)"));
+    const auto company = open();
+    ASSERT_NE(company, nullptr);
+    const auto year = company->Annos()->Item(1);
+    const QString bundleTypes = QStringLiteral("SELECT ifnull(group_concat(t), '') FROM (SELECT Codigotm || ':' || "
+                                               "Codigo1 AS t FROM TipoTM ORDER BY Codigotm)");
+    EXPECT_EQ(test::scalar(*year->Connection(), bundleTypes).toString(), QString());
+
+    auto& types = clsTransacciones::of(*year).TipoTransacciones();
+    auto consumer = std::make_shared<clsTipoTransaccion>();
+    consumer->setCodigo(QStringLiteral("03"));
+    consumer->setNombre(QStringLiteral("CONSUMIDOR FINAL"));
+    consumer->setGui(1);
+    ASSERT_NE(types.add(consumer), nullptr);
+    EXPECT_EQ(test::scalar(*year->Connection(), bundleTypes).toString(), QStringLiteral("02:03"));
+
+    // The purchase type made a sale afterwards makes its bundle type when it is saved.
+    const auto purchase = types.Item(QStringLiteral("02"));
+    purchase->setGui(1);
+    ASSERT_TRUE(types.Update(QStringLiteral("02")));
+    EXPECT_EQ(test::scalar(*year->Connection(), bundleTypes).toString(),
+              QStringLiteral("01:02,02:03"));
+    company->CloseEmpresa();
 }
 
 // The year tables of the program's schema file are the ones the year's collections work on.

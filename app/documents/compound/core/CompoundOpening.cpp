@@ -2,17 +2,65 @@
 
 #include "app/shell/MainSystem.h"
 #include "controls/grid/Grid.h"
+#include "datalayer/documents/BuiltInTypes.h"
 #include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "library/IniFile.h"
 #include "platform/errors/ReportedStep.h"
 #include "runtime/NvError.h"
+
+#include <algorithm>
 
 namespace nv {
 
 QString compoundTypeOfTab(const QString& tabKey)
 {
     return tabKey.isEmpty() || tabKey == CompoundAllTypesTab ? CompoundDefaultType : tabKey.mid(1);
+}
+
+namespace {
+
+bool billsSales(const clsTipoTM& type)
+{
+    return type.Codigo1() && isSalesType(*type.Codigo1());
+}
+
+// Which sales types make a compound type, under which codes, and where they are made.
+QString neededTypes()
+{
+    QStringList codes;
+    for (const BundleTypeNeed& need : bundleTypeNeeds())
+        codes.append(QStringLiteral("%1 (%2)").arg(need.salesType, need.nombre));
+    const QString last = codes.takeLast();
+    return QStringLiteral("Para facturar con cuenta ajena se necesita un tipo de transaccion de ventas "
+                          "(Edición: \"Facturación\") con el codigo %1 o %2.\n"
+                          "Se crea en Catalogos > Opciones (F8), pestaña \"Transacciones\", \"Adicionar\"; "
+                          "al guardarlo queda listo su tipo de facturacion con cuenta ajena.")
+        .arg(codes.join(QStringLiteral(", ")), last);
+}
+
+}  // namespace
+
+CompoundTypeChoice chooseCompoundType(const QList<std::shared_ptr<clsTipoTM>>& types, const QString& tabKey)
+{
+    const QString code = compoundTypeOfTab(tabKey);
+    const auto named = std::find_if(types.begin(), types.end(), [&](const auto& type) { return type->Codigotm() == code; });
+    const std::shared_ptr<clsTipoTM> type = named == types.end() ? nullptr : *named;
+    if (type && billsSales(*type))
+        return {type, {}};
+    const bool allTypes = tabKey.isEmpty() || tabKey == CompoundAllTypesTab;
+    if (allTypes) {
+        for (const auto& other : types)
+            if (billsSales(*other))
+                return {other, {}};
+    }
+    if (type && !allTypes && type->Codigo1())
+        return {nullptr, QStringLiteral("El tipo \"%1\" factura con el tipo %2 \"%3\", que no es de ventas.\n")
+                                 .arg(type->Nombre().trimmed(), type->Codigo1()->Codigo(),
+                                      type->Codigo1()->Nombre().trimmed())
+                             + neededTypes()};
+    return {nullptr, neededTypes()};
 }
 
 CompoundDefaults compoundDefaults(const QString& customIni)
@@ -70,7 +118,7 @@ void applyCompoundColumnWidths(Grid& grid, const QString& customIni)
 
 bool compoundReadOnly(Currency applied, const QString& accountCode)
 {
-    return applied > Currency() || accountCode.trimmed() == VoidedAccount;
+    return applied > Currency() || accountCode.trimmed() == clsTransacciones::VoidedAccount;
 }
 
 TMTransaccionPtr newCompoundBundle(const CompoundNewBundle& start)

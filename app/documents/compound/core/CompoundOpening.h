@@ -26,6 +26,16 @@ inline const QString CompoundAllTypesTab = QStringLiteral("tab0");
 // The compound type the list's selected type tab names ("tab0": the default).
 QString compoundTypeOfTab(const QString& tabKey);
 
+// The compound type a new bundle of the tab is made with, or, when there is
+// none whose invoices are sales, the plain words of what is needed and where.
+struct CompoundTypeChoice {
+    std::shared_ptr<clsTipoTM> type;
+    QString refusal;
+};
+// "tab0" (or no tab): type "01" when its invoices are sales, else the first
+// such type; another tab: its own type, refused when its invoices are no sales.
+CompoundTypeChoice chooseCompoundType(const QList<std::shared_ptr<clsTipoTM>>& types, const QString& tabKey);
+
 // "facturacion.default" of Custom.ini; every code "01" when unset.
 struct CompoundDefaults {
     QString bodega = QStringLiteral("01");
@@ -53,7 +63,6 @@ inline int compoundLineRows(int lines) { return std::max(26, lines + 1); }
 inline int compoundChargeRows(int charges) { return std::max(10, charges); }
 
 // A paid invoice or a voided one (account "0000000000") opens read-only.
-inline const QString VoidedAccount = QStringLiteral("0000000000");
 bool compoundReadOnly(Currency applied, const QString& accountCode);
 
 // What a new bundle starts from.

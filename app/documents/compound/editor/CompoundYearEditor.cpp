@@ -199,10 +199,20 @@ void CompoundYearEditor::Add(const QString& typeTabKey)
         tellCritical(missing("El codigo de flujo [", defaults.flujo));
         return;
     }
-    start.type = m_bundles->TipoTms().Item(compoundTypeOfTab(typeTabKey));
-    // A type gone from the year is reported, never opened half-made.
-    if (!start.type || !start.type->Codigo1())
-        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("Codigotm"));
+    // Each type read afresh, with the document types it names as they are now.
+    QList<std::shared_ptr<clsTipoTM>> types;
+    QStringList codes;
+    for (const auto& type : m_bundles->TipoTms())
+        codes.append(type->Codigotm());
+    for (const QString& code : codes)
+        if (auto type = m_bundles->TipoTms().Item(code))
+            types.append(type);
+    const CompoundTypeChoice chosen = chooseCompoundType(types, typeTabKey);
+    if (!chosen.type) {
+        tellCritical(chosen.refusal);
+        return;
+    }
+    start.type = chosen.type;
     if (!start.type->Codigo1()->DefFlujoEfectivo()) {
         tellMissingFlow(FlowBox::InTheType);
         return;
@@ -226,7 +236,10 @@ void CompoundYearEditor::Edit(const TMTransaccionPtr& bundle)
         m_window->hideWindow();
         return;
     }
-    const TransaccionPtr document = bundle->DetTransacciones()->Item(1)->CONTROL();
+    const auto entry = bundle->DetTransacciones() ? bundle->DetTransacciones()->Item(1) : nullptr;
+    const TransaccionPtr document = entry ? entry->CONTROL() : nullptr;
+    if (!document)
+        return;
     const QString account = document->Cuenta() ? document->Cuenta()->Cuenta() : QString();
     open(bundle, compoundReadOnly(m_documents->GetValorAbono(document->CONTROL()), account), CompoundSaveRoad::Editing);
 }

@@ -324,22 +324,27 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(documents().TipoTransacciones().Correlativo(QStringLiteral("CF")).trimmed(), QStringLiteral("2"));
     EXPECT_EQ(link->calls, QStringList{QStringLiteral("added:1")});
 
-    // Paid: it opens read-only with the amounts it was stored with.
+    // Opened read-only, with "Guardar" off and the total it was stored with; shown as
+    // it is stored, it closes unasked.
+    const auto expectReadOnly = [&](const char* total) {
+        editor().Edit(documents().Item(control));
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(form().isShown());
+        EXPECT_TRUE(form().readOnly());
+        EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
+        EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
+        EXPECT_EQ(boxText("txtTotal"), QString::fromLatin1(total));
+        const qsizetype asked = env.prompter->texts().size();
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(form().isShown());
+        EXPECT_EQ(env.prompter->texts().size(), asked) << env.prompter->texts().join(u'|').toStdString();
+    };
+    // Paid.
     documents().Connection()->executeScript(
         QStringLiteral("INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal)"
                        " VALUES ('X', '%1', '%2', 0, 100)")
             .arg(saleDate.toString(Qt::ISODate), control));
-    editor().Edit(documents().Item(control));
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(form().isShown());
-    EXPECT_TRUE(form().readOnly());
-    EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
-    EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
-    EXPECT_EQ(boxText("txtTotal"), QStringLiteral("1790"));
-    const qsizetype asked = env.prompter->texts().size();
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(form().isShown());
-    EXPECT_EQ(env.prompter->texts().size(), asked) << "shown as it is stored, it closes unasked";
+    expectReadOnly("1790");
     documents().Connection()->executeScript(QStringLiteral("DELETE FROM DetDocumentos"));
 
     // Recode to the consumer type, then void, then remove: each through the collection, entry included.
@@ -359,6 +364,8 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(scalar(QStringLiteral("SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = '            A1'"))
                   .toInt64(),
               100);
+    // Voided.
+    expectReadOnly("0");
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     editor().Remove(documents().Item(control));
     EXPECT_FALSE(documents().MidFind(QStringLiteral("CO"), QStringLiteral("       1")));

@@ -10,7 +10,7 @@ namespace {
 struct Flags {
     const char* code = "10";
     bool inventario = false, impuesto = false, contab = false, ventas = false, cxc = false, cxp = false,
-         retencion = false;
+         retencion = false, traslado = false;
     qint16 libro = 0, rango = 0;
 };
 
@@ -26,6 +26,7 @@ std::unique_ptr<clsTipoTransaccion> typeOf(const Flags& f)
     t.setAppcxc(f.cxc);
     t.setAppcxp(f.cxp);
     t.setIsRetencion(f.retencion);
+    t.setIsTraslado(f.traslado);
     t.setLibroImpuesto(f.libro);
     t.setUsaRangoCo(f.rango);
     return type;
@@ -53,6 +54,9 @@ TEST(InventoryArrangement, ByType)
         {"withholding", {.impuesto = true, .cxp = true, .retencion = true, .libro = 1},
          {false, false, true, false, true, false, false, true, true}},
         {"withholding needs tax", {.retencion = true}, {false, false, false, false, true, false, false, false, false}},
+        {"transfer posted to the ledger, with tax set", {.code = "88", .inventario = true, .impuesto = true,
+                                                          .contab = true, .traslado = true},
+         {true, false, true, false, false, false, false, false, false}},
     };
     for (const Case& c : cases) {
         const InventoryArrangement a = inventoryArrangement(*typeOf(c.flags), false);

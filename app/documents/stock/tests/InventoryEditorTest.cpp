@@ -525,23 +525,41 @@ TEST_F(InventoryEditorTest, ExitIsCutToTheStockAndATransferStoresItsPair)
 
     exec(QStringLiteral("UPDATE ControlBodegas SET Existencia = 50000 WHERE CodigoArticulo = '%1' AND Bodega = '01'")
              .arg(article("A1")));
-    onNextModal([](QWidget& dialog) {
+    // The destination starts unchosen, and "Continuar" takes neither none nor the origin.
+    QStringList destinations;
+    env.prompter->clear();
+    onNextModal([&destinations](QWidget& dialog) {
         auto* destination = dialog.findChild<QComboBox*>(QStringLiteral("cmbBodegaDestino"));
-        destination->setFocus();
-        QTest::keyClick(destination, Qt::Key_Down);
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        destinations << destination->currentText();
+        for (int down = 0; down < 3; ++down) {
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            destinations << destination->currentText();
+            if (!dialog.isVisible())
+                break;
+            EXPECT_EQ(dialog.focusWidget(), destination) << "the refused box takes the focus";
+            QTest::keyClick(destination, Qt::Key_Down);
+        }
     });
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("88"));
+    EXPECT_EQ(destinations, (QStringList{QString(), QString(), QStringLiteral("01 Central"), QStringLiteral("02 Norte")}));
+    EXPECT_EQ(env.prompter->texts(), (QStringList{QStringLiteral("Elija la bodega destino del traslado"),
+                                                  QStringLiteral("La bodega de origen es la misma que la de destino")}));
     ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("[Transaccion:Traslado] [Bodega:Central] [Bodega destino:Norte]"));
     // The main window takes the keyboard back from the closed dialog.
     QApplication::setActiveWindow(window.get());
     header(e, "Contado");
     e.grid()->SetFocusCell(1, 1);
+    // A taxed article moved between warehouses adds no IVA.
     line("A1", "3", "8");
+    EXPECT_EQ(boxText(e, "txtValorImpuesto"), QStringLiteral("0.00"));
+    EXPECT_EQ(boxText(e, "txtTotal"), QStringLiteral("24.00"));
     saveByKeyboard();
     EXPECT_EQ(stock("A1", "01"), QStringLiteral("2"));
     EXPECT_EQ(stock("A1", "02"), QStringLiteral("3"));
-    EXPECT_NE(storedOf("89"), nullptr);
+    ASSERT_NE(storedOf("89"), nullptr);
+    EXPECT_EQ(storedOf("88")->ValorImpuesto(), Currency());
+    EXPECT_EQ(storedOf("89")->ValorImpuesto(), Currency());
 }
 
 TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
@@ -584,6 +602,16 @@ TEST_F(InventoryEditorTest, RecodeRenumberVoidAndRemoveThroughTheProtocol)
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     e.Anular(storedOf("EN"));
     EXPECT_EQ(stock("A1", "02"), QStringLiteral("0"));
+    // Voided: shown read-only, "Guardar" off, closed unasked.
+    e.Edit(storedOf("EN"));
+    ASSERT_TRUE(e.isShown());
+    EXPECT_TRUE(e.windowTitle().endsWith(QStringLiteral(" [Solo lectura]"))) << e.windowTitle().toStdString();
+    EXPECT_FALSE(e.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    const qsizetype asked = env.prompter->texts().size();
+    QApplication::setActiveWindow(window.get());
+    e.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(env.prompter->texts().size(), asked) << env.prompter->texts().join(u'|').toStdString();
     env.prompter->thenAnswer(Prompter::Answer::Ok);
     e.Remove(storedOf("EN"));
     EXPECT_EQ(storedOf("EN"), nullptr);
@@ -729,6 +757,9 @@ TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeave
     dialog.results.iBodega = documents().Bodegas().Item(QStringLiteral("02"));
     onNextModal([](QWidget& modal) {
         EXPECT_EQ(modal.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("02 Norte"));
+        // The first type listed, "88", is a transfer, which would ask for its destination first.
+        auto* types = modal.findChild<QComboBox*>(QStringLiteral("Combo2"));
+        types->setCurrentIndex(types->findText(QStringLiteral("EN Entrada")));
         QTest::keyClick(&modal, Qt::Key_Return);
     });
     dialog.ShowOptions(documents().Bodegas(), documents().TipoTransacciones());
@@ -790,6 +821,8 @@ TEST_F(InventoryEditorTest, TheDestinationFollowsTheTypeChosenByKeysAtEveryOpeni
             seen << shownAfter([] { key(Qt::Key_Down); });
             key(Qt::Key_Tab);
             key(Qt::Key_Tab);
+            // The destination starts unchosen: the second warehouse is two down.
+            key(Qt::Key_Down);
             key(Qt::Key_Down);
             key(Qt::Key_Return);
         });

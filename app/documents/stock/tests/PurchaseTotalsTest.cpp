@@ -169,6 +169,27 @@ TEST(PurchaseTotals, SavedTaxKeptOnlyWhileTheGrossIsUnchanged)
     EXPECT_EQ(tax(false, "100"), amount("13.00"));
 }
 
+// The shipped type "88", and one a year made before may hold with tax set:
+// the taxed article moved between warehouses adds no IVA, nor does a stored tax stay.
+TEST(PurchaseTotals, ATransferCarriesNoTax)
+{
+    PurchaseTaxRules shipped;
+    shipped.taxRate = amount("13");
+    shipped.transfer = true;
+    const PurchaseTaxRules taxSet = with(shipped, [](PurchaseTaxRules& r) {
+        r.appImpuesto = true;
+        r.taxBook = 1;
+    });
+    const std::vector<PurchaseLine> lines{taxed("20.00")};
+    for (const PurchaseTaxRules& rules : {shipped, taxSet}) {
+        expectAmounts(purchaseGridTotals(lines, rules), {"20", "0", "0", "0", "0", "20.00"}, "grid");
+        expectAmounts(purchaseGridTotals(lines, rules, amount("2.60")), {"20", "0", "0", "0", "0", "20.00"},
+                      "grid, stored tax");
+        expectAmounts(purchaseHeaderTotals(amount("20"), {}, {}, rules, amount("2.60")),
+                      {"20", "0", "0", "0", "0", "20.00"}, "compact");
+    }
+}
+
 TEST(PurchaseTotals, ConversionsAndTaxRemoval)
 {
     // Each press converts again: nothing records the currency.

@@ -3,6 +3,7 @@
 
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/documents/clsDetArticulos.h"
+#include "datalayer/documents/clsTMTransacciones.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/parties/clsCuentaCliente.h"
 #include "datalayer/parties/clsVendedores.h"
@@ -183,6 +184,53 @@ TEST(CompoundOpeningTest, ColumnWidthSettings)
         EXPECT_EQ(compoundColumnWidth(QString::fromLatin1(c.setting), 900), c.width) << c.setting;
     for (const char* bad : {"ancho", "100,quizas"})
         EXPECT_THROW(compoundColumnWidth(QString::fromLatin1(bad), 900), NvError) << bad;
+}
+
+std::shared_ptr<clsTipoTM> bundleType(const char* code, const char* salesCode, qint16 gui)
+{
+    auto type = std::make_shared<clsTipoTM>();
+    type->setCodigotm(QString::fromLatin1(code));
+    type->setNombre(u"TIPO "_qs + type->Codigotm());
+    auto sales = std::make_shared<clsTipoTransaccion>();
+    sales->setCodigo(QString::fromLatin1(salesCode));
+    sales->setNombre(u"COMPRAS"_qs);
+    sales->setGui(gui);
+    type->setCodigo1(sales);
+    return type;
+}
+
+// A new company's newcomer: no compound type, or one whose invoice half is a purchase.
+TEST(CompoundOpeningTest, ANewBundleTakesOnlyATypeThatBillsSales)
+{
+    const auto purchase = bundleType("01", "02", 0);
+    const auto consumer = bundleType("02", "03", 1);
+    const struct {
+        QList<std::shared_ptr<clsTipoTM>> types;
+        const char* tab;
+        std::shared_ptr<clsTipoTM> chosen;
+        const char* refusalStart;
+    } cases[] = {
+        {{}, "tab0", nullptr, "Para facturar con cuenta ajena se necesita un tipo de transaccion de ventas"},
+        {{purchase}, "tab0", nullptr, "Para facturar"},
+        {{purchase}, "i01", nullptr, "El tipo \"TIPO 01\" factura con el tipo 02 \"COMPRAS\", que no es de ventas."},
+        {{purchase, consumer}, "tab0", consumer, ""},
+        {{purchase, consumer}, "", consumer, ""},
+        {{purchase, consumer}, "i02", consumer, ""},
+        {{purchase, consumer}, "i03", nullptr, "Para facturar"},
+    };
+    for (const auto& c : cases) {
+        const CompoundTypeChoice choice = chooseCompoundType(c.types, QString::fromLatin1(c.tab));
+        EXPECT_EQ(choice.type, c.chosen) << c.tab;
+        const QString start = QString::fromUtf8(c.refusalStart);
+        EXPECT_TRUE(start.isEmpty() ? choice.refusal.isEmpty() : choice.refusal.startsWith(start))
+            << choice.refusal.toStdString();
+        if (!choice.type) {
+            EXPECT_TRUE(choice.refusal.contains(u"02 (VENTAS CREDITO FISCAL), 03 (VENTAS CONSUMIDOR FINAL) o 07 "
+                                                u"(FACTURA EXPORTACION)"_qs))
+                << choice.refusal.toStdString();
+            EXPECT_TRUE(choice.refusal.contains(u"Catalogos > Opciones (F8)"_qs));
+        }
+    }
 }
 
 TEST(CompoundOpeningTest, TabsReadOnlyAndGridRows)

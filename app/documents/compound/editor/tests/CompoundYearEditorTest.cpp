@@ -159,6 +159,43 @@ TEST_F(CompoundYearEditorTest, AddOpensANewBundleAndEditShowsTheStoredLines)
     EXPECT_EQ(editor->windowTitle(), u"Facturación "_qs) << "an unpaid bundle is editable";
 }
 
+// The newcomer's sales type "01" and purchase type "02", with the bundle type
+// an earlier open made of the purchase: Adicionar says what is needed, and the
+// sales type "03" saved while the list is open is usable at once.
+TEST_F(CompoundYearEditorTest, WithoutASalesTypeUnderASalesCodeAddSaysWhatIsNeeded)
+{
+    documents().Connection()->executeScript(
+        u"DELETE FROM TipoTM;"
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, AppCompras, DefFlujoEfectivo) VALUES"
+        " ('01', 'VENTAS', 2, 1, 0, '01'), ('02', 'COMPRAS', 1, 0, 1, '01');"
+        "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2) VALUES"
+        " ('01', 'VENTAS CREDITO FISCAL', 1, 1, '02', '70');"_qs);
+    documents().TipoTransacciones().Refresh();
+    bundles().TipoTms().Refresh();
+    frmListFacturacionCargo* list = open();
+    ASSERT_NE(list, nullptr);
+
+    list->Add();
+    EXPECT_FALSE(editorWindow() && editorWindow()->isShown());
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    EXPECT_TRUE(env.prompter->texts().first().startsWith(u"Para facturar con cuenta ajena se necesita"_qs))
+        << env.prompter->texts().first().toStdString();
+    EXPECT_TRUE(env.errors->reports().isEmpty()) << env.errors->reports().first().description.toStdString();
+
+    auto consumer = std::make_shared<clsTipoTransaccion>();
+    consumer->setCodigo(u"03"_qs);
+    consumer->setNombre(u"CONSUMIDOR FINAL"_qs);
+    consumer->setNaturaleza(2);
+    consumer->setGui(1);
+    consumer->setDefFlujoEfectivo(documents().Flujos().Item(u"01"_qs));
+    ASSERT_NE(documents().TipoTransacciones().add(consumer), nullptr);
+    env.prompter->clear();
+    list->Add();
+    ASSERT_NE(editorWindow(), nullptr);
+    EXPECT_TRUE(editorWindow()->isShown()) << env.prompter->texts().join(u'|').toStdString();
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
 TEST_F(CompoundYearEditorTest, AVoucherRangeTypeShowsTheFirstAndTheLastNumber)
 {
     frmListFacturacionCargo* list = open();
