@@ -46,11 +46,14 @@ const QList<FilterField>& entryFilterFields()
     return fields;
 }
 
-ListRow entryRow(const QString& control, const QString& typeName, const QString& number, const QDate& fecha,
-                    const QString& congra, Currency shown, bool balanced)
+// One row of the list, whether a fill or an event writes it: "Valor" is the
+// debit total, the column the filter's "Valor" compares.
+ListRow entryRow(const EntryListRow& entry)
 {
-    return {BrowserWindow::rowKey(control), {typeName, number, shortDate(fecha), congra, amountText(shown)}, false,
-            !balanced};
+    return {BrowserWindow::rowKey(entry.control),
+            {entry.typeName, entry.number, shortDate(entry.fecha), entry.congra, amountText(entry.cargos)},
+            false,
+            entry.cargos != entry.abonos};
 }
 
 // The same day in another month of another year; a day the month lacks becomes its last.
@@ -106,7 +109,7 @@ void frmListPartidaContable::bind(clsPartidas* journal)
     m_journal = journal;
     connect(m_journal, &clsPartidas::NewItem, this, [this](const std::shared_ptr<clsPartida>& entry) {
         if (shows(*entry))
-            putEntry(entry);
+            putEntry(*entry);
     });
     connect(m_journal, &clsPartidas::ChangeItem, this, &frmListPartidaContable::entryChanged);
     connect(m_journal, &clsPartidas::RemoveItem, this,
@@ -149,8 +152,7 @@ std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journa
     return rowsOfKeys(keys, consecutive, condition, QStringLiteral("Control"), [&journal](const ListFilter& stretch) {
         std::vector<ListRow> read;
         for (const EntryListRow& entry : entryListRows(journal, stretch))
-            read.push_back(entryRow(entry.control, entry.typeName, entry.number, entry.fecha, entry.congra,
-                                    entry.abonos, entry.cargos == entry.abonos));
+            read.push_back(entryRow(entry));
         return read;
     });
 }
@@ -162,19 +164,13 @@ bool frmListPartidaContable::shows(const clsPartida& entry) const
            && (selectedCode().trimmed().isEmpty() || entry.Tipo() == selectedCode());
 }
 
-QString frmListPartidaContable::typeName(const QString& code) const
+void frmListPartidaContable::putEntry(const clsPartida& entry)
 {
-    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas())) {
-        if (type.code == code)
-            return type.name;
-    }
-    return QStringLiteral("Error");
-}
-
-void frmListPartidaContable::putEntry(const std::shared_ptr<clsPartida>& entry)
-{
-    rows().putRow(entryRow(entry->CONTROL(), typeName(entry->Tipo()), entry->Partida(), entry->Fecha(),
-                           entry->Congra(), entry->Cargos(), entry->Cargos() == entry->Abonos()));
+    // The stored entry read as a fill reads it, so the row is the one a fill would show.
+    ListFilter byKey;
+    byKey.where(QStringLiteral("Control"), ListFilter::Equal, Value(entry.CONTROL()));
+    for (const EntryListRow& stored : entryListRows(*m_journal, byKey))
+        rows().putRow(entryRow(stored));
 }
 
 void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& entry)
@@ -183,7 +179,7 @@ void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& ent
     if (rows().rowOf(key) < 0)
         return;
     if (shows(*entry))
-        putEntry(entry);
+        putEntry(*entry);
     else
         rows().removeRowOf(key);
 }

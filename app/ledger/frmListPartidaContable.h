@@ -53,9 +53,8 @@ private:
     static std::vector<ListRow> entryRows(const clsPartidas& journal, const ListFilter& condition,
                                           const QStringList& keys, bool consecutive);
     bool shows(const clsPartida& entry) const;
-    void putEntry(const std::shared_ptr<clsPartida>& entry);
+    void putEntry(const clsPartida& entry);
     void entryChanged(const std::shared_ptr<clsPartida>& entry);
-    QString typeName(const QString& code) const;
     std::shared_ptr<clsPartida> selectedEntry() const;
     QList<std::shared_ptr<clsPartida>> selectedEntries() const;
 

@@ -399,11 +399,16 @@ void Grid::placeEditors()
 void Grid::RefreshGrid()
 {
     trapped([&] {
+        // A grid not laid out yet (its window not shown since it was built)
+        // holds no whole row: a nudge would leave the row out of view once the
+        // grid has its size.
         const int top = rowTop(innerRow());
-        if (top < 0 && top + m_rowHeight >= 0)
-            scrollOneRow(-1);
-        else if (top > lowestRowTop() && top - m_rowHeight <= lowestRowTop())
-            scrollOneRow(1);
+        if (lowestRowTop() >= 0) {
+            if (top < 0 && top + m_rowHeight >= 0)
+                scrollOneRow(-1);
+            else if (top > lowestRowTop() && top - m_rowHeight <= lowestRowTop())
+                scrollOneRow(1);
+        }
         placeEditors();
     });
 }

@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include "runtime/NvError.h"
 
+
 namespace nv {
 namespace {
 
@@ -218,6 +219,38 @@ TEST_F(LedgerLists, TheJournalListFollowsItsTabsAndAFilterHoldsForOneFill)
     env.prompter->clear();
     list->Paste();
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("No puede pegarlo en este lugar")});
+}
+
+// An unbalanced entry (stored so by an import; the editor saves none) is red
+// and shows its debit total in "Valor", the column the filter's "Valor"
+// compares, whether a fill or one of the journal's events wrote its row.
+TEST_F(LedgerLists, AJournalRowIsTheSameWhicheverWayItWasWritten)
+{
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                                   " ('DESCUADRE', '       7', '1', '%1', 1000000, 600000, 'descuadrada')")
+                        .arg(QDate(year, 3, 5).toString(Qt::ISODate)));
+    workingPeriod().setWorkingMonth(3);
+    auto* list = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().rowCount(), 1);
+    const ListRow filled = list->rows().row(0);
+    EXPECT_EQ(filled.cells.value(4), QStringLiteral("100.00"));
+    EXPECT_TRUE(filled.red);
+
+    const auto entry = journal().Item(QStringLiteral("DESCUADRE"));
+    ASSERT_NE(entry, nullptr);
+    for (const bool added : {false, true}) {
+        if (added) {
+            list->rows().removeRowOf(filled.key);
+            Q_EMIT journal().NewItem(entry);
+        } else {
+            Q_EMIT journal().ChangeItem(entry);
+        }
+        ASSERT_EQ(list->rows().rowCount(), 1) << added;
+        EXPECT_EQ(list->rows().row(0).cells, filled.cells) << added;
+        EXPECT_EQ(list->rows().row(0).red, filled.red) << added;
+    }
 }
 
 TEST_F(LedgerLists, TheChartListFiltersOnceAndFollowsItsAccounts)

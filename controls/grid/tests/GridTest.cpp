@@ -89,7 +89,10 @@ const QStringList MoveEvents = {QStringLiteral("ValidCell"), QStringLiteral("Los
 // quantity ("###,##0.00") and amount ("###,###,##0.00") with rows 1 to 3,
 // and a button after it.
 struct EntryWindow {
-    EntryWindow()
+    // Given a shown parent, a hidden child window of it: as an editor's window
+    // is in the main window until it first opens a document.
+    explicit EntryWindow(QWidget* parent = nullptr)
+        : window(parent)
     {
         auto* layout = new QVBoxLayout(&window);
         before = new QLineEdit(&window);
@@ -106,10 +109,16 @@ struct EntryWindow {
         grid->setColInputMask(2, QStringLiteral("###,##0.00"));
         grid->setColInputMask(3, QStringLiteral("###,###,##0.00"));
         window.resize(500, 300);
+        if (!parent)
+            show();
+        log = std::make_unique<EventLog>(*grid);
+    }
+
+    void show()
+    {
         window.show();
         window.activateWindow();
         active = QTest::qWaitForWindowActive(&window);
-        log = std::make_unique<EventLog>(*grid);
     }
 
     QWidget window;
@@ -604,6 +613,29 @@ TEST_F(GridTest, ALongGridScrollsTheEditorsWithTheCurrentRow)
     EXPECT_EQ(grid->Row(), 50);
     EXPECT_EQ(grid->editor(1)->y(), view->rowViewportPosition(49));
     EXPECT_GE(grid->editor(1)->y(), 0);
+}
+
+// A window given its current cell before it first shows (an editor built for
+// the stored document it opens) has no room yet for a row; shown, the first
+// row stands at the top with the editor over it, as in a window shown before.
+TEST(GridFirstShowTest, ACellTakenBeforeTheFirstShowingIsInViewOnceShown)
+{
+    QWidget screen;
+    screen.resize(800, 600);
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EntryWindow entry(&screen);
+    entry.grid->setBgRowCount(27);
+    entry.grid->setTextmatrix(1, 1, QStringLiteral("A1"));
+    entry.grid->SetFocusCell(1, 1);
+    entry.show();
+    ASSERT_TRUE(entry.active);
+    QTableView* view = entry.grid->innerGrid();
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->rowAt(0), 0);
+    EXPECT_EQ(entry.grid->editor(1)->y(), view->rowViewportPosition(0));
+    EXPECT_EQ(entry.grid->text(1), QStringLiteral("A1"));
 }
 
 TEST_F(GridTest, ClickingAnotherRowLeavesTheCellThroughItsCheck)

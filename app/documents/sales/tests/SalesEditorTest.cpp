@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -682,6 +683,34 @@ TEST_F(SalesEditorTest, APreparedDocumentKeepsItsNumberAndOneWithoutItsMastersIs
     ASSERT_EQ(env.errors->reports().size(), 2);
     for (const auto& report : env.errors->reports())
         EXPECT_EQ(report.number, rt::ObjectNotSet);
+}
+
+// The first document a window shows, before the window was ever laid out (as
+// after the company opens), has its first line at the top of the grid.
+TEST_F(SalesEditorTest, TheFirstDocumentAWindowShowsHasItsFirstLineInSight)
+{
+    window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
+    editor().setMainCatalog(&documents());
+    ASSERT_FALSE(form().isVisible());
+    auto sale = std::make_shared<clsTransaccion>();
+    sale->setCodigo(documents().TipoTransacciones().Item(QStringLiteral("CF")));
+    sale->setCuentaEfectivo(documents().Efectivos().Item(QStringLiteral("E1")));
+    sale->setBodega(documents().Bodegas().Item(QStringLiteral("01")));
+    sale->setNumero(QStringLiteral("777"));
+    auto line = std::make_shared<clsDetArticulo>();
+    line->setCodigoArticulo(documents().Articulos().Item(QStringLiteral("            A1")));
+    line->setCantidad(Currency::fromInt(1));
+    line->setPrecioVenta(150);
+    sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+    sale->TransaccionArticulos()->add(line);
+    editor().AddThisItem(sale);
+    ASSERT_TRUE(form().isShown());
+    const Grid& grid = *form().grid();
+    ASSERT_EQ(grid.textmatrix(1, 1).trimmed(), QStringLiteral("A1"));
+    EXPECT_EQ(grid.innerGrid()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.innerGrid()->rowAt(0), 0);
+    form().release();
+    form().hideWindow();
 }
 
 TEST_F(SalesEditorTest, ChangingTheCustomerWorksEveryLinesTaxAgain)
