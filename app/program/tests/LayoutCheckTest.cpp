@@ -126,27 +126,6 @@ public:
     bool confirming = false;
 };
 
-// Faults that other work is mending at this time, left out by the words they
-// show; the list is emptied as each mend lands.
-const QStringList KnownFaults[] = {
-    // The charges list in a new company reaches the error box (Codigotm).
-    {QStringLiteral("frmListFacturacionCargo"), QStringLiteral("the error box")},
-    {QStringLiteral("Facturacion con cuenta ajena"), QStringLiteral("the error box")},
-    {QStringLiteral("Facturacion con cuenta ajena"), QStringLiteral("opens nothing")},
-};
-
-bool isKnown(const QString& fault)
-{
-    for (const QStringList& words : KnownFaults) {
-        bool all = true;
-        for (const QString& word : words)
-            all = all && fault.contains(word);
-        if (all)
-            return true;
-    }
-    return false;
-}
-
 class LayoutCheck : public testing::Test {
 protected:
     void SetUp() override
@@ -246,8 +225,7 @@ protected:
 
     void addFault(const QString& fault)
     {
-        if (!isKnown(fault))
-            faults << fault;
+        faults << fault;
     }
 
     // Checks `window` once under its name (and `suffix`: the state it is checked in).

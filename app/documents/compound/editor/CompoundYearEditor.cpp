@@ -179,24 +179,24 @@ void CompoundYearEditor::Add(const QString& typeTabKey)
         return;
     }
     if (m_documents->Flujos().Count() < 1) {
-        tellCritical(QStringLiteral("No hay definidos movimientos de flujo"));
+        tellCritical(missingMaster(QStringLiteral("No hay definidos movimientos de flujo"), QStringLiteral("Flujos")));
         return;
     }
     const CompoundDefaults defaults = compoundDefaults(basMainSystem().gAppPath + QStringLiteral("/Custom.ini"));
     CompoundNewBundle start;
     start.bodega = m_documents->Bodegas().Item(defaults.bodega);
     if (!start.bodega) {
-        tellCritical(missing("El codigo de la bodega [", defaults.bodega));
+        tellCritical(missingMaster(missing("El codigo de la bodega [", defaults.bodega), QStringLiteral("Bodegas")));
         return;
     }
     start.efectivo = m_documents->Efectivos().Item(defaults.efectivo);
     if (!start.efectivo) {
-        tellCritical(missing("La cuenta de efectivo [", defaults.efectivo));
+        tellCritical(missingMaster(missing("La cuenta de efectivo [", defaults.efectivo), QStringLiteral("Efectivos")));
         return;
     }
     start.flujo = m_documents->Flujos().Item(defaults.flujo);
     if (!start.flujo) {
-        tellCritical(missing("El codigo de flujo [", defaults.flujo));
+        tellCritical(missingMaster(missing("El codigo de flujo [", defaults.flujo), QStringLiteral("Flujos")));
         return;
     }
     // Each type read afresh, with the document types it names as they are now.
