@@ -405,6 +405,42 @@ TEST_F(ExchangeImportTest, ADocumentRefusedInsideAGroupLeavesTheOthersOfTheGroup
                               ExchangeImport::OwnTypes);
 }
 
+TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInWhole)
+{
+    constexpr int Documents = 4;
+    for (int n = 1; n <= Documents; ++n)
+        branchDocument(u"01"_qs, QString::number(n), 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(5));
+    const QString balance = u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = 'C1        '"_qs;
+    const QString stock = u"SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01'"_qs;
+    const qint64 before = headCount(stock);
+    db::Connection& head = m_head.yearConnection();
+    // Each third document posted: a write of its own level fails after it wrote, and the caller goes on.
+    int posted = 0;
+    QStringList undone;
+    datafiles::setStepHook([&](const QString& step) {
+        if (step != u"exchange.posted" || ++posted % 3 != 0)
+            return;
+        try {
+            db::Transaction inner(head);
+            head.executeScript(u"UPDATE Cuentas SET SaldoCliente = SaldoCliente + 1000"_qs);
+            head.onRollback([&] { undone << QString::number(posted); });
+            throw NvError(dberr::CommandFailed, u"falla"_qs, u"prueba"_qs);
+        } catch (const NvError&) {
+        }
+    });
+    importer().setGroupLimits({100, 60000});
+    importer().open(path);
+    EXPECT_EQ(importRun(), QStringList(Documents, ExchangeImport::Copied));
+    datafiles::setStepHook({});
+    // The group ran again from its first document once the third had spoiled it.
+    EXPECT_EQ(undone, (QStringList{u"3"_qs, u"6"_qs}));
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), Documents);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), Documents);
+    EXPECT_EQ(headCount(balance), branchCount(balance));
+    EXPECT_EQ(headCount(stock), before - Documents);
+}
+
 // 64 bytes turned over inside one page of a copy of the file.
 void damagePage(const QString& path, qint64 page)
 {
