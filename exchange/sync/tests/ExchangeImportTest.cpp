@@ -426,7 +426,7 @@ TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInW
             return;
         try {
             db::Transaction inner(head);
-            head.executeScript(u"UPDATE Cuentas SET SaldoCliente = SaldoCliente + 1000"_qs);
+            head.executeScript(u"INSERT INTO Zonas (Zona, Nombre) VALUES ('Z9', 'de la falla')"_qs);
             head.onRollback([&] { undone << QString::number(posted); });
             throw NvError(dberr::CommandFailed, u"falla"_qs, u"prueba"_qs);
         } catch (const NvError&) {
@@ -440,6 +440,7 @@ TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInW
     EXPECT_EQ(undone, (QStringList{u"3"_qs, u"6"_qs}));
     EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), Documents);
     EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), Documents);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Zonas WHERE Zona = 'Z9'"_qs), 0) << "the failed write is undone";
     EXPECT_EQ(headCount(m_balance), branchCount(m_balance));
     EXPECT_EQ(headCount(m_stock), before - Documents);
 }
