@@ -372,7 +372,8 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
     WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
     return path.run([&] {
         refuseAmountsThatAreNotMoney(*xItem);
-        takeStoredMasters(*xItem, path);
+        if (!m_singleDocument)
+            takeStoredMasters(*xItem, path);
         const DocumentFacts facts = factsOf(*xItem);
         DocumentChecks checks(yearContext(), path);
         checks.closedDay(facts.fecha);

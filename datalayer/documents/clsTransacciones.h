@@ -184,7 +184,9 @@ public:
     // the number is a proposal to take again.
     TransaccionPtr add(const TransaccionPtr& xItem, NumberPolicy policy = NumberPolicy::Typed);
     TransaccionPtr Paste(const TransaccionPtr& xItem) { return add(xItem); }
-    // add without the transfer in of a transfer out.
+    // add without the transfer in of a transfer out, for a document whose
+    // type, warehouses and cash account are the stored ones, read inside the
+    // caller's transaction: they are not read again.
     TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem);
     // Replaces the stored document by this version of it: the stored posting
     // taken back, the rows rewritten, the new version posted, in one
@@ -320,7 +322,7 @@ private:
     ListFilter m_filter;
     QSet<QString> m_loading;  // the keys Item is loading, outermost first
     bool m_secBindDayLock = false;
-    bool m_singleDocument = false;  // add writes no transfer in
+    bool m_singleDocument = false;  // add writes no transfer in and takes the masters as given
     bool m_connected = false;
     StatusObjectEnum m_status = StatusObjectEnum::SONormal;
 };

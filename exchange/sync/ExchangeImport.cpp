@@ -95,13 +95,29 @@ public:
     {
     }
 
-    // Opens the group's transaction unless it is open.
+    // Opens the group's transaction unless it is open. Its documents take no
+    // savepoint of the engine until one spoils the group (see replay()).
     void begin()
     {
         if (m_tx)
             return;
         m_tx.emplace(m_year);
+        if (!m_careful)
+            m_flat.emplace(m_year);
         m_clock.start();
+    }
+    // A document's writes that no savepoint can undo alone: it was refused
+    // after it wrote, or a write of it failed and was passed over.
+    bool spoiled() const { return m_flat && m_flat->spoiled(); }
+    // Rolls the spoiled group back, to be copied again from its first document
+    // with savepoints, as when each document had its own; answers how many
+    // documents it had copied before the one that spoiled it.
+    int replay()
+    {
+        m_flat.reset();
+        m_tx.reset();
+        m_careful = true;
+        return int(std::exchange(m_entries, {}).size());
     }
     void add(const QString& control, const QString& documento, const QString& resultado)
     {
@@ -119,11 +135,13 @@ public:
     {
         if (m_tx) {
             try {
+                m_flat.reset();
                 m_tx->commit();
             } catch (const NvError& error) {
                 fail(error);
             }
             m_tx.reset();
+            m_careful = false;
             datafiles::reachStep(QStringLiteral("exchange.grouped"));
         }
         show(true);
@@ -156,7 +174,9 @@ private:
     }
     void drop()
     {
+        m_flat.reset();
         m_tx.reset();
+        m_careful = false;
         show(false);
     }
     void show(bool stored)
@@ -174,6 +194,8 @@ private:
     ImportGroupLimits m_limits;
     qint64& m_inYear;
     std::optional<db::Transaction> m_tx;
+    std::optional<db::FlatLevels> m_flat;
+    bool m_careful = false;  // this group runs again, each level under a savepoint
     QElapsedTimer m_clock;
     std::vector<Entry> m_entries;
 };
@@ -386,19 +408,34 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     const int control = documents.fieldIndex(QStringLiteral("Control"));
     const int numero = documents.fieldIndex(QStringLiteral("Numero"));
     const int fecha = documents.fieldIndex(QStringLiteral("Fecha"));
-    for (; !documents.eof(); documents.moveNext()) {
+    while (!documents.eof()) {
         Outcome outcome;
         outcome.documento = documents.field(fecha).toDate().toString(DateFormat) + u' ' + documents.field(numero).textOr();
         const QString key = documents.field(control).textOr();
+        bool spoiled = false;
         try {
             group.begin();
             copyOne(documents, key, memo, outcome);
+            spoiled = group.spoiled();
         } catch (...) {
-            // The documents before this one stay; its row shows no outcome.
-            group.keep();
-            rows.addRow(key, outcome.documento, QString());
-            throw;
+            if (!group.spoiled()) {
+                // The documents before this one stay; its row shows no outcome.
+                group.keep();
+                rows.addRow(key, outcome.documento, QString());
+                throw;
+            }
+            spoiled = true;
         }
+        if (spoiled) {
+            const int back = group.replay();
+            for (int i = 0; i < back; ++i)
+                documents.movePrevious();
+            done -= back;
+            // What the memo read may have been written by the group rolled back.
+            memo.clear();
+            continue;
+        }
+        documents.moveNext();
         ++done;
         group.add(key, outcome.documento, outcome.resultado);
         if (!outcome.message.isEmpty()) {

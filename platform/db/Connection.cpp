@@ -17,6 +17,7 @@
 #include <QThread>
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace nv::db {
@@ -143,6 +144,8 @@ struct Connection::Private {
     struct LevelHooks {
         Hooks commit;
         Hooks rollback;
+        bool counted = false;  // no savepoint of the engine (FlatLevels)
+        qint64 changes = 0;    // the connection's changes when a counted level began
     };
     sqlite3* db = nullptr;
     QString path;
@@ -158,6 +161,8 @@ struct Connection::Private {
     bool reading = false;                    // a ReadScope's transaction is open
     qint64 ownCommits = 0;                   // writes this handle committed
     std::unique_ptr<detail::StatementCache> statements;
+    int flatFrom = 0;      // levels inside this one are counted only (FlatLevels); 0 = none
+    bool spoiled = false;  // a counted level that wrote was rolled back
 
     ~Private() { closeHandle(); }
 
@@ -176,6 +181,8 @@ struct Connection::Private {
     // rollback hooks in the order registered; their commit hooks are dropped.
     Hooks abandonLevels(int from)
     {
+        if (from <= flatFrom)
+            flatFrom = 0;
         Hooks undo;
         for (size_t i = size_t(from - 1); i < levels.size(); ++i)
             std::move(levels[i].rollback.begin(), levels[i].rollback.end(), std::back_inserter(undo));
@@ -458,11 +465,15 @@ void Connection::setLockWait(LockWait wait)
 int Connection::beginTrans()
 {
     endRead();
+    const bool counted = d->flatFrom > 0 && d->level >= d->flatFrom;
     if (d->level == 0)
         d->beginWrite();
-    else
+    else if (!counted)
         d->exec(QStringLiteral("SAVEPOINT nv_%1").arg(d->level + 1).toUtf8().constData(), TransSource);
-    d->levels.emplace_back();
+    Private::LevelHooks& opened = d->levels.emplace_back();
+    opened.counted = counted;
+    if (counted)
+        opened.changes = sqlite3_total_changes(d->db);
     return ++d->level;
 }
 
@@ -478,8 +489,10 @@ void Connection::commitTrans()
         throw abandonedTransaction();
     }
     if (d->level > 1) {
-        d->exec(QStringLiteral("RELEASE nv_%1").arg(d->level).toUtf8().constData(), TransSource);
-        --d->level;
+        if (!d->levels.back().counted)
+            d->exec(QStringLiteral("RELEASE nv_%1").arg(d->level).toUtf8().constData(), TransSource);
+        if (--d->level < d->flatFrom)
+            d->flatFrom = 0;
         Private::LevelHooks released = std::move(d->levels.back());
         d->levels.pop_back();
         Private::LevelHooks& enclosing = d->levels.back();
@@ -489,6 +502,7 @@ void Connection::commitTrans()
     }
     d->exec("COMMIT", TransSource);
     d->level = 0;
+    d->flatFrom = 0;
     Hooks done = std::move(d->levels.front().commit);
     d->levels.clear();
     raiseIf(runHooks(std::move(done), false));
@@ -510,12 +524,17 @@ void Connection::rollbackTrans()
         return;
     }
     // The level counts as gone even when the statement fails, so its hooks run in any case.
+    const Private::LevelHooks& closing = d->levels.back();
+    const bool counted = closing.counted;
+    // Its writes stay until the level that holds them is rolled back.
+    if (counted && sqlite3_total_changes(h) != closing.changes)
+        d->spoiled = true;
     Hooks undo = d->abandonLevels(level);
     std::exception_ptr failure;
     try {
         if (level == 1)
             d->exec("ROLLBACK", TransSource);
-        else
+        else if (!counted)
             d->exec(QStringLiteral("ROLLBACK TO nv_%1; RELEASE nv_%1").arg(level).toUtf8().constData(), TransSource);
     } catch (...) {
         failure = std::current_exception();
@@ -652,6 +671,27 @@ TriggersOff::~TriggersOff()
 {
     int now = 0;
     sqlite3_db_config(m_connection.nativeHandle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, m_enabled, &now);
+}
+
+FlatLevels::FlatLevels(Connection& connection) : m_connection(connection)
+{
+    Connection::Private& d = *connection.d;
+    if (d.level == 0)
+        throw NvError(dberr::CommandFailed, QStringLiteral("No hay ninguna transacción activa"), TransSource);
+    m_previousFrom = std::exchange(d.flatFrom, d.level);
+    m_previousSpoiled = std::exchange(d.spoiled, false);
+}
+
+FlatLevels::~FlatLevels()
+{
+    Connection::Private& d = *m_connection.d;
+    d.flatFrom = m_previousFrom;
+    d.spoiled = m_previousSpoiled || d.spoiled;
+}
+
+bool FlatLevels::spoiled() const
+{
+    return m_connection.d->spoiled;
 }
 
 ReadScope::ReadScope(Connection& connection) : m_connection(connection), m_began(connection.beginRead()) {}

@@ -121,6 +121,7 @@ public:
     detail::StatementCache& statements();
 
 private:
+    friend class FlatLevels;
     struct Private;
     explicit Connection(std::unique_ptr<Private> d);
 
@@ -146,6 +147,28 @@ public:
 private:
     Connection& m_connection;
     bool m_began;
+};
+
+// While it lives, the levels begun inside the innermost level open when it
+// was made take no savepoint of the engine, which copies (and encrypts) every
+// page a level first writes: they are counted only, their hooks kept as
+// always. Their writes are undone only with the level that holds them, so a
+// counted level rolled back after it wrote spoils the scope: the caller
+// rolls that level back and does its work again without the scope. The scope
+// ends with its level.
+class FlatLevels {
+public:
+    explicit FlatLevels(Connection& connection);
+    ~FlatLevels();
+    FlatLevels(const FlatLevels&) = delete;
+    FlatLevels& operator=(const FlatLevels&) = delete;
+
+    bool spoiled() const;
+
+private:
+    Connection& m_connection;
+    int m_previousFrom = 0;
+    bool m_previousSpoiled = false;
 };
 
 // While it lives, the connection's statements fire no trigger (SQLite's own

@@ -7,7 +7,10 @@
 #include "platform/db/detail/ColumnSet.h"
 #include "platform/db/detail/Sqlite.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 
 namespace nv::db {
 
@@ -44,31 +47,50 @@ qint64 RowWrite::write()
     return changed;
 }
 
-TableInsert::TableInsert(Connection& connection, const QString& table, const QStringList& columns)
-    : m_connection(connection.shared_from_this())
+namespace {
+
+// The statements' texts of a table's insert, made once a thread: a writer
+// that inserts row after row builds its insert anew for each document.
+struct InsertTexts {
+    QString describe;
+    QString insert;
+};
+
+const InsertTexts& insertTexts(const QString& table, const QStringList& columns)
 {
+    thread_local QHash<std::pair<QString, QStringList>, InsertTexts> made;
+    auto key = std::make_pair(table, columns);
+    if (const auto found = made.constFind(key); found != made.cend())
+        return *found;
     QStringList quoted;
     QStringList places;
     for (const QString& column : columns) {
         quoted << quoteIdentifier(column);
         places << QStringLiteral("?");
     }
+    const QString list = quoted.join(u',');
+    return *made.insert(std::move(key),
+                        {QStringLiteral("SELECT %1 FROM %2 WHERE rowid = NULL").arg(list, quoteIdentifier(table)),
+                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(quoteIdentifier(table), list, places.join(u','))});
+}
+
+}  // namespace
+
+TableInsert::TableInsert(Connection& connection, const QString& table, const QStringList& columns)
+    : m_connection(connection.shared_from_this())
+{
+    const InsertTexts& texts = insertTexts(table, columns);
     {
         // The declared types as a recordset reads them; a step brings a cached
         // statement up to a table changed since.
-        detail::Statement described(*m_connection,
-                                    QStringLiteral("SELECT %1 FROM %2 WHERE rowid = NULL")
-                                        .arg(quoted.join(u','), quoteIdentifier(table)),
-                                    InsertSource);
+        detail::Statement described(*m_connection, texts.describe, InsertSource);
         described.step();
         const std::shared_ptr<const detail::ColumnSet> set = described.columns();
         for (size_t i = 0; i < set->size(); ++i)
             m_columns.push_back({(*set)[i].name, (*set)[i].type.type, (*set)[i].type.size});
     }
-    m_statement = std::make_unique<detail::Statement>(
-        *m_connection,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdentifier(table), quoted.join(u','), places.join(u',')),
-        InsertSource);
+    m_statement = std::make_unique<detail::Statement>(*m_connection, texts.insert, InsertSource);
 }
 
 TableInsert::~TableInsert() = default;

@@ -68,6 +68,16 @@ protected:
                       " (SELECT count(*) FROM DetDocumentos) || '/' || (SELECT count(*) FROM DetRangoSeries)"_qs)
             .textOr();
     }
+    // `count` sales of one line of A1 on the 5th of March, exported; answers the file.
+    QString exportSales(int count)
+    {
+        for (int n = 1; n <= count; ++n)
+            branchDocument(u"01"_qs, QString::number(n), 5, u"C1"_qs, {u"A1:1"_qs});
+        return exportBranch(march(5), march(5));
+    }
+    const QString m_stock = u"SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01'"_qs;
+    const QString m_balance = u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = 'C1        '"_qs;
+
     // Changes the exchange file as someone holding the key could.
     void tamper(const QString& path, const QString& sql) const
     {
@@ -331,10 +341,8 @@ TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)
 TEST_F(ExchangeImportTest, AnImportKilledAnywhereKeepsWholeDocumentsAndARerunCopiesTheRest)
 {
     constexpr int Documents = 5;
-    for (int n = 1; n <= Documents; ++n)
-        branchDocument(u"01"_qs, QString::number(n), 5, u"C1"_qs, {u"A1:1"_qs});
-    const QString path = exportBranch(march(5), march(5));
-    const QString stock = u"SELECT Existencia FROM ControlBodegas WHERE CodigoArticulo = 'A1' AND Bodega = '01'"_qs;
+    const QString path = exportSales(Documents);
+    const QString& stock = m_stock;
     const qint64 before = headCount(stock);
     // Groups of two rows: a document already in the year takes a place in its group too.
     importer().setGroupLimits({2, 60000});
@@ -370,8 +378,7 @@ TEST_F(ExchangeImportTest, AnImportKilledAnywhereKeepsWholeDocumentsAndARerunCop
     EXPECT_EQ(m_finished, ExchangeImport::Finished);
     EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), Documents);
     EXPECT_EQ(headCount(stock), before - Documents);
-    const QString balance = u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = 'C1        '"_qs;
-    EXPECT_EQ(headCount(balance), branchCount(balance));
+    EXPECT_EQ(headCount(m_balance), branchCount(m_balance));
 }
 
 TEST_F(ExchangeImportTest, ADocumentRefusedInsideAGroupLeavesTheOthersOfTheGroupCopied)
@@ -403,6 +410,39 @@ TEST_F(ExchangeImportTest, ADocumentRefusedInsideAGroupLeavesTheOthersOfTheGroup
               u"el codigo de articuloZZ no existe en doc#        2"_qs);
     EXPECT_EQ(m_finished, u"proceso finalizado\r\n2 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs +
                               ExchangeImport::OwnTypes);
+}
+
+TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInWhole)
+{
+    constexpr int Documents = 4;
+    const QString path = exportSales(Documents);
+    const qint64 before = headCount(m_stock);
+    db::Connection& head = m_head.yearConnection();
+    // Each third document posted: a write of its own level fails after it wrote, and the caller goes on.
+    int posted = 0;
+    QStringList undone;
+    datafiles::setStepHook([&](const QString& step) {
+        if (step != u"exchange.posted" || ++posted % 3 != 0)
+            return;
+        try {
+            db::Transaction inner(head);
+            head.executeScript(u"INSERT INTO Zonas (Zona, Nombre) VALUES ('Z9', 'de la falla')"_qs);
+            head.onRollback([&] { undone << QString::number(posted); });
+            throw NvError(dberr::CommandFailed, u"falla"_qs, u"prueba"_qs);
+        } catch (const NvError&) {
+        }
+    });
+    importer().setGroupLimits({100, 60000});
+    importer().open(path);
+    EXPECT_EQ(importRun(), QStringList(Documents, ExchangeImport::Copied));
+    datafiles::setStepHook({});
+    // The group ran again from its first document once the third had spoiled it.
+    EXPECT_EQ(undone, (QStringList{u"3"_qs, u"6"_qs}));
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion"_qs), Documents);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM DetArticulos"_qs), Documents);
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Zonas WHERE Zona = 'Z9'"_qs), 0) << "the failed write is undone";
+    EXPECT_EQ(headCount(m_balance), branchCount(m_balance));
+    EXPECT_EQ(headCount(m_stock), before - Documents);
 }
 
 // 64 bytes turned over inside one page of a copy of the file.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -286,26 +287,94 @@ struct HookCase {
     QStringList ran;
 };
 
-class TransactionHooksTest : public TransactionTest, public ::testing::WithParamInterface<HookCase> {};
+
+class TransactionHooksTest : public TransactionTest, public ::testing::WithParamInterface<HookCase> {
+protected:
+    // Runs the case's steps; with `flat`, the levels inside the outermost are counted only.
+    QStringList run(bool flat)
+    {
+        QStringList ran;
+        std::optional<FlatLevels> counted;
+        for (const QString& step : QString::fromLatin1(GetParam().steps).split(u' ')) {
+            if (step == u"begin") {
+                m_db->beginTrans();
+                if (flat && m_db->transactionLevel() == 1)
+                    counted.emplace(*m_db);
+            } else if (step == u"commit") {
+                m_db->commitTrans();
+            } else if (step == u"rollback") {
+                m_db->rollbackTrans();
+            } else {
+                const QString name = step.section(u':', 1);
+                m_db->afterCommit([&ran, name] { ran << u"commit:"_qs + name; });
+                m_db->onRollback([&ran, name] { ran << u"rollback:"_qs + name; });
+            }
+        }
+        EXPECT_FALSE(counted && counted->spoiled());
+        return ran;
+    }
+};
 
 TEST_P(TransactionHooksTest, HooksFollowTheFateOfTheirLevel)
 {
-    QStringList ran;
-    for (const QString& step : QString::fromLatin1(GetParam().steps).split(u' ')) {
-        if (step == u"begin")
-            m_db->beginTrans();
-        else if (step == u"commit")
-            m_db->commitTrans();
-        else if (step == u"rollback")
-            m_db->rollbackTrans();
-        else {
-            const QString name = step.section(u':', 1);
-            m_db->afterCommit([&ran, name] { ran << u"commit:"_qs + name; });
-            m_db->onRollback([&ran, name] { ran << u"rollback:"_qs + name; });
-        }
-    }
-    EXPECT_EQ(ran, GetParam().ran);
+    EXPECT_EQ(run(false), GetParam().ran);
     EXPECT_EQ(m_db->transactionLevel(), 0);
+    // Levels counted without savepoints run the same hooks at the same moments.
+    EXPECT_EQ(run(true), GetParam().ran);
+    EXPECT_EQ(m_db->transactionLevel(), 0);
+}
+
+TEST_F(TransactionTest, FlatLevelsKeepTheirWritesWithTheirLevelAndARolledBackOneThatWroteSpoilsTheScope)
+{
+    {
+        Transaction outer(*m_db);
+        FlatLevels flat(*m_db);
+        {
+            Transaction nothing(*m_db);  // rolled back without a write
+            EXPECT_EQ(nothing.level(), 2);
+        }
+        EXPECT_FALSE(flat.spoiled());
+        {
+            Transaction kept(*m_db);
+            insert(*m_db, QStringLiteral("A"));
+            {
+                Transaction failed(*m_db);
+                EXPECT_THROW(insert(*m_db, QStringLiteral("A")), NvError);  // the engine undid the statement
+            }
+            EXPECT_FALSE(flat.spoiled());
+            kept.commit();
+        }
+        QStringList undone;
+        {
+            Transaction dropped(*m_db);
+            insert(*m_db, QStringLiteral("B"));
+            m_db->onRollback([&] { undone << u"B"_qs; });
+        }
+        EXPECT_TRUE(flat.spoiled());
+        EXPECT_EQ(undone, QStringList{u"B"_qs});
+        // The counted level's write waits for the level that holds it.
+        EXPECT_EQ(codes(*m_db), u"A,B");
+        outer.rollback();
+    }
+    EXPECT_EQ(codes(*m_db), u"");
+    {
+        Transaction outer(*m_db);
+        {
+            FlatLevels flat(*m_db);
+            Transaction kept(*m_db);
+            insert(*m_db, QStringLiteral("C"));
+            kept.commit();
+            EXPECT_FALSE(flat.spoiled());
+        }
+        // Out of the scope a level has its savepoint again.
+        {
+            Transaction dropped(*m_db);
+            insert(*m_db, QStringLiteral("D"));
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(codes(*m_db), u"C");
+    EXPECT_THROW(FlatLevels{*m_db}, NvError);  // no transaction to hold the writes
 }
 
 INSTANTIATE_TEST_SUITE_P(
