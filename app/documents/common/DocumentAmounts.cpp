@@ -57,6 +57,26 @@ Currency rowTotal(Currency quantity, ExactDecimal price, int decimals)
                        Rounding::HalfAwayFromZero);
 }
 
+std::optional<Currency> heldRowTotal(Currency quantity, ExactDecimal price, int decimals, Currency taxRate)
+{
+    try {
+        const Currency total = rowTotal(quantity, price, decimals);
+        // The document carries the line with its tax too.
+        withPercentAdded(exactProduct(quantity, price), taxRate, decimals);
+        return total;
+    } catch (const NvError& error) {
+        if (error.number() != rt::Overflow)
+            throw;
+        return std::nullopt;
+    }
+}
+
+QString rowTooLargeText(int row)
+{
+    return QStringLiteral("El total de la linea %1 excede el monto mayor que el sistema admite, revise la cantidad y el precio")
+        .arg(row);
+}
+
 Currency exactProduct(Currency quantity, ExactDecimal price)
 {
     return roundScaled(checkedProduct(quantity.raw(), price.digits()), price.exponent() - 4, 4, Rounding::HalfEven);

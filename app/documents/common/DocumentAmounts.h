@@ -4,6 +4,7 @@
 #include "runtime/Currency.h"
 
 #include <QString>
+#include <optional>
 
 namespace nv {
 
@@ -18,6 +19,12 @@ ExactDecimal priceOf(const QString& text);
 
 // quantity x price rounded to `decimals` (0..4): the line total.
 Currency rowTotal(Currency quantity, ExactDecimal price, int decimals);
+// The line total, with its tax at `taxRate` percent, when the system can hold
+// both; none for a line too large for an amount.
+std::optional<Currency> heldRowTotal(Currency quantity, ExactDecimal price, int decimals,
+                                     Currency taxRate = Currency());
+// What a person is told of grid row `row` (from 1) whose total no amount holds.
+QString rowTooLargeText(int row);
 // quantity x price to four decimals, halves to even: the exact line gross.
 Currency exactProduct(Currency quantity, ExactDecimal price);
 // (amount x percent, an amount product) / 100 rounded to `decimals`.

@@ -68,11 +68,21 @@ QString departedNumber(const QString& typed, int width, QWidget* next)
 
 void RowTotal(Grid& grid, qint16 row, int decimals)
 {
-    runGuarded(QStringLiteral("RowTotal"), [&] {
-        const Currency quantity = clsLibraryString::Convert(grid.textmatrix(row, linecolumns::Quantity));
-        const ExactDecimal price = amounts::priceOf(grid.textmatrix(row, linecolumns::Price));
-        grid.setTextmatrix(row, linecolumns::Total, amounts::rowTotal(quantity, price, decimals).toString());
-    });
+    runGuarded(QStringLiteral("RowTotal"), [&] { RowHeld(grid, row, decimals); });
+}
+
+bool RowHeld(Grid& grid, qint16 row, int decimals, Currency taxRate)
+{
+    const Currency quantity = clsLibraryString::Convert(grid.textmatrix(row, linecolumns::Quantity));
+    const ExactDecimal price = amounts::priceOf(grid.textmatrix(row, linecolumns::Price));
+    const std::optional<Currency> total = amounts::heldRowTotal(quantity, price, decimals, taxRate);
+    if (!total) {
+        // The price is taken back, so that neither the line nor the totals carry what no amount holds.
+        tellUser(amounts::rowTooLargeText(row), Prompter::Icon::Warning);
+        grid.setTextmatrix(row, linecolumns::Price, QStringLiteral("0"));
+    }
+    grid.setTextmatrix(row, linecolumns::Total, total.value_or(Currency()).toString());
+    return total.has_value();
 }
 
 void FillCombos(QComboBox& cmbVendedor, QComboBox& cmbFormaPago, const clsVendedores& vendedores,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/prompts/Prompter.h"
+#include "runtime/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,9 @@ QString departedNumber(const QString& typed, int width, QWidget* next);
 // Column 7 of the row := quantity (column 4) x price (column 6), rounded to
 // `decimals` places, halves away from zero, in exact decimals.
 void RowTotal(Grid& grid, qint16 row, int decimals);
+// As RowTotal, unguarded; a total (with its tax at `taxRate`) too large for an amount
+// is told naming the row, and the row's price is taken back to 0: false.
+bool RowHeld(Grid& grid, qint16 row, int decimals, Currency taxRate = Currency());
 // The items' names, in the collection's order: what a combo of the collection lists.
 template <class Collection>
 QStringList namesOf(const Collection& collection)

@@ -881,6 +881,10 @@ void frmFacturacion::ComputeTotals()
         for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
             if (!rowFilled(row))
                 continue;
+            // A price put in by a key or a list reaches the totals without the row's own total.
+            const SalesLine& line = lineFigures(row);
+            if (!amounts::heldRowTotal(line.quantity, line.price, rules.decimals, rules.taxRate))
+                RowHeld(*m_grid, row, rules.decimals, rules.taxRate);
             lines.push_back(lineFigures(row));
         }
         m_totals = computeSalesTotals(lines, rules);

@@ -1,6 +1,9 @@
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/common/EditorRoutines.h"
+#include "app/documents/common/DocumentAmounts.h"
 #include "controls/grid/Grid.h"
+#include "controls/widgets/UiErrors.h"
+#include "platform/prompts/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +66,47 @@ TEST(EditorRoutinesTest, RowTotalIsQuantityTimesPriceRoundedHalfAwayFromZero)
         grid->setTextmatrix(2, 6, c.price);
         RowTotal(*grid, 2, c.decimals);
         EXPECT_EQ(grid->textmatrix(2, 7), c.total) << c.quantity.toStdString() << " x " << c.price.toStdString();
+    }
+}
+
+// The sales grid's masks: the cells hold grouped texts ("8,000.00", "123,456,789,000.00").
+TEST(EditorRoutinesTest, RowTotalOfALineNoAmountHoldsIsToldByRowAndItsPriceTakenBack)
+{
+    struct Case {
+        QString quantity;
+        QString price;
+        QString total;  // "0": refused
+        QString priceLeft;
+    };
+    const QList<Case> cases = {
+        {u"8000"_qs, u"12345.6789"_qs, u"98765431.2"_qs, u"12,345.6789"_qs},
+        // 987,654,312,000,000 is past the largest amount, 922,337,203,685,477.5807.
+        {u"8000"_qs, u"123456789000"_qs, u"0"_qs, u"0.00"_qs},
+        {u"9999999999999"_qs, u"99999999"_qs, u"0"_qs, u"0.00"_qs},
+        {u"1"_qs, u"922337203685477"_qs, u"922337203685477"_qs, u"922,337,203,685,477.00"_qs},
+    };
+    for (const Case& c : cases) {
+        auto grid = lineGrid();
+        grid->setColInputMask(4, u"###,##0.00"_qs);
+        grid->setColInputMask(6, u"###,###,##0.00#############"_qs);
+        grid->setTextmatrix(2, 4, c.quantity);
+        grid->setTextmatrix(2, 6, c.price);
+        const bool refused = c.total == u"0";
+        auto prompts = std::make_shared<ScriptedPrompter>();
+        if (refused)
+            prompts->thenAnswer(Prompter::Answer::Ok);
+        PrompterScope scope(prompts);
+        QStringList failures;
+        setUiErrorHandler([&](const NvError& error, const QString&) { failures << error.description(); });
+        RowTotal(*grid, 2, 2);
+        setUiErrorHandler({});
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u", "_qs).toStdString();
+        EXPECT_EQ(grid->textmatrix(2, 7), c.total) << c.quantity.toStdString() << " x " << c.price.toStdString();
+        EXPECT_EQ(grid->textmatrix(2, 6), c.priceLeft);
+        ASSERT_EQ(prompts->asked().size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_EQ(prompts->asked().front().text, amounts::rowTooLargeText(2));
+        }
     }
 }
 

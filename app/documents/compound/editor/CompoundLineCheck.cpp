@@ -25,18 +25,23 @@ Currency amountOf(const QString& cell)
     return clsLibraryString::Convert(cell);
 }
 
-void rowTotal(CompoundGridRow& row)
-{
-    const Currency total = amounts::rowTotal(amountOf(row.quantity), amounts::priceOf(row.price), 2);
-    row.total = shown(total.toString(), TotalPattern);
-}
-
 void tell(const char* text, Prompter::Icon icon)
 {
     prompter()->message(QString::fromLatin1(text), QString(), icon);
 }
 
 }  // namespace
+
+void CompoundLineCheck::rowTotal(CompoundGridRow& row) const
+{
+    const std::optional<Currency> total =
+        amounts::heldRowTotal(amountOf(row.quantity), amounts::priceOf(row.price), 2, m_options.taxRate);
+    if (!total) {
+        prompter()->message(amounts::rowTooLargeText(m_options.gridRow), QString(), Prompter::Icon::Warning);
+        row.price = shown(QStringLiteral("0"), CompoundLineCheck::PricePattern);
+    }
+    row.total = shown(total.value_or(Currency()).toString(), TotalPattern);
+}
 
 std::optional<double> CompoundLineCheck::listPrice(const Article& article) const
 {

@@ -31,6 +31,7 @@ public:
         bool checkStock = false;      // "Verificar Existencia"
         bool pricesWithTax = false;   // "Extraer Valor Sin Impuesto Automaticamente"
         Currency taxRate;
+        int gridRow = 0;  // the grid row checked, as its messages name it
     };
     struct Hooks {
         std::function<std::optional<Article>(const QString& code)> article;
@@ -65,6 +66,8 @@ private:
     Outcome checkQuantity(CompoundGridRow& row) const;
     Outcome checkPrice(CompoundGridRow& row) const;
     std::optional<double> listPrice(const Article& article) const;
+    // The row's total; one too large for an amount is told and its price taken back to 0.
+    void rowTotal(CompoundGridRow& row) const;
 
     Customer m_customer;
     Options m_options;

@@ -366,7 +366,7 @@ CompoundLineCheck CompoundYearEditor::lineCheck(int row)
     const CompoundLineCheck::Customer who{account ? account->Descuento() : Currency(),
                                           account ? int(account->ListaPrecios()) : 1, account && account->Exento()};
     const CompoundLineCheck::Options options{owner.Attrib(5) == 1, owner.Attrib(6) == 1, owner.Attrib(9) == 1,
-                                             owner.TazaImpuesto()};
+                                             owner.TazaImpuesto(), row};
     const TransaccionPtr document = invoice();
     const QString warehouse = document && document->Bodega() ? document->Bodega()->Bodega() : QString();
     clsArticulos& articles = m_documents->Articulos();

@@ -1,5 +1,6 @@
 #include "app/documents/compound/editor/CompoundLineCheck.h"
 
+#include "app/documents/common/DocumentAmounts.h"
 #include "platform/prompts/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,31 @@ TEST_F(CompoundLineCheckTest, PricesLoseTheTaxAndStayAboveCost)
     CompoundGridRow noArticle = row("B9", "3", "12");
     EXPECT_FALSE(make().check(noArticle, 6).lockColumn);
     EXPECT_EQ(noArticle.total, QString());
+}
+
+TEST_F(CompoundLineCheckTest, ALineNoAmountHoldsIsToldByRowAndLosesItsPrice)
+{
+    struct Case { const char* quantity; const char* price; const char* total; const char* kept; bool told; };
+    const Case cases[] = {
+        {"8,000.00", "12,345.6789", "98,765,431.20", "12,345.6789", false},
+        {"8,000.00", "123,456,789,000.00", "0.00", "0.0000", true},
+        // The line fits, its tax does not.
+        {"1", "900,000,000,000,000", "0.00", "0.0000", true},
+    };
+    for (const auto& c : cases) {
+        auto scripted = std::make_shared<ScriptedPrompter>();
+        PrompterScope inner(scripted);
+        if (c.told)
+            scripted->thenAnswer(Answer::Ok);
+        CompoundGridRow r = row(A1, c.quantity, c.price);
+        make({amount("0"), 1, false}, {false, false, false, amount("13"), 3}).check(r, 4);
+        EXPECT_EQ(r.total, QString::fromLatin1(c.total)) << c.price;
+        EXPECT_EQ(r.price, QString::fromLatin1(c.kept)) << c.price;
+        ASSERT_EQ(scripted->asked().size(), c.told ? 1 : 0) << c.price;
+        if (c.told) {
+            EXPECT_EQ(scripted->asked().front().text, amounts::rowTooLargeText(3));
+        }
+    }
 }
 
 TEST_F(CompoundLineCheckTest, DiscountsLoseTheirSignAndLock)
