@@ -6,8 +6,10 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColor>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace nv {
 
@@ -62,6 +64,26 @@ void showTextFromStart(QLineEdit& box)
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
             fromStart();
     });
+}
+
+QLineEdit* programBox(QWidget* parent, const char* name, bool figure)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    if (figure)
+        box->setAlignment(Qt::AlignRight);
+    else
+        showTextFromStart(*box);
+    return box;
+}
+
+void setTextColour(QLineEdit& box, const QColor& colour)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Text, colour);
+    box.setPalette(palette);
 }
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+class QColor;
 class QLineEdit;
+class QString;
+class QWidget;
 
 namespace nv {
 
@@ -10,6 +13,13 @@ namespace nv {
 // wider than the box shows from its first character. Text the person types in
 // the box keeps the cursor where the typing leaves it.
 void showTextFromStart(QLineEdit& box);
+
+// A box only the program fills (a figure, a balance): read-only, out of the
+// Tab chain, a figure to the right and a text from its start.
+QLineEdit* programBox(QWidget* parent, const char* name, bool figure);
+
+// The colour a box draws its text in (a balance in red when it is owed).
+void setTextColour(QLineEdit& box, const QColor& colour);
 
 // Every text box of the program shows a text wider than itself from its first
 // character: as its window shows it (windows fill their boxes before they show

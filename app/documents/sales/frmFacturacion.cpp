@@ -93,26 +93,6 @@ bool ask(const QString& text)
     return prompter()->askYesNo(text, QString());
 }
 
-QLineEdit* lockedBox(QWidget* parent, const char* name, bool right)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    if (right)
-        box->setAlignment(Qt::AlignRight);
-    else
-        showTextFromStart(*box);
-    return box;
-}
-
-void setTextColour(QLineEdit* box, const QColor& colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
-    box->setPalette(palette);
-}
-
 QColor stockColour(StockColour colour)
 {
     switch (colour) {
@@ -172,16 +152,16 @@ void frmFacturacion::buildControls()
     m_finalLabel = new QLabel(QStringLiteral("# Final:"), this);
     m_finalLabel->setObjectName(QStringLiteral("Label14"));
     m_account = AccountBoxes::build(this);
-    m_limiteCredito = lockedBox(this, "txtLimiteCredito", true);
-    m_saldoCliente = lockedBox(this, "txtSaldoCliente", true);
+    m_limiteCredito = programBox(this, "txtLimiteCredito", true);
+    m_saldoCliente = programBox(this, "txtSaldoCliente", true);
     m_limiteCredito->setText(QStringLiteral("0.00"));
     m_saldoCliente->setText(QStringLiteral("0.00"));
     fitFigureWidth(*m_limiteCredito, LimitPattern);
     fitFigureWidth(*m_saldoCliente, LimitPattern);
-    m_nombreArticulo = lockedBox(this, "txtNombreArticulo", false);
-    m_existencia = lockedBox(this, "txtExistencia", true);
+    m_nombreArticulo = programBox(this, "txtNombreArticulo", false);
+    m_existencia = programBox(this, "txtExistencia", true);
     m_existencia->setText(QStringLiteral("0.00"));
-    m_statusStock = lockedBox(this, "txtStatusStock", false);
+    m_statusStock = programBox(this, "txtStatusStock", false);
     m_statusStock->setText(QStringLiteral("Normal"));
     m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
@@ -1021,11 +1001,11 @@ void frmFacturacion::showStock(const QString& code, const QString& name, Currenc
                                Currency maximum)
 {
     m_existencia->setText(formatByPattern(stock.toString(), m_settings.currencyFormatScreen));
-    setTextColour(m_existencia, stock < Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    setTextColour(*m_existencia, stock < Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255));
     m_nombreArticulo->setText(code + QStringLiteral("-") + name);
     const StockStatus status = salesStockStatus(stock, minimum, maximum);
     m_statusStock->setText(status.text);
-    setTextColour(m_statusStock, stockColour(status.colour));
+    setTextColour(*m_statusStock, stockColour(status.colour));
 }
 
 void frmFacturacion::quantityLeft(qint16 row)
@@ -1174,7 +1154,7 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
     m_account.subCliente->setEnabled(true);
     m_saldoCliente->setText(formatByPattern(account->SaldoCliente().toString(), LimitPattern));
     m_limiteCredito->setText(formatByPattern(account->LimiteCliente().toString(), LimitPattern));
-    setTextColour(m_saldoCliente,
+    setTextColour(*m_saldoCliente,
                   account->SaldoCliente() > account->LimiteCliente() ? QColor(255, 0, 0) : QColor(Qt::black));
     if (typed == QStringLiteral("FF"))
         m_account.nombre->setEnabled(true);
