@@ -8,14 +8,23 @@ namespace nv {
 
 namespace {
 
-// A header with what decides how it posts: its type's flags, its payment term and its concept's kind.
-const QString HeaderSelect =
-    QStringLiteral("SELECT t.*, tt.Naturaleza, tt.Gui, tt.Appcxc, tt.Appcxp, tt.AppInventarios, tt.IsTraslado, "
-                   "tt.AppPercepcion, tt.IsRetencion, fp.FormaPago AS TermCode, fp.Dias AS TermDias, "
-                   "f.TipoMovimiento FROM Transaccion t "
-                   "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
-                   "LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
-                   "LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo");
+// A header with what decides how it posts: its type's flags, its payment term
+// and its concept's kind; the columns posting reads, in the order of HeaderColumn.
+const QString HeaderSelect = QStringLiteral(
+    "SELECT t.CONTROL, t.Codigo, t.Numero, t.Cuenta, t.Fecha, t.Bodega, t.EnlaceBodega, t.CuentaEfectivo, "
+    "t.CodigoFlujo, t.ValorBruto, t.ValorExento, t.ValorImpuesto, t.ValorDescuento, t.ValorAjeno, "
+    "t.ValorPercepcion, t.Saldo, t.RowVersion, t.FormaPago, tt.Naturaleza, tt.Gui, tt.Appcxc, tt.Appcxp, "
+    "tt.AppInventarios, tt.IsTraslado, tt.AppPercepcion, tt.IsRetencion, fp.FormaPago AS TermCode, "
+    "fp.Dias AS TermDias, f.TipoMovimiento FROM Transaccion t "
+    "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+    "LEFT JOIN FormasPago fp ON fp.FormaPago = t.FormaPago "
+    "LEFT JOIN Flujo f ON f.Flujo = t.CodigoFlujo");
+enum HeaderColumn {
+    Control, Codigo, Numero, Cuenta, Fecha, Bodega, EnlaceBodega, CuentaEfectivo, CodigoFlujo, ValorBruto,
+    ValorExento, ValorImpuesto, ValorDescuento, ValorAjeno, ValorPercepcion, Saldo, RowVersion, FormaPago,
+    Naturaleza, Gui, Appcxc, Appcxp, AppInventarios, IsTraslado, AppPercepcion, IsRetencion, TermCode, TermDias,
+    TipoMovimiento
+};
 
 db::Command byControl(db::Connection& connection, const QString& sql, const QString& control)
 {
@@ -38,7 +47,8 @@ QString textOf(const db::Recordset& row, const Column& name)
     return row.field(name).textOr();
 }
 
-QString codeOf(const db::Recordset& row, const QString& name)
+template <class Column>
+QString codeOf(const db::Recordset& row, const Column& name)
 {
     const QString code = textOf(row, name);
     return code.trimmed().isEmpty() ? QString() : code;
@@ -72,39 +82,39 @@ double doubleOf(const db::Recordset& row, const Column& name)
 
 void readHeader(StoredDocument& doc, const db::Recordset& row)
 {
-    doc.codigo = textOf(row, QStringLiteral("Codigo"));
-    doc.numero = textOf(row, QStringLiteral("Numero"));
-    doc.cuenta = textOf(row, QStringLiteral("Cuenta"));
-    doc.fecha = row.field(QStringLiteral("Fecha")).isNull() ? QDate() : row.field(QStringLiteral("Fecha")).toDate();
-    doc.bodega = textOf(row, QStringLiteral("Bodega"));
-    doc.enlaceBodega = textOf(row, QStringLiteral("EnlaceBodega"));
+    doc.codigo = textOf(row, int(Codigo));
+    doc.numero = textOf(row, int(Numero));
+    doc.cuenta = textOf(row, int(Cuenta));
+    const Value fecha = row.field(int(Fecha));
+    doc.fecha = fecha.isNull() ? QDate() : fecha.toDate();
+    doc.bodega = textOf(row, int(Bodega));
+    doc.enlaceBodega = textOf(row, int(EnlaceBodega));
     // A blank code names no cash account or concept, as in a document never given one.
-    doc.efectivo = codeOf(row, QStringLiteral("CuentaEfectivo"));
-    doc.flujo = codeOf(row, QStringLiteral("CodigoFlujo"));
-    doc.valorBruto = amountOf(row, QStringLiteral("ValorBruto"));
-    doc.valorExento = amountOf(row, QStringLiteral("ValorExento"));
-    doc.valorImpuesto = amountOf(row, QStringLiteral("ValorImpuesto"));
-    doc.valorDescuento = amountOf(row, QStringLiteral("ValorDescuento"));
-    doc.valorAjeno = amountOf(row, QStringLiteral("ValorAjeno"));
-    doc.valorPercepcion = amountOf(row, QStringLiteral("ValorPercepcion"));
-    doc.saldo = amountOf(row, QStringLiteral("Saldo"));
-    doc.rowVersion = numberOf(row, QStringLiteral("RowVersion"));
+    doc.efectivo = codeOf(row, int(CuentaEfectivo));
+    doc.flujo = codeOf(row, int(CodigoFlujo));
+    doc.valorBruto = amountOf(row, int(ValorBruto));
+    doc.valorExento = amountOf(row, int(ValorExento));
+    doc.valorImpuesto = amountOf(row, int(ValorImpuesto));
+    doc.valorDescuento = amountOf(row, int(ValorDescuento));
+    doc.valorAjeno = amountOf(row, int(ValorAjeno));
+    doc.valorPercepcion = amountOf(row, int(ValorPercepcion));
+    doc.saldo = amountOf(row, int(Saldo));
+    doc.rowVersion = numberOf(row, int(RowVersion));
 
     PostingFlags& type = doc.type;
-    type.naturaleza = static_cast<qint16>(numberOf(row, QStringLiteral("Naturaleza")));
-    type.gui = static_cast<qint16>(numberOf(row, QStringLiteral("Gui")));
-    type.appCxc = (numberOf(row, QStringLiteral("Appcxc")) != 0);
-    type.appCxp = (numberOf(row, QStringLiteral("Appcxp")) != 0);
-    type.appInventario = (numberOf(row, QStringLiteral("AppInventarios")) != 0);
-    type.isTraslado = (numberOf(row, QStringLiteral("IsTraslado")) != 0);
-    type.totalWithPercepcion =
-        (numberOf(row, QStringLiteral("AppPercepcion")) != 0) || (numberOf(row, QStringLiteral("IsRetencion")) != 0);
-    const Value storedTerm = row.field(QStringLiteral("FormaPago"));
-    if (!row.field(QStringLiteral("TermCode")).isNull())
-        doc.dias = static_cast<qint16>(numberOf(row, QStringLiteral("TermDias")));
+    type.naturaleza = static_cast<qint16>(numberOf(row, int(Naturaleza)));
+    type.gui = static_cast<qint16>(numberOf(row, int(Gui)));
+    type.appCxc = (numberOf(row, int(Appcxc)) != 0);
+    type.appCxp = (numberOf(row, int(Appcxp)) != 0);
+    type.appInventario = (numberOf(row, int(AppInventarios)) != 0);
+    type.isTraslado = (numberOf(row, int(IsTraslado)) != 0);
+    type.totalWithPercepcion = (numberOf(row, int(AppPercepcion)) != 0) || (numberOf(row, int(IsRetencion)) != 0);
+    const Value storedTerm = row.field(int(FormaPago));
+    if (!row.field(int(TermCode)).isNull())
+        doc.dias = static_cast<qint16>(numberOf(row, int(TermDias)));
     else if (!storedTerm.isNull() && storedTerm.textOr().trimmed().isEmpty())
         doc.dias = 0;  // a blank term, as a new cash document carries: no credit
-    doc.flujoMovimiento = static_cast<qint16>(numberOf(row, QStringLiteral("TipoMovimiento")));
+    doc.flujoMovimiento = static_cast<qint16>(numberOf(row, int(TipoMovimiento)));
 }
 
 [[noreturn]] void unresolved(const QString& what, const QString& source)
@@ -201,7 +211,7 @@ QList<StoredDocument> readHeaders(db::Connection& connection)
     QList<StoredDocument> docs;
     for (; !rows.eof(); rows.moveNext()) {
         StoredDocument& doc = docs.emplace_back();
-        doc.control = textOf(rows, QStringLiteral("CONTROL"));
+        doc.control = textOf(rows, int(Control));
         readHeader(doc, rows);
     }
     return docs;

@@ -405,6 +405,9 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
         rows.showProgress(done, total);
         rows.processEvents();
     };
+    // The file's reads share one read transaction instead of locking and
+    // checking the file once a statement; no one writes the file meanwhile.
+    std::optional<db::ReadScope> fileReads(std::in_place, *m_file);
     const int control = documents.fieldIndex(QStringLiteral("Control"));
     const int numero = documents.fieldIndex(QStringLiteral("Numero"));
     const int fecha = documents.fieldIndex(QStringLiteral("Fecha"));
@@ -441,7 +444,9 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
         if (!outcome.message.isEmpty()) {
             // No message box while the group's transaction is open.
             settle();
+            fileReads.reset();
             prompter()->message(outcome.message, QString(), Prompter::Icon::Critical);
+            fileReads.emplace(*m_file);
         } else if (group.full()) {
             settle();
         }
