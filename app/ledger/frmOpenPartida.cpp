@@ -7,6 +7,7 @@
 #include "controls/grid/Grid.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/ShownText.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/company/clsAnno.h"
@@ -584,15 +585,13 @@ void frmOpenPartida::ShowBalance()
 void frmOpenPartida::showAccount(const QString& text)
 {
     const auto account = text.size() <= AccountCodeWidth ? m_chart->Item(accountCode(text)) : nullptr;
-    QPalette colours = m_nombreCuenta->palette();
     if (!account) {
         m_nombreCuenta->setText(QStringLiteral("No existe"));
-        colours.setColor(QPalette::Text, Qt::red);
+        setTextColour(*m_nombreCuenta, Qt::red);
     } else {
         m_nombreCuenta->setText(account->NombreCuenta());
-        colours.setColor(QPalette::Text, account->TipoMovimiento() == QStringLiteral("1") ? Qt::red : Qt::blue);
+        setTextColour(*m_nombreCuenta, account->TipoMovimiento() == QStringLiteral("1") ? Qt::red : Qt::blue);
     }
-    m_nombreCuenta->setPalette(colours);
     m_nombreCuenta->repaint();
 }
 

@@ -1,5 +1,6 @@
 #include "app/browsers/documents/ArticleLookup.h"
 
+#include "controls/widgets/ShownText.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsMarcas.h"
@@ -61,10 +62,7 @@ frmDlgConsultaArticulo::frmDlgConsultaArticulo(clsArticulos& articles, QWidget* 
         {"Text5", QStringLiteral("Ubicación:")},          {"txtMarca", QStringLiteral("Marca:")},
         {"txtModelo", QStringLiteral("Modelo:")}};
     for (const auto& [name, caption] : boxes) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        QLineEdit* box = programBox(this, name, false);
         results->addRow(caption, box);
         m_results << box;
     }

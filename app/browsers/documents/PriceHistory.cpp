@@ -1,6 +1,7 @@
 #include "app/browsers/documents/PriceHistory.h"
 
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/ShownText.h"
 #include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaCliente.h"
@@ -34,10 +35,7 @@ QString paddedCode(const QString& typed, int width)
 
 QLineEdit* nameBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* box = programBox(parent, name, false);
     box->setStyleSheet(QStringLiteral("QLineEdit { background: palette(tooltip-base); }"));
     return box;
 }
