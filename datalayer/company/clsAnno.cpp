@@ -82,8 +82,23 @@ UserRights clsAnno::loggedRights() const
 {
     if (writingAsSystem())
         return {true, true, true};
+    return m_heldRights ? *m_heldRights : storedRights();
+}
+
+UserRights clsAnno::storedRights() const
+{
     const clsEmpresa* company = m_annos ? m_annos->Empresa() : nullptr;
     return company ? company->StoredRights() : UserRights{};
+}
+
+clsAnno::RightsHeld::RightsHeld(clsAnno& year) : m_year(year), m_before(year.m_heldRights)
+{
+    m_year.m_heldRights = m_year.storedRights();
+}
+
+clsAnno::RightsHeld::~RightsHeld()
+{
+    m_year.m_heldRights = m_before;
 }
 
 QString clsAnno::companySetting(const QString& section, const QString& property,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nv {
@@ -57,6 +58,21 @@ public:
     // Closes the year file for every holder and releases the collections.
     void close();
 
+    // The logged-in user's rights as read when it is made, for a run of writes
+    // that reads them once instead of once a write (a group of imported
+    // documents); a right changed meanwhile counts from the next run.
+    class RightsHeld {
+    public:
+        explicit RightsHeld(clsAnno& year);
+        ~RightsHeld();
+        RightsHeld(const RightsHeld&) = delete;
+        RightsHeld& operator=(const RightsHeld&) = delete;
+
+    private:
+        clsAnno& m_year;
+        std::optional<UserRights> m_before;
+    };
+
     std::shared_ptr<db::Connection> yearConnection() const override { return m_connection; }
     std::shared_ptr<clsUser> loggedUser() const override;
     UserRights loggedRights() const override;
@@ -73,6 +89,8 @@ public:
 
 private:
     clsAnno();
+    // The rights the company file gives the logged-in user now.
+    UserRights storedRights() const;
 
     QString m_fileName;
     qint16 m_year = 0;
@@ -81,6 +99,7 @@ private:
     std::vector<std::shared_ptr<YearCollection>> m_collections;
     std::shared_ptr<clsLockDates> m_lockDates;
     clsAnnos* m_annos = nullptr;
+    std::optional<UserRights> m_heldRights;
 };
 
 }  // namespace nv

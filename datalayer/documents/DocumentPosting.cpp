@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
+#include "runtime/Today.h"
 
 #include <QHash>
 
@@ -138,7 +139,7 @@ void DocumentPosting::inventory(const StoredDocument& doc, qint64 sign)
     QHash<QString, ArticuloPtr> articles;
     articles.reserve(doc.lines.size());
     // Read once: the clock costs a look at the time zone, and the articles' own dates are never written here.
-    const QDate today = QDate::currentDate();
+    const QDate today = nv::today();
     const postingrules::CostMove move = postingrules::costMove(doc.type);
     const auto count = doc.lines.size();
     for (qsizetype i = 0; i < count; ++i) {

@@ -22,6 +22,7 @@
 #include "platform/db/RowCopy.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/writes/WriteCore.h"
+#include "runtime/Today.h"
 
 #include <any>
 #include <array>
@@ -516,7 +517,7 @@ void clsTransacciones::writeHeader(clsTransaccion& document, WriteMode mode)
                                 fieldValue(static_cast<qint16>(document.Estatus().toInt())),
                                 fieldValue(document.Tipo()),
                                 Value(loggedUserCode(yearContext())),
-                                fieldValue(QDate::currentDate())};
+                                fieldValue(today())};
         static_assert(std::size(values) == 27);
         std::optional<db::TableInsert> insert;
         if (mode == WriteMode::Add) {

@@ -167,6 +167,22 @@ TransaccionPtr transferInCopy(const clsTransaccion& source, const QString& contr
     return copy;
 }
 
+// What a new document's writes stored besides its header and lines: its
+// serial links, its applications.
+storeddocs::ReadParts writtenParts(const clsTransaccion& doc)
+{
+    storeddocs::ReadParts parts{false, false};
+    for (const DetArticuloPtr& line : *doc.TransaccionArticulos()) {
+        if (line->isRemoved())
+            continue;
+        for (const auto& link : *line->ArticuloSeries())
+            parts.serials = parts.serials || !link->TAG_FOR_DELETE();
+    }
+    const auto& applications = doc.TransaccionDocumentos();
+    parts.applications = applications && applications->Count() > 0;
+    return parts;
+}
+
 }  // namespace
 
 void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& path)
@@ -293,9 +309,9 @@ bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
     return false;
 }
 
-void clsTransacciones::postStored(clsTransaccion& doc, const QString& source)
+void clsTransacciones::postStored(clsTransaccion& doc, const QString& source, const storeddocs::ReadParts& parts)
 {
-    const auto rows = stored(doc.CONTROL(), source);
+    const auto rows = storeddocs::read(*m_connection, doc.CONTROL(), source, parts);
     if (!rows)
         throw dataError(dataerr::RecordNotFound, source);
     const Currency change = DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*rows, false);
@@ -342,7 +358,7 @@ void clsTransacciones::storeNew(clsTransaccion& doc, WritePath& path, const QStr
     writeHeader(doc, WriteMode::Add);
     writeArticleLines(doc, WriteMode::Add);
     writeApplications(doc, WriteMode::Add);
-    postStored(doc, source);
+    postStored(doc, source, writtenParts(doc));
     if (const auto link = documentJournalLink())
         link->documentAdded(yearContext(), doc);
 }
@@ -403,7 +419,8 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
             // A document given without a key takes it here, so that the key commits with it.
             if (control.trimmed().isEmpty())
                 takeKey(*xItem);
-            const bool numberFree = policy == NumberPolicy::Proposed && takeFreeNumber(*xItem);
+            const bool numberFree =
+                policy == NumberPolicy::FoundFree || (policy == NumberPolicy::Proposed && takeFreeNumber(*xItem));
             storeNew(*xItem, path, procedure, numberFree);
             advanceCounter(*xItem);
             if (facts.codigo == TransferOut && !m_singleDocument)
@@ -414,11 +431,11 @@ TransaccionPtr clsTransacciones::add(const TransaccionPtr& xItem, NumberPolicy p
     });
 }
 
-TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem)
+TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem, NumberPolicy policy)
 {
     m_singleDocument = true;
     try {
-        const TransaccionPtr added = add(xItem);
+        const TransaccionPtr added = add(xItem, policy);
         m_singleDocument = false;
         return added;
     } catch (...) {
@@ -477,7 +494,7 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
             writeHeader(*xItem, WriteMode::Update);
             writeArticleLines(*xItem, WriteMode::Update);
             writeApplications(*xItem, WriteMode::Update);
-            postStored(*xItem, procedure);
+            postStored(*xItem, procedure, storeddocs::ReadParts{});
             setDocumentRowVersion(*xItem, storeddocs::nextVersion(*m_connection, control));
             if (const auto link = documentJournalLink())
                 link->documentChanged(yearContext(), *xItem);

@@ -139,7 +139,8 @@ DocumentFacts StoredDocument::facts() const
 
 namespace storeddocs {
 
-std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source)
+std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source,
+                                   ReadParts parts)
 {
     const db::Recordset header = rowsOf(connection, HeaderSelect + QStringLiteral(" WHERE t.CONTROL = :control"), control);
     if (header.eof())
@@ -173,7 +174,7 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
         lineIds.append(lines.field(int(Id)).toInt64());
         doc.lines.append(std::move(line));
     }
-    if (!lineIds.isEmpty()) {
+    if (parts.serials && !lineIds.isEmpty()) {
         db::Recordset serials = rowsOf(connection,
                                        QStringLiteral("SELECT s.ID_DETARTICULO, s.ID_SERIE FROM DetSeries s "
                                                       "JOIN DetArticulos d ON d.ID_DETARTICULO = s.ID_DETARTICULO "
@@ -185,6 +186,8 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
         }
     }
 
+    if (!parts.applications)
+        return doc;
     db::Recordset applications = rowsOf(connection,
                                         QStringLiteral("SELECT dd.Numero, dd.ValorTotal, t.CONTROL AS Found "
                                                        "FROM DetDocumentos dd LEFT JOIN Transaccion t "

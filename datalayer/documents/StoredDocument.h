@@ -70,11 +70,19 @@ struct StoredDocument {
 
 namespace storeddocs {
 
+// The rows of a document a read looks for: its writer, who has just stored
+// it, knows when it has no serial links or no applications.
+struct ReadParts {
+    bool serials = true;
+    bool applications = true;
+};
+
 // The document stored under `control` with its lines, serial links and
 // applications; none when no header row holds the key. Lines naming an article
 // or applications naming a document that no longer exists are refused
 // (0x80040212 with the missing code): such a document cannot be taken back exactly.
-std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source);
+std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source,
+                                   ReadParts parts = {});
 // Every header of the year as posting reads it, without lines or
 // applications, in no particular order.
 QList<StoredDocument> readHeaders(db::Connection& connection);

@@ -4,6 +4,7 @@
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/frame/DataItem.h"
 #include "datalayer/stock/XmlForms.h"
+#include "runtime/Today.h"
 
 namespace nv {
 
@@ -11,7 +12,7 @@ clsDetDocumento::clsDetDocumento()
     : m_bookmark(0),
       m_numero(std::make_shared<clsTransaccion>()),
       m_control(QStringLiteral("0")),
-      m_fecha(QDate::currentDate())
+      m_fecha(today())
 {
 }
 

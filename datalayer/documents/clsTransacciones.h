@@ -19,6 +19,9 @@ class WritePath;
 class DocumentReadMemo;
 class clsBodega;
 struct StoredDocument;
+namespace storeddocs {
+struct ReadParts;
+}
 class clsArticulos;
 class clsBodegas;
 class clsCorrelativos;
@@ -175,7 +178,9 @@ public:
     // document holds is refused (see isTakenNumber); an untouched proposal is
     // taken again inside the write: when another document took it meanwhile,
     // the document gets the type's next number instead.
-    enum class NumberPolicy { Typed, Proposed };
+    // A number the caller found free is not sought again: no document of its
+    // type holds it, looked up inside the transaction the write joins.
+    enum class NumberPolicy { Typed, Proposed, FoundFree };
 
     // Stores a new document and posts it, in one transaction: its header,
     // article lines with serial links and ranges, applications, the counter of
@@ -187,7 +192,7 @@ public:
     // add without the transfer in of a transfer out, for a document whose
     // type, warehouses and cash account are the stored ones, read inside the
     // caller's transaction: they are not read again.
-    TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem);
+    TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem, NumberPolicy policy = NumberPolicy::Typed);
     // Replaces the stored document by this version of it: the stored posting
     // taken back, the rows rewritten, the new version posted, in one
     // transaction. Fails (rolled back, SOProcessCancel) when another
@@ -276,7 +281,8 @@ private:
     // Writes a new document's rows, posts them and builds its journal entry; its
     // number is checked first unless the caller found it free in the same transaction.
     void storeNew(clsTransaccion& doc, WritePath& path, const QString& source, bool numberFree = false);
-    void postStored(clsTransaccion& doc, const QString& source);
+    // Posts the document as its rows stand; `parts` names the rows there may be.
+    void postStored(clsTransaccion& doc, const QString& source, const storeddocs::ReadParts& parts);
     void advanceCounter(const clsTransaccion& doc);
     // Stores the transfer in of a transfer out; answers it, for the events after the commit.
     TransaccionPtr addTransferIn(const clsTransaccion& transferOut, WritePath& path, const QString& source);

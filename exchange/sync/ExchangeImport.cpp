@@ -34,7 +34,15 @@ namespace nv {
 namespace {
 
 const QString ClassName = QStringLiteral("clsSincronizar");
-const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+
+// A document's date as its row shows it, dd/MM/yyyy; read once a document.
+QString shownDay(const QDate& day)
+{
+    if (!day.isValid())
+        return QString();
+    const auto digits = [](int number, int width) { return QString::number(number).rightJustified(width, u'0'); };
+    return digits(day.day(), 2) + u'/' + digits(day.month(), 2) + u'/' + digits(day.year(), 4);
+}
 
 QString digitsOf(const QString& text)
 {
@@ -90,8 +98,8 @@ qint64 countOf(const db::Command& select)
 class ImportGroup {
 public:
     // `inYear` counts the file's documents the year holds.
-    ImportGroup(db::Connection& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear)
-        : m_year(year), m_rows(rows), m_limits(limits), m_inYear(inYear)
+    ImportGroup(clsAnno& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear)
+        : m_anno(year), m_year(*year.Connection()), m_rows(rows), m_limits(limits), m_inYear(inYear)
     {
     }
 
@@ -104,6 +112,8 @@ public:
         m_tx.emplace(m_year);
         if (!m_careful)
             m_flat.emplace(m_year);
+        // Read once a group: the company file is not read for each document.
+        m_rights.emplace(m_anno);
         m_clock.start();
     }
     // A document's writes that no savepoint can undo alone: it was refused
@@ -116,6 +126,7 @@ public:
     {
         m_flat.reset();
         m_tx.reset();
+        m_rights.reset();
         m_careful = true;
         return int(std::exchange(m_entries, {}).size());
     }
@@ -141,6 +152,7 @@ public:
                 fail(error);
             }
             m_tx.reset();
+            m_rights.reset();
             m_careful = false;
             datafiles::reachStep(QStringLiteral("exchange.grouped"));
         }
@@ -176,6 +188,7 @@ private:
     {
         m_flat.reset();
         m_tx.reset();
+        m_rights.reset();
         m_careful = false;
         show(false);
     }
@@ -189,12 +202,14 @@ private:
         m_entries.clear();
     }
 
+    clsAnno& m_anno;
     db::Connection& m_year;
     ImportRows& m_rows;
     ImportGroupLimits m_limits;
     qint64& m_inYear;
     std::optional<db::Transaction> m_tx;
     std::optional<db::FlatLevels> m_flat;
+    std::optional<clsAnno::RightsHeld> m_rights;
     bool m_careful = false;  // this group runs again, each level under a savepoint
     QElapsedTimer m_clock;
     std::vector<Entry> m_entries;
@@ -396,7 +411,7 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     const int total = int(tally.total);
     int done = 0;
     rows.showProgress(done, total);
-    ImportGroup group(*clsTransacciones::of(*m_year).Connection(), rows, m_limits, tally.inYear);
+    ImportGroup group(*m_year, rows, m_limits, tally.inYear);
     ValidationMemo memo;
     const auto settle = [&] {
         group.commit();
@@ -413,7 +428,8 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     const int fecha = documents.fieldIndex(QStringLiteral("Fecha"));
     while (!documents.eof()) {
         Outcome outcome;
-        outcome.documento = documents.field(fecha).toDate().toString(DateFormat) + u' ' + documents.field(numero).textOr();
+        outcome.day = shownDay(documents.field(fecha).toDate());
+        outcome.documento = outcome.day + u' ' + documents.field(numero).textOr();
         const QString key = documents.field(control).textOr();
         bool spoiled = false;
         try {
@@ -473,12 +489,12 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
         return;
     }
     const TransaccionPtr& doc = built.document;
-    outcome.documento = doc->Codigo()->Nombre() + u' ' + doc->Fecha().toString(DateFormat) + u' ' + doc->Numero();
+    outcome.documento = doc->Codigo()->Nombre() + u' ' + outcome.day + u' ' + doc->Numero();
     if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero())) {
         outcome.resultado = SameNumber;
         return;
     }
-    if (!year.AddOneTransaccion(doc)) {
+    if (!year.AddOneTransaccion(doc, clsTransacciones::NumberPolicy::FoundFree)) {
         outcome.resultado = NotCopied;
         return;
     }

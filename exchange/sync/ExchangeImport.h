@@ -93,6 +93,7 @@ private:
         qint64 inYear = 0;  // copied now or before
     };
     struct Outcome {
+        QString day;        // the document's date as the row shows it
         QString documento;  // what the row shows in its second column
         QString resultado;
         QString message;    // shown once the group is committed
