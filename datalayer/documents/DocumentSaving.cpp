@@ -3,11 +3,13 @@
 #include "datalayer/documents/clsTransacciones.h"
 
 #include "datalayer/cash/clsEfectivos.h"
+#include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsCorrelativos.h"
 #include "datalayer/documents/DocumentChecks.h"
 #include "datalayer/documents/DocumentJournalLink.h"
 #include "datalayer/documents/DocumentKeys.h"
 #include "datalayer/documents/DocumentPosting.h"
+#include "datalayer/documents/DocumentXml.h"
 #include "datalayer/documents/StoredDocument.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsDetDocumentos.h"
@@ -183,6 +185,53 @@ storeddocs::ReadParts writtenParts(const clsTransaccion& doc)
     return parts;
 }
 
+// A stored code that names something: not blank.
+QString namedCode(const QString& code)
+{
+    return code.trimmed().isEmpty() ? QString() : code;
+}
+
+// A new document's header as its writer has just stored it, with what its
+// type, payment term and concept decide taken from the masters it holds;
+// none where a blank code leaves that to whatever row the year holds under it.
+std::optional<StoredDocument> writtenHeader(const clsTransaccion& doc)
+{
+    const clsTipoTransaccion& type = docxml::required(doc.Codigo());
+    const clsFormaPago& term = docxml::required(doc.FormaPago());
+    const clsFlujo& flujo = docxml::required(doc.CodigoFlujo());
+    const bool applies = doc.TransaccionDocumentos() && doc.TransaccionDocumentos()->Count() > 0;
+    if (namedCode(term.FormaPago()).isNull() || (applies && namedCode(flujo.Flujo()).isNull()))
+        return std::nullopt;
+    StoredDocument header;
+    header.control = doc.CONTROL();
+    header.codigo = type.Codigo();
+    header.numero = doc.Numero();
+    header.cuenta = docxml::required(doc.Cuenta()).Cuenta();
+    header.fecha = doc.Fecha().isValid() ? doc.Fecha() : QDate();
+    header.bodega = docxml::required(doc.Bodega()).Bodega();
+    header.enlaceBodega = docxml::required(doc.EnlaceBodega()).Bodega();
+    header.efectivo = namedCode(docxml::required(doc.CuentaEfectivo()).Efectivo());
+    header.flujo = namedCode(flujo.Flujo());
+    header.valorBruto = doc.ValorBruto();
+    header.valorExento = doc.ValorExento();
+    header.valorImpuesto = doc.ValorImpuesto();
+    header.valorDescuento = doc.ValorDescuento();
+    header.valorAjeno = doc.ValorAjeno();
+    header.valorPercepcion = doc.ValorPercepcion();
+    PostingFlags& flags = header.type;
+    flags.naturaleza = type.Naturaleza();
+    flags.gui = type.Gui();
+    flags.appCxc = type.Appcxc();
+    flags.appCxp = type.Appcxp();
+    flags.appInventario = type.AppInventario();
+    flags.isTraslado = type.IsTraslado();
+    flags.totalWithPercepcion = type.AppPercepcion() || type.IsRetencion();
+    header.dias = term.Dias();
+    // What the concept decides weighs only on the applications.
+    header.flujoMovimiento = applies ? flujo.TipoMovimiento() : qint16(0);
+    return header;
+}
+
 }  // namespace
 
 void clsTransacciones::takeStoredMasters(clsTransaccion& doc, const WritePath& path)
@@ -311,7 +360,11 @@ bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
 
 void clsTransacciones::postStored(clsTransaccion& doc, const QString& source, const storeddocs::ReadParts& parts)
 {
-    const auto rows = storeddocs::read(*m_connection, doc.CONTROL(), source, parts);
+    // A single document's masters are the stored rows, read in the write's
+    // transaction: the header just written need not be read back.
+    std::optional<StoredDocument> rows = m_singleDocument ? writtenHeader(doc) : std::nullopt;
+    rows = rows ? storeddocs::readBelow(*m_connection, std::move(*rows), source, parts)
+                : storeddocs::read(*m_connection, doc.CONTROL(), source, parts);
     if (!rows)
         throw dataError(dataerr::RecordNotFound, source);
     const Currency change = DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*rows, false);

@@ -148,7 +148,12 @@ std::optional<StoredDocument> read(db::Connection& connection, const QString& co
     StoredDocument doc;
     doc.control = control;
     readHeader(doc, header);
+    return readBelow(connection, std::move(doc), source, parts);
+}
 
+StoredDocument readBelow(db::Connection& connection, StoredDocument doc, const QString& source, ReadParts parts)
+{
+    const QString& control = doc.control;
     db::Recordset lines = rowsOf(connection,
                                  QStringLiteral("SELECT d.ID_DETARTICULO, d.CodigoArticulo, d.Cantidad, d.PrecioCosto, "
                                                 "d.PrecioVenta, a.CodigoArticulo AS Found, a.Tipo, a.CostoPromedio FROM DetArticulos d "

@@ -83,6 +83,10 @@ struct ReadParts {
 // (0x80040212 with the missing code): such a document cannot be taken back exactly.
 std::optional<StoredDocument> read(db::Connection& connection, const QString& control, const QString& source,
                                    ReadParts parts = {});
+// The rows below a header its writer has just stored and knows as `header`:
+// the lines with their articles as they stand, serial links and applications.
+StoredDocument readBelow(db::Connection& connection, StoredDocument header, const QString& source,
+                         ReadParts parts = {});
 // Every header of the year as posting reads it, without lines or
 // applications, in no particular order.
 QList<StoredDocument> readHeaders(db::Connection& connection);

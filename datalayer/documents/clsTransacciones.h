@@ -190,8 +190,8 @@ public:
     TransaccionPtr add(const TransaccionPtr& xItem, NumberPolicy policy = NumberPolicy::Typed);
     TransaccionPtr Paste(const TransaccionPtr& xItem) { return add(xItem); }
     // add without the transfer in of a transfer out, for a document whose
-    // type, warehouses and cash account are the stored ones, read inside the
-    // caller's transaction: they are not read again.
+    // type, warehouses, cash account, payment term and concept are the stored
+    // ones, read inside the caller's transaction: they are not read again.
     TransaccionPtr AddOneTransaccion(const TransaccionPtr& xItem, NumberPolicy policy = NumberPolicy::Typed);
     // Replaces the stored document by this version of it: the stored posting
     // taken back, the rows rewritten, the new version posted, in one

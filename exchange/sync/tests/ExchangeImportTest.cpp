@@ -122,6 +122,28 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
     EXPECT_FALSE(importer().isOpen());
 }
 
+// The import posts each document from what it wrote, not from the rows read
+// back: balances, stock, costs and last sales must come out as the branch's own
+// saves left them, entries changing the average cost between the sales.
+TEST_F(ExchangeImportTest, ImportedDocumentsPostAsTheBranchPostedThem)
+{
+    const QString sale = branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:2"_qs, u"RNG:3"_qs});
+    branchDocument(u"07"_qs, u"2"_qs, 6, {}, {u"A1:5"_qs, u"SER:1:S9"_qs, u"A1:1"_qs});
+    branchDocument(u"01"_qs, u"3"_qs, 7, u"C1"_qs, {u"A1:1"_qs});
+    branchReceipt(u"4"_qs, 8, sale);
+    const QString figures =
+        u"SELECT (SELECT group_concat(x, ';') FROM (SELECT Codigo || trim(Numero) || '=' || Saldo AS x FROM "
+        "Transaccion ORDER BY Codigo, Numero)) || '|' || (SELECT SaldoCliente FROM Cuentas WHERE Cuenta = "
+        "'C1        ') || '|' || (SELECT group_concat(y, ';') FROM (SELECT CodigoArticulo || '=' || Existencia AS y "
+        "FROM ControlBodegas ORDER BY CodigoArticulo)) || '|' || (SELECT group_concat(z, ';') FROM (SELECT "
+        "CodigoArticulo || '=' || CostoPromedio || ',' || ifnull(FechaUltVenta, '') || ',' || ValorUltVenta || ',' || "
+        "ifnull(FechaUltCompra, '') AS z FROM Articulos ORDER BY CodigoArticulo)) || '|' || (SELECT group_concat(Existe) "
+        "FROM Series)"_qs;
+    importer().open(exportBranch(march(1), march(31)));
+    EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Copied));
+    EXPECT_EQ(scalar(m_head.yearConnection(), figures).textOr(), scalar(m_branch.yearConnection(), figures).textOr());
+}
+
 TEST_F(ExchangeImportTest, TextsEmptyOrAtTheirFullWidthArriveAsTheBranchStoredThem)
 {
     // Each text column the exchange copies, with its width, in the tables it travels in.
