@@ -44,36 +44,58 @@ bool isBlank(const Value& value)
     return value.isNull() || value.isEmpty() || value.toString().trimmed().isEmpty();
 }
 
-Value required(const db::Recordset& row, const QString& column)
+// A column of the row, named or, in a statement of known columns, by its place.
+struct Column {
+    Column(const QString& named) : name(named) {}  // NOLINT(google-explicit-constructor)
+    Column(int at, const char16_t* named) : place(at), name(QString::fromUtf16(named)) {}
+    int place = -1;
+    QString name;  // named in a failure
+};
+
+Value required(const db::Recordset& row, const Column& column)
 {
-    const Value value = row.field(column);
+    const Value value = column.place >= 0 ? row.field(column.place) : row.field(column.name);
     if (value.isNull())
-        throw NvError::runtime(rt::InvalidUseOfNull, column);
+        throw NvError::runtime(rt::InvalidUseOfNull, column.name);
     return value;
 }
 
-QString text(const db::Recordset& row, const QString& column)
+QString text(const db::Recordset& row, const Column& column)
 {
     return required(row, column).toString();
 }
 
-Currency amount(const db::Recordset& row, const QString& column)
+Currency amount(const db::Recordset& row, const Column& column)
 {
     return required(row, column).toCurrency();
 }
 
-QDate date(const db::Recordset& row, const QString& column)
+QDate date(const db::Recordset& row, const Column& column)
 {
     return required(row, column).toDate();
 }
 
-qint16 small(const db::Recordset& row, const QString& column)
+qint16 small(const db::Recordset& row, const Column& column)
 {
     const qint32 value = required(row, column).toInt32();
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw NvError::runtime(rt::Overflow, column);
+        throw NvError::runtime(rt::Overflow, column.name);
     return static_cast<qint16>(value);
 }
+
+// The columns of a document's lines in the file, in the order they are selected.
+const QString LinesSelect = QStringLiteral(
+    "SELECT CodigoArticulo, Control, Cantidad, Descuento, Naturaleza, PrecioCosto, PrecioVenta, Referencia, "
+    "ID_DETARTICULO FROM DetArticulos WHERE Control = :c ORDER BY rowid");
+const Column LineArticulo{0, u"CodigoArticulo"};
+const Column LineControl{1, u"Control"};
+const Column LineCantidad{2, u"Cantidad"};
+const Column LineDescuento{3, u"Descuento"};
+const Column LineNaturaleza{4, u"Naturaleza"};
+const Column LinePrecioCosto{5, u"PrecioCosto"};
+const Column LinePrecioVenta{6, u"PrecioVenta"};
+const Column LineReferencia{7, u"Referencia"};
+const Column LineId{8, u"ID_DETARTICULO"};
 
 class Builder {
 public:
@@ -191,11 +213,7 @@ TransaccionPtr Builder::build()
     document->setValorPercepcion(amount(m_row, QStringLiteral("ValorPercepcion")));
 
     const Value control(document->CONTROL());
-    db::Recordset lines = fileRows(m_file,
-                                   QStringLiteral("SELECT CodigoArticulo, Control, Cantidad, Descuento, Naturaleza, PrecioCosto, "
-                                                  "PrecioVenta, Referencia, ID_DETARTICULO FROM DetArticulos "
-                                                  "WHERE Control = :c ORDER BY rowid"),
-                                   QStringLiteral("c"), control);
+    db::Recordset lines = fileRows(m_file, LinesSelect, QStringLiteral("c"), control);
     readArticles(lines, tipo->IsTraslado());
     for (; !lines.eof(); lines.moveNext())
         addLine(*document, lines);
@@ -272,7 +290,7 @@ std::shared_ptr<clsCuentaCliente> Builder::storedAccount(const QString& code)
 void Builder::readArticles(db::Recordset& lines, bool fresh)
 {
     QStringList codes;
-    const int column = lines.fieldIndex(QStringLiteral("CodigoArticulo"));
+    const int column = LineArticulo.place;
     if (lines.eof())
         return;
     for (; !lines.eof(); lines.moveNext()) {
@@ -299,7 +317,7 @@ void Builder::addLine(clsTransaccion& document, const db::Recordset& row)
     auto line = std::make_shared<clsDetArticulo>();
     // A line takes the document's warehouse, whatever the file's line says.
     line->setBodega(document.Bodega());
-    const Value code = row.field(QStringLiteral("CodigoArticulo"));
+    const Value code = row.field(LineArticulo.place);
     // A code the year holds in other letters is not in the batch: it is looked up alone.
     auto article = m_articles.value(code.textOr());
     if (!article)
@@ -307,14 +325,14 @@ void Builder::addLine(clsTransaccion& document, const db::Recordset& row)
     if (!article)
         refuse(QStringLiteral("el codigo de articulo"), code);
     line->setCodigoArticulo(article);
-    line->setCONTROL(text(row, QStringLiteral("Control")));
-    line->setCantidad(amount(row, QStringLiteral("Cantidad")));
-    line->setDescuento(amount(row, QStringLiteral("Descuento")));
-    line->setNaturaleza(small(row, QStringLiteral("Naturaleza")));
-    line->setPrecioCosto(required(row, QStringLiteral("PrecioCosto")).toDouble());
-    line->setPrecioVenta(required(row, QStringLiteral("PrecioVenta")).toDouble());
-    line->setReferencia(text(row, QStringLiteral("Referencia")));
-    const qint64 lineId = required(row, QStringLiteral("ID_DETARTICULO")).toInt64();
+    line->setCONTROL(text(row, LineControl));
+    line->setCantidad(amount(row, LineCantidad));
+    line->setDescuento(amount(row, LineDescuento));
+    line->setNaturaleza(small(row, LineNaturaleza));
+    line->setPrecioCosto(required(row, LinePrecioCosto).toDouble());
+    line->setPrecioVenta(required(row, LinePrecioVenta).toDouble());
+    line->setReferencia(text(row, LineReferencia));
+    const qint64 lineId = required(row, LineId).toInt64();
     switch (article->UseSerial()) {
     case clsTransacciones::Serials:
     case clsTransacciones::SerialsWithData:

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace nv::db {
@@ -56,12 +57,28 @@ struct InsertTexts {
     QString insert;
 };
 
-const InsertTexts& insertTexts(const QString& table, const QStringList& columns)
+// A list of columns held here keeps its data alive and unchanged: another list
+// with the same data is the same list, known without hashing every name.
+struct RecentInsert {
+    QString table;
+    QStringList columns;
+    InsertTexts texts;
+};
+
+InsertTexts insertTexts(const QString& table, const QStringList& columns)
 {
+    constexpr size_t RecentCount = 8;
+    thread_local std::array<RecentInsert, RecentCount> recent;
+    thread_local size_t next = 0;
+    for (const RecentInsert& known : recent)
+        if (!known.columns.isEmpty() && known.columns.constData() == columns.constData() && known.table == table)
+            return known.texts;
     thread_local QHash<std::pair<QString, QStringList>, InsertTexts> made;
     auto key = std::make_pair(table, columns);
-    if (const auto found = made.constFind(key); found != made.cend())
+    if (const auto found = made.constFind(key); found != made.cend()) {
+        recent[next++ % RecentCount] = {table, columns, *found};
         return *found;
+    }
     QStringList quoted;
     QStringList places;
     for (const QString& column : columns) {
@@ -80,7 +97,7 @@ const InsertTexts& insertTexts(const QString& table, const QStringList& columns)
 TableInsert::TableInsert(Connection& connection, const QString& table, const QStringList& columns)
     : m_connection(connection.shared_from_this())
 {
-    const InsertTexts& texts = insertTexts(table, columns);
+    const InsertTexts texts = insertTexts(table, columns);
     {
         // The declared types as a recordset reads them; a step brings a cached
         // statement up to a table changed since.
