@@ -38,7 +38,7 @@ public:
 // ends after `documents` or after `milliseconds`, whichever comes first, so
 // that another workstation's save waits about one group.
 struct ImportGroupLimits {
-    int documents = 500;
+    int documents = 1000;
     int milliseconds = 250;
 };
 
