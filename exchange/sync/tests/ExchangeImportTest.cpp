@@ -434,6 +434,29 @@ TEST_F(ExchangeImportTest, ADocumentRefusedInsideAGroupLeavesTheOthersOfTheGroup
                               ExchangeImport::OwnTypes);
 }
 
+// The rights are read once a group: one taken away between groups stops the
+// run at the next document, and what the earlier groups copied stays.
+TEST_F(ExchangeImportTest, ARightTakenAwayDuringAnImportCountsFromTheNextGroup)
+{
+    struct Revoking : RecordedRows {
+        db::Connection* company = nullptr;
+        void processEvents() override
+        {
+            company->executeScript(u"UPDATE Users SET RightAppend = 0"_qs);
+        }
+    } rows;
+    rows.company = &m_head.companyConnection();
+    importer().setGroupLimits({1, 60000});
+    importer().open(exportSales(3));
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    importer().importar(u"01"_qs, rows);
+    EXPECT_EQ(rows.results(), (QStringList{ExchangeImport::Copied, QString()}));
+    EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion WHERE Codigo = '01'"_qs), 1);
+    EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado\r\n2 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs +
+                                                    ExchangeImport::OwnTypes);
+}
+
 TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInWhole)
 {
     constexpr int Documents = 4;
