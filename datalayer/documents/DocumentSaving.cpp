@@ -169,6 +169,12 @@ TransaccionPtr transferInCopy(const clsTransaccion& source, const QString& contr
     return copy;
 }
 
+bool appliesPayments(const clsTransaccion& doc)
+{
+    const auto& applications = doc.TransaccionDocumentos();
+    return applications && applications->Count() > 0;
+}
+
 // What a new document's writes stored besides its header and lines: its
 // serial links, its applications.
 storeddocs::ReadParts writtenParts(const clsTransaccion& doc)
@@ -180,8 +186,7 @@ storeddocs::ReadParts writtenParts(const clsTransaccion& doc)
         for (const auto& link : *line->ArticuloSeries())
             parts.serials = parts.serials || !link->TAG_FOR_DELETE();
     }
-    const auto& applications = doc.TransaccionDocumentos();
-    parts.applications = applications && applications->Count() > 0;
+    parts.applications = appliesPayments(doc);
     return parts;
 }
 
@@ -199,7 +204,7 @@ std::optional<StoredDocument> writtenHeader(const clsTransaccion& doc)
     const clsTipoTransaccion& type = docxml::required(doc.Codigo());
     const clsFormaPago& term = docxml::required(doc.FormaPago());
     const clsFlujo& flujo = docxml::required(doc.CodigoFlujo());
-    const bool applies = doc.TransaccionDocumentos() && doc.TransaccionDocumentos()->Count() > 0;
+    const bool applies = appliesPayments(doc);
     if (namedCode(term.FormaPago()).isNull() || (applies && namedCode(flujo.Flujo()).isNull()))
         return std::nullopt;
     StoredDocument header;
@@ -207,7 +212,7 @@ std::optional<StoredDocument> writtenHeader(const clsTransaccion& doc)
     header.codigo = type.Codigo();
     header.numero = doc.Numero();
     header.cuenta = docxml::required(doc.Cuenta()).Cuenta();
-    header.fecha = doc.Fecha().isValid() ? doc.Fecha() : QDate();
+    header.fecha = doc.Fecha();
     header.bodega = docxml::required(doc.Bodega()).Bodega();
     header.enlaceBodega = docxml::required(doc.EnlaceBodega()).Bodega();
     header.efectivo = namedCode(docxml::required(doc.CuentaEfectivo()).Efectivo());
