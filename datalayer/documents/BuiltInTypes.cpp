@@ -57,8 +57,10 @@ QString text(const char16_t* value)
 }
 
 // The payments applied to documents of type `code` go to the invoices made
-// from each (the same account, warehouse and day, sales on credit): the first
-// invoice that still owes takes a payment, the last one any surplus. A payment
+// from each (the same account, warehouse and day, sales on credit), in the
+// order the year's recalculation charges them: each invoice takes what it
+// still owes, the first first, so none goes below nothing while a later one
+// owes; what a day was paid beyond its invoices stays with the last. A payment
 // of a document without such an invoice stays where it is.
 void movePaymentsToInvoices(db::Connection& connection, const QString& code)
 {
@@ -70,14 +72,18 @@ void movePaymentsToInvoices(db::Connection& connection, const QString& code)
                                         "WHERE s.CONTROL = :s AND t.Codigo <> s.Codigo AND tt.AppVentas <> 0 "
                                         "AND tt.Naturaleza = 2 AND tt.Appcxc <> 0 AND fp.Dias > 0 "
                                         "ORDER BY t.CONTROL COLLATE BINARY"));
-    db::Command move(connection, QStringLiteral("UPDATE DetDocumentos SET Numero = :invoice WHERE ID = :id"));
+    db::Command move(connection, QStringLiteral("UPDATE DetDocumentos SET Numero = :invoice, ValorTotal = :value "
+                                                "WHERE ID = :id"));
+    // The balance found is written again by the recomputation that follows.
+    db::Command share(connection, QStringLiteral("INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, "
+                                                 "ValorTotal) SELECT CONTROL, Fecha, :invoice, SaldoAnterior, :value "
+                                                 "FROM DetDocumentos WHERE ID = :id"));
     struct Invoice {
         QString control;
         Currency owed;
     };
     QHash<QString, QList<Invoice>> invoicesOf;
     QSet<QString> receipts;
-    // In the order the year's recalculation charges them.
     db::Command payments(connection,
                          QStringLiteral("SELECT a.ID, a.CONTROL, a.Numero, a.ValorTotal FROM DetDocumentos a "
                                         "JOIN Transaccion p ON p.CONTROL = a.CONTROL "
@@ -95,11 +101,35 @@ void movePaymentsToInvoices(db::Connection& connection, const QString& code)
         QList<Invoice>& candidates = invoicesOf[paidDocument];
         if (candidates.isEmpty())
             continue;
-        const auto owing = std::find_if(candidates.begin(), candidates.end(),
-                                        [](const Invoice& invoice) { return invoice.owed > Currency(); });
-        Invoice& invoice = owing == candidates.end() ? candidates.last() : *owing;
-        invoice.owed -= figures::amount(paid.field(3)).abs();
-        move.bind(QStringLiteral("invoice"), Value(invoice.control)).bind(QStringLiteral("id"), paid.field(0)).execute();
+        const Currency total = figures::amount(paid.field(3));
+        Currency left = total.abs();
+        QList<std::pair<qsizetype, Currency>> shares;
+        for (qsizetype i = 0; i < candidates.size() && left > Currency(); ++i) {
+            Invoice& invoice = candidates[i];
+            if (invoice.owed <= Currency())
+                continue;
+            const Currency taken = std::min(left, invoice.owed);
+            invoice.owed -= taken;
+            left -= taken;
+            shares.append({i, taken});
+        }
+        const qsizetype last = candidates.size() - 1;
+        if (shares.isEmpty() || left > Currency()) {
+            candidates[last].owed -= left;
+            if (!shares.isEmpty() && shares.last().first == last)
+                shares.last().second += left;
+            else
+                shares.append({last, left});
+        }
+        const Value id = paid.field(0);
+        for (qsizetype n = 0; n < shares.size(); ++n) {
+            const auto& [invoice, amount] = shares[n];
+            db::Command& write = n == 0 ? move : share;
+            write.bind(QStringLiteral("invoice"), Value(candidates[invoice].control))
+                .bind(QStringLiteral("value"), Value(total.isNegative() ? -amount : amount))
+                .bind(QStringLiteral("id"), id)
+                .execute();
+        }
         receipts.insert(paid.field(1).textOr());
     }
     // A copy of a receipt read before holds the old application.
@@ -108,16 +138,19 @@ void movePaymentsToInvoices(db::Connection& connection, const QString& code)
 }
 
 // The documents of type `code` stop owing: their accounts owe what their
-// invoices do, recomputed as the year's recalculation computes them.
+// invoices do, recomputed as the year's recalculation computes them. The
+// invoices' balances without the day's payments come first: they say what
+// each invoice still owes.
 void stopOwing(clsTransacciones& documents, const QString& code)
 {
     db::Connection& connection = *documents.Connection();
-    movePaymentsToInvoices(connection, code);
     QSet<QString> accounts;
     db::Command owners(connection, QStringLiteral("SELECT DISTINCT Cuenta FROM Transaccion "
                                                   "WHERE Codigo = :codigo AND Cuenta IS NOT NULL"));
     for (db::Recordset row = staticRows(owners.bind(QStringLiteral("codigo"), Value(code))); !row.eof(); row.moveNext())
         accounts.insert(row.field(0).textOr());
+    OpenBalances(connection).recompute(accounts);
+    movePaymentsToInvoices(connection, code);
     OpenBalances(connection).recompute(accounts);
 }
 

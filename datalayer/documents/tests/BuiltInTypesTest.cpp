@@ -149,6 +149,72 @@ TEST_F(CompanyOpening, SettlementsOffReceivablesLeaveEachRouteOwingItsInvoicesLe
     EXPECT_EQ(test::scalar(*test::inspect(yearPath()), everything).toString(), once) << "a second open changes nothing";
 }
 
+// A day invoiced in two invoices: what was paid on the day is split over
+// them in their order, each taking no more than it owes.
+TEST_F(CompanyOpening, SettlementsOffReceivablesSplitTheirPaymentsOverTheDaysInvoices)
+{
+    open()->CloseEmpresa();
+    struct Route {
+        const char* what;
+        QString account;
+        QList<qint64> paid;  // ten-thousandths, receipt by receipt
+        QString owes;        // account / first invoice / second invoice / each payment: invoice, amount, found
+    };
+    const Route routes[] = {
+        {"fully paid", u"        R1"_qs, {1000000}, u"0/0/0/FAR1:600000:600000,FBR1:400000:400000"_qs},
+        {"partly paid", u"        R2"_qs, {700000}, u"300000/0/300000/FAR2:600000:600000,FBR2:100000:400000"_qs},
+        {"paid in two receipts", u"        R3"_qs, {500000, 500000},
+         u"0/0/0/FAR3:500000:600000,FAR3:100000:100000,FBR3:400000:400000"_qs},
+        {"paid beyond the day", u"        R4"_qs, {1200000}, u"-200000/0/-200000/FAR4:600000:600000,FBR4:600000:400000"_qs},
+    };
+    QString sql = u"UPDATE TipoTransaccion SET Appcxc = 1 WHERE Codigo = '87';"
+                  "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp, AppPercepcion,"
+                  " IsRetencion) VALUES ('01', 'FACTURA', 2, 1, 1, 0, 0, 0);"_qs;
+    const QString document = u"INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, FormaPago,"
+                             " ValorBruto, Saldo) VALUES ('%1', '%2', '%3', '%4', '%5', '01', '%6', %7, %8);"_qs;
+    int receipt = 0;
+    for (const Route& route : routes) {
+        const QString id = route.account.trimmed();
+        qint64 paid = 0;
+        for (const qint64 amount : route.paid) {
+            const QString control = u"P%1"_qs.arg(++receipt);
+            sql += document.arg(control, u"00"_qs, control, u"2026-03-%1"_qs.arg(5 + receipt, 2, 10, QLatin1Char('0')), route.account,
+                                u"01"_qs, QString::number(amount), u"0"_qs);
+            sql += u"INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) VALUES"
+                   " ('%1', '2026-03-06', 'S%2', %3, %4);"_qs.arg(control, id, QString::number(1000000 - paid),
+                                                                  QString::number(amount));
+            paid += amount;
+        }
+        sql += document.arg(u"S"_qs + id, u"87"_qs, id, u"2026-03-05"_qs, route.account, u"04"_qs, u"1000000"_qs,
+                            QString::number(1000000 - paid));
+        sql += document.arg(u"FA"_qs + id, u"01"_qs, u"A"_qs + id, u"2026-03-05"_qs, route.account, u"04"_qs,
+                            u"600000"_qs, u"600000"_qs);
+        sql += document.arg(u"FB"_qs + id, u"01"_qs, u"B"_qs + id, u"2026-03-05"_qs, route.account, u"04"_qs,
+                            u"400000"_qs, u"400000"_qs);
+        sql += u"INSERT INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+               " VALUES ('%1', 'Ruta', %2, 0, '01', '00', '00');"_qs.arg(route.account,
+                                                                       QString::number(2 * 1000000 - paid));
+    }
+    onYear(sql);
+    const auto state = [&](const Route& route) {
+        const QString id = route.account.trimmed();
+        return test::scalar(*test::inspect(yearPath()),
+                            u"SELECT (SELECT SaldoCliente FROM Cuentas WHERE Cuenta = '%1') || '/' || "
+                            "(SELECT Saldo FROM Transaccion WHERE CONTROL = 'FA%2') || '/' || "
+                            "(SELECT Saldo FROM Transaccion WHERE CONTROL = 'FB%2') || '/' || "
+                            "(SELECT group_concat(a, ',') FROM (SELECT d.Numero || ':' || d.ValorTotal || ':' || "
+                            "d.SaldoAnterior AS a FROM DetDocumentos d JOIN Transaccion p ON p.CONTROL = d.CONTROL "
+                            "WHERE p.Cuenta = '%1' ORDER BY p.Fecha, d.ID))"_qs.arg(route.account, id))
+            .toString();
+    };
+    open()->CloseEmpresa();
+    for (const Route& route : routes)
+        EXPECT_EQ(state(route), route.owes) << route.what;
+    open()->CloseEmpresa();
+    for (const Route& route : routes)
+        EXPECT_EQ(state(route), route.owes) << route.what << ", opened again";
+}
+
 // Articles an import stored without a kind showed in no tab of the article list.
 TEST_F(CompanyOpening, ArticlesStoredWithoutAKindTakeANewArticlesOnOpen)
 {
