@@ -310,7 +310,9 @@ int main(int argc, char** argv)
     // The open refuses a year whose schema is not the program's: that check reads the file's schema only.
     const SchemaFile schema(installation.paths().resourceDir());
     const double schemaCheck = bestOf(3, [&] {
-        yearschema::requireOwnSchema(*company->Annos()->Item(1)->Connection(), schema, QStringLiteral("bench"));
+        yearschema::requireOwnSchema(*company->Annos()->Item(1)->Connection(), schema, QStringLiteral("bench"),
+                                     yearschema::MadeBy::ThisVersion,
+                                     yearschema::shippedQueries(installation.paths().resourceDir(), true));
     });
     std::printf("  %-46s %10.3f ms of the open\n", "the year's schema check alone", schemaCheck);
     company->CloseEmpresa();

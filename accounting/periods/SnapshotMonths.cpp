@@ -1,8 +1,7 @@
 #include "accounting/periods/SnapshotMonths.h"
 
 #include "accounting/periods/BalanceSnapshot.h"
-#include "datalayer/company/YearSchema.h"
-#include "datalayer/ledger/LedgerBalances.h"
+#include "datalayer/company/YearTriggers.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -17,161 +16,21 @@ namespace nv::snapshots {
 
 namespace {
 
-const QString NamePrefix = QStringLiteral("SaldosDocV1_");
+using TableText = yeartriggers::SnapshotTable;
+using yeartriggers::allStale;
 
-struct TableText {
-    QString table;
-    QString key;      // the key column: account or article
-    QString master;   // the master table that gives a row to each key
-    QStringList amounts;
-};
+const QString NamePrefix = yeartriggers::snapshotPrefix();
 
 const TableText& textOf(Table table)
 {
-    static const TableText accounts{QStringLiteral("SaldosCuentas"), QStringLiteral("Cuenta"), QStringLiteral("Cuentas"),
-                                    {QStringLiteral("SaldoAnteriorC"), QStringLiteral("SaldoAnteriorP"),
-                                     QStringLiteral("CargosC"), QStringLiteral("CargosP"), QStringLiteral("AbonosC"),
-                                     QStringLiteral("AbonosP")}};
-    static const TableText articles{QStringLiteral("SaldosArticulos"), QStringLiteral("CodigoArticulo"),
-                                    QStringLiteral("Articulos"),
-                                    {QStringLiteral("SaldoAnterior"), QStringLiteral("Entradas"),
-                                     QStringLiteral("Salidas"), QStringLiteral("SaldoAnteriorv"),
-                                     QStringLiteral("Entradasv"), QStringLiteral("Salidasv")}};
-    return table == Table::Accounts ? accounts : articles;
+    return table == Table::Accounts ? yeartriggers::snapshotAccounts() : yeartriggers::snapshotArticles();
 }
-
-// Takes away the rows of the months from the one `month` gives (an SQL
-// expression, 0..13) on.
-QString staleFrom(const QString& table, const QString& month)
-{
-    return QStringLiteral("DELETE FROM %1 WHERE mes BETWEEN max(1, %2) AND 12;").arg(table, month);
-}
-
-QString allStale(const QString& table)
-{
-    return QStringLiteral("DELETE FROM %1 WHERE mes BETWEEN 1 AND 12;").arg(table);
-}
-
-// The earliest month of the documents that pay document `control` (an SQL expression).
-QString paymentsMonth(const QString& control, int year)
-{
-    return QStringLiteral("COALESCE((SELECT MIN(%1) FROM DetDocumentos a JOIN Transaccion p ON p.CONTROL = a.CONTROL "
-                          "WHERE a.Numero = %2), 13)")
-        .arg(ledgerbalances::monthOfDate(QStringLiteral("p.Fecha"), year), control);
-}
-
-QStringList triggerStatements(int year)
-{
-    const auto month = [year](const QString& date) { return ledgerbalances::monthOfDate(date, year); };
-    const QString accounts = QStringLiteral("SaldosCuentas");
-    const QString articles = QStringLiteral("SaldosArticulos");
-    int serial = 0;
-    QStringList statements;
-    const auto trigger = [&](const QString& event, const QString& when, const QString& body) {
-        statements << QStringLiteral("CREATE TRIGGER \"%1%2_%3\" AFTER %4 %5 BEGIN %6 END")
-                          .arg(NamePrefix)
-                          .arg(year)
-                          .arg(++serial)
-                          .arg(event, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when, body);
-    };
-    const auto changed = [](const QStringList& columns) {
-        QStringList tests;
-        for (const QString& column : columns)
-            tests << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(column);
-        return tests.join(QStringLiteral(" OR "));
-    };
-    // A document counts for its account in its month; payments of it in theirs.
-    const QStringList documentColumns = {
-        QStringLiteral("CONTROL"),        QStringLiteral("Cuenta"),        QStringLiteral("Fecha"),
-        QStringLiteral("Codigo"),         QStringLiteral("FormaPago"),     QStringLiteral("CodigoFlujo"),
-        QStringLiteral("ValorBruto"),     QStringLiteral("ValorDescuento"), QStringLiteral("ValorExento"),
-        QStringLiteral("ValorImpuesto"),  QStringLiteral("ValorAjeno"),    QStringLiteral("ValorPercepcion")};
-    // Lines written before their document count once it is there.
-    trigger(QStringLiteral("INSERT ON Transaccion"), {},
-            staleFrom(accounts, QStringLiteral("min(%1, %2)")
-                                    .arg(month(QStringLiteral("NEW.Fecha")), paymentsMonth(QStringLiteral("NEW.CONTROL"), year))) +
-                staleFrom(articles, QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM DetArticulos WHERE CONTROL = "
-                                                   "NEW.CONTROL) THEN %1 ELSE 13 END")
-                                        .arg(month(QStringLiteral("NEW.Fecha")))));
-    trigger(QStringLiteral("DELETE ON Transaccion"), {},
-            staleFrom(accounts, QStringLiteral("min(%1, %2)")
-                                    .arg(month(QStringLiteral("OLD.Fecha")), paymentsMonth(QStringLiteral("OLD.CONTROL"), year))) +
-                staleFrom(articles, month(QStringLiteral("OLD.Fecha"))));
-    trigger(QStringLiteral("UPDATE ON Transaccion"), changed(documentColumns),
-            staleFrom(accounts, QStringLiteral("min(%1, %2, %3, %4)")
-                                    .arg(month(QStringLiteral("OLD.Fecha")), month(QStringLiteral("NEW.Fecha")),
-                                         paymentsMonth(QStringLiteral("OLD.CONTROL"), year),
-                                         paymentsMonth(QStringLiteral("NEW.CONTROL"), year))) +
-                staleFrom(articles, QStringLiteral("min(%1, %2)")
-                                        .arg(month(QStringLiteral("OLD.Fecha")), month(QStringLiteral("NEW.Fecha")))));
-    // A payment line counts in the month of the document that pays.
-    const auto paying = [&](const QString& row) {
-        return staleFrom(accounts, QStringLiteral("COALESCE((SELECT %1 FROM Transaccion p WHERE p.CONTROL = %2.CONTROL), 13)")
-                                       .arg(month(QStringLiteral("p.Fecha")), row));
-    };
-    trigger(QStringLiteral("INSERT ON DetDocumentos"), {}, paying(QStringLiteral("NEW")));
-    trigger(QStringLiteral("DELETE ON DetDocumentos"), {}, paying(QStringLiteral("OLD")));
-    trigger(QStringLiteral("UPDATE ON DetDocumentos"),
-            changed({QStringLiteral("CONTROL"), QStringLiteral("Numero"), QStringLiteral("ValorTotal")}),
-            paying(QStringLiteral("OLD")) + paying(QStringLiteral("NEW")));
-    // An article line counts in the month of its document.
-    const auto moving = [&](const QString& row) {
-        return staleFrom(articles, QStringLiteral("COALESCE((SELECT %1 FROM Transaccion t WHERE t.CONTROL = %2.CONTROL), 13)")
-                                       .arg(month(QStringLiteral("t.Fecha")), row));
-    };
-    trigger(QStringLiteral("INSERT ON DetArticulos"), {}, moving(QStringLiteral("NEW")));
-    trigger(QStringLiteral("DELETE ON DetArticulos"), {}, moving(QStringLiteral("OLD")));
-    trigger(QStringLiteral("UPDATE ON DetArticulos"),
-            changed({QStringLiteral("CONTROL"), QStringLiteral("CodigoArticulo"), QStringLiteral("Cantidad"),
-                     QStringLiteral("PrecioCosto")}),
-            moving(QStringLiteral("OLD")) + moving(QStringLiteral("NEW")));
-    // The masters the snapshots read: any change may move every month.
-    struct Master {
-        QString table;
-        QStringList columns;  // those the snapshots read
-        QString stale;
-    };
-    const QList<Master> masters = {
-        {QStringLiteral("TipoTransaccion"),
-         {QStringLiteral("Codigo"), QStringLiteral("Naturaleza"), QStringLiteral("Appcxc"), QStringLiteral("Appcxp"),
-          QStringLiteral("AppPercepcion"), QStringLiteral("IsRetencion"), QStringLiteral("AppInventarios")},
-         allStale(accounts) + allStale(articles)},
-        {QStringLiteral("FormasPago"), {QStringLiteral("FormaPago"), QStringLiteral("Dias")}, allStale(accounts)},
-        {QStringLiteral("Flujo"), {QStringLiteral("Flujo"), QStringLiteral("TipoMovimiento")}, allStale(accounts)},
-    };
-    for (const Master& master : masters) {
-        trigger(QStringLiteral("INSERT ON ") + master.table, {}, master.stale);
-        trigger(QStringLiteral("DELETE ON ") + master.table, {}, master.stale);
-        trigger(QStringLiteral("UPDATE ON ") + master.table, changed(master.columns), master.stale);
-    }
-    // A new account or article has no movement yet: its zero rows join the months built.
-    const auto zeroRows = [](const TableText& t) {
-        QStringList zeros;
-        for (int i = 0; i < t.amounts.size(); ++i)
-            zeros << QStringLiteral("0");
-        return QStringLiteral("INSERT OR IGNORE INTO %1 (mes, %2, %3) SELECT DISTINCT mes, NEW.%2, %4 FROM %1 "
-                              "WHERE mes BETWEEN 1 AND 12;")
-            .arg(t.table, t.key, t.amounts.join(QStringLiteral(", ")), zeros.join(QStringLiteral(", ")));
-    };
-    for (const Table table : {Table::Accounts, Table::Articles}) {
-        const TableText& t = textOf(table);
-        trigger(QStringLiteral("INSERT ON ") + t.master, {}, zeroRows(t));
-        trigger(QStringLiteral("DELETE ON ") + t.master, {},
-                QStringLiteral("DELETE FROM %1 WHERE mes BETWEEN 1 AND 12 AND %2 = OLD.%2;").arg(t.table, t.key));
-        const QStringList keyColumns =
-            table == Table::Accounts ? QStringList{t.key} : QStringList{t.key, QStringLiteral("Tipo")};
-        trigger(QStringLiteral("UPDATE ON ") + t.master, changed(keyColumns), allStale(t.table));
-    }
-    return statements;
-}
-
-[[maybe_unused]] const bool Registered = yearschema::addTriggers(NamePrefix, triggerStatements);
 
 bool triggersInPlace(db::Connection& connection, int year)
 {
     const QStringList names = db::triggerNames(connection, NamePrefix);
     const QString ours = NamePrefix + QString::number(year) + QLatin1Char('_');
-    return !names.isEmpty() && names.size() == triggerStatements(year).size() &&
+    return !names.isEmpty() && names.size() == yeartriggers::snapshotStatements(year).size() &&
            std::all_of(names.cbegin(), names.cend(), [&](const QString& name) { return name.startsWith(ours); });
 }
 
@@ -331,7 +190,7 @@ void ensureTriggers(db::Connection& connection, int year)
     db::Transaction tx(connection);
     for (const QString& name : db::triggerNames(connection, NamePrefix))
         connection.executeScript(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
-    for (const QString& statement : triggerStatements(year))
+    for (const QString& statement : yeartriggers::snapshotStatements(year))
         connection.executeScript(statement);
     // What was written before them is not known to be current.
     connection.executeScript(allStale(QStringLiteral("SaldosCuentas")) + allStale(QStringLiteral("SaldosArticulos")));

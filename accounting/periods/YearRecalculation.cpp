@@ -2,7 +2,6 @@
 
 #include "ShippedStockQueries.h"
 
-#include "datalayer/company/YearSchema.h"
 #include "datalayer/documents/OpenBalances.h"
 #include "datalayer/documents/PostingRules.h"
 #include "datalayer/frame/StoredFigures.h"
@@ -20,10 +19,6 @@
 namespace nv {
 
 namespace {
-
-// The copies of orphan rows that removeOrphans() keeps in the year.
-[[maybe_unused]] const bool Registered = yearschema::addResultCopies(
-    {QStringLiteral("detartnc"), QStringLiteral("detsernc"), QStringLiteral("detdocnc"), QStringLiteral("detdocnn")});
 
 db::Recordset rows(db::Connection& connection, const QString& sql)
 {

@@ -73,7 +73,8 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
     // Reading the old file's tables would run what its schema holds.
     {
         const auto old = datafiles::openHeldDataFile(yearPath, m_password);
-        yearschema::requireOwnSchema(*old, m_schema, QStringLiteral("clsEmpresa.UpdateDatabase"));
+        yearschema::requireOwnSchema(*old, m_schema, QStringLiteral("clsEmpresa.UpdateDatabase"),
+                                     yearschema::MadeBy::EarlierVersion);
         old->close();
     }
     const QString work = datafiles::freeWorkPath(yearPath);

@@ -59,6 +59,7 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
     // nothing of the company used before the login is known, and what the
     // opening met is told only to a user who logged in.
     std::vector<std::shared_ptr<db::Connection>> yearFiles;
+    std::vector<QStringList> yearUpgrades;
     StoredVersions stored;
     {
         auto login = std::make_shared<clsUsers>(m_paths.stateDir());
@@ -69,10 +70,13 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
             stored = readStoredVersions(*company);
             if (!(stored.schema > m_iniVersion) && !(stored.schema < m_iniVersion)) {
                 const SchemaFile schema(m_paths.resourceDir());
+                const yearschema::ShippedQueries queries =
+                    yearschema::shippedQueries(m_paths.resourceDir(), !(stored.queries < m_iniQdfVersion));
                 for (const qint16 year : CompanyFile::years(*company)) {
                     auto file = BasNorvanta::OpenConnection(datafiles::yearFilePath(xEmpresa, QString::number(year)),
                                                             ConnectionPrefix, databasePassword());
-                    yearschema::requireOwnSchema(*file, schema, OpenSource);
+                    yearUpgrades.push_back(yearschema::requireOwnSchema(*file, schema, OpenSource,
+                                                                        yearschema::MadeBy::ThisVersion, queries));
                     yearFiles.push_back(std::move(file));
                 }
             }
@@ -88,6 +92,9 @@ std::shared_ptr<clsEmpresa> clsEmpresa::OpenEmpresa(const QString& xEmpresa, con
         }
         if (opening)
             std::rethrow_exception(opening);
+        // What an earlier version made of the program's is made as this one makes it.
+        for (std::size_t i = 0; i < yearFiles.size(); ++i)
+            yearschema::upgrade(*yearFiles[i], yearUpgrades[i]);
     }
 
     if (stored.schema > m_iniVersion)

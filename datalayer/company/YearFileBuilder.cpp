@@ -86,17 +86,21 @@ std::shared_ptr<db::Connection> YearFileBuilder::createFile(const QString& path,
     return year;
 }
 
-QStringList YearFileBuilder::journalIndexStatements()
+QList<YearFileBuilder::JournalIndex> YearFileBuilder::journalIndexes()
 {
-    return {QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida)")
-                .arg(QString::fromUtf16(EntryNumberValueSql)),
-            QStringLiteral("CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, Fecha)")};
+    const QString value = QString::fromUtf16(EntryNumberValueSql);
+    return {{QStringLiteral("Partidas.NumeroPorTipo"),
+             QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1, Partida)").arg(value),
+             {QStringLiteral("CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, %1)").arg(value)}},
+            {QStringLiteral("Partidas.ControlBinario"),
+             QStringLiteral("CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY, Fecha)"),
+             {QStringLiteral("CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY)")}}};
 }
 
 void YearFileBuilder::addJournalIndexes(db::Connection& year)
 {
-    for (const QString& statement : journalIndexStatements())
-        year.executeScript(statement);
+    for (const JournalIndex& index : journalIndexes())
+        year.executeScript(index.statement);
 }
 
 void YearFileBuilder::copyQueries(db::Connection& year) const

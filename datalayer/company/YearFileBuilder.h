@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -39,8 +40,12 @@ public:
     // join their header without the text collation and without reading it).
     // Queries work without them, only slower.
     static void addJournalIndexes(db::Connection& year);
-    // Their statements, as the file keeps them.
-    static QStringList journalIndexStatements();
+    struct JournalIndex {
+        QString name;
+        QString statement;    // as the file keeps it
+        QStringList earlier;  // as earlier versions made it
+    };
+    static QList<JournalIndex> journalIndexes();
     // Inserts the month rows (1 "Enero" .. 12 "Diciembre") that are missing.
     static void addMonths(db::Connection& year);
     // The master rows of a year that carries nothing: one warehouse, the

@@ -1,16 +1,22 @@
 #include "datalayer/company/YearSchema.h"
 
+#include "datalayer/company/BasNorvanta.h"
 #include "datalayer/company/CompanyErrors.h"
 #include "datalayer/company/SchemaFile.h"
+#include "datalayer/company/StoredQueries.h"
 #include "datalayer/company/YearFileBuilder.h"
+#include "datalayer/company/YearTriggers.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "platform/db/QueryStore.h"
 #include "platform/db/SchemaCheck.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
-#include <mutex>
-#include <vector>
+#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace nv::yearschema {
 
@@ -18,78 +24,142 @@ namespace {
 
 struct TriggerFamily {
     QString prefix;
-    std::function<QStringList(int)> statements;
+    QStringList (*statements)(int year);
 };
 
-struct Known {
-    std::mutex lock;
-    std::vector<TriggerFamily> triggers;
-    QStringList copies;
-};
-
-Known& known()
+// The triggers the ledger and the period workers put in a year.
+const QList<TriggerFamily>& triggerFamilies()
 {
-    static Known k;
-    return k;
+    static const QList<TriggerFamily> families = {
+        {yeartriggers::ledgerPrefix(), yeartriggers::ledgerStatements},
+        {yeartriggers::snapshotPrefix(), yeartriggers::snapshotStatements},
+    };
+    return families;
+}
+
+// The orphan rows the year's recalculation sets aside, named with a 14-digit stamp.
+const QStringList& resultCopyPrefixes()
+{
+    static const QStringList prefixes = {QStringLiteral("detartnc"), QStringLiteral("detsernc"),
+                                         QStringLiteral("detdocnc"), QStringLiteral("detdocnn")};
+    return prefixes;
+}
+
+bool isResultCopy(const QString& table)
+{
+    static const QRegularExpression stamp(QStringLiteral("^[0-9]{14}$"));
+    const QStringList& prefixes = resultCopyPrefixes();
+    return std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString& prefix) {
+        return table.startsWith(prefix) && stamp.match(QStringView(table).mid(prefix.size())).hasMatch();
+    });
+}
+
+// The family `trigger` belongs to and the year its name carries; none when it is no trigger of the program's.
+std::optional<std::pair<const TriggerFamily*, int>> familyOf(const QString& trigger)
+{
+    for (const TriggerFamily& family : triggerFamilies()) {
+        bool isYear = false;
+        const int year = trigger.mid(family.prefix.size(), 4).toInt(&isYear);
+        if (trigger.startsWith(family.prefix) && isYear && trigger.mid(family.prefix.size() + 4, 1) == u"_")
+            return std::pair{&family, year};
+    }
+    return std::nullopt;
+}
+
+db::ProgramSchema programSchema(const SchemaFile& schema, MadeBy madeBy, const ShippedQueries& queries)
+{
+    db::ProgramSchema own;
+    own.earlierVersion = madeBy == MadeBy::EarlierVersion;
+    const QStringList names = schema.tableNames(SchemaFile::Kind::Year);
+    for (const std::optional<db::TableDef>& table : BasNorvanta::ReadTablesFromIni(schema.path(), names)) {
+        if (!table || table->fields.isEmpty())
+            continue;
+        db::ProgramSchema::Table& made = own.tables[table->name.toCaseFolded()];
+        made.statement = db::Catalogue::tableStatement(*table);
+        for (const db::FieldDef& field : table->fields)
+            made.columns << field.name;
+        for (const db::NamedStatement& index : db::Catalogue::indexStatements(*table))
+            own.indexes.insert(index.name.toCaseFolded(), {index.name, index.sql, {}});
+    }
+    for (const YearFileBuilder::JournalIndex& index : YearFileBuilder::journalIndexes())
+        own.indexes.insert(index.name.toCaseFolded(), {index.name, index.statement, index.earlier});
+    own.isResultCopy = isResultCopy;
+    // Each family's statements are written once for a check, not once for each of its triggers.
+    own.triggerStatements = [written = std::make_shared<QHash<QString, QStringList>>()](const QString& trigger) {
+        const auto family = familyOf(trigger);
+        if (!family)
+            return QStringList();
+        const QString key = family->first->prefix + QString::number(family->second);
+        auto found = written->find(key);
+        if (found == written->end())
+            found = written->insert(key, family->first->statements(family->second));
+        return *found;
+    };
+    if (!queries.isEmpty())
+        own.shippedQuery = [&queries](const QString& name) -> std::optional<QString> {
+            const auto found = queries.constFind(name.toCaseFolded());
+            return found == queries.cend() ? std::nullopt : std::optional<QString>(*found);
+        };
+    return own;
+}
+
+db::SchemaFit fit(db::Connection& year, const SchemaFile& schema, MadeBy madeBy, const ShippedQueries& queries)
+{
+    return db::fitSchema(year, programSchema(schema, madeBy, queries));
+}
+
+QList<db::QueryDef> queriesOf(const QString& queryFile)
+{
+    db::OpenOptions options;
+    options.readOnly = true;
+    options.presenceLock = false;
+    const auto file = db::Connection::open(queryFile, options);
+    const QList<db::QueryDef> queries = db::QueryStore(*file, db::QueryStore::Layout::QueryFile).list();
+    file->close();
+    return queries;
 }
 
 }  // namespace
 
-bool addTriggers(const QString& prefix, std::function<QStringList(int year)> statements)
+ShippedQueries shippedQueries(const QString& resourceDir, bool standardCurrent)
 {
-    Known& k = known();
-    const std::lock_guard guard(k.lock);
-    k.triggers.push_back({prefix, std::move(statements)});
-    return true;
-}
-
-bool addResultCopies(const QStringList& prefixes)
-{
-    Known& k = known();
-    const std::lock_guard guard(k.lock);
-    k.copies << prefixes;
-    return true;
-}
-
-QString foreignObject(db::Connection& year, const SchemaFile& schema)
-{
-    QSet<QString> tables;
-    for (const QString& table : schema.tableNames(SchemaFile::Kind::Year))
-        tables.insert(table.toCaseFolded());
-    Known& k = known();
-    std::vector<TriggerFamily> triggers;
-    QStringList copies;
-    {
-        const std::lock_guard guard(k.lock);
-        triggers = k.triggers;
-        copies = k.copies;
+    ShippedQueries queries;
+    const QString standard = StoredQueries::standardFile(resourceDir);
+    if (!standardCurrent || !QFileInfo(standard).isFile())
+        return queries;
+    for (const db::QueryDef& query : queriesOf(standard))
+        queries.insert(query.name.toCaseFolded(), query.sql);
+    // A custom query may have come with any text a custom file ever gave it.
+    const QString custom = StoredQueries::customFile(resourceDir);
+    if (QFileInfo(custom).isFile()) {
+        for (const db::QueryDef& query : queriesOf(custom))
+            queries.remove(query.name.toCaseFolded());
     }
-    static const QRegularExpression stamp(QStringLiteral("^[0-9]{14}$"));
-    db::ProgramSchema own;
-    own.indexStatements = YearFileBuilder::journalIndexStatements();
-    own.isCatalogueTable = [&](const QString& table) { return tables.contains(table.toCaseFolded()); };
-    own.isResultCopy = [&](const QString& table) {
-        return std::any_of(copies.cbegin(), copies.cend(), [&](const QString& prefix) {
-            return table.startsWith(prefix) && stamp.match(QStringView(table).mid(prefix.size())).hasMatch();
-        });
-    };
-    own.triggerStatements = [&](const QString& trigger) {
-        for (const TriggerFamily& family : triggers) {
-            bool isYear = false;
-            const int number = trigger.mid(family.prefix.size(), 4).toInt(&isYear);
-            if (trigger.startsWith(family.prefix) && isYear && trigger.mid(family.prefix.size() + 4, 1) == u"_")
-                return family.statements(number);
-        }
-        return QStringList();
-    };
-    return db::foreignSchemaObject(year, own);
+    return queries;
 }
 
-void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source)
+QString foreignObject(db::Connection& year, const SchemaFile& schema, MadeBy madeBy, const ShippedQueries& queries)
 {
-    const QString foreign = foreignObject(year, schema);
-    if (!foreign.isEmpty())
-        throw dataError(companyerr::DamagedFile, source, QStringLiteral(" <%1> (%2)").arg(year.path(), foreign));
+    return fit(year, schema, madeBy, queries).foreign;
+}
+
+QStringList requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source, MadeBy madeBy,
+                             const ShippedQueries& queries)
+{
+    const db::SchemaFit found = fit(year, schema, madeBy, queries);
+    if (!found.foreign.isEmpty())
+        throw dataError(companyerr::DamagedFile, source, QStringLiteral(" <%1> (%2)").arg(year.path(), found.foreign));
+    return found.upgrades;
+}
+
+void upgrade(db::Connection& year, const QStringList& statements)
+{
+    if (statements.isEmpty())
+        return;
+    db::Transaction transaction(year);
+    for (const QString& statement : statements)
+        year.executeScript(statement);
+    transaction.commit();
 }
 
 }  // namespace nv::yearschema

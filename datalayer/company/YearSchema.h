@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 namespace nv {
 
@@ -13,23 +12,37 @@ namespace db {
 class Connection;
 }
 
-// What the program makes in a year file besides the schema file's tables and
-// the views of its stored queries: the layers above say so when they link in.
+// What the program makes in a year file: the schema file's tables with their
+// indexes, the journal's own indexes, the triggers of the month balances, the
+// copies the year's recalculation sets aside and the views of the stored
+// queries. One list, here, for every program that opens a year.
 namespace yearschema {
 
-// A family of triggers named `prefix`, the four-digit year, "_" and more,
-// whose statements for a year are `statements(year)`.
-bool addTriggers(const QString& prefix, std::function<QStringList(int year)> statements);
-// Tables copied from a query's result, named `prefix` and a 14-digit stamp.
-bool addResultCopies(const QStringList& prefixes);
+enum class MadeBy { ThisVersion, EarlierVersion };
 
-// The first table, index, view, trigger or column expression of a year file
-// that the program does not make, named with its kind; empty when there is
-// none. The engine would run such a thing on the program's own writes, where
-// no limit holds.
-QString foreignObject(db::Connection& year, const SchemaFile& schema);
-// Refuses such a year with the damaged-file message naming the file and the object.
-void requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source);
+// The texts the program's query files give the stored queries, by case-folded name.
+using ShippedQueries = QHash<QString, QString>;
+
+// Those of Norvanta.QDF when `standardCurrent` (the year took this version's
+// standard queries), but for the names Custom.QDF holds: a custom query may
+// have come with any text a custom file ever gave it. None otherwise.
+ShippedQueries shippedQueries(const QString& resourceDir, bool standardCurrent);
+
+// The first table, index, view, trigger or column of a year file that the
+// program does not make, named with its kind; empty when there is none. The
+// engine would run such a thing on the program's own writes, where no limit
+// holds. A year an earlier version made is read only to be rebuilt: its
+// objects must bear the program's names.
+QString foreignObject(db::Connection& year, const SchemaFile& schema, MadeBy madeBy = MadeBy::ThisVersion,
+                      const ShippedQueries& queries = {});
+// Refuses such a year with the damaged-file message naming the file and the
+// object. Answers the statements that make what an earlier version made of
+// the program's (an index of another text) as this version does, for
+// upgrade() once the person has logged in.
+QStringList requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source,
+                             MadeBy madeBy = MadeBy::ThisVersion, const ShippedQueries& queries = {});
+// Runs those statements in one transaction.
+void upgrade(db::Connection& year, const QStringList& statements);
 
 }  // namespace yearschema
 }  // namespace nv

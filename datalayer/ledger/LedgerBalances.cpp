@@ -1,6 +1,6 @@
 #include "datalayer/ledger/LedgerBalances.h"
 
-#include "datalayer/company/YearSchema.h"
+#include "datalayer/company/YearTriggers.h"
 #include "datalayer/ledger/LedgerMonths.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
@@ -20,129 +20,13 @@ namespace nv::ledgerbalances {
 
 namespace {
 
-// The trigger names carry the year whose month bounds their text holds.
-const QString NamePrefix = QStringLiteral("SaldosV1_");
+using yeartriggers::codePrefixes;
+using yeartriggers::lineFigures;
+using yeartriggers::monthOfDate;
+using yeartriggers::twelveMonths;
 
-const QStringList TriggerKinds = {QStringLiteral("LineaAlta"), QStringLiteral("LineaBaja"),
-                                  QStringLiteral("LineaCambio"), QStringLiteral("PartidaAlta"),
-                                  QStringLiteral("PartidaBaja"), QStringLiteral("PartidaCambio")};
-
-QString triggerName(int year, const QString& kind)
-{
-    return QStringLiteral("\"%1%2_%3\"").arg(NamePrefix).arg(year).arg(kind);
-}
-
-}  // namespace
-
-QString monthOfDate(const QString& date, int year)
-{
-    return QStringLiteral("(CASE WHEN %1 IS NULL OR substr(%1, 1, 10) > '%2-12-31' THEN 13 "
-                          "WHEN substr(%1, 1, 10) < '%2-01-01' THEN 0 "
-                          "ELSE CAST(substr(%1, 6, 2) AS INTEGER) END)")
-        .arg(date)
-        .arg(year, 4, 10, QLatin1Char('0'));
-}
-
-namespace {
-
-// Every leading part of a stored code, as the chart stores codes: the month
-// close rolls a line up into each of them that is an account.
-QString prefixesOf(const QString& code)
-{
-    QStringList prefixes;
-    for (int length = 1; length <= 12; ++length)
-        prefixes << QStringLiteral("substr(rtrim(substr(trim(%1), 1, %2)) || '            ', 1, 12)").arg(code).arg(length);
-    return prefixes.join(QStringLiteral(", "));
-}
-
-const QString Months = QStringLiteral(
-    "(SELECT 1 AS Mes UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL "
-    "SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 UNION ALL SELECT 9 UNION ALL SELECT 10 UNION ALL "
-    "SELECT 11 UNION ALL SELECT 12)");
-
-// Adds lines (columns code, c, a, net) of month `month` (an SQL expression;
-// Null adds nothing) to the month rows of every chart account their codes
-// begin with: the rows missing are made first, then each row affected takes
-// the sums of the lines under its code. (The file's SQLite has no upsert.)
-QString addLines(const QString& lines, const QString& month)
-{
-    const QString under = QStringLiteral("(SELECT COALESCE(SUM(x.%1), 0) FROM (%2) x WHERE "
-                                         "substr(trim(x.code), 1, length(rtrim(Saldos.CodigoCuenta))) = "
-                                         "rtrim(Saldos.CodigoCuenta))");
-    const QString accounts = QStringLiteral("SELECT ch.CodigoCuenta FROM (%1) x JOIN Catalogo ch ON ch.CodigoCuenta IN (%2)")
-                                 .arg(lines, prefixesOf(QStringLiteral("x.code")));
-    return QStringLiteral(
-               "INSERT OR IGNORE INTO Saldos (Mes, CodigoCuenta, SaldoAnterior, Cargos, Abonos, SaldoActual) "
-               "SELECT m.Mes, a.CodigoCuenta, 0, 0, 0, 0 FROM (%1) a JOIN %2 m ON m.Mes >= %3; "
-               "UPDATE Saldos SET SaldoAnterior = SaldoAnterior + CASE WHEN Mes > %3 THEN %4 ELSE 0 END, "
-               "Cargos = Cargos + CASE WHEN Mes = %3 THEN %5 ELSE 0 END, "
-               "Abonos = Abonos + CASE WHEN Mes = %3 THEN %6 ELSE 0 END, SaldoActual = SaldoActual + %4 "
-               "WHERE Mes >= %3 AND CodigoCuenta IN (%1);")
-        .arg(accounts, Months, month, under.arg(QStringLiteral("net"), lines), under.arg(QStringLiteral("c"), lines),
-             under.arg(QStringLiteral("a"), lines));
-}
-
-// A line's figures as the month close sums them (an empty amount adds nothing),
-// with `sign` -1 to take them away.
-QString figures(const QString& row, int sign)
-{
-    return QStringLiteral("%1.CodigoCuenta AS code, %2 * COALESCE(%1.Cargos, 0) AS c, %2 * COALESCE(%1.Abonos, 0) AS a, "
-                          "%2 * COALESCE(%1.Cargos - %1.Abonos, 0) AS net")
-        .arg(row)
-        .arg(sign);
-}
-
-// A line of Detalles (NEW or OLD), and the month of its entry's date.
-QString line(const QString& row, int sign)
-{
-    return QStringLiteral("SELECT ") + figures(row, sign);
-}
-
-QString monthOfEntry(const QString& row, int year)
-{
-    return QStringLiteral("(SELECT %1 FROM Partidas p WHERE p.CONTROL = %2.Control AND p.CONTROL = %2.Control "
-                          "COLLATE BINARY)")
-        .arg(monthOfDate(QStringLiteral("p.Fecha"), year), row);
-}
-
-// The lines of an entry of Partidas (NEW or OLD).
-QString linesOf(const QString& row, int sign)
-{
-    return QStringLiteral("SELECT %1 FROM Detalles d WHERE d.Control = %2.CONTROL AND d.Control = %2.CONTROL "
-                          "COLLATE BINARY")
-        .arg(figures(QStringLiteral("d"), sign), row);
-}
-
-QStringList triggerStatements(int year)
-{
-    const auto trigger = [year](const QString& kind, const QString& event, const QString& when, const QString& body) {
-        return QStringLiteral("CREATE TRIGGER %1 AFTER %2 %3 BEGIN %4 END")
-            .arg(triggerName(year, kind), event, when.isEmpty() ? QString() : QStringLiteral("WHEN ") + when, body);
-    };
-    const QString newLine = addLines(line(QStringLiteral("NEW"), 1), monthOfEntry(QStringLiteral("NEW"), year));
-    const QString oldLine = addLines(line(QStringLiteral("OLD"), -1), monthOfEntry(QStringLiteral("OLD"), year));
-    const QString newEntry =
-        addLines(linesOf(QStringLiteral("NEW"), 1), monthOfDate(QStringLiteral("NEW.Fecha"), year));
-    const QString oldEntry =
-        addLines(linesOf(QStringLiteral("OLD"), -1), monthOfDate(QStringLiteral("OLD.Fecha"), year));
-    return {
-        trigger(TriggerKinds[0], QStringLiteral("INSERT ON Detalles"), {}, newLine),
-        trigger(TriggerKinds[1], QStringLiteral("DELETE ON Detalles"), {}, oldLine),
-        trigger(TriggerKinds[2], QStringLiteral("UPDATE OF Control, CodigoCuenta, Cargos, Abonos ON Detalles"),
-                QStringLiteral("OLD.Control IS NOT NEW.Control COLLATE BINARY OR OLD.CodigoCuenta IS NOT "
-                               "NEW.CodigoCuenta COLLATE BINARY OR OLD.Cargos IS NOT NEW.Cargos OR OLD.Abonos IS NOT "
-                               "NEW.Abonos"),
-                oldLine + newLine),
-        trigger(TriggerKinds[3], QStringLiteral("INSERT ON Partidas"), {}, newEntry),
-        trigger(TriggerKinds[4], QStringLiteral("DELETE ON Partidas"), {}, oldEntry),
-        trigger(TriggerKinds[5], QStringLiteral("UPDATE OF CONTROL, Fecha ON Partidas"),
-                QStringLiteral("OLD.CONTROL IS NOT NEW.CONTROL COLLATE BINARY OR %1 <> %2")
-                    .arg(monthOfDate(QStringLiteral("OLD.Fecha"), year), monthOfDate(QStringLiteral("NEW.Fecha"), year)),
-                oldEntry + newEntry),
-    };
-}
-
-[[maybe_unused]] const bool Registered = yearschema::addTriggers(NamePrefix, triggerStatements);
+const QString NamePrefix = yeartriggers::ledgerPrefix();
+const QStringList& TriggerKinds = yeartriggers::ledgerKinds();
 
 bool holdsFigures(db::Connection& connection)
 {
@@ -162,7 +46,7 @@ bool isCurrent(db::Connection& connection, int year)
     if (names.size() != TriggerKinds.size())
         return false;
     for (const QString& kind : TriggerKinds) {
-        QString name = triggerName(year, kind);
+        QString name = yeartriggers::ledgerTriggerName(year, kind);
         if (!names.contains(name.mid(1, name.size() - 2)))
             return false;
     }
@@ -178,7 +62,7 @@ void ensureCurrent(db::Connection& connection, int year)
         return;  // another workstation put them in meanwhile
     for (const QString& name : db::triggerNames(connection, NamePrefix))
         connection.executeScript(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
-    for (const QString& statement : triggerStatements(year))
+    for (const QString& statement : yeartriggers::ledgerStatements(year))
         connection.executeScript(statement);
     if (holdsFigures(connection))
         rebuildLedgerYear(connection, year);
@@ -202,7 +86,7 @@ void writeAccountMonths(db::Connection& connection, int year, const QString& cod
                        "ON p.CONTROL = d.Control COLLATE BINARY "
                        "WHERE substr(trim(d.CodigoCuenta), 1, length(rtrim(:code))) = rtrim(:code)) x ON 1 "
                        "GROUP BY m.Mes")
-            .arg(Months, figures(QStringLiteral("d"), 1), monthOfDate(QStringLiteral("p.Fecha"), year)));
+            .arg(twelveMonths(), lineFigures(QStringLiteral("d"), 1), monthOfDate(QStringLiteral("p.Fecha"), year)));
     insert.bind(QStringLiteral("code"), Value(code)).execute();
     tx.commit();
 }
@@ -224,7 +108,7 @@ int keptYear(db::Connection& connection, const QString& schema)
         return 0;
     const int year = names.first().mid(NamePrefix.size(), 4).toInt();
     for (const QString& kind : TriggerKinds) {
-        const QString name = triggerName(year, kind);
+        const QString name = yeartriggers::ledgerTriggerName(year, kind);
         if (!names.contains(name.mid(1, name.size() - 2)))
             return 0;
     }
@@ -254,7 +138,7 @@ int monthOf(const Value& date, int year)
 
 namespace {
 
-// A leading part of a stored code as prefixesOf() computes it in SQL:
+// A leading part of a stored code as codePrefixes() computes it in SQL:
 // the code without its outer blanks, its first `length` characters without
 // trailing blanks, padded with blanks to twelve.
 QString prefixOf(const QString& code, int length)
@@ -278,7 +162,7 @@ public:
     ChartRollUp(db::Connection& connection, const QString& in)
         : m_connection(connection), m_in(in),
           m_accounts(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo WHERE CodigoCuenta IN (%2)")
-                                     .arg(in, prefixesOf(QStringLiteral(":code"))))
+                                     .arg(in, codePrefixes(QStringLiteral(":code"))))
     {
         db::Recordset rows;
         rows.openStatic(db::Command(connection, QStringLiteral("SELECT CodigoCuenta FROM %1.Catalogo").arg(in)));
@@ -396,7 +280,7 @@ void addLines(db::Connection& connection, const QString& schema, const QList<Lin
     db::Command rowsOf(connection, QStringLiteral("INSERT OR IGNORE INTO %1.Saldos (Mes, CodigoCuenta, SaldoAnterior, "
                                                   "Cargos, Abonos, SaldoActual) SELECT m.Mes, :code, 0, 0, 0, 0 FROM "
                                                   "%2 m WHERE m.Mes >= :month")
-                                       .arg(in, Months));
+                                       .arg(in, twelveMonths()));
     db::Command add(connection, QStringLiteral("UPDATE %1.Saldos SET SaldoAnterior = SaldoAnterior + CASE WHEN Mes > "
                                                ":month THEN :net ELSE 0 END, Cargos = Cargos + CASE WHEN Mes = :month "
                                                "THEN :cargos ELSE 0 END, Abonos = Abonos + CASE WHEN Mes = :month THEN "

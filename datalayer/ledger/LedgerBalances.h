@@ -29,11 +29,6 @@ void ensureCurrent(db::Connection& connection, int year);
 // Whether the file keeps its month balances current for `year`.
 bool isCurrent(db::Connection& connection, int year);
 
-// SQL of the month a stored date (an SQL expression) counts in for the month
-// balances of `year`: 0 before the year, 1..12 within it, 13 after it or
-// without a date (then it counts in no month).
-QString monthOfDate(const QString& date, int year);
-
 // Writes the twelve month rows of chart account `code` (just added to the
 // chart) with the figures of the lines already posted under its code.
 void writeAccountMonths(db::Connection& connection, int year, const QString& code);
@@ -48,7 +43,7 @@ int keptYear(db::Connection& connection, const QString& schema);
 // (Mes, CodigoCuenta) is unique, so 12 means every month.
 QString monthRowsOf(const QString& account, const QString& schema);
 
-// What monthOfDate gives for a stored date.
+// What yeartriggers::monthOfDate gives for a stored date.
 int monthOf(const Value& date, int year);
 
 // A journal line as it reaches the month balances: its stored code and

@@ -180,46 +180,6 @@ QString columnDefinition(const FieldDef& field)
     return columnDefinition(field, defaultClause(field));
 }
 
-// The field a declared column type stands for; none for a type the catalogue never declares.
-std::optional<FieldDef> fieldOfDeclared(const QString& name, const QString& declared)
-{
-    static const std::pair<const char*, FieldType> Plain[] = {
-        {"BOOLEAN", FieldType::Boolean}, {"TINYINT", FieldType::Byte},  {"SMALLINT", FieldType::Integer},
-        {"INTEGER", FieldType::Long},    {"CURRENCY", FieldType::Currency}, {"FLOAT", FieldType::Single},
-        {"DOUBLE", FieldType::Double},   {"DATE", FieldType::Date},     {"TEXT", FieldType::Memo},
-        {"BLOB", FieldType::Binary},
-    };
-    FieldDef field;
-    field.name = name;
-    for (const auto& [type, kind] : Plain) {
-        if (declared == QLatin1String(type)) {
-            field.type = int(kind);
-            return field;
-        }
-    }
-    static const QRegularExpression sized(QStringLiteral("^VARCHAR\\(([1-9][0-9]{0,4})\\)$"));
-    if (const auto match = sized.match(declared); match.hasMatch()) {
-        field.type = int(FieldType::Text);
-        field.size = match.captured(1).toInt();
-        return field;
-    }
-    return std::nullopt;
-}
-
-// The clause of a default the catalogue writes (a number, a quoted text or
-// today's date or time) from its expression as the engine gives it back,
-// without the brackets around it; none for any other.
-std::optional<QString> ownDefault(const QString& expression)
-{
-    static const QRegularExpression literal(QStringLiteral("^(-?[0-9]+(\\.[0-9]+)?(e[-+]?[0-9]+)?|'([^']|'')*')$"));
-    if (expression == QLatin1String("date('now','localtime')") ||
-        expression == QLatin1String("datetime('now','localtime')"))
-        return QLatin1Char('(') + expression + QLatin1Char(')');
-    if (literal.match(expression).hasMatch())
-        return expression;
-    return std::nullopt;
-}
-
 QStringList quotedList(const QStringList& names)
 {
     QStringList quoted;
@@ -250,18 +210,32 @@ bool Catalogue::isInternalTable(const QString& name)
 
 QStringList Catalogue::createStatements(const TableDef& table)
 {
+    QStringList statements{tableStatement(table)};
+    for (const NamedStatement& index : indexStatements(table))
+        statements << index.sql;
+    return statements;
+}
+
+QString Catalogue::tableStatement(const TableDef& table)
+{
     if (table.fields.isEmpty())
         throw NvError(dberr::CommandFailed, QStringLiteral("La tabla %1 no tiene campos").arg(table.name),
                       CreateSource);
     QStringList columns;
+    for (const FieldDef& field : table.fields)
+        columns << columnDefinition(field);
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columns.join(QStringLiteral(", ")));
+}
+
+QList<NamedStatement> Catalogue::indexStatements(const TableDef& table)
+{
     QString autoIncrementField;
     for (const FieldDef& field : table.fields) {
-        columns << columnDefinition(field);
         if (field.attributes & FieldDef::AutoIncrement)
             autoIncrementField = field.name;
     }
     const QString tableName = quoteIdentifier(table.name);
-    QStringList statements{QStringLiteral("CREATE TABLE %1 (%2)").arg(tableName, columns.join(QStringLiteral(", ")))};
+    QList<NamedStatement> statements;
     for (const IndexDef& index : table.indexes) {
         const bool onRowId = index.fields.size() == 1 && !autoIncrementField.isEmpty() &&
                              index.fields.front().compare(autoIncrementField, Qt::CaseInsensitive) == 0;
@@ -272,70 +246,13 @@ QStringList Catalogue::createStatements(const TableDef& table)
                           QStringLiteral("El índice %1 de la tabla %2 no tiene campos").arg(index.name, table.name),
                           CreateSource);
         // Index names are global in SQLite but per table in the schema.
-        statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
-                               quoteIdentifier(table.name + QLatin1Char('.') + index.name), tableName,
-                               quotedList(index.fields).join(QStringLiteral(", ")));
+        const QString name = table.name + QLatin1Char('.') + index.name;
+        statements.append({name, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                                     .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
+                                          quoteIdentifier(name), tableName,
+                                          quotedList(index.fields).join(QStringLiteral(", ")))});
     }
     return statements;
-}
-
-QString Catalogue::ownTableStatement(const QString& table) const
-{
-    detail::Statement info(m_connection, QStringLiteral("PRAGMA main.table_info(%1)").arg(quoteIdentifier(table)),
-                           QStringLiteral("Catalogue.ownTableStatement"));
-    QStringList columns;
-    while (info.step()) {
-        std::optional<FieldDef> field = fieldOfDeclared(info.columnText(1), info.columnText(2));
-        const bool defaulted = sqlite3_column_type(info.handle(), 4) != SQLITE_NULL;
-        const std::optional<QString> defaultSql = defaulted ? ownDefault(info.columnText(4)) : QString();
-        if (!field || !defaultSql)
-            return {};
-        if (info.columnInt64(5) != 0) {
-            if (field->type != int(FieldType::Long))
-                return {};
-            field->attributes |= FieldDef::AutoIncrement;
-        }
-        if (info.columnInt64(3) != 0)
-            field->attributes |= FieldDef::Required;
-        columns << columnDefinition(*field, *defaultSql);
-    }
-    if (columns.isEmpty())
-        return {};
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table), columns.join(QStringLiteral(", ")));
-}
-
-QString Catalogue::ownIndexStatement(const QString& index, const QString& table) const
-{
-    const QString source = QStringLiteral("Catalogue.ownIndexStatement");
-    bool unique = false;
-    bool listed = false;
-    detail::Statement list(m_connection, QStringLiteral("PRAGMA main.index_list(%1)").arg(quoteIdentifier(table)),
-                           source);
-    while (list.step()) {
-        if (list.columnText(1) == index) {
-            listed = true;
-            // Made by CREATE INDEX, on whole columns.
-            unique = list.columnInt64(2) != 0;
-            if (list.columnText(3) != QLatin1String("c") || list.columnInt64(4) != 0)
-                return {};
-        }
-    }
-    if (!listed)
-        return {};
-    detail::Statement info(m_connection, QStringLiteral("PRAGMA main.index_info(%1)").arg(quoteIdentifier(index)),
-                           source);
-    QStringList columns;
-    while (info.step()) {
-        if (info.columnInt64(1) < 0)
-            return {};  // an expression
-        columns << info.columnText(2);
-    }
-    if (columns.isEmpty())
-        return {};
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index), quoteIdentifier(table),
-             quotedList(columns).join(QStringLiteral(", ")));
 }
 
 void Catalogue::createTable(const TableDef& table)

@@ -41,6 +41,11 @@ struct ResultColumn {
     int size = 0;  // Text(n)
 };
 
+struct NamedStatement {
+    QString name;
+    QString sql;
+};
+
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
@@ -70,16 +75,10 @@ public:
     // Letter case counts.
     bool fieldExists(const QString& table, const QString& field) const;
 
-    // The statement createTable() runs for the columns `table` of the main
-    // file has now (their types, Null refusals and defaults), for comparing
-    // with the file's own; empty when a column is none the catalogue makes.
-    QString ownTableStatement(const QString& table) const;
-    // Likewise, the statement createTable() runs for the columns `index` of
-    // `table` orders; empty for an index of expressions or a partial one.
-    QString ownIndexStatement(const QString& index, const QString& table) const;
-
     // The table statement and index statements createTable() runs.
     static QStringList createStatements(const TableDef& table);
+    static QString tableStatement(const TableDef& table);
+    static QList<NamedStatement> indexStatements(const TableDef& table);
     // True for tables the layer keeps for itself (stored queries).
     static bool isInternalTable(const QString& name);
 

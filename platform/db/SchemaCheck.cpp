@@ -6,7 +6,9 @@
 #include "platform/db/detail/Sqlite.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -65,9 +67,20 @@ QString resultCopyStatement(Connection& connection, const QString& table)
     return sql;
 }
 
+// The names of the columns `table` of the main file has, in order.
+QStringList fieldNamesOf(Connection& connection, const QString& table)
+{
+    detail::Statement info(connection, QStringLiteral("PRAGMA main.table_info(%1)").arg(quoteIdentifier(table)),
+                           Source);
+    QStringList names;
+    while (info.step())
+        names << info.columnText(1);
+    return names;
+}
+
 }  // namespace
 
-QString foreignSchemaObject(Connection& connection, const ProgramSchema& schema)
+SchemaFit fitSchema(Connection& connection, const ProgramSchema& schema)
 {
     struct Object {
         QString type, name, table, sql;
@@ -83,45 +96,72 @@ QString foreignSchemaObject(Connection& connection, const ProgramSchema& schema)
             objects.push_back({select.columnText(0), select.columnText(1), select.columnText(2),
                                select.columnText(3), select.columnInt64(4) != 0});
     }
-    const Catalogue catalogue(connection);
     const QueryStore queries(connection, QueryStore::Layout::DataFile);
-    const auto own = [&](const Object& o) {
-        if (o.type == QLatin1String("table")) {
-            if (isEngineTable(o.name, o.sql))
-                return true;
-            if (QueryStore::isOwnTable(o.name, o.sql))
-                return true;
-            if (schema.isCatalogueTable && schema.isCatalogueTable(o.name))
-                return o.sql == catalogue.ownTableStatement(o.name);
-            if (schema.isResultCopy && schema.isResultCopy(o.name))
-                return o.sql == resultCopyStatement(connection, o.name);
+    SchemaFit fit;
+    const auto ownTable = [&](const Object& o) {
+        if (isEngineTable(o.name, o.sql) || QueryStore::isOwnTable(o.name, o.sql))
+            return true;
+        if (const auto own = schema.tables.constFind(o.name.toCaseFolded()); own != schema.tables.cend()) {
+            if (!schema.earlierVersion)
+                return o.sql == own->statement;
+            const QStringList columns = fieldNamesOf(connection, o.name);
+            return std::all_of(columns.cbegin(), columns.cend(),
+                               [&](const QString& column) { return own->columns.contains(column, Qt::CaseInsensitive); });
+        }
+        return schema.isResultCopy && schema.isResultCopy(o.name) && o.sql == resultCopyStatement(connection, o.name);
+    };
+    const auto ownIndex = [&](const Object& o) {
+        // A table's own constraint (the stored queries' unique names) makes an index without a statement.
+        if (!o.hasSql)
+            return o.name.startsWith(QLatin1String("sqlite_autoindex_"));
+        const auto own = schema.indexes.constFind(o.name.toCaseFolded());
+        if (own == schema.indexes.cend())
             return false;
-        }
-        if (o.type == QLatin1String("index")) {
-            // A table's own constraint (the stored queries' unique names) makes an index without a statement.
-            if (!o.hasSql)
-                return o.name.startsWith(QLatin1String("sqlite_autoindex_"));
-            if (schema.indexStatements.contains(o.sql))
-                return true;
-            return schema.isCatalogueTable && schema.isCatalogueTable(o.table) &&
-                   o.sql == catalogue.ownIndexStatement(o.name, o.table);
-        }
+        if (o.sql == own->statement || schema.earlierVersion)
+            return true;
+        if (!own->earlier.contains(o.sql))
+            return false;
+        fit.upgrades << QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(o.name)) << own->statement;
+        return true;
+    };
+    const auto ownView = [&](const Object& o) {
+        if (!queries.isOwnView(o.name, o.sql))
+            return false;
+        const std::optional<QString> shipped = schema.shippedQuery ? schema.shippedQuery(o.name) : std::nullopt;
+        return !shipped || queries.sqlText(o.name) == *shipped;
+    };
+    const auto own = [&](const Object& o) {
+        if (o.type == QLatin1String("table"))
+            return ownTable(o);
+        if (o.type == QLatin1String("index"))
+            return ownIndex(o);
         if (o.type == QLatin1String("view"))
-            return queries.isOwnView(o.name, o.sql);
-        if (o.type == QLatin1String("trigger"))
-            return schema.triggerStatements && schema.triggerStatements(o.name).contains(o.sql);
+            return ownView(o);
+        if (o.type == QLatin1String("trigger")) {
+            const QStringList statements = schema.triggerStatements ? schema.triggerStatements(o.name) : QStringList();
+            return schema.earlierVersion ? !statements.isEmpty() : statements.contains(o.sql);
+        }
         return false;
     };
+    static const QHash<QString, QString> Kinds{{QStringLiteral("table"), QStringLiteral("tabla")},
+                                               {QStringLiteral("index"), QStringLiteral("índice")},
+                                               {QStringLiteral("view"), QStringLiteral("vista")},
+                                               {QStringLiteral("trigger"), QStringLiteral("disparador")}};
+    QSet<QString> indexes;
     for (const Object& o : objects) {
-        if (!own(o)) {
-            static const QHash<QString, QString> Kinds{{QStringLiteral("table"), QStringLiteral("tabla")},
-                                                       {QStringLiteral("index"), QStringLiteral("índice")},
-                                                       {QStringLiteral("view"), QStringLiteral("vista")},
-                                                       {QStringLiteral("trigger"), QStringLiteral("disparador")}};
-            return Kinds.value(o.type, o.type) + QLatin1Char(' ') + o.name;
+        if (!own(o))
+            return {Kinds.value(o.type, o.type) + QLatin1Char(' ') + o.name, {}};
+        if (o.type == QLatin1String("index"))
+            indexes.insert(o.name.toCaseFolded());
+    }
+    // Without one of the program's indexes a key it keeps unique would not stay so.
+    if (!schema.earlierVersion) {
+        for (auto index = schema.indexes.cbegin(); index != schema.indexes.cend(); ++index) {
+            if (!indexes.contains(index.key()))
+                return {Kinds.value(QStringLiteral("index")) + QLatin1Char(' ') + index->name, {}};
         }
     }
-    return {};
+    return fit;
 }
 
 }  // namespace nv::db

@@ -207,6 +207,41 @@ TEST_F(CompanyUpgrade, AFailureWhileRebuildingLeavesEveryFileAsItWas)
     EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version);
 }
 
+// An earlier version defined columns and indexes otherwise (amounts and texts
+// without their checks, the journal's indexes on fewer columns): its years
+// are rebuilt with every row, as this version makes them.
+TEST_F(CompanyUpgrade, AYearAnEarlierVersionDefinedOtherwiseIsUpgraded)
+{
+    const auto year = test::inspect(m_yearPath);
+    QString marcas = test::scalar(*year, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Marcas'")).toString();
+    marcas.replace(QRegularExpression(
+                       QStringLiteral(R"re( CONSTRAINT "nv(len|amt)_\w+" CHECK \((length\("\w+"\) <= \d+|typeof\("\w+"\) = 'integer')\))re")),
+                   QString());
+    ASSERT_FALSE(marcas.contains(QStringLiteral("CHECK"))) << marcas.toStdString();
+    year->executeScript(
+        QStringLiteral("CREATE TABLE MarcasAntes AS SELECT * FROM Marcas; DROP TABLE Marcas; %1;"
+                       "INSERT INTO Marcas SELECT * FROM MarcasAntes; DROP TABLE MarcasAntes;"
+                       "DROP INDEX \"Partidas.NumeroPorTipo\"; DROP INDEX \"Partidas.ControlBinario\";"
+                       "CREATE INDEX \"Partidas.NumeroPorTipo\" ON Partidas (Tipo, Val(Nz(Partida)));"
+                       "CREATE INDEX \"Partidas.ControlBinario\" ON Partidas (CONTROL COLLATE BINARY)")
+            .arg(marcas));
+    raiseSchemaVersion();
+    ASSERT_NE(openAndClose(), nullptr);
+    EXPECT_EQ(setup(QStringLiteral("DBFVersion")).toDouble(), m_version + 1);
+    const auto rebuilt = test::inspect(m_yearPath);
+    EXPECT_EQ(test::scalar(*rebuilt, QStringLiteral("SELECT group_concat(Marca || Nombre || Nuevo, ',') FROM "
+                                                    "(SELECT * FROM Marcas ORDER BY Marca)"))
+                  .toString(),
+              QStringLiteral("00NingunaZ,07AcmeZ"));
+    EXPECT_TRUE(test::scalar(*rebuilt, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Marcas'"))
+                    .toString()
+                    .contains(QStringLiteral("nvlen_Nombre")));
+    EXPECT_TRUE(test::scalar(*rebuilt, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                                      "'Partidas.NumeroPorTipo'"))
+                    .toString()
+                    .endsWith(QStringLiteral(", Partida)")));
+}
+
 // Its rows are read only from a year whose schema is the program's own: a
 // copy would run what a tampered one holds.
 TEST_F(CompanyUpgrade, AYearWhoseSchemaIsNotTheProgramsIsNotUpgraded)
