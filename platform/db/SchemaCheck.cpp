@@ -105,8 +105,9 @@ SchemaFit fitSchema(Connection& connection, const ProgramSchema& schema)
             if (!schema.earlierVersion)
                 return o.sql == own->statement;
             const QStringList columns = fieldNamesOf(connection, o.name);
-            return std::all_of(columns.cbegin(), columns.cend(),
-                               [&](const QString& column) { return own->columns.contains(column, Qt::CaseInsensitive); });
+            return std::all_of(columns.cbegin(), columns.cend(), [&](const QString& column) {
+                return own->columns.contains(column, Qt::CaseInsensitive);
+            });
         }
         return schema.isResultCopy && schema.isResultCopy(o.name) && o.sql == resultCopyStatement(connection, o.name);
     };
@@ -156,9 +157,14 @@ SchemaFit fitSchema(Connection& connection, const ProgramSchema& schema)
     }
     // Without one of the program's indexes a key it keeps unique would not stay so.
     if (!schema.earlierVersion) {
+        QStringList missing;
         for (auto index = schema.indexes.cbegin(); index != schema.indexes.cend(); ++index) {
             if (!indexes.contains(index.key()))
-                return {Kinds.value(QStringLiteral("index")) + QLatin1Char(' ') + index->name, {}};
+                missing << index->name;
+        }
+        if (!missing.isEmpty()) {
+            const QString first = *std::min_element(missing.cbegin(), missing.cend());
+            return {Kinds.value(QStringLiteral("index")) + QLatin1Char(' ') + first, {}};
         }
     }
     return fit;

@@ -214,9 +214,9 @@ TEST_F(CompanyUpgrade, AYearAnEarlierVersionDefinedOtherwiseIsUpgraded)
 {
     const auto year = test::inspect(m_yearPath);
     QString marcas = test::scalar(*year, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Marcas'")).toString();
-    marcas.replace(QRegularExpression(
-                       QStringLiteral(R"re( CONSTRAINT "nv(len|amt)_\w+" CHECK \((length\("\w+"\) <= \d+|typeof\("\w+"\) = 'integer')\))re")),
-                   QString());
+    const QRegularExpression checks(QStringLiteral(
+        R"re( CONSTRAINT "nv(len|amt)_\w+" CHECK \((length\("\w+"\) <= \d+|typeof\("\w+"\) = 'integer')\))re"));
+    marcas.replace(checks, QString());
     ASSERT_FALSE(marcas.contains(QStringLiteral("CHECK"))) << marcas.toStdString();
     year->executeScript(
         QStringLiteral("CREATE TABLE MarcasAntes AS SELECT * FROM Marcas; DROP TABLE Marcas; %1;"

@@ -178,8 +178,9 @@ TEST_F(CompanyOpening, SettlementsOffReceivablesSplitTheirPaymentsOverTheDaysInv
         qint64 paid = 0;
         for (const qint64 amount : route.paid) {
             const QString control = u"P%1"_qs.arg(++receipt);
-            sql += document.arg(control, u"00"_qs, control, u"2026-03-%1"_qs.arg(5 + receipt, 2, 10, QLatin1Char('0')), route.account,
-                                u"01"_qs, QString::number(amount), u"0"_qs);
+            const QString day = u"2026-03-%1"_qs.arg(5 + receipt, 2, 10, QLatin1Char('0'));
+            sql += document.arg(control, u"00"_qs, control, day, route.account, u"01"_qs, QString::number(amount),
+                                u"0"_qs);
             sql += u"INSERT INTO DetDocumentos (CONTROL, Fecha, Numero, SaldoAnterior, ValorTotal) VALUES"
                    " ('%1', '2026-03-06', 'S%2', %3, %4);"_qs.arg(control, id, QString::number(1000000 - paid),
                                                                   QString::number(amount));

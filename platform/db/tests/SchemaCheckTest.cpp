@@ -69,7 +69,8 @@ protected:
                 schema.indexes.insert(index.name.toCaseFolded(), {index.name, index.sql, {}});
         }
         schema.indexes.insert(QStringLiteral("lineas.valor"),
-                              {QStringLiteral("Lineas.Valor"), QStringLiteral("CREATE INDEX \"Lineas.Valor\" ON Lineas (abs(Valor))"),
+                              {QStringLiteral("Lineas.Valor"),
+                               QStringLiteral("CREATE INDEX \"Lineas.Valor\" ON Lineas (abs(Valor))"),
                                {QStringLiteral("CREATE INDEX \"Lineas.Valor\" ON Lineas (Valor)")}});
         schema.isResultCopy = [](const QString& table) { return table.startsWith(QLatin1String("copia")); };
         schema.triggerStatements = [](const QString& trigger) {
@@ -217,7 +218,8 @@ TEST_F(SchemaCheckTest, AFileOfAnEarlierVersionHoldsOnlyWhatTheProgramNames)
     } cases[] = {
         {"fewer columns", [this] { remakeLineas(u", \"Foto\" BLOB"_qs, QString()); }, u""},
         {"another default", [this] { remakeLineas(u"DEFAULT -1"_qs, u"DEFAULT 777"_qs); }, u""},
-        {"an index of another text", [this] { exec(*m_db, u"DROP INDEX \"Lineas.Valor\"; CREATE INDEX \"Lineas.Valor\" ON Lineas (Nivel)"_qs); },
+        {"an index of another text",
+         [this] { exec(*m_db, u"DROP INDEX \"Lineas.Valor\"; CREATE INDEX \"Lineas.Valor\" ON Lineas (Nivel)"_qs); },
          u""},
         {"a column of its own",
          [this] { remakeLineas(u"\"Foto\" BLOB"_qs, u"\"Foto\" BLOB, \"Otra\" INTEGER"_qs); }, u"tabla Lineas"},
