@@ -248,8 +248,10 @@ bool Catalogue::isInternalTable(const QString& name)
            name.compare(QueryStore::tableName(QueryStore::Layout::DataFile), Qt::CaseInsensitive) == 0;
 }
 
-QStringList Catalogue::createStatements(const TableDef& table)
+QStringList Catalogue::createStatements(const TableDef& table, const QString& schema)
 {
+    // The created names carry the file; an index names its table within it.
+    const QString in = schema.isEmpty() ? QString() : quoteIdentifier(schema) + QLatin1Char('.');
     if (table.fields.isEmpty())
         throw NvError(dberr::CommandFailed, QStringLiteral("La tabla %1 no tiene campos").arg(table.name),
                       CreateSource);
@@ -261,7 +263,7 @@ QStringList Catalogue::createStatements(const TableDef& table)
             autoIncrementField = field.name;
     }
     const QString tableName = quoteIdentifier(table.name);
-    QStringList statements{QStringLiteral("CREATE TABLE %1 (%2)").arg(tableName, columns.join(QStringLiteral(", ")))};
+    QStringList statements{QStringLiteral("CREATE TABLE %1 (%2)").arg(in + tableName, columns.join(QStringLiteral(", ")))};
     for (const IndexDef& index : table.indexes) {
         const bool onRowId = index.fields.size() == 1 && !autoIncrementField.isEmpty() &&
                              index.fields.front().compare(autoIncrementField, Qt::CaseInsensitive) == 0;
@@ -274,7 +276,7 @@ QStringList Catalogue::createStatements(const TableDef& table)
         // Index names are global in SQLite but per table in the schema.
         statements << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                           .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
-                               quoteIdentifier(table.name + QLatin1Char('.') + index.name), tableName,
+                               in + quoteIdentifier(table.name + QLatin1Char('.') + index.name), tableName,
                                quotedList(index.fields).join(QStringLiteral(", ")));
     }
     return statements;
@@ -338,9 +340,9 @@ QString Catalogue::ownIndexStatement(const QString& index, const QString& table)
              quotedList(columns).join(QStringLiteral(", ")));
 }
 
-void Catalogue::createTable(const TableDef& table)
+void Catalogue::createTable(const TableDef& table, const QString& schema)
 {
-    const QStringList statements = createStatements(table);
+    const QStringList statements = createStatements(table, schema);
     Transaction transaction(m_connection);
     for (const QString& statement : statements)
         detail::Statement(m_connection, statement, CreateSource).run();
