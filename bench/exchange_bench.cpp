@@ -1,9 +1,11 @@
 // The branch exchange on encrypted companies on disk: exporting a month of
 // 5,000 documents (25,000 lines) from a year of 10,000 and of 100,000 beside
-// bare SQL running the same copies and key rewrites into an attached keyed
-// file; and importing five-line documents into a head office: a month's file
-// of 5,000 into a year of 95,000 documents, then a file of 1,000 into the year
-// of 100,000 it makes, given per 1,000 documents.
+// bare SQL making the same file in its fastest correct form (set-based copies
+// from the year into the file attached under the key, the keys rewritten as
+// they are copied, the same seal, one transaction; both files must hold the
+// same rows); and importing five-line documents into a head office: a month's
+// file of 5,000 into a year of 95,000 documents, then a file of 1,000 into the
+// year of 100,000 it makes, given per 1,000 documents.
 // The import's bare sides are two more head offices alike: bare prepared
 // SQLite statements copy the same file into each and store the same rows. As
 // the program does, they open the file on a connection of their own (one key
@@ -24,6 +26,7 @@
 #include "bench/BenchCompany.h"
 #include "bench/BenchFigure.h"
 #include "datalayer/cash/clsFormaPagos.h"
+#include "datalayer/company/SchemaFile.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -36,6 +39,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Maintenance.h"
+#include "platform/db/RowDigest.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QCoreApplication>
@@ -44,9 +48,12 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <ctime>
 
 namespace {
@@ -65,7 +72,7 @@ const qint64 SmallYear = bench::sized(10000, 100);
 const qint64 FullYear = bench::sized(100000, 200);
 // The head office's own documents before the month comes in.
 const qint64 OfficeYear = FullYear - MonthDocuments;
-constexpr int ExportRounds = 3;
+constexpr int ExportRounds = 5;
 
 // Answers Yes and OK.
 class QuietPrompter : public Prompter {
@@ -136,6 +143,7 @@ QDate march(int day)
     return QDate(year(), 3, day);
 }
 
+// The program's export of March; answers the milliseconds.
 double exportMonth(clsEmpresa& company)
 {
     clsSincExport exporter;
@@ -150,50 +158,171 @@ double exportMonth(clsEmpresa& company)
     return ms;
 }
 
-// The same copies and rewrites by bare statements into a new keyed file.
-double exportBare(const QString& yearPath, const QString& target, const QString& key)
+QString quotedName(const QString& name)
+{
+    return u'"' + name + u'"';
+}
+
+// What the bare export writes, read before it is timed from a file the
+// program exported: the statements that make the file's tables and indexes,
+// under the alias "nve"; the copies of the month's rows, each with its column
+// list and its keys rewritten on the way; the tables the seal covers, in the
+// order it takes them; the manifest's values but the counts and the digest.
+struct BareExport {
+    QStringList schema;
+    QStringList copies;
+    QStringList sealed;
+    QList<QPair<QString, QString>> manifest;
+};
+
+BareExport bareExport(sqlite3* exported, const QStringList& yearTables)
+{
+    BareExport plan;
+    plan.sealed = yearTables;
+    BareStatement objects(exported, "SELECT type, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                                    "name <> 'nv_exchange' AND name NOT LIKE 'sqlite%' ORDER BY rowid");
+    while (sqlite3_step(objects.handle()) == SQLITE_ROW) {
+        const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(objects.handle(), 0)));
+        QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(objects.handle(), 1)));
+        // "CREATE [UNIQUE] TABLE|INDEX name": the name goes into the attached file.
+        const QString word = type == u"table" ? QStringLiteral("TABLE ") : QStringLiteral("INDEX ");
+        const qsizetype at = sql.indexOf(word, 0, Qt::CaseInsensitive);
+        if (at < 0)
+            fail("an object of the exchange file has no name");
+        plan.schema << sql.insert(at + word.size(), QStringLiteral("nve."));
+    }
+    const auto columnsOf = [&](const char* table) {
+        QStringList names;
+        const QByteArray pragma = QStringLiteral("PRAGMA table_info(\"%1\")").arg(QLatin1String(table)).toUtf8();
+        BareStatement columns(exported, pragma.constData());
+        while (sqlite3_step(columns.handle()) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns.handle(), 1)));
+        return names;
+    };
+    const QString key = QStringLiteral("substr('                    ' || ('B01C' || trim(%1)), -20)");
+    const QString month = QStringLiteral("Fecha BETWEEN '%1' AND '%2'")
+                              .arg(march(1).toString(Qt::ISODate), march(31).toString(Qt::ISODate));
+    const QString ofMonth = QStringLiteral("Control IN (SELECT Control FROM main.Transaccion WHERE %1)").arg(month);
+    const QString ofLines = QStringLiteral("ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM nve.DetArticulos)");
+    const struct {
+        const char* table;
+        QString where;
+        QStringList keys;
+    } copies[] = {
+        {"Transaccion", month, {QStringLiteral("control")}},
+        {"DetArticulos", ofMonth, {QStringLiteral("control")}},
+        {"DetDocumentos", ofMonth, {QStringLiteral("control"), QStringLiteral("numero")}},
+        {"DetSeries", ofLines, {}},
+        {"DetRangoSeries", ofLines, {}},
+        {"Articulos", QStringLiteral("CodigoArticulo IN (SELECT CodigoArticulo FROM nve.DetArticulos)"), {}},
+        {"Series", QStringLiteral("ID_SERIE IN (SELECT ID_SERIE FROM nve.DetSeries)"), {}},
+        {"Cuentas", QStringLiteral("Cuenta IN (SELECT Cuenta FROM nve.Transaccion)"), {}},
+    };
+    for (const auto& copy : copies) {
+        QStringList names;
+        QStringList values;
+        for (const QString& name : columnsOf(copy.table)) {
+            names << quotedName(name);
+            values << (copy.keys.contains(name.toLower()) ? key.arg(quotedName(name)) : quotedName(name));
+        }
+        plan.copies << QStringLiteral("INSERT INTO nve.%1 (%2) SELECT %3 FROM main.%1 WHERE %4")
+                           .arg(QLatin1String(copy.table), names.join(u','), values.join(u','), copy.where);
+    }
+    BareStatement manifest(exported, "SELECT Clave, Valor FROM nv_exchange ORDER BY rowid");
+    while (sqlite3_step(manifest.handle()) == SQLITE_ROW) {
+        const QString clave = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(manifest.handle(), 0)));
+        const QString valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(manifest.handle(), 1)));
+        if (!clave.startsWith(QLatin1String("Filas:")) && clave != u"Digest")
+            plan.manifest.append({clave, valor});
+    }
+    return plan;
+}
+
+// The manifest value `clave` of the exchange file open on `file`.
+QString manifestValue(sqlite3* file, const char* clave)
+{
+    BareStatement select(file, "SELECT Valor FROM nv_exchange WHERE Clave = ?");
+    select.text(1, QString::fromLatin1(clave));
+    if (sqlite3_step(select.handle()) != SQLITE_ROW)
+        fail("the exchange file has no manifest");
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select.handle(), 0)));
+}
+
+// The fastest correct form of the same export by bare statements: an empty
+// file attached to the year under the key (one key derivation), its tables and
+// indexes, one set-based copy per table with the keys rewritten as they are
+// copied, the seal over every row of every table (the same bytes the program
+// hashes) and the manifest, in one transaction; the file takes its name only
+// when complete. Answers the milliseconds; the digest goes to `digest`.
+double exportBare(sqlite3* year, const BareExport& plan, const QString& target, const QString& key, QString& digest)
 {
     QFile::remove(target);
-    db::OpenOptions options;
-    options.key = key;
-    options.presenceLock = false;
-    const auto own = db::Connection::open(yearPath, options);
-    sqlite3* db = own->nativeHandle();
-    const char* tables[] = {"Transaccion", "DetArticulos", "DetDocumentos", "DetSeries", "DetRangoSeries",
-                            "Articulos", "Series", "Cuentas"};
+    const QString work = target + QStringLiteral(".work");
     const double ms = millisecondsOf([&] {
-        // The handle may not create files: the new file is made empty and keyed first.
-        db::OpenOptions create = options;
-        create.create = true;
-        db::Connection::open(target, create)->close();
-        BareStatement attach(db, "ATTACH DATABASE ? AS nve KEY ?");
-        attach.text(1, target).text(2, key).run();
-        for (const char* table : tables)
-            BareStatement(db, QStringLiteral("CREATE TABLE nve.%1 AS SELECT * FROM main.%1 WHERE 0")
-                                  .arg(QLatin1String(table)).toUtf8().constData())
-                .run();
-        BareStatement(db, "BEGIN IMMEDIATE").run();
-        BareStatement(db, "INSERT INTO nve.Transaccion SELECT * FROM main.Transaccion WHERE Fecha BETWEEN ? AND ?")
-            .text(1, march(1).toString(Qt::ISODate))
-            .text(2, march(31).toString(Qt::ISODate))
-            .run();
-        const char* copies[] = {
-            "INSERT INTO nve.DetArticulos SELECT * FROM main.DetArticulos WHERE Control IN (SELECT Control FROM nve.Transaccion)",
-            "INSERT INTO nve.DetDocumentos SELECT * FROM main.DetDocumentos WHERE Control IN (SELECT Control FROM nve.Transaccion)",
-            "INSERT INTO nve.DetSeries SELECT * FROM main.DetSeries WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM nve.DetArticulos)",
-            "INSERT INTO nve.DetRangoSeries SELECT * FROM main.DetRangoSeries WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM nve.DetArticulos)",
-            "INSERT INTO nve.Articulos SELECT * FROM main.Articulos WHERE CodigoArticulo IN (SELECT CodigoArticulo FROM nve.DetArticulos)",
-            "INSERT INTO nve.Series SELECT * FROM main.Series WHERE ID_SERIE IN (SELECT ID_SERIE FROM nve.DetSeries)",
-            "INSERT INTO nve.Cuentas SELECT * FROM main.Cuentas WHERE Cuenta IN (SELECT Cuenta FROM nve.Transaccion)",
-            "UPDATE nve.Transaccion SET Control = substr('                    ' || ('B' || '01' || 'C' || trim(Control)), -20)",
-            "UPDATE nve.DetArticulos SET Control = substr('                    ' || ('B' || '01' || 'C' || trim(Control)), -20)",
-            "UPDATE nve.DetDocumentos SET Control = substr('                    ' || ('B' || '01' || 'C' || trim(Control)), -20)",
-            "COMMIT",
-            "DETACH DATABASE nve"};
-        for (const char* sql : copies)
-            BareStatement(db, sql).run();
+        // The year's handle may not create files: an empty one is a database to SQLite.
+        QFile empty(work);
+        if (!empty.open(QIODevice::WriteOnly))
+            fail("the bare export could not make its file");
+        empty.close();
+        BareStatement(year, "ATTACH DATABASE ? AS nve KEY ?").text(1, work).text(2, key).run();
+        BareStatement(year, "BEGIN IMMEDIATE").run();
+        for (const QString& sql : plan.schema)
+            BareStatement(year, sql.toUtf8().constData()).run();
+        for (const QString& sql : plan.copies)
+            BareStatement(year, sql.toUtf8().constData()).run();
+        db::Sha256 hash;
+        QMap<QString, qint64> counts;
+        std::string bytes;
+        const auto addNumber = [&bytes](qint64 number) {
+            const qint64 big = qToBigEndian(number);
+            bytes.append(reinterpret_cast<const char*>(&big), sizeof big);
+        };
+        for (const QString& table : plan.sealed) {
+            hash.addData(table.toUtf8());
+            const QByteArray select = QStringLiteral("SELECT * FROM \"nve\".\"%1\" ORDER BY rowid").arg(table).toUtf8();
+            BareStatement rows(year, select.constData());
+            sqlite3_stmt* row = rows.handle();
+            qint64& count = counts[table];
+            while (sqlite3_step(row) == SQLITE_ROW) {
+                ++count;
+                bytes.clear();
+                for (int i = 0, columns = sqlite3_column_count(row); i < columns; ++i) {
+                    const int type = sqlite3_column_type(row, i);
+                    addNumber(type);
+                    if (type == SQLITE_INTEGER) {
+                        addNumber(sqlite3_column_int64(row, i));
+                    } else if (type == SQLITE_FLOAT) {
+                        const double value = sqlite3_column_double(row, i);
+                        qint64 bits = 0;
+                        std::memcpy(&bits, &value, sizeof bits);
+                        addNumber(bits);
+                    } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+                        const void* value = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(row, i))
+                                                                : sqlite3_column_blob(row, i);
+                        const int size = sqlite3_column_bytes(row, i);
+                        addNumber(size);
+                        bytes.append(static_cast<const char*>(value), size_t(size));
+                    }
+                }
+                hash.addData(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+            }
+        }
+        digest = QString::fromLatin1(hash.result().toHex());
+        BareStatement(year, "CREATE TABLE nve.nv_exchange (Clave TEXT PRIMARY KEY, Valor TEXT)").run();
+        BareStatement put(year, "INSERT INTO nve.nv_exchange (Clave, Valor) VALUES (?, ?)");
+        const auto value = [&put](const QString& clave, const QString& valor) {
+            put.text(1, clave).text(2, valor).run();
+        };
+        for (const auto& [clave, valor] : plan.manifest)
+            value(clave, valor);
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            value(QStringLiteral("Filas:") + it.key(), QString::number(it.value()));
+        value(QStringLiteral("Digest"), digest);
+        BareStatement(year, "COMMIT").run();
+        BareStatement(year, "DETACH DATABASE nve").run();
+        if (!QFile::rename(work, target))
+            fail("the bare export could not name its file");
     });
-    own->close();
     return ms;
 }
 
@@ -486,24 +615,48 @@ int main(int argc, char** argv)
         prepare(*office);
     branch.company->GlobalPropertySet(QStringLiteral("System"), QStringLiteral("ID"), QStringLiteral("01"));
     const QString key = branch.company->databasePassword();
-    const QString yearPath = branch.year->FileName();
     const QString bareTarget = branch.disk.filePath(QStringLiteral("bare.nve"));
+    const QString exported =
+        exchange::filePath(branch.company->FileName(), QStringLiteral("01"), march(1), march(31));
     db::Connection& branchYear = *branch.year->Connection();
+    const auto openFile = [&key](const QString& path) {
+        db::OpenOptions options;
+        options.key = key;
+        options.readOnly = true;
+        options.presenceLock = false;
+        return db::Connection::open(path, options);
+    };
 
     std::printf("exchange_bench: encrypted companies on disk\n");
-    // The two ways run in turns, and each keeps its best round, so that the
-    // disk's mood (other work on the machine) weighs on both alike.
+    fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
+    exportMonth(*branch.company);  // warm-up
+    const BareExport plan = [&] {
+        const auto file = openFile(exported);
+        BareExport read = bareExport(file->nativeHandle(),
+                                     SchemaFile(branch.company->paths().resourceDir()).tableNames(SchemaFile::Kind::Year));
+        file->close();
+        return read;
+    }();
+    // The two ways run in turns on the same handle of the year, and each keeps
+    // its best round, so that the disk's mood (other work on the machine)
+    // weighs on both alike. Both files hold the same rows or the benchmark fails.
     const auto exportRounds = [&] {
         double project = 1e12;
         double bare = 1e12;
         for (int round = 0; round < ExportRounds; ++round) {
             project = std::min(project, exportMonth(*branch.company));
-            bare = std::min(bare, exportBare(yearPath, bareTarget, key));
+            QString digest;
+            bare = std::min(bare, exportBare(branchYear.nativeHandle(), plan, bareTarget, key, digest));
+            for (const QString& path : {exported, bareTarget}) {
+                const auto file = openFile(path);
+                const bool same = manifestValue(file->nativeHandle(), "Digest") == digest;
+                file->close();
+                if (!same)
+                    fail("the bare export did not write the rows the program wrote");
+            }
         }
         return std::pair{project, bare};
     };
-    fillYear(branchYear, 1, SmallYear, QStringLiteral("01"));
-    exportMonth(*branch.company);  // warm-up
     const auto [exportSmall, bareSmall] = exportRounds();
     fillYear(branchYear, SmallYear + 1, FullYear, QStringLiteral("01"));
     const auto [exportLarge, bareLarge] = exportRounds();

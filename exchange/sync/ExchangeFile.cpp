@@ -3,6 +3,7 @@
 #include "datalayer/company/BasNorvanta.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/SchemaFile.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -65,24 +66,35 @@ QString journalKey(const QString& control)
     return r20(u'E' + control.trimmed());
 }
 
-void createExportDatabase(const QString& path, const SchemaFile& schema, const QString& password)
+void createExportTables(db::Connection& connection, const QString& schemaName, const SchemaFile& schema)
 {
     const QString create = QStringLiteral(".create");
     if (!schema.exists())
         throw NvError(dataerr::component(0x216), QStringLiteral("No se encontro el archivo <Norvanta.ini>"), create);
+    const QStringList tables = schema.tableNames(SchemaFile::Kind::Year);
+    // One read of the schema file for every table.
+    const QList<std::optional<db::TableDef>> defs = BasNorvanta::ReadTablesFromIni(schema.path(), tables);
+    db::Transaction tx(connection);
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const std::optional<db::TableDef>& def = defs.at(i);
+        if (!def || def->fields.isEmpty())
+            throw NvError(dataerr::component(0x217),
+                          QStringLiteral("el archivo de configuracion no es valido <Norvanta.ini>|") + tables.at(i), create);
+        db::Catalogue(connection).createTable(*def, schemaName);
+    }
+    tx.commit();
+}
+
+void createExportDatabase(const QString& path, const SchemaFile& schema, const QString& password)
+{
+    if (!schema.exists())
+        throw NvError(dataerr::component(0x216), QStringLiteral("No se encontro el archivo <Norvanta.ini>"),
+                      QStringLiteral(".create"));
     if (QFileInfo::exists(path))
         throw NvError(dataerr::component(0x202), QStringLiteral("No se pudo crear la base de datos de movimiento"),
                       QStringLiteral(".CreateAnnos"));
     auto file = datafiles::createDataFile(path, password);
-    {
-        db::Transaction tx(*file);
-        for (const QString& table : schema.tableNames(SchemaFile::Kind::Year)) {
-            if (!BasNorvanta::CreateTableFromIni(schema.path(), table, *file))
-                throw NvError(dataerr::component(0x217),
-                              QStringLiteral("el archivo de configuracion no es valido <Norvanta.ini>|") + table, create);
-        }
-        tx.commit();
-    }
+    createExportTables(*file, QString(), schema);
     file->close();
 }
 

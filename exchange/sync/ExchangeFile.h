@@ -39,6 +39,11 @@ QString journalKey(const QString& control);
 // file lists. Raises 0x80040216 when the schema file is missing, 0x80040202
 // when a file stands at `path`, 0x80040217 naming a table that declares no field.
 void createExportDatabase(const QString& path, const SchemaFile& schema, const QString& password);
+// The same tables and indexes made in the file attached to `connection` as
+// `schemaName` (empty: its main file), within the caller's transaction
+// (0x80040216 and 0x80040217 as above): a new file attached to the year is
+// keyed once, not opened on its own first.
+void createExportTables(db::Connection& connection, const QString& schemaName, const SchemaFile& schema);
 
 // The seal of a file, kept in its table "nv_exchange" (key, value).
 struct Manifest {

@@ -9,6 +9,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/files/PresenceLock.h"
@@ -233,8 +234,13 @@ void clsSincExport::exportNow()
     const QString work = datafiles::freeWorkPath(target);
     datafiles::MadeFiles made;
     made.add(work);
-    exchange::createExportDatabase(work, schema, password);
-    datafiles::reachStep(QStringLiteral("exchange.created"));
+    // An empty file is a new database to the engine: attached under the key,
+    // it is keyed once and gets its tables in the export's own transaction.
+    QFile empty(work);
+    if (!empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw NvError(dataerr::component(0x202), QStringLiteral("No se pudo crear la base de datos de movimiento"),
+                      QStringLiteral(".CreateAnnos"));
+    empty.close();
 
     exchange::Manifest manifest;
     qint64 entries = 0;
@@ -242,6 +248,8 @@ void clsSincExport::exportNow()
     {
         Attachment attached(*year, work, password);
         db::Transaction tx(*year);
+        exchange::createExportTables(*year, Alias, schema);
+        datafiles::reachStep(QStringLiteral("exchange.created"));
         const Copy copy{*year, m_initDate, m_endDate, branch};
         const QString period = QStringLiteral("Fecha BETWEEN :i AND :f");
         if (journal) {

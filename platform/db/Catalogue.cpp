@@ -202,21 +202,29 @@ QString textCollationClause()
     return QStringLiteral("COLLATE ") + QString::fromUtf16(TextCollationName);
 }
 
+namespace {
+// The created names carry the file; an index names its table within it.
+QString schemaPrefix(const QString& schema)
+{
+    return schema.isEmpty() ? QString() : quoteIdentifier(schema) + QLatin1Char('.');
+}
+}  // namespace
+
 bool Catalogue::isInternalTable(const QString& name)
 {
     return name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
            name.compare(QueryStore::tableName(QueryStore::Layout::DataFile), Qt::CaseInsensitive) == 0;
 }
 
-QStringList Catalogue::createStatements(const TableDef& table)
+QStringList Catalogue::createStatements(const TableDef& table, const QString& schema)
 {
-    QStringList statements{tableStatement(table)};
-    for (const NamedStatement& index : indexStatements(table))
+    QStringList statements{tableStatement(table, schema)};
+    for (const NamedStatement& index : indexStatements(table, schema))
         statements << index.sql;
     return statements;
 }
 
-QString Catalogue::tableStatement(const TableDef& table)
+QString Catalogue::tableStatement(const TableDef& table, const QString& schema)
 {
     if (table.fields.isEmpty())
         throw NvError(dberr::CommandFailed, QStringLiteral("La tabla %1 no tiene campos").arg(table.name),
@@ -224,10 +232,11 @@ QString Catalogue::tableStatement(const TableDef& table)
     QStringList columns;
     for (const FieldDef& field : table.fields)
         columns << columnDefinition(field);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdentifier(table.name), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(schemaPrefix(schema) + quoteIdentifier(table.name), columns.join(QStringLiteral(", ")));
 }
 
-QList<NamedStatement> Catalogue::indexStatements(const TableDef& table)
+QList<NamedStatement> Catalogue::indexStatements(const TableDef& table, const QString& schema)
 {
     QString autoIncrementField;
     for (const FieldDef& field : table.fields) {
@@ -249,15 +258,15 @@ QList<NamedStatement> Catalogue::indexStatements(const TableDef& table)
         const QString name = table.name + QLatin1Char('.') + index.name;
         statements.append({name, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                                      .arg(index.unique || index.primary ? QStringLiteral("UNIQUE ") : QString(),
-                                          quoteIdentifier(name), tableName,
+                                          schemaPrefix(schema) + quoteIdentifier(name), tableName,
                                           quotedList(index.fields).join(QStringLiteral(", ")))});
     }
     return statements;
 }
 
-void Catalogue::createTable(const TableDef& table)
+void Catalogue::createTable(const TableDef& table, const QString& schema)
 {
-    const QStringList statements = createStatements(table);
+    const QStringList statements = createStatements(table, schema);
     Transaction transaction(m_connection);
     for (const QString& statement : statements)
         detail::Statement(m_connection, statement, CreateSource).run();

@@ -60,10 +60,11 @@ class Catalogue {
 public:
     explicit Catalogue(Connection& connection) : m_connection(connection) {}
 
-    // Creates the table and its indexes in one transaction. An autoincrement
-    // field becomes INTEGER PRIMARY KEY AUTOINCREMENT; a primary index on other
+    // Creates the table and its indexes in one transaction, in the file
+    // attached as `schema` (empty: the main file). An autoincrement field
+    // becomes INTEGER PRIMARY KEY AUTOINCREMENT; a primary index on other
     // fields becomes a unique index. Index names are kept per table.
-    void createTable(const TableDef& table);
+    void createTable(const TableDef& table, const QString& schema = {});
     // Ordinary tables in creation order, without SQLite's and the layer's own.
     QStringList tableNames() const;
     // Without regard to letter case.
@@ -76,9 +77,9 @@ public:
     bool fieldExists(const QString& table, const QString& field) const;
 
     // The table statement and index statements createTable() runs.
-    static QStringList createStatements(const TableDef& table);
-    static QString tableStatement(const TableDef& table);
-    static QList<NamedStatement> indexStatements(const TableDef& table);
+    static QStringList createStatements(const TableDef& table, const QString& schema = {});
+    static QString tableStatement(const TableDef& table, const QString& schema = {});
+    static QList<NamedStatement> indexStatements(const TableDef& table, const QString& schema = {});
     // True for tables the layer keeps for itself (stored queries).
     static bool isInternalTable(const QString& name);
 

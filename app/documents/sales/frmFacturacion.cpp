@@ -160,9 +160,7 @@ void frmFacturacion::buildControls()
     fitFigureWidth(*m_saldoCliente, LimitPattern);
     m_nombreArticulo = programBox(this, "txtNombreArticulo", false);
     m_existencia = programBox(this, "txtExistencia", true);
-    m_existencia->setText(QStringLiteral("0.00"));
     m_statusStock = programBox(this, "txtStatusStock", false);
-    m_statusStock->setText(QStringLiteral("Normal"));
     m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_concepto = new QLineEdit(this);
@@ -652,6 +650,7 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
     m_saldo->setText(doc.Saldo().toString());
     m_numeroFin->setText(doc.NumeroFin());
     ShowArticleLines();
+    showNoArticle();
 }
 
 void frmFacturacion::ShowArticleLines()
@@ -1006,6 +1005,13 @@ void frmFacturacion::showStock(const QString& code, const QString& name, Currenc
     const StockStatus status = salesStockStatus(stock, minimum, maximum);
     m_statusStock->setText(status.text);
     setTextColour(*m_statusStock, stockColour(status.colour));
+}
+
+void frmFacturacion::showNoArticle()
+{
+    // The frame showed the stock of the document before, as it stood then.
+    for (QLineEdit* box : {m_nombreArticulo, m_existencia, m_statusStock})
+        box->clear();
 }
 
 void frmFacturacion::quantityLeft(qint16 row)

@@ -134,6 +134,8 @@ private:
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
     void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
+    // Empties the article frame: no article of this document has been accepted yet.
+    void showNoArticle();
     void gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift);
     void previousPrice(qint16 row);
     void editCellText(qint16 row, qint16 col);

@@ -108,6 +108,23 @@ TEST_F(CatalogueTest, IndexesKeepTheirRulesAndTheirNamesPerTable)
               3);
 }
 
+// A table made in an attached file is that file's, indexes and all, with the
+// statements the file would hold had it been made on its own.
+TEST_F(CatalogueTest, ATableIsMadeInTheAttachedFileNamed)
+{
+    create(QStringLiteral("otra.nv1"))->close();
+    m_db->attach(path(QStringLiteral("otra.nv1")), QStringLiteral("otra"), Key);
+    Catalogue(*m_db).createTable(users(), QStringLiteral("otra"));
+    const QString objects = QStringLiteral("SELECT ifnull(group_concat(sql, ';'), '') FROM (SELECT sql FROM %1.sqlite_master "
+                                           "WHERE name LIKE 'Users%' ORDER BY rowid)");
+    EXPECT_EQ(scalar(*m_db, objects.arg(QStringLiteral("main"))).toString(), QString());
+    const QString attached = scalar(*m_db, objects.arg(QStringLiteral("otra"))).toString();
+    m_db->detach(QStringLiteral("otra"));
+    Catalogue(*m_db).createTable(users());
+    EXPECT_EQ(attached, scalar(*m_db, objects.arg(QStringLiteral("main"))).toString());
+    EXPECT_TRUE(attached.contains(QStringLiteral("CREATE UNIQUE INDEX \"Users.User\"")));
+}
+
 TEST_F(CatalogueTest, StatementsQuoteEveryIdentifier)
 {
     TableDef odd{QStringLiteral("Tabla \"rara\""),

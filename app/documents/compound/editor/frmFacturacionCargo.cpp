@@ -552,6 +552,8 @@ void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const Com
     }
     m_charges->showCharges(bundle, header.referencia);
     setInvoiceTotal(header.total);
+    // The stock shown belonged to the bundle before: this one has shown none yet.
+    showStock(std::nullopt);
     markClean();
 }
 

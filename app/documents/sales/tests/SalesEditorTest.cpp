@@ -217,9 +217,8 @@ protected:
     }
     QString boxText(const char* name) const { return child<AutoText>(name)->text(); }
 
-    // From menu 302, "Adicionar" and the chooser, a sale typed at the keyboard:
-    // 10 x A1 (taxed, list price 150.00) and 2 x B2 (exempt, 40.00) to customer 100.
-    void typeSale()
+    // From menu 302, "Adicionar" and the chooser: a new sale, its first box focused.
+    void openNewSale()
     {
         window->menuItem(QStringLiteral("mnuMovFacturacion"))->trigger();
         frmListTransaccion* list = documentBrowser();
@@ -236,6 +235,14 @@ protected:
         ASSERT_TRUE(form().isShown());
         EXPECT_EQ(form().editMode(), 1);
         ASSERT_EQ(focus()->objectName(), QStringLiteral("cmbVendedor"));
+    }
+
+    // From menu 302, "Adicionar" and the chooser, a sale typed at the keyboard:
+    // 10 x A1 (taxed, list price 150.00) and 2 x B2 (exempt, 40.00) to customer 100.
+    void typeSale()
+    {
+        openNewSale();
+        ASSERT_FALSE(HasFatalFailure());
 
         // Header: salesperson, term, date, number, reference, then the customer.
         for (int i = 0; i < 5; ++i)
@@ -373,6 +380,33 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
     EXPECT_EQ(link->calls, (QStringList{QStringLiteral("added:1"), QStringLiteral("changed:CO"),
                                         QStringLiteral("changed:CO"), QStringLiteral("removed:1")}));
     EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+// The article frame belongs to the document shown: after a save, a new sale
+// does not show the last line's article with its stock as it was before the sale.
+TEST_F(SalesEditorTest, ANewSaleStartsWithAnEmptyArticleFrameAndShowsStockAsItStands)
+{
+    typeSale();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(child<QLineEdit>("txtNombreArticulo")->text().trimmed(), QStringLiteral("B2-Libro"));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
+
+    openNewSale();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* name : {"txtNombreArticulo", "txtExistencia", "txtStatusStock"})
+        EXPECT_EQ(child<QLineEdit>(name)->text(), QString()) << name;
+
+    // The stock an accepted code shows is the one the sale left.
+    form().grid()->setFocus();
+    form().grid()->SetFocusCell(1, 1);
+    type(QStringLiteral("A1"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(child<QLineEdit>("txtNombreArticulo")->text().trimmed(), QStringLiteral("A1-Tornillo"));
+    EXPECT_EQ(child<QLineEdit>("txtExistencia")->text(), QStringLiteral("90.00"));
+    form().release();
+    form().hideWindow();
 }
 
 TEST_F(SalesEditorTest, ADiscountTypedAfterCtrlDReachesTheTotalsTheTaxAndTheStoredDocument)

@@ -187,6 +187,23 @@ TEST_F(frmFacturacionCargoTest, LeavingACodeCellCompletesTheRowAndShowsTheStock)
     EXPECT_EQ(lines.textmatrix(2, 1), QString());
 }
 
+// The stock shown is the one of an article of the bundle on screen, never of
+// the bundle shown before it.
+TEST_F(frmFacturacionCargoTest, ANextBundleShowsNoStockUntilACodeIsAccepted)
+{
+    window->setBinding(&binding);
+    Grid& lines = window->lines();
+    lines.setTextmatrix(1, 1, QStringLiteral("A1"));
+    qint16 row = 1;
+    qint16 col = 1;
+    bool cancel = false;
+    emit lines.ValidCell(row, col, cancel);
+    ASSERT_FALSE(child<QLabel>("lblExistencia")->text().isEmpty());
+
+    window->showBundle(CompoundHeaderForm(), CompoundLookups(), {}, clsTMTransaccion());
+    EXPECT_EQ(child<QLabel>("lblExistencia")->text(), QString());
+}
+
 TEST_F(frmFacturacionCargoTest, PriceKeysNeedThePriceRightAndMainKeyboardDigits)
 {
     window->setBinding(&binding);
