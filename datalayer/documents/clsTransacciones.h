@@ -109,9 +109,10 @@ public:
     bool Find(const QString& xCod, const QString& xNum, const QString& xReg);
     // A document of that type and number exists.
     bool MidFind(const QString& xCod, const QString& xNum);
-    // Another document numbered by the same counter as this sales or cash
-    // document (its type, and for a type numbered per cash account its kind
-    // and cash account) holds its number.
+    // Another document holds this document's number by the rule its save
+    // refuses: for a sales or cash type one numbered by the same counter (its
+    // type, and for a type numbered per cash account its kind and cash
+    // account), for any other type one of the same type and account.
     bool NumberTaken(const clsTransaccion& doc);
     // The control key of a document of that type and number; empty when none.
     QString FindVenta(const QString& xCod, const QString& xNum);

@@ -490,7 +490,10 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
     }
     const TransaccionPtr& doc = built.document;
     outcome.documento = doc->Codigo()->Nombre() + u' ' + outcome.day + u' ' + doc->Numero();
-    if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero())) {
+    // The rule the sites' own saves keep: a type numbered per cash account
+    // repeats a number on another cash account, as a branch with a cash box
+    // of its own does.
+    if (year.NumberTaken(*doc)) {
         outcome.resultado = SameNumber;
         return;
     }

@@ -652,5 +652,36 @@ TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemov
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM TipoTransaccion WHERE Codigo = '"_qs + builtIn->Codigo() + u"'"_qs), 1);
 }
 
+// A branch numbers its receipts apart from the office's only when type "00"
+// is numbered per cash account: of the built-in types, its numbering alone can be chosen.
+TEST_F(CatalogDialogs, TheBuiltInCashTypeTakesItsNumberingPerCashAccount)
+{
+    sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, ReadOnly, Gui) VALUES ('61', 'Interno', 1, 3)"_qs);
+    clsTipoTransacciones& table = documents().TipoTransacciones();
+    table.Refresh();
+    const QStringList numbering{u"optCorrelativo0"_qs, u"optCorrelativo1"_qs, u"optCorrelativo2"_qs};
+    const struct {
+        QString codigo;
+        bool open;
+    } cases[] = {{u"00"_qs, true}, {u"61"_qs, false}};
+    for (const auto& c : cases) {
+        frmOpenTipoTransacciones types;
+        types.setCollection(table);
+        onModal([&](QWidget& dialog) {
+            settle(dialog);
+            for (const QString& name : numbering)
+                EXPECT_EQ(child<QWidget>(dialog, name)->isEnabled(), c.open) << c.codigo.toStdString() << " " << name.toStdString();
+            EXPECT_FALSE(child<QWidget>(dialog, u"txtNombre"_qs)->isEnabled());
+            if (c.open)
+                child<QRadioButton>(dialog, numbering[1])->setChecked(true);
+            key(Qt::Key_G, Qt::ControlModifier);
+            ensureClosed(dialog);
+        });
+        types.Edit(table.Item(c.codigo));
+        EXPECT_EQ(number(u"SELECT CRLO FROM TipoTransaccion WHERE Codigo = '"_qs + c.codigo + u"'"_qs), c.open ? 1 : 0)
+            << c.codigo.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace nv::test
