@@ -116,6 +116,8 @@ void frmImport::chooseFile()
     m_importar->setEnabled(false);
     if (path.isEmpty())
         return;
+    // The rows of the file before are not this file's, whether or not it opens.
+    clearRows();
     try {
         m_import.open(path);
         m_branch->setText(m_import.proposedBranch());

@@ -97,9 +97,11 @@ qint64 countOf(const db::Command& select)
 // it commits, so that the list shows only what is stored.
 class ImportGroup {
 public:
-    // `inYear` counts the file's documents the year holds.
-    ImportGroup(clsAnno& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear)
-        : m_anno(year), m_year(*year.Connection()), m_rows(rows), m_limits(limits), m_inYear(inYear)
+    // `inYear` counts the file's documents the year holds, `sameNumber` those
+    // refused for a number the year holds.
+    ImportGroup(clsAnno& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear, qint64& sameNumber)
+        : m_anno(year), m_year(*year.Connection()), m_rows(rows), m_limits(limits), m_inYear(inYear),
+          m_sameNumber(sameNumber)
     {
     }
 
@@ -197,6 +199,7 @@ private:
         for (const Entry& entry : m_entries) {
             const bool copied = entry.resultado == ExchangeImport::Copied;
             m_inYear += (copied && stored) || entry.resultado == ExchangeImport::Exists;
+            m_sameNumber += entry.resultado == ExchangeImport::SameNumber;
             m_rows.addRow(entry.control, entry.documento, copied && !stored ? QString() : entry.resultado);
         }
         m_entries.clear();
@@ -207,6 +210,7 @@ private:
     ImportRows& m_rows;
     ImportGroupLimits m_limits;
     qint64& m_inYear;
+    qint64& m_sameNumber;
     std::optional<db::Transaction> m_tx;
     std::optional<db::FlatLevels> m_flat;
     std::optional<clsAnno::RightsHeld> m_rights;
@@ -228,7 +232,8 @@ const QString ExchangeImport::Damaged = QStringLiteral("El archivo de transferen
 const QString ExchangeImport::OtherCompany = QStringLiteral("El archivo de transferencia es de otra empresa");
 const QString ExchangeImport::OtherYear = QStringLiteral("El archivo de transferencia no corresponde al año de trabajo");
 const QString ExchangeImport::OwnTypes = QStringLiteral(
-    "Cada sucursal usa tipos de documento propios, con codigos que la oficina no usa");
+    "Cada sucursal numera aparte: usa tipos de documento propios, con codigos que la oficina no usa, y para "
+    "caja y bancos (tipo 00 numerado por cuenta de efectivo) una caja propia");
 const QString ExchangeImport::Imported = QStringLiteral("El archivo de transferencia ya fue importado");
 
 ExchangeImport::ExchangeImport(std::shared_ptr<clsAnno> year) : m_year(std::move(year)) {}
@@ -369,14 +374,24 @@ QString ExchangeImport::proposedBranch() const
     return rows.eof() ? QString() : rows.field(0).textOr();
 }
 
-QString ExchangeImport::finishedText(qint64 notCopied)
+QString ExchangeImport::finishedText(const Tally& tally)
 {
-    if (notCopied <= 0)
+    // Those the run did not reach are not copied either.
+    const qint64 notCopied = tally.total - tally.inYear;
+    if (notCopied <= 0 && tally.stoppedAt.isEmpty())
         return Finished;
-    return Finished + QStringLiteral("\r\n") +
-           (notCopied == 1 ? QStringLiteral("1 documento no se copio")
-                           : QStringLiteral("%1 documentos no se copiaron").arg(notCopied)) +
-           QStringLiteral(", su resultado en la lista dice por que") + QStringLiteral("\r\n") + OwnTypes;
+    const QString newLine = QStringLiteral("\r\n");
+    const QString count = notCopied == 1 ? QStringLiteral("1 documento no se copio")
+                                         : QStringLiteral("%1 documentos no se copiaron").arg(notCopied);
+    if (!tally.stoppedAt.isEmpty())
+        return Finished + newLine + QStringLiteral("La importacion se detuvo en %1: %2").arg(tally.stoppedAt, tally.stoppedWhy) +
+               newLine + count + newLine +
+               QStringLiteral("Corrija la causa y elija de nuevo el archivo: los documentos ya copiados se muestran "
+                              "como importados y se copian los demas");
+    QString text = Finished + newLine + count + QStringLiteral(", su resultado en la lista dice por que");
+    if (tally.sameNumber > 0)
+        text += newLine + OwnTypes;
+    return text;
 }
 
 void ExchangeImport::importar(const QString& branch, ImportRows& rows)
@@ -392,8 +407,7 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
                             QString(), Prompter::Icon::Critical);
     }
     rows.showProgress(-1, 0);
-    // Those the run did not reach are not copied either.
-    prompter()->message(finishedText(tally.total - tally.inYear), QString(), Prompter::Icon::Information);
+    prompter()->message(finishedText(tally), QString(), Prompter::Icon::Information);
 }
 
 void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tally)
@@ -411,7 +425,7 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     const int total = int(tally.total);
     int done = 0;
     rows.showProgress(done, total);
-    ImportGroup group(*m_year, rows, m_limits, tally.inYear);
+    ImportGroup group(*m_year, rows, m_limits, tally.inYear, tally.sameNumber);
     ValidationMemo memo;
     const auto settle = [&] {
         group.commit();
@@ -436,9 +450,18 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
             group.begin();
             copyOne(documents, key, memo, outcome);
             spoiled = group.spoiled();
+        } catch (const NvError& error) {
+            if (!group.spoiled()) {
+                // The documents before this one stay; its row says why the run stopped there.
+                group.keep();
+                tally.stoppedAt = outcome.documento;
+                tally.stoppedWhy = NvError::shownText(error.description());
+                rows.addRow(key, outcome.documento, tally.stoppedWhy);
+                throw;
+            }
+            spoiled = true;
         } catch (...) {
             if (!group.spoiled()) {
-                // The documents before this one stay; its row shows no outcome.
                 group.keep();
                 rows.addRow(key, outcome.documento, QString());
                 throw;
