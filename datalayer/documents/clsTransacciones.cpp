@@ -237,6 +237,20 @@ bool clsTransacciones::HasControl(const QString& control)
                 .isNull();
 }
 
+QSet<QString> clsTransacciones::OnlyFromBranches(NamedMaster master)
+{
+    const QString column = master == NamedMaster::Type ? QStringLiteral("Codigo") : QStringLiteral("CuentaEfectivo");
+    db::Recordset rows;
+    rows.openStatic(db::Command(connection(),
+                                QStringLiteral("SELECT %1 FROM Transaccion WHERE trim(%1) <> '' GROUP BY %1 "
+                                               "HAVING min(substr(ltrim(CONTROL), 1, 1) = 'B') = 1")
+                                    .arg(column)));
+    QSet<QString> codes;
+    for (; !rows.eof(); rows.moveNext())
+        codes.insert(rows.field(0).textOr());
+    return codes;
+}
+
 bool clsTransacciones::MidFind(const QString& xCod, const QString& xNum)
 {
     return !FindVenta(xCod, xNum).isEmpty();
