@@ -120,6 +120,8 @@ bool SalesEditor::chooseNew()
         chosen.iBodega = warehouse;
         m_chooser->setWarehouseFixed(warehouse != nullptr);
     }
+    m_chooser->setBranchMasters(m_documents->OnlyFromBranches(clsTransacciones::NamedMaster::CashAccount),
+                                m_documents->OnlyFromBranches(clsTransacciones::NamedMaster::Type));
     m_chooser->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
     if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice == OptionResults::Salir)
         return false;

@@ -840,6 +840,8 @@ void frmOpenLiquidacion::invoice()
     chosen.choice = OptionResults::Salir;
     chosen.iBodega = m_current->Bodega();
     m_salesChooser->setWarehouseFixed(true);
+    m_salesChooser->setBranchMasters(m_documents->OnlyFromBranches(clsTransacciones::NamedMaster::CashAccount),
+                                     m_documents->OnlyFromBranches(clsTransacciones::NamedMaster::Type));
     m_salesChooser->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
     m_salesChooser->setWarehouseFixed(false);
     if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice != OptionResults::Continuar)
