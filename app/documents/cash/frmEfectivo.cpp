@@ -340,7 +340,8 @@ void frmEfectivo::Add()
         m_lastChoice = {};
         if (!m_opening)
             return;
-        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos());
+        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos(),
+                                 m_documents->OnlyFromBranches(clsTransacciones::NamedMaster::CashAccount));
     }
     if (!m_lastChoice.iEfectivo || !m_lastChoice.iFlujo || !m_lastChoice.continued())
         return;
