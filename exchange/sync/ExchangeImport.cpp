@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,6 +52,18 @@ QString digitsOf(const QString& text)
         if (c.isDigit())
             digits += c;
     return digits;
+}
+
+// The text a person reads of a refusal; empty for a failure that is none of ours.
+QString refusalText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NvError& error) {
+        return NvError::shownText(error.description());
+    } catch (...) {
+        return QString();
+    }
 }
 
 [[noreturn]] void refuse(const QString& text)
@@ -384,8 +397,9 @@ QString ExchangeImport::finishedText(const Tally& tally)
     const QString count = notCopied == 1 ? QStringLiteral("1 documento no se copio")
                                          : QStringLiteral("%1 documentos no se copiaron").arg(notCopied);
     if (!tally.stoppedAt.isEmpty())
-        return Finished + newLine + QStringLiteral("La importacion se detuvo en %1: %2").arg(tally.stoppedAt, tally.stoppedWhy) +
-               newLine + count + newLine +
+        return Finished + newLine +
+               QStringLiteral("La importacion se detuvo en %1: %2").arg(tally.stoppedAt, tally.stoppedWhy) + newLine +
+               count + newLine +
                QStringLiteral("Corrija la causa y elija de nuevo el archivo: los documentos ya copiados se muestran "
                               "como importados y se copian los demas");
     QString text = Finished + newLine + count + QStringLiteral(", su resultado en la lista dice por que");
@@ -450,20 +464,14 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
             group.begin();
             copyOne(documents, key, memo, outcome);
             spoiled = group.spoiled();
-        } catch (const NvError& error) {
+        } catch (...) {
             if (!group.spoiled()) {
                 // The documents before this one stay; its row says why the run stopped there.
                 group.keep();
-                tally.stoppedAt = outcome.documento;
-                tally.stoppedWhy = NvError::shownText(error.description());
+                // The row's number keeps its padding; the message names the document in plain words.
+                tally.stoppedAt = outcome.documento.simplified();
+                tally.stoppedWhy = refusalText(std::current_exception());
                 rows.addRow(key, outcome.documento, tally.stoppedWhy);
-                throw;
-            }
-            spoiled = true;
-        } catch (...) {
-            if (!group.spoiled()) {
-                group.keep();
-                rows.addRow(key, outcome.documento, QString());
                 throw;
             }
             spoiled = true;

@@ -295,7 +295,7 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, closed}));
     // The one refused and the two the stopped run did not reach; the document it stopped at, and why.
     EXPECT_EQ(m_finished, u"proceso finalizado\r\nLa importacion se detuvo en Venta "_qs + march(6).toString(u"dd/MM/yyyy"_qs) +
-                              u"        2: "_qs + closed +
+                              u" 2: "_qs + closed +
                               u"\r\n3 documentos no se copiaron\r\nCorrija la causa y elija de nuevo el archivo: los "
                               "documentos ya copiados se muestran como importados y se copian los demas"_qs);
     const QString failure = m_prompter->asked().at(m_prompter->asked().size() - 2).text;
@@ -461,7 +461,7 @@ TEST_F(ExchangeImportTest, ARightTakenAwayDuringAnImportCountsFromTheNextGroup)
     EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion WHERE Codigo = '01'"_qs), 1);
     const QString closing = m_prompter->asked().last().text;
     EXPECT_TRUE(closing.startsWith(u"proceso finalizado\r\nLa importacion se detuvo en Venta "_qs)) << closing.toStdString();
-    EXPECT_TRUE(closing.contains(u"        2: "_qs + refused + u"\r\n2 documentos no se copiaron\r\n"_qs))
+    EXPECT_TRUE(closing.contains(u" 2: "_qs + refused + u"\r\n2 documentos no se copiaron\r\n"_qs))
         << closing.toStdString();
     EXPECT_FALSE(closing.contains(ExchangeImport::OwnTypes));
 }
