@@ -237,18 +237,20 @@ bool clsTransacciones::HasControl(const QString& control)
                 .isNull();
 }
 
-QSet<QString> clsTransacciones::OnlyFromBranches(NamedMaster master)
+QSet<QString> clsTransacciones::OnlyFromBranches(NamedMaster master, const QStringList& codes)
 {
+    // Each code through its index: a site's own document ends the search at once.
     const QString column = master == NamedMaster::Type ? QStringLiteral("Codigo") : QStringLiteral("CuentaEfectivo");
-    db::Recordset rows;
-    rows.openStatic(db::Command(connection(),
-                                QStringLiteral("SELECT %1 FROM Transaccion WHERE trim(%1) <> '' GROUP BY %1 "
-                                               "HAVING min(substr(ltrim(CONTROL), 1, 1) = 'B') = 1")
-                                    .arg(column)));
-    QSet<QString> codes;
-    for (; !rows.eof(); rows.moveNext())
-        codes.insert(rows.field(0).textOr());
-    return codes;
+    const QString named = QStringLiteral("SELECT 1 FROM Transaccion WHERE %1 = :code AND substr(ltrim(CONTROL), 1, 1) ")
+                              .arg(column);
+    db::Command probe(connection(), QStringLiteral("SELECT NOT EXISTS(%1<> 'B') AND EXISTS(%1= 'B')").arg(named));
+    QSet<QString> codesOfBranches;
+    for (const QString& code : codes) {
+        probe.bind(QStringLiteral("code"), Value(code));
+        if (firstValue(probe).toInt32() == 1)
+            codesOfBranches.insert(code);
+    }
+    return codesOfBranches;
 }
 
 bool clsTransacciones::MidFind(const QString& xCod, const QString& xNum)

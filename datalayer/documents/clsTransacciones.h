@@ -100,12 +100,12 @@ public:
     TransaccionPtr GetHeader(const QString& xItem);
     // A document of that control key exists.
     bool HasControl(const QString& control);
-    // The codes of the document types, or of the cash accounts, that only
+    // Of these codes of document types, or of cash accounts, those that only
     // documents copied from a branch name: masters the site holds for a
     // branch's import. (The branch import gives its documents keys that
     // begin with "B", the site's own keys are numbers.)
     enum class NamedMaster { Type, CashAccount };
-    QSet<QString> OnlyFromBranches(NamedMaster master);
+    QSet<QString> OnlyFromBranches(NamedMaster master, const QStringList& codes);
 
     // The rows of the stored query SQLTransacciones (documents with the names
     // of their type, account, salesperson, cash account and concept) that meet

@@ -146,9 +146,11 @@ TEST_F(BranchReceipts, EveryReceiptOfTheBranchsMonthIsCopiedAndTheBalancesAgree)
     EXPECT_NE(branchCount(u"SELECT SaldoCliente FROM Cuentas WHERE Cuenta = 'C1        '"_qs), 0);
     // The office knows the branch's cash box and sales type as the branch's: only copied documents name them.
     using Master = clsTransacciones::NamedMaster;
-    EXPECT_EQ(headDocuments().OnlyFromBranches(Master::CashAccount), QSet<QString>{u"02"_qs});
-    EXPECT_EQ(headDocuments().OnlyFromBranches(Master::Type), QSet<QString>{BranchSale});
-    EXPECT_TRUE(branchDocuments().OnlyFromBranches(Master::Type).isEmpty());
+    const QStringList boxes{u"01"_qs, u"02"_qs};
+    const QStringList types{CashType, OfficeSale, BranchSale, u"05"_qs};
+    EXPECT_EQ(headDocuments().OnlyFromBranches(Master::CashAccount, boxes), QSet<QString>{u"02"_qs});
+    EXPECT_EQ(headDocuments().OnlyFromBranches(Master::Type, types), QSet<QString>{BranchSale});
+    EXPECT_TRUE(branchDocuments().OnlyFromBranches(Master::Type, types).isEmpty());
     // The office's next receipt on its own box follows its own series.
     EXPECT_EQ(headDocuments().Correlativos().GetCorrelativo(u"1101"_qs + CashType).toStdString(),
               std::to_string(Days + 1));
