@@ -133,6 +133,8 @@ void frmImport::importar()
         return;
     lockControls(true);
     m_import.importar(m_branch->text(), *this);
+    // A run stopped by a refusal ends on the row that says why.
+    m_grid->scrollToBottom();
     lockControls(false);
 }
 

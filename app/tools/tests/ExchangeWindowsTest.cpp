@@ -189,6 +189,29 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     EXPECT_FALSE(window.isVisible());
 }
 
+// A run stopped by a refusal ends on the row that says why.
+TEST_F(ExchangeWindowsTest, AStoppedRunShowsTheRowItStoppedAt)
+{
+    constexpr int Sales = 30;
+    for (int n = 1; n <= Sales; ++n)
+        branchDocument(u"01"_qs, QString::number(n), n < Sales ? 5 : 6, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(6));
+    m_head.year().LockDates()->add(march(6));
+    frmImport window(m_head.year().shared_from_this(), nullptr, nullptr);
+    window.resize(window.width(), 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    m_prompter->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
+    ASSERT_EQ(grid->rowCount(), Sales);
+    QTableWidgetItem* last = grid->item(Sales - 1, 2);
+    EXPECT_EQ(last->text(), u"Esta fecha esta cerrada, no se admiten cambios"_qs);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualItemRect(last))) << "the row is in sight";
+}
+
 // The rows shown belong to the file named above them: a file refused in its
 // place leaves the list empty.
 TEST_F(ExchangeWindowsTest, TheImportListEmptiesWhenAFileIsRefused)
