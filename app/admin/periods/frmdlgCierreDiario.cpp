@@ -118,7 +118,8 @@ void frmdlgCierreDiario::exportDay(const QDate& day)
         return;
     }
     // Without a branch code the export writes nothing; the person learns it here, not from the log.
-    if (!m_company || m_company->GlobalPropertyGet(branchcode::Section, branchcode::Property, QString()).trimmed().isEmpty()) {
+    if (!m_company
+        || m_company->GlobalPropertyGet(branchcode::Section, branchcode::Property, QString()).trimmed().isEmpty()) {
         prompter()->message(notExportedText(day), QString(), Prompter::Icon::Information);
         return;
     }
