@@ -2,6 +2,8 @@
 
 #include "app/catalogs/CatalogFields.h"
 #include "app/catalogs/PrintFormDesign.h"
+#include "datalayer/frame/CopiedText.h"
+#include "datalayer/ledger/clsPartida.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -75,6 +77,7 @@ frmOpenEfectivos::frmOpenEfectivos(QWidget* parent)
 {
     m_number = makeAutoText(QStringLiteral("txtCuenta"), 15);
     m_number->setFixedWidth(fontMetrics().horizontalAdvance(QString(15, u'9')) + 12);
+    connect(m_number, &AutoText::valid, this, [this](bool&) { tellNumberTooLongForEntries(); });
     m_balance = new QLineEdit;
     m_balance->setObjectName(QStringLiteral("txtSaldo"));
     m_balance->setEnabled(false);
@@ -110,10 +113,33 @@ void frmOpenEfectivos::newCode()
     account.setTipo(1);
 }
 
+QString frmOpenEfectivos::numberTooLongText(const QString& number)
+{
+    const TextColumn& entries = clsPartida::CuentaChequeColumn;
+    return QStringLiteral("La cuenta bancaria %1 tiene %2 caracteres y %3 admite %4: los documentos de esta cuenta "
+                          "se guardarian sin su partida contable")
+        .arg(storedContent(number))
+        .arg(storedContent(number).size())
+        .arg(QString::fromUtf16(entries.name))
+        .arg(entries.width);
+}
+
+void frmOpenEfectivos::tellNumberTooLongForEntries()
+{
+    // Told once for each number typed, not each time the focus passes a stored one.
+    const QString number = storedContent(m_number->text());
+    if (number == m_numberTold)
+        return;
+    m_numberTold = number;
+    if (number.size() > clsPartida::CuentaChequeColumn.width)
+        prompter()->message(numberTooLongText(number), QString(), Prompter::Icon::Warning);
+}
+
 void frmOpenEfectivos::showItem()
 {
     LedgerCatalogDialog::showItem();
     m_number->setText(item().Cuenta());
+    m_numberTold = storedContent(item().Cuenta());
     m_balance->setText(amountText(item().Saldo()));
     showOption(m_kind, item().Tipo());
 }

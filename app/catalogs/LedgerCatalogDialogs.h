@@ -35,6 +35,9 @@ class frmOpenEfectivos
     Q_OBJECT
 public:
     explicit frmOpenEfectivos(QWidget* parent = nullptr);
+    // A bank account number wider than a journal entry's cheque account: the
+    // account's documents would be saved without their entries.
+    static QString numberTooLongText(const QString& number);
 
 protected:
     void newCode() override;
@@ -42,7 +45,10 @@ protected:
     void readItem() override;
 
 private:
+    void tellNumberTooLongForEntries();
+
     AutoText* m_number;
+    QString m_numberTold;  // the number last told about, or shown as stored
     QLineEdit* m_balance;
     QList<QAbstractButton*> m_kind;
 };

@@ -30,6 +30,9 @@ namespace nv {
 
 namespace {
 
+// The editor kind of the built-in cash type "00".
+constexpr qint16 CashDocuments = 2;
+
 CatalogDialog::Look typeLook()
 {
     CatalogDialog::Look look;
@@ -270,6 +273,10 @@ void frmOpenTipoTransacciones::beforeShowing()
                   false);
     } else if (item().ReadOnly()) {
         lockControls();
+        // Cash documents numbered per cash account keep a branch's receipts
+        // apart from the office's: each site has a cash box of its own.
+        if (item().Gui() == CashDocuments)
+            enableAll(widgets(m_numbering), true);
     } else {
         enableControls();
     }

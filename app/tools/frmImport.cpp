@@ -116,6 +116,8 @@ void frmImport::chooseFile()
     m_importar->setEnabled(false);
     if (path.isEmpty())
         return;
+    // The rows of the file before are not this file's, whether or not it opens.
+    clearRows();
     try {
         m_import.open(path);
         m_branch->setText(m_import.proposedBranch());
@@ -131,6 +133,8 @@ void frmImport::importar()
         return;
     lockControls(true);
     m_import.importar(m_branch->text(), *this);
+    // A run stopped by a refusal ends on the row that says why.
+    m_grid->scrollToBottom();
     lockControls(false);
 }
 

@@ -50,8 +50,9 @@ struct NumberParts {
 // around the last run of digits), so that a counter never moves backwards.
 bool isLater(const QString& number, const QString& stored)
 {
-    const NumberParts a(number);
-    const NumberParts b(stored);
+    // Documents store their numbers right-aligned with blanks: "       9" and "      10" are one series.
+    const NumberParts a(number.trimmed());
+    const NumberParts b(stored.trimmed());
     if (a.digits.isEmpty() || b.digits.isEmpty() || QString::compare(a.prefix, b.prefix, Qt::CaseInsensitive) != 0
         || QString::compare(a.suffix, b.suffix, Qt::CaseInsensitive) != 0)
         return QString::compare(number, stored, Qt::CaseInsensitive) != 0;
@@ -97,7 +98,9 @@ QString clsCorrelativos::GetCorrelativo(const QString& pCodigo)
     db::Recordset row;
     row.openStatic(counterRow(*m_connection, pCodigo));
     const Value stored = row.eof() ? Value::null() : row.field(QStringLiteral("Correlativo"));
-    m_correlativo = stored.isNull() ? QStringLiteral("1") : clsLibraryString::SumarCadena(stored.toString());
+    // A number stored right-aligned advances without its blanks: "       9" gives "10", which the
+    // editors align again, where "       10" would be cut back to its first eight characters.
+    m_correlativo = stored.isNull() ? QStringLiteral("1") : clsLibraryString::SumarCadena(stored.toString().trimmed());
     return m_correlativo;
 }
 

@@ -45,6 +45,11 @@ QString accountCode(const clsTransaccion& doc)
     return doc.Cuenta() ? doc.Cuenta()->Cuenta() : QString();
 }
 
+QString cashAccountCode(const clsTransaccion& doc)
+{
+    return doc.CuentaEfectivo() ? doc.CuentaEfectivo()->Efectivo() : QString();
+}
+
 // The least amount has no opposite: turned to the other side of an entry or
 // taken back, it would overflow.
 void refuseOneSided(const Currency& amount)
@@ -281,6 +286,13 @@ const QString TakenNumberText = QStringLiteral("Numero de documento ya existe");
 // A run this long of held numbers means the counter is of no help any more.
 constexpr int MaxNumbersTried = 10000;
 
+// Sales and cash numbers are unique within their counter, whoever the account.
+bool numberedByCounter(const clsTransaccion& doc)
+{
+    const auto& type = doc.Codigo();
+    return type && (type->Gui() == clsTransacciones::SalesEditor || type->Gui() == clsTransacciones::CashEditor);
+}
+
 DocumentCounter counterOf(const clsTransaccion& doc)
 {
     const auto& type = doc.Codigo();
@@ -292,9 +304,7 @@ DocumentCounter counterOf(const clsTransaccion& doc)
 
 bool clsTransacciones::numberHeld(const QString& codigo, const clsTransaccion& doc)
 {
-    const auto& type = doc.Codigo();
-    const bool counted = type && (type->Gui() == SalesEditor || type->Gui() == CashEditor);
-    return counted ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
+    return numberedByCounter(doc) ? salesNumberTaken(doc) : Find(codigo, doc.Numero(), accountCode(doc));
 }
 
 void clsTransacciones::refuseTakenNumber(const QString& codigo, const clsTransaccion& doc, WritePath& path)
@@ -335,7 +345,7 @@ bool clsTransacciones::takeFreeNumber(clsTransaccion& doc)
 
 bool clsTransacciones::NumberTaken(const clsTransaccion& doc)
 {
-    return doc.Codigo() && salesNumberTaken(doc);
+    return doc.Codigo() && numberHeld(typeCode(doc), doc);
 }
 
 bool clsTransacciones::salesNumberTaken(const clsTransaccion& doc)
@@ -544,9 +554,14 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
                 throw dataError(dataerr::RecordNotFound, procedure,
                                 QStringLiteral("el documento fue modificado en otra estacion de trabajo; "
                                                "vuelva a abrirlo"));
-            // A new number, type or account must not take another document's number.
+            // A new number, type or account must not take another document's
+            // number, nor a new cash account or warehouse, which choose the counter
+            // of a sales or cash type.
+            const bool counterMoved = numberedByCounter(*xItem)
+                                      && (cashAccountCode(*xItem).trimmed() != current->efectivo.trimmed()
+                                          || codeOf(xItem->Bodega()).trimmed() != current->bodega.trimmed());
             if (facts.codigo != current->codigo || xItem->Numero() != current->numero ||
-                accountCode(*xItem) != current->cuenta)
+                accountCode(*xItem) != current->cuenta || counterMoved)
                 refuseTakenNumber(facts.codigo, *xItem, path);
             DocumentPosting(*m_connection, Articulos(), Cuentas()).post(*current, true);
             writeHeader(*xItem, WriteMode::Update);

@@ -237,6 +237,22 @@ bool clsTransacciones::HasControl(const QString& control)
                 .isNull();
 }
 
+QSet<QString> clsTransacciones::OnlyFromBranches(NamedMaster master, const QStringList& codes)
+{
+    // Each code through its index: a site's own document ends the search at once.
+    const QString column = master == NamedMaster::Type ? QStringLiteral("Codigo") : QStringLiteral("CuentaEfectivo");
+    const QString named = QStringLiteral("SELECT 1 FROM Transaccion WHERE %1 = :code AND substr(ltrim(CONTROL), 1, 1) ")
+                              .arg(column);
+    db::Command probe(connection(), QStringLiteral("SELECT NOT EXISTS(%1<> 'B') AND EXISTS(%1= 'B')").arg(named));
+    QSet<QString> codesOfBranches;
+    for (const QString& code : codes) {
+        probe.bind(QStringLiteral("code"), Value(code));
+        if (firstValue(probe).toInt32() == 1)
+            codesOfBranches.insert(code);
+    }
+    return codesOfBranches;
+}
+
 bool clsTransacciones::MidFind(const QString& xCod, const QString& xNum)
 {
     return !FindVenta(xCod, xNum).isEmpty();

@@ -100,6 +100,12 @@ public:
     TransaccionPtr GetHeader(const QString& xItem);
     // A document of that control key exists.
     bool HasControl(const QString& control);
+    // Of these codes of document types, or of cash accounts, those that only
+    // documents copied from a branch name: masters the site holds for a
+    // branch's import. (The branch import gives its documents keys that
+    // begin with "B", the site's own keys are numbers.)
+    enum class NamedMaster { Type, CashAccount };
+    QSet<QString> OnlyFromBranches(NamedMaster master, const QStringList& codes);
 
     // The rows of the stored query SQLTransacciones (documents with the names
     // of their type, account, salesperson, cash account and concept) that meet
@@ -109,9 +115,10 @@ public:
     bool Find(const QString& xCod, const QString& xNum, const QString& xReg);
     // A document of that type and number exists.
     bool MidFind(const QString& xCod, const QString& xNum);
-    // Another document numbered by the same counter as this sales or cash
-    // document (its type, and for a type numbered per cash account its kind
-    // and cash account) holds its number.
+    // Another document holds this document's number by the rule its save
+    // refuses: for a sales or cash type one numbered by the same counter (its
+    // type, and for a type numbered per cash account its kind and cash
+    // account), for any other type one of the same type and account.
     bool NumberTaken(const clsTransaccion& doc);
     // The control key of a document of that type and number; empty when none.
     QString FindVenta(const QString& xCod, const QString& xNum);

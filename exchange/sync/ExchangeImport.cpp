@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include <array>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,6 +52,18 @@ QString digitsOf(const QString& text)
         if (c.isDigit())
             digits += c;
     return digits;
+}
+
+// The text a person reads of a refusal; empty for a failure that is none of ours.
+QString refusalText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NvError& error) {
+        return NvError::shownText(error.description());
+    } catch (...) {
+        return QString();
+    }
 }
 
 [[noreturn]] void refuse(const QString& text)
@@ -97,9 +110,11 @@ qint64 countOf(const db::Command& select)
 // it commits, so that the list shows only what is stored.
 class ImportGroup {
 public:
-    // `inYear` counts the file's documents the year holds.
-    ImportGroup(clsAnno& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear)
-        : m_anno(year), m_year(*year.Connection()), m_rows(rows), m_limits(limits), m_inYear(inYear)
+    // `inYear` counts the file's documents the year holds, `sameNumber` those
+    // refused for a number the year holds.
+    ImportGroup(clsAnno& year, ImportRows& rows, const ImportGroupLimits& limits, qint64& inYear, qint64& sameNumber)
+        : m_anno(year), m_year(*year.Connection()), m_rows(rows), m_limits(limits), m_inYear(inYear),
+          m_sameNumber(sameNumber)
     {
     }
 
@@ -197,6 +212,7 @@ private:
         for (const Entry& entry : m_entries) {
             const bool copied = entry.resultado == ExchangeImport::Copied;
             m_inYear += (copied && stored) || entry.resultado == ExchangeImport::Exists;
+            m_sameNumber += entry.resultado == ExchangeImport::SameNumber;
             m_rows.addRow(entry.control, entry.documento, copied && !stored ? QString() : entry.resultado);
         }
         m_entries.clear();
@@ -207,6 +223,7 @@ private:
     ImportRows& m_rows;
     ImportGroupLimits m_limits;
     qint64& m_inYear;
+    qint64& m_sameNumber;
     std::optional<db::Transaction> m_tx;
     std::optional<db::FlatLevels> m_flat;
     std::optional<clsAnno::RightsHeld> m_rights;
@@ -228,7 +245,8 @@ const QString ExchangeImport::Damaged = QStringLiteral("El archivo de transferen
 const QString ExchangeImport::OtherCompany = QStringLiteral("El archivo de transferencia es de otra empresa");
 const QString ExchangeImport::OtherYear = QStringLiteral("El archivo de transferencia no corresponde al año de trabajo");
 const QString ExchangeImport::OwnTypes = QStringLiteral(
-    "Cada sucursal usa tipos de documento propios, con codigos que la oficina no usa");
+    "Cada sucursal numera aparte: usa tipos de documento propios, con codigos que la oficina no usa, y para "
+    "caja y bancos (tipo 00 numerado por cuenta de efectivo) una caja propia");
 const QString ExchangeImport::Imported = QStringLiteral("El archivo de transferencia ya fue importado");
 
 ExchangeImport::ExchangeImport(std::shared_ptr<clsAnno> year) : m_year(std::move(year)) {}
@@ -369,14 +387,25 @@ QString ExchangeImport::proposedBranch() const
     return rows.eof() ? QString() : rows.field(0).textOr();
 }
 
-QString ExchangeImport::finishedText(qint64 notCopied)
+QString ExchangeImport::finishedText(const Tally& tally)
 {
-    if (notCopied <= 0)
+    // Those the run did not reach are not copied either.
+    const qint64 notCopied = tally.total - tally.inYear;
+    if (notCopied <= 0 && tally.stoppedAt.isEmpty())
         return Finished;
-    return Finished + QStringLiteral("\r\n") +
-           (notCopied == 1 ? QStringLiteral("1 documento no se copio")
-                           : QStringLiteral("%1 documentos no se copiaron").arg(notCopied)) +
-           QStringLiteral(", su resultado en la lista dice por que") + QStringLiteral("\r\n") + OwnTypes;
+    const QString newLine = QStringLiteral("\r\n");
+    const QString count = notCopied == 1 ? QStringLiteral("1 documento no se copio")
+                                         : QStringLiteral("%1 documentos no se copiaron").arg(notCopied);
+    if (!tally.stoppedAt.isEmpty())
+        return Finished + newLine +
+               QStringLiteral("La importacion se detuvo en %1: %2").arg(tally.stoppedAt, tally.stoppedWhy) + newLine +
+               count + newLine +
+               QStringLiteral("Corrija la causa y elija de nuevo el archivo: los documentos ya copiados se muestran "
+                              "como importados y se copian los demas");
+    QString text = Finished + newLine + count + QStringLiteral(", su resultado en la lista dice por que");
+    if (tally.sameNumber > 0)
+        text += newLine + OwnTypes;
+    return text;
 }
 
 void ExchangeImport::importar(const QString& branch, ImportRows& rows)
@@ -392,8 +421,7 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
                             QString(), Prompter::Icon::Critical);
     }
     rows.showProgress(-1, 0);
-    // Those the run did not reach are not copied either.
-    prompter()->message(finishedText(tally.total - tally.inYear), QString(), Prompter::Icon::Information);
+    prompter()->message(finishedText(tally), QString(), Prompter::Icon::Information);
 }
 
 void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tally)
@@ -411,7 +439,7 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
     const int total = int(tally.total);
     int done = 0;
     rows.showProgress(done, total);
-    ImportGroup group(*m_year, rows, m_limits, tally.inYear);
+    ImportGroup group(*m_year, rows, m_limits, tally.inYear, tally.sameNumber);
     ValidationMemo memo;
     const auto settle = [&] {
         group.commit();
@@ -438,9 +466,12 @@ void ExchangeImport::copyRun(const QString& branch, ImportRows& rows, Tally& tal
             spoiled = group.spoiled();
         } catch (...) {
             if (!group.spoiled()) {
-                // The documents before this one stay; its row shows no outcome.
+                // The documents before this one stay; its row says why the run stopped there.
                 group.keep();
-                rows.addRow(key, outcome.documento, QString());
+                // The row's number keeps its padding; the message names the document in plain words.
+                tally.stoppedAt = outcome.documento.simplified();
+                tally.stoppedWhy = refusalText(std::current_exception());
+                rows.addRow(key, outcome.documento, tally.stoppedWhy);
                 throw;
             }
             spoiled = true;
@@ -490,7 +521,10 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
     }
     const TransaccionPtr& doc = built.document;
     outcome.documento = doc->Codigo()->Nombre() + u' ' + outcome.day + u' ' + doc->Numero();
-    if (year.MidFind(doc->Codigo()->Codigo(), doc->Numero())) {
+    // The rule the sites' own saves keep: a type numbered per cash account
+    // repeats a number on another cash account, as a branch with a cash box
+    // of its own does.
+    if (year.NumberTaken(*doc)) {
         outcome.resultado = SameNumber;
         return;
     }

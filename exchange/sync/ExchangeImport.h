@@ -21,7 +21,7 @@ class ImportRows {
 public:
     virtual ~ImportRows() = default;
     virtual void clearRows() = 0;
-    // `resultado` is empty for the document a failure stopped the run at.
+    // For the document a refusal stopped the run at, `resultado` is the refusal's text.
     virtual void addRow(const QString& control, const QString& documento, const QString& resultado) = 0;
     // Lets the window repaint between groups.
     virtual void processEvents() {}
@@ -82,16 +82,22 @@ public:
     QString proposedBranch() const;
 
     // The click of "Importar": the copy run, then "proceso finalizado" with
-    // the count of the file's documents that are not in the year.
+    // the count of the file's documents that are not in the year, and the
+    // document a refusal stopped the run at.
     void importar(const QString& branch, ImportRows& rows);
-    static QString finishedText(qint64 notCopied);
     void setGroupLimits(const ImportGroupLimits& limits) { m_limits = limits; }
 
-private:
+    // What the closing message says after a run.
     struct Tally {
-        qint64 total = 0;   // the file's documents
-        qint64 inYear = 0;  // copied now or before
+        qint64 total = 0;       // the file's documents
+        qint64 inYear = 0;      // copied now or before
+        qint64 sameNumber = 0;  // refused for a number the year holds
+        QString stoppedAt;      // the document a refusal stopped the run at, as its row shows it
+        QString stoppedWhy;     // the refusal's text
     };
+    static QString finishedText(const Tally& tally);
+
+private:
     struct Outcome {
         QString day;        // the document's date as the row shows it
         QString documento;  // what the row shows in its second column

@@ -1,6 +1,7 @@
 #include "app/admin/periods/frmdlgCierreDiario.h"
 
 #include "app/shell/TargetRegistry.h"
+#include "datalayer/company/BranchCode.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/company/clsLockDates.h"
@@ -102,11 +103,24 @@ void frmdlgCierreDiario::proceed()
     accept();
 }
 
+QString frmdlgCierreDiario::notExportedText(const QDate& day)
+{
+    return QStringLiteral("El dia %1 quedo cerrado.\r\nLa informacion del dia no se exporto: codigo de sucursal no "
+                          "puede estar en blanco (se da en Herramientas > Opciones, pestaña Generales, \"ID:\")")
+        .arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 void frmdlgCierreDiario::exportDay(const QDate& day)
 {
     const std::unique_ptr<QObject> exporter = componentRegistry().create(ExporterName);
     if (!exporter) {
         prompter()->message(TargetRegistry::PlaceholderText, QString(), Prompter::Icon::Information);
+        return;
+    }
+    // Without a branch code the export writes nothing; the person learns it here, not from the log.
+    if (!m_company
+        || m_company->GlobalPropertyGet(branchcode::Section, branchcode::Property, QString()).trimmed().isEmpty()) {
+        prompter()->message(notExportedText(day), QString(), Prompter::Icon::Information);
         return;
     }
     exporter->setProperty("InclRecords", 0);

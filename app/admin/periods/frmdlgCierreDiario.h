@@ -21,6 +21,8 @@ class frmdlgCierreDiario : public PeriodDialog {
 
 public:
     static const QString ExporterName;
+    // What the person is told when the day closed but its export could not run.
+    static QString notExportedText(const QDate& day);
 
     frmdlgCierreDiario(std::shared_ptr<clsEmpresa> company, std::shared_ptr<clsAnno> year, const QDate& workingDate,
                        const QDateTime& now, QWidget* parent = nullptr);

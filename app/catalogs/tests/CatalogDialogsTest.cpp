@@ -468,6 +468,46 @@ TEST_F(CatalogDialogs, ACashAccountShowsItsBalanceOpensItsFormAndLeavesItsCounte
     EXPECT_EQ(text(u"SELECT Saldo FROM Efectivos WHERE Efectivo = '05'"_qs), u"1234.5");
 }
 
+// A journal entry carries 12 characters of a cash box's bank account number:
+// a longer number is told as it is typed, once, and what is typed is kept.
+TEST_F(CatalogDialogs, ABankNumberLongerThanTheEntriesCarryIsToldWhenTyped)
+{
+    sql(u"INSERT INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('06', 'Banco', '123456789012345', 2)"_qs);
+    clsEfectivos& table = documents().Efectivos();
+    table.Refresh();
+    const struct {
+        QString typed;
+        bool told;
+    } cases[] = {{u"123456789012"_qs, false}, {u"1234567890123"_qs, true}, {u"123456789012345"_qs, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        frmOpenEfectivos accounts;
+        accounts.setCollection(table);
+        onModal([&](QWidget& dialog) {
+            settle(dialog);
+            const qsizetype before = messages().size();
+            // The stored number passed by the focus is not told again.
+            box(dialog, u"txtCuenta"_qs)->setFocus();
+            key(Qt::Key_Tab);
+            EXPECT_EQ(messages().size(), before);
+            box(dialog, u"txtCuenta"_qs)->setFocus();
+            box(dialog, u"txtCuenta"_qs)->setText(QString());
+            type(c.typed);
+            if (c.told)
+                m_prompter->thenAnswer(Answer::Ok);
+            key(Qt::Key_Tab);
+            EXPECT_EQ(messages().mid(before),
+                      c.told ? QStringList{frmOpenEfectivos::numberTooLongText(c.typed)} : QStringList{});
+            key(Qt::Key_G, Qt::ControlModifier);
+            ensureClosed(dialog);
+        });
+        accounts.Edit(table.Item(u"06"_qs));
+        EXPECT_EQ(text(u"SELECT trim(Cuenta) FROM Efectivos WHERE Efectivo = '06'"_qs), c.typed);
+    }
+    EXPECT_TRUE(frmOpenEfectivos::numberTooLongText(u"1234567890123"_qs)
+                    .startsWith(u"La cuenta bancaria 1234567890123 tiene 13 caracteres y la cuenta de cheque de la partida admite 12"_qs));
+}
+
 // Check box states, each as "name:checked,enabled".
 QStringList statesOf(const QWidget& dialog, const QStringList& names)
 {
@@ -650,6 +690,37 @@ TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemov
     types.Remove(builtIn);
     EXPECT_EQ(messages().mid(before), QStringList{u"Este registro no puede eliminarse"_qs}) << "no question follows";
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM TipoTransaccion WHERE Codigo = '"_qs + builtIn->Codigo() + u"'"_qs), 1);
+}
+
+// A branch numbers its receipts apart from the office's only when type "00"
+// is numbered per cash account: of the built-in types, its numbering alone can be chosen.
+TEST_F(CatalogDialogs, TheBuiltInCashTypeTakesItsNumberingPerCashAccount)
+{
+    sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, ReadOnly, Gui) VALUES ('61', 'Interno', 1, 3)"_qs);
+    clsTipoTransacciones& table = documents().TipoTransacciones();
+    table.Refresh();
+    const QStringList numbering{u"optCorrelativo0"_qs, u"optCorrelativo1"_qs, u"optCorrelativo2"_qs};
+    const struct {
+        QString codigo;
+        bool open;
+    } cases[] = {{u"00"_qs, true}, {u"61"_qs, false}};
+    for (const auto& c : cases) {
+        frmOpenTipoTransacciones types;
+        types.setCollection(table);
+        onModal([&](QWidget& dialog) {
+            settle(dialog);
+            for (const QString& name : numbering)
+                EXPECT_EQ(child<QWidget>(dialog, name)->isEnabled(), c.open) << c.codigo.toStdString() << " " << name.toStdString();
+            EXPECT_FALSE(child<QWidget>(dialog, u"txtNombre"_qs)->isEnabled());
+            if (c.open)
+                child<QRadioButton>(dialog, numbering[1])->setChecked(true);
+            key(Qt::Key_G, Qt::ControlModifier);
+            ensureClosed(dialog);
+        });
+        types.Edit(table.Item(c.codigo));
+        EXPECT_EQ(number(u"SELECT CRLO FROM TipoTransaccion WHERE Codigo = '"_qs + c.codigo + u"'"_qs), c.open ? 1 : 0)
+            << c.codigo.toStdString();
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ frmModuloEfectivo::frmModuloEfectivo(QWidget* parent)
     keyboardOrder({m_cuentas, m_flujos, continuar(), salir()});
 }
 
-void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
+void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash)
 {
     m_efectivos = &efectivos;
     m_flujoList = &flujos;
@@ -67,6 +67,8 @@ void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
         fill(*m_cuentas, entriesOf(efectivos));
     fill(*m_flujos, entriesOf(flujos));
     selectFirst({m_cuentas, m_flujos});
+    if (m_cuentas->isEnabled())
+        propose(*m_cuentas, {CashSetting, branchCash});
     (m_cuentas->isEnabled() ? m_cuentas : m_flujos)->setFocus();
     showModal();
 }
@@ -75,6 +77,8 @@ void frmModuloEfectivo::readChoice()
 {
     results.iEfectivo = m_efectivos->Item(codeOf(*m_cuentas));
     results.iFlujo = m_flujoList->Item(codeOf(*m_flujos));
+    if (m_cuentas->isEnabled())
+        remember(*m_cuentas, CashSetting);
 }
 
 frmChangeEfectivo::frmChangeEfectivo(QWidget* parent)
@@ -123,11 +127,11 @@ void frmChangeEfectivo::readChoice()
 
 frmEfectivo::OpeningDialog openingDialog()
 {
-    return [](clsEfectivos& efectivos, clsFlujos& flujos) {
+    return [](clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash) {
         static QPointer<frmModuloEfectivo> dialog;
         if (!dialog)
             dialog = new frmModuloEfectivo;
-        dialog->ShowOptions(efectivos, flujos);
+        dialog->ShowOptions(efectivos, flujos, branchCash);
         return dialog->results;
     };
 }

@@ -8,17 +8,21 @@ class QComboBox;
 namespace nv {
 
 // "Efectivo": the cash account and cash-flow concept of a new document. The
-// cash account the document browser's cash view shows is offered alone.
+// cash account the document browser's cash view shows is offered alone;
+// otherwise the one this workstation took last is proposed, else the first,
+// never one of `branchCash` (only a branch's copied documents name it).
 class frmModuloEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmModuloEfectivo(QWidget* parent = nullptr);
-    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos);
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash = {});
 
 protected:
     void readChoice() override;
 
 private:
+    static inline const QString CashSetting = QStringLiteral("EfectivoCuenta");
+
     QComboBox* m_cuentas;
     QComboBox* m_flujos;
     clsEfectivos* m_efectivos = nullptr;

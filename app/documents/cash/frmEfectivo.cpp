@@ -1,4 +1,5 @@
 #include "app/documents/cash/frmEfectivo.h"
+#include "app/documents/common/BranchMasters.h"
 #include "app/documents/common/FlowNotice.h"
 
 #include "app/documents/cash/AppliedLines.h"
@@ -340,7 +341,7 @@ void frmEfectivo::Add()
         m_lastChoice = {};
         if (!m_opening)
             return;
-        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos());
+        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos(), branchCashAccounts(*m_documents));
     }
     if (!m_lastChoice.iEfectivo || !m_lastChoice.iFlujo || !m_lastChoice.continued())
         return;

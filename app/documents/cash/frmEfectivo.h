@@ -42,7 +42,8 @@ class clsVendedor;
 class frmEfectivo : public DocumentEditorFrame, public DocumentEditor {
     Q_OBJECT
 public:
-    using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&)>;
+    // `branchCash`: the cash accounts only a branch's copied documents name, never proposed.
+    using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&, const QSet<QString>& branchCash)>;
     // The present cash account's and concept's names, shown beside the new ones.
     using RecodeDialog =
         std::function<OptionResults(clsEfectivos&, clsFlujos&, const QString& cuenta, const QString& flujo)>;

@@ -3,6 +3,9 @@
 #include "app/documents/common/BrowserSelection.h"
 #include "app/shell/MainSystem.h"
 #include "controls/widgets/UiErrors.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
+#include "runtime/NvError.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +24,7 @@ namespace nv {
 namespace {
 
 const char* const OriginProperty = "nvOriginBox";
+const QString Preferences = QStringLiteral("Preferences");
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -173,6 +177,36 @@ void OptionDialog::selectFirst(const QList<QComboBox*>& lists)
 {
     for (QComboBox* list : lists)
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void OptionDialog::propose(QComboBox& list, const Proposal& proposal)
+{
+    const QString last = SettingsStore(installPaths()).value(Preferences, proposal.setting);
+    int first = -1;
+    for (int index = 0; index < list.count(); ++index) {
+        const QString code = list.itemText(index).left(2);
+        if (proposal.passedOver.contains(code))
+            continue;
+        if (!last.isEmpty() && code == last) {
+            list.setCurrentIndex(index);
+            return;
+        }
+        if (first < 0)
+            first = index;
+    }
+    list.setCurrentIndex(first);
+}
+
+void OptionDialog::remember(const QComboBox& list, const QString& setting)
+{
+    const QString code = codeOf(list);
+    if (code.isEmpty())
+        return;
+    try {
+        SettingsStore(installPaths()).setValue(Preferences, setting, code);
+    } catch (const NvError&) {
+        // A choice not kept for next time does not stop this document.
+    }
 }
 
 void OptionDialog::showModal()

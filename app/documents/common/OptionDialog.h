@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -104,6 +105,19 @@ protected:
     static void selectPreset(QComboBox& list, const QString& code);
     // Selects the first entry of each list.
     static void selectFirst(const QList<QComboBox*>& lists);
+
+    // How a list of an opening dialog proposes its entry for a new document:
+    // the one this workstation took last (the NV1 setting `setting` of
+    // section "Preferences"), else the first; never an entry whose code is in
+    // `passedOver` (a master only a branch's copied documents name), so that
+    // nothing is selected when the list holds no other.
+    struct Proposal {
+        QString setting;
+        QSet<QString> passedOver;
+    };
+    static void propose(QComboBox& list, const Proposal& proposal);
+    // Keeps the code of the selected entry as this workstation's last choice.
+    static void remember(const QComboBox& list, const QString& setting);
 
     // Shows the window modally; returns when it is hidden or unloaded.
     void showModal();

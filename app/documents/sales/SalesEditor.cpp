@@ -1,5 +1,6 @@
 #include "app/documents/sales/SalesEditor.h"
 
+#include "app/documents/common/BranchMasters.h"
 #include "app/documents/common/DocumentPrint.h"
 #include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/FlowNotice.h"
@@ -120,6 +121,7 @@ bool SalesEditor::chooseNew()
         chosen.iBodega = warehouse;
         m_chooser->setWarehouseFixed(warehouse != nullptr);
     }
+    m_chooser->setBranchMasters(branchCashAccounts(*m_documents), branchTypes(*m_documents));
     m_chooser->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
     if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice == OptionResults::Salir)
         return false;

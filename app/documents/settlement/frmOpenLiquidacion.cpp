@@ -1,6 +1,7 @@
 #include "app/documents/settlement/frmOpenLiquidacion.h"
 
 #include "app/documents/cash/frmEfectivo.h"
+#include "app/documents/common/BranchMasters.h"
 #include "app/documents/common/BrowserSelection.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/DocumentEditor.h"
@@ -840,6 +841,7 @@ void frmOpenLiquidacion::invoice()
     chosen.choice = OptionResults::Salir;
     chosen.iBodega = m_current->Bodega();
     m_salesChooser->setWarehouseFixed(true);
+    m_salesChooser->setBranchMasters(branchCashAccounts(*m_documents), branchTypes(*m_documents));
     m_salesChooser->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
     m_salesChooser->setWarehouseFixed(false);
     if (!chosen.iBodega || !chosen.iEfectivo || !chosen.iTipoT || chosen.choice != OptionResults::Continuar)

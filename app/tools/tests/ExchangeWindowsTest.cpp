@@ -148,7 +148,11 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     ASSERT_TRUE(importar->isEnabled());
     m_prompter->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
     press(window, u"Command2"_qs);
-    EXPECT_TRUE(m_prompter->asked().last().text.startsWith(u"proceso finalizado\r\n1 documento no se copio"_qs));
+    const QString closing = m_prompter->asked().last().text;
+    EXPECT_TRUE(closing.startsWith(u"proceso finalizado\r\nLa importacion se detuvo en Venta "_qs)) << closing.toStdString();
+    EXPECT_TRUE(closing.contains(u"\r\n1 documento no se copio\r\n"_qs)) << closing.toStdString();
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 2)->text(), u"Esta fecha esta cerrada, no se admiten cambios"_qs) << "the row says why";
     EXPECT_FALSE(importar->isEnabled());
     m_head.year().LockDates()->Remove(march(5));
     bar.reset();
@@ -183,6 +187,59 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
 
     press(window, u"Text2"_qs, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A run stopped by a refusal ends on the row that says why.
+TEST_F(ExchangeWindowsTest, AStoppedRunShowsTheRowItStoppedAt)
+{
+    constexpr int Sales = 30;
+    for (int n = 1; n <= Sales; ++n)
+        branchDocument(u"01"_qs, QString::number(n), n < Sales ? 5 : 6, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(6));
+    m_head.year().LockDates()->add(march(6));
+    frmImport window(m_head.year().shared_from_this(), nullptr, nullptr);
+    window.resize(window.width(), 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    m_prompter->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
+    ASSERT_EQ(grid->rowCount(), Sales);
+    QTableWidgetItem* last = grid->item(Sales - 1, 2);
+    EXPECT_EQ(last->text(), u"Esta fecha esta cerrada, no se admiten cambios"_qs);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualItemRect(last))) << "the row is in sight";
+}
+
+// The rows shown belong to the file named above them: a file refused in its
+// place leaves the list empty.
+TEST_F(ExchangeWindowsTest, TheImportListEmptiesWhenAFileIsRefused)
+{
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(5));
+    const QString damaged = exchange::folderOf(m_head.path()) + u"/danado.nve"_qs;
+    ASSERT_TRUE(QDir().mkpath(exchange::folderOf(m_head.path())));
+    QFile::copy(path, damaged);
+    runScript(*inspect(damaged), u"UPDATE Transaccion SET Numero = '       9'"_qs);
+
+    frmImport window(m_head.year().shared_from_this(), nullptr, nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    ASSERT_EQ(grid->rowCount(), 1);
+    // The damaged file, then the one just imported.
+    for (const QString& refused : {damaged, path}) {
+        SCOPED_TRACE(refused.toStdString());
+        m_prompter->thenChoose(refused).thenAnswer(Prompter::Answer::Ok);
+        press(window, u"Command1"_qs);
+        EXPECT_EQ(window.findChild<QLineEdit*>(u"Text1"_qs)->text(), refused);
+        EXPECT_EQ(grid->rowCount(), 0);
+    }
 }
 
 }  // namespace

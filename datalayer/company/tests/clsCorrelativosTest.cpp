@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(Counters, NextNumberTest,
                                            NextCase{Value(u"9"_qs), u"10"}, NextCase{Value(u"A-0009"_qs), u"A-0010"},
                                            NextCase{Value(u"A12"_qs), u"A13"}, NextCase{Value(u"A099"_qs), u"A100"},
                                            NextCase{Value(u"00000099"_qs), u"00000100"},
-                                           NextCase{Value(u"F-9999"_qs), u"F-10000"}));
+                                           NextCase{Value(u"F-9999"_qs), u"F-10000"},
+                                           // A document's number as stored, right-aligned in eight.
+                                           NextCase{Value(u"       9"_qs), u"10"},
+                                           NextCase{Value(u"      99"_qs), u"100"}));
 
 TEST_F(CorrelativosTest, StoringANewKeyCreatesOneRowAndTheNextNumberFollowsIt)
 {
@@ -69,6 +72,11 @@ TEST_F(CorrelativosTest, ACounterNeverMovesBackwardsWithinItsSeries)
     EXPECT_TRUE(m_counters.UpdateCorrelativo(u"k"_qs, u"F-0010"_qs));
     EXPECT_EQ(stored(u"k"_qs), u"F-0011");
     EXPECT_EQ(m_counters.GetCorrelativo(u"k"_qs), u"F-0012");
+
+    // Numbers stored right-aligned are one series whatever their blanks.
+    m_counters.UpdateCorrelativo(u"r"_qs, u"      10"_qs);
+    EXPECT_TRUE(m_counters.UpdateCorrelativo(u"r"_qs, u"       9"_qs));
+    EXPECT_EQ(stored(u"r"_qs), u"      10");
 
     // Another series starts over.
     m_counters.UpdateCorrelativo(u"k"_qs, u"G-0001"_qs);

@@ -242,7 +242,8 @@ TEST_F(ExchangeImportTest, ARefusedDocumentLeavesNothingAndTheRunGoesOn)
     const QString before = headFigures();
     importer().open(path);
     EXPECT_EQ(importRun(3), QStringList(3, ExchangeImport::FailedCheck));
-    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
+    // Numbering is not what refused them: no advice about it.
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que"_qs);
     EXPECT_EQ(headFigures(), before);
     QStringList shown;
     for (const auto& question : m_prompter->asked())
@@ -290,9 +291,13 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     m_head.year().LockDates()->add(march(6));
     importer().open(path);
     const QStringList results = importRun(1);
-    EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, QString()}));
-    // The one refused and the two the stopped run did not reach.
-    EXPECT_EQ(m_finished, u"proceso finalizado\r\n3 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
+    const QString closed = u"Esta fecha esta cerrada, no se admiten cambios"_qs;
+    EXPECT_EQ(results, (QStringList{ExchangeImport::SameNumber, closed}));
+    // The one refused and the two the stopped run did not reach; the document it stopped at, and why.
+    EXPECT_EQ(m_finished, u"proceso finalizado\r\nLa importacion se detuvo en Venta "_qs + march(6).toString(u"dd/MM/yyyy"_qs) +
+                              u" 2: "_qs + closed +
+                              u"\r\n3 documentos no se copiaron\r\nCorrija la causa y elija de nuevo el archivo: los "
+                              "documentos ya copiados se muestran como importados y se copian los demas"_qs);
     const QString failure = m_prompter->asked().at(m_prompter->asked().size() - 2).text;
     EXPECT_EQ(failure.count(u"\r\n"_qs), 2) << failure.toStdString();
     EXPECT_TRUE(failure.endsWith(u"Esta fecha esta cerrada, no se admiten cambios"_qs)) << failure.toStdString();
@@ -451,10 +456,14 @@ TEST_F(ExchangeImportTest, ARightTakenAwayDuringAnImportCountsFromTheNextGroup)
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     importer().importar(u"01"_qs, rows);
-    EXPECT_EQ(rows.results(), (QStringList{ExchangeImport::Copied, QString()}));
+    const QString refused = u"No tiene derechos para adicionar registros"_qs;
+    EXPECT_EQ(rows.results(), (QStringList{ExchangeImport::Copied, refused}));
     EXPECT_EQ(headCount(u"SELECT count(*) FROM Transaccion WHERE Codigo = '01'"_qs), 1);
-    EXPECT_EQ(m_prompter->asked().last().text, u"proceso finalizado\r\n2 documentos no se copiaron, su resultado en la lista dice por que\r\n"_qs +
-                                                    ExchangeImport::OwnTypes);
+    const QString closing = m_prompter->asked().last().text;
+    EXPECT_TRUE(closing.startsWith(u"proceso finalizado\r\nLa importacion se detuvo en Venta "_qs)) << closing.toStdString();
+    EXPECT_TRUE(closing.contains(u" 2: "_qs + refused + u"\r\n2 documentos no se copiaron\r\n"_qs))
+        << closing.toStdString();
+    EXPECT_FALSE(closing.contains(ExchangeImport::OwnTypes));
 }
 
 TEST_F(ExchangeImportTest, ADocumentWhoseInnerWriteFailedAndWasPassedOverGoesInWhole)

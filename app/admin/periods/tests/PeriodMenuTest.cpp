@@ -2,6 +2,7 @@
 #include "accounting/periods/clsPROCESOS.h"
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/admin/periods/frmListLockDates.h"
+#include "app/admin/periods/frmdlgCierreDiario.h"
 #include "app/admin/users/tests/ModalDriver.h"
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/ListWindow.h"
@@ -295,10 +296,26 @@ TEST_F(PeriodMenu, TheDailyCloseClosesTheDayAndExportsIt)
         componentRegistry().add(exporter, [] { return std::make_unique<FakeExporter>(); });
     }
     FakeExporter::calls.clear();
+    // A company without a branch code: the day closes, the person is told the export could not run.
     closeDay();
     EXPECT_EQ(closedDates(), QStringList({day.toString(Qt::ISODate)}));
+    EXPECT_TRUE(FakeExporter::calls.isEmpty());
+    EXPECT_EQ(env.prompter->texts(), QStringList({frmdlgCierreDiario::notExportedText(day)}));
+    EXPECT_TRUE(frmdlgCierreDiario::notExportedText(day).contains(u"codigo de sucursal no puede estar en blanco"_qs));
+    env.prompter->clear();
+
+    const QDate next = day.addDays(1);
+    basMainSystem().gEmpresa->GlobalPropertySet(u"System"_qs, u"ID"_qs, u"02"_qs);
+    ModalDriver driver;
+    driver.then(u"frmdlgCierreDiario"_qs, [&](QWidget& w) {
+        ModalDriver::child<QDateEdit>(w, u"dtFechaCierre"_qs).setDate(next);
+        ModalDriver::click(w, u"Command1"_qs);
+    });
+    run(target::CierreDiario);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(closedDates(), QStringList({day.toString(Qt::ISODate), next.toString(Qt::ISODate)}));
     EXPECT_EQ(FakeExporter::calls,
-              QStringList({u"company"_qs, u"year"_qs, u"export 0 %1..%1"_qs.arg(day.toString(Qt::ISODate))}));
+              QStringList({u"company"_qs, u"year"_qs, u"export 0 %1..%1"_qs.arg(next.toString(Qt::ISODate))}));
     expectCleanEnd();
 }
 

@@ -264,6 +264,58 @@ protected:
     int year = 0;
 };
 
+// A cash account the office holds only for a branch's copied documents is
+// never proposed for a new document; the one this workstation took last is.
+TEST_F(CashEditorTest, TheOpeningDialogNeverProposesABranchsCashAccount)
+{
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, CuentaEfectivo, Vendedor, FormaPago, Bodega,"
+        " ValorBruto, Saldo) VALUES ('          B02C     7', '00', '       1', '%1', '    CLI001', '01', '01', '01',"
+        " '01', 0, 0);"
+        "INSERT INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('03', 'Caja Dos', ' ', 1)")
+        .arg(QDate(year, 2, 1).toString(Qt::ISODate)));
+    documents().Efectivos().Refresh();
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    // The first of the office's own, then the last taken.
+    const char* proposed[] = {"02", "03"};
+    for (const char* expected : proposed) {
+        SCOPED_TRACE(expected);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            auto* list = dialog->findChild<QComboBox*>(u"Combo1"_qs);
+            shown = list->currentText().left(2);
+            list->setCurrentIndex(list->findText(u"03"_qs, Qt::MatchStartsWith));
+            dialog->findChild<QPushButton*>(u"Command2"_qs)->click();
+        });
+        pressAdd(*browser);
+        EXPECT_EQ(shown, QString::fromLatin1(expected));
+        if (shown.isEmpty())
+            return;
+        // "Salir" keeps no choice: the next proposal is the same.
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            auto* list = dialog->findChild<QComboBox*>(u"Combo1"_qs);
+            shown = list->currentText().left(2);
+            list->setCurrentIndex(list->findText(u"03"_qs, Qt::MatchStartsWith));
+            dialog->findChild<QPushButton*>(u"Command1"_qs)->click();
+        });
+        pressAdd(*browser);
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        EXPECT_EQ(shown, QString::fromLatin1(expected));
+        ASSERT_TRUE(editor()->isShown());
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        editor()->close();
+        QApplication::processEvents();
+        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        env.prompter->clear();
+    }
+}
+
 TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 {
     postReceipts();

@@ -8,6 +8,7 @@
 #include "app/documents/sales/SalesEditor.h"
 #include "app/documents/sales/frmChangeVentas.h"
 #include "app/documents/sales/frmFacturacion.h"
+#include "app/documents/sales/frmModuloVentas.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/shell/frmMainSystem.h"
@@ -290,6 +291,49 @@ protected:
     std::shared_ptr<DocumentPrinter> previousPrinter;
     QDate saleDate;
 };
+
+// The office holds a branch's cash box "A1" and type "AA" for its imports:
+// the chooser proposes what this workstation took last, else the first of the
+// office's own, never the branch's.
+TEST_F(SalesEditorTest, TheChooserProposesTheLastChoiceOrTheFirstOwnNeverABranchsCashBoxOrType)
+{
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('A1', 'CAJA S1', ' ', 1);"
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, AppInventarios, LibroImpuesto,"
+        " DefFlujoEfectivo, Gui) VALUES ('AA', 'VENTA S1', 2, 1, 1, 1, 3, 'IN', 1);"));
+    refreshMasters();
+    const struct {
+        QSet<QString> cash, types;
+        const char* take;      // the type chosen before "Continuar"; none: "Salir"
+        const char* cashShown;
+        const char* typeShown;
+    } rounds[] = {
+        {{u"A1"_qs}, {u"AA"_qs}, "CO", "E1", "CF"},
+        {{u"A1"_qs}, {u"AA"_qs}, nullptr, "E1", "CO"},  // the last choice
+        {{u"A1"_qs}, {u"AA"_qs, u"CO"_qs}, nullptr, "E1", "CF"},  // the last choice, now a branch's
+        {{u"A1"_qs, u"E1"_qs}, {u"AA"_qs}, nullptr, "", "CO"},  // no cash box of the office's own
+        {{}, {}, nullptr, "E1", "CO"},  // the last choices, whatever else is there
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.typeShown);
+        frmModuloVentas chooser;
+        chooser.setBranchMasters(round.cash, round.types);
+        onNextModal([&](QWidget& dialog) {
+            auto* cash = dialog.findChild<QComboBox*>(u"Combo1"_qs);
+            auto* type = dialog.findChild<QComboBox*>(u"Combo3"_qs);
+            EXPECT_EQ(cash->currentText().left(2), QString::fromLatin1(round.cashShown));
+            EXPECT_EQ(type->currentText().left(2), QString::fromLatin1(round.typeShown));
+            if (round.take) {
+                type->setCurrentIndex(type->findText(QString::fromLatin1(round.take), Qt::MatchStartsWith));
+                dialog.findChild<QPushButton*>(u"Command1"_qs)->click();
+            } else {
+                dialog.findChild<QPushButton*>(u"Command2"_qs)->click();
+            }
+        });
+        chooser.ShowOptions(documents().Efectivos(), documents().Bodegas(), documents().TipoTransacciones());
+        EXPECT_EQ(chooser.results.continued(), round.take != nullptr);
+    }
+}
 
 TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVoidedRecodedAndRemoved)
 {
