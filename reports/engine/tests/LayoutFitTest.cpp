@@ -225,6 +225,19 @@ TEST_F(LayoutFit, EveryLayoutFitsItsPageWithHardData)
     }
 }
 
+// The stock report's two differences read in full, each under its own figures.
+TEST_F(LayoutFit, StockReportCaptionsReadInFull)
+{
+    const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QStringLiteral("rptInvExistencias"));
+    QStringList captions;
+    for (const LayoutSection& section : layout.sections)
+        if (section.kind == SectionKind::PageHeader)
+            for (const LayoutControl& c : section.controls)
+                if (c.caption.startsWith(u"Dif"))
+                    captions << c.caption;
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Diferencia"), QStringLiteral("Diferencia")}));
+}
+
 // The bank book's "Fecha" and "Documento" stand over the dates and numbers they name.
 TEST_F(LayoutFit, BankBookHeadingsStandOverTheirColumns)
 {
