@@ -70,9 +70,10 @@ TEST_F(FocusMark, AControlFocusedByTheWindowShowsIt)
 
 TEST_F(FocusMark, ADefaultButtonLooksFocusedOnlyWithTheFocus)
 {
-    plain->resize(chosen->size());
-    EXPECT_EQ(drawn(*chosen, *other), drawn(*plain, *other));
-    EXPECT_NE(drawn(*chosen, *chosen), drawn(*chosen, *other));
+    const QImage asDefault = drawn(*chosen, *other);
+    EXPECT_NE(drawn(*chosen, *chosen), asDefault);
+    chosen->setDefault(false);
+    EXPECT_EQ(drawn(*chosen, *other), asDefault);
 }
 
 }  // namespace
