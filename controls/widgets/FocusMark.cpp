@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace nv {
 
@@ -65,18 +67,22 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         const FocusShown shown(option);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
-    if (!option)
+    if (!option || !(option->state & State_HasFocus) || !(option->state & State_Enabled))
         return;
-    // A focused text box: a second ring inside the first, so that more than
-    // the caret says where typing goes.
-    if (element == PE_FrameLineEdit && (option->state & State_HasFocus) && (option->state & State_Enabled)) {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
-        painter->restore();
-    }
+    // A focused text box or text area: a ring of the highlight colour, so that
+    // more than the caret says where typing goes.
+    const bool textArea = element == PE_Frame
+                          && (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget));
+    if (element != PE_FrameLineEdit && !textArea)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 1));
+    painter->setBrush(Qt::NoBrush);
+    if (textArea)
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+    painter->restore();
 }
 
 void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -25,7 +26,7 @@ protected:
         window.setLayout(new QVBoxLayout);
         add(other);
         combo->addItems({QStringLiteral("01 Caja General"), QStringLiteral("02 Banco")});
-        for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, plain, chosen})
+        for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, plain, chosen})
             add(control);
         chosen->setDefault(true);
         window.show();
@@ -54,13 +55,14 @@ protected:
     QRadioButton* option = new QRadioButton(QStringLiteral("Deudora"));
     QCheckBox* check = new QCheckBox(QStringLiteral("Aplica a Contabilidad"));
     QLineEdit* box = new QLineEdit(QStringLiteral("Concepto"));
+    QPlainTextEdit* area = new QPlainTextEdit(QStringLiteral("Concepto General"));
     QPushButton* plain = new QPushButton(QStringLiteral("Salir"));
     QPushButton* chosen = new QPushButton(QStringLiteral("Salir"));
 };
 
 TEST_F(FocusMark, AControlFocusedByTheWindowShowsIt)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, plain}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, plain}) {
         const QImage away = drawn(*control, *other);
         const QImage here = drawn(*control, *control);
         ASSERT_TRUE(control->hasFocus());
