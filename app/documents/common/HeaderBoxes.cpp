@@ -34,9 +34,15 @@ AccountBoxes AccountBoxes::build(QWidget* parent)
     boxes.nombre = shown("txtNombre");
     boxes.sucursal = shown("txtSucursal");
     boxes.direccion = shown("txtDireccion");
-    // A code of every digit shows whole, and so does the name a voided document shows.
+    // A code of every digit shows whole, and so does a name as long as its
+    // column of 50 characters holds, in letters of a name's usual width.
     fitNumberWidth(*boxes.cuenta, AccountFields::AccountWidth);
-    fitTextWidth(*boxes.nombre, clsTransacciones::VoidedName);
+    constexpr int NameLength = 50;
+    const QString longestName(NameLength, u'n');
+    fitTextWidth(*boxes.nombre, boxes.nombre->fontMetrics().horizontalAdvance(longestName)
+                                        > boxes.nombre->fontMetrics().horizontalAdvance(clsTransacciones::VoidedName)
+                                    ? longestName
+                                    : clsTransacciones::VoidedName);
     return boxes;
 }
 
