@@ -1,5 +1,6 @@
 #include "controls/widgets/FocusMark.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -69,10 +70,11 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     }
     if (!option || !(option->state & State_HasFocus) || !(option->state & State_Enabled))
         return;
-    // A focused text box or text area: a ring of the highlight colour, so that
-    // more than the caret says where typing goes.
+    // A focused text box, text area or list: a ring of the highlight colour,
+    // so that more than a caret or a row says where the keys go.
     const bool textArea = element == PE_Frame
-                          && (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget));
+                          && (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+                              || qobject_cast<const QAbstractItemView*>(widget));
     if (element != PE_FrameLineEdit && !textArea)
         return;
     painter->save();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ protected:
         window.setLayout(new QVBoxLayout);
         add(other);
         combo->addItems({QStringLiteral("01 Caja General"), QStringLiteral("02 Banco")});
-        for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, plain, chosen})
+        for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, table, plain, chosen})
             add(control);
         chosen->setDefault(true);
         window.show();
@@ -56,13 +57,14 @@ protected:
     QCheckBox* check = new QCheckBox(QStringLiteral("Aplica a Contabilidad"));
     QLineEdit* box = new QLineEdit(QStringLiteral("Concepto"));
     QPlainTextEdit* area = new QPlainTextEdit(QStringLiteral("Concepto General"));
+    QTableWidget* table = new QTableWidget(0, 3);  // a list without rows yet
     QPushButton* plain = new QPushButton(QStringLiteral("Salir"));
     QPushButton* chosen = new QPushButton(QStringLiteral("Salir"));
 };
 
 TEST_F(FocusMark, AControlFocusedByTheWindowShowsIt)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, plain}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{combo, option, check, box, area, table, plain}) {
         const QImage away = drawn(*control, *other);
         const QImage here = drawn(*control, *control);
         ASSERT_TRUE(control->hasFocus());
