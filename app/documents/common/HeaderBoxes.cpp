@@ -34,16 +34,17 @@ AccountBoxes AccountBoxes::build(QWidget* parent)
     boxes.nombre = shown("txtNombre");
     boxes.sucursal = shown("txtSucursal");
     boxes.direccion = shown("txtDireccion");
-    // A code of every digit shows whole, and so does a name as long as its
-    // column of 50 characters holds, in letters of a name's usual width.
+    // A code of every digit shows whole, and so does the name a voided document shows.
     fitNumberWidth(*boxes.cuenta, AccountFields::AccountWidth);
-    constexpr int NameLength = 50;
-    const QString longestName(NameLength, u'n');
-    fitTextWidth(*boxes.nombre, boxes.nombre->fontMetrics().horizontalAdvance(longestName)
-                                        > boxes.nombre->fontMetrics().horizontalAdvance(clsTransacciones::VoidedName)
-                                    ? longestName
-                                    : clsTransacciones::VoidedName);
+    fitTextWidth(*boxes.nombre, clsTransacciones::VoidedName);
     return boxes;
+}
+
+void AccountBoxes::fitWholeName() const
+{
+    // The name column holds 50 characters, here in letters of a name's usual width.
+    constexpr int NameLength = 50;
+    fitTextWidth(*nombre, QString(NameLength, u'n'));
 }
 
 void AccountBoxes::showAccount(const clsCuentaCliente* account) const
