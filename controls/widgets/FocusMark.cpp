@@ -43,8 +43,8 @@ public:
 
 private:
     QStyleOption* m_option;
-    QStyle::State m_state;
-    QStyleOptionButton::ButtonFeatures m_features;
+    QStyle::State m_state{};
+    QStyleOptionButton::ButtonFeatures m_features{};
 };
 
 }  // namespace
