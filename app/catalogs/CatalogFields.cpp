@@ -137,6 +137,33 @@ std::optional<int> resolveCatalogList(const CatalogList& list, QList<QComboBox*>
     return position;
 }
 
+namespace {
+
+class ChoiceEmptier : public QObject {
+public:
+    explicit ChoiceEmptier(QComboBox& combo) : QObject(&combo) { combo.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Delete && key->key() != Qt::Key_Backspace)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+        return true;
+    }
+};
+
+}  // namespace
+
+void letChoiceBeEmptied(QComboBox* combo)
+{
+    new ChoiceEmptier(*combo);
+}
+
 void fillList(QComboBox* combo, const QStringList& names)
 {
     combo->clear();

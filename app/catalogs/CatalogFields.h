@@ -76,6 +76,10 @@ auto resolveListOf(QComboBox* combo, Catalog& catalog, QList<QComboBox*>& extend
     return position ? catalog.Item(*position) : nullptr;
 }
 
+// Delete or Backspace on the list empties its choice, so that a choice made
+// by a stray arrow can be taken back.
+void letChoiceBeEmptied(QComboBox* combo);
+
 // A list filled with the names of a catalog's items, in catalog order, nothing chosen.
 void fillList(QComboBox* combo, const QStringList& names);
 template <class Catalog>

@@ -241,7 +241,12 @@ void frmOpenCuentaCliente::addForDocument(QPointer<frmOpenCuentaCliente>& editor
     }
     editor->setMainCatalog(documents);
     editor->Add();
+    if (!editor->isShown())
+        return;
+    // The document gave the code: the person goes on with the name.
     editor->txtCuenta()->setText(code);
+    if (editor->codeAccepted())
+        editor->m_nombre->setFocus(Qt::OtherFocusReason);
 }
 
 void frmOpenCuentaCliente::Add()

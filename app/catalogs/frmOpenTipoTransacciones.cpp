@@ -102,6 +102,8 @@ frmOpenTipoTransacciones::frmOpenTipoTransacciones(QWidget* parent)
     m_lines = makeAutoText(QStringLiteral("txtDefMaxLin"), 6);
     m_lines->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("-999999")) + 12);
     m_flujo = dropDown(QStringLiteral("cmbFlujoEfectivo"));
+    letChoiceBeEmptied(m_flujo);
+    m_flujo->setToolTip(QStringLiteral("Supr: sin flujo de efectivo"));
     m_subAccount = makeSubAccountBox();
     m_tipos = dropDown(QStringLiteral("CmbTipos"));
     m_contado = dropDown(QStringLiteral("cmbEstilos"));
@@ -348,7 +350,7 @@ bool frmOpenTipoTransacciones::typedValuesAccepted()
     if (!typedWholeNumber(*m_lines, m_lines->text(), m_typedLines))
         return false;
     // The sales editor refuses a type without a cash-flow concept: the need is met here, not at the first sale.
-    if (m_ventas->isChecked() && m_flujo->isEnabled() && m_flujo->currentIndex() < 0 && !item().DefFlujoEfectivo()) {
+    if (m_ventas->isChecked() && m_flujo->isEnabled() && m_flujo->currentIndex() < 0) {
         tellMissingFlow(FlowBox::InThisWindow);
         m_flujo->setFocus();
         return false;
@@ -414,8 +416,11 @@ void frmOpenTipoTransacciones::readItem()
     type.setCTBTipoContab(m_concentracion->isChecked() ? 1 : 0);
     if (const std::optional<int> editor = checkedOption(m_editor))
         type.setGui(qint16(*editor));
+    // An emptied list takes the concept away; a closed one leaves it as it is.
     if (m_flujo->currentIndex() >= 0)
         type.setDefFlujoEfectivo(m_concepts->Item(m_flujo->currentIndex() + 1));
+    else if (m_flujo->isEnabled())
+        type.setDefFlujoEfectivo(nullptr);
     type.setCTBTipoPartida(qint16(m_tipos->currentIndex() + 1));
     type.setIDContab(m_subAccount->text());
     type.setUsaRangoCo(m_rango->isChecked() ? 1 : 0);

@@ -254,7 +254,7 @@ void frmOpenPartida::buildGrid()
     m_grid->setColEnabled(0, false);
     // The account cell says which key opens the chart's list, where the code is typed.
     if (QLineEdit* account = m_grid->editor(AccountCol)) {
-        account->setPlaceholderText(QStringLiteral("F4: lista"));
+        setFocusHint(*account, QStringLiteral("F4: lista"));
         account->setToolTip(QStringLiteral("F4 o Ctrl+F2: lista de cuentas"));
     }
     setRowCount(10);

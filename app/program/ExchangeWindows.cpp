@@ -68,7 +68,7 @@ void registerExchangeWindows()
                              prompter()->message(QStringLiteral("Proceso finalizado"), QString(),
                                                  Prompter::Icon::Information);
                          });
-        dataimport::runImport([wizard] { wizard->ImportarDatos(); });
+        dataimport::runImportUntilDone([wizard] { wizard->ImportarDatos(); });
     });
 }
 

@@ -21,6 +21,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/ListCurrentRow.h"
 #include "controls/widgets/ShownText.h"
@@ -92,6 +93,8 @@ frmMainSystem::frmMainSystem(QWidget* parent)
     ButtonKeys::install();
     // The focus goes back to where it was when a dialog or a child window goes.
     FocusReturn::install();
+    // The control that has the focus shows it.
+    FocusMarkStyle::install();
     // Long texts show their beginning in every text box.
     TextFromStart::install();
     // A list that takes the keyboard shows a selected current row.

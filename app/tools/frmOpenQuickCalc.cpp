@@ -127,6 +127,14 @@ frmOpenQuickCalc::frmOpenQuickCalc(QWidget* parent)
     }
     financial->adjustSize();
     financial->move(twips(7605), 0);
+    // Tab never rests on a key no one sees; its letter still presses it.
+    for (QPushButton* key : financial->findChildren<QPushButton*>())
+        key->setFocusPolicy(Qt::NoFocus);
+    // A character typed anywhere in the window presses its key, and the
+    // window's focus starts on the keypad, whichever control takes it first.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_tape, hide, clear})
+        control->installEventFilter(this);
+    setFocusProxy(m_keys.value(QStringLiteral("=")));
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(hide);
@@ -178,7 +186,7 @@ void frmOpenQuickCalc::pressKey(const QString& key)
 
 bool frmOpenQuickCalc::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched))
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const QString key = keyFor(static_cast<QKeyEvent*>(event));
     if (key.isEmpty())

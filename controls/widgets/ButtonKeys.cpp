@@ -67,7 +67,11 @@ bool moveInOptionGroup(QRadioButton& option, int key)
     if (at < 0 || members.size() < 2)
         return false;
     const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
-    QAbstractButton* next = members[(at + (forward ? 1 : members.size() - 1)) % members.size()];
+    // At an end the choice stays: going round, Right on the last option chose the first.
+    const qsizetype to = at + (forward ? 1 : -1);
+    if (to < 0 || to >= members.size())
+        return true;
+    QAbstractButton* next = members[to];
     choosingByArrow = true;
     next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     choosingByArrow = false;

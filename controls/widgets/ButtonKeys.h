@@ -11,9 +11,9 @@ namespace nv {
 //   accident) would ignore the key; a person who tabbed onto "Guardar" means
 //   "Guardar".
 // - The arrows in an option group select the next option (Down and Right) or
-//   the previous one (Up and Left), in reading order and round the ends, as a
-//   click would. Qt's own arrows look for a button in the arrow's direction
-//   only, so Down did nothing in a group laid out in a row.
+//   the previous one (Up and Left), in reading order, as a click would; at
+//   either end the choice stays. Qt's own arrows look for a button in the
+//   arrow's direction only, so Down did nothing in a group laid out in a row.
 // - Every push button shows an Alt letter: one without gets the first free
 //   letter of its caption when it is first shown. In a child window of the
 //   main window the child's letters come before the menus' letters, which

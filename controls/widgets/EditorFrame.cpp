@@ -1,6 +1,7 @@
 #include "controls/widgets/EditorFrame.h"
 
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
@@ -91,6 +92,7 @@ EditorFrame::EditorFrame(QWidget* parent) : QWidget(parent)
     ValidationGate::install();
     ButtonKeys::install();
     FocusReturn::install();
+    FocusMarkStyle::install();
     TextFromStart::install();
     qApp->installEventFilter(this);
 }

@@ -66,6 +66,35 @@ void showTextFromStart(QLineEdit& box)
     });
 }
 
+namespace {
+
+class FocusHint : public QObject {
+public:
+    FocusHint(QLineEdit& box, const QString& hint) : QObject(&box), m_hint(hint)
+    {
+        box.setPlaceholderText(box.hasFocus() ? m_hint : QString());
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            static_cast<QLineEdit*>(watched)->setPlaceholderText(event->type() == QEvent::FocusIn ? m_hint : QString());
+        return false;
+    }
+
+private:
+    QString m_hint;
+};
+
+}  // namespace
+
+void setFocusHint(QLineEdit& box, const QString& hint)
+{
+    new FocusHint(box, hint);
+}
+
 QLineEdit* programBox(QWidget* parent, const char* name, bool figure)
 {
     auto* box = new QLineEdit(parent);

@@ -18,6 +18,10 @@ void showTextFromStart(QLineEdit& box);
 // Tab chain, a figure to the right and a text from its start.
 QLineEdit* programBox(QWidget* parent, const char* name, bool figure);
 
+// A hint an empty box shows while it has the focus ("F4: lista"): a hint
+// left in a box the focus has gone from told a person the key worked there.
+void setFocusHint(QLineEdit& box, const QString& hint);
+
 // The colour a box draws its text in (a balance in red when it is owed).
 void setTextColour(QLineEdit& box, const QColor& colour);
 

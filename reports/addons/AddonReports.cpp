@@ -21,6 +21,16 @@ QString callerText(const clsParameters& bag, const char* name)
     return item ? item->Value().textOr() : QString();
 }
 
+// "Periodo: 01/12/2026 Al 31/12/2026", as the other reports of a period say it.
+QString periodHeading(const clsParameters& data, const char* from, const char* to)
+{
+    const auto date = [&data](const char* name) {
+        const ParameterRef item = data.Item(QString::fromLatin1(name));
+        return item ? item->Value().toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+    return QStringLiteral("Periodo: ") + date(from) + QStringLiteral(" Al ") + date(to);
+}
+
 }  // namespace
 
 BookRun::BookRun(const AddonServices& services, const std::shared_ptr<db::Connection>& connection,
@@ -58,7 +68,12 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
     if (m_choice != gdButtonPreview && m_choice != gdButtonPrint)
         return;
     const clsParameters data = box->DataParameters() ? *box->DataParameters() : clsParameters();
-    BookRun run(m_services, connection, parameters);
+    clsParameters caller = parameters;
+    if (const QString line = heading(data); !line.isEmpty()) {
+        caller.Remove(Value(QStringLiteral("Encabezado")));
+        caller.add(caller.CreateParameter(QStringLiteral("Encabezado"), 2, Value(line), 0, {}, 0));
+    }
+    BookRun run(m_services, connection, caller);
     srReport& report = run.report();
     report.TitleReport = title(data);
     report.PrintCurrentDate = printsIssueDate();
@@ -77,6 +92,11 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
 std::unique_ptr<gdDialogBox> repNVCHQLibroBancos::dialog() const
 {
     return DIALOGBOX_PERIODO_EFECTIVO(title({}));
+}
+
+QString repNVCHQLibroBancos::heading(const clsParameters& data) const
+{
+    return periodHeading(data, "FECINI", "FECFIN");
 }
 
 BookLevels repNVCHQLibroBancos::levels() const
@@ -119,6 +139,11 @@ std::unique_ptr<gdDialogBox> repNVCONCajaDiarioMayor::dialog() const
 {
     const ReportContext context = services().context();
     return DIALOGBOX_PERIODO(title({}), context.today, services().workingYear());
+}
+
+QString repNVCONCajaDiarioMayor::heading(const clsParameters& data) const
+{
+    return periodHeading(data, "FECHAI", "FECHAF");
 }
 
 BookLevels repNVCONCajaDiarioMayor::levels() const

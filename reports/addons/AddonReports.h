@@ -50,6 +50,8 @@ protected:
     virtual BookLevels levels() const = 0;
     // Whether the date of issue prints.
     virtual bool printsIssueDate() const { return false; }
+    // The line under the title; empty when the title says it all.
+    virtual QString heading(const clsParameters&) const { return {}; }
     // Fills the run's scratch table; answers its name.
     virtual QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const = 0;
 
@@ -71,6 +73,7 @@ protected:
     QString layout() const override { return QStringLiteral("rptCHQLibroBancos"); }
     BookLevels levels() const override;
     bool printsIssueDate() const override { return true; }
+    QString heading(const clsParameters& data) const override;
     QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const override;
 };
 
@@ -96,6 +99,7 @@ protected:
     QString layout() const override { return QStringLiteral("rptCONCajaDiarioMayor"); }
     BookLevels levels() const override;
     bool printsIssueDate() const override { return true; }
+    QString heading(const clsParameters& data) const override;
     QString generate(ScratchStore& scratch, const clsParameters& data, const clsParameters& caller) const override;
 };
 

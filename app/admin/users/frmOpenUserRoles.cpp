@@ -44,10 +44,11 @@ frmOpenUserRoles::frmOpenUserRoles(QWidget* parent)
     // Tab leaves the grid for the buttons instead of walking its cells.
     m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
-    setTabOrder(m_grid, remove);
-    setTabOrder(remove, open);
-    setTabOrder(open, add);
-    setTabOrder(add, close);
+    // Tab runs as the buttons stand, left to right.
+    setTabOrder(m_grid, add);
+    setTabOrder(add, open);
+    setTabOrder(open, remove);
+    setTabOrder(remove, close);
 
     connect(add, &QPushButton::clicked, this, &frmOpenUserRoles::AddClick);
     connect(open, &QPushButton::clicked, this, &frmOpenUserRoles::UpdateClick);

@@ -3,6 +3,9 @@
 #include "app/catalogs/frmListCuentaClientes.h"
 #include "app/catalogs/frmOpenArticulos.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
+
+#include <QApplication>
+#include <QPointer>
 #include "app/catalogs/frmOpenSucursales.h"
 #include "app/catalogs/tests/CatalogsFixture.h"
 #include "controls/widgets/AutoText.h"
@@ -93,6 +96,22 @@ TEST_F(AccountWindows, TheCodeShowsFromTheLeftEdgeAndAnExistingOneIsRefused)
         EXPECT_EQ(box(u"txtCuenta"_qs)->text(), c.shown);
     }
     EXPECT_EQ(messages(), QStringList{u"CODIGO YA FUE INGRESADO"_qs});
+}
+
+// Opened from a document with the code it was given, the editor starts in the name.
+TEST_F(AccountWindows, AnAccountAddedForADocumentStartsInTheName)
+{
+    QPointer<frmOpenCuentaCliente> editor;
+    frmOpenCuentaCliente::addForDocument(editor, documents(), u"77"_qs);
+    ASSERT_TRUE(editor && editor->isShown());
+    QApplication::setActiveWindow(editor->window());
+    EXPECT_EQ(editor->findChild<AutoText*>(u"txtCuenta"_qs)->text(), u"77"_qs);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const AutoText* name = editor->findChild<AutoText*>(u"txtNombre"_qs);
+    EXPECT_TRUE(QApplication::focusWidget() == name || name->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+    editor->markClean();
+    delete editor;
 }
 
 TEST_F(AccountWindows, ATypedZoneIsCreatedOnceAndOnlyWithTheAccount)

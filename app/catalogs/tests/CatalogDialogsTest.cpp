@@ -569,6 +569,31 @@ TEST_F(CatalogDialogs, DocumentTypeRulesFollowClicksInTheirCascade)
               u"1011");
 }
 
+// A cash-flow concept chosen by a stray arrow is taken back by Delete, and the
+// type is saved without one.
+TEST_F(CatalogDialogs, TheCashFlowOfATypeCanBeEmptiedAgain)
+{
+    sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, AppVentas, ReadOnly) VALUES ('22', 'Compras', 0, 0)"_qs);
+    clsTipoTransacciones& table = documents().TipoTransacciones();
+    table.Refresh();
+    frmOpenTipoTransacciones types;
+    types.setCollection(table);
+    onModal([&](QWidget& dialog) {
+        settle(dialog);
+        auto* flow = child<QComboBox>(dialog, u"cmbFlujoEfectivo"_qs);
+        ASSERT_TRUE(flow->isEnabled());
+        ASSERT_GT(flow->count(), 0);
+        flow->setFocus();
+        QTest::keyClick(flow, Qt::Key_Down);
+        ASSERT_GE(flow->currentIndex(), 0);
+        QTest::keyClick(flow, Qt::Key_Delete);
+        EXPECT_EQ(flow->currentIndex(), -1);
+        child<QPushButton>(dialog, u"Command1"_qs)->click();
+    });
+    types.Edit(table.Item(u"22"_qs));
+    EXPECT_EQ(text(u"SELECT trim(DefFlujoEfectivo) FROM TipoTransaccion WHERE Codigo = '22'"_qs), u"");
+}
+
 TEST_F(CatalogDialogs, ATypeThatAppliesToTheLedgerWithoutPostingTemplatesIsSavedWithAWarning)
 {
     sql(u"INSERT INTO TipoTransaccion (Codigo, Nombre, AppVentas, ReadOnly) VALUES ('21', 'Ventas', 0, 0)"_qs);

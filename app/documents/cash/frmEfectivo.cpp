@@ -282,7 +282,10 @@ void frmEfectivo::connectControls()
         runGuarded(Procedure, [&] { gridCellLeft(row, col, cancel); });
     });
     connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_grid, row, col); });
-    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
+    // Past the lines the next box to fill: the payee's name where it is typed, else the concept.
+    connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) {
+        KeyExit(m_nombre->isEnabled() ? static_cast<QWidget*>(m_nombre) : m_concepto);
+    });
 }
 
 clsEmpresa& frmEfectivo::company() const

@@ -40,6 +40,13 @@ AccountBoxes AccountBoxes::build(QWidget* parent)
     return boxes;
 }
 
+void AccountBoxes::fitWholeName() const
+{
+    // The name column holds 50 characters, here in letters of a name's usual width.
+    constexpr int NameLength = 50;
+    fitTextWidth(*nombre, QString(NameLength, u'n'));
+}
+
 void AccountBoxes::showAccount(const clsCuentaCliente* account) const
 {
     nombre->setText(account ? account->Nombre() : QString());

@@ -23,6 +23,9 @@ struct AccountBoxes {
     QLineEdit* direccion = nullptr;
 
     static AccountBoxes build(QWidget* parent);
+    // Widens the name box to a name as long as its column holds, for a window
+    // with the room for it.
+    void fitWholeName() const;
     // The account's name and address; none empties them.
     void showAccount(const clsCuentaCliente* account) const;
     // The branch box once an account is found: for an account without branches

@@ -152,6 +152,7 @@ void frmFacturacion::buildControls()
     m_finalLabel = new QLabel(QStringLiteral("# Final:"), this);
     m_finalLabel->setObjectName(QStringLiteral("Label14"));
     m_account = AccountBoxes::build(this);
+    m_account.fitWholeName();
     m_limiteCredito = programBox(this, "txtLimiteCredito", true);
     m_saldoCliente = programBox(this, "txtSaldoCliente", true);
     m_limiteCredito->setText(QStringLiteral("0.00"));

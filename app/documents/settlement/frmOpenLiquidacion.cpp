@@ -136,7 +136,7 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return QTreeWidgetItem::data(column, role);
         switch (column) {
-        case 0: return m_row.codigoArticulo;
+        case 0: return m_row.codigoArticulo.trimmed();  // a padded code reads from its first letter
         case 1: return m_row.nombre;
         case 2: return m_row.existencia.toString();
         default: return QTreeWidgetItem::data(column, role);
@@ -547,10 +547,14 @@ void frmOpenLiquidacion::validCell(qint16 row, qint16 c, bool& cancel)
 
 void frmOpenLiquidacion::codeLeft(qint16 row, bool& cancel)
 {
-    if (!rowFilled(row)) {
-        for (qint16 c = col::Ref; c <= col::Total; ++c)
+    // A row without a code counts for nothing and is not saved: it shows nothing either.
+    const auto emptyRow = [this, row] {
+        for (qint16 c = col::Code; c <= col::Total; ++c)
             m_grid->setTextmatrix(row, c, QString());
         ComputeTotals();
+    };
+    if (!rowFilled(row)) {
+        emptyRow();
         return;
     }
     if (m_grid->textmatrix(row, col::Code).trimmed() == QStringLiteral("0"))
@@ -560,8 +564,7 @@ void frmOpenLiquidacion::codeLeft(qint16 row, bool& cancel)
     clsArticulos& articles = m_documents->Articulos();
     if (!articles.Find(code)) {
         tell(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
-        m_grid->setTextmatrix(row, col::Code, QString());
-        ComputeTotals();
+        emptyRow();
         cancel = true;
         return;
     }

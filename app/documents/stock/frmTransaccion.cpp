@@ -434,9 +434,12 @@ void frmTransaccion::connectFields()
         .documentAccount = [this] { return m_current ? m_current->Cuenta() : CuentaClientePtr(); },
         .blankAccount =
             [this] {
-                // Nothing to say without an account: the focus goes back up the header.
+                // Without an account the focus goes back up the header; going on
+                // (not back by Shift+Tab) the person is told why.
                 m_account.subCliente->setEnabled(false);
                 m_concepto->setEnabled(false);
+                if (!(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier))
+                    tell(QStringLiteral("Debe ingresar el codigo de la cuenta"), Prompter::Icon::Warning);
                 focusFirstReachable({m_formaPago, m_documento, m_fecha});
             },
         .accountFound = [this](const CuentaClientePtr& account, const QString&) { accountChosen(account); },

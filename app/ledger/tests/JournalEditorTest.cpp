@@ -135,6 +135,11 @@ TEST_F(JournalEditor, TheCellThatTakesTheKeysShowsAlsoOnAnEmptyLine)
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("TxtConGra"));
     EXPECT_NE(leftEdge(), outline);
+    // The general concept is framed as the box that takes the keys, and the
+    // account cell's key hint went with the focus.
+    QWidget* general = QApplication::focusWidget();
+    EXPECT_EQ(general->grab().toImage().pixelColor(0, general->height() / 2), outline);
+    EXPECT_EQ(account->placeholderText(), QString());
     type(QStringLiteral("410110"));
     EXPECT_TRUE(editor->grid()->textmatrix(1, 1).isEmpty());
     EXPECT_EQ(control<QPlainTextEdit>("TxtConGra")->toPlainText(), QStringLiteral("410110"));

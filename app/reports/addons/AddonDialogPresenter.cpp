@@ -81,7 +81,8 @@ DialogSpec AddonDialogPresenter::specOf(const gdDialogBox& dialog)
 {
     DialogSpec spec;
     spec.name = QStringLiteral("frmDialogBox");
-    spec.caption = dialog.Caption;
+    // The report's name leads, so a person sees which report asks.
+    spec.caption = dialog.Name.isEmpty() ? dialog.Caption : dialog.Name + QStringLiteral(" - ") + dialog.Caption;
     eachInput(dialog, [&spec](const gdGroup& group, const gdControl& control) {
         ControlSpec c;
         c.name = control.ControlName;

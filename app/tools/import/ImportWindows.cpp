@@ -1,6 +1,5 @@
 #include "app/tools/import/ImportWindows.h"
 
-#include "app/tools/import/frmImportarDatos.h"
 #include "app/tools/import/frmLibSelectFields.h"
 #include "app/tools/import/frmSelectTable.h"
 #include "app/tools/import/frmdlgImportStep1.h"
@@ -23,7 +22,11 @@ std::optional<clsParameters> ImportWindows::showWizard(const clsTargetTables& ta
                                                        const QString& startPath)
 {
     frmImportarDatos window(targets, sources, startPath, QApplication::activeWindow());
-    return window.ShowOpen();
+    window.offer(m_lastChoice);
+    std::optional<clsParameters> bag = window.ShowOpen();
+    if (bag)
+        m_lastChoice = window.choice();
+    return bag;
 }
 
 QString ImportWindows::selectTable(const QStringList& tables)
@@ -68,6 +71,12 @@ bool runImport(const std::function<void()>& import)
             text += QStringLiteral("; ") + nothing;
         prompter()->message(text, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
         return false;
+    }
+}
+
+void runImportUntilDone(const std::function<void()>& import)
+{
+    while (!runImport(import)) {
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tools/import/frmImportarDatos.h"
 #include "exchange/import/clsQuimbel.h"
 
 #include <functional>
@@ -14,6 +15,10 @@ public:
     QString selectTable(const QStringList& tables) override;
     std::optional<clsLibFields> selectFields(const clsLibFields& destination, const QStringList& origin) override;
     QString selectLegacyCompany(const QList<LegacyCompany>& rows) override;
+
+private:
+    // The wizard opens again with what was chosen last.
+    frmImportarDatos::Choice m_lastChoice;
 };
 
 // Runs an import. Its data refused (a legacy file missing or damaged, a value
@@ -21,6 +26,11 @@ public:
 // refusal is told in one plain box with one button, saying that nothing was
 // imported, and the answer is false. Any other failure reaches the caller.
 bool runImport(const std::function<void()>& import);
+
+// Runs an import as runImport does; after a refusal it runs again, so that
+// its wizard opens with the choices made for the person to correct one,
+// until it ends or the person closes the wizard.
+void runImportUntilDone(const std::function<void()>& import);
 
 // Installs the import's script host and registers the wizard
 // "TavexImport.clsTavexImport" and the legacy importers, which hosts create by

@@ -72,6 +72,22 @@ frmImportarDatos::frmImportarDatos(const clsTargetTables& targets, const clsData
         m_list->setCurrentRow(0);
 }
 
+void frmImportarDatos::offer(const Choice& choice)
+{
+    if (choice.target < 0 || choice.target >= m_list->count())
+        return;
+    m_list->setCurrentRow(choice.target);
+    m_path->setText(choice.path);
+    m_filterIndex = choice.filterIndex;
+    if (const QString folder = QFileInfo(choice.path).absolutePath(); !choice.path.isEmpty() && QDir(folder).exists())
+        m_folder = folder;
+}
+
+frmImportarDatos::Choice frmImportarDatos::choice() const
+{
+    return {m_list->currentRow(), m_path->text(), m_filterIndex};
+}
+
 std::optional<clsParameters> frmImportarDatos::ShowOpen()
 {
     m_parameters.reset();

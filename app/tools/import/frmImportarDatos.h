@@ -21,6 +21,16 @@ public:
     frmImportarDatos(const clsTargetTables& targets, const clsDataSources& sources, const QString& startPath,
                      QWidget* parent = nullptr);
 
+    // What the person chose: the target's row, the file and its type.
+    struct Choice {
+        int target = -1;
+        QString path;
+        int filterIndex = 0;
+    };
+    // Shows a choice made before (an import refused, tried again) in place of the first target.
+    void offer(const Choice& choice);
+    Choice choice() const;
+
     // Shows the window modally; the bag when the person chose "Importar".
     std::optional<clsParameters> ShowOpen();
 

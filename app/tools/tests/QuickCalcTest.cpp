@@ -224,6 +224,20 @@ TEST_F(QuickCalcWindow, KeyboardReachesEveryKey)
     EXPECT_EQ(display(), QStringLiteral("1"));
 }
 
+// Digits work wherever the window's focus is, and Tab never rests on a key
+// beyond the window's edge.
+TEST_F(QuickCalcWindow, TypingWorksFromEveryControl)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{tape(), button("Command2"), button("Command1")}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        control->setFocus();
+        type(QStringLiteral("47"));
+        EXPECT_EQ(display(), QStringLiteral("47")) << control->objectName().toStdString();
+    }
+    for (const char* name : {"cmdButton_32", "cmdButtonX_27", "cmdButtonX_34"})
+        EXPECT_EQ(button(name)->focusPolicy(), Qt::NoFocus) << name;
+}
+
 TEST_F(QuickCalcWindow, ComputeModeDisablesTheKeypad)
 {
     type(QStringLiteral("1000p12n1ic"));

@@ -79,6 +79,8 @@ struct OptionGroup {
     }
 };
 
+// At either end of the group an arrow stays: Right on the last of two options
+// never chooses the first.
 TEST(ButtonKeys, ArrowsSelectTheNextOrPreviousOptionOfTheGroup)
 {
     const struct {
@@ -91,8 +93,10 @@ TEST(ButtonKeys, ArrowsSelectTheNextOrPreviousOptionOfTheGroup)
         {QBoxLayout::LeftToRight, true, 0, Qt::Key_Down, 1},
         {QBoxLayout::LeftToRight, true, 0, Qt::Key_Right, 1},
         {QBoxLayout::LeftToRight, true, 1, Qt::Key_Up, 0},
-        {QBoxLayout::LeftToRight, true, 2, Qt::Key_Down, 0},
-        {QBoxLayout::LeftToRight, false, 0, Qt::Key_Left, 2},
+        {QBoxLayout::LeftToRight, true, 2, Qt::Key_Down, 2},
+        {QBoxLayout::LeftToRight, true, 2, Qt::Key_Right, 2},
+        {QBoxLayout::LeftToRight, false, 0, Qt::Key_Left, 0},
+        {QBoxLayout::TopToBottom, false, 0, Qt::Key_Up, 0},
         {QBoxLayout::TopToBottom, false, 0, Qt::Key_Right, 1},
         {QBoxLayout::TopToBottom, true, 2, Qt::Key_Left, 1},
     };
@@ -104,7 +108,7 @@ TEST(ButtonKeys, ArrowsSelectTheNextOrPreviousOptionOfTheGroup)
         const QString what = QStringLiteral("%1 from %2").arg(int(c.key), 0, 16).arg(c.from);
         EXPECT_EQ(group.checked(), c.expected) << what.toStdString();
         EXPECT_TRUE(group.options[c.expected]->hasFocus()) << what.toStdString();
-        EXPECT_EQ(group.clicks, 1) << "the option's own click runs: " << what.toStdString();
+        EXPECT_EQ(group.clicks, c.expected == c.from ? 0 : 1) << "the option's own click runs: " << what.toStdString();
     }
 }
 

@@ -142,5 +142,18 @@ TEST(ShownTextTest, ANumberPaddedWithBlanksShowsItsDigitsAndALongTextItsFirstLet
     EXPECT_EQ(name->cursorPosition(), 4);
 }
 
+TEST(ShownTextTest, AFocusHintShowsOnlyWhileTheBoxHasTheFocus)
+{
+    Boxes boxes;
+    QLineEdit* hinted = boxes.add();
+    QLineEdit* other = boxes.add();
+    setFocusHint(*hinted, QStringLiteral("F4: lista"));
+    boxes.show();
+    for (const bool onHinted : {true, false, true}) {
+        (onHinted ? hinted : other)->setFocus();
+        EXPECT_EQ(hinted->placeholderText(), onHinted ? QStringLiteral("F4: lista") : QString()) << onHinted;
+    }
+}
+
 }  // namespace
 }  // namespace nv

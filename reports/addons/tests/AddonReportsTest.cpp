@@ -315,6 +315,20 @@ TEST_F(AddonBandsTest, BankBookPrintsOneJob)
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text;
 }
 
+// Beside the date of issue, each page names the period asked for.
+TEST_F(AddonBandsTest, BankBookPagesNameThePeriodAsked)
+{
+    exec(QStringLiteral("INSERT INTO Efectivos (Efectivo, Nombre) VALUES ('B1', 'Banco Uno');"));
+    printer = std::make_shared<nv::test::RecordingBackend>();
+    printer->installed = {QStringLiteral("Oficina")};
+    output.sendToPrinter = true;
+    run("TQRPT16.repNVCHQLibroBancos", {{gdButtonPrint,
+                                         {{QStringLiteral("FECINI"), dateAnswer(QDate(2024, 3, 1))},
+                                          {QStringLiteral("FECFIN"), dateAnswer(QDate(2024, 3, 31))}}}});
+    ASSERT_EQ(printer->jobs->size(), 1u);
+    EXPECT_TRUE(printer->pagesOf(0).join(u'\n').contains(QStringLiteral("Periodo: 01/03/2024 Al 31/03/2024")));
+}
+
 TEST_F(AddonBandsTest, AgeingBucketsFromZeroToNinetyOneDays)
 {
     QString documents;

@@ -225,5 +225,46 @@ TEST_F(LayoutFit, EveryLayoutFitsItsPageWithHardData)
     }
 }
 
+// The stock report's two differences read in full, each under its own figures.
+TEST_F(LayoutFit, StockReportCaptionsReadInFull)
+{
+    const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QStringLiteral("rptInvExistencias"));
+    QStringList captions;
+    for (const LayoutSection& section : layout.sections)
+        if (section.kind == SectionKind::PageHeader)
+            for (const LayoutControl& c : section.controls)
+                if (c.caption.startsWith(u"Dif"))
+                    captions << c.caption;
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Diferencia"), QStringLiteral("Diferencia")}));
+}
+
+// The bank book's "Fecha" and "Documento" stand over the dates and numbers they name.
+TEST_F(LayoutFit, BankBookHeadingsStandOverTheirColumns)
+{
+    ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QStringLiteral("rptCHQLibroBancos"));
+    const std::vector<Band> bands = bandStream(layout, hardData(layout), measurer);
+    const LaidOutReport report = layOutPages(layout, bands, {PageOrientation::Portrait, 0, 0, 0, QDate(2026, 12, 17)});
+    const std::vector<PrintedPiece> pieces = printedPieces(report, measurer);
+    // The box of a detail field, as the page prints it.
+    const auto fieldBox = [&layout, &report](const QString& field) -> std::pair<qint32, qint32> {
+        for (const LayoutSection& section : layout.sections)
+            for (const LayoutControl& c : section.controls)
+                if (section.kind == SectionKind::Detail && c.field.compare(field, Qt::CaseInsensitive) == 0)
+                    return {qRound(c.x * report.scale), qRound((c.x + c.width) * report.scale)};
+        return {0, 0};
+    };
+    const std::pair<QString, QString> columns[] = {{QStringLiteral("Fecha"), QStringLiteral("Fecha")},
+                                                   {QStringLiteral("Documento"), QStringLiteral("Numero")}};
+    for (const auto& [heading, field] : columns) {
+        const auto over = std::find_if(pieces.begin(), pieces.end(), [&](const PrintedPiece& p) {
+            return !p.rule && p.placed->band < 0 && p.text == heading;
+        });
+        ASSERT_NE(over, pieces.end()) << heading.toStdString();
+        const auto [from, to] = fieldBox(field);
+        EXPECT_TRUE(from < to && overlap(over->across, over->across + over->width, from, to))
+            << heading.toStdString() << " at " << over->across << ", its figures from " << from << " to " << to;
+    }
+}
+
 }  // namespace
 }  // namespace nv::report

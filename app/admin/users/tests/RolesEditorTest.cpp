@@ -160,7 +160,13 @@ TEST_F(RolesEditorTest, TheKeysReachTheGridOnARowAndEnterOpensIt)
                   EXPECT_EQ(grid(w).selectedItems().value(0) ? grid(w).selectedItems()[0]->row() : -1, 0);
                   QTest::keyClick(&grid(w), Qt::Key_Tab);
                   ASSERT_NE(w.focusWidget(), nullptr);
-                  EXPECT_EQ(w.focusWidget()->objectName(), QStringLiteral("cmdRemove"));
+                  EXPECT_EQ(w.focusWidget()->objectName(), QStringLiteral("cmdAdd"));
+                  for (const char* next : {"cmdOpen", "cmdRemove", "cmdClose"}) {
+                      QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+                      EXPECT_EQ(w.focusWidget()->objectName(), QString::fromLatin1(next));
+                  }
+                  for (int back = 0; back < 3; ++back)
+                      QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
                   QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
                   EXPECT_EQ(w.focusWidget(), &grid(w));
                   QTest::keyClick(&grid(w), Qt::Key_Down);

@@ -386,6 +386,25 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     cash->hideEditor();
 }
 
+// Past the lines of a payment applied to documents, Tab goes on to the payee's
+// name, which is typed there, and then to the concept.
+TEST_F(CashEditorTest, TabPastThePaymentLinesReachesTheName)
+{
+    frmEfectivo* cash = addFromBrowser(0, 2);  // Caja General, Pago a proveedores
+    ASSERT_NE(cash, nullptr);
+    auto* name = cash->findChild<QWidget*>(QStringLiteral("txtNombre"));
+    ASSERT_TRUE(name->isEnabled());
+    cash->grid()->setFocus();
+    qint16 row = 1;
+    qint16 col = 6;
+    emit cash->grid()->KeyExit(row, col);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget() == name || name->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+    cash->markClean();
+    cash->hideEditor();
+}
+
 TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
 {
     frmEfectivo* cash = addFromBrowser(1, 2);  // Banco Uno, Gastos varios

@@ -255,6 +255,10 @@ protected:
         // Names and addresses show from their first letter, however long.
         for (const char* name : {"txtNombre", "txtDireccion"})
             EXPECT_EQ(child<QLineEdit>(name)->cursorPosition(), 0) << name;
+        // A name as long as its column holds shows whole.
+        const auto* shownName = child<QLineEdit>("txtNombre");
+        EXPECT_GT(shownName->width(), shownName->fontMetrics().horizontalAdvance(
+                                          QStringLiteral("Distribuidora de Productos Alimenticios del Norte")));
         // The customer's Enter takes the typing on to the first line's code, in sight.
         EXPECT_EQ(focus(), form().grid()->editor(1));
         EXPECT_EQ(form().grid()->editor(1)->y(), form().grid()->innerGrid()->rowViewportPosition(0));

@@ -93,7 +93,7 @@ std::vector<SettlementPrintItem> layOutSettlement(const SettlementPrintSource& s
         x += Step;
     }
     text(x + 240, 2500, QStringLiteral("TOTAL DEPOSITOS"), F::Heading);
-    text(x + 240, 5500, deposits.toString(), F::Heading);
+    text(x + 240, 5500, amount(deposits, ReceiptPattern), F::Heading);
     return items;
 }
 

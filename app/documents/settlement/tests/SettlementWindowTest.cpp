@@ -222,7 +222,7 @@ TEST_F(SettlementWindowTest, ARowWhoseCodeIsRefusedCountsForNothingAndTheSaveSto
     typeLine(2, u"B2"_qs, u"1"_qs);
     EXPECT_EQ(text("txtTotal"), u"47.91"_qs);
     env.prompter->clear();
-    // An unknown code over the filled line's code: its quantity and price stay typed, but count no more.
+    // An unknown code over the filled line's code: the row counts no more and shows nothing.
     w->grid()->setFocus();
     w->grid()->SetFocusCell(2, 1);
     ASSERT_NE(qobject_cast<QLineEdit*>(focus()), nullptr);
@@ -230,7 +230,8 @@ TEST_F(SettlementWindowTest, ARowWhoseCodeIsRefusedCountsForNothingAndTheSaveSto
     type(u"ZZ"_qs);
     key(Qt::Key_Return);
     EXPECT_EQ(env.prompter->texts(), QStringList{u"El Codigo de articulos no existe"_qs});
-    EXPECT_EQ(w->grid()->textmatrix(2, 1).trimmed(), QString());
+    for (qint16 column = 1; column <= 7; ++column)
+        EXPECT_EQ(w->grid()->textmatrix(2, column).trimmed(), QString()) << column;
     EXPECT_EQ(text("txtValorExento"), u"0.00"_qs);
     EXPECT_EQ(text("txtTotal"), u"7.91"_qs);
 
@@ -323,7 +324,7 @@ TEST_F(SettlementWindowTest, TheStockListShowsEachArticlesCodeNameAndStock)
         const QTreeWidgetItem* row = stock->topLevelItem(i);
         shown << row->text(0) + u'|' + row->text(1) + u'|' + row->text(2);
     }
-    EXPECT_EQ(shown, (QStringList{u"            A1|Tornillo|10"_qs, u"            B2|Libro|5"_qs}));
+    EXPECT_EQ(shown, (QStringList{u"A1|Tornillo|10"_qs, u"B2|Libro|5"_qs}));
     EXPECT_EQ(stock->model()->index(1, 1).data().toString(), u"Libro"_qs);
 }
 

@@ -411,7 +411,9 @@ TEST_F(InventoryEditorTest, LeavingTheSupplierBoxWarnsOfABlankLedgerAccountAndAn
     EXPECT_FALSE(e.findChild<QWidget*>(QStringLiteral("txtSubCliente"))->isEnabled());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmbFormaPago"));
-    EXPECT_EQ(env.prompter->messages().size(), 1);
+    // The person is told why the focus went back.
+    ASSERT_EQ(env.prompter->messages().size(), 2);
+    EXPECT_EQ(env.prompter->messages()[1].text, QStringLiteral("Debe ingresar el codigo de la cuenta"));
 }
 
 // Another workstation deletes the document while it is open here: the save

@@ -77,7 +77,7 @@ TEST_F(AddonDialogWindowTest, PeriodWindowRefusesThenPrints)
         window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     });
     EXPECT_EQ(dialog->OpenDialog(), gdButtonPrint);
-    EXPECT_EQ(seen, QStringList({"NORVANTA", "2024-02-01", "2024-02-29", "Inicial:", "Rango Fecha", "Vista Previa",
+    EXPECT_EQ(seen, QStringList({"LIBRO CAJA - DIARIO - MAYOR - NORVANTA", "2024-02-01", "2024-02-29", "Inicial:", "Rango Fecha", "Vista Previa",
                                  "Imprimir", "Cerrar", "open"}));
     ASSERT_EQ(prompts->asked().size(), 1);
     EXPECT_EQ(prompts->asked().first().text, QStringLiteral("El período no puede comprender mas de un mes"));
@@ -115,6 +115,25 @@ TEST_F(AddonDialogWindowTest, CashAccountEntryGivesEveryAccount)
     EXPECT_EQ(dialog->OpenDialog(), gdButtonPreview);
     EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("CodigoBanco"))->Value().textOr(), QStringLiteral("%"));
     EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("FECINI"))->Value().toDate(), QDate(2024, 2, 10));
+}
+
+TEST_F(AddonDialogWindowTest, TheWindowNamesItsReport)
+{
+    const std::pair<std::unique_ptr<gdDialogBox>, const char*> cases[] = {
+        {DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS")), "LIBRO DE BANCOS - NORVANTA"},
+        {DIALOGBOX_FECHA_CUENTA(QStringLiteral("ANTIGUEDAD DE SALDOS")), "ANTIGUEDAD DE SALDOS - NORVANTA"},
+    };
+    for (const auto& [dialog, title] : cases) {
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            QDialog* window = shownWindow();
+            ASSERT_NE(window, nullptr);
+            seen = window->windowTitle();
+            window->reject();
+        });
+        dialog->OpenDialog();
+        EXPECT_EQ(seen, QString::fromLatin1(title));
+    }
 }
 
 }  // namespace

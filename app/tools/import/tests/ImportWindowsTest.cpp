@@ -187,6 +187,35 @@ TEST_F(ImportWindowsTest, AnImportRefusedByItsDataIsToldWithOneButton)
     EXPECT_EQ(prompts->asked().size(), 3);
 }
 
+// A refused import opens its wizard again with the file typed, until it ends
+// or the wizard is closed.
+TEST_F(ImportWindowsTest, ARefusedImportOpensTheWizardAgainWithTheFileTyped)
+{
+    const clsTargetTables targets{clsTargetTable{}};
+    const clsDataSources sources;
+    prompts->thenAnswer(Prompter::Answer::Ok);
+    QStringList shown;
+    ModalDriver driver;
+    driver.then(u"frmImportarDatos"_qs, [&](QWidget& w) {
+        ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(dbf);
+        key(w, u"Command2"_qs, Qt::Key_Return);
+    });
+    driver.then(u"frmImportarDatos"_qs, [&](QWidget& w) {
+        shown << ModalDriver::child<QLineEdit>(w, u"Text1"_qs).text();
+        key(w, u"Command3"_qs, Qt::Key_Return);
+    });
+    int runs = 0;
+    runImportUntilDone([&] {
+        ++runs;
+        if (windows.showWizard(targets, sources, folder.path()))
+            throw NvError(dberr::NotADatabase, u"No existe el archivo \"CREDIT01.DBF\""_qs, u"x"_qs);
+    });
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(shown, QStringList{dbf});
+    EXPECT_EQ(prompts->asked().size(), 1);
+}
+
 TEST_F(ImportWindowsTest, EveryWindowIsReadableAtItsDesignSize)
 {
     const clsTargetTables targets = {{u"Clientes"_qs, u"clientes.res"_qs, 0, {}},

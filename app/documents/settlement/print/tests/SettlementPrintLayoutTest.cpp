@@ -82,7 +82,7 @@ TEST(SettlementPrintLayoutTest, AnEmptyDayPrintsEveryHeadingWithZeroTotals)
         "5040 500 CUENTA            DOCUMENTO ",
         "5040 5300 VALOR         CONCEPTO",
         "5760 2500 TOTAL DEPOSITOS",
-        "5760 5500 0",
+        "5760 5500 0.00",
     };
     EXPECT_EQ(dump(layOutSettlement(header())), expected);
 }
@@ -140,10 +140,10 @@ TEST(SettlementPrintLayoutTest, RowsPushTotalsAndDepositsDown)
     EXPECT_EQ(row(items, 6240), QStringList({"6240 500 Caja General", "6240 2500 1", "6240 3500 Cobro a clientes",
                                              "6240 5500 100.00", "6240 6500 Ruta"}));
     EXPECT_EQ(row(items, 6480)[3], "6480 5500 66.00");
-    EXPECT_EQ(row(items, 6960), QStringList({"6960 2500 TOTAL DEPOSITOS", "6960 5500 166"}));
+    EXPECT_EQ(row(items, 6960), QStringList({"6960 2500 TOTAL DEPOSITOS", "6960 5500 166.00"}));
 }
 
-TEST(SettlementPrintLayoutTest, TheDepositTotalIsPlainText)
+TEST(SettlementPrintLayoutTest, TheDepositTotalShowsItsCentsAsTheRowsDo)
 {
     struct Case {
         QList<SettlementPrintReceipt> receipts;
@@ -151,8 +151,8 @@ TEST(SettlementPrintLayoutTest, TheDepositTotalIsPlainText)
         const char* total;
     };
     const Case cases[] = {
-        {{receipt("1", "124.1")}, "124.10", "124.1"},
-        {{receipt("1", "1234567.5"), receipt("2", "0.5")}, "1,234,567.50", "1234568"},
+        {{receipt("1", "124.1")}, "124.10", "124.10"},
+        {{receipt("1", "1234567.5"), receipt("2", "0.5")}, "1,234,567.50", "1,234,568.00"},
         {{receipt("1", "10", "0", "0", "12.25")}, "-2.25", "-2.25"},
     };
     for (const Case& c : cases) {
@@ -183,7 +183,7 @@ TEST(SettlementPrintLayoutTest, ThePageCarriesFontsMarginsAndRules)
     EXPECT_TRUE(lines.contains("1920 500 [rule 10800 pen 10]"));
     EXPECT_TRUE(lines.contains("2160 500 [Times New Roman 10 bold] DETALLE DE PRODUCTOS"));
     EXPECT_TRUE(lines.contains("2880 1500 [Times New Roman 10] Tornillo"));
-    EXPECT_EQ(lines.last(), "6000 5500 [Times New Roman 10 bold] 0");
+    EXPECT_EQ(lines.last(), "6000 5500 [Times New Roman 10 bold] 0.00");
 }
 
 TEST(SettlementPrintLayoutTest, ALongDayRunsOntoFurtherPages)

@@ -198,7 +198,7 @@ TEST_F(SettlementPrintTest, ADayWithoutSettlementPrintsTheWarehouseAndItsDeposit
     EXPECT_TRUE(dump.contains("3120 500 [rule 10800 pen 10]"));
     EXPECT_TRUE(dump.contains("4080 6500 [Times New Roman 10] 0.00"));
     EXPECT_TRUE(dump.contains("5520 5500 [Times New Roman 10] 25.00"));
-    EXPECT_EQ(dump.last(), "6000 5500 [Times New Roman 10 bold] 25");
+    EXPECT_EQ(dump.last(), "6000 5500 [Times New Roman 10 bold] 25.00");
 }
 
 TEST_F(SettlementPrintTest, AFailedReadIsReportedAndShowsNothing)
