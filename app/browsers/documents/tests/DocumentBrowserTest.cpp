@@ -394,6 +394,25 @@ TEST_F(DocumentBrowserTest, TabsNarrowTheListAndTheTypeTabIsKeptUnderOneSpelling
     EXPECT_EQ(list->rows().rowCount(), 2);
 }
 
+// Read again (F9, or the end of an import, which reads the year's catalogs first), a
+// type stored since shows as a tab of its own and the chosen tab stays chosen.
+TEST_F(DocumentBrowserTest, ReadAgainTheListShowsANewTypeAsATabAndKeepsTheChosenTab)
+{
+    frmListTransaccion* list = openFromMenu("mnuMovFacturacion");
+    selectTab(*list->typeTabs(), QStringLiteral("Factura"));
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, LibroImpuesto, AppInventarios, CRLO)"
+        " VALUES ('S0', 'Exportacion', 2, 1, 3, 0, 0)"));
+    documents().TipoTransacciones().Refresh();
+    list->Refresh();
+    QStringList captions;
+    for (int tab = 0; tab < list->typeTabs()->count(); ++tab)
+        captions << list->typeTabs()->tabText(tab);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Exportacion"))) << captions.join(u',').toStdString();
+    EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), QStringLiteral("Factura"));
+    EXPECT_EQ(list->selectedCode(), QStringLiteral("S1"));
+}
+
 TEST_F(DocumentBrowserTest, RowsFollowTheEditorsWritesAfterTheCommit)
 {
     auto editor = std::make_shared<StandInEditor>(false);
