@@ -381,7 +381,13 @@ TEST_F(DocumentBrowserTest, TabsNarrowTheListAndTheTypeTabIsKeptUnderOneSpelling
         selectTab(*list->monthTabs(), c.month);
         EXPECT_EQ(list->rows().rowCount(), c.rows) << c.month.toStdString() << "/" << c.type.toStdString();
     }
-    selectTab(*list->typeTabs(), QStringLiteral("Factura"));
+    // The type tabs by keys too, from the list.
+    selectTab(*list->typeTabs(), QStringLiteral("Todos"));
+    QApplication::setActiveWindow(list->window());
+    list->listView()->setFocus();
+    QTest::keyClick(list->listView(), Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), QStringLiteral("Factura"));
+    EXPECT_EQ(list->selectedCode(), QStringLiteral("S1"));
     EXPECT_EQ(BrowserSelection::current().offeredEntry(DocumentView::Sales), QStringLiteral("S1 Factura"));
     list->button(QStringLiteral("Command4"))->click();
     EXPECT_FALSE(BrowserSelection::current().shown);
