@@ -90,9 +90,13 @@ void BrowserWindow::setStrips(QWidget* above, QWidget* below, QWidget* beside)
         m_grid->addWidget(above, 0, 1);
     if (below)
         m_grid->addWidget(below, 2, 1);
-    // The strip below the list is the one a person goes through (the months).
+    // The strip below the list is the one a person goes through (the months);
+    // the other (the types above, an article's kind beside) has keys of its own.
     if (auto* tabs = qobject_cast<QTabBar*>(below))
         addTabSwitchKeys(*tabs, *this);
+    for (QWidget* other : {above, beside})
+        if (auto* tabs = qobject_cast<QTabBar*>(other))
+            addSecondTabSwitchKeys(*tabs, *this);
     if (beside)
         m_grid->addWidget(beside, 1, 0, Qt::AlignTop);
 }

@@ -49,7 +49,8 @@ public:
     void setButtons(const QList<Button>& buttons);
     QPushButton* button(const QString& name) const;
     // Widgets placed above, below and at the left of the list (tab strips);
-    // Ctrl+Tab and Ctrl+PgDn/PgUp turn the tab strip below.
+    // Ctrl+Tab and Ctrl+PgDn/PgUp turn the tab strip below, Ctrl+Shift+PgDn/PgUp
+    // the one above or at the left.
     void setStrips(QWidget* above, QWidget* below, QWidget* beside = nullptr);
     // The smallest size of the window, in twips.
     void setMinimumTwips(int width, int height);

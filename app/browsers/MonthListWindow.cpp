@@ -17,9 +17,9 @@ MonthListWindow::MonthListWindow(QWidget* parent)
     connect(m_codes, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
 }
 
-void MonthListWindow::openOnTabs(const QList<std::pair<QString, QString>>& codes, const QString& storedKey)
+void MonthListWindow::openOnTabs(const QString& storedKey)
 {
-    fillCodeTabs(*m_codes, codes);
+    fillCodeTabs(*m_codes, codeTabs());
     // Both tabs are chosen before the one fill of the opening.
     selectTabOfKey(*m_codes, storedKey);
     {
@@ -29,6 +29,18 @@ void MonthListWindow::openOnTabs(const QList<std::pair<QString, QString>>& codes
     m_code = codeOfTab(*m_codes);
     codeChosen();
     monthChosen();
+}
+
+void MonthListWindow::refill()
+{
+    const QString chosen = keyOfTab(*m_codes);
+    fillCodeTabs(*m_codes, codeTabs());
+    selectTabOfKey(*m_codes, chosen);
+    if (codeOfTab(*m_codes) != m_code) {
+        m_code = codeOfTab(*m_codes);
+        codeChosen();
+    }
+    FillList();
 }
 
 void MonthListWindow::monthChosen()

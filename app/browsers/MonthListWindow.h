@@ -29,10 +29,14 @@ public:
     virtual void FillList() = 0;
 
 protected:
-    void refill() override { FillList(); }
+    // Rebuilds the code tabs from what the year holds now, the chosen tab
+    // kept (else "Todos"), then fills: a type an import brought shows as its tab.
+    void refill() override;
+    // The code tabs as the year's catalog holds them: (code, caption).
+    virtual QList<std::pair<QString, QString>> codeTabs() const = 0;
     // Rebuilds the code tabs, selects the tab of `storedKey` (else "Todos")
     // and the month of the working date, then fills once.
-    void openOnTabs(const QList<std::pair<QString, QString>>& codes, const QString& storedKey);
+    void openOnTabs(const QString& storedKey);
     // A change of year: under a month tab, the working month when it lists
     // rows, else the first month that does (a year without rows stays on the
     // working month); then the fill.

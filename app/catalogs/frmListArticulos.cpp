@@ -108,6 +108,23 @@ void frmListArticulos::buildSubStrip()
     m_subStrip->setCurrentIndex(0);
 }
 
+void frmListArticulos::refill()
+{
+    if (!m_catalog)
+        return;
+    // Lines another workstation or an import stored since show as tabs of their own.
+    if (subMode() == SubMode::Lines) {
+        const QString chosen = subKey();
+        m_catalog->Lineas().Refresh();
+        buildSubStrip();
+        const QSignalBlocker quiet(m_subStrip);
+        for (int tab = 0; tab < m_subStrip->count(); ++tab)
+            if (tabKey(m_subStrip, tab) == chosen)
+                m_subStrip->setCurrentIndex(tab);
+    }
+    FillList();
+}
+
 void frmListArticulos::ListCatalog(clsTransacciones& documents)
 {
     bind(documents);

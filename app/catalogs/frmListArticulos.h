@@ -39,6 +39,8 @@ protected:
     void itemAdded(const ArticuloPtr& articulo) override;
     void itemChanged(const ArticuloPtr& articulo) override;
     void FillList(const ListFilter& userFilter = {}) override;
+    // Reads the lines again and rebuilds their tabs, the chosen tab kept, then fills.
+    void refill() override;
 
 private:
     // How the strip below the list narrows it (the company option Attrib13).

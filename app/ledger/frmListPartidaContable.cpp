@@ -93,13 +93,19 @@ void frmListPartidaContable::ListCatalog(clsPartidas* journal)
                 {{}, QStringLiteral("Fecha"), 16, 0},
                 {{}, QStringLiteral("Concepto"), 42, 0},
                 {{}, QStringLiteral("Valor"), 15, 1}});
-    QList<std::pair<QString, QString>> codes;
-    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
-        codes.append({type.code, type.name});
-    openOnTabs(codes, SettingsStore(installPaths())
-                          .value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), QStringLiteral("tab0")));
+    openOnTabs(SettingsStore(installPaths())
+                   .value(QStringLiteral("Preferences"), QStringLiteral("TabPartidas"), QStringLiteral("tab0")));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7850, 5000);
+}
+
+QList<std::pair<QString, QString>> frmListPartidaContable::codeTabs() const
+{
+    QList<std::pair<QString, QString>> codes;
+    if (m_journal)
+        for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
+            codes.append({type.code, type.name});
+    return codes;
 }
 
 void frmListPartidaContable::bind(clsPartidas* journal)

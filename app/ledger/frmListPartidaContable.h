@@ -45,6 +45,7 @@ public:
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
     bool mayClose() override;
+    QList<std::pair<QString, QString>> codeTabs() const override;
 
 private:
     void runEntryReport(qint16 destination);

@@ -561,6 +561,11 @@ void Grid::MoveNextCell(qint16 index)
                 emit KeyExit(m_row, m_col);
             }
             yieldToEventLoop();
+            // A host that takes the focus nowhere leaves it to Tab, as past the last cell: the grid never keeps it.
+            if (unchanged() && m_hasFocus) {
+                griderrors::SendTabKey(this);
+                yieldToEventLoop();
+            }
             return;
         }
         GridEditor* next = editorAt(static_cast<qint16>(target));

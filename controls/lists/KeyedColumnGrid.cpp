@@ -16,19 +16,15 @@ constexpr int IndentRole = Qt::UserRole + 1;
 
 // Draws a cell's text moved right by its indent, without the blanks that pad
 // it to its column's width: a blank remark of fifty blanks would show as an
-// ellipsis, and a padded name would be cut before its last letters need it.
+// ellipsis, a padded name would be cut before its last letters need it, and a
+// code padded on the left would stand away from its column's edge.
 class IndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override
     {
-        QString text = QStyledItemDelegate::displayText(value, locale);
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1).isSpace())
-            --end;
-        text.truncate(end);
-        return text;
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
     }
 
 protected:
@@ -46,6 +42,8 @@ KeyedColumnGrid::KeyedColumnGrid(QWidget* parent) : QTableWidget(parent)
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
+    // A list of rows: Tab goes on to the next control instead of walking the cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setSortingEnabled(false);
@@ -157,6 +155,15 @@ int KeyedColumnGrid::selectedRow() const
     return currentRow();
 }
 
+void KeyedColumnGrid::selectShownRow(int row)
+{
+    for (int column = 0; column < columnCount(); ++column)
+        if (!isColumnHidden(column)) {
+            setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return;
+        }
+}
+
 void KeyedColumnGrid::widenToTexts(const QString& key)
 {
     const int column = columnOf(key);
@@ -169,7 +176,7 @@ void KeyedColumnGrid::widenToTexts(const QString& key)
         if (!cell)
             continue;
         const QFont font = cell->font();
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(cell->text()) + cellIndent(row, column) + margin);
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(cell->text().trimmed()) + cellIndent(row, column) + margin);
     }
     setColumnWidth(column, widest);
 }

@@ -41,6 +41,8 @@ public:
     void widenToTexts(const QString& key);
     // The row of the current cell; -1 when there is none.
     int selectedRow() const;
+    // Makes `row` the current and only selected row, its current cell in the first shown column.
+    void selectShownRow(int row);
 
 private:
     QTableWidgetItem& cellItem(int row, const QString& key);

@@ -65,8 +65,10 @@ ctlListRecord::ctlListRecord(QWidget* parent) : RecordListBase(parent)
         lower->setTabData(at, QStringLiteral("Tab") + QString::fromLatin1(month));
     }
     placeStrips(m_strips[0].bar, m_strips[1].bar);
-    // The months are the strip a person goes through: Ctrl+Tab and Ctrl+PgDn turn them.
+    // The months are the strip a person goes through: Ctrl+Tab and Ctrl+PgDn turn them;
+    // Ctrl+Shift+PgDn turns the types above.
     addTabSwitchKeys(*lower, *this);
+    addSecondTabSwitchKeys(*m_strips[0].bar, *this);
     for (int i = 0; i < 2; ++i)
         connect(m_strips[size_t(i)].bar, &QTabBar::currentChanged, this,
                 [this, i] { guarded([this, i] { selectTab(i); }); });

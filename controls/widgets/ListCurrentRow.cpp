@@ -20,6 +20,25 @@ bool isRowList(const QAbstractItemView& view)
 
 namespace {
 
+bool columnHidden(const QAbstractItemView& view, int column)
+{
+    if (const auto* table = qobject_cast<const QTableView*>(&view))
+        return table->isColumnHidden(column);
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->isColumnHidden(column);
+    return false;
+}
+
+// The cell of `row` in its first shown column: the arrows move nowhere from a hidden one.
+QModelIndex shownCell(const QAbstractItemView& view, int row)
+{
+    const int columns = view.model()->columnCount(view.rootIndex());
+    for (int column = 0; column < columns; ++column)
+        if (!columnHidden(view, column))
+            return view.model()->index(row, column, view.rootIndex());
+    return {};
+}
+
 class ListCurrentRow : public QObject {
 public:
     explicit ListCurrentRow(QObject* parent) : QObject(parent) {}
@@ -37,11 +56,12 @@ bool ListCurrentRow::eventFilter(QObject* watched, QEvent* event)
         view->selectionMode() == QAbstractItemView::NoSelection)
         return false;
     QModelIndex current = view->currentIndex();
-    if (!current.isValid()) {
-        current = view->model()->index(0, 0, view->rootIndex());
-        if (!current.isValid())
+    if (!current.isValid() || columnHidden(*view, current.column())) {
+        const QModelIndex shown = shownCell(*view, current.isValid() ? current.row() : 0);
+        if (!shown.isValid())
             return false;
-        view->setCurrentIndex(current);
+        current = shown;
+        view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     }
     if (!view->selectionModel()->isSelected(current))
         view->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -25,23 +25,16 @@ bool stepTab(QTabBar& tabs, int step)
     return false;
 }
 
-}  // namespace
+struct Move {
+    QKeySequence keys;
+    int step;
+};
 
-void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned)
+void addMoves(QTabBar& tabs, QWidget& window, std::initializer_list<Move> moves, const std::function<void()>& turned)
 {
     for (QToolButton* arrow : tabs.findChildren<QToolButton*>())
         arrow->setFocusPolicy(Qt::NoFocus);
-    const struct {
-        QKeySequence keys;
-        int step;
-    } moves[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& move : moves) {
+    for (const Move& move : moves) {
         auto* shortcut = new QShortcut(move.keys, &window);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &tabs, [&tabs, step = move.step, turned] {
@@ -49,6 +42,27 @@ void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turn
                 turned();
         });
     }
+}
+
+}  // namespace
+
+void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned)
+{
+    addMoves(tabs, window,
+             {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+              {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}},
+             turned);
+}
+
+void addSecondTabSwitchKeys(QTabBar& tabs, QWidget& window)
+{
+    addMoves(tabs, window,
+             {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown), 1},
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp), -1}},
+             {});
 }
 
 void addPageSwitchKeys(QTabWidget& pages, QWidget& window)

@@ -14,6 +14,10 @@ namespace nv {
 // arrows are for the mouse and take no focus, so Tab never stops on them.
 // `turned` runs after each switch (a window with pages moves the focus there).
 void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned = {});
+// The keys of a window's second strip (the types above a list whose months
+// run below it): Ctrl+Shift+PgDn goes to its next tab, Ctrl+Shift+PgUp to the
+// previous one, so that every strip of the window is reached by keys.
+void addSecondTabSwitchKeys(QTabBar& tabs, QWidget& window);
 // The same keys for a strip with pages: the page brought to the front takes
 // the focus, as `focusPage` gives it.
 void addPageSwitchKeys(QTabWidget& pages, QWidget& window);

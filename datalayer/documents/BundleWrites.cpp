@@ -238,7 +238,9 @@ qint16 clsTMTransacciones::Anular(const TMTransaccionPtr& pItem)
     WritePath path(m_status, VoidSource);
     return path.run([&]() -> qint16 {
         path.checkRight(*m_year, RoleAction::Remove);
-        WriteEffects effects{this, [this, pItem] { Q_EMIT ChangeItem(pItem); }, {}};
+        // The event carries the bundle as voided, its invoice on the voided account, not as it was.
+        auto voided = std::make_shared<TMTransaccionPtr>();
+        WriteEffects effects{this, [this, pItem, voided] { Q_EMIT ChangeItem(*voided ? *voided : pItem); }, {}};
         path.transact(connection(), effects, [&] {
             const auto first = pItem->DetTransacciones()->Item(1);
             if (!first || !first->CONTROL())
@@ -250,6 +252,7 @@ qint16 clsTMTransacciones::Anular(const TMTransaccionPtr& pItem)
             executed(db::Command(connection(), QStringLiteral("DELETE FROM DetTMTransaccion WHERE ID_TM = :id AND ID > "
                                                               "(SELECT MIN(ID) FROM DetTMTransaccion WHERE ID_TM = :id)"))
                          .bind(QStringLiteral("id"), Value(pItem->ID())));
+            *voided = Item(pItem->ID());
         });
         m_status = StatusObjectEnum::SONormal;
         return 1;

@@ -186,8 +186,7 @@ void frmListTransaccion::open(DocumentView view)
     // Dates and totals sort by value, not by their shown text.
     rows().setColumnOrder(1, ListRowsModel::ColumnOrder::Date);
     rows().setColumnOrder(int(spec.columns.size()) - 1, ListRowsModel::ColumnOrder::Amount);
-    openOnTabs(codeTabs(),
-               SettingsStore(installPaths()).value(QStringLiteral("Preferences"), spec.tabSetting, AllTypes));
+    openOnTabs(SettingsStore(installPaths()).value(QStringLiteral("Preferences"), spec.tabSetting, AllTypes));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(8355, 5580);
     // The thirteen month tabs whole where the main window has room.

@@ -59,8 +59,8 @@ protected:
 private:
     void codeChosen() override;
     void open(DocumentView view);
-    // The type or cash-account tabs of the open view: (code, caption).
-    QList<std::pair<QString, QString>> codeTabs() const;
+    // The type or cash-account tabs of the open view.
+    QList<std::pair<QString, QString>> codeTabs() const override;
     void storeTypeTab() const;
     void publishSelection() const;
     // The editor of the open view; none (after the placeholder message) when none is registered.

@@ -360,6 +360,30 @@ TEST_F(ArticleList, AddingAndRemovingInTheEditorReachTheList)
     EXPECT_EQ(shown(), QStringList{u"F 0.00 blue"_qs});
 }
 
+// What an import or another workstation stored shows on F9 (and on the
+// import's end, which reads every shown list again): a new line as a tab of
+// its own, with its article, and the tab chosen stays chosen.
+TEST_F(ArticleList, ReadAgainTheListShowsANewLineAsATabAndKeepsTheChosenTab)
+{
+    const auto captions = [this] {
+        QStringList texts;
+        for (int i = 0; i < m_list.subStrip()->count(); ++i)
+            texts << m_list.subStrip()->tabText(i);
+        return texts;
+    };
+    m_list.subStrip()->setCurrentIndex(1);
+    ASSERT_EQ(m_list.subStrip()->tabText(1), u"Ferreteria"_qs);
+    sql(u"INSERT INTO Lineas (Linea, Nombre) VALUES ('02', 'HERRAMIENTAS');"
+        "INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, Linea, Marca, Grupo) VALUES"
+        " ('             H', 'Martillo', 1, '02', '00', '00')"_qs);
+    m_list.Refresh();
+    EXPECT_EQ(captions(), (QStringList{u"Ninguna"_qs, u"Ferreteria"_qs, u"HERRAMIENTAS"_qs, u"Todas"_qs}));
+    EXPECT_EQ(m_list.subStrip()->tabText(m_list.subStrip()->currentIndex()), u"Ferreteria"_qs);
+    EXPECT_EQ(shown(), QStringList{u"E 0.00 blue"_qs});
+    m_list.subStrip()->setCurrentIndex(2);
+    EXPECT_EQ(shown(), QStringList{u"H 0.00 blue"_qs});
+}
+
 TEST_F(ArticleList, TheMenusReachBothLists)
 {
     registerCatalogTargets();

@@ -212,6 +212,9 @@ void frmLISTSeries::buildControls()
     m_grid->setObjectName(u"grdListSeries"_qs);
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
+    // The row the arrows reach is the current one, as a click makes it.
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+            [this] { runReported(FormName + u".grdListSeries_MouseUp"_qs, [this] { takeCurrent(); }); });
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char16_t* name, const char16_t* caption, std::function<void()> act) {
@@ -365,6 +368,21 @@ void frmLISTSeries::refresh()
     // A movement's kind ("CREDITO FISCAL") stands indented under its serial: the column holds it whole.
     m_grid->widenToTexts(u"SERIE"_qs);
     m_grid->setUpdatesEnabled(true);
+    selectCurrentSerial();
+}
+
+void frmLISTSeries::selectCurrentSerial()
+{
+    if (m_grid->rowCount() == 0)
+        return;
+    int row = 0;
+    const QString current = m_current ? QString::number(m_current->ID_SERIE()) : QString();
+    for (int at = 0; at < m_grid->rowCount(); ++at)
+        if (m_grid->cellText(at, u"TYPE"_qs) == SerialKind && m_grid->cellText(at, u"ID_SERIE"_qs) == current) {
+            row = at;
+            break;
+        }
+    m_grid->selectShownRow(row);
 }
 
 void frmLISTSeries::addSerialRow(const SerialQueryRow& r)
@@ -528,8 +546,11 @@ void frmLISTSeries::correct()
 
 void frmLISTSeries::remove()
 {
-    if (selectedCell(u"TYPE"_qs) != SerialKind) {
-        prompter()->message(u"No puede eliminar un registro de movimiento"_qs, QString(), Prompter::Icon::Information);
+    const QString kind = selectedCell(u"TYPE"_qs);
+    if (kind != SerialKind) {
+        prompter()->message(kind == MovementKind ? u"No puede eliminar un registro de movimiento"_qs
+                                                 : u"Seleccione un registro de serie"_qs,
+                            QString(), Prompter::Icon::Information);
         return;
     }
     const int row = m_grid->selectedRow();

@@ -48,6 +48,8 @@ private:
     SerialQueryValues queryValues() const;
     void addSerialRow(const SerialQueryRow& row);
     void addMovementRow(const SerialQueryRow& row);
+    // Selects the row of the current serial when the list shows it, else the first row.
+    void selectCurrentSerial();
     void takeCurrent();
     void print();
     void correct();

@@ -246,7 +246,7 @@ protected:
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
-        for (const QString& fault : test::tabChainFaults(window, name))
+        for (const QString& fault : test::tabChainFaults(window, name, [this] { return refusing->told.size(); }))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         // A bare date box walks its day, month and year with Tab, and the digits meant for the next field land there.
         for (QDateEdit* date : window.findChildren<QDateEdit*>())

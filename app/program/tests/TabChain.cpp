@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace nv::test {
 namespace {
@@ -35,9 +36,13 @@ QWidget* controlOf(QWidget* widget, const QWidget& window)
     return control;
 }
 
+// A grid of cells, which Tab walks; a list of rows lets Tab go on at once.
 bool holdsCells(const QWidget& control)
 {
-    return qobject_cast<const QAbstractItemView*>(&control) || control.findChild<QAbstractItemView*>() != nullptr;
+    const auto* view = qobject_cast<const QAbstractItemView*>(&control);
+    if (!view)
+        view = control.findChild<QAbstractItemView*>();
+    return view && !isRowList(*view);
 }
 
 bool within(const QWidget* widget, const QWidget& window)
@@ -93,19 +98,80 @@ QString nameOf(const QWidget& widget)
     return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : widget.objectName();
 }
 
-void pressTab(QWidget& at)
+void pressKey(QWidget& at, Qt::Key key)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(&at, &press);
     QApplication::sendEvent(&at, &release);
     QApplication::processEvents();
 }
 
+void pressTab(QWidget& at)
+{
+    pressKey(at, Qt::Key_Tab);
+}
+
+// The current cell of the grid or list `control` is or holds.
+QModelIndex cellOf(const QWidget& control)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(&control);
+    if (!view)
+        view = control.findChild<QAbstractItemView*>();
+    return view ? view->currentIndex() : QModelIndex();
+}
+
+bool hasRowBelow(const QAbstractItemView& view, const QModelIndex& index)
+{
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view))
+        return tree->indexBelow(index).isValid();
+    return index.row() + 1 < view.model()->rowCount(index.parent());
+}
+
+// Down and Up, as a person goes over a list of several rows: each moves the
+// current row, a list shows the current row selected and no other, and the
+// opposite key brings back the row the walk found. Answers the fault, or "".
+QString arrowFault(QAbstractItemView& view)
+{
+    const QPersistentModelIndex found = view.currentIndex();
+    if (!found.isValid())
+        return QStringLiteral("Down and Up find no current row to move from");
+    const bool rowList = isRowList(view);
+    const auto shownAlone = [&view](const QModelIndex& current) {
+        const QModelIndexList selected = view.selectionModel() ? view.selectionModel()->selectedIndexes()
+                                                               : QModelIndexList();
+        if (selected.isEmpty())
+            return false;
+        for (const QModelIndex& index : selected)
+            if (index.row() != current.row() || index.parent() != current.parent())
+                return false;
+        return true;
+    };
+    const Qt::Key there = hasRowBelow(view, found) ? Qt::Key_Down : Qt::Key_Up;
+    const Qt::Key back = there == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down;
+    const QString name = QLatin1String(there == Qt::Key_Down ? "Down" : "Up");
+    QWidget* focus = QApplication::focusWidget();
+    pressKey(*focus, there);
+    const QModelIndex moved = view.currentIndex();
+    if (!moved.isValid() || (moved.row() == found.row() && moved.parent() == found.parent()))
+        return name + QStringLiteral(" does not move the current row");
+    if (rowList && !shownAlone(moved))
+        return name + QStringLiteral(" moves the current row but the list does not show it alone selected");
+    if (QWidget* now = QApplication::focusWidget())
+        pressKey(*now, back);
+    const QModelIndex returned = view.currentIndex();
+    if (returned.row() != found.row() || returned.parent() != found.parent())
+        return QStringLiteral("the opposite key does not bring back the row");
+    if (rowList && !shownAlone(returned))
+        return QStringLiteral("the row brought back is not shown alone selected");
+    return {};
+}
+
 }  // namespace
 
-QStringList tabChainFaults(QWidget& window, const QString& name)
+QStringList tabChainFaults(QWidget& window, const QString& name, const std::function<qsizetype()>& told)
 {
+    const auto toldCount = [&told] { return told ? told() : 0; };
     QStringList faults;
     QApplication::setActiveWindow(window.window());
     QApplication::processEvents();
@@ -122,16 +188,25 @@ QStringList tabChainFaults(QWidget& window, const QString& name)
         if (!reached.contains(at)) {
             reached << at;
             auto* view = qobject_cast<QAbstractItemView*>(at);
+            bool selectedCurrent = true;
             if (view && view->model() && view->model()->rowCount(view->rootIndex()) > 0 && isRowList(*view)) {
                 const QModelIndex current = view->currentIndex();
-                if (!current.isValid() || !view->selectionModel() || !view->selectionModel()->isSelected(current))
+                selectedCurrent =
+                    current.isValid() && view->selectionModel() && view->selectionModel()->isSelected(current);
+                if (!selectedCurrent)
                     faults << QStringLiteral("%1: the list %2 is reached by Tab without a selected current row")
                                   .arg(name, nameOf(*view));
             }
+            if (view && selectedCurrent && view->model() && view->hasFocus() && view->isEnabled() &&
+                view->model()->rowCount(view->rootIndex()) > 1)
+                if (const QString fault = arrowFault(*view); !fault.isEmpty())
+                    faults << QStringLiteral("%1: in the list %2, %3").arg(name, nameOf(*view), fault);
         }
         QWidget* focus = QApplication::focusWidget();
         if (!within(focus, window))
             break;
+        const qsizetype toldBefore = toldCount();
+        const QModelIndex cellBefore = cellOf(*at);
         pressTab(*focus);
         QWidget* next = QApplication::focusWidget();
         // Tab walks a grid's cells first, as a person tabs through them and out.
@@ -140,6 +215,14 @@ QStringList tabChainFaults(QWidget& window, const QString& name)
             pressTab(*next);
             next = QApplication::focusWidget();
         }
+        // Tab moves on by itself: a control that keeps it strands a person there, unless it says
+        // why (a box that must be filled first), is the window's only one, or is a grid of more
+        // cells than the walk goes through.
+        const bool walkingCells = holdsCells(*at) && cellOf(*at) != cellBefore;
+        if (within(next, window) && controlOf(next, window) == at && nextFocusable(at, window) &&
+            toldCount() == toldBefore && !walkingCells)
+            faults << QStringLiteral("%1: Tab does not move on from %2 (the focus stays on %3)")
+                          .arg(name, nameOf(*at), nameOf(*next));
         if (!within(next, window) || reached.contains(controlOf(next, window))) {
             // Kept by a grid between its cells, sent back to a box before (an empty account box does so),
             // or gone past the window's last control: on to the control after, as a person who fills

@@ -246,6 +246,19 @@ TEST_F(GridTest, KeySequencesRaiseTheirEvents)
     }
 }
 
+// A host whose KeyExit takes the focus nowhere (its next box disabled, or no
+// handler at all): the empty first cell leaves the grid as its last cell does.
+TEST_F(GridTest, AnEmptyFirstCellLeavesTheGridWhenTheHostTakesTheFocusNowhere)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        open();
+        startAt(1, 1);
+        press(key);
+        EXPECT_EQ(QApplication::focusWidget(), next) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(grid->innerGrid()->model()->rowCount(), 3);
+    }
+}
+
 TEST_F(GridTest, LeavingTheLastRowFocusesTheNextControlAndAddsNoRow)
 {
     grid->setTextmatrix(3, 1, QStringLiteral("X"));

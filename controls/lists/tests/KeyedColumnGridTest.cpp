@@ -11,7 +11,8 @@ namespace {
 // Stored texts are padded with blanks to their field's width: the cells show
 // what the person reads, a blank remark as nothing rather than an ellipsis,
 // and a code aligned by blanks in front still aligned.
-TEST(KeyedColumnGrid, ACellShowsItsTextWithoutThePaddingBlanksAfterIt)
+// A code padded on the left shows from the column's edge, as a text padded on the right does.
+TEST(KeyedColumnGrid, ACellShowsItsTextWithoutThePaddingBlanksAroundIt)
 {
     KeyedColumnGrid grid;
     grid.addColumn({QStringLiteral("TELEFONO"), QStringLiteral("#Telefono"), 65, true});
@@ -24,7 +25,7 @@ TEST(KeyedColumnGrid, ACellShowsItsTextWithoutThePaddingBlanksAfterIt)
     } cases[] = {
         {QString(50, u' '), QString()},
         {QStringLiteral("2222-0000") + QString(41, u' '), QStringLiteral("2222-0000")},
-        {QStringLiteral("      S001"), QStringLiteral("      S001")},
+        {QStringLiteral("      S001"), QStringLiteral("S001")},
     };
     for (const auto& c : cases) {
         grid.setCellText(row, QStringLiteral("TELEFONO"), c.stored);

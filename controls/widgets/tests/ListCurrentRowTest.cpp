@@ -78,5 +78,36 @@ TEST(ListCurrentRow, ATreeListTakesItsFirstRowAndAGridOrAnEmptyListIsLeftAlone)
     EXPECT_EQ(empty->currentRow(), -1);
 }
 
+// A list whose first column is hidden (a key the person never reads): the
+// row taken, or a current row the code left in that column, stands in a shown
+// column, so that Down and Up move from it.
+TEST(ListCurrentRow, TheArrowsMoveFromTheRowTakenInAListWithAHiddenFirstColumn)
+{
+    const struct {
+        const char* name;
+        int currentRow;  // -1: none
+    } cases[] = {{"no current row", -1}, {"a current row in the hidden column", 1}};
+    for (const auto& c : cases) {
+        auto* table = new QTableWidget(3, 3);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setColumnHidden(0, true);
+        if (c.currentRow >= 0)
+            table->setCurrentCell(c.currentRow, 0);
+        Form form(table);
+        form.box->setFocus();
+        form.tab();
+        ASSERT_EQ(QApplication::focusWidget(), table) << c.name;
+        const int taken = c.currentRow >= 0 ? c.currentRow : 0;
+        EXPECT_EQ(table->currentRow(), taken) << c.name;
+        EXPECT_FALSE(table->isColumnHidden(table->currentColumn())) << c.name;
+        QTest::keyClick(table, Qt::Key_Down);
+        EXPECT_EQ(table->currentRow(), taken + 1) << c.name;
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(taken + 1, {})) << c.name;
+        QTest::keyClick(table, Qt::Key_Up);
+        EXPECT_EQ(table->currentRow(), taken) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace nv

@@ -52,6 +52,51 @@ TEST(TabKeys, CtrlTabAndCtrlPageKeysSwitchTheTabsFromTheListBelow)
         EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
 }
 
+// A list between two strips (types above, months below): each strip has keys
+// of its own, and neither turns the other.
+TEST(TabKeys, TheSecondStripOfAListTurnsByCtrlShiftPageKeys)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* types = new QTabBar(&window);
+    auto* months = new QTabBar(&window);
+    for (const char* caption : {"Todos", "Factura", "Nota"})
+        types->addTab(QString::fromLatin1(caption));
+    for (const char* caption : {"Enero", "Febrero", "Marzo"})
+        months->addTab(QString::fromLatin1(caption));
+    auto* list = new QTreeWidget(&window);
+    layout->addWidget(types);
+    layout->addWidget(list);
+    layout->addWidget(months);
+    addTabSwitchKeys(*months, window);
+    addSecondTabSwitchKeys(*types, window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    list->setFocus();
+
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int type;
+        int month;
+    } steps[] = {
+        {Qt::Key_PageDown, ctrlShift, 1, 0},
+        {Qt::Key_PageDown, ctrlShift, 2, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2, 1},
+        {Qt::Key_PageUp, ctrlShift, 1, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 1, 2},
+        {Qt::Key_PageUp, ctrlShift, 0, 2},
+        {Qt::Key_PageUp, ctrlShift, 2, 2},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(types->currentIndex(), step.type) << step.key;
+        EXPECT_EQ(months->currentIndex(), step.month) << step.key;
+        EXPECT_TRUE(list->hasFocus());
+    }
+}
+
 // A dialog's pages: Ctrl+PgDn and Ctrl+Tab bring the next page with the
 // focus on its first open field, Ctrl+PgUp the previous one.
 TEST(TabKeys, APageBroughtToTheFrontTakesTheFocus)

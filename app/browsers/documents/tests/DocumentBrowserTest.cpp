@@ -381,7 +381,13 @@ TEST_F(DocumentBrowserTest, TabsNarrowTheListAndTheTypeTabIsKeptUnderOneSpelling
         selectTab(*list->monthTabs(), c.month);
         EXPECT_EQ(list->rows().rowCount(), c.rows) << c.month.toStdString() << "/" << c.type.toStdString();
     }
-    selectTab(*list->typeTabs(), QStringLiteral("Factura"));
+    // The type tabs by keys too, from the list.
+    selectTab(*list->typeTabs(), QStringLiteral("Todos"));
+    QApplication::setActiveWindow(list->window());
+    list->listView()->setFocus();
+    QTest::keyClick(list->listView(), Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), QStringLiteral("Factura"));
+    EXPECT_EQ(list->selectedCode(), QStringLiteral("S1"));
     EXPECT_EQ(BrowserSelection::current().offeredEntry(DocumentView::Sales), QStringLiteral("S1 Factura"));
     list->button(QStringLiteral("Command4"))->click();
     EXPECT_FALSE(BrowserSelection::current().shown);
@@ -392,6 +398,25 @@ TEST_F(DocumentBrowserTest, TabsNarrowTheListAndTheTypeTabIsKeptUnderOneSpelling
     list = openFromMenu("mnuMovFacturacion");
     EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), QStringLiteral("Factura"));
     EXPECT_EQ(list->rows().rowCount(), 2);
+}
+
+// Read again (F9, or the end of an import, which reads the year's catalogs first), a
+// type stored since shows as a tab of its own and the chosen tab stays chosen.
+TEST_F(DocumentBrowserTest, ReadAgainTheListShowsANewTypeAsATabAndKeepsTheChosenTab)
+{
+    frmListTransaccion* list = openFromMenu("mnuMovFacturacion");
+    selectTab(*list->typeTabs(), QStringLiteral("Factura"));
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, LibroImpuesto, AppInventarios, CRLO)"
+        " VALUES ('S0', 'Exportacion', 2, 1, 3, 0, 0)"));
+    documents().TipoTransacciones().Refresh();
+    list->Refresh();
+    QStringList captions;
+    for (int tab = 0; tab < list->typeTabs()->count(); ++tab)
+        captions << list->typeTabs()->tabText(tab);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Exportacion"))) << captions.join(u',').toStdString();
+    EXPECT_EQ(list->typeTabs()->tabText(list->typeTabs()->currentIndex()), QStringLiteral("Factura"));
+    EXPECT_EQ(list->selectedCode(), QStringLiteral("S1"));
 }
 
 TEST_F(DocumentBrowserTest, RowsFollowTheEditorsWritesAfterTheCommit)

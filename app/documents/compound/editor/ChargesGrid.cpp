@@ -42,6 +42,8 @@ ChargesGrid::ChargesGrid(QWidget* page, Hooks hooks)
 {
     m_grid->setObjectName(QStringLiteral("grdGridCargo"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // A grid of cells: Tab walks them.
+    m_grid->setTabKeyNavigation(true);
     m_edit->setObjectName(QStringLiteral("txtEdit"));
     m_edit->hide();
     m_grid->installEventFilter(this);

@@ -78,14 +78,19 @@ void frmListFacturacionCargo::ListVentas()
                 {{}, QStringLiteral("Cliente"), 37, 0}});
     // Dates sort by value, not by their shown text.
     rows().setColumnOrder(1, ListRowsModel::ColumnOrder::Date);
-    QList<std::pair<QString, QString>> codes;
-    for (const auto& type : m_bundles->TipoTms())
-        codes.append({type->Codigotm(), type->Nombre().trimmed()});
-    openOnTabs(codes, SettingsStore(installPaths()).value(QStringLiteral("Preferences"), TabSetting,
-                                                          QStringLiteral("tab0")));
+    openOnTabs(SettingsStore(installPaths()).value(QStringLiteral("Preferences"), TabSetting, QStringLiteral("tab0")));
     showIn(basMainSystem().gMainWindow);
     resizeTwips(8355, 5580);
     widenFor(monthTabs());
+}
+
+QList<std::pair<QString, QString>> frmListFacturacionCargo::codeTabs() const
+{
+    QList<std::pair<QString, QString>> codes;
+    if (m_bundles)
+        for (const auto& type : m_bundles->TipoTms())
+            codes.append({type->Codigotm(), type->Nombre().trimmed()});
+    return codes;
 }
 
 CompoundListSelection frmListFacturacionCargo::selection() const

@@ -48,6 +48,7 @@ public:
 protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
     void hideEvent(QHideEvent* event) override;
+    QList<std::pair<QString, QString>> codeTabs() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -245,6 +246,67 @@ TEST_F(SerialQueryTest, ASaleIsCorrectedToANewSerialAndAUsedSerialIsRefusedBefor
     EXPECT_TRUE(reports().isEmpty());
 }
 
+// By keys: the list opens on a selected row, Tab reaches it and leaves it, the
+// arrows move over every row, and each command acts on the row shown selected
+// or says which kind of row it needs.
+TEST_F(SerialQueryTest, TheListIsWorkedByKeys)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        const struct {
+            const char16_t* command;
+            QStringList told;
+        } empty[] = {{u"Command1", {u"Seleccione un registro de movimiento"_qs}},
+                     {u"Command3", {u"Seleccione un registro de serie"_qs}}};
+        for (const auto& c : empty) {
+            press(window, c.command);
+            EXPECT_EQ(takeAsked(), c.told) << "no row yet";
+        }
+        QApplication::setActiveWindow(&window);
+        auto* update = window.findChild<QPushButton*>(u"cmdActualizarLista"_qs);
+        update->setFocus();
+        QTest::keyClick(update, Qt::Key_Return);
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.currentRow(), 0) << "the first row is selected";
+        EXPECT_TRUE(grid.selectionModel()->isRowSelected(0, {}));
+        ASSERT_TRUE(window.currentSerie());
+        EXPECT_EQ(window.currentSerie()->ID_SERIE(), 1);
+        QTest::keyClick(update, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &grid) << "Tab goes on to the list";
+
+        const QString sale = u"\nSerie: S1\nDocumento: "_qs + grid.cellText(1, u"SERIE"_qs).trimmed() + u" 1"_qs;
+        const struct {
+            Qt::Key key;
+            int row;
+            const char16_t* command;
+            QStringList told;
+        } steps[] = {
+            {Qt::Key_Down, 1, u"Command3", {u"No puede eliminar un registro de movimiento"_qs}},
+            {Qt::Key_Down, 1, u"Command1", {u"Ingrese la serie correcta"_qs + sale}},
+            {Qt::Key_Up, 0, u"Command1", {u"Seleccione un registro de movimiento"_qs}},
+            {Qt::Key_Up, 0, u"Command3", {u"El registro esta relacionado con otros registros"_qs + sale}},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(&grid, step.key);
+            EXPECT_EQ(grid.currentRow(), step.row);
+            EXPECT_TRUE(grid.selectionModel()->isRowSelected(step.row, {}));
+            EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+            press(window, step.command);
+            EXPECT_EQ(takeAsked(), step.told) << "on row " << step.row;
+        }
+        // A padded code shows from its column's left edge.
+        const int document = grid.columnOf(u"DOCUMENTO"_qs);
+        ASSERT_EQ(grid.item(1, document)->text(), u"       1"_qs);
+        EXPECT_EQ(static_cast<QStyledItemDelegate*>(grid.itemDelegate())->displayText(
+                      grid.item(1, document)->data(Qt::DisplayRole), QLocale()),
+                  u"1"_qs);
+
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), &grid) << "Tab leaves the list";
+    });
+    EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE ID_SERIE = 1"_qs), u"1");
+}
+
 TEST_F(SerialQueryTest, TheReportPrintsTheVisibleColumnsAtTheirWidths)
 {
     withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
@@ -282,8 +344,8 @@ TEST_F(SerialQueryTest, TheReportPrintsTheVisibleColumnsAtTheirWidths)
 TEST_F(SerialQueryTest, SerieInfoEditsOnlyTheRemarks)
 {
     withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
-        press(window, u"cmdActualizarLista");
         press(window, u"Command2");  // no current serial yet: nothing opens
+        press(window, u"cmdActualizarLista");
         grid.setCurrentCell(1, 1);
         QTest::keyClick(&grid, Qt::Key_Return);
         ASSERT_TRUE(window.currentSerie());

@@ -180,6 +180,9 @@ TEST_F(CompoundListWindowTest, RowsFollowTheCollection)
     selectTab(*list->monthTabs(), u"Mayo"_qs);
     ASSERT_EQ(bundles().Anular(bundles().Item(may->ID())), 1);
     EXPECT_EQ(list->rows().rowCount(), 1);
+    EXPECT_EQ(column(*list, 4), QStringList{u"COMPROBANTE ANULADO"_qs}) << "shown voided at once";
+    list->Refresh();
+    EXPECT_EQ(column(*list, 4), QStringList{u"COMPROBANTE ANULADO"_qs}) << "and when read again";
     ASSERT_EQ(bundles().Remove(bundles().Item(may->ID())), 1);
     EXPECT_EQ(list->rows().rowCount(), 0);
 }
