@@ -280,7 +280,10 @@ void frmEfectivo::connectControls()
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(Procedure, [&] { gridCellLeft(row, col, cancel); });
     });
-    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_grid, row, col); });
+    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
+        ChangeCell(*m_grid, row, col);
+        markDirty();
+    });
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
 }
 
@@ -413,7 +416,7 @@ void frmEfectivo::showWindow()
     if (QWidget* main = basMainSystem().gMainWindow; main && !subWindow())
         attachTo(main->findChild<QMdiArea*>());
     if (m_grid->isVisibleTo(this))
-        m_grid->SetFocusCell(1, 1);
+        m_grid->StartAtCell(1, 1);
     markClean();
     showCentred();
     focusFirst();
@@ -758,7 +761,7 @@ void frmEfectivo::closeDocument()
 
 void frmEfectivo::cerrar()
 {
-    if (!prompter()->askYesNo(QStringLiteral("Desea salir de efectivos"), QString()))
+    if (!mayLeave(QStringLiteral("Desea salir de efectivos")))
         return;
     m_document.reset();
     m_addCycle = false;

@@ -555,7 +555,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
 
 void frmFacturacion::finishOpening()
 {
-    m_grid->SetFocusCell(1, 1);
+    m_grid->StartAtCell(1, 1);
     m_perceptionLabel->setText(company().Attrib(14) >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
     const int year = m_documents->yearContext().workingYear();
     if (year > 0)
@@ -1277,7 +1277,7 @@ bool frmFacturacion::runAction(qint16 mode)
         return false;
     if (mode == CloseMode) {
         // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-        if ((!m_readOnly || isDirty()) && !ask(QStringLiteral("Esta seguro de Salir de facturacion")))
+        if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de facturacion")))
             return false;
         release();
         markClean();

@@ -721,13 +721,13 @@ QString frmTransaccion::caption() const
     return text;
 }
 
-// Unsaved work gets the question every editor asks; otherwise this editor's own.
 void frmTransaccion::leave()
 {
     // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-    if (isDirty() ? !closeEditor() : !m_readOnly && !confirm(QStringLiteral("Esta seguro de Salir de transacciones")))
+    if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de transacciones")))
         return;
     m_addCycle = false;
+    markClean();
     release();
     hideWindow();
 }
@@ -737,7 +737,7 @@ void frmTransaccion::present()
     markClean();
     showCentred();
     if (m_grid->isVisible())
-        m_grid->SetFocusCell(1, 1);
+        m_grid->StartAtCell(1, 1);
     if (m_fecha->isEnabled())
         m_fecha->setFocus();
 }
@@ -813,7 +813,9 @@ void frmTransaccion::showArticleLines()
         m_rows.show(row, position, *line);
         ++row;
     }
-    if (m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
+    // A stored document shows the amounts it was stored with (an imported one's
+    // lines carry no quantity); its totals follow the grid once a line changes.
+    if (m_openMode != 2 && m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
         computeTotals();
 }
 
