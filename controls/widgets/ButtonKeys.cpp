@@ -133,7 +133,7 @@ QSet<QChar> menuLettersOver(const QWidget& form)
 
 // Gives a button without an Alt letter the first free one of its caption:
 // a word's first letter before any other, and one no menu of the main window
-// uses before one that a menu uses.
+// uses before one that a menu uses. The leaving letter goes to no other button.
 void giveAltLetter(QPushButton& button)
 {
     const QString text = button.text();
@@ -142,10 +142,12 @@ void giveAltLetter(QPushButton& button)
         return;
     const QSet<QChar> taken = lettersOf(*form);
     const QSet<QChar> menus = menuLettersOver(*form);
+    const bool leaving = ButtonKeys::isLeaveCaption(text);
     const auto find = [&](bool avoidMenus) -> qsizetype {
         const auto free = [&](qsizetype at) {
             const QChar c = text[at].toUpper();
-            return canBeLetter(c) && !taken.contains(c) && !(avoidMenus && menus.contains(c));
+            return canBeLetter(c) && !taken.contains(c) && !(avoidMenus && menus.contains(c))
+                   && (leaving || c != ButtonKeys::LeaveLetter);
         };
         for (qsizetype at = 0; at < text.size(); ++at)
             if ((at == 0 || text[at - 1].isSpace()) && free(at))
@@ -240,6 +242,12 @@ void leaveByTab(QAbstractItemView& view)
 }  // namespace
 
 ButtonKeys::ButtonKeys(QObject* parent) : QObject(parent) {}
+
+bool ButtonKeys::isLeaveCaption(const QString& caption)
+{
+    const QString plain = QString(caption).remove(u'&').trimmed();
+    return plain == QStringLiteral("Cerrar") || plain == QStringLiteral("Cancelar");
+}
 
 void ButtonKeys::install()
 {

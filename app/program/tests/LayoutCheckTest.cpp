@@ -15,6 +15,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/ctlListRecord.h"
 #include "controls/lists/ctlMenu.h"
+#include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/DateBox.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
@@ -33,6 +34,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -248,6 +252,8 @@ protected:
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         for (const QString& fault : test::tabChainFaults(window, name))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
+        for (const QString& fault : leaveLetterFaults(window, name))
+            addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         // A bare date box walks its day, month and year with Tab, and the digits meant for the next field land there.
         for (QDateEdit* date : window.findChildren<QDateEdit*>())
             if (!qobject_cast<DateBox*>(date))
@@ -270,6 +276,22 @@ protected:
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
         }
+    }
+
+    // One letter, one meaning: Alt+C is "Cerrar" or "Cancelar" in every window and starts nothing else.
+    static QStringList leaveLetterFaults(QWidget& window, const QString& name)
+    {
+        const QKeySequence leave(Qt::ALT | Qt::Key_C);
+        QStringList faults;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty())
+                continue;
+            const bool leaving = ButtonKeys::isLeaveCaption(button->text());
+            if (leaving != (QKeySequence::mnemonic(button->text()) == leave))
+                faults << QStringLiteral("%1: the button \"%2\" %3 the letter C")
+                              .arg(name, button->text(), leaving ? QStringLiteral("lacks") : QStringLiteral("takes"));
+        }
+        return faults;
     }
 
     // A transfer asks for a destination other than its warehouse, which the data may
@@ -577,6 +599,32 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
             unreached << QString::fromLatin1(expected);
     EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Every entry of every menu shows a letter, none shared within its menu.
+TEST_F(LayoutCheck, EveryMenuEntryHasALetterOfItsOwnWithinItsMenu)
+{
+    QStringList menuFaults;
+    const std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
+                                                                                const QList<QAction*>& actions) {
+        QHash<QKeySequence, QString> letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || action->text().isEmpty() || !action->isVisible())
+                continue;
+            const QString caption = action->text();
+            const QKeySequence letter = QKeySequence::mnemonic(caption);
+            if (letter.isEmpty())
+                menuFaults << QStringLiteral("%1 > %2: no letter").arg(path, caption);
+            else if (letters.contains(letter))
+                menuFaults << QStringLiteral("%1 > %2: shares its letter with %3").arg(path, caption, letters[letter]);
+            else
+                letters.insert(letter, caption);
+            if (QMenu* sub = action->menu())
+                walk(path + QStringLiteral(" > ") + caption, sub->actions());
+        }
+    };
+    walk(QStringLiteral("menu bar"), main->menuBar()->actions());
+    EXPECT_TRUE(menuFaults.isEmpty()) << menuFaults.join(u'\n').toStdString();
 }
 
 // What a new company holds: only what ships, or also the masters a newcomer
