@@ -1,4 +1,5 @@
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/AltLetters.h"
 
 #include "controls/widgets/ApplicationFilter.h"
 #include "controls/widgets/ValidationGate.h"
@@ -75,20 +76,6 @@ bool moveInOptionGroup(QRadioButton& option, int key)
     return true;
 }
 
-// The Alt letter of a caption ("&Guardar" gives G; "&&" is a plain "&").
-QChar letterOf(const QString& text)
-{
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
-        if (text[at + 1] != u'&')
-            return text[at + 1].toUpper();
-    }
-    return {};
-}
-
-bool canBeLetter(QChar c)
-{
-    return c.unicode() < 128 && c.isLetterOrNumber();
-}
 
 // The controls of a window itself: a dialog the window owns (an opening
 // dialog kept by its editor) is a window of its own, with letters of its own.
@@ -105,7 +92,7 @@ QSet<QChar> lettersOf(const QWidget& form)
 {
     QSet<QChar> letters;
     const auto add = [&letters](const QString& text) {
-        if (const QChar letter = letterOf(text); !letter.isNull())
+        if (const QChar letter = altLetterOf(text); !letter.isNull())
             letters.insert(letter);
     };
     for (const QAbstractButton* button : controlsOf<QAbstractButton>(form))
@@ -126,7 +113,7 @@ QSet<QChar> menuLettersOver(const QWidget& form)
     const auto* bar = main ? qobject_cast<const QMenuBar*>(main->menuWidget()) : nullptr;
     if (bar && bar->window() != &form)
         for (const QAction* menu : bar->actions())
-            if (const QChar letter = letterOf(menu->text()); !letter.isNull())
+            if (const QChar letter = altLetterOf(menu->text()); !letter.isNull())
                 letters.insert(letter);
     return letters;
 }
@@ -138,26 +125,20 @@ void giveAltLetter(QPushButton& button)
 {
     const QString text = button.text();
     QWidget* form = formOf(&button);
-    if (text.isEmpty() || !letterOf(text).isNull() || !form)
+    if (text.isEmpty() || !altLetterOf(text).isNull() || !form)
         return;
     const QSet<QChar> taken = lettersOf(*form);
     const QSet<QChar> menus = menuLettersOver(*form);
     const bool leaving = ButtonKeys::isLeaveCaption(text);
-    const auto find = [&](bool avoidMenus) -> qsizetype {
-        const auto free = [&](qsizetype at) {
-            const QChar c = text[at].toUpper();
-            return canBeLetter(c) && !taken.contains(c) && !(avoidMenus && menus.contains(c))
-                   && (leaving || c != ButtonKeys::LeaveLetter);
-        };
-        for (qsizetype at = 0; at < text.size(); ++at)
-            if ((at == 0 || text[at - 1].isSpace()) && free(at))
-                return at;
-        for (qsizetype at = 0; at < text.size(); ++at)
-            if (free(at))
-                return at;
-        return -1;
+    const auto find = [&](bool avoidMenus) {
+        return altLetterPlace(text, [&](QChar c) {
+            return !taken.contains(c) && !(avoidMenus && menus.contains(c)) && (leaving || c != ButtonKeys::LeaveLetter);
+        });
     };
-    qsizetype at = find(true);
+    // The leaving letter is the window's own before any menu's.
+    qsizetype at = leaving && !taken.contains(ButtonKeys::LeaveLetter)
+                       ? text.indexOf(ButtonKeys::LeaveLetter, 0, Qt::CaseInsensitive)
+                       : find(true);
     if (at < 0)
         at = find(false);
     if (at < 0 || text.contains(u'&'))
@@ -176,7 +157,7 @@ void giveAltLetter(QPushButton& button)
 bool isAltLetter(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key.key() < 128 &&
-           canBeLetter(QChar(key.key()));
+           canBeAltLetter(QChar(key.key()));
 }
 
 // The child window of the main window whose keys these are: the one the focus
@@ -202,7 +183,7 @@ QAbstractButton* childButtonFor(QObject* receiver, const QKeyEvent& key)
         return nullptr;
     const QChar wanted = QChar(key.key()).toUpper();
     for (QAbstractButton* button : controlsOf<QAbstractButton>(*form))
-        if (button->isEnabled() && button->isVisible() && letterOf(button->text()) == wanted)
+        if (button->isEnabled() && button->isVisible() && altLetterOf(button->text()) == wanted)
             return button;
     return nullptr;
 }
