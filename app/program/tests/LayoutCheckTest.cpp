@@ -96,12 +96,16 @@ constexpr qint16 FirstReportGroup = 501;
 constexpr qint16 LastReportGroup = 507;
 
 // Answers every question with the choice that changes nothing, but while a
-// sweep confirms a delete (Yes, Ok); keeps what it was told.
+// sweep confirms a delete (Yes, Ok); keeps what it was told, and each question
+// asked on the way to a delete or a void whose Enter would not keep the record.
 class RefusingPrompter : public Prompter {
 public:
     Answer message(const QString& text, const QString&, Icon, Buttons buttons) override
     {
         told << text;
+        const Answer enter = enterAnswer(buttons);
+        if (removing && answersOf(buttons).size() > 1 && enter != Answer::No && enter != Answer::Cancel)
+            enterRemoves << text;
         switch (buttons) {
         case Buttons::Ok: return Answer::Ok;
         case Buttons::YesNo:
@@ -127,7 +131,9 @@ public:
     std::optional<QString> saveFile(const FileDialog&) override { return std::nullopt; }
 
     QStringList told;
+    QStringList enterRemoves;  // the questions before a delete or a void whose Enter goes on
     bool confirming = false;
+    bool removing = false;  // the question asked now comes before a delete or a void
 };
 
 class LayoutCheck : public testing::Test {
@@ -223,8 +229,22 @@ protected:
     {
         const bool before = refusing->confirming;
         refusing->confirming = confirm && sweeping;
-        action();
+        removingIf(confirm, action);
         refusing->confirming = before;
+    }
+
+    // Runs `action` as the road to a delete or a void, when `removes`: Enter on its questions must keep the record.
+    void removingIf(bool removes, const std::function<void()>& action)
+    {
+        const bool before = refusing->removing;
+        refusing->removing = removes || before;
+        const qsizetype known = refusing->enterRemoves.size();
+        action();
+        refusing->removing = before;
+        if (before)
+            return;  // told by the road around this one
+        for (const QString& text : refusing->enterRemoves.mid(known))
+            addFault(QStringLiteral("Enter on \"%1\" goes on with the delete or void").arg(text));
     }
 
     void addFault(const QString& fault)
@@ -370,7 +390,9 @@ protected:
                     continue;
                 const QString caption = button->text().remove(u'&');
                 for (QWidget* opened : opening(name + QStringLiteral(" > ") + caption, [&] {
-                         confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
+                         removingIf(caption == QStringLiteral("Anular"), [&] {
+                             confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
+                         });
                      }))
                     closeWindow(*opened);
             }
@@ -439,11 +461,11 @@ protected:
         };
         for (const auto& [command, run] : commands)
             explore(name + QStringLiteral(" > ") + QString::fromLatin1(command), run);
-        if (sweeping)
-            explore(name + QStringLiteral(" > Remove"), [&] {
-                firstRow(list);
-                confirmingIf(true, [&] { list.Remove(); });
-            });
+        // Outside a sweep the delete is asked and refused: its question is checked, nothing goes.
+        explore(name + QStringLiteral(" > Remove"), [&] {
+            firstRow(list);
+            confirmingIf(true, [&] { list.Remove(); });
+        });
     }
 
     // Checks the windows `action` opens, and the windows their buttons open, and closes them.
