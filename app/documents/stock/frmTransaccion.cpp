@@ -967,7 +967,9 @@ bool frmTransaccion::finalNumberDeparture()
 
 void frmTransaccion::dateDeparture()
 {
-    // The book date follows the document date every time it is left.
+    // The book date follows the document date every time it is left. The
+    // window's own step: passing through the date changes nothing of the person's.
+    const Loading loading(*this);
     m_fechaLibro->setDate(m_fecha->date());
 }
 

@@ -274,6 +274,9 @@ protected:
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         for (const QString& fault : leaveLetterFaults(window, name))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
+        // Closing an editor nobody has touched asks nothing about saving, and writes nothing.
+        if (const auto* editor = qobject_cast<const EditorFrame*>(&window); editor && editor->isDirty())
+            addFault(QStringLiteral("%1: opened and untouched, it holds changes to save   [opened by %2]").arg(name, how));
         // A bare date box walks its day, month and year with Tab, and the digits meant for the next field land there.
         for (QDateEdit* date : window.findChildren<QDateEdit*>())
             if (!qobject_cast<DateBox*>(date))

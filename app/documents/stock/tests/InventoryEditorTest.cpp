@@ -756,9 +756,12 @@ TEST_F(InventoryEditorTest, AnImportedDocumentOpensWithItsStoredTotalsAndClosesW
 {
     frmTransaccion& e = openEditor();
     storeEntry(e);
-    // As the legacy import leaves them: the header's amounts, lines without a quantity.
+    // As the legacy import leaves them: the header's amounts, lines without a
+    // quantity, a book date of its own.
     exec(QStringLiteral("UPDATE DetArticulos SET Cantidad = 0;"
-                        "UPDATE Transaccion SET ValorBruto = 100000, ValorImpuesto = 13000 WHERE Codigo = 'EN';"));
+                        "UPDATE Transaccion SET ValorBruto = 100000, ValorImpuesto = 13000,"
+                        " FechaLibro = date(Fecha, '-1 day') WHERE Codigo = 'EN';"));
+    const QString bookDate = value(QStringLiteral("SELECT FechaLibro FROM Transaccion WHERE Codigo = 'EN'"));
     documents().Refresh();
     const TransaccionPtr imported = storedOf("EN");
     ASSERT_NE(imported, nullptr);
@@ -766,12 +769,14 @@ TEST_F(InventoryEditorTest, AnImportedDocumentOpensWithItsStoredTotalsAndClosesW
     ASSERT_TRUE(e.isShown());
     EXPECT_EQ(boxText(e, "txtTotal"), QStringLiteral("11.30"));
     EXPECT_FALSE(e.isDirty());
+    focus(e, "txtFecha");
     env.prompter->clear();
     env.prompter->thenPressEnter();
     key(Qt::Key_Escape);
     EXPECT_FALSE(e.isShown());
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de transacciones")});
     EXPECT_EQ(value(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FechaLibro FROM Transaccion WHERE Codigo = 'EN'")), bookDate);
 }
 
 TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeaves)
