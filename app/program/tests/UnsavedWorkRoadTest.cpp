@@ -1,5 +1,6 @@
 // Esc and then Enter in every document editor holding typed work: the
-// editor's question keeps the work, and the document is still on screen.
+// editor's question keeps the work (it stays, or it is saved), and the
+// document is still on screen.
 #include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
@@ -12,6 +13,7 @@
 #include "testsupport/ShopData.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <functional>
 
@@ -133,6 +135,25 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
              return text ? text->text() : QString();
          },
          "25"},
+        // Its question is the one about saving: Enter saves, and the refused save keeps the entry on screen.
+        {"journal entry", "¿Desea guardar los cambios?",
+         [](frmMainSystem& main) -> QWidget* {
+             key(Qt::Key_F2, Qt::ControlModifier);
+             QWidget* list = activeChild(main);
+             if (!list)
+                 return nullptr;
+             pressByKeys(*list, QStringLiteral("Adicionar"));
+             QWidget* editor = activeChild(main);
+             for (int i = 0; i < 10 && !focusIsIn(QStringLiteral("TxtConGra")); ++i)
+                 key(Qt::Key_Backtab, Qt::ShiftModifier);
+             type(QStringLiteral("Aporte"));
+             return editor;
+         },
+         [](QWidget& editor) {
+             auto* general = editor.findChild<QPlainTextEdit*>(QStringLiteral("TxtConGra"));
+             return general ? general->toPlainText() : QString();
+         },
+         "Aporte"},
     };
     for (const EditorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +165,8 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
         env.prompter->clear();
         env.prompter->thenPressEnter();
         key(Qt::Key_Escape);
-        EXPECT_EQ(env.prompter->texts(), QStringList{QString::fromLatin1(c.question)});
+        ASSERT_FALSE(env.prompter->texts().isEmpty());
+        EXPECT_EQ(env.prompter->texts().first(), QString::fromUtf8(c.question));
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(c.shown(*editor), QString::fromLatin1(c.expected));
         auto* frame = qobject_cast<EditorFrame*>(editor);
