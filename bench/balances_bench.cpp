@@ -455,7 +455,7 @@ public:
     YearCloseChoice askYearClose() override { return m_choice; }
     int askSourceYear(const QList<int>&) override { return -1; }
     NewYearChoice askNewYear() override { return {}; }
-    bool ask(const QString&, bool) override { return true; }
+    bool ask(const QString&) override { return true; }
     void inform(const QString& text) override { m_informed = text; }
     void warn(const QString&) override {}
     void refuse(const QString&) override { fail("the close was refused"); }

@@ -106,7 +106,8 @@ TransaccionPtr writeSettlement(clsTransacciones& documents, const QDate& day)
     settlement->setNumero(QStringLiteral("  031231"));
     for (int k = 0; k < Lines; ++k) {
         auto line = std::make_shared<clsDetArticulo>();
-        line->setCodigoArticulo(documents.Articulos().Item(QString::number(k * 7).rightJustified(14)));
+        // Code "0" would be the window's key for the article list, not an article.
+        line->setCodigoArticulo(documents.Articulos().Item(QString::number((k + 1) * 7).rightJustified(14)));
         line->setBodega(settlement->Bodega());
         line->setCantidad(Currency::fromInt(3));
         line->setPrecioVenta(2.5);

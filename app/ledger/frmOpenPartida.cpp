@@ -402,7 +402,7 @@ void frmOpenPartida::endOpening(bool focusDate)
     m_nombreCuenta->clear();
     markClean();
     showCentred();
-    m_grid->SetFocusCell(1, 1);
+    m_grid->StartAtCell(1, 1);
     if (focusDate)
         m_fecha->setFocus();
 }

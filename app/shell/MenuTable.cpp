@@ -181,7 +181,7 @@ QList<Entry> accountingReports()
         report("r3", "mnuRepConLibro_Mayor_auxiliar", "Libro Mayor Auxiliar", 501, "LibroMayorAuxiliar"),
         report("r3", "mnuRepConLibro_caja_diario_mayor_fecha", "Libro Caja Diario Mayor Fecha", 501,
                "LibroCajaDiarioMayorFecha"),
-        menu("ContabilidadGeneral", "r4", "&Libros Auxiliares", Company),
+        menu("ContabilidadGeneral", "r4", "Libros &Auxiliares", Company),
         report("r4", "mnuRepConLibro_auxiliar", "Libro &Auxiliar", 501, "LibroDiario"),
         report("r4", "mnuRepConauxiliar_partidas", "Auxiliar de partidas", 501, "AuxiliarPartidas"),
         report("r4", "mnuRepConCatalogoCuentas", "Catalogo de Cuentas", 501, "CatalogoCuentas"),

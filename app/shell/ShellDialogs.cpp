@@ -24,7 +24,7 @@ ShellDialogs::FirstStart QtShellDialogs::firstStart(QWidget* owner)
     box.setText(QStringLiteral("No hay ninguna empresa abierta."));
     box.setInformativeText(QStringLiteral("Puede abrir una empresa existente o crear una nueva."));
     QPushButton* open = box.addButton(QStringLiteral("&Abrir empresa..."), QMessageBox::AcceptRole);
-    QPushButton* create = box.addButton(QStringLiteral("&Crear empresa..."), QMessageBox::ActionRole);
+    QPushButton* create = box.addButton(QStringLiteral("C&rear empresa..."), QMessageBox::ActionRole);
     QPushButton* leave = box.addButton(QStringLiteral("&Salir"), QMessageBox::RejectRole);
     box.setDefaultButton(open);
     box.setEscapeButton(leave);

@@ -20,6 +20,7 @@
 #include "app/shell/basContabilidad.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/tools/frmOpenQuickCalc.h"
+#include "controls/widgets/AltLetters.h"
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
@@ -148,6 +149,9 @@ void frmMainSystem::buildMenus()
         m_ruleOrder.append(action);
         m_rules.insert(action, {entry.flags, entry.switches, m_actions.value(entry.parent)});
     }
+    // Every entry is reached by a letter of its own within its menu.
+    for (QMenu* menu : std::as_const(menus))
+        giveMenuLetters(*menu);
 }
 
 void frmMainSystem::buildBars()
@@ -580,6 +584,7 @@ void frmMainSystem::fillWindowList()
         });
         m_windowListActions.append(item);
     }
+    giveMenuLetters(*m_windowMenu);
 }
 
 bool frmMainSystem::editItemsApply() const

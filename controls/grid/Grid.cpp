@@ -467,6 +467,13 @@ void Grid::yieldToEventLoop()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void Grid::StartAtCell(qint16 Row, qint16 Col)
+{
+    const QScopedValueRollback<bool> unchecked(raisingValidCell, true);
+    const QScopedValueRollback<bool> unleft(raisingLostFocusCell, true);
+    SetFocusCell(Row, Col);
+}
+
 void Grid::SetFocusCell(qint16 Row, qint16 Col)
 {
     const GridColumn& target = column(Col);

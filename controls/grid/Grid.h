@@ -38,6 +38,9 @@ public:
 
     // Methods.
     void SetFocusCell(qint16 Row, qint16 Col);
+    // As SetFocusCell, on rows the window has just shown: the cell left
+    // belonged to the rows shown before, and is neither checked nor left.
+    void StartAtCell(qint16 Row, qint16 Col);
     void ChangeColumns(qint16 xcolumns);
     void AddColumn(qint16 xCol, qint16 xType);
     void RemoveColumn(qint16 xCol);

@@ -1,4 +1,5 @@
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/AltLetters.h"
 
 #include "controls/widgets/ApplicationFilter.h"
 #include "controls/widgets/ValidationGate.h"
@@ -79,20 +80,6 @@ bool moveInOptionGroup(QRadioButton& option, int key)
     return true;
 }
 
-// The Alt letter of a caption ("&Guardar" gives G; "&&" is a plain "&").
-QChar letterOf(const QString& text)
-{
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
-        if (text[at + 1] != u'&')
-            return text[at + 1].toUpper();
-    }
-    return {};
-}
-
-bool canBeLetter(QChar c)
-{
-    return c.unicode() < 128 && c.isLetterOrNumber();
-}
 
 // The controls of a window itself: a dialog the window owns (an opening
 // dialog kept by its editor) is a window of its own, with letters of its own.
@@ -109,7 +96,7 @@ QSet<QChar> lettersOf(const QWidget& form)
 {
     QSet<QChar> letters;
     const auto add = [&letters](const QString& text) {
-        if (const QChar letter = letterOf(text); !letter.isNull())
+        if (const QChar letter = altLetterOf(text); !letter.isNull())
             letters.insert(letter);
     };
     for (const QAbstractButton* button : controlsOf<QAbstractButton>(form))
@@ -130,36 +117,32 @@ QSet<QChar> menuLettersOver(const QWidget& form)
     const auto* bar = main ? qobject_cast<const QMenuBar*>(main->menuWidget()) : nullptr;
     if (bar && bar->window() != &form)
         for (const QAction* menu : bar->actions())
-            if (const QChar letter = letterOf(menu->text()); !letter.isNull())
+            if (const QChar letter = altLetterOf(menu->text()); !letter.isNull())
                 letters.insert(letter);
     return letters;
 }
 
 // Gives a button without an Alt letter the first free one of its caption:
 // a word's first letter before any other, and one no menu of the main window
-// uses before one that a menu uses.
+// uses before one that a menu uses. The leaving letter goes to no other button.
 void giveAltLetter(QPushButton& button)
 {
     const QString text = button.text();
     QWidget* form = formOf(&button);
-    if (text.isEmpty() || !letterOf(text).isNull() || !form)
+    if (text.isEmpty() || !altLetterOf(text).isNull() || !form)
         return;
     const QSet<QChar> taken = lettersOf(*form);
     const QSet<QChar> menus = menuLettersOver(*form);
-    const auto find = [&](bool avoidMenus) -> qsizetype {
-        const auto free = [&](qsizetype at) {
-            const QChar c = text[at].toUpper();
-            return canBeLetter(c) && !taken.contains(c) && !(avoidMenus && menus.contains(c));
-        };
-        for (qsizetype at = 0; at < text.size(); ++at)
-            if ((at == 0 || text[at - 1].isSpace()) && free(at))
-                return at;
-        for (qsizetype at = 0; at < text.size(); ++at)
-            if (free(at))
-                return at;
-        return -1;
+    const bool leaving = ButtonKeys::isLeaveCaption(text);
+    const auto find = [&](bool avoidMenus) {
+        return altLetterPlace(text, [&](QChar c) {
+            return !taken.contains(c) && !(avoidMenus && menus.contains(c)) && (leaving || c != ButtonKeys::LeaveLetter);
+        });
     };
-    qsizetype at = find(true);
+    // The leaving letter is the window's own before any menu's.
+    qsizetype at = leaving && !taken.contains(ButtonKeys::LeaveLetter)
+                       ? text.indexOf(ButtonKeys::LeaveLetter, 0, Qt::CaseInsensitive)
+                       : find(true);
     if (at < 0)
         at = find(false);
     if (at < 0 || text.contains(u'&'))
@@ -178,7 +161,7 @@ void giveAltLetter(QPushButton& button)
 bool isAltLetter(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key.key() < 128 &&
-           canBeLetter(QChar(key.key()));
+           canBeAltLetter(QChar(key.key()));
 }
 
 // The child window of the main window whose keys these are: the one the focus
@@ -204,7 +187,7 @@ QAbstractButton* childButtonFor(QObject* receiver, const QKeyEvent& key)
         return nullptr;
     const QChar wanted = QChar(key.key()).toUpper();
     for (QAbstractButton* button : controlsOf<QAbstractButton>(*form))
-        if (button->isEnabled() && button->isVisible() && letterOf(button->text()) == wanted)
+        if (button->isEnabled() && button->isVisible() && altLetterOf(button->text()) == wanted)
             return button;
     return nullptr;
 }
@@ -244,6 +227,12 @@ void leaveByTab(QAbstractItemView& view)
 }  // namespace
 
 ButtonKeys::ButtonKeys(QObject* parent) : QObject(parent) {}
+
+bool ButtonKeys::isLeaveCaption(const QString& caption)
+{
+    const QString plain = QString(caption).remove(u'&').trimmed();
+    return plain == QStringLiteral("Cerrar") || plain == QStringLiteral("Cancelar");
+}
 
 void ButtonKeys::install()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace nv {
 
@@ -19,7 +20,9 @@ namespace nv {
 //   main window the child's letters come before the menus' letters, which
 //   the child's buttons avoid where their captions allow; so do the active
 //   child's letters while the main window itself holds the focus (its area or
-//   toolbar, after a menu or a message box).
+//   toolbar, after a menu or a message box). One letter has one meaning in
+//   every window: Alt+C is "Cerrar" or "Cancelar" and never starts anything,
+//   so no other button takes it.
 // - Tab into an option group rests on the checked option, also when the
 //   window checked it after another option had the focus, and the next Tab
 //   leaves the group.
@@ -31,6 +34,11 @@ class ButtonKeys : public QObject {
 public:
     // Installs the one filter of the application; later calls do nothing.
     static void install();
+
+    // The letter of "Cerrar" and "Cancelar" wherever they are.
+    static constexpr QChar LeaveLetter = u'C';
+    // Whether a button of this caption leaves the window (or the question) without acting.
+    static bool isLeaveCaption(const QString& caption);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -247,6 +247,11 @@ bool EditorFrame::settleUnsaved()
     }
 }
 
+bool EditorFrame::mayLeave(const QString& question) const
+{
+    return m_dirty ? prompter()->askNoFirst(question, QString()) : prompter()->askYesNo(question, QString());
+}
+
 void EditorFrame::trackChanges()
 {
     const auto mark = [this] { markDirty(); };

@@ -124,6 +124,9 @@ public:
     // Work not saved is saved, discarded or kept as the user answers; true
     // unless the user cancelled (or the save failed).
     bool settleUnsaved();
+    // The window's own question before it closes without saving: while it
+    // holds unsaved changes "No" is the default, so that Enter keeps the work.
+    bool mayLeave(const QString& question) const;
 
 signals:
     // The window was hidden: the user is done with it.

@@ -2,6 +2,7 @@
 
 #include "platform/components/ServiceSlot.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,11 @@ public:
     };
 
     virtual ~Prompter() = default;
+
+    // The buttons' answers in the order the box shows them; the first is the default.
+    static QList<Answer> answersOf(Buttons buttons);
+    // What Enter answers in a box that has just opened.
+    static Answer enterAnswer(Buttons buttons) { return answersOf(buttons).first(); }
 
     virtual Answer message(const QString& text, const QString& title, Icon icon = Icon::None,
                            Buttons buttons = Buttons::Ok) = 0;

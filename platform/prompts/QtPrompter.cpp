@@ -62,21 +62,6 @@ private:
     static constexpr int DateColumn = 3;
 };
 
-QList<Answer> answersFor(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::Ok: return {Answer::Ok};
-    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
-    case Buttons::YesNo: return {Answer::Yes, Answer::No};
-    case Buttons::NoYes: return {Answer::No, Answer::Yes};
-    case Buttons::CancelOk: return {Answer::Cancel, Answer::Ok};
-    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
-    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
-    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
-    }
-    return {Answer::Ok};
-}
-
 // What Esc and the close box answer: the button that gives up.
 Answer escapeAnswer(Buttons buttons)
 {
@@ -204,7 +189,7 @@ std::unique_ptr<QMessageBox> QtPrompter::messageBox(const QString& text, const Q
     box->setText(text);
     box->setIcon(qtIcon(icon));
     const Answer escape = escapeAnswer(buttons);
-    const QList<Answer> answers = answersFor(buttons);
+    const QList<Answer> answers = answersOf(buttons);
     for (Answer answer : answers) {
         QPushButton* button = box->addButton(buttonText(answer), buttonRole(answer));
         button->setProperty(answerProperty, static_cast<int>(answer));

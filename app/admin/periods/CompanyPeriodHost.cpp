@@ -178,9 +178,9 @@ NewYearChoice CompanyPeriodHost::askNewYear()
     return {dialog.Flag, dialog.chosenYear(), dialog.initialiseMasters()};
 }
 
-bool CompanyPeriodHost::ask(const QString& question, bool noFirst)
+bool CompanyPeriodHost::ask(const QString& question)
 {
-    return noFirst ? prompter()->askNoFirst(question, QString()) : prompter()->askYesNo(question, QString());
+    return prompter()->askNoFirst(question, QString());
 }
 
 void CompanyPeriodHost::inform(const QString& text)

@@ -38,7 +38,7 @@ public:
     YearCloseChoice askYearClose() override;
     int askSourceYear(const QList<int>& years) override;
     NewYearChoice askNewYear() override;
-    bool ask(const QString& question, bool noFirst = false) override;
+    bool ask(const QString& question) override;
     void inform(const QString& text) override;
     void warn(const QString& text) override;
     void refuse(const QString& text) override;

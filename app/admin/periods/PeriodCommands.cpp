@@ -210,7 +210,7 @@ void PeriodCommands::CierreContable()
         return;
     // Closing before liquidating carries the result accounts open into the next year.
     if (choice.closeAndOpen && !m_workers.hasEntries(year, QStringLiteral("LIQ")) &&
-        !m_host.ask(QStringLiteral("No se han liquidado las cuentas de resultado, desea continuar?"), true))
+        !m_host.ask(QStringLiteral("No se han liquidado las cuentas de resultado, desea continuar?")))
         return;
     const bool closingStale = choice.liquidate && m_workers.hasEntries(year, QStringLiteral("CIE1"));
     {

@@ -79,8 +79,8 @@ public:
     // The position in `years` of the year chosen, or -1.
     virtual int askSourceYear(const QList<int>& years) = 0;
     virtual NewYearChoice askNewYear() = 0;
-    // A Yes/No question; `noFirst` makes No the default answer.
-    virtual bool ask(const QString& question, bool noFirst = false) = 0;
+    // The Yes/No question before a process runs: No is the default, so that Enter starts nothing.
+    virtual bool ask(const QString& question) = 0;
     virtual void inform(const QString& text) = 0;
     virtual void warn(const QString& text) = 0;
     virtual void refuse(const QString& text) = 0;

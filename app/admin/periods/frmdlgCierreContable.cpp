@@ -66,6 +66,10 @@ frmdlgCierreContable::frmdlgCierreContable(const QList<AccountType>& types, Acco
                            QStringLiteral("Seleccione el grupo donde estan las cuentas de resultado Deudoras"));
     for (const AccountType& type : types)
         (type.nature == 2 ? m_credit : m_debit)->addItem(type.code + QLatin1Char(' ') + type.description);
+    // The first type of a chart is its assets or liabilities: liquidating those
+    // would be one Enter away. Only the person's (or the stored) choice selects one.
+    m_credit->setCurrentIndex(-1);
+    m_debit->setCurrentIndex(-1);
 
     auto* form = new QFormLayout;
     form->addRow(m_check1);
@@ -166,7 +170,7 @@ void frmdlgCierreContable::readSettings()
     for (const auto& [list, key] : {std::pair{m_credit, QStringLiteral("ResultadoA")},
                                     std::pair{m_debit, QStringLiteral("ResultadoD")}}) {
         const int position = m_settings.value(Section, key, QStringLiteral("0")).toInt();
-        if (position > 1 && position <= list->count())
+        if (position >= 1 && position <= list->count())
             list->setCurrentIndex(position - 1);
     }
 }

@@ -16,7 +16,8 @@ class SettingsStore;
 // The options of the accounting year close: the liquidation of the result
 // accounts (with its three accounts and two account types) or the closing and
 // opening entries. "Continuar" sets `choice` after checking the accounts;
-// "Cancelar", Esc and the close box leave it false. The five values are kept
+// "Cancelar", Esc and the close box leave it false. No type is selected
+// until the person or the stored settings choose one. The five values are kept
 // in the user's settings ("Miscellaneous") whenever the dialog loses the
 // focus or closes, so they survive "Cancelar".
 class frmdlgCierreContable : public PeriodDialog {

@@ -281,7 +281,10 @@ void frmEfectivo::connectControls()
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(Procedure, [&] { gridCellLeft(row, col, cancel); });
     });
-    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_grid, row, col); });
+    connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
+        ChangeCell(*m_grid, row, col);
+        markDirty();
+    });
     // Past the lines the next box to fill: the payee's name where it is typed, else the concept.
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) {
         KeyExit(m_nombre->isEnabled() ? static_cast<QWidget*>(m_nombre) : m_concepto);
@@ -417,7 +420,7 @@ void frmEfectivo::showWindow()
     if (QWidget* main = basMainSystem().gMainWindow; main && !subWindow())
         attachTo(main->findChild<QMdiArea*>());
     if (m_grid->isVisibleTo(this))
-        m_grid->SetFocusCell(1, 1);
+        m_grid->StartAtCell(1, 1);
     markClean();
     showCentred();
     focusFirst();
@@ -762,7 +765,7 @@ void frmEfectivo::closeDocument()
 
 void frmEfectivo::cerrar()
 {
-    if (!prompter()->askYesNo(QStringLiteral("Desea salir de efectivos"), QString()))
+    if (!mayLeave(QStringLiteral("Desea salir de efectivos")))
         return;
     m_document.reset();
     m_addCycle = false;

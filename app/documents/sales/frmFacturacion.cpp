@@ -525,20 +525,21 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
     FillCombos();
     ShowDocument(*document);
     m_appRetencion = m_type && salesBookWithholds(m_settings.includeCalcRetencion, m_type->LibroImpuesto());
+    // What was stored is what a stored document shows (an imported one's lines
+    // carry no quantity); an editable one's totals follow the grid once it changes.
+    m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
+                           document->ValorImpuesto(), document->ValorPercepcion()};
     if (readOnly) {
         caption += QStringLiteral(" [Solo lectura]");
         LockDocument();
         m_buttons.guardar->setEnabled(false);
-        // What was stored is what a read-only document shows.
-        m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
-                               document->ValorImpuesto(), document->ValorPercepcion()};
         m_totalsSource.reset();
-        showTotals();
     } else {
         UnlockDocument();
         m_buttons.guardar->setEnabled(true);
-        ComputeTotals();
+        m_totalsSource = totalsSource();
     }
+    showTotals();
     setWindowTitle(caption);
     setNumberLine();
     if (m_account.subCliente->text().trimmed().isEmpty())
@@ -554,7 +555,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
 
 void frmFacturacion::finishOpening()
 {
-    m_grid->SetFocusCell(1, 1);
+    m_grid->StartAtCell(1, 1);
     m_perceptionLabel->setText(company().Attrib(14) >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
     const int year = m_documents->yearContext().workingYear();
     if (year > 0)
@@ -837,10 +838,8 @@ const SalesLine& frmFacturacion::lineFigures(qint16 row)
                                   m_grid->textmatrix(row, PriceCol), m_grid->textmatrix(row, TaxCol)});
 }
 
-void frmFacturacion::ComputeTotals()
+frmFacturacion::TotalsSource frmFacturacion::totalsSource() const
 {
-    if (!m_document)
-        return;
     const auto& account = m_document->Cuenta();
     const clsEmpresa& owner = company();
     SalesTaxRules rules;
@@ -854,7 +853,15 @@ void frmFacturacion::ComputeTotals()
         m_appRetencion && m_type && salesPerceptionSubject(true, m_type->AppPercepcion(), m_type->IsRetencion());
     rules.companyClass = owner.Attrib(14);
     rules.customerClass = account ? account->Clasificacion() : 0;
-    const TotalsSource source{m_grid->contentRevision(), m_grid->bgRowCount(), rules};
+    return {m_grid->contentRevision(), m_grid->bgRowCount(), rules};
+}
+
+void frmFacturacion::ComputeTotals()
+{
+    if (!m_document)
+        return;
+    const TotalsSource source = totalsSource();
+    const SalesTaxRules& rules = source.rules;
     if (m_totalsSource != source) {
         std::vector<SalesLine> lines;
         lines.reserve(size_t(m_grid->bgRowCount()));
@@ -1284,7 +1291,7 @@ bool frmFacturacion::runAction(qint16 mode)
         return false;
     if (mode == CloseMode) {
         // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-        if ((!m_readOnly || isDirty()) && !ask(QStringLiteral("Esta seguro de Salir de facturacion")))
+        if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de facturacion")))
             return false;
         release();
         markClean();

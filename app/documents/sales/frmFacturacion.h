@@ -188,6 +188,8 @@ private:
         SalesTaxRules rules;
         bool operator==(const TotalsSource&) const = default;
     };
+    // The grid's cells and the tax rules of the document as it shows now.
+    TotalsSource totalsSource() const;
     std::optional<TotalsSource> m_totalsSource;
     SalesLineReads m_lineReads;
     LineRowStores m_rows;

@@ -443,7 +443,7 @@ void frmOpenLiquidacion::openDay()
     RefreshCashList();
     SetOpenState();
     markClean();
-    m_grid->SetFocusCell(1, col::Code);
+    m_grid->StartAtCell(1, col::Code);
 }
 
 void frmOpenLiquidacion::cancelDay()

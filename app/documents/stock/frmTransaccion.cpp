@@ -724,13 +724,13 @@ QString frmTransaccion::caption() const
     return text;
 }
 
-// Unsaved work gets the question every editor asks; otherwise this editor's own.
 void frmTransaccion::leave()
 {
     // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-    if (isDirty() ? !closeEditor() : !m_readOnly && !confirm(QStringLiteral("Esta seguro de Salir de transacciones")))
+    if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de transacciones")))
         return;
     m_addCycle = false;
+    markClean();
     release();
     hideWindow();
 }
@@ -740,7 +740,7 @@ void frmTransaccion::present()
     markClean();
     showCentred();
     if (m_grid->isVisible())
-        m_grid->SetFocusCell(1, 1);
+        m_grid->StartAtCell(1, 1);
     if (m_fecha->isEnabled())
         m_fecha->setFocus();
 }
@@ -816,7 +816,9 @@ void frmTransaccion::showArticleLines()
         m_rows.show(row, position, *line);
         ++row;
     }
-    if (m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
+    // A stored document shows the amounts it was stored with (an imported one's
+    // lines carry no quantity); its totals follow the grid once a line changes.
+    if (m_openMode != 2 && m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
         computeTotals();
 }
 
@@ -968,7 +970,9 @@ bool frmTransaccion::finalNumberDeparture()
 
 void frmTransaccion::dateDeparture()
 {
-    // The book date follows the document date every time it is left.
+    // The book date follows the document date every time it is left. The
+    // window's own step: passing through the date changes nothing of the person's.
+    const Loading loading(*this);
     m_fechaLibro->setDate(m_fecha->date());
 }
 

@@ -15,6 +15,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/ctlListRecord.h"
 #include "controls/lists/ctlMenu.h"
+#include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/DateBox.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
@@ -33,6 +34,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -92,12 +96,16 @@ constexpr qint16 FirstReportGroup = 501;
 constexpr qint16 LastReportGroup = 507;
 
 // Answers every question with the choice that changes nothing, but while a
-// sweep confirms a delete (Yes, Ok); keeps what it was told.
+// sweep confirms a delete (Yes, Ok); keeps what it was told, and each question
+// asked on the way to a delete or a void whose Enter would not keep the record.
 class RefusingPrompter : public Prompter {
 public:
     Answer message(const QString& text, const QString&, Icon, Buttons buttons) override
     {
         told << text;
+        const Answer enter = enterAnswer(buttons);
+        if (removing && answersOf(buttons).size() > 1 && enter != Answer::No && enter != Answer::Cancel)
+            enterRemoves << text;
         switch (buttons) {
         case Buttons::Ok: return Answer::Ok;
         case Buttons::YesNo:
@@ -123,7 +131,9 @@ public:
     std::optional<QString> saveFile(const FileDialog&) override { return std::nullopt; }
 
     QStringList told;
+    QStringList enterRemoves;  // the questions before a delete or a void whose Enter goes on
     bool confirming = false;
+    bool removing = false;  // the question asked now comes before a delete or a void
 };
 
 class LayoutCheck : public testing::Test {
@@ -219,8 +229,22 @@ protected:
     {
         const bool before = refusing->confirming;
         refusing->confirming = confirm && sweeping;
-        action();
+        removingIf(confirm, action);
         refusing->confirming = before;
+    }
+
+    // Runs `action` as the road to a delete or a void, when `removes`: Enter on its questions must keep the record.
+    void removingIf(bool removes, const std::function<void()>& action)
+    {
+        const bool before = refusing->removing;
+        refusing->removing = removes || before;
+        const qsizetype known = refusing->enterRemoves.size();
+        action();
+        refusing->removing = before;
+        if (before)
+            return;  // told by the road around this one
+        for (const QString& text : refusing->enterRemoves.mid(known))
+            addFault(QStringLiteral("Enter on \"%1\" goes on with the delete or void").arg(text));
     }
 
     void addFault(const QString& fault)
@@ -248,6 +272,11 @@ protected:
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         for (const QString& fault : test::tabChainFaults(window, name, [this] { return refusing->told.size(); }))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
+        for (const QString& fault : leaveLetterFaults(window, name))
+            addFault(fault + QStringLiteral("   [opened by ") + how + u']');
+        // Closing an editor nobody has touched asks nothing about saving, and writes nothing.
+        if (const auto* editor = qobject_cast<const EditorFrame*>(&window); editor && editor->isDirty())
+            addFault(QStringLiteral("%1: opened and untouched, it holds changes to save   [opened by %2]").arg(name, how));
         // A bare date box walks its day, month and year with Tab, and the digits meant for the next field land there.
         for (QDateEdit* date : window.findChildren<QDateEdit*>())
             if (!qobject_cast<DateBox*>(date))
@@ -270,6 +299,22 @@ protected:
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
         }
+    }
+
+    // One letter, one meaning: Alt+C is "Cerrar" or "Cancelar" in every window and starts nothing else.
+    static QStringList leaveLetterFaults(QWidget& window, const QString& name)
+    {
+        const QKeySequence leave(Qt::ALT | Qt::Key_C);
+        QStringList faults;
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty())
+                continue;
+            const bool leaving = ButtonKeys::isLeaveCaption(button->text());
+            if (leaving != (QKeySequence::mnemonic(button->text()) == leave))
+                faults << QStringLiteral("%1: the button \"%2\" %3 the letter C")
+                              .arg(name, button->text(), leaving ? QStringLiteral("lacks") : QStringLiteral("takes"));
+        }
+        return faults;
     }
 
     // A transfer asks for a destination other than its warehouse, which the data may
@@ -348,7 +393,9 @@ protected:
                     continue;
                 const QString caption = button->text().remove(u'&');
                 for (QWidget* opened : opening(name + QStringLiteral(" > ") + caption, [&] {
-                         confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
+                         removingIf(caption == QStringLiteral("Anular"), [&] {
+                             confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
+                         });
                      }))
                     closeWindow(*opened);
             }
@@ -417,11 +464,11 @@ protected:
         };
         for (const auto& [command, run] : commands)
             explore(name + QStringLiteral(" > ") + QString::fromLatin1(command), run);
-        if (sweeping)
-            explore(name + QStringLiteral(" > Remove"), [&] {
-                firstRow(list);
-                confirmingIf(true, [&] { list.Remove(); });
-            });
+        // Outside a sweep the delete is asked and refused: its question is checked, nothing goes.
+        explore(name + QStringLiteral(" > Remove"), [&] {
+            firstRow(list);
+            confirmingIf(true, [&] { list.Remove(); });
+        });
     }
 
     // Checks the windows `action` opens, and the windows their buttons open, and closes them.
@@ -577,6 +624,32 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
             unreached << QString::fromLatin1(expected);
     EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Every entry of every menu shows a letter, none shared within its menu.
+TEST_F(LayoutCheck, EveryMenuEntryHasALetterOfItsOwnWithinItsMenu)
+{
+    QStringList menuFaults;
+    const std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
+                                                                                const QList<QAction*>& actions) {
+        QHash<QKeySequence, QString> letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || action->text().isEmpty() || !action->isVisible())
+                continue;
+            const QString caption = action->text();
+            const QKeySequence letter = QKeySequence::mnemonic(caption);
+            if (letter.isEmpty())
+                menuFaults << QStringLiteral("%1 > %2: no letter").arg(path, caption);
+            else if (letters.contains(letter))
+                menuFaults << QStringLiteral("%1 > %2: shares its letter with %3").arg(path, caption, letters[letter]);
+            else
+                letters.insert(letter, caption);
+            if (QMenu* sub = action->menu())
+                walk(path + QStringLiteral(" > ") + caption, sub->actions());
+        }
+    };
+    walk(QStringLiteral("menu bar"), main->menuBar()->actions());
+    EXPECT_TRUE(menuFaults.isEmpty()) << menuFaults.join(u'\n').toStdString();
 }
 
 // What a new company holds: only what ships, or also the masters a newcomer

@@ -147,7 +147,10 @@ void menuPath(frmMainSystem& window, const QStringList& path)
     for (qsizetype i = 1; i < path.size(); ++i) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "no menu open before " << path[i].toStdString();
-        const auto onIt = [&] { return menu->activeAction() && menu->activeAction()->text() == path[i]; };
+        // The letters of entries that show none are given when the menus are built.
+        const auto onIt = [&] {
+            return menu->activeAction() && menu->activeAction()->text().remove(u'&') == QString(path[i]).remove(u'&');
+        };
         for (int step = 0; step <= menu->actions().size() && !onIt(); ++step)
             QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_TRUE(onIt()) << "no entry " << path[i].toStdString();

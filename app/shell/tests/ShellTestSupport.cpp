@@ -24,6 +24,12 @@ ShellPrompter& ShellPrompter::thenAnswer(Answer answer)
     return *this;
 }
 
+ShellPrompter& ShellPrompter::thenPressEnter()
+{
+    m_answers.append(std::nullopt);
+    return *this;
+}
+
 ShellPrompter& ShellPrompter::thenType(std::optional<QString> text)
 {
     m_texts.append(std::move(text));
@@ -40,7 +46,7 @@ Prompter::Answer ShellPrompter::message(const QString& text, const QString&, Ico
 {
     m_messages.append({text, icon, buttons});
     if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
+        return m_answers.takeFirst().value_or(enterAnswer(buttons));
     return buttons == Buttons::YesNo || buttons == Buttons::NoYes ? Answer::No : Answer::Ok;
 }
 

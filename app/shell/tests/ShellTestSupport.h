@@ -23,6 +23,8 @@ public:
     };
 
     ShellPrompter& thenAnswer(Answer answer);
+    // The next message is answered as Enter answers it: by its default button.
+    ShellPrompter& thenPressEnter();
     ShellPrompter& thenType(std::optional<QString> text);
     ShellPrompter& thenChoose(std::optional<QString> path);
 
@@ -42,7 +44,7 @@ public:
 private:
     QList<Message> m_messages;
     QList<FileDialog> m_fileDialogs;
-    QList<Answer> m_answers;
+    QList<std::optional<Answer>> m_answers;  // none: the default button
     QList<std::optional<QString>> m_texts;
     QList<std::optional<QString>> m_paths;
 };

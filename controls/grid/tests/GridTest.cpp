@@ -593,6 +593,19 @@ TEST_F(GridTest, SetFocusCellFollowsTheEventContract)
     EXPECT_EQ(grid->Row(), 2);
 }
 
+// Rows the window has just shown start at a cell without checking or leaving
+// the cell of the rows shown before; the cell reached gets its focus event.
+TEST_F(GridTest, StartAtCellChecksNothingOfTheRowsShownBefore)
+{
+    startAt(2, 3);
+    log->events.clear();
+    log->refuse = true;
+    grid->StartAtCell(1, 1);
+    EXPECT_EQ(log->events, QStringList({"GotFocusCell(1,1)"}));
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
 TEST_F(GridTest, ALongGridScrollsTheEditorsWithTheCurrentRow)
 {
     grid->setBgRowCount(1001);

@@ -1,4 +1,5 @@
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/AltLetters.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -175,6 +177,50 @@ TEST(ButtonKeys, ADialogAWindowKeepsTakesNoneOfItsLetters)
     QTest::keyClick(child.field, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(child.pressed, QStringList{QStringLiteral("Cerrar")});
     EXPECT_EQ(child.main.menuBar()->activeAction(), nullptr) << "Cerrar before the menu Catalogos";
+}
+
+// Alt+C closes or cancels in every window: a button that starts something
+// never takes it, even where it comes first and no other button wants C.
+TEST(ButtonKeys, TheLetterCIsOnlyCerrarsAndCancelars)
+{
+    ButtonKeys::install();
+    const struct {
+        QStringList captions;
+        QStringList shown;
+    } cases[] = {
+        {{u"Continuar"_qs, u"Cancelar"_qs}, {u"C&ontinuar"_qs, u"&Cancelar"_qs}},
+        {{u"Copiar"_qs, u"Consultar"_qs}, {u"C&opiar"_qs, u"Co&nsultar"_qs}},
+        {{u"Guardar"_qs, u"Cerrar"_qs}, {u"&Guardar"_qs, u"&Cerrar"_qs}},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        QList<QPushButton*> buttons;
+        for (const QString& caption : c.captions) {
+            buttons << new QPushButton(caption, &window);
+            layout->addWidget(buttons.last());
+        }
+        window.show();
+        QStringList shown;
+        for (const QPushButton* button : buttons)
+            shown << button->text();
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST(ButtonKeys, EveryMenuEntryGetsALetterNoOtherEntryOfItsMenuShows)
+{
+    QMenu menu;
+    for (const char* caption : {"Libro &Mayor", "Libro Caja Diario Mayor", "Libro Mayor Auxiliar", "Libro Caja"})
+        menu.addAction(QString::fromLatin1(caption));
+    menu.addSeparator();
+    giveMenuLetters(menu);
+    QStringList shown;
+    for (const QAction* entry : menu.actions())
+        if (!entry->isSeparator())
+            shown << entry->text();
+    EXPECT_EQ(shown, QStringList({u"Libro &Mayor"_qs, u"&Libro Caja Diario Mayor"_qs, u"Libro Mayor &Auxiliar"_qs,
+                                  u"Libro &Caja"_qs}));
 }
 
 TEST(ButtonKeys, AButtonKeepsItsOwnKeyBesideTheLetterItGets)

@@ -111,6 +111,7 @@ TEST_F(SincExportTest, AnExistingFileIsReplacedOnlyOnYes)
     ASSERT_EQ(m_prompter->asked().size(), asked + 1);
     EXPECT_EQ(m_prompter->asked().last().text,
               u"El archivo de transferencia ya fue creado anteriormente\r\ndesea eliminarlo"_qs);
+    EXPECT_EQ(m_prompter->asked().last().buttons, Prompter::Buttons::NoYes) << "Enter keeps the file made before";
     EXPECT_EQ(bytesOf(exchangePath(march(5), march(6))), first);
 
     m_prompter->thenAnswer(Prompter::Answer::Yes).thenAnswer(Prompter::Answer::Ok);

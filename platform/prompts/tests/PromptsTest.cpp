@@ -190,6 +190,8 @@ TEST(QtPrompter, MessageBoxesHaveSpanishButtonsAndAnswerTheClickedOne)
                                    c.buttons),
                   c.defaultAnswer);
         EXPECT_EQ(texts, c.texts);
+        // What the scripted prompters answer for Enter is what the box's default button answers.
+        EXPECT_EQ(Prompter::enterAnswer(c.buttons), c.defaultAnswer);
 
         QString untitled;
         onModal([&untitled](QWidget* modal) {

@@ -74,9 +74,9 @@ public:
         m_log.events << u"ask new year"_qs;
         return newYear;
     }
-    bool ask(const QString& question, bool noFirst) override
+    bool ask(const QString& question) override
     {
-        m_log.events << (noFirst ? u"ask no-first "_qs : u"ask "_qs) + question;
+        m_log.events << u"ask "_qs + question;
         return answers.isEmpty() ? false : answers.takeFirst();
     }
     void inform(const QString& text) override { m_log.events << u"inform "_qs + text; }
@@ -343,7 +343,7 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseAsksBeforeClosingUnliquidatedAccoun
     host.yearClose = closeChoice(false, true);
     host.answers = {false};
     commands.CierreContable();
-    EXPECT_EQ(log.events.last(), u"ask no-first No se han liquidado las cuentas de resultado, desea continuar?"_qs);
+    EXPECT_EQ(log.events.last(), u"ask No se han liquidado las cuentas de resultado, desea continuar?"_qs);
 
     log.events.clear();
     host.answers = {true};

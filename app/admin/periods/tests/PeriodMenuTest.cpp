@@ -223,6 +223,31 @@ TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
     EXPECT_EQ(focused, row) << (focused ? focused->objectName().toStdString() : "nothing");
 }
 
+// The questions before a year process: Enter answers No, and nothing runs.
+TEST_F(PeriodMenu, EnterOnAYearProcessQuestionStartsNothing)
+{
+    const int year = basMainSystem().gAnno->Year();
+    const QStringList years = yearList();
+    const struct {
+        const QString& target;
+        QString question;
+    } processes[] = {
+        {target::CierreInventarios,
+         u"Esta Seguro de Cerrar el AÑO: %1 y trasladar los saldos\nAl siguiente periodo AÑO: %2"_qs.arg(year).arg(year + 1)},
+        {target::ActualizaMaestros, u"Esta Seguro de Actualizar los maestros del año %1"_qs.arg(year)},
+    };
+    for (const auto& process : processes) {
+        SCOPED_TRACE(process.target.toStdString());
+        env.prompter->thenPressEnter();
+        run(process.target);
+        ASSERT_EQ(env.prompter->texts(), QStringList{process.question});
+        EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::NoYes);
+        env.prompter->clear();
+        expectCleanEnd();
+        EXPECT_EQ(yearList(), years);
+    }
+}
+
 TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
 {
     frmListLockDates list;

@@ -96,7 +96,9 @@ TEST_F(YearCloseDialogTest, ContinuarChecksTheLiquidationAccountsInOrder)
 {
     const auto dialog = open();
     EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoA")->count(), 1);
-    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoD")->currentText(), u"51 Costos"_qs);
+    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoD")->count(), 2);
+    for (const char16_t* list : {u"cmbResultadoA", u"cmbResultadoD"})
+        EXPECT_EQ(child<QComboBox>(*dialog, list)->currentIndex(), -1) << "nothing is chosen before the person";
     struct Step {
         const char16_t* box;
         QString text;
@@ -117,6 +119,16 @@ TEST_F(YearCloseDialogTest, ContinuarChecksTheLiquidationAccountsInOrder)
         EXPECT_FALSE(dialog->choice);
     }
     type(*dialog, u"txtCuentaUtilidad", u"31"_qs);
+    // Each list left empty is named.
+    for (const auto& [list, refusal] :
+         {std::pair{u"cmbResultadoA", u"Seleccione el grupo donde estan las cuentas de resultado acreedoras"_qs},
+          std::pair{u"cmbResultadoD", u"Seleccione el grupo donde estan las cuentas de resultado Deudoras"_qs}}) {
+        prompter->thenAnswer(Prompter::Answer::Ok);
+        child<QPushButton>(*dialog, u"Command1")->click();
+        EXPECT_FALSE(dialog->choice);
+        EXPECT_EQ(prompter->asked().last().text, refusal);
+        child<QComboBox>(*dialog, list)->setCurrentIndex(0);
+    }
     child<QPushButton>(*dialog, u"Command1")->click();
     EXPECT_TRUE(dialog->choice);
     EXPECT_EQ(dialog->pyg(), u"3           "_qs);
@@ -147,10 +159,12 @@ TEST_F(YearCloseDialogTest, TheTwoRunsExcludeEachOtherAndTheValuesSurviveCancela
     const auto again = open();
     EXPECT_EQ(child<QLineEdit>(*again, u"txtCuentaPYG")->text(), u"31"_qs);
     EXPECT_EQ(child<QComboBox>(*again, u"cmbResultadoD")->currentIndex(), 1);
-    // A stored position of 1, or beyond the list, leaves the first entry.
+    // A stored position of 1 chooses the first entry; one beyond the list, none.
     again->reject();
-    settings.setValue(u"Miscellaneous"_qs, u"ResultadoD"_qs, u"7"_qs);
+    settings.setValue(u"Miscellaneous"_qs, u"ResultadoD"_qs, u"1"_qs);
     EXPECT_EQ(child<QComboBox>(*open(), u"cmbResultadoD")->currentIndex(), 0);
+    settings.setValue(u"Miscellaneous"_qs, u"ResultadoD"_qs, u"7"_qs);
+    EXPECT_EQ(child<QComboBox>(*open(), u"cmbResultadoD")->currentIndex(), -1);
 }
 
 TEST_F(YearCloseDialogTest, WithoutTypesTheLiquidationIsRefused)
@@ -185,8 +199,8 @@ TEST_F(YearCloseDialogTest, TabFollowsTheReadingOrder)
     EXPECT_EQ(visited, QStringList({u"Check1"_qs, u"txtCuentaPYG"_qs, u"txtCuentaUtilidad"_qs, u"txtCuentaPerdida"_qs,
                                     u"cmbResultadoA"_qs, u"cmbResultadoD"_qs, u"Check2"_qs, u"Command1"_qs,
                                     u"Command2"_qs}));
-    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoA")->currentIndex(), 0) << "the first type stays chosen";
-    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoD")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoA")->currentIndex(), -1) << "Tab chooses no type";
+    EXPECT_EQ(child<QComboBox>(*dialog, u"cmbResultadoD")->currentIndex(), -1);
 }
 
 }  // namespace

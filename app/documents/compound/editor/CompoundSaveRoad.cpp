@@ -11,13 +11,20 @@ bool ask(const char* text)
     return prompter()->askYesNo(QString::fromLatin1(text), QString());
 }
 
+// Enter keeps the person's changes: "No" is the default while there are any.
+bool askToLeave(bool unsaved)
+{
+    const QString text = QStringLiteral("Esta seguro de Salir de facturacion");
+    return unsaved ? prompter()->askNoFirst(text, QString()) : prompter()->askYesNo(text, QString());
+}
+
 }  // namespace
 
 void CompoundSaveRoad::run(qint16 action)
 {
     if (action == Close) {
         // A read-only bundle shown as it is stored has nothing to lose: it closes unasked.
-        if (m_port.changed() && !ask("Esta seguro de Salir de facturacion"))
+        if (m_port.changed() && !askToLeave(m_port.unsaved()))
             return;
         m_addCycle = false;
         m_port.hide();

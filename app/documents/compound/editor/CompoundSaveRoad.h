@@ -22,6 +22,8 @@ public:
         virtual bool readOnly() const = 0;
         // Whether closing could lose anything: an editable bundle, or one the person changed.
         virtual bool changed() const { return true; }
+        // Whether the person changed it since it was shown: the close question then defaults to No.
+        virtual bool unsaved() const { return true; }
         // A stored invoice of the bundle's invoice type bears the number.
         virtual bool numberInUse(const QString& number) = 0;
         // The type's next free number, for the number box.

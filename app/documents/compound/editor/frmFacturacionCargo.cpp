@@ -459,7 +459,10 @@ void frmFacturacionCargo::setupLineGrid()
     connect(m_lines, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(QStringLiteral("Grid1_0"), [&] { validCell(row, col, cancel); });
     });
-    connect(m_lines, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) { ChangeCell(*m_lines, row, col); });
+    connect(m_lines, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
+        ChangeCell(*m_lines, row, col);
+        markDirty();
+    });
     connect(m_lines, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
     connect(m_lines, &Grid::GotFocusCell, this, [this](qint16&, qint16& col) {
         if (col == linecolumns::Code)

@@ -733,6 +733,29 @@ TEST_F(SalesEditorTest, SavingASaleThatAnotherWorkstationDeletedSaysSoAndWritesN
     form().hideWindow();
 }
 
+// A stored sale shows the totals it was stored with, also when its lines carry
+// no quantity (as the legacy import leaves them), and Esc then Enter closes it
+// without writing anything.
+TEST_F(SalesEditorTest, AnImportedSaleOpensWithItsStoredTotals)
+{
+    typeSale();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    const QString control = documents().FindVenta(QStringLiteral("CF"), QStringLiteral("       1"));
+    ASSERT_FALSE(control.isEmpty());
+    test::runScript(*documents().Connection(), QStringLiteral("UPDATE DetArticulos SET Cantidad = 0"));
+    documents().Refresh();
+    editor().Edit(documents().Item(control));
+    ASSERT_TRUE(form().isShown());
+    EXPECT_EQ(boxText("txtTotal"), QStringLiteral("1790"));  // as typeSale stored it
+    EXPECT_FALSE(form().isDirty());
+    env.prompter->clear();
+    env.prompter->thenPressEnter();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de facturacion")});
+}
+
 // A document prepared by its caller (a settled day's invoice) keeps the number it
 // comes with; one without its cash box or warehouse is reported and never shown.
 TEST_F(SalesEditorTest, APreparedDocumentKeepsItsNumberAndOneWithoutItsMastersIsReported)

@@ -741,15 +741,44 @@ TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
     EXPECT_FALSE(e.isShown());
     EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de transacciones")), 2);
 
-    // Typed work gets the question about unsaved changes instead.
+    // Typed work gets the same question, with No the default: Enter keeps the work.
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
     focus(e, "txtValorBruto");
     type(QStringLiteral("50"));
     env.prompter->clear();
-    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    env.prompter->thenPressEnter();
     key(Qt::Key_Escape);
     EXPECT_TRUE(e.isShown());
-    EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
+    EXPECT_EQ(boxText(e, "txtValorBruto"), QStringLiteral("50.00"));
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de transacciones")});
+    EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::NoYes);
+}
+
+TEST_F(InventoryEditorTest, AnImportedDocumentOpensWithItsStoredTotalsAndClosesWithoutASaveQuestion)
+{
+    frmTransaccion& e = openEditor();
+    storeEntry(e);
+    // As the legacy import leaves them: the header's amounts, lines without a
+    // quantity, a book date of its own.
+    exec(QStringLiteral("UPDATE DetArticulos SET Cantidad = 0;"
+                        "UPDATE Transaccion SET ValorBruto = 100000, ValorImpuesto = 13000,"
+                        " FechaLibro = date(Fecha, '-1 day') WHERE Codigo = 'EN';"));
+    const QString bookDate = value(QStringLiteral("SELECT FechaLibro FROM Transaccion WHERE Codigo = 'EN'"));
+    documents().Refresh();
+    const TransaccionPtr imported = storedOf("EN");
+    ASSERT_NE(imported, nullptr);
+    e.Edit(imported);
+    ASSERT_TRUE(e.isShown());
+    EXPECT_EQ(boxText(e, "txtTotal"), QStringLiteral("11.30"));
+    EXPECT_FALSE(e.isDirty());
+    focus(e, "txtFecha");
+    env.prompter->clear();
+    env.prompter->thenPressEnter();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(e.isShown());
+    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de transacciones")});
+    EXPECT_EQ(value(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("10"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FechaLibro FROM Transaccion WHERE Codigo = 'EN'")), bookDate);
 }
 
 TEST_F(InventoryEditorTest, OpeningDialogFindsThePresetByCodeAndItsCloseBoxLeaves)

@@ -18,6 +18,7 @@ public:
     QString number = QStringLiteral("      15");
     QString account = QStringLiteral("        A1");
     bool isReadOnly = false;
+    bool changedByPerson = true;
     bool inUse = false;
     bool noLedger = false;
     bool fills = true;
@@ -29,6 +30,7 @@ public:
     QString numberText() const override { return number; }
     QString accountText() const override { return account; }
     bool readOnly() const override { return isReadOnly; }
+    bool unsaved() const override { return changedByPerson; }
     bool numberInUse(const QString&) override { return inUse; }
     void proposeNextNumber() override { log << "propose"; }
     void focusNumber() override { log << "focus"; }
@@ -79,6 +81,23 @@ TEST_F(CompoundSaveRoadTest, CloseAsksAndOnlyYesHides)
     road.run(CompoundSaveRoad::Close);
     EXPECT_EQ(editor.log, QStringList{"hide"});
     EXPECT_EQ(askedTexts(), QStringList(2, QStringLiteral("Esta seguro de Salir de facturacion")));
+}
+
+// Enter answers the close question: it keeps what the person changed, and
+// closes a bundle nobody changed.
+TEST_F(CompoundSaveRoadTest, EnterOnTheCloseQuestionKeepsTheChanges)
+{
+    for (const auto& [changed, buttons, hidden] :
+         {std::tuple{true, Prompter::Buttons::NoYes, false}, std::tuple{false, Prompter::Buttons::YesNo, true}}) {
+        editor.changedByPerson = changed;
+        editor.log.clear();
+        prompts->thenAnswer(Prompter::enterAnswer(buttons));
+        road.run(CompoundSaveRoad::Close);
+        ASSERT_FALSE(prompts->asked().isEmpty());
+        EXPECT_EQ(prompts->asked().last().text, QStringLiteral("Esta seguro de Salir de facturacion"));
+        EXPECT_EQ(prompts->asked().last().buttons, buttons) << changed;
+        EXPECT_EQ(editor.log.contains(QStringLiteral("hide")), hidden) << changed;
+    }
 }
 
 TEST_F(CompoundSaveRoadTest, StopsBeforeWritingOnEachRefusal)

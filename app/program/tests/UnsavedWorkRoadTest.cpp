@@ -1,0 +1,181 @@
+// Esc and then Enter in every document editor holding typed work: the
+// editor's question keeps the work (it stays, or it is saved), and the
+// document is still on screen.
+#include "app/program/tests/CompanyRoad.h"
+#include "app/program/tests/RoadKeys.h"
+#include "app/shell/MainSystem.h"
+#include "controls/grid/Grid.h"
+#include "controls/widgets/EditorFrame.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/documents/clsTransacciones.h"
+#include "platform/prompts/Prompter.h"
+#include "testsupport/DataFixtures.h"
+#include "testsupport/ShopData.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using namespace road;
+
+class UnsavedWorkRoad : public CompanyRoad {
+protected:
+    UnsavedWorkRoad() : CompanyRoad(QStringLiteral("Trabajo.nv1")) {}
+
+    // A sale type, a purchase type, a cash box with an income concept, a
+    // warehouse, a customer and an article in stock.
+    void prepare() override
+    {
+        clsTransacciones& documents = clsTransacciones::of(*basMainSystem().gAnno);
+        test::runScript(
+            *documents.Connection(),
+            QStringLiteral(
+                "INSERT OR REPLACE INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace) VALUES ('01', 'Ventas', 1, 0);"
+                "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('01', 'Caja', ' ', 1);"
+                "INSERT OR REPLACE INTO Bodegas (Bodega, Nombre) VALUES ('02', 'Sala de ventas');"
+                "INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('01', 'Contado', 0);"
+                "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp,"
+                " AppInventarios, LibroImpuesto, AppContabilidad, DefFlujoEfectivo, Gui, CRLO, AppPercepcion, DefMaxLin)"
+                " VALUES ('02', 'CREDITO FISCAL', 2, 1, 1, 0, 1, 2, 0, '01', 1, 0, 0, 0),"
+                " ('CO', 'COMPRAS', 1, 0, 0, 1, 1, 1, 0, '01', 0, 0, 0, 0);"
+                "INSERT OR REPLACE INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, Exento,"
+                " UseSerial, ExistenciaMinima, ExistenciaMaxima, Linea, Grupo, Marca) VALUES"
+                " (printf('%14s', 'A1'), 'Libro', 1, 10000, 1000000, 0, 0, 0, 0, '00', '00', '00');"
+                "INSERT OR REPLACE INTO ControlBodegas (CodigoArticulo, Bodega, Existencia)"
+                " VALUES (printf('%14s', 'A1'), '02', 1000000);"
+                "INSERT OR REPLACE INTO Cuentas (Cuenta, Nombre, NombreComercial, Direccion, SaldoCliente,"
+                " SaldoProveedor, Vendedor, Zona, TipoCuenta, ListaPrecios, Clasificacion, CuentaCliente, Exento)"
+                " VALUES ('       100', 'Ferreteria Sol', 'Ferreteria Sol', 'Centro', 0, 0, '00', '00', '00', 1, 1, ' ', 0);"));
+        test::rereadMasters(documents);
+    }
+
+    // The customer or supplier, then an article line in the grid.
+    static void accountAndLine(QWidget& editor)
+    {
+        tabTo(editor, QStringLiteral("txtCuenta"));
+        type(QStringLiteral("100"));
+        key(Qt::Key_Return);
+        tabTo(editor, QStringLiteral("Grid1"));
+        type(QStringLiteral("A1"));
+        key(Qt::Key_Return);
+    }
+};
+
+struct EditorCase {
+    const char* name;
+    const char* question;
+    // Opens a new document and types into it; the editor.
+    std::function<QWidget*(frmMainSystem&)> typeWork;
+    // What the typed work shows.
+    std::function<QString(QWidget&)> shown;
+    const char* expected;
+};
+
+QString firstCode(QWidget& editor)
+{
+    auto* grid = editor.findChild<Grid*>(QStringLiteral("Grid1"));
+    return grid ? grid->textmatrix(1, 1).trimmed() : QString();
+}
+
+TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
+{
+    const EditorCase cases[] = {
+        {"sale", "Esta seguro de Salir de facturacion",
+         [](frmMainSystem& main) {
+             QWidget* editor = nullptr;
+             newDocumentByKeys(main, Qt::Key_F3, QStringLiteral("frmModuloVentas"),
+                               {QStringLiteral("Combo3"), QStringLiteral("02 CREDITO FISCAL")},
+                               {QStringLiteral("Combo2"), QStringLiteral("02 Sala de ventas")}, editor);
+             if (editor)
+                 accountAndLine(*editor);
+             return editor;
+         },
+         firstCode, "A1"},
+        {"purchase", "Esta seguro de Salir de transacciones",
+         [](frmMainSystem& main) {
+             QWidget* editor = nullptr;
+             newDocumentByKeys(main, Qt::Key_F5, QStringLiteral("frmModuloTransacciones"),
+                               {QStringLiteral("Combo2"), QStringLiteral("CO COMPRAS")},
+                               {QStringLiteral("Combo1"), QStringLiteral("02 Sala de ventas")}, editor);
+             if (editor)
+                 accountAndLine(*editor);
+             return editor;
+         },
+         firstCode, "A1"},
+        {"cash", "Desea salir de efectivos",
+         [](frmMainSystem& main) -> QWidget* {
+             ModalScript opening;
+             opening.then(QStringLiteral("frmModuloEfectivo"), [](QWidget& chooser) {
+                 chooseByKeys(chooser, QStringLiteral("Combo2"), QStringLiteral("01 Ventas"));
+                 key(Qt::Key_Return);
+             });
+             menuPath(main, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});
+             QWidget* list = activeChild(main);
+             if (!list)
+                 return nullptr;
+             pressByKeys(*list, QStringLiteral("Adicionar"));
+             settle(main);
+             QWidget* editor = activeChild(main);
+             if (!editor)
+                 return nullptr;
+             tabTo(*editor, QStringLiteral("txtTotalAbono"));
+             type(QStringLiteral("25"));
+             return editor;
+         },
+         [](QWidget& editor) {
+             auto* box = editor.findChild<QWidget*>(QStringLiteral("txtTotalAbono"));
+             auto* text = box ? (qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box) : box->findChild<QLineEdit*>())
+                              : nullptr;
+             return text ? text->text() : QString();
+         },
+         "25"},
+        // Its question is the one about saving: Enter saves, and the refused save keeps the entry on screen.
+        {"journal entry", "¿Desea guardar los cambios?",
+         [](frmMainSystem& main) -> QWidget* {
+             key(Qt::Key_F2, Qt::ControlModifier);
+             QWidget* list = activeChild(main);
+             if (!list)
+                 return nullptr;
+             pressByKeys(*list, QStringLiteral("Adicionar"));
+             QWidget* editor = activeChild(main);
+             for (int i = 0; i < 10 && !focusIsIn(QStringLiteral("TxtConGra")); ++i)
+                 key(Qt::Key_Backtab, Qt::ShiftModifier);
+             type(QStringLiteral("Aporte"));
+             return editor;
+         },
+         [](QWidget& editor) {
+             auto* general = editor.findChild<QPlainTextEdit*>(QStringLiteral("TxtConGra"));
+             return general ? general->toPlainText() : QString();
+         },
+         "Aporte"},
+    };
+    for (const EditorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* editor = c.typeWork(*window);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected))
+            << focusName().toStdString() << " " << env.prompter->texts().join(u'|').toStdString();
+        env.prompter->clear();
+        env.prompter->thenPressEnter();
+        key(Qt::Key_Escape);
+        ASSERT_FALSE(env.prompter->texts().isEmpty());
+        EXPECT_EQ(env.prompter->texts().first(), QString::fromUtf8(c.question));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(c.shown(*editor), QString::fromLatin1(c.expected));
+        auto* frame = qobject_cast<EditorFrame*>(editor);
+        ASSERT_NE(frame, nullptr);
+        frame->markClean();
+        frame->hideWindow();
+        settle(*window);
+    }
+}
+
+}  // namespace
+}  // namespace nv
