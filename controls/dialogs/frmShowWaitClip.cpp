@@ -29,7 +29,8 @@ QPointer<frmShowWaitClip>& instance()
 }  // namespace
 
 frmShowWaitClip::frmShowWaitClip()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowDoesNotAcceptFocus),
       m_animation(new QProgressBar(this)),
       m_label(new QLabel(this))
 {
@@ -79,6 +80,8 @@ void frmShowWaitClip::showClip(const QString&)
         window->m_waitCursor = true;
     }
     window->centreOnOwner();
+    if (!window->isVisible())
+        window->m_cameFrom = QApplication::activeWindow();
     window->show();
     window->raise();
     window->waitUntilExposed();
@@ -95,7 +98,15 @@ void frmShowWaitClip::message(const QString& text)
 
 void frmShowWaitClip::stopClip()
 {
-    delete instance();
+    frmShowWaitClip* window = instance();
+    if (!window)
+        return;
+    // A window system that activates every window shown (it takes no keys)
+    // would leave none active once it is gone: the one before gets it back.
+    const QPointer<QWidget> cameFrom = window->isActiveWindow() ? window->m_cameFrom : nullptr;
+    delete window;
+    if (cameFrom && cameFrom->isVisible())
+        cameFrom->activateWindow();
 }
 
 // The caller's long work processes no events: a window the window system has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -9,8 +10,8 @@ namespace nv {
 
 // The wait window shown while a long process runs: caption "Procesando...", a
 // running progress indicator, one message line and the wait pointer; always on
-// top, its close box does nothing. One shared window; each operation loads it
-// when it is not loaded.
+// top, its close box does nothing, it never takes the keyboard. One shared
+// window; each operation loads it when it is not loaded.
 class frmShowWaitClip : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,8 @@ private:
     QProgressBar* m_animation;
     QLabel* m_label;
     bool m_waitCursor = false;
+    // The window active when it was shown.
+    QPointer<QWidget> m_cameFrom;
 };
 
 }  // namespace nv

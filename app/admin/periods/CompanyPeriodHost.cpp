@@ -239,8 +239,13 @@ void CompanyPeriodHost::holdOwner(bool held)
         return;
     }
     owner()->setEnabled(true);
-    if (QWidget* focused = m_focusWhileHeld.data(); focused && focused->isVisible() && focused->isEnabled())
+    if (QWidget* focused = m_focusWhileHeld.data(); focused && focused->isVisible() && focused->isEnabled()) {
+        // A window shown or closed while the process worked may have taken the
+        // activation along: without it the focus would go nowhere.
+        if (QWidget* window = focused->window(); !window->isActiveWindow())
+            window->activateWindow();
         focused->setFocus(Qt::OtherFocusReason);
+    }
     m_focusWhileHeld = nullptr;
 }
 

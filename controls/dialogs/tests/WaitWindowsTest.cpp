@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +64,25 @@ TEST(frmShowWaitClip, PaintsItsMessageBeforeTheLongWorkStarts)
     frmShowWaitClip::message(QStringLiteral("Creando el nuevo periodo"));
     EXPECT_EQ(watch.painted, QStringList{QStringLiteral("Creando el nuevo periodo")});
     frmShowWaitClip::stopClip();
+}
+
+// It has nothing to type into: once it is gone the keyboard is back in the
+// window the person works in, also where the window system activated it.
+TEST(frmShowWaitClip, LeavesTheKeyboardWhereItWas)
+{
+    QWidget owner;
+    auto* box = new QLineEdit(&owner);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    frmShowWaitClip::showClip(QStringLiteral("Working"));
+    EXPECT_TRUE(frmShowWaitClip::loaded()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QApplication::processEvents();  // the window system's answer to the showing
+    frmShowWaitClip::stopClip();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST(frmShowWaitClip, OperationsInAnyOrderRaiseNoError)

@@ -1,5 +1,6 @@
 #include "accounting/periods/ClosedDays.h"
 #include "accounting/periods/clsPROCESOS.h"
+#include "app/admin/periods/CompanyPeriodHost.h"
 #include "app/admin/periods/PeriodWindows.h"
 #include "app/admin/periods/frmListLockDates.h"
 #include "app/admin/periods/frmdlgCierreDiario.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace nv {
 namespace {
@@ -219,6 +221,10 @@ TEST_F(PeriodMenu, TheAccountingCloseMakesTheNextYearAndCarriesTheClosingEntry)
     env.prompter->clear();
     expectCleanEnd();
     EXPECT_EQ(yearList().last(), QString::number(year + 1));
+    // The window system answers the main window's activation in its own time,
+    // after the closed dialog gave it away.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main.get());
     const QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(focused, row) << (focused ? focused->objectName().toStdString() : "nothing");
 }
@@ -245,6 +251,52 @@ TEST_F(PeriodMenu, EnterOnAYearProcessQuestionStartsNothing)
         env.prompter->clear();
         expectCleanEnd();
         EXPECT_EQ(yearList(), years);
+    }
+}
+
+// A host over no company: what holding the owner while a process works needs.
+class OwnerOnlyHost : public CompanyPeriodHost {
+public:
+    using CompanyPeriodHost::CompanyPeriodHost;
+    std::shared_ptr<clsEmpresa> company() const override { return nullptr; }
+    std::shared_ptr<clsAnno> year() const override { return nullptr; }
+};
+
+// Another window took the activation while the process worked and went away
+// (the window system's choice, a window shown and closed meanwhile): at the
+// end the keyboard is back on the owner's control that had it.
+TEST(CompanyPeriodHost, TheEndOfAProcessGivesTheKeyboardBackEvenAfterTheActivationMoved)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CompanyPeriodHost&)> start;
+        std::function<void(CompanyPeriodHost&)> end;
+    };
+    const Case cases[] = {
+        {"busy", [](CompanyPeriodHost& host) { host.setBusy(true); },
+         [](CompanyPeriodHost& host) { host.setBusy(false); }},
+        {"wait window", [](CompanyPeriodHost& host) { host.showWait(u"Working"_qs, u"Creando el nuevo periodo"_qs); },
+         [](CompanyPeriodHost& host) { host.stopWait(); }},
+    };
+    for (const Case& c : cases) {
+        QWidget owner;
+        auto* box = new QLineEdit(&owner);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.name;
+        OwnerOnlyHost host(&owner);
+        c.start(host);
+        {
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+        }
+        ASSERT_EQ(QApplication::activeWindow(), nullptr) << c.name;
+        c.end(host);
+        QApplication::processEvents();  // the window system's answer to the activation
+        EXPECT_EQ(QApplication::activeWindow(), &owner) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), box) << c.name;
     }
 }
 

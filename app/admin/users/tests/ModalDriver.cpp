@@ -44,9 +44,13 @@ void ModalDriver::poll()
     QWidget* window = QApplication::activeModalWidget();
     if (!window || !window->isVisible())
         return;
-    if (m_steps.empty() || window->objectName() != m_steps.front().window) {
+    // A person's keys reach a window once the window system has made it the
+    // active one: a step acts then, not on a window still on its way.
+    const bool active = window->isActiveWindow();
+    if (!active || m_steps.empty() || window->objectName() != m_steps.front().window) {
         if (++m_idlePolls > StuckPolls) {
-            ADD_FAILURE() << "modal window " << window->objectName().toStdString() << " left open by the script";
+            ADD_FAILURE() << "modal window " << window->objectName().toStdString()
+                          << (active ? " left open by the script" : " never became active");
             m_idlePolls = 0;
             if (auto* dialog = qobject_cast<QDialog*>(window))
                 dialog->done(QDialog::Rejected);
