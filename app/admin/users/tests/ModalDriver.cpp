@@ -11,6 +11,7 @@ namespace nv::test {
 namespace {
 constexpr int PollMs = 5;
 constexpr int StuckPolls = 1000;
+constexpr int ReactivatePolls = 20;
 }  // namespace
 
 ModalDriver::ModalDriver()
@@ -48,7 +49,13 @@ void ModalDriver::poll()
     // active one: a step acts then, not on a window still on its way.
     const bool active = window->isActiveWindow();
     if (!active || m_steps.empty() || window->objectName() != m_steps.front().window) {
-        if (++m_idlePolls > StuckPolls) {
+        ++m_idlePolls;
+        // A window manager gives the activation back to a dialog whose own
+        // dialog closed; the offscreen platform does not, so ask for it as
+        // the window system would, and act once its answer has arrived.
+        if (!active && m_idlePolls % ReactivatePolls == 0)
+            window->activateWindow();
+        if (m_idlePolls > StuckPolls) {
             ADD_FAILURE() << "modal window " << window->objectName().toStdString()
                           << (active ? " left open by the script" : " never became active");
             m_idlePolls = 0;
