@@ -52,7 +52,7 @@ ListRow accountRow(const QString& cuenta, const QString& nombre, const QString& 
 
 }  // namespace
 
-frmListCuentaClientes::frmListCuentaClientes() : MasterListWindow(WindowName, ClipboardType)
+frmListCuentaClientes::frmListCuentaClientes() : MasterListWindow(WindowName, ClipboardType, {QStringLiteral("Cuentas"), QStringLiteral("Cuenta")})
 {
     setMinimumTwips(7236, 5000);
 }
