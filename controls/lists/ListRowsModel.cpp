@@ -1,5 +1,7 @@
 #include "controls/lists/ListRowsModel.h"
 
+#include "controls/lists/ShownVersions.h"
+
 #include "platform/db/Catalogue.h"
 #include "runtime/Currency.h"
 
@@ -144,22 +146,7 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
 void ListRowsModel::setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
                                      std::function<QString(const QString&)> recordKey)
 {
-    setVersionReader([connection = std::move(connection), source = std::move(source),
-                      recordKey = std::move(recordKey)](const QStringList& keys) {
-        QHash<QString, QByteArray> versions;
-        db::Connection* open = connection();
-        if (!open)
-            return versions;
-        if (!recordKey)
-            return db::recordVersions(*open, source, keys);
-        QHash<QString, QString> rowKeys;
-        for (const QString& key : keys)
-            rowKeys.insert(recordKey(key), key);
-        const QHash<QString, QByteArray> stored = db::recordVersions(*open, source, rowKeys.keys());
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            versions.insert(rowKeys.value(it.key()), it.value());
-        return versions;
-    });
+    setVersionReader(storedVersions(std::move(connection), std::move(source), std::move(recordKey)));
 }
 
 void ListRowsModel::takeVersions(int position) const

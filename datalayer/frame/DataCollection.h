@@ -6,6 +6,7 @@
 #include "runtime/KeyedList.h"
 #include "platform/errors/DataEnums.h"
 #include "platform/errors/DataErrors.h"
+#include "platform/db/RowDigest.h"
 
 #include <QDate>
 #include <QHash>
@@ -127,6 +128,8 @@ public:
     bool isConnected() const { return m_connected; }
 
     int Count() const { return m_items.count(); }
+    // Where its rows are stored, for the versions a list keeps of them.
+    db::RecordSource records() const { return {m_traits.table, m_traits.keyColumn}; }
     // Rewrites the row of the cached item with that code from the item;
     // refuses (ChangedElsewhere) a row another workstation wrote after the item was read.
     bool Update(const QString& xItem);

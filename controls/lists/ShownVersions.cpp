@@ -1,0 +1,42 @@
+#include "controls/lists/ShownVersions.h"
+
+namespace nv {
+
+std::function<QHash<QString, QByteArray>(const QStringList& keys)> storedVersions(
+    std::function<db::Connection*()> connection, db::RecordSource source,
+    std::function<QString(const QString&)> recordKey)
+{
+    return [connection = std::move(connection), source = std::move(source),
+            recordKey = std::move(recordKey)](const QStringList& keys) {
+        QHash<QString, QByteArray> versions;
+        db::Connection* open = connection();
+        if (!open)
+            return versions;
+        if (!recordKey)
+            return db::recordVersions(*open, source, keys);
+        QHash<QString, QString> keyOf;
+        for (const QString& key : keys)
+            keyOf.insert(recordKey(key), key);
+        const QHash<QString, QByteArray> stored = db::recordVersions(*open, source, keyOf.keys());
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            versions.insert(keyOf.value(it.key()), it.value());
+        return versions;
+    };
+}
+
+void ShownVersions::shown(std::shared_ptr<db::Connection> connection, db::RecordSource source, const QStringList& keys)
+{
+    m_connection = std::move(connection);
+    m_source = std::move(source);
+    m_versions = m_connection ? db::recordVersions(*m_connection, m_source, keys) : QHash<QString, QByteArray>();
+}
+
+bool ShownVersions::moved(const QString& key) const
+{
+    const auto shown = m_versions.constFind(key);
+    if (shown == m_versions.cend() || !m_connection)
+        return false;
+    return db::recordVersions(*m_connection, m_source, {key}).value(key) != *shown;
+}
+
+}  // namespace nv
