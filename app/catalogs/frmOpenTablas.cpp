@@ -281,8 +281,10 @@ void frmOpenTablas::fillList()
         row->setData(0, Qt::UserRole, QStringLiteral("C") + code);
         codes << code;
     }
-    if (const DataCollection* listed = table->collection())
-        m_versions.shown(listed->Connection(), listed->records(), codes);
+    // Each tab's codes are its table's own.
+    const DataCollection* listed = table->collection();
+    m_versions.setSource(listed ? listed->Connection() : nullptr, listed ? listed->records() : db::RecordSource{});
+    m_versions.show(codes);
 }
 
 void frmOpenTablas::editAsShown(CatalogDialog& dialog, const QString& code)

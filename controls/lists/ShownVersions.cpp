@@ -24,17 +24,26 @@ std::function<QHash<QString, QByteArray>(const QStringList& keys)> storedVersion
     };
 }
 
-void ShownVersions::shown(std::shared_ptr<db::Connection> connection, db::RecordSource source, const QStringList& keys)
+void ShownVersions::setSource(std::shared_ptr<db::Connection> connection, db::RecordSource source)
 {
     m_connection = std::move(connection);
     m_source = std::move(source);
-    m_versions = m_connection ? db::recordVersions(*m_connection, m_source, keys) : QHash<QString, QByteArray>();
+    m_versions.clear();
+}
+
+void ShownVersions::show(const QStringList& keys)
+{
+    if (!m_connection)
+        return;
+    const QHash<QString, QByteArray> stored = db::recordVersions(*m_connection, m_source, keys);
+    for (const QString& key : keys)
+        m_versions.insert(key, stored.value(key));
 }
 
 bool ShownVersions::moved(const QString& key) const
 {
     const auto shown = m_versions.constFind(key);
-    if (shown == m_versions.cend() || !m_connection)
+    if (shown == m_versions.cend() || shown->isEmpty() || !m_connection)
         return false;
     return db::recordVersions(*m_connection, m_source, {key}).value(key) != *shown;
 }

@@ -24,8 +24,10 @@ std::function<QHash<QString, QByteArray>(const QStringList& keys)> storedVersion
 // stored (see SelectedRow::stillAsShown).
 class ShownVersions {
 public:
-    // The records of `keys`, in `source` on `connection`, are shown from now on.
-    void shown(std::shared_ptr<db::Connection> connection, db::RecordSource source, const QStringList& keys);
+    // The list shows records of `source` on `connection`, none of them yet.
+    void setSource(std::shared_ptr<db::Connection> connection, db::RecordSource source);
+    // The records of `keys` are shown from now on, as they are stored now.
+    void show(const QStringList& keys);
     // True when the record of `key` moved since the list showed it, or is
     // gone; false when the list read no version of it.
     bool moved(const QString& key) const;

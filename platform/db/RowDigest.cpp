@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <openssl/evp.h>
 
 namespace nv::db {
@@ -25,11 +26,14 @@ void addNumber(std::string& row, qint64 number)
     throw NvError(dberr::CommandFailed, QStringLiteral("No se pudo calcular el resumen SHA-256"), QStringLiteral("Sha256"));
 }
 
-// The bytes of the columns of the statement's row from `first` on, as stored.
-void addRowBytes(std::string& bytes, sqlite3_stmt* row, int first)
+// The bytes of the columns of the statement's row from `first` on, as
+// stored, but those `skipped` marks.
+void addRowBytes(std::string& bytes, sqlite3_stmt* row, int first, const std::vector<bool>& skipped = {})
 {
     const int columns = sqlite3_column_count(row);
     for (int i = first; i < columns; ++i) {
+        if (size_t(i) < skipped.size() && skipped[size_t(i)])
+            continue;
         const int type = sqlite3_column_type(row, i);
         addNumber(bytes, type);
         switch (type) {
@@ -133,6 +137,12 @@ QHash<QString, QByteArray> recordVersions(Connection& connection, const RecordSo
             detail::Statement statement(connection, sql, QStringLiteral("recordVersions"));
             for (qsizetype i = 0; i < part.size(); ++i)
                 statement.bindText(int(i) + 1, part.at(i));
+            std::vector<bool> skipped;
+            if (tableNumber == 0 && !source.moved.isEmpty())
+                for (int i = 0; i < sqlite3_column_count(statement.handle()); ++i)
+                    skipped.push_back(i > 0 && source.moved.contains(QString::fromUtf8(sqlite3_column_name(
+                                                                        statement.handle(), i)),
+                                                                    Qt::CaseInsensitive));
             while (statement.step()) {
                 const QString found = statement.columnText(0);
                 const QString key = asked.value(found.toCaseFolded(), found);
@@ -141,7 +151,7 @@ QHash<QString, QByteArray> recordVersions(Connection& connection, const RecordSo
                     continue;
                 std::string& bytes = stored[key];
                 addNumber(bytes, tableNumber);
-                addRowBytes(bytes, statement.handle(), 1);
+                addRowBytes(bytes, statement.handle(), 1, skipped);
             }
         };
         read(source.table, source.keyColumn, 0, true);

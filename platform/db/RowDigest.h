@@ -39,7 +39,8 @@ qint64 addRowsToDigest(Connection& connection, const QString& select, Sha256& ha
 
 // Where a record is stored: the row of `table` whose `keyColumn` holds its
 // key, and the rows of its line tables whose column names the same key (a
-// document's article lines).
+// document's article lines). The columns of `moved` are left out of its
+// version: postings move them (balances, stock, costs), nobody decides on them.
 struct RecordSource {
     struct Lines {
         QString table;
@@ -48,10 +49,11 @@ struct RecordSource {
     QString table;
     QString keyColumn;
     QList<Lines> lines = {};
+    QStringList moved = {};
 };
 
 // The version of each record of `keys` that is stored: a digest of every
-// column of its row and of its lines' rows, as stored. Equal versions mean the
+// column of its row (but the moved ones) and of its lines' rows, as stored. Equal versions mean the
 // record holds what it held; a record that is gone has none (no entry). The
 // keys are compared as stored: answered under the key asked for.
 QHash<QString, QByteArray> recordVersions(Connection& connection, const RecordSource& source, const QStringList& keys);

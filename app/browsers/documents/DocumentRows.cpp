@@ -70,9 +70,11 @@ int DocumentRows::perceptionSign(const QString& typeCode) const
 
 db::RecordSource DocumentRows::records()
 {
-    return {QStringLiteral("Transaccion"), QStringLiteral("CONTROL"),
+    return {QStringLiteral("Transaccion"),
+            QStringLiteral("CONTROL"),
             {{QStringLiteral("DetArticulos"), QStringLiteral("CONTROL")},
-             {QStringLiteral("DetDocumentos"), QStringLiteral("CONTROL")}}};
+             {QStringLiteral("DetDocumentos"), QStringLiteral("CONTROL")}},
+            {QStringLiteral("Saldo")}};
 }
 
 ListRow DocumentRows::row(const DocumentListRow& listed) const

@@ -89,6 +89,13 @@ TEST_F(RowDigestTest, ARecordsVersionMovesWithEveryColumnOfItsRowAndLines)
             EXPECT_EQ(now.value(key) != seen.value(key), key == QLatin1String(c.moved)) << key.toStdString();
         seen = now;
     }
+    // A column postings move is left out where the source says so.
+    RecordSource unmoved = source;
+    unmoved.moved = QStringList{QStringLiteral("A")};
+    const QHash<QString, QByteArray> kept = recordVersions(*db, unmoved, keys);
+    exec(*db, QStringLiteral("UPDATE h SET a = a + 1"));
+    EXPECT_EQ(recordVersions(*db, unmoved, keys), kept);
+    EXPECT_NE(recordVersions(*db, source, keys).value(QStringLiteral("A")), seen.value(QStringLiteral("A")));
     exec(*db, QStringLiteral("DELETE FROM h WHERE k = 'B'"));
     const QHash<QString, QByteArray> gone = recordVersions(*db, source, keys);
     EXPECT_FALSE(gone.contains(QStringLiteral("B"))) << "lines without their row are no record";
