@@ -8,7 +8,6 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
-#include "platform/db/Connection.h"
 #include "testsupport/DataFixtures.h"
 
 #include <QApplication>
@@ -247,7 +246,7 @@ TEST_F(PostingWindowsTest, TheListRefusesATemplateChangedSinceItShowedIt)
 {
     storedWithLines(1);
     frmListEstilos window;
-    const auto elsewhere = [&](const QString& sql) { test::inspect(company().FileName())->executeScript(sql); };
+    const auto elsewhere = [&](const QString& sql) { test::runScript(*test::inspect(company().FileName()), sql); };
     whenShown([&](QWidget& shown) {
         auto& list = child<QTreeWidget>(shown, u"ListView1");
         QTest::keyClick(&list, Qt::Key_End);

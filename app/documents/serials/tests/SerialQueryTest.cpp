@@ -4,8 +4,6 @@
 #include "controls/lists/KeyedColumnGrid.h"
 #include "controls/lists/SelectedRow.h"
 #include "datalayer/stock/SerialListings.h"
-#include "platform/db/Connection.h"
-#include "testsupport/DataFixtures.h"
 #include "testsupport/WindowLayout.h"
 
 #include <QApplication>
@@ -209,8 +207,7 @@ TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
     });
 }
 
-// Another workstation changes a serial's remark (nothing the grid shows)
-// after the grid listed it: "Eliminar Serie" is refused with the list's
+// A serial's remark (nothing the grid shows) changes after the grid listed it: "Eliminar Serie" is refused with the list's
 // message, the grid is read again and the serial stays; asked again, the
 // question comes.
 TEST_F(SerialQueryTest, ADeleteIsRefusedOverASerialChangedSinceTheGridListedIt)
@@ -220,8 +217,7 @@ TEST_F(SerialQueryTest, ADeleteIsRefusedOverASerialChangedSinceTheGridListedIt)
         press(window, u"cmdActualizarLista");
         ASSERT_EQ(rows(grid), u"0|2|S2|SER|0|01||\n0|4|S4|SER|1|01||");
         grid.setCurrentCell(1, 1);
-        test::inspect(series().Connection()->path())
-            ->executeScript(u"UPDATE Series SET Remark1 = 'OTRA ESTACION' WHERE ID_SERIE = 4"_qs);
+        exec(u"UPDATE Series SET Remark1 = 'OTRA ESTACION' WHERE ID_SERIE = 4"_qs);
         press(window, u"Command3");
         EXPECT_EQ(takeAsked(), QStringList{SelectedRow::ChangedText});
         EXPECT_EQ(text(u"SELECT Remark1 FROM Series WHERE ID_SERIE = 4"_qs), u"OTRA ESTACION");
