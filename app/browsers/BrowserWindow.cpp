@@ -5,6 +5,7 @@
 #include "app/shell/WindowPlacement.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "datalayer/company/clsAnno.h"
 #include "controls/lists/SelectedRow.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
@@ -139,6 +140,16 @@ void BrowserWindow::widenFor(QWidget* strip)
         WindowPlacement::fitIntoArea(*m_sub);
 }
 
+void BrowserWindow::setRecordSource(db::RecordSource source)
+{
+    rows().setVersionSource(
+        [] {
+            const auto& anno = basMainSystem().gAnno;
+            return anno ? anno->Connection().get() : nullptr;
+        },
+        std::move(source), [](const QString& key) { return recordKey(key); });
+}
+
 QStringList BrowserWindow::selectedKeys() const
 {
     return m_view->selectedKeys();
@@ -180,15 +191,7 @@ QStringList BrowserWindow::commandKeys() const
 
 bool BrowserWindow::stillAsShown(const QString& key, const std::optional<ListRow>& now)
 {
-    const int at = rows().rowOf(key);
-    const QStringList shown = at >= 0 ? rows().row(at).cells : QStringList();
-    if (SelectedRow::stillAsShown(shown, now ? std::optional<QStringList>(now->cells) : std::nullopt))
-        return true;
-    if (now)
-        rows().updateRow(*now);
-    else
-        rows().removeRowOf(key);
-    return false;
+    return SelectedRow::stillAsShown(rows(), key, now);
 }
 
 bool BrowserWindow::confirmPrint(const QString& question) const

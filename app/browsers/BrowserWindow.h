@@ -59,6 +59,11 @@ public:
     // Widens the window until `strip` shows whole, within the main window's area.
     void widenFor(QWidget* strip);
 
+    // Where the listed records are stored in the current year, keyed by the
+    // record keys of the rows: the list keeps each row's record version as
+    // shown, and a command refuses a record that moved since (stillAsShown).
+    void setRecordSource(db::RecordSource source);
+
     // The keys of the selected rows, in the list's order.
     QStringList selectedKeys() const;
     // The one selected row of Edit and Remove: the current row when selected,
@@ -94,11 +99,12 @@ protected:
     virtual void refill() = 0;
     // False keeps the window open (its editor kept unsaved work).
     virtual bool mayClose() { return true; }
-    // A delete or void acts on the row of `key` as the list showed it; `now` is
-    // the row as its record is stored now (none when it is gone). True when
-    // both show the same; else the person is told that another workstation
-    // changed the record, the row shows as it is now (or leaves the list) and
-    // the answer is false.
+    // A delete, void or open acts on the row of `key` as the list showed it;
+    // `now` is the row as its record is stored now (none when it is gone), read
+    // before this call. True when both show the same and the record's version
+    // is the one the list showed; else the person is told that another
+    // workstation changed the record, the row shows as it is now (or leaves
+    // the list) and the answer is false.
     bool stillAsShown(const QString& key, const std::optional<ListRow>& now);
     // Runs a handler of the window under the error convention.
     void guarded(const std::function<void()>& action) const;

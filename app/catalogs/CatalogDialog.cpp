@@ -110,22 +110,23 @@ void CatalogDialog::addEntry()
     Add();
 }
 
-void CatalogDialog::editEntry(const QString& code)
-{
-    Edit(itemOf(code));
-}
-
-void CatalogDialog::removeEntry(const QString& code)
-{
-    Remove(itemOf(code));
-}
-
-void CatalogDialog::removeShownEntry(const QString& code, const QStringList& shown)
+DataItemPtr CatalogDialog::shownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved)
 {
     const DataItemPtr item = itemOf(code);
     const std::optional<QStringList> now =
         item ? std::optional(QStringList{item->keyText(), item->nameText()}) : std::nullopt;
-    if (SelectedRow::stillAsShown(shown, now))
+    return SelectedRow::stillAsShown(shown, now, item && moved()) ? item : nullptr;
+}
+
+void CatalogDialog::editShownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved)
+{
+    if (const DataItemPtr item = shownEntry(code, shown, moved))
+        Edit(item);
+}
+
+void CatalogDialog::removeShownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved)
+{
+    if (const DataItemPtr item = shownEntry(code, shown, moved))
         Remove(item);
 }
 

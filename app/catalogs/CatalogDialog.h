@@ -52,11 +52,13 @@ public:
     Mode mode() const { return m_mode; }
     // The calls of the option tables window, by the code of the selected row.
     void addEntry();
-    void editEntry(const QString& code);
-    void removeEntry(const QString& code);
-    // The same for the row the list shows as `shown` (code, name): refused when
-    // the entry no longer holds what the row shows (SelectedRow::stillAsShown).
-    void removeShownEntry(const QString& code, const QStringList& shown);
+    // "Editar" and "Eliminar" on the row the list shows as `shown` (code, name): refused when
+    // the entry no longer holds what the row shows or `moved` (asked once the
+    // entry is read) says its record moved since (SelectedRow::stillAsShown).
+    void editShownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved);
+    void removeShownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved);
+    // The collection the list shows; raises 91 while none is set.
+    const DataCollection& listedCollection() const { return collection(); }
 
 protected:
     explicit CatalogDialog(const Look& look, QWidget* parent);
@@ -116,6 +118,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The entry of `code` read afresh; none, after the person was told, when
+    // the row no longer shows it.
+    DataItemPtr shownEntry(const QString& code, const QStringList& shown, const std::function<bool()>& moved);
     // Shows the entry in the controls, then the window, until it is hidden.
     void showEntry();
     void showModally();

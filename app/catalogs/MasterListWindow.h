@@ -19,10 +19,12 @@ class MasterListWindow : public BrowserWindow {
 public:
     using ItemPtr = std::shared_ptr<Item>;
 
-    MasterListWindow(const QString& name, qint16 clipboardType)
+    // `records`: where the year stores the listed records.
+    MasterListWindow(const QString& name, qint16 clipboardType, db::RecordSource records)
         : m_editor(new Editor), m_name(name), m_clipboardType(clipboardType)
     {
         setObjectName(name);
+        setRecordSource(std::move(records));
         setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                     {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                     {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
@@ -39,7 +41,7 @@ public:
 
     void Edit() override
     {
-        if (const ItemPtr item = selectedItem())
+        if (const ItemPtr item = selectedItemAsShown())
             m_editor->Edit(item);
     }
     void Remove() override
@@ -106,15 +108,9 @@ protected:
     }
     bool mayClose() override { return m_editor->settleUnsaved(); }
 
-    // The item of the selected row read afresh; none without a selected row or an item.
-    ItemPtr selectedItem() const
-    {
-        const QString key = commandKey();
-        return key.isEmpty() || !m_catalog ? nullptr : m_catalog->Item(recordKey(key));
-    }
-
-    // The same for a delete: none, after the person was told, when the row no
-    // longer shows what its record holds (see stillAsShown).
+    // The item of the selected row read afresh; none without a selected row or
+    // an item, or, after the person was told, when the row no longer shows
+    // what its record holds (see stillAsShown).
     ItemPtr selectedItemAsShown()
     {
         const QString key = commandKey();

@@ -59,7 +59,11 @@ void addTab(QTabBar* strip, const QString& key, const QString& caption)
 }  // namespace
 
 frmListArticulos::frmListArticulos()
-    : MasterListWindow(WindowName, ClipboardType), m_typeStrip(new QTabBar), m_subStrip(new QTabBar)
+    : MasterListWindow(WindowName, ClipboardType,
+                       {QStringLiteral("Articulos"), QStringLiteral("CodigoArticulo"), {},
+                        {QStringLiteral("CostoPromedio"), QStringLiteral("Existencia"), QStringLiteral("FechaUltCompra"),
+                         QStringLiteral("FechaUltVenta"), QStringLiteral("ValorUltCompra"),
+                         QStringLiteral("ValorUltVenta")}}), m_typeStrip(new QTabBar), m_subStrip(new QTabBar)
 {
     m_typeStrip->setObjectName(QStringLiteral("TabStrip1"));
     m_typeStrip->setShape(QTabBar::RoundedWest);

@@ -52,7 +52,9 @@ ListRow accountRow(const QString& cuenta, const QString& nombre, const QString& 
 
 }  // namespace
 
-frmListCuentaClientes::frmListCuentaClientes() : MasterListWindow(WindowName, ClipboardType)
+frmListCuentaClientes::frmListCuentaClientes() : MasterListWindow(WindowName, ClipboardType,
+                                                 {QStringLiteral("Cuentas"), QStringLiteral("Cuenta"), {},
+                                                  {QStringLiteral("SaldoCliente"), QStringLiteral("SaldoProveedor")}})
 {
     setMinimumTwips(7236, 5000);
 }

@@ -37,6 +37,7 @@ struct frmOpenTablas::Table {
     QString key;
     std::function<QList<std::pair<QString, QString>>()> rows;
     std::function<CatalogDialog&()> dialog;
+    std::function<DataCollection*()> collection;
 };
 
 namespace {
@@ -51,6 +52,12 @@ std::function<QList<std::pair<QString, QString>>()> rowsOf(const QPointer<Coll>&
                 rows.append({(entry.get()->*code)(), (entry.get()->*name)()});
         return rows;
     };
+}
+
+template <class Coll>
+std::function<DataCollection*()> collectionOf(const QPointer<Coll>& table)
+{
+    return [&table]() -> DataCollection* { return table.data(); };
 }
 
 template <class Dialog, class Coll>
@@ -85,34 +92,35 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
          rowsOf(oTipotransacciones, &clsTipoTransaccion::Codigo, &clsTipoTransaccion::Nombre),
          dialogOf<frmOpenTipoTransacciones>(this, oTipotransacciones,
                                             std::function<void(frmOpenTipoTransacciones&)>(
-                                                [this](frmOpenTipoTransacciones& d) { d.setEstilos(oEstilos); }))},
+                                                [this](frmOpenTipoTransacciones& d) { d.setEstilos(oEstilos); })),
+         collectionOf(oTipotransacciones)},
         {QStringLiteral("Efectivos"), QStringLiteral("Efectivos"),
          rowsOf(oEfectivos, &clsEfectivo::Efectivo, &clsEfectivo::Nombre),
-         dialogOf<frmOpenEfectivos>(this, oEfectivos)},
+         dialogOf<frmOpenEfectivos>(this, oEfectivos), collectionOf(oEfectivos)},
         {QStringLiteral("Vendedores"), QStringLiteral("Vendedores"),
          rowsOf(oVendedores, &clsVendedor::Vendedor, &clsVendedor::Nombre),
-         dialogOf<frmOpenVendedores>(this, oVendedores)},
+         dialogOf<frmOpenVendedores>(this, oVendedores), collectionOf(oVendedores)},
         {QStringLiteral("Bodegas"), QStringLiteral("Bodegas"), rowsOf(oBodegas, &clsBodega::Bodega, &clsBodega::Nombre),
-         dialogOf<frmOPenBodegas>(this, oBodegas)},
+         dialogOf<frmOPenBodegas>(this, oBodegas), collectionOf(oBodegas)},
         {QStringLiteral("Forma Pago"), QStringLiteral("FormaPagos"),
          rowsOf(oFormaPagos, &clsFormaPago::FormaPago, &clsFormaPago::Nombre),
-         dialogOf<frmOpenFormaPagos>(this, oFormaPagos)},
+         dialogOf<frmOpenFormaPagos>(this, oFormaPagos), collectionOf(oFormaPagos)},
         {QStringLiteral("Flujos"), QStringLiteral("Flujos"), rowsOf(oFlujos, &clsFlujo::Flujo, &clsFlujo::Nombre),
-         dialogOf<frmOpenFlujos>(this, oFlujos)},
+         dialogOf<frmOpenFlujos>(this, oFlujos), collectionOf(oFlujos)},
         {QStringLiteral("Zonas"), QStringLiteral("Zonas"), rowsOf(oZonas, &clsZona::Zona, &clsZona::Nombre),
-         dialogOf<frmOpenZonas>(this, oZonas)},
+         dialogOf<frmOpenZonas>(this, oZonas), collectionOf(oZonas)},
         {QStringLiteral("Marcas"), QStringLiteral("Marcas"), rowsOf(oMarcas, &clsMarca::Marca, &clsMarca::Nombre),
-         dialogOf<frmOpenMarcas>(this, oMarcas)},
+         dialogOf<frmOpenMarcas>(this, oMarcas), collectionOf(oMarcas)},
         {QStringLiteral("Grupos"), QStringLiteral("Grupos"), rowsOf(oGrupos, &clsGrupo::Grupo, &clsGrupo::Nombre),
-         dialogOf<frmOpenGrupos>(this, oGrupos)},
+         dialogOf<frmOpenGrupos>(this, oGrupos), collectionOf(oGrupos)},
         {QStringLiteral("Lineas"), QStringLiteral("Lineas"), rowsOf(oLineas, &clsLinea::Linea, &clsLinea::Nombre),
-         dialogOf<frmOpenLineas>(this, oLineas)},
+         dialogOf<frmOpenLineas>(this, oLineas), collectionOf(oLineas)},
         {QStringLiteral("Tipo Clientes"), QStringLiteral("TipoCtaClientes"),
          rowsOf(oTipoCtaClientes, &clsTipoCuentaCliente::TipoCuenta, &clsTipoCuentaCliente::Nombre),
-         dialogOf<frmOpenTipoCtaClientes>(this, oTipoCtaClientes)},
+         dialogOf<frmOpenTipoCtaClientes>(this, oTipoCtaClientes), collectionOf(oTipoCtaClientes)},
         {QStringLiteral("Tipos Cuentas"), QStringLiteral("Tipos"),
          rowsOf(oTipos, &clsItemTipoCuenta::TipoCuenta, &clsItemTipoCuenta::Descripcion),
-         dialogOf<frmOpenTipos>(this, oTipos)},
+         dialogOf<frmOpenTipos>(this, oTipos), collectionOf(oTipos)},
     };
 
     m_tabs = new QTabBar;
@@ -171,8 +179,7 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
                 SelectedRow::tellNoRow();
         };
     };
-    connect(made[1], &QPushButton::clicked, this,
-            onSelected([](frmOpenTablas*, CatalogDialog& dialog, const QString& code) { dialog.editEntry(code); }));
+    connect(made[1], &QPushButton::clicked, this, onSelected(&frmOpenTablas::editAsShown));
     connect(made[2], &QPushButton::clicked, this, onSelected(&frmOpenTablas::removeAsShown));
     SelectedRow::deleteKeyPresses(*m_list, *made[2]);
     connect(made[3], &QPushButton::clicked, this, &QDialog::reject);
@@ -268,17 +275,29 @@ void frmOpenTablas::fillList()
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
     });
+    QStringList codes;
     for (const auto& [code, name] : rows) {
         auto* row = new QTreeWidgetItem(m_list, {code, name});
         row->setData(0, Qt::UserRole, QStringLiteral("C") + code);
+        codes << code;
     }
+    // Each tab's codes are its table's own.
+    const DataCollection* listed = table->collection();
+    m_versions.setSource(listed ? listed->Connection() : nullptr, listed ? listed->records() : db::RecordSource{});
+    m_versions.show(codes);
+}
+
+void frmOpenTablas::editAsShown(CatalogDialog& dialog, const QString& code)
+{
+    // Refused, the list is filled again after the call and shows the row as it is now.
+    if (const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list)))
+        dialog.editShownEntry(code, {row->text(0), row->text(1)}, [&] { return m_versions.moved(code); });
 }
 
 void frmOpenTablas::removeAsShown(CatalogDialog& dialog, const QString& code)
 {
-    // Refused, the list is filled again after the call and shows the row as it is now.
     if (const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list)))
-        dialog.removeShownEntry(code, {row->text(0), row->text(1)});
+        dialog.removeShownEntry(code, {row->text(0), row->text(1)}, [&] { return m_versions.moved(code); });
 }
 
 void frmOpenTablas::withDialog(const std::function<void(CatalogDialog& dialog)>& call)

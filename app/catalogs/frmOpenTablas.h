@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/ListWindow.h"
+#include "controls/lists/ShownVersions.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -74,7 +75,9 @@ private:
     std::optional<QString> selectedCode() const;
     QStringList listedCodes() const;
     void fillList();
-    // "Eliminar" on the entry of `code`, when its row still shows what is stored.
+    // "Editar" and "Eliminar" on the entry of `code`, when its row still shows
+    // what is stored and its record did not move since the list showed it.
+    void editAsShown(CatalogDialog& dialog, const QString& code);
     void removeAsShown(CatalogDialog& dialog, const QString& code);
     // Runs `call` on the selected table's dialog, then fills the list again.
     void withDialog(const std::function<void(CatalogDialog& dialog)>& call);
@@ -82,6 +85,7 @@ private:
     QList<Table> m_tables;
     QTabBar* m_tabs;
     QTreeWidget* m_list;
+    ShownVersions m_versions;
     bool m_closedByBox = false;
 };
 

@@ -49,6 +49,7 @@ frmListCuentaContable::frmListCuentaContable(QWidget* parent) : BrowserWindow(pa
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7236 - 100, 5000 - 400);
+    setRecordSource({QStringLiteral("Catalogo"), QStringLiteral("CodigoCuenta")});
 }
 
 frmListCuentaContable::~frmListCuentaContable()
@@ -147,17 +148,23 @@ void frmListCuentaContable::Add()
 
 void frmListCuentaContable::Edit()
 {
-    if (const auto account = selectedAccount(); account && m_editor)
+    if (const auto account = selectedAccountAsShown())
         m_editor->Edit(account);
 }
 
 void frmListCuentaContable::Remove()
 {
+    if (const auto account = selectedAccountAsShown())
+        m_editor->Remove(account);
+}
+
+std::shared_ptr<clsItemCuenta> frmListCuentaContable::selectedAccountAsShown()
+{
     const QString key = selectedKey();
     const auto account = selectedAccount();
     if (key.isEmpty() || !m_editor || !stillAsShown(key, account ? std::optional(rowOf(*account)) : std::nullopt))
-        return;
-    m_editor->Remove(account);
+        return nullptr;
+    return account;
 }
 
 void frmListCuentaContable::Copy()

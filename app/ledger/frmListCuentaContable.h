@@ -48,6 +48,9 @@ private:
     ListRow rowOf(const clsItemCuenta& account) const;
     void putAccount(const std::shared_ptr<clsItemCuenta>& account, bool onlyListed);
     std::shared_ptr<clsItemCuenta> selectedAccount() const;
+    // The account of a delete or open: none, after the person was told, when
+    // the row no longer shows what the account holds (see stillAsShown).
+    std::shared_ptr<clsItemCuenta> selectedAccountAsShown();
 
     clsPartidas* m_journal = nullptr;
     clsCollCuenta* m_chart = nullptr;

@@ -42,8 +42,8 @@ frmListEstilos::frmListEstilos(QWidget* parent)
         std::function<void()> action;
     } commands[] = {
         {u"Command1", u"Adicionar", [this] { add(); }},
-        {u"Command2", u"Abrir", [this] { Edit(commandTemplate()); }},
-        {u"Command3", u"Eliminar", [this] { removeAsShown(); }},
+        {u"Command2", u"Abrir", [this] { Edit(templateAsShown()); }},
+        {u"Command3", u"Eliminar", [this] { Remove(templateAsShown()); }},
         {u"Command4", u"Cerrar", [this] { accept(); }},
     };
     for (const auto& command : commands) {
@@ -78,11 +78,15 @@ void frmListEstilos::setCatalog(clsEstilos* store)
     m_editor->setCatalog(store);
     if (!store)
         return;
+    m_versions.setSource(store->Connection(), {QStringLiteral("Estilos"), QStringLiteral("Estilo"),
+                                               {{QStringLiteral("EstiloItems"), QStringLiteral("Estilo")}}});
     m_storeEvents << connect(store, &clsEstilos::NewItem, this,
                              [this](const std::shared_ptr<clsEstilo>& item) { addRow(item->Estilo(), item->Nombre()); });
     m_storeEvents << connect(store, &clsEstilos::ChangeItem, this, [this](const std::shared_ptr<clsEstilo>& item) {
-        if (QTreeWidgetItem* row = rowOf(item->Estilo()))
+        if (QTreeWidgetItem* row = rowOf(item->Estilo())) {
             row->setText(1, item->Nombre());
+            m_versions.show({item->Estilo()});
+        }
     });
     m_storeEvents << connect(store, &clsEstilos::RemoveItem, this, [this](const std::shared_ptr<clsEstilo>& item) {
         delete rowOf(item->Estilo());
@@ -116,22 +120,26 @@ void frmListEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
         m_editor->Remove(estilo);
 }
 
-void frmListEstilos::removeAsShown()
+std::shared_ptr<clsEstilo> frmListEstilos::templateAsShown()
 {
     QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list));
     if (!row || row->text(0).isEmpty() || !m_catalog) {
         SelectedRow::tellNoRow();
-        return;
+        return nullptr;
     }
-    const std::shared_ptr<clsEstilo> estilo = m_catalog->Item(row->text(0));
+    const QString code = row->text(0);
+    const std::shared_ptr<clsEstilo> estilo = m_catalog->Item(code);
     const std::optional<QStringList> now =
         estilo ? std::optional(QStringList{estilo->Estilo(), estilo->Nombre()}) : std::nullopt;
-    if (SelectedRow::stillAsShown({row->text(0), row->text(1)}, now))
-        Remove(estilo);
-    else if (estilo)
+    if (SelectedRow::stillAsShown({code, row->text(1)}, now, estilo && m_versions.moved(code)))
+        return estilo;
+    if (estilo) {
         row->setText(1, estilo->Nombre());
-    else
+        m_versions.show({code});
+    } else {
         delete row;
+    }
+    return nullptr;
 }
 
 QTreeWidgetItem* frmListEstilos::rowOf(const QString& code) const
@@ -145,20 +153,13 @@ QTreeWidgetItem* frmListEstilos::rowOf(const QString& code) const
 void frmListEstilos::addRow(const QString& code, const QString& name)
 {
     m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{code, name}));
+    m_versions.show({code});
 }
 
 std::shared_ptr<clsEstilo> frmListEstilos::selected() const
 {
     const QTreeWidgetItem* row = m_list->topLevelItem(SelectedRow::of(*m_list));
     return row && !row->text(0).isEmpty() && m_catalog ? m_catalog->Item(row->text(0)) : nullptr;
-}
-
-std::shared_ptr<clsEstilo> frmListEstilos::commandTemplate() const
-{
-    std::shared_ptr<clsEstilo> estilo = selected();
-    if (!estilo)
-        SelectedRow::tellNoRow();
-    return estilo;
 }
 
 void frmListEstilos::sortBy(int column)

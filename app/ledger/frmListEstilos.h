@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/lists/ShownVersions.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -37,14 +39,16 @@ public:
 private:
     QTreeWidgetItem* rowOf(const QString& code) const;
     void addRow(const QString& code, const QString& name);
-    // The selected template for a command; without one the person is told so.
-    std::shared_ptr<clsEstilo> commandTemplate() const;
-    // "Eliminar" on the selected template, when its row still shows what is stored.
-    void removeAsShown();
+    // The selected template for "Abrir" and "Eliminar", read afresh: none when
+    // no row is selected, or when its row no longer shows what is stored or
+    // its record moved since the list showed it (the person is told so and
+    // the row shows the template as it is now).
+    std::shared_ptr<clsEstilo> templateAsShown();
     void sortBy(int column);
 
     clsEstilos* m_catalog = nullptr;
     QTreeWidget* m_list;
+    ShownVersions m_versions;
     frmOpenEstilos* m_editor;
     Qt::SortOrder m_order = Qt::DescendingOrder;
     QList<QMetaObject::Connection> m_storeEvents;

@@ -76,6 +76,8 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
+    setRecordSource({QStringLiteral("Partidas"), QStringLiteral("CONTROL"),
+                     {{QStringLiteral("Detalles"), QStringLiteral("Control")}}});
 }
 
 frmListPartidaContable::~frmListPartidaContable()
@@ -218,17 +220,24 @@ void frmListPartidaContable::Add()
 
 void frmListPartidaContable::Edit()
 {
-    if (const auto entry = selectedEntry(); entry && m_editor)
+    if (const auto entry = selectedEntryAsShown())
         m_editor->Edit(entry, false, false);
 }
 
 void frmListPartidaContable::Remove()
 {
+    if (const auto entry = selectedEntryAsShown())
+        m_editor->Remove(entry);
+}
+
+std::shared_ptr<clsPartida> frmListPartidaContable::selectedEntryAsShown()
+{
     const QString key = selectedKey();
     // The entry is read before its row, so that a change between the two reads shows.
     const auto entry = selectedEntry();
-    if (!key.isEmpty() && m_editor && stillAsShown(key, entry ? rows().readAgain(key) : std::nullopt))
-        m_editor->Remove(entry);
+    if (key.isEmpty() || !m_editor || !stillAsShown(key, entry ? rows().readAgain(key) : std::nullopt))
+        return nullptr;
+    return entry;
 }
 
 void frmListPartidaContable::Copy()

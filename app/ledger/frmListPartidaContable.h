@@ -57,6 +57,9 @@ private:
     void putEntry(const clsPartida& entry);
     void entryChanged(const std::shared_ptr<clsPartida>& entry);
     std::shared_ptr<clsPartida> selectedEntry() const;
+    // The entry of a delete or open: none, after the person was told, when the
+    // row no longer shows what the entry holds (see stillAsShown).
+    std::shared_ptr<clsPartida> selectedEntryAsShown();
     QList<std::shared_ptr<clsPartida>> selectedEntries() const;
 
     clsPartidas* m_journal = nullptr;

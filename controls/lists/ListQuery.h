@@ -4,6 +4,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/ListFilter.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <optional>
@@ -24,6 +25,10 @@ struct ListRow {
     bool bold = false;
     bool red = false;
     bool blue = false;
+    // The record's version when the list first showed the row (see
+    // ListRowsModel::setVersionReader); empty when it was not read or found.
+    QByteArray version = {};
+    bool versionRead = false;
 };
 
 // The reads of a record list: a fill and one row by key. Each runs one

@@ -1,5 +1,7 @@
 #include "controls/lists/ListRowsModel.h"
 
+#include "controls/lists/ShownVersions.h"
+
 #include "platform/db/Catalogue.h"
 #include "runtime/Currency.h"
 
@@ -50,6 +52,9 @@ void ListRowsModel::setRows(std::vector<ListRow> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    // Rows handed over are shown from now on: their versions are read as they are.
+    for (ListRow& row : m_rows)
+        row.versionRead = false;
     m_held.assign(m_rows.size(), true);
     m_readKeys.clear();
     m_reader = nullptr;
@@ -129,12 +134,57 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
         ListRow& target = m_rows[size_t(at)];
         if (ListRow* source = byKey.value(target.key)) {
             target.cells = std::move(source->cells);
+            target.versionRead = false;
             target.bold = source->bold;
             target.red = source->red;
             target.blue = source->blue;
         }
         m_held[size_t(at)] = true;
     }
+}
+
+void ListRowsModel::setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
+                                     std::function<QString(const QString&)> recordKey)
+{
+    setVersionReader(storedVersions(std::move(connection), std::move(source), std::move(recordKey)));
+}
+
+void ListRowsModel::takeVersions(int position) const
+{
+    if (!m_versions || m_rows[size_t(position)].versionRead)
+        return;
+    const int first = position / PageRows * PageRows;
+    const int last = std::min(first + PageRows, int(m_rows.size()));
+    QStringList keys;
+    for (int at = first; at < last; ++at)
+        if (m_held[size_t(at)] && !m_rows[size_t(at)].versionRead)
+            keys << m_rows[size_t(at)].key;
+    QHash<QString, QByteArray> found;
+    try {
+        found = m_versions(keys);
+    } catch (const std::exception& error) {
+        // Read while the list paints; unread, the row is checked by its cells alone.
+        qWarning("ListRowsModel: %s", error.what());
+        return;
+    }
+    for (int at = first; at < last; ++at) {
+        ListRow& target = m_rows[size_t(at)];
+        if (m_held[size_t(at)] && !target.versionRead) {
+            target.version = found.value(target.key);
+            target.versionRead = true;
+        }
+    }
+}
+
+bool ListRowsModel::movedSinceShown(const QString& key) const
+{
+    const int at = rowOf(key);
+    if (!m_versions || at < 0)
+        return false;
+    const ListRow& shown = m_rows[size_t(at)];
+    if (!shown.versionRead || shown.version.isEmpty())
+        return false;
+    return m_versions({key}).value(key) != shown.version;
 }
 
 std::optional<ListRow> ListRowsModel::readAgain(const QString& key) const
@@ -180,6 +230,7 @@ void ListRowsModel::forgetOldest() const
         const int last = std::min(first + PageRows, int(m_rows.size()));
         for (int at = first; at < last; ++at) {
             m_rows[size_t(at)].cells = QStringList();
+            m_rows[size_t(at)].versionRead = false;
             m_held[size_t(at)] = false;
         }
     }
@@ -191,6 +242,7 @@ void ListRowsModel::putRow(ListRow row)
         return;
     const int at = m_sortColumn >= 0 ? sortedPlace(row, -1) : int(m_rows.size());
     beginInsertRows({}, at, at);
+    row.versionRead = false;
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_held.insert(m_held.begin() + at, true);
     forgetIndex();
@@ -203,6 +255,7 @@ bool ListRowsModel::updateRow(const ListRow& row)
     if (at < 0)
         return false;
     m_rows[size_t(at)] = row;
+    m_rows[size_t(at)].versionRead = false;
     m_held[size_t(at)] = true;
     emit dataChanged(index(at, 0), index(at, std::max(0, columnCount() - 1)));
     if (m_sortColumn >= 0)
@@ -385,6 +438,7 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
         return {};
     const ListRow& shown = row(index.row());
     if (role == Qt::DisplayRole) {
+        takeVersions(index.row());
         // Codes are stored padded with blanks; a left column shows its text
         // from the left edge (the row keeps the stored text, and sorts by it).
         const QString cell = shown.cells.value(index.column());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/lists/ListQuery.h"
+#include "platform/db/RowDigest.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -24,6 +25,8 @@ public:
     // keys are neighbours in the order the keys were read, so the reader may
     // read the stretch between the first and the last at once.
     using RowReader = std::function<std::vector<ListRow>(const QStringList& keys, bool consecutive)>;
+    // The stored versions of the records of the row keys given; none for a record that is gone.
+    using VersionReader = std::function<QHash<QString, QByteArray>(const QStringList& keys)>;
     // Keyed rows are read a page at a time.
     static constexpr int PageRows = 128;
 
@@ -43,6 +46,19 @@ public:
     bool updateRow(const ListRow& row);
     // False when the key is not listed.
     bool removeRowOf(const QString& key);
+
+    // Keeps, for each row, its record's version as it stood when the row was
+    // first shown (read a page at a time, as the rows are painted): a command
+    // acts on the record as the person saw it. Kept through every fill.
+    void setVersionReader(VersionReader reader) { m_versions = std::move(reader); }
+    // The reader of the versions stored in `source`, on the connection that
+    // `connection` gives at each read (none: no version is read), the record
+    // key of a row key being `recordKey` of it (the row key itself when none).
+    void setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
+                          std::function<QString(const QString&)> recordKey = {});
+    // True when the record of the row of `key` is not the one the list showed:
+    // its version moved since, or it is gone. False when no version was read.
+    bool movedSinceShown(const QString& key) const;
 
     // The row of `key` read again by the reader of a list of keys, as it shows
     // now; none when its record is gone or when the rows were handed over whole.
@@ -74,6 +90,8 @@ private:
     // Reads the cells of the rows around `position` when they are not held.
     void hold(int position) const;
     void read(const std::vector<int>& positions, bool consecutive) const;
+    // Reads the versions of the held rows around `position` that have none yet.
+    void takeVersions(int position) const;
     void holdAll() const;
     void forgetOldest() const;
 
@@ -85,6 +103,7 @@ private:
     mutable std::vector<int> m_slots;
     mutable bool m_scanned = false;  // a key was sought by a scan since the rows changed
     RowReader m_reader;
+    VersionReader m_versions;
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;
     bool m_keyOrder = true;  // rows still stand in the order their keys were read

@@ -190,19 +190,14 @@ qint16 RecordListBase::lrUpdateListItem(const QString& pItem)
     return 0;
 }
 
+void RecordListBase::setLrRecordSource(db::RecordSource source)
+{
+    m_view->rows().setVersionSource([this] { return m_connection.get(); }, std::move(source));
+}
+
 bool RecordListBase::rowStillAsShown(const QString& pItem)
 {
-    ListRowsModel& shown = m_view->rows();
-    const int at = shown.rowOf(pItem);
-    const QStringList cells = at >= 0 ? shown.row(at).cells : QStringList();
-    const std::optional<ListRow> now = ListQuery(*m_connection, m_layout).row(pItem);
-    if (SelectedRow::stillAsShown(cells, now ? std::optional<QStringList>(now->cells) : std::nullopt))
-        return true;
-    if (now)
-        shown.updateRow(*now);
-    else
-        shown.removeRowOf(pItem);
-    return false;
+    return SelectedRow::stillAsShown(m_view->rows(), pItem, ListQuery(*m_connection, m_layout).row(pItem));
 }
 
 qint16 RecordListBase::lrDelListItem(const QString& pItem)

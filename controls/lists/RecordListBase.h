@@ -32,6 +32,9 @@ public:
     // The open connection of the data source: the list never opens a file, nor
     // holds the database password.
     void setLrConnection(std::shared_ptr<db::Connection> connection) { m_connection = std::move(connection); }
+    // Where the listed records are stored, keyed by the list's key field: the
+    // list keeps each row's record version as shown (ListRowsModel::setVersionReader).
+    void setLrRecordSource(db::RecordSource source);
     // The data source's file, which must exist for the list to read.
     void setLrDataSource(const QString& path) { m_dataSource = path; }
     // The layout file; empty means the installation's "conf/lrfmt.conf".
@@ -78,10 +81,10 @@ protected:
     virtual void rowDoubleClicked() = 0;
     virtual void contextReleased() = 0;
 
-    // A delete or void acts on the row of `pItem` as the list showed it: true
-    // when the record still gives the row's cells; else the person is told that
-    // another workstation changed it, the row shows as it is now (or leaves
-    // the list) and the answer is false.
+    // A delete, void or open acts on the row of `pItem` as the list showed it:
+    // true when the record still gives the row's cells and kept its version;
+    // else the person is told that another workstation changed it, the row
+    // shows as it is now (or leaves the list) and the answer is false.
     bool rowStillAsShown(const QString& pItem);
     // Places the strips of a list with tabs; the list view sits between them.
     void placeStrips(QWidget* above, QWidget* below);

@@ -1,6 +1,6 @@
 #include "controls/lists/SelectedRow.h"
 
-#include "platform/errors/DataErrors.h"
+#include "controls/lists/ListRowsModel.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -14,6 +14,9 @@
 namespace nv {
 
 const QString SelectedRow::NoRowText = QStringLiteral("Seleccione un registro de la lista");
+const QString SelectedRow::ChangedText =
+    QStringLiteral("Otra estacion de trabajo modifico (o elimino) este registro despues de que la lista lo mostro; "
+                   "la lista lo muestra ahora como esta");
 
 SelectedRow::SelectedRow(QAbstractItemView& view, Preferred preferred)
     : QObject(&view), m_view(view), m_preferred(std::move(preferred))
@@ -112,12 +115,27 @@ void SelectedRow::deleteKeyPresses(QAbstractItemView& view, QAbstractButton& rem
     new DeleteKey(view, remove);
 }
 
-bool SelectedRow::stillAsShown(const QStringList& shown, const std::optional<QStringList>& now)
+bool SelectedRow::stillAsShown(const QStringList& shown, const std::optional<QStringList>& now, bool moved)
 {
-    if (now && *now == shown)
+    if (now && *now == shown && !moved)
         return true;
-    prompter()->message(NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text)), QString(),
-                        Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    prompter()->message(ChangedText, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    return false;
+}
+
+bool SelectedRow::stillAsShown(ListRowsModel& rows, const QString& key, const std::optional<ListRow>& now)
+{
+    const int at = rows.rowOf(key);
+    const QStringList shown = at >= 0 ? rows.row(at).cells : QStringList();
+    // The version is read after what the caller read of the record: a write
+    // in between moves it.
+    const bool moved = now && rows.movedSinceShown(key);
+    if (stillAsShown(shown, now ? std::optional<QStringList>(now->cells) : std::nullopt, moved))
+        return true;
+    if (now)
+        rows.updateRow(*now);
+    else
+        rows.removeRowOf(key);
     return false;
 }
 

@@ -11,6 +11,9 @@ class QAbstractItemView;
 
 namespace nv {
 
+class ListRowsModel;
+struct ListRow;
+
 // The one rule of every list window: a list with rows has a current row and
 // that row is selected, so that what a person sees marked is what a command
 // acts on. Qt lets the two part (a focus frame on a row nobody selected when
@@ -36,10 +39,16 @@ public:
     static void tellNoRow();
     static const QString NoRowText;
     // True when `now`, the cells the row takes from what is stored now (none:
-    // its record is gone), are the cells `shown`. Else another workstation
-    // changed the record after the list showed it: the person is told so (the
-    // save's message) and the caller shows the row as it is now.
-    static bool stillAsShown(const QStringList& shown, const std::optional<QStringList>& now);
+    // its record is gone), are the cells `shown` and the record did not move
+    // otherwise since the list showed it (`moved`: its version, see
+    // ListRowsModel::setVersionReader). Else another workstation changed the
+    // record after the list showed it: the person is told so (ChangedText)
+    // and the caller shows the row as it is now.
+    static bool stillAsShown(const QStringList& shown, const std::optional<QStringList>& now, bool moved = false);
+    // The same for the row of `key` in `rows`: refused, the row shows as it is
+    // now (`now`), or leaves the list when its record is gone.
+    static bool stillAsShown(ListRowsModel& rows, const QString& key, const std::optional<ListRow>& now);
+    static const QString ChangedText;
     // Delete in `view` presses `remove` (the list's "Eliminar"), as in every list.
     static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);
 

@@ -184,8 +184,8 @@ bool ctlListRecord::ChangeCaptionButton(qint16 pIndex, const QString& pCaption)
 void ctlListRecord::buttonCommand(const QString& key)
 {
     const QString item = lrSelectedKey();
-    // A delete or void acts on what the person saw.
-    if ((key == u"Del" || key == u"Anular") && !item.isEmpty() && !rowStillAsShown(item))
+    // A delete, void or open acts on what the person saw.
+    if ((key == u"Del" || key == u"Anular" || key == u"Open") && !item.isEmpty() && !rowStillAsShown(item))
         return;
     if (key == u"Add")
         emit cmdAdd(item);

@@ -44,7 +44,7 @@ protected:
     bool withTabs() const override { return true; }
     ListFilter tabConditions() const override;
     void buttonCommand(const QString& key) override;
-    void rowDoubleClicked() override { emit cmdOpen(lrSelectedKey()); }
+    void rowDoubleClicked() override { buttonCommand(QStringLiteral("Open")); }
     void contextReleased() override { emit ClickMenuContextual(); }
 
 private:

@@ -8,11 +8,21 @@ namespace nv {
 
 namespace {
 
+// The balance and the ten counters of the cash documents.
+QStringList movedByDocuments()
+{
+    QStringList columns{QStringLiteral("Saldo")};
+    for (int digit = 0; digit <= 9; ++digit)
+        columns << QStringLiteral("Correlativo%1").arg(digit);
+    return columns;
+}
+
 const CollectionTraits EfectivosTraits = CatalogPolicy(QStringLiteral("clsEfectivos"), QStringLiteral("Efectivos"),
                                                    QStringLiteral("Efectivo"), QStringLiteral("Efectivos"))
                                          .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("CuentaEfectivo"))
                                          .source(QStringLiteral("getcorrelat"), QStringLiteral("clsEfectivos.Correlativo"))
                                          .fixedCodes()
+                                         .moved(movedByDocuments())
                                          .traits();
 
 QString counterColumn(int xNumero)

@@ -21,6 +21,7 @@ const CollectionTraits TipoTransaccionesTraits =
         .inUseBy(QStringLiteral("Transaccion"), QStringLiteral("Codigo"))
         .codes({2, 50})
         .fixedCodes()
+        .moved({QStringLiteral("Correlativo")})
         .traits();
 
 const QString NoConcept = QStringLiteral("  ");

@@ -6,6 +6,7 @@
 #include "runtime/KeyedList.h"
 #include "platform/errors/DataEnums.h"
 #include "platform/errors/DataErrors.h"
+#include "platform/db/RowDigest.h"
 
 #include <QDate>
 #include <QHash>
@@ -87,6 +88,9 @@ struct CollectionTraits {
     // Update may give a row a new code. Where rows of other tables name the
     // code, a new one would leave them pointing nowhere: Update refuses it.
     bool keyChangeable = true;
+    // Columns that postings and counters move (a balance, the next number):
+    // no part of the version a list keeps of a row.
+    QStringList movedColumns = {};
 };
 
 // The frame of every keyed collection of a working year: the only writer of
@@ -127,6 +131,8 @@ public:
     bool isConnected() const { return m_connected; }
 
     int Count() const { return m_items.count(); }
+    // Where its rows are stored, for the versions a list keeps of them.
+    db::RecordSource records() const { return {m_traits.table, m_traits.keyColumn, {}, m_traits.movedColumns}; }
     // Rewrites the row of the cached item with that code from the item;
     // refuses (ChangedElsewhere) a row another workstation wrote after the item was read.
     bool Update(const QString& xItem);

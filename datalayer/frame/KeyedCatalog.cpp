@@ -24,6 +24,12 @@ CatalogPolicy& CatalogPolicy::inUseBy(const QString& table, const QString& colum
     return *this;
 }
 
+CatalogPolicy& CatalogPolicy::moved(const QStringList& columns)
+{
+    m_traits.movedColumns = columns;
+    return *this;
+}
+
 CatalogPolicy& CatalogPolicy::fixedCodes()
 {
     m_traits.keyChangeable = false;

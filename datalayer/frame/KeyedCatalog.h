@@ -47,6 +47,8 @@ public:
     CatalogPolicy& codes(const CodeRule& rule);
     CatalogPolicy& writeChecks(const QList<WriteCheck>& add, const QList<WriteCheck>& change);
     CatalogPolicy& withoutEvents();
+    // Columns postings and counters move (CollectionTraits::movedColumns).
+    CatalogPolicy& moved(const QStringList& columns);
 
     const CollectionTraits& traits() const { return m_traits; }
 

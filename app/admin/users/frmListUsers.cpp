@@ -2,11 +2,13 @@
 
 #include "app/admin/users/frmListUsersHistorial.h"
 #include "app/admin/users/frmOpenUsers.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/Twips.h"
 #include "security/clsUIRoles.h"
 #include "security/clsUser.h"
 #include "security/clsUserRoles.h"
 #include "security/clsUsers.h"
+#include "runtime/NvError.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,13 +78,13 @@ frmListUsers::frmListUsers(QWidget* parent)
     });
     // The editor's operations act on the selected user; with none they do nothing.
     connect(open, &QPushButton::clicked, this, [this] {
-        if (!m_selected || m_selected->User().isEmpty())
+        if (!selectedAsShown())
             return;
         m_editor->Edit(m_selected);
         refill(m_editor->shownUser());
     });
     connect(remove, &QPushButton::clicked, this, [this] {
-        if (!m_selected || m_selected->User().isEmpty())
+        if (!selectedAsShown())
             return;
         m_editor->Remove(m_selected);
         refill(m_selected->User());
@@ -109,8 +111,16 @@ void frmListUsers::fill()
 {
     m_selected.reset();
     m_listView1->clear();
-    for (const auto& user : *m_users)
+    QStringList codes;
+    for (const auto& user : *m_users) {
         m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{user->User(), user->UserName()}));
+        codes << user->User();
+    }
+    // A user is its row with its restrictions and roles; the history only grows.
+    m_versions.setSource(m_users->Connection(), {QStringLiteral("Users"), QStringLiteral("User"),
+                                                 {{QStringLiteral("UserRestric"), QStringLiteral("User")},
+                                                  {QStringLiteral("UserRoles"), QStringLiteral("User")}}});
+    m_versions.show(codes);
     if (m_listView1->topLevelItemCount() > 0)
         m_listView1->setCurrentItem(m_listView1->topLevelItem(0));
 }
@@ -143,6 +153,31 @@ void frmListUsers::keyPressEvent(QKeyEvent* event)
         return;
     }
     LibraryDialog::keyPressEvent(event);
+}
+
+bool frmListUsers::selectedAsShown()
+{
+    const QTreeWidgetItem* row = m_listView1->currentItem();
+    if (!row || row->text(0).isEmpty())
+        return false;
+    const QString code = row->text(0);
+    bool shown = false;
+    handle(Caption, [&] {
+        try {
+            m_selected = m_users->Item(code);
+        } catch (const NvError& error) {
+            // Deleted by another workstation after the list showed it.
+            if (error.number() != dberr::RowDeleted)
+                throw;
+            m_selected.reset();
+        }
+        const std::optional<QStringList> now =
+            m_selected ? std::optional(QStringList{m_selected->User(), m_selected->UserName()}) : std::nullopt;
+        shown = SelectedRow::stillAsShown({code, row->text(1)}, now, m_selected && m_versions.moved(code));
+    });
+    if (!shown)
+        refill(code);
+    return shown && m_selected;
 }
 
 void frmListUsers::select(const QTreeWidgetItem* row)

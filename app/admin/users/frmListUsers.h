@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/admin/users/LibraryDialog.h"
+#include "controls/lists/ShownVersions.h"
 
 #include <QPointer>
 #include <memory>
@@ -43,6 +44,10 @@ private:
     // By value: the caller may name the user of the row this refill replaces.
     void refill(QString user);
     void select(const QTreeWidgetItem* row);
+    // The selected user read again for "Abrir" and "Eliminar": false when none
+    // is selected, or (after the person was told, the list filled again) when
+    // its row no longer shows what is stored or its record moved since.
+    bool selectedAsShown();
     void sortBy(int column);
     void showHistory();
     void showRoles();
@@ -50,6 +55,7 @@ private:
     clsUsers* m_users = nullptr;
     std::shared_ptr<clsUser> m_selected;
     QTreeWidget* m_listView1;
+    ShownVersions m_versions;
     frmOpenUsers* m_editor;
     QPointer<QObject> m_tracker;
     Qt::SortOrder m_order = Qt::DescendingOrder;  // flipped before the first sort

@@ -1,5 +1,6 @@
 #include "app/browsers/documents/frmListFacturacion.h"
 
+#include "app/browsers/documents/DocumentRows.h"
 #include "app/documents/common/DocumentEditor.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/clsNorvanta.h"
@@ -150,6 +151,7 @@ void frmListFacturacion::ShowMe(frmMainSystem* main)
 void frmListFacturacion::load(const clsAnno& year)
 {
     list()->setLrConnection(year.Connection());
+    list()->setLrRecordSource(DocumentRows::records());
     list()->setLrDataSource(year.FileName());
     list()->setLrConfigFileName(LayoutFile);
     list()->Showme();

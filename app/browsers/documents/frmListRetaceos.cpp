@@ -93,6 +93,7 @@ void frmListRetaceos::ShowMe()
         if (!anno)
             throw NvError::runtime(rt::ObjectNotSet, Window);
         list()->setLrConnection(anno->Connection());
+        list()->setLrRecordSource({QStringLiteral("Retaceos"), QStringLiteral("ID")});
         list()->setLrDataSource(anno->FileName());
         list()->setLrConfigFileName(LayoutFile);
         list()->Showme();

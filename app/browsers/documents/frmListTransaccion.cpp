@@ -123,6 +123,7 @@ frmListTransaccion::frmListTransaccion(QWidget* parent)
                 {QStringLiteral("Command6"), QStringLiteral("Recodificar"), [this] { ChangeHeader(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(9000 - 100, 5000 - 400);
+    setRecordSource(DocumentRows::records());
     // Editors follow a change of year whether or not the list is shown.
     if (const auto& tavex = basMainSystem().gNorvanta)
         connect(tavex.get(), &clsNorvanta::defaultChanged, this,
@@ -344,7 +345,7 @@ void frmListTransaccion::Add()
 
 void frmListTransaccion::Edit()
 {
-    onSelected([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Edit(document); });
+    onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Edit(document); });
 }
 
 void frmListTransaccion::Remove()

@@ -69,7 +69,7 @@ private:
     TransaccionPtr selectedDocument() const;
     // Runs `operation` on the selected row's document; nothing without one.
     void onSelected(const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation);
-    // The same for a delete or void: nothing, after the person was told, when
+    // The same for an open, delete or void: nothing, after the person was told, when
     // the row no longer shows what the document holds (see stillAsShown).
     void onSelectedAsShown(const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation);
     bool shows(const clsTransaccion& document) const;

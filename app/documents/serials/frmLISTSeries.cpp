@@ -4,6 +4,7 @@
 #include "app/documents/serials/frmOpenSerie.h"
 #include "controls/lists/KeyedColumnGrid.h"
 #include "controls/widgets/DateBox.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -225,7 +226,10 @@ void frmLISTSeries::buildControls()
         connect(b, &QPushButton::clicked, this, [b, act] { runGuarded(b->objectName(), act); });
         return b;
     };
-    button(u"Command2", u"Serie Info", [this] { Edit(m_current); });
+    button(u"Command2", u"Serie Info", [this] {
+        if (!m_current || stillAsListed(QString::number(m_current->ID_SERIE()), true))
+            Edit(m_current);
+    });
     button(u"Command1", u"Corregir Serie", [this] { correct(); })
         ->setToolTip(u"corregir serie ingresada en una transacción"_qs);
     button(u"Command3", u"Eliminar Serie", [this] { remove(); });
@@ -358,16 +362,22 @@ void frmLISTSeries::refresh()
     m_grid->setUpdatesEnabled(false);
     m_grid->clearRows();
     const bool movements = m_movements->isChecked();
+    QStringList listed;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         // A serial row opens each run of one serial's rows.
-        if (i == 0 || rows.at(i).idSerie != rows.at(i - 1).idSerie)
+        if (i == 0 || rows.at(i).idSerie != rows.at(i - 1).idSerie) {
             addSerialRow(rows.at(i));
+            listed << QString::number(rows.at(i).idSerie);
+        }
         if (movements && !rows.at(i).control.isEmpty())
             addMovementRow(rows.at(i));
     }
     // A movement's kind ("CREDITO FISCAL") stands indented under its serial: the column holds it whole.
     m_grid->widenToTexts(u"SERIE"_qs);
     m_grid->setUpdatesEnabled(true);
+    // Where a serial stands moves with the documents; nobody decides on that here.
+    m_versions.setSource(m_series->Connection(), {u"Series"_qs, u"ID_SERIE"_qs, {}, {u"Existe"_qs, u"Bodega"_qs}});
+    m_versions.show(listed);
     selectCurrentSerial();
 }
 
@@ -383,6 +393,16 @@ void frmLISTSeries::selectCurrentSerial()
             break;
         }
     m_grid->selectShownRow(row);
+}
+
+bool frmLISTSeries::stillAsListed(const QString& id, bool stored)
+{
+    // The grid's cells are its own: the record's version says whether it moved.
+    if (SelectedRow::stillAsShown({}, stored ? std::optional(QStringList()) : std::nullopt,
+                                  stored && m_versions.moved(id)))
+        return true;
+    refresh();
+    return false;
 }
 
 void frmLISTSeries::addSerialRow(const SerialQueryRow& r)
@@ -555,7 +575,7 @@ void frmLISTSeries::remove()
     }
     const int row = m_grid->selectedRow();
     const SeriePtr serie = selectedSerie();
-    if (!serie)
+    if (!stillAsListed(selectedCell(u"ID_SERIE"_qs), bool(serie)))
         return;
     // A serial a document lists is refused before the question, naming the document.
     if (const std::optional<QString> document = m_series->documentListing(serie->ID_SERIE())) {

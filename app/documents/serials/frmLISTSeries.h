@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/serials/SerialServices.h"
+#include "controls/lists/ShownVersions.h"
 #include "datalayer/stock/SerialListings.h"
 #include "datalayer/stock/clsSeries.h"
 
@@ -56,6 +57,10 @@ private:
     void remove();
     // The serial of the selected row, read afresh; none when there is no row or serial.
     SeriePtr selectedSerie() const;
+    // True when the serial of `id`, read just before (`stored`: it still is),
+    // did not move since the grid listed it; else the person is told so and
+    // the grid is filled again.
+    bool stillAsListed(const QString& id, bool stored);
     QString selectedCell(const QString& key) const;
     // The type and number of the document on the selected movement row.
     QString selectedDocument() const;
@@ -75,6 +80,7 @@ private:
     QComboBox* m_articulo;
     QCheckBox* m_movements;
     KeyedColumnGrid* m_grid;
+    ShownVersions m_versions;
 };
 
 }  // namespace nv

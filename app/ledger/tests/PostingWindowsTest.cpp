@@ -4,9 +4,11 @@
 #include "app/ledger/frmListEstilos.h"
 #include "app/ledger/frmOpenEstilos.h"
 #include "controls/grid/Grid.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,6 +237,37 @@ TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
     window.ListCatalog(*m_store);
     EXPECT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked().first().title, u"Eliminar documento"_qs);
+}
+
+// Another workstation changes a template's lines (nothing the list shows)
+// after the list showed it: "Abrir" and "Eliminar" are refused with the
+// list's message, the template stays as the other left it.
+TEST_F(PostingWindowsTest, TheListRefusesATemplateChangedSinceItShowedIt)
+{
+    storedWithLines(1);
+    frmListEstilos window;
+    const auto elsewhere = [&](const QString& sql) { test::runScript(*test::inspect(company().FileName()), sql); };
+    whenShown([&](QWidget& shown) {
+        auto& list = child<QTreeWidget>(shown, u"ListView1");
+        QTest::keyClick(&list, Qt::Key_End);
+        ASSERT_EQ(list.currentItem()->text(0), u"05"_qs);
+        for (const char16_t* command : {u"Command2", u"Command3"}) {
+            SCOPED_TRACE(QString::fromUtf16(command).toStdString());
+            elsewhere(u"UPDATE EstiloItems SET Concepto = 'OTRO %1' WHERE Estilo = '05'"_qs.arg(QString::fromUtf16(command)));
+            const qsizetype asked = m_prompter->asked().size();
+            m_prompter->thenAnswer(Prompter::Answer::Ok);
+            child<QPushButton>(shown, command).click();
+            ASSERT_EQ(m_prompter->asked().size(), asked + 1);
+            EXPECT_EQ(m_prompter->asked().last().text, SelectedRow::ChangedText);
+            EXPECT_FALSE(m_editor.isVisible());
+            EXPECT_EQ(list.currentItem()->text(0), u"05"_qs);
+        }
+        child<QPushButton>(shown, u"Command4").click();
+    });
+    window.ListCatalog(*m_store);
+    EXPECT_EQ(test::scalar(*test::inspect(company().FileName()), u"SELECT Concepto FROM EstiloItems WHERE Estilo = '05'"_qs)
+                  .textOr(),
+              u"OTRO Command3"_qs);
 }
 
 TEST_F(PostingWindowsTest, TheBatchDialogProposesTheMonthAndLogsOneRun)

@@ -6,6 +6,7 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/WorkingPeriod.h"
+#include "app/browsers/BrowserWindow.h"
 #include "controls/lists/KeyedListView.h"
 #include "controls/lists/SelectedRow.h"
 #include "datalayer/cash/clsEfectivos.h"
@@ -17,7 +18,6 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "datalayer/stock/clsBodegas.h"
-#include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
                         test::workstationValue(QStringLiteral("Change")));
         return;
     }
-    const QString changed = NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text));
+    const QString changed = SelectedRow::ChangedText;
     const auto otherWorkstation = [&](const QString& change) {
         test::WorkstationsRun run;
         run.count = 1;
@@ -277,6 +278,198 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
     EXPECT_EQ(text(QStringLiteral("SELECT Nombre FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Sala WS2"));
 }
 
+// What a person decided on is the record as the list showed it, not only its
+// cells: another workstation changes a column the list does not show (or
+// deletes the record) after the list showed its row; every list's open,
+// delete and void is refused with the list's message, the other's change
+// kept, and asked again over the row as it is now, a delete or void asks its
+// question.
+TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
+{
+    if (test::workstationNumber() > 0) {
+        test::runScript(*test::openYearAsWorkstation(test::workstationValue(QStringLiteral("Year"))),
+                        test::workstationValue(QStringLiteral("Change")));
+        return;
+    }
+    const auto otherWorkstation = [&](const QString& change) {
+        test::WorkstationsRun run;
+        run.count = 1;
+        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
+        run.values.insert(QStringLiteral("Change"), change);
+        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
+        ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
+    };
+    // Presses the command; a window it opens modally is closed at once and named.
+    const auto pressRefused = [](QWidget& list, const char* command) {
+        QString opened;
+        QWidget* before = QApplication::activeModalWidget();
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start(0);
+        pressByKeys(list, QString::fromLatin1(command));
+        closer.stop();
+        return opened;
+    };
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
+                                   "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
+                                   " VALUES ('Y001        ', 'CUENTA DOS', 'A', 2);"
+                                   "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                                   " ('ZP1', '       7', '3', '%1', 0, 0, 'Pago');")
+                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("02 Sala de ventas"),
+               QStringLiteral("100"), 0, {{"A1", "1"}});
+    settle(*window);
+    // A line of the sale, for a change to the lines alone.
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto,"
+                                   " PrecioVenta, Descuento, Naturaleza) SELECT CONTROL, 'A1', '02', 10000, 10000,"
+                                   " 1000000, 0, 2 FROM Transaccion WHERE trim(Numero) = '1'"));
+    key(Qt::Key_Escape);
+    struct Case {
+        const char* list;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* command;
+        const char* shown;   // a cell of the row
+        const char* change;  // to a column the list does not show
+        const char* stored;  // what the change left, kept by the refusal
+        const char* now;
+    };
+    const char* contacto = "SELECT Contacto FROM Cuentas WHERE Cuenta = '       100'";
+    const char* precio = "SELECT Precio1 FROM Articulos WHERE trim(CodigoArticulo) = 'A1'";
+    const char* concepto = "SELECT Concepto FROM Catalogo WHERE CodigoCuenta = 'Y001        '";
+    const char* cheque = "SELECT Cheque FROM Partidas WHERE CONTROL = 'ZP1'";
+    const char* referencia = "SELECT Referencia FROM Transaccion WHERE trim(Numero) = '1'";
+    const Case cases[] = {
+        {"frmListCuentaClientes", Qt::Key_F7, Qt::NoModifier, "Eliminar", "Ferreteria Sol",
+         "UPDATE Cuentas SET Contacto = 'CAMBIO WS1' WHERE Cuenta = '       100'", contacto, "CAMBIO WS1"},
+        {"frmListCuentaClientes", Qt::Key_F7, Qt::NoModifier, "Abrir", "Ferreteria Sol",
+         "UPDATE Cuentas SET Contacto = 'OTRO WS1' WHERE Cuenta = '       100'", contacto, "OTRO WS1"},
+        {"frmListArticulos", Qt::Key_F6, Qt::NoModifier, "Eliminar", "Libro",
+         "UPDATE Articulos SET Precio1 = 1230000 WHERE trim(CodigoArticulo) = 'A1'", precio, "1230000"},
+        {"frmListArticulos", Qt::Key_F6, Qt::NoModifier, "Abrir", "Libro",
+         "UPDATE Articulos SET Precio1 = 1240000 WHERE trim(CodigoArticulo) = 'A1'", precio, "1240000"},
+        {"frmListCuentaContable", Qt::Key_F2, Qt::NoModifier, "Eliminar", "CUENTA DOS",
+         "UPDATE Catalogo SET Concepto = 'NOTA WS1' WHERE CodigoCuenta = 'Y001        '", concepto, "NOTA WS1"},
+        {"frmListCuentaContable", Qt::Key_F2, Qt::NoModifier, "Abrir", "CUENTA DOS",
+         "UPDATE Catalogo SET Concepto = 'NOTA 2 WS1' WHERE CodigoCuenta = 'Y001        '", concepto, "NOTA 2 WS1"},
+        {"frmListPartidaContable", Qt::Key_F2, Qt::ControlModifier, "Eliminar", "Pago",
+         "UPDATE Partidas SET Cheque = '4711' WHERE CONTROL = 'ZP1'", cheque, "4711"},
+        {"frmListPartidaContable", Qt::Key_F2, Qt::ControlModifier, "Abrir", "Pago",
+         "UPDATE Partidas SET Cheque = '4712' WHERE CONTROL = 'ZP1'", cheque, "4712"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Eliminar", "1",
+         "UPDATE Transaccion SET Referencia = 'REF WS1' WHERE trim(Numero) = '1'", referencia, "REF WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "1",
+         "UPDATE Transaccion SET Referencia = 'REF 2 WS1' WHERE trim(Numero) = '1'", referencia, "REF 2 WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Abrir", "1",
+         "UPDATE Transaccion SET Referencia = 'REF 3 WS1' WHERE trim(Numero) = '1'", referencia, "REF 3 WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "1",
+         "UPDATE DetArticulos SET TextCustom1 = 'LINEA WS1' WHERE CONTROL = (SELECT CONTROL FROM Transaccion"
+         " WHERE trim(Numero) = '1')",
+         "SELECT TextCustom1 FROM DetArticulos WHERE CONTROL = (SELECT CONTROL FROM Transaccion WHERE trim(Numero) = '1')",
+         "LINEA WS1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list << " " << c.command << " " << c.change);
+        key(c.key, c.modifiers);
+        settle(*window);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QString::fromLatin1(c.list));
+        auto* view = list->findChild<KeyedListView*>(QStringLiteral("ListView1"));
+        ASSERT_NE(view, nullptr);
+        int row = -1;
+        for (int at = 0; at < view->rows().rowCount() && row < 0; ++at)
+            for (const QString& cell : view->rows().row(at).cells)
+                if (cell.trimmed() == QLatin1String(c.shown))
+                    row = at;
+        ASSERT_GE(row, 0);
+        view->setFocus();
+        SelectedRow::select(*view, row);
+        settle(*window);
+        const QString rowKey = view->rows().keyAt(row);
+        const QStringList cells = view->rows().row(row).cells;
+        otherWorkstation(QString::fromLatin1(c.change));
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        EXPECT_EQ(pressRefused(*list, c.command), QString());
+        EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+        EXPECT_EQ(activeChild(), list) << "nothing opened";
+        EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now));
+        ASSERT_GE(view->rows().rowOf(rowKey), 0);
+        EXPECT_EQ(view->rows().row(view->rows().rowOf(rowKey)).cells, cells) << "the row as it is now";
+        if (QLatin1String(c.command) != QLatin1String("Abrir")) {
+            env.prompter->clear();
+            env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Cancel);
+            settle(*window);
+            pressByKeys(*list, QString::fromLatin1(c.command));
+            ASSERT_EQ(env.prompter->texts().size(), 1);
+            EXPECT_NE(env.prompter->texts().front(), SelectedRow::ChangedText);
+            EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now)) << "answered No";
+        }
+        settle(*window);
+        key(Qt::Key_Escape);
+        settle(*window);
+    }
+    // "Abrir" on a row whose record another workstation deleted says so and the row leaves the list.
+    key(Qt::Key_F2);
+    settle(*window);
+    QWidget* chart = activeChild();
+    ASSERT_NE(chart, nullptr);
+    auto* view = chart->findChild<KeyedListView*>(QStringLiteral("ListView1"));
+    ASSERT_NE(view, nullptr);
+    const QString gone = BrowserWindow::rowKey(QStringLiteral("Y001        "));
+    ASSERT_GE(view->rows().rowOf(gone), 0);
+    view->setFocus();
+    SelectedRow::select(*view, view->rows().rowOf(gone));
+    settle(*window);
+    otherWorkstation(QStringLiteral("DELETE FROM Catalogo WHERE CodigoCuenta = 'Y001        '"));
+    ASSERT_FALSE(HasFatalFailure());
+    env.prompter->clear();
+    EXPECT_EQ(pressRefused(*chart, "Abrir"), QString());
+    EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+    EXPECT_EQ(view->rows().rowOf(gone), -1);
+    EXPECT_EQ(activeChild(), chart) << "nothing opened";
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    // The option tables: a warehouse whose location another workstation changed.
+    ModalScript modals;
+    modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+        auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
+        ASSERT_NE(list, nullptr);
+        key(Qt::Key_End);
+        ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
+        for (const char* command : {"Eliminar", "Editar"}) {
+            SCOPED_TRACE(command);
+            otherWorkstation(QStringLiteral("UPDATE Bodegas SET Ubicacion = '%1 WS1' WHERE Bodega = '02'")
+                                 .arg(QLatin1String(command)));
+            env.prompter->clear();
+            EXPECT_EQ(pressRefused(options, command), QString());
+            EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+            ASSERT_NE(list->currentItem(), nullptr);
+            EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
+        }
+        // Asked again, Delete asks its question over the warehouse as it is now.
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Cancel);
+        key(Qt::Key_Delete);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
+            << env.prompter->texts().front().toStdString();
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F8);
+    EXPECT_EQ(modals.pending(), QStringList());
+    EXPECT_EQ(text(QStringLiteral("SELECT Ubicacion FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Editar WS1"));
+}
+
 }  // namespace
 }  // namespace nv
-

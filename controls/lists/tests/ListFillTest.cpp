@@ -6,7 +6,6 @@
 #include "controls/lists/ctlMenu.h"
 #include "controls/lists/tests/ListsTestSupport.h"
 #include "platform/db/UntrustedSqlScope.h"
-#include "platform/errors/DataErrors.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -374,6 +373,48 @@ TEST_F(ListFillTest, CommandsActOnTheSelectedRowAndSayWhenThereIsNone)
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
+// A record changed in a column the list does not show, or gone, after the
+// list showed its row: an open, delete or void is refused with the list's
+// message (the row shows the record as it is now, or leaves the list), and
+// the command goes on over the row as it is now.
+TEST_F(ListFillTest, ACommandRefusesARecordThatMovedOutOfSightSinceItsRowWasShown)
+{
+    ctlListRecord list;
+    list.setLrRecordSource({u"Muestras"_qs, u"Codigo"_qs});
+    showActive(list);
+    QSignalSpy open(&list, &ctlListRecord::cmdOpen), del(&list, &ctlListRecord::cmdDel),
+        anular(&list, &ctlListRecord::cmdAnular);
+    ctlMenu* menu = list.menu();
+    const auto painted = [&] { list.listView()->viewport()->repaint(); };
+    painted();
+    ASSERT_EQ(list.lrSelectedKey(), u"A1"_qs);
+    for (const auto& [button, spy] : {std::pair{1, &open}, std::pair{2, &del}, std::pair{3, &anular}}) {
+        SCOPED_TRACE(button);
+        exec(u"UPDATE Muestras SET Grupo = 'Z%1' WHERE Codigo = 'A1'"_qs.arg(button));
+        const qsizetype asked = m_prompts->asked().size();
+        m_prompts->thenAnswer(Prompter::Answer::Ok);
+        menu->button(button)->click();
+        EXPECT_EQ(spy->size(), 0);
+        ASSERT_EQ(m_prompts->asked().size(), asked + 1);
+        EXPECT_EQ(m_prompts->asked().last().text, SelectedRow::ChangedText);
+        painted();
+        menu->button(button)->click();
+        ASSERT_EQ(spy->size(), 1);
+        EXPECT_EQ(spy->at(0).at(0).toString(), u"A1"_qs);
+        EXPECT_EQ(m_prompts->asked().size(), asked + 1) << "asked again, no refusal";
+    }
+    // "Abrir" on a record another workstation deleted says so and removes its row.
+    exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
+    const qsizetype asked = m_prompts->asked().size();
+    m_prompts->thenAnswer(Prompter::Answer::Ok);
+    menu->button(1)->click();
+    EXPECT_EQ(open.size(), 1);
+    ASSERT_EQ(m_prompts->asked().size(), asked + 1);
+    EXPECT_EQ(m_prompts->asked().last().text, SelectedRow::ChangedText);
+    EXPECT_EQ(list.rows().rowOf(u"A1"_qs), -1);
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
 // A delete or void acts on the row as the list showed it: a record another
 // workstation changed since is refused with the other-workstation message and
 // its row shows it as it is now; the row as it is now is deleted when asked
@@ -385,7 +426,7 @@ TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
     QSignalSpy del(&list, &ctlListRecord::cmdDel), anular(&list, &ctlListRecord::cmdAnular);
     KeyedListView* view = list.listView();
     ctlMenu* menu = list.menu();
-    const QString changed = NvError::shownText(QString::fromUtf16(dataerr::ChangedElsewhere.text));
+    const QString changed = SelectedRow::ChangedText;
     for (const auto& [button, spy] : {std::pair{2, &del}, std::pair{3, &anular}}) {
         exec(u"UPDATE Muestras SET Nombre = 'Otro %1' WHERE Codigo = 'A1'"_qs.arg(button));
         m_prompts->thenAnswer(Prompter::Answer::Ok);

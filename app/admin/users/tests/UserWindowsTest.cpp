@@ -12,12 +12,14 @@
 #include "app/shell/MainSystem.h"
 #include "app/shell/UserTracker.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/AutoText.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "security/SecurityTypes.h"
 #include "security/clsUser.h"
 #include "security/clsUserRActions.h"
 #include "security/clsUsers.h"
+#include "testsupport/DataFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,6 +281,46 @@ TEST_F(UserWindowsTest, TheAdministratorKeepsTheUsersFromTheMenu)
     EXPECT_TRUE(driver.finished());
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("No se puede eliminar o restringir este usuario")});
     EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+// Another workstation changes a user's rights (a column the list does not
+// show) after the list showed it: "Abrir" and "Eliminar" are refused with the
+// list's message and the change stays; a user deleted meanwhile leaves the list.
+TEST_F(UserWindowsTest, TheUsersListRefusesAUserChangedSinceItShowedIt)
+{
+    logInAs(supervisorCode(), TestInstallation::InitialPassword);
+    const auto elsewhere = [&](const QString& sql) { test::inspect(file)->executeScript(sql); };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmListUsers"), [&](QWidget& w) {
+            QTreeWidget& shown = tree(w);
+            const auto zoe = [&] { return shown.findItems(QStringLiteral("Zoe"), Qt::MatchExactly).value(0); };
+            for (const char* command : {"Command2", "Command3"}) {
+                SCOPED_TRACE(command);
+                shown.setCurrentItem(zoe());
+                elsewhere(QStringLiteral("UPDATE Users SET RightEdit = 1 - RightEdit WHERE User = 'Zoe'"));
+                env.prompter->clear();
+                env.prompter->thenAnswer(Prompter::Answer::Ok);
+                ModalDriver::click(w, QString::fromLatin1(command));
+                EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+                ASSERT_NE(zoe(), nullptr);
+                EXPECT_EQ(shown.currentItem(), zoe()) << "the list stays on the user";
+            }
+            EXPECT_TRUE(users().Find(QStringLiteral("Zoe")));
+            elsewhere(QStringLiteral("DELETE FROM Users WHERE User = 'Zoe'"));
+            env.prompter->clear();
+            env.prompter->thenAnswer(Prompter::Answer::Ok);
+            ModalDriver::click(w, QStringLiteral("Command2"));
+            EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+            EXPECT_EQ(zoe(), nullptr) << "the user gone leaves the list";
+            ModalDriver::click(w, QStringLiteral("Command4"));
+        });
+    RunMenuCommand(403, QString());
+    EXPECT_TRUE(driver.finished());
+    EXPECT_TRUE(env.errors->reports().isEmpty())
+        << env.errors->reports().front().description.toStdString() << " " << env.errors->reports().front().source.toStdString();
+    EXPECT_EQ(test::scalar(*test::inspect(file), QStringLiteral("SELECT count(*) FROM Users WHERE User = 'Zoe'")).textOr(),
+              QStringLiteral("0"));
 }
 
 TEST_F(UserWindowsTest, NobodyTakesTheAdministrationFromHimselfNorOpensTheRolesButTheSupervisor)

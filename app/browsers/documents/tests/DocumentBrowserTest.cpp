@@ -478,12 +478,6 @@ TEST_F(DocumentBrowserTest, SingleRowCommandsNeedASelectedRowAndAnEditor)
     EXPECT_EQ(editor->calls, QStringList{QStringLiteral("Edit:1")});
     editor->calls.clear();
     // With no row, each command says so and reaches no editor.
-    const std::vector<ListRow> shown = [&] {
-        std::vector<ListRow> rows;
-        for (int i = 0; i < list->rows().rowCount(); ++i)
-            rows.push_back(list->rows().row(i));
-        return rows;
-    }();
     list->rows().setRows({});
     for (const char* button : {"Command2", "Command3", "Command6", "Command7"})
         list->button(QString::fromLatin1(button))->click();
@@ -493,7 +487,7 @@ TEST_F(DocumentBrowserTest, SingleRowCommandsNeedASelectedRowAndAnEditor)
     EXPECT_TRUE(env.errors->reports().isEmpty());
     env.prompter->clear();
 
-    list->rows().setRows(shown);
+    list->Refresh();
     list->selectKey(list->rows().keyAt(1));
     list->Edit();
     list->ChangeHeader();

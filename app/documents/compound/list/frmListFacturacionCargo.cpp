@@ -47,6 +47,8 @@ frmListFacturacionCargo::frmListFacturacionCargo(QWidget* parent) : MonthListWin
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(9000 - 100, 5000 - 400);
+    setRecordSource({QStringLiteral("TMTransaccion"), QStringLiteral("ID"),
+                     {{QStringLiteral("DetTMTransaccion"), QStringLiteral("ID_TM")}}});
 }
 
 void frmListFacturacionCargo::MainCatalog(clsTMTransacciones* bundles)
@@ -139,15 +141,6 @@ void frmListFacturacionCargo::Add()
         bound->Add(keyOfTab(*typeTabs()));
 }
 
-void frmListFacturacionCargo::onSelected(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command)
-{
-    const TMTransaccionPtr bundle = selectedBundle();
-    if (!bundle)
-        return;
-    if (CompoundEditor* bound = editor())
-        command(*bound, bundle);
-}
-
 void frmListFacturacionCargo::onSelectedAsShown(
     const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command)
 {
@@ -162,7 +155,7 @@ void frmListFacturacionCargo::onSelectedAsShown(
 
 void frmListFacturacionCargo::Edit()
 {
-    onSelected([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Edit(bundle); });
+    onSelectedAsShown([](CompoundEditor& bound, const TMTransaccionPtr& bundle) { bound.Edit(bundle); });
 }
 
 void frmListFacturacionCargo::Remove()

@@ -58,10 +58,9 @@ private:
     CompoundEditor* editor() const;
     // The bundle of the selected row, read anew; none without one.
     TMTransaccionPtr selectedBundle() const;
-    // Runs `command` on the selected row's bundle; nothing without one or without an editor.
-    void onSelected(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command);
-    // The same for a delete or void: nothing, after the person was told, when
-    // the row no longer shows what the document holds (see stillAsShown).
+    // Runs `command` on the selected row's bundle, for an open, delete or void:
+    // nothing without one or without an editor, or, after the person was told,
+    // when the row no longer shows what the document holds (see stillAsShown).
     void onSelectedAsShown(const std::function<void(CompoundEditor&, const TMTransaccionPtr&)>& command);
     void bundleAdded(const TMTransaccionPtr& bundle);
     void bundleChanged(const TMTransaccionPtr& bundle);

@@ -2,6 +2,7 @@
 #include "app/documents/serials/frmOpenSerie.h"
 #include "app/documents/serials/tests/SerialsFixture.h"
 #include "controls/lists/KeyedColumnGrid.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/stock/SerialListings.h"
 #include "testsupport/WindowLayout.h"
 
@@ -204,6 +205,29 @@ TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
         EXPECT_EQ(takeAsked(), QStringList{u"esta seguro de eliminar el registro\nSerie: S2"_qs});
         EXPECT_EQ(rows(grid), u"0|1|S1|SER|1|01||");
         EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE ID_SERIE = 2"_qs), u"0");
+    });
+}
+
+// A serial's remark (nothing the grid shows) changes after the grid listed it: "Eliminar Serie" is refused with the list's
+// message, the grid is read again and the serial stays; asked again, the
+// question comes.
+TEST_F(SerialQueryTest, ADeleteIsRefusedOverASerialChangedSinceTheGridListedIt)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        window.findChild<QRadioButton*>(u"optSeriesSinMovimiento"_qs)->click();
+        press(window, u"cmdActualizarLista");
+        ASSERT_EQ(rows(grid), u"0|2|S2|SER|0|01||\n0|4|S4|SER|1|01||");
+        grid.setCurrentCell(1, 1);
+        exec(u"UPDATE Series SET Remark1 = 'OTRA ESTACION' WHERE ID_SERIE = 4"_qs);
+        press(window, u"Command3");
+        EXPECT_EQ(takeAsked(), QStringList{SelectedRow::ChangedText});
+        EXPECT_EQ(text(u"SELECT Remark1 FROM Series WHERE ID_SERIE = 4"_qs), u"OTRA ESTACION");
+        ASSERT_EQ(rows(grid), u"0|2|S2|SER|0|01||\n0|4|S4|SER|1|01||");
+        grid.setCurrentCell(1, 1);
+        m_prompter->answers = {Prompter::Answer::No};
+        press(window, u"Command3");
+        EXPECT_EQ(takeAsked(), QStringList{u"esta seguro de eliminar el registro\nSerie: S4"_qs});
+        EXPECT_EQ(text(u"SELECT COUNT(*) FROM Series WHERE ID_SERIE = 4"_qs), u"1") << "answered No";
     });
 }
 
