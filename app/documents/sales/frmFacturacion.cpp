@@ -556,7 +556,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
 void frmFacturacion::finishOpening()
 {
     m_grid->SetFocusCell(1, 1);
-    m_perceptionLabel->setText(company().Attrib(14) >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
+    m_perceptionLabel->setText(amounts::perceptionCaption(company().Attrib(14)));
     const int year = m_documents->yearContext().workingYear();
     if (year > 0)
         m_fecha->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
@@ -854,6 +854,8 @@ void frmFacturacion::ComputeTotals()
         m_appRetencion && m_type && salesPerceptionSubject(true, m_type->AppPercepcion(), m_type->IsRetencion());
     rules.companyClass = owner.Attrib(14);
     rules.customerClass = account ? account->Clasificacion() : 0;
+    // The company's class may have changed in its options since the window opened.
+    m_perceptionLabel->setText(amounts::perceptionCaption(rules.companyClass));
     const TotalsSource source{m_grid->contentRevision(), m_grid->bgRowCount(), rules};
     if (m_totalsSource != source) {
         std::vector<SalesLine> lines;
