@@ -54,7 +54,7 @@ frmModuloEfectivo::frmModuloEfectivo(QWidget* parent)
     keyboardOrder({m_cuentas, m_flujos, continuar(), salir()});
 }
 
-void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
+void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& proposed)
 {
     m_efectivos = &efectivos;
     m_flujoList = &flujos;
@@ -67,6 +67,9 @@ void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos)
         fill(*m_cuentas, entriesOf(efectivos));
     fill(*m_flujos, entriesOf(flujos));
     selectFirst({m_cuentas, m_flujos});
+    for (int i = 0; !proposed.isEmpty() && i < m_flujos->count(); ++i)
+        if (m_flujos->itemText(i).left(2) == proposed)
+            m_flujos->setCurrentIndex(i);
     (m_cuentas->isEnabled() ? m_cuentas : m_flujos)->setFocus();
     showModal();
 }
@@ -123,11 +126,11 @@ void frmChangeEfectivo::readChoice()
 
 frmEfectivo::OpeningDialog openingDialog()
 {
-    return [](clsEfectivos& efectivos, clsFlujos& flujos) {
+    return [](clsEfectivos& efectivos, clsFlujos& flujos, const QString& proposed) {
         static QPointer<frmModuloEfectivo> dialog;
         if (!dialog)
             dialog = new frmModuloEfectivo;
-        dialog->ShowOptions(efectivos, flujos);
+        dialog->ShowOptions(efectivos, flujos, proposed);
         return dialog->results;
     };
 }

@@ -13,7 +13,8 @@ class frmModuloEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmModuloEfectivo(QWidget* parent = nullptr);
-    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos);
+    // `proposed`: the code of the concept chosen at first (empty: the first of the list).
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QString& proposed = {});
 
 protected:
     void readChoice() override;
