@@ -216,6 +216,39 @@ protected:
                   QStringLiteral("00Saldo Inicial10,01Cobros a clientes11,02Pagos a proveedores21"));
     }
 
+    // A master from its list by a function key: "Adicionar", code, Enter,
+    // name, `box` takes `value`; for a customer or supplier, on the tab
+    // "Condiciones" `classRight` arrows right in the classification and
+    // `ledgerBox` takes its ledger account; Ctrl+G.
+    void master(Qt::Key function, const QString& codeBox, const QString& code, const QString& name, const QString& box,
+                const QString& value, int classRight = 0, const QString& ledgerBox = {}, const QString& ledger = {})
+    {
+        key(function);
+        QWidget* list = activeChild(*window);
+        ASSERT_NE(list, nullptr);
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        QWidget* editor = activeChild(*window);
+        ASSERT_TRUE(focusIsIn(codeBox)) << focusName().toStdString();
+        type(code);
+        key(Qt::Key_Return);
+        type(name);
+        tabTo(*editor, box);
+        type(value);
+        if (!ledgerBox.isEmpty()) {
+            key(Qt::Key_PageDown, Qt::ControlModifier);  // the tab "Condiciones"
+            if (classRight > 0) {
+                tabTo(*editor, QStringLiteral("Option1"));  // "Pequeño Contribuyente"
+                for (int i = 0; i < classRight; ++i)
+                    key(Qt::Key_Right);
+            }
+            tabTo(*editor, ledgerBox);
+            type(ledger);
+            key(Qt::Key_Tab);
+        }
+        key(Qt::Key_G, Qt::ControlModifier);
+        expectNothingTold("master");
+    }
+
     struct TemplateLine {
         const char* account;
         const char* said;
@@ -276,13 +309,13 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
         std::initializer_list<TemplateLine> lines;
     };
     const Shipped shipped[] = {
-        {"01", "Cobro @DOCUMENTO @NOMBRECUENTA",
+        {"01", "Cobro @DOCUMENTO",
          {{"11101", "Cobro @DOCUMENTO", "$TOTAL", ""}, {"11201", "Cobro @DOCUMENTO", "", "$TOTAL"}}},
-        {"02", "Pago @DOCUMENTO @NOMBRECUENTA",
+        {"02", "Pago @DOCUMENTO",
          {{"21101", "Pago @DOCUMENTO", "$TOTAL", ""}, {"11101", "Pago @DOCUMENTO", "", "$TOTAL"}}},
-        {"03", "Ingreso @DOCUMENTO @CONCEPTO",
+        {"03", "Ingreso @DOCUMENTO  @CONCEPTO",
          {{"11101", "Ingreso @DOCUMENTO", "$TOTAL", ""}, {"41102", "Ingreso @DOCUMENTO", "", "$TOTAL"}}},
-        {"04", "Egreso @DOCUMENTO @CONCEPTO",
+        {"04", "Egreso @DOCUMENTO  @CONCEPTO",
          {{"51101", "Egreso @DOCUMENTO", "$TOTAL", ""}, {"11101", "Egreso @DOCUMENTO", "", "$TOTAL"}}},
     };
     ModalScript modals;
@@ -301,7 +334,7 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
             settle(list);
         }
         modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
-            typeTemplate("Ventas al credito", "Venta @DOCUMENTO @NOMBRECUENTA",
+            typeTemplate("Ventas al credito", "Venta @DOCUMENTO  @NOMBRECUENTA",
                          {{"11201", "Venta @DOCUMENTO", "$TOTAL", ""}, {"41101", "Venta @DOCUMENTO", "", "$NETO"},
                           {"41101", "Venta exenta @DOCUMENTO", "", "$EXENTO"}, {"21201", "IVA @DOCUMENTO", "", "$IVA"},
                           {"21202", "Percepcion @DOCUMENTO", "", "$PERCEPCION"}});
@@ -309,9 +342,24 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
         pressByKeys(list, QStringLiteral("Adicionar"));
         settle(list);
         modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
-            typeTemplate("Compras al credito", "Compra @DOCUMENTO @NOMBRECUENTA",
+            typeTemplate("Compras al credito", "Compra @DOCUMENTO  @NOMBRECUENTA",
                          {{"11301", "Compra @DOCUMENTO", "$NETO", ""}, {"11301", "Compra exenta @DOCUMENTO", "$EXENTO", ""},
                           {"11401", "IVA @DOCUMENTO", "$IVA", ""}, {"21101", "Compra @DOCUMENTO", "", "$TOTAL"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Ventas al contado", "Venta @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11101", "Venta @DOCUMENTO", "$TOTAL", ""}, {"41101", "Venta @DOCUMENTO", "", "$NETO"},
+                          {"41101", "Venta exenta @DOCUMENTO", "", "$EXENTO"}, {"21201", "IVA @DOCUMENTO", "", "$IVA"},
+                          {"21202", "Percepcion @DOCUMENTO", "", "$PERCEPCION"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Compras al contado", "Compra @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11301", "Compra @DOCUMENTO", "$NETO", ""}, {"11301", "Compra exenta @DOCUMENTO", "$EXENTO", ""},
+                          {"11401", "IVA @DOCUMENTO", "$IVA", ""}, {"11101", "Compra @DOCUMENTO", "", "$TOTAL"}});
         });
         pressByKeys(list, QStringLiteral("Adicionar"));
         settle(list);
@@ -323,13 +371,14 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
     companyTab(*options, QStringLiteral("Formatos Partidas"));
     pressByKeys(*options, QStringLiteral("Formatos por tipo de transaccion"));
     EXPECT_EQ(modals.pending(), QStringList());
-    EXPECT_EQ(env.prompter->texts(), QStringList(6, QStringLiteral("Desea guardar el registro")));
+    EXPECT_EQ(env.prompter->texts(), QStringList(8, QStringLiteral("Desea guardar el registro")));
     env.prompter->clear();
     EXPECT_EQ(companyText(QStringLiteral("SELECT group_concat(Estilo || ':' || Nombre || ':' || n, ',') FROM (SELECT e.Estilo,"
                                          " e.Nombre, count(i.ID) AS n FROM Estilos e LEFT JOIN EstiloItems i ON i.Estilo ="
                                          " e.Estilo GROUP BY e.Estilo ORDER BY e.Estilo)")),
               QStringLiteral("01:Cobros a clientes:2,02:Pago a Proveedores:2,03:Ingresos en efectivos:2,"
-                             "04:Egresos en efectivos:2,05:Ventas al credito:5,06:Compras al credito:4"));
+                             "04:Egresos en efectivos:2,05:Ventas al credito:5,06:Compras al credito:4,07:Ventas al contado:5,"
+                             "08:Compras al contado:4"));
 
     // Step 5: Herramientas > Opciones, "Sistema": the company perceives the 1 %.
     companyTab(*options, QStringLiteral("Sistema"));
@@ -342,6 +391,115 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
     EXPECT_EQ(basMainSystem().gEmpresa->Attrib(14), 3);
     key(Qt::Key_Escape);
     settle(*window);
+
+    // Step 6: F8, "Transacciones": "00" applies to accounting; a sales type and a purchase type.
+    ModalScript types;
+    types.then(QStringLiteral("frmOpenTablas"), [&](QWidget& tables) {
+        settle(tables);
+        auto* list = optionListByKeys(tables, QStringLiteral("Transacciones"));
+        ASSERT_NE(list, nullptr);
+        key(Qt::Key_Home);
+        ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("00"));
+        types.then(QStringLiteral("frmOpenTipoTransacciones"), [](QWidget& dialog) {
+            tick(dialog, {"chkContabilidad"});
+            key(Qt::Key_G, Qt::ControlModifier);
+        });
+        pressByKeys(tables, QStringLiteral("Editar"));
+        addOption(tables, types, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                  [](QWidget& dialog) {
+                      type(QStringLiteral("COMPRAS"));
+                      tick(dialog, {"chkCXP", "chkInventarios", "chkImpuestos"});
+                      tabTo(dialog, QStringLiteral("optCompras"));
+                      key(Qt::Key_Space);  // "Libro Compras"
+                      tick(dialog, {"chkContabilidad"});
+                      chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Pagos a proveedores"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstilos"), QStringLiteral("Compras al contado"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstiloCredito"), QStringLiteral("Compras al credito"));
+                      key(Qt::Key_G, Qt::ControlModifier);
+                  });
+        addOption(tables, types, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                  [](QWidget& dialog) {
+                      type(QStringLiteral("CREDITO FISCAL"));
+                      tabTo(dialog, QStringLiteral("optEntrada"));
+                      key(Qt::Key_Down);  // "Salida"
+                      tick(dialog, {"chkVentas", "chkCXC", "chkInventarios", "chkImpuestos", "chkContabilidad",
+                                    "chkAppPercepcion"});
+                      tabTo(dialog, QStringLiteral("optCompras"));
+                      key(Qt::Key_Down);  // "Libro Ventas Contribuyentes"
+                      tabTo(dialog, QStringLiteral("optTransacciones"));
+                      key(Qt::Key_Down);  // "Facturación"
+                      chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Cobros a clientes"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstilos"), QStringLiteral("Ventas al contado"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstiloCredito"), QStringLiteral("Ventas al credito"));
+                      key(Qt::Key_G, Qt::ControlModifier);
+                  });
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F8);
+    EXPECT_EQ(types.pending(), QStringList());
+    settle(*window);
+    expectNothingTold("types");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || Nombre || ':' || AppContabilidad || ':' || Naturaleza"
+                                  " || LibroImpuesto || AppVentas || Appcxc || Appcxp || AppInventarios || AppImpuesto"
+                                  " || AppPercepcion || ':' || trim(DefFlujoEfectivo) || ':' || trim(Contab2) || ':' || Gui, ',')"
+                                  " FROM TipoTransaccion WHERE Codigo IN ('00', '01', '02')")),
+              QStringLiteral("00Caja y bancos:1:10011000:::2,01COMPRAS:1:11001110:02:06:0,"
+                             "02CREDITO FISCAL:1:22110111:01:05:1"));
+
+    // Step 7: F6 the article, F7 the customer (subject to the 1 %) and the supplier.
+    master(Qt::Key_F6, QStringLiteral("txtCodigoArticulo"), QStringLiteral("A1"), QStringLiteral("Libro"),
+           QStringLiteral("txtPrecio1"), QStringLiteral("150"));
+    master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("100"), QStringLiteral("Ferreteria Sol"),
+           QStringLiteral("txtNRC"), QStringLiteral("12345"), 1, QStringLiteral("txtCuentaCliente"),
+           QStringLiteral("11201"));
+    master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("200"), QStringLiteral("Distribuidora Luna"),
+           QStringLiteral("txtNRC"), QStringLiteral("67890"), 0, QStringLiteral("txtCuentaProveedor"),
+           QStringLiteral("21101"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || Clasificacion || ':' || trim(CuentaCliente)"
+                                  " || ':' || trim(CuentaProveedor), ',') FROM Cuentas")),
+              QStringLiteral("100:1:11201:,200:0::21101"));
+
+    // Step 8: a purchase of 10 at 100.00 on credit, two sales on credit, a receipt of both.
+    purchaseByKeys(*window, *env.prompter, QStringLiteral("01 COMPRAS"), QStringLiteral("01 Principal"),
+                   QStringLiteral("200"), QStringLiteral("501"), 1, {{"A1", "10"}}, "100");
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("01 Principal"),
+               QStringLiteral("100"), 1, {{"A1", "1"}});
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("01 Principal"),
+               QStringLiteral("100"), 1, {{"A1", "2"}});
+    EXPECT_EQ(env.prompter->texts(), QStringList(3, QStringLiteral("Esta seguro de guardar el documento")));
+    env.prompter->clear();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || ':' || trim(Numero) || ':' || ValorBruto || ':'"
+                                  " || ValorImpuesto || ':' || ValorPercepcion || ':' || Saldo, ',') FROM Transaccion")),
+              QStringLiteral("01:501:10000000:1300000:0:11300000,02:1:1500000:195000:15000:1710000,"
+                             "02:2:3000000:390000:30000:3420000"));
+
+    // Step 9: Movimientos > Efectivo, "Cobros a clientes": one receipt of both invoices, whole.
+    receiptByKeys(*window, *env.prompter, QStringLiteral("01 Cobros a clientes"),
+                  {{QStringLiteral("02"), QStringLiteral("1"), QString()}, {QStringLiteral("02"), QStringLiteral("2"), QString()}});
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << told().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || ':' || trim(Numero) || ':' || Saldo, ',') FROM Transaccion")),
+              QStringLiteral("01:501:11300000,02:1:0,02:2:0,00:1:0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(ValorTotal, ',') FROM DetDocumentos")),
+              QStringLiteral("1710000,3420000"));
+
+    // Every document has its entry, balanced; the ledger agrees with the documents and the cash box.
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(t.Codigo || ':' || trim(t.Numero) || ':' || p.Cargos || ':' || p.Abonos"
+                                  " || ':' || p.Congra, ',') FROM Transaccion t LEFT JOIN Partidas p ON p.CONTROL = t.CONTROL")),
+              QStringLiteral("01:501:11300000:11300000:Compra 501 Distribuidora Luna,02:1:1710000:1710000:Venta 1 Ferreteria"
+                             " Sol,02:2:3420000:3420000:Venta 2 Ferreteria Sol,00:1:5130000:5130000:Cobro 1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(c || ':' || d || ':' || a, ',') FROM (SELECT trim(CodigoCuenta) AS c,"
+                                  " sum(Cargos) AS d, sum(Abonos) AS a FROM Detalles GROUP BY trim(CodigoCuenta)"
+                                  " ORDER BY 1)")),
+              QStringLiteral("11101:5130000:0,11201:5130000:5130000,11301:10000000:0,11401:1300000:0,21101:0:11300000,"
+                             "21201:0:585000,21202:0:45000,41101:0:4500000"));
+    // What the cash box's documents took in is what the ledger's cash account moved.
+    EXPECT_EQ(text(QStringLiteral("SELECT sum(ValorBruto + ValorExento + ValorImpuesto - ValorDescuento) FROM Transaccion"
+                                  " WHERE Codigo = '00' AND CuentaEfectivo = '01'")),
+              text(QStringLiteral("SELECT sum(Cargos - Abonos) FROM Detalles WHERE trim(CodigoCuenta) = '11101'")));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || SaldoCliente || ':' || SaldoProveedor, ',')"
+                                  " FROM Cuentas")),
+              QStringLiteral("100:0:0,200:0:11300000"));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
 }  // namespace
