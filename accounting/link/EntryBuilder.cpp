@@ -4,6 +4,7 @@
 #include "accounting/link/LinkErrors.h"
 #include "accounting/link/TemplateFormula.h"
 #include "accounting/link/clsEstilo.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "library/clsLibraryString.h"
@@ -47,11 +48,17 @@ public:
         for (const auto& line : *estilo.EstiloItems())
             anyLine = anyLine || !line->isRemoved();
         if (!anyLine)
-            throw dataError(linkerr::TemplateWithoutLines, BuildSource, estilo.Estilo());
+            throw dataError(linkerr::TemplateWithoutLines, BuildSource,
+                            estilo.Estilo() + QStringLiteral("\r\nSus lineas se dan en Herramientas > Opciones, "
+                                                             "\"Formatos Partidas\", \"Formatos por tipo de "
+                                                             "transaccion\", el formato %1, \"Abrir\".")
+                                                  .arg(estilo.Estilo()));
         for (const auto& line : *estilo.EstiloItems())
             if (!line->isRemoved())
                 workLine(*line);
-        m_entry.setCongra(replaceTokens(estilo.Congra(), m_concepts, u'@', BuildSource).left(100));
+        // The shipped hint is the editor's, not a concept a person wrote.
+        const QString written = estilo.Congra() == clsEmpresa::PostingConceptHint ? QString() : estilo.Congra();
+        m_entry.setCongra(replaceTokens(written, m_concepts, u'@', BuildSource).left(100));
         m_entry.setCargos(m_debits);
         m_entry.setAbonos(m_credits);
         balance();

@@ -8,6 +8,7 @@
 #include "library/clsLibraryString.h"
 #include "platform/prompts/Prompter.h"
 #include "controls/widgets/WindowHelpers.h"
+#include "datalayer/company/clsEmpresa.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace nv {
@@ -86,6 +89,7 @@ frmOpenEstilos::frmOpenEstilos(QWidget* parent)
     m_txtNombre->setMaxLength(50);
     m_txtConcepto->setObjectName(QStringLiteral("txtConcepto"));
     m_txtConcepto->setMaxLength(100);
+    m_txtConcepto->setPlaceholderText(clsEmpresa::PostingConceptHint);
     auto* header = new QGridLayout(m_frame);
     auto* nameLabel = new QLabel(QStringLiteral("Nombre:"), m_frame);
     nameLabel->setBuddy(m_txtNombre);
@@ -195,10 +199,21 @@ void frmOpenEstilos::showTemplate()
 {
     m_txtEstilo->setText(m_current->Estilo());
     m_txtNombre->setText(m_current->Nombre());
-    m_txtConcepto->setText(m_current->Congra());
+    // The shipped hint is shown in the empty box, never taken as its text.
+    m_txtConcepto->setText(m_current->Congra() == clsEmpresa::PostingConceptHint ? QString() : m_current->Congra());
     m_chkShowme->setChecked(m_current->ShowMe().toInt() != 0);
     m_fields->hide();
     fillGrid();
+    m_shown = typedState();
+}
+
+QString frmOpenEstilos::typedState() const
+{
+    QStringList texts{m_txtNombre->text(), m_txtConcepto->text(), m_chkShowme->isChecked() ? u"1"_qs : u"0"_qs};
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row)
+        for (qint16 col = AccountCol; col <= CreditCol; ++col)
+            texts << m_grid->textmatrix(row, col);
+    return texts.join(QChar(0x1f));
 }
 
 void frmOpenEstilos::fillGrid()
@@ -268,6 +283,9 @@ void frmOpenEstilos::save()
 
 bool frmOpenEstilos::askToLeave()
 {
+    // A template nobody changed closes without a question.
+    if (typedState() == m_shown)
+        return true;
     return prompter()->askYesNo(QStringLiteral("Desea salir "), QString());
 }
 
@@ -290,7 +308,11 @@ void frmOpenEstilos::keyPressEvent(QKeyEvent* event)
                (focused->objectName().startsWith(u"chk") || focused->objectName().startsWith(u"cmb"))) {
         focusNextChild();
     } else if (opensFieldList(event->key(), event->modifiers())) {
-        showFieldList(-1, -1);
+        // In the lines, the list of the current cell's column; elsewhere the concept's.
+        if (focused && m_grid->isAncestorOf(focused))
+            showFieldList(m_grid->Row(), m_grid->Col());
+        else
+            showFieldList(-1, -1);
     } else {
         event->ignore();
         return;
@@ -313,28 +335,70 @@ void frmOpenEstilos::keyDownCell(qint16& row, qint16& col, qint16& keyCode, qint
 void frmOpenEstilos::showFieldList(int row, int col)
 {
     Q_UNUSED(row);
-    m_fields->clear();
-    QPoint at;
-    const QPoint gridAt = m_grid->geometry().topLeft();
-    if (col == AccountCol) {
-        m_fields->addItems(vocabulary::accounts());
-        at = gridAt + QPoint(twips(800), twips(400));
-    } else if (col == ConceptCol || col < 0) {
-        m_fields->addItems(vocabulary::concepts());
-        at = col < 0 ? m_txtConcepto->mapTo(this, QPoint(twips(2500), twips(100)))
-                     : gridAt + QPoint(twips(2500), twips(400));
-    } else if (col == DebitCol || col == CreditCol) {
-        m_fields->addItems(vocabulary::amounts());
-        at = gridAt + QPoint(twips(6000), twips(400));
-    } else {
+    if (m_fields->isVisible())
         return;
-    }
+    QStringList names;
+    if (col == AccountCol)
+        names = vocabulary::accounts();
+    else if (col == ConceptCol || col < 0)
+        names = vocabulary::concepts();
+    else if (col == DebitCol || col == CreditCol)
+        names = vocabulary::amounts();
+    else
+        return;
+    m_fieldsFrom = focusWidget();
+    m_fields->clear();
+    m_fields->addItems(names);
     m_fields->setProperty("tag", col < 0 ? QStringLiteral("*") : QString());
-    m_fields->setGeometry(QRect(at, QSize(twips(1500), twips(1200))));
+    placeFieldList();
     m_fields->show();
     m_fields->raise();
     m_fields->setFocus();
     m_fields->setCurrentRow(0);
+}
+
+void frmOpenEstilos::placeFieldList()
+{
+    // Every name whole, and all of them at once while the window has the room.
+    int widest = 0;
+    for (int i = 0; i < m_fields->count(); ++i)
+        widest = std::max(widest, m_fields->fontMetrics().horizontalAdvance(m_fields->item(i)->text()));
+    const int frame = 2 * m_fields->frameWidth();
+    const int rowHeight = std::max(1, m_fields->sizeHintForRow(0));
+    const int room = std::max(rowHeight, height() - frame - 8);
+    const int rows = std::min<int>(m_fields->count(), room / rowHeight);
+    const bool scrolls = rows < m_fields->count();
+    const int scrollBar = scrolls ? m_fields->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    m_fields->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize size(widest + frame + scrollBar + 16, rows * rowHeight + frame);
+
+    // Below the box or the cell F2 was pressed in, inside the window.
+    QRect from;
+    if (m_fieldsFrom && m_grid->isAncestorOf(m_fieldsFrom)) {
+        QTableView* view = m_grid->innerGrid();
+        const QRect cell = view->visualRect(view->currentIndex());
+        from = QRect(view->viewport()->mapTo(this, cell.topLeft()), cell.size());
+    } else {
+        QWidget* box = m_txtConcepto;
+        from = QRect(box->mapTo(this, QPoint(0, 0)), box->size());
+    }
+    QPoint at(from.left(), from.bottom() + 1);
+    if (at.y() + size.height() > height())
+        at.setY(std::max(0, from.top() - size.height()));
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - size.width())));
+    m_fields->setGeometry(QRect(at, size));
+}
+
+void frmOpenEstilos::hideFieldList()
+{
+    const QPointer<QWidget> from = m_fieldsFrom;
+    m_fields->hide();
+    // The focus goes back to the box or cell the list was opened from.
+    if (from && m_grid->isAncestorOf(from))
+        m_grid->SetFocusCell(m_grid->Row(), m_grid->Col());
+    else if (from)
+        from->setFocus();
+    m_fieldsFrom = nullptr;
 }
 
 void frmOpenEstilos::chooseField()
@@ -344,16 +408,16 @@ void frmOpenEstilos::chooseField()
         return;
     const QString entry = chosen->text();
     const bool conceptBox = !m_fields->property("tag").toString().isEmpty();
-    m_fields->hide();
     if (conceptBox) {
-        m_txtConcepto->setText(m_txtConcepto->text().trimmed() + u' ' + entry);
-        m_txtConcepto->setFocus();
+        m_txtConcepto->setText((m_txtConcepto->text().trimmed() + u' ' + entry).trimmed());
+        m_fieldsFrom = m_txtConcepto;
+        hideFieldList();
         return;
     }
     const qint16 row = m_grid->Row();
     const qint16 col = m_grid->Col();
-    m_grid->setTextmatrix(row, col, m_grid->textmatrix(row, col) + u' ' + entry);
-    m_grid->SetFocusCell(row, col);
+    m_grid->setTextmatrix(row, col, (m_grid->textmatrix(row, col) + u' ' + entry).trimmed());
+    hideFieldList();
 }
 
 bool frmOpenEstilos::eventFilter(QObject* watched, QEvent* event)
@@ -361,6 +425,7 @@ bool frmOpenEstilos::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_fields) {
         if (event->type() == QEvent::FocusOut) {
             m_fields->hide();
+            m_fieldsFrom = nullptr;
         } else if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -368,7 +433,7 @@ bool frmOpenEstilos::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (key->key() == Qt::Key_Escape) {
-                m_fields->hide();
+                hideFieldList();
                 return true;
             }
         }

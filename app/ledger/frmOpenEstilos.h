@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QCheckBox;
@@ -56,6 +57,9 @@ private:
     void save();
     bool askToLeave();
     void showFieldList(int row, int col);
+    void placeFieldList();
+    void hideFieldList();
+    QString typedState() const;
     void chooseField();
     void validCell(qint16& row, qint16& col, bool& cancel);
     void changeCell(qint16& row, qint16& col);
@@ -74,6 +78,8 @@ private:
     QListWidget* m_fields;
     QPushButton* m_save;
     QPushButton* m_close;
+    QPointer<QWidget> m_fieldsFrom;
+    QString m_shown;
 };
 
 }  // namespace nv

@@ -22,7 +22,6 @@ namespace {
 
 void addPostingTemplates(db::Connection& company)
 {
-    const QString hint = QStringLiteral("Presione F2 para ver la lista de campos");
     const QList<std::pair<QString, QString>> templates{
         {QStringLiteral("01"), QStringLiteral("Cobros a clientes")},
         {QStringLiteral("02"), QStringLiteral("Pago a Proveedores")},
@@ -33,12 +32,14 @@ void addPostingTemplates(db::Connection& company)
         db::Command insert(company, QStringLiteral("INSERT INTO Estilos (Estilo, Nombre, Congra) "
                                                    "VALUES (:estilo, :nombre, :congra)"));
         insert.bind(QStringLiteral("estilo"), code).bind(QStringLiteral("nombre"), name);
-        insert.bind(QStringLiteral("congra"), hint);
+        insert.bind(QStringLiteral("congra"), clsEmpresa::PostingConceptHint);
         insert.execute();
     }
 }
 
 }  // namespace
+
+const QString clsEmpresa::PostingConceptHint = QStringLiteral("Presione F2 para ver la lista de campos");
 
 std::shared_ptr<clsEmpresa> clsEmpresa::Create(const std::shared_ptr<clsEmpresa>& xItem)
 {

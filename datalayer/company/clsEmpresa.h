@@ -33,6 +33,9 @@ class CompanyRebuild;
 class clsEmpresa : public std::enable_shared_from_this<clsEmpresa> {
 public:
     static constexpr int AttribCount = 30;
+    // The concept a new company's posting templates ship with: the template
+    // editor's hint, shown in the empty box, never an entry's concept.
+    static const QString PostingConceptHint;
 
     // A new company object with the defaults of a new company. A schema file
     // whose version keys are not numbers makes it fail (reported, then raised

@@ -74,6 +74,11 @@ inline constexpr DataErrorCode NotImplemented{component(0x1f5), u"funcion no imp
 inline constexpr DataErrorCode FunctionDisabled{99999, u"Esta funcion en esta clase se ha deshabilitado",
                                                 DetailJoin::NewLine, false};
 
+// Whether an error of this number is a refusal the program foresees (a right
+// missing, a record in use, a closed date, a value the record cannot take):
+// the person is told it plainly, with one button, never as a technical fault.
+bool isRefusal(qint32 number);
+
 }  // namespace dataerr
 
 // The error `code` raised by `source` ("clsZonas.remove"), its fixed text followed by

@@ -1,6 +1,7 @@
 #include "platform/errors/ProgramErrorReporter.h"
 
 #include "runtime/NvError.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/prompts/Prompter.h"
 
@@ -42,6 +43,11 @@ qint16 ProgramErrorReporter::reportError(qint32 number, const QString& descripti
     if (fromDataLayer)
         return Leave;
     try {
+        if (dataerr::isRefusal(number)) {
+            prompter()->message(NvError::shownText(description), QString(), Prompter::Icon::Warning,
+                                Prompter::Buttons::Ok);
+            return Leave;
+        }
         return ask(number, NvError::shownText(description), source, procedureName(procedure));
     } catch (const NvError&) {
         return Leave;  // no prompter: the report is logged, and a report never fails

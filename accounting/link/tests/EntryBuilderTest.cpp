@@ -1,6 +1,7 @@
 #include "accounting/link/EntryBuilder.h"
 #include "accounting/link/LinkErrors.h"
 #include "accounting/link/clsEstilo.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/clsDetPartidas.h"
 #include "datalayer/ledger/clsPartida.h"
 #include "platform/errors/ErrorReporter.h"
@@ -148,6 +149,22 @@ TEST_F(EntryBuilderTest, ConceptsAndTheHeaderComeFromTheTemplate)
     EXPECT_EQ(line->Partida(), m_entry.Partida());
     EXPECT_EQ(line->Tipo(), u"3"_qs);
     EXPECT_TRUE(m_prompter->asked().isEmpty());
+}
+
+// A new company's templates ship with the editor's hint as their concept: an
+// entry built from one takes no concept of its own, never the hint.
+TEST_F(EntryBuilderTest, TheShippedHintIsNoConcept)
+{
+    build(estiloOf({{u"1101", u"", u"$TOTAL", u""}, {u"4101", u"", u"", u"$TOTAL"}}, clsEmpresa::PostingConceptHint));
+    EXPECT_EQ(m_entry.Congra(), u"."_qs);
+}
+
+// A template without lines names itself and where its lines are given.
+TEST_F(EntryBuilderTest, ATemplateWithoutLinesSaysWhereItsLinesAreGiven)
+{
+    EXPECT_EQ(failure(estiloOf({})).description(),
+              u"El formato de partida no tiene lineas: 10\r\nSus lineas se dan en Herramientas > Opciones, "
+              u"\"Formatos Partidas\", \"Formatos por tipo de transaccion\", el formato 10, \"Abrir\"."_qs);
 }
 
 TEST_F(EntryBuilderTest, EveryEvaluationFailureStopsTheBuild)

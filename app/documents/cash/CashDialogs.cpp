@@ -54,7 +54,8 @@ frmModuloEfectivo::frmModuloEfectivo(QWidget* parent)
     keyboardOrder({m_cuentas, m_flujos, continuar(), salir()});
 }
 
-void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash)
+void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash,
+                                    const QString& proposedFlow)
 {
     m_efectivos = &efectivos;
     m_flujoList = &flujos;
@@ -69,6 +70,9 @@ void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, 
     selectFirst({m_cuentas, m_flujos});
     if (m_cuentas->isEnabled())
         propose(*m_cuentas, {CashSetting, branchCash});
+    for (int i = 0; !proposedFlow.isEmpty() && i < m_flujos->count(); ++i)
+        if (m_flujos->itemText(i).left(2) == proposedFlow)
+            m_flujos->setCurrentIndex(i);
     (m_cuentas->isEnabled() ? m_cuentas : m_flujos)->setFocus();
     showModal();
 }
@@ -127,11 +131,12 @@ void frmChangeEfectivo::readChoice()
 
 frmEfectivo::OpeningDialog openingDialog()
 {
-    return [](clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash) {
+    return [](clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash,
+              const QString& proposedFlow) {
         static QPointer<frmModuloEfectivo> dialog;
         if (!dialog)
             dialog = new frmModuloEfectivo;
-        dialog->ShowOptions(efectivos, flujos, branchCash);
+        dialog->ShowOptions(efectivos, flujos, branchCash, proposedFlow);
         return dialog->results;
     };
 }

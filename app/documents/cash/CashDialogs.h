@@ -15,7 +15,9 @@ class frmModuloEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmModuloEfectivo(QWidget* parent = nullptr);
-    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash = {});
+    // `proposedFlow`: the code of the concept chosen at first (empty: the first of the list).
+    void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash = {},
+                     const QString& proposedFlow = {});
 
 protected:
     void readChoice() override;

@@ -340,6 +340,26 @@ QString frmEfectivo::documentControl() const
 
 void frmEfectivo::Add()
 {
+    openNew(QString());
+}
+
+void frmEfectivo::addCollection()
+{
+    if (!m_documents)
+        return;
+    for (const auto& flujo : m_documents->Flujos())
+        if (flujo->TipoMovimiento() == 1 && flujo->Enlace() == 1) {
+            openNew(flujo->Flujo());
+            return;
+        }
+    tellUser(missingMaster(QStringLiteral("No hay un flujo de ingreso con \"Enlazar\" para los cobros aplicados a "
+                                          "facturas"),
+                           QStringLiteral("Flujos")),
+             Prompter::Icon::Warning);
+}
+
+void frmEfectivo::openNew(const QString& proposedFlow)
+{
     if (!m_documents || !mayOpen(QStringLiteral("Add")))
         return;
     m_partida->hide();
@@ -347,7 +367,8 @@ void frmEfectivo::Add()
         m_lastChoice = {};
         if (!m_opening)
             return;
-        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos(), branchCashAccounts(*m_documents));
+        m_lastChoice = m_opening(m_documents->Efectivos(), m_documents->Flujos(), branchCashAccounts(*m_documents),
+                                 proposedFlow);
     }
     if (!m_lastChoice.iEfectivo || !m_lastChoice.iFlujo || !m_lastChoice.continued())
         return;

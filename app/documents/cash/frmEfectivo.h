@@ -42,8 +42,10 @@ class clsVendedor;
 class frmEfectivo : public DocumentEditorFrame, public DocumentEditor {
     Q_OBJECT
 public:
-    // `branchCash`: the cash accounts only a branch's copied documents name, never proposed.
-    using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&, const QSet<QString>& branchCash)>;
+    // `branchCash`: the cash accounts only a branch's copied documents name, never proposed;
+    // `proposedFlow`: the code of the concept proposed (empty: the list's first).
+    using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&, const QSet<QString>& branchCash,
+                                                      const QString& proposedFlow)>;
     // The present cash account's and concept's names, shown beside the new ones.
     using RecodeDialog =
         std::function<OptionResults(clsEfectivos&, clsFlujos&, const QString& cuenta, const QString& flujo)>;
@@ -68,6 +70,10 @@ public:
 
     // Selects the collector of that name, as the settlement form does after Add.
     bool selectCollector(const QString& name);
+    // A collection applied to invoices (a route day's): the chooser proposes
+    // the first income concept that settles documents; without one it says
+    // what is missing and where it is made, and no receipt opens.
+    void addCollection();
     int mode() const { return m_mode; }
     const TransaccionPtr& document() const { return m_document; }
     Grid* grid() const { return m_grid; }
@@ -88,6 +94,8 @@ private:
     clsEmpresa& company() const;
     bool mayOpen(const QString& right);
     void NewDocument();
+    // A new document from the chooser, `proposedFlow` chosen in it at first.
+    void openNew(const QString& proposedFlow);
     void FillCombos();
     void ShowDocument(const clsTransaccion& document);
     void ReadDocument(clsTransaccion& document);

@@ -168,4 +168,9 @@ Currency perception(Currency taxableNet, int companyClass, int customerClass, in
     return {};
 }
 
+QString perceptionCaption(int companyClass)
+{
+    return companyClass >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion");
+}
+
 }  // namespace nv::amounts

@@ -47,6 +47,8 @@ ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
 // (negative) by a customer that withholds (class 2 or more) from a company
 // subject to it (class 0 or 1); otherwise 0.
 Currency perception(Currency taxableNet, int companyClass, int customerClass, int decimals);
+// The caption of that figure: "Percepcion" for an agent (class 2 or more), else "Retencion".
+QString perceptionCaption(int companyClass);
 
 }  // namespace amounts
 

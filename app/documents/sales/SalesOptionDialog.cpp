@@ -52,7 +52,7 @@ bool SalesOptionDialog::fillLists(clsEfectivos& cash, clsBodegas& warehouses, cl
     fill(*m_cash, boxes);
     if (boxes.isEmpty())
         return refuse(missingMaster(QStringLiteral("No existe definido ningun movimiento de ventas"),
-                                    QStringLiteral("Transacciones")),
+                                    QStringLiteral("Efectivos (una cuenta de tipo Efectivo)")),
                       Prompter::Icon::Critical);
     QStringList stores;
     for (const auto& warehouse : warehouses)
@@ -67,7 +67,9 @@ bool SalesOptionDialog::fillLists(clsEfectivos& cash, clsBodegas& warehouses, cl
         fill(*m_type, byCode(sales));
     }
     if (m_type->count() == 0)
-        return refuse(QStringLiteral("No existe ninguna transacción de ventas"), Prompter::Icon::Critical);
+        return refuse(missingMaster(QStringLiteral("No existe ninguna transacción de ventas"),
+                                    QStringLiteral("Transacciones (un tipo con \"Aplica a Ventas\")")),
+                      Prompter::Icon::Critical);
     selectFirst({m_cash, m_warehouse, m_type});
     return true;
 }

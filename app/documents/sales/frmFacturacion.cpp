@@ -556,7 +556,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
 void frmFacturacion::finishOpening()
 {
     m_grid->StartAtCell(1, 1);
-    m_perceptionLabel->setText(company().Attrib(14) >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
+    m_perceptionLabel->setText(amounts::perceptionCaption(company().Attrib(14)));
     const int year = m_documents->yearContext().workingYear();
     if (year > 0)
         m_fecha->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
@@ -862,6 +862,8 @@ void frmFacturacion::ComputeTotals()
         return;
     const TotalsSource source = totalsSource();
     const SalesTaxRules& rules = source.rules;
+    // The company's class may have changed in its options since the window opened.
+    m_perceptionLabel->setText(amounts::perceptionCaption(rules.companyClass));
     if (m_totalsSource != source) {
         std::vector<SalesLine> lines;
         lines.reserve(size_t(m_grid->bgRowCount()));

@@ -1029,8 +1029,13 @@ void frmOpenLiquidacion::Add()
     DocumentEditor* editor = cashEditor();
     if (!editor)
         return;
-    editor->Add();
-    if (auto* cash = dynamic_cast<frmEfectivo*>(editor); cash && m_current->Vendedor())
+    // The day's takings are collected against the route's invoices.
+    auto* cash = dynamic_cast<frmEfectivo*>(editor);
+    if (cash)
+        cash->addCollection();
+    else
+        editor->Add();
+    if (cash && cash->isShown() && m_current->Vendedor())
         cash->selectCollector(m_current->Vendedor()->Nombre());
 }
 

@@ -210,6 +210,84 @@ TEST_F(PostingWindowsTest, TheFieldListOffersThePlaceholdersOfTheColumn)
     m_editor.hide();
 }
 
+// F2 in a box or a cell of the lines lists the names of its kind, each whole
+// and all at once, below where it was pressed; Esc gives the focus back there.
+TEST_F(PostingWindowsTest, F2ListsTheNamesOfTheFocusedBoxWholeAndEscGivesTheFocusBack)
+{
+    m_editor.show();
+    QApplication::setActiveWindow(&m_editor);
+    Grid& grid = *m_editor.grid();
+    auto& list = child<QListWidget>(m_editor, u"lstFunctions");
+    auto& conceptBox = child<QLineEdit>(m_editor, u"txtConcepto");
+    const struct {
+        qint16 col;  // 0: the entry's concept box
+        const char16_t* first;
+        int count;
+    } cases[] = {{0, u"@DOCUMENTO", 7}, {1, u"#EFECTIVO1", 26}, {2, u"@DOCUMENTO", 7}, {3, u"$TOTAL", 9},
+                 {4, u"$TOTAL", 9}};
+    for (const auto& c : cases) {
+        if (c.col == 0)
+            conceptBox.setFocus();
+        else
+            grid.SetFocusCell(1, c.col);
+        QWidget* from = QApplication::focusWidget();
+        ASSERT_NE(from, nullptr);
+        QTest::keyClick(from, Qt::Key_F2);
+        ASSERT_TRUE(list.isVisible()) << c.col;
+        EXPECT_EQ(list.item(0)->text(), QString::fromUtf16(c.first)) << c.col;
+        EXPECT_EQ(list.count(), c.count);
+        for (int i = 0; i < list.count(); ++i)
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(list.item(i)->text()), list.viewport()->width())
+                << list.item(i)->text().toStdString();
+        if (c.count <= 9) {
+            EXPECT_GE(list.viewport()->height(), list.count() * list.sizeHintForRow(0)) << c.col;
+        }
+        EXPECT_TRUE(m_editor.rect().contains(list.geometry())) << c.col;
+        QTest::keyClick(&list, Qt::Key_Escape);
+        EXPECT_FALSE(list.isVisible());
+        if (c.col == 0) {
+            EXPECT_EQ(QApplication::focusWidget(), &conceptBox);
+        } else {
+            EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget())) << c.col;
+            EXPECT_EQ(grid.Col(), c.col);
+        }
+    }
+    m_editor.hide();
+}
+
+// A new company's template shows the hint in its empty concept box; saved, the
+// concept stays empty. Closed untouched, a template asks nothing; changed, it asks.
+TEST_F(PostingWindowsTest, TheShippedHintIsShownNotStoredAndAnUntouchedTemplateClosesUnasked)
+{
+    EstiloPtr shipped = m_store->Item(u"03"_qs);
+    ASSERT_TRUE(shipped);
+    ASSERT_EQ(shipped->Congra(), clsEmpresa::PostingConceptHint);
+    whenShown([](QWidget& window) {
+        auto& conceptBox = child<QLineEdit>(window, u"txtConcepto");
+        EXPECT_EQ(conceptBox.text(), QString());
+        EXPECT_EQ(conceptBox.placeholderText(), clsEmpresa::PostingConceptHint);
+        child<QPushButton>(window, u"Command2").click();
+    });
+    m_editor.Edit(shipped);
+    EXPECT_TRUE(m_prompter->asked().isEmpty()) << "an untouched template closes without a question";
+
+    m_prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Yes);
+    whenShown([](QWidget& window) {
+        Grid& grid = child<Grid>(window, u"Grid1");
+        grid.setTextmatrix(1, 1, u"11101"_qs);
+        grid.setTextmatrix(1, 3, u"$TOTAL"_qs);
+        child<QPushButton>(window, u"Command2").click();  // asked, "No": the lines stay
+        EXPECT_TRUE(window.isVisible());
+        child<QPushButton>(window, u"Command1").click();
+    });
+    m_editor.Edit(m_store->Item(u"03"_qs));
+    ASSERT_EQ(m_prompter->asked().size(), 2);
+    EXPECT_EQ(m_prompter->asked()[0].text, u"Desea salir "_qs);
+    const EstiloPtr stored = m_store->Item(u"03"_qs);
+    EXPECT_EQ(stored->Congra(), QString());
+    EXPECT_EQ(accountsOf(*stored), QStringList{u"11101"_qs});
+}
+
 TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
 {
     frmListEstilos window;

@@ -257,6 +257,12 @@ QString pdfText(const QString& pdf)
 void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
                    const QString& number, const QString& amount)
 {
+    receiptByKeys(window, prompter, flow, {{documentType, number, amount}});
+}
+
+void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow,
+                   std::initializer_list<AppliedKeys> applied)
+{
     ModalScript opening;
     opening.then(QStringLiteral("frmModuloEfectivo"), [flow](QWidget& chooser) {
         chooseByKeys(chooser, QStringLiteral("Combo2"), flow);
@@ -271,10 +277,11 @@ void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const Q
     ASSERT_EQ(focusName(), QStringLiteral("txtFecha"));
     key(Qt::Key_Return);  // the collector
     key(Qt::Key_Return);  // the grid
-    for (const QString& text : {documentType, number, QString(), amount}) {
-        road::type(text);
-        key(Qt::Key_Tab);
-    }
+    for (const AppliedKeys& row : applied)
+        for (const QString& text : {row.type, row.number, QString(), row.amount}) {
+            road::type(text);
+            key(Qt::Key_Tab);
+        }
     const qsizetype told = prompter.texts().size();
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(prompter.texts().mid(told), QStringList()) << "a receipt is saved without a question";

@@ -96,6 +96,14 @@ QString pdfText(const QString& pdf);
 // the whole balance left), and Ctrl+G saves it without a question.
 void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
                    const QString& number, const QString& amount);
+// The same with a row of the grid for each document: its type, number and amount.
+struct AppliedKeys {
+    QString type;
+    QString number;
+    QString amount;
+};
+void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow,
+                   std::initializer_list<AppliedKeys> applied);
 
 // Ctrl+`function`: the document list, "Adicionar", and in its chooser the
 // type and the warehouse picked by keys; `editor` is the new document's window.

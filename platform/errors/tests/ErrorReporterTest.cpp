@@ -104,6 +104,37 @@ TEST_F(ProgramErrorReporterTest, UsersSeeTheSystemsTextsAndTheLogKeepsTheEngines
     EXPECT_TRUE(lines[0].contains(QStringLiteral("regla de integridad: UNIQUE constraint failed: Articulos.Nombre")));
 }
 
+// A refusal the program foresees, reported from a window, is told plainly with
+// one button and leaves; a fault keeps the technical box with its choices.
+TEST_F(ProgramErrorReporterTest, ForeseenRefusalsAreToldPlainlyWithOneButton)
+{
+    const struct {
+        qint32 number;
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {static_cast<qint32>(0x8004020f), "la naturaleza del registro no es compatible", true},
+        {static_cast<qint32>(0x8004021d), "Solo el supervisor tiene acceso a esta opcion", true},
+        {noRight, "No tiene derechos para adicionar registros", true},
+        {static_cast<qint32>(0x8004020d), "El registro esta relacionado con otros registros", true},
+        {static_cast<qint32>(0x80040224), "Esta fecha esta cerrada, no se admiten cambios", true},
+        {static_cast<qint32>(0x80040212), "Ocurrio un error interno", false},
+        {11, "División por cero", false},
+    };
+    nv::ProgramErrorReporter reporter(paths());
+    for (const auto& c : cases) {
+        m_prompter->thenAnswer(c.plain ? Answer::Ok : Answer::Abort);
+        EXPECT_EQ(reporter.reportError(c.number, QString::fromUtf8(c.text), QStringLiteral("clsCollCuenta.add"),
+                                       QStringLiteral("frmOpenCuenta"), false),
+                  ErrorReporter::Leave);
+        const auto& shown = m_prompter->asked().constLast();
+        EXPECT_EQ(shown.buttons, c.plain ? nv::Prompter::Buttons::Ok : nv::Prompter::Buttons::AbortRetryIgnore)
+            << c.text;
+        EXPECT_EQ(shown.text == QString::fromUtf8(c.text), c.plain) << shown.text.toStdString();
+    }
+    EXPECT_EQ(logLines().size(), qsizetype(std::size(cases)));
+}
+
 TEST_F(ProgramErrorReporterTest, RetriesOfTheSameErrorAreBounded)
 {
     nv::ProgramErrorReporter reporter(paths(), 2);

@@ -438,6 +438,8 @@ void CompoundYearEditor::computeTotals()
         type && rowwisePerceptionSubject(type->LibroImpuesto(), type->AppPercepcion(), type->IsRetencion());
     rules.companyClass = owner.Attrib(14);
     rules.customerClass = account ? account->Clasificacion() : 0;
+    // The company's class may have changed in its options since the window opened.
+    m_window->setCompanyRules(owner.TazaImpuesto(), rules.companyClass);
     m_window->showInvoiceTotals(computeRowwiseTotals(lines, rules));
 }
 

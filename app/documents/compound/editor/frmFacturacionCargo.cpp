@@ -1,6 +1,7 @@
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
 #include "app/documents/common/AccountFields.h"
+#include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/SalesNumbering.h"
 #include "app/documents/compound/core/CompoundOpening.h"
@@ -502,7 +503,7 @@ void frmFacturacionCargo::setCompanyRules(Currency taxRate, int withholdingClass
 {
     m_taxRate = taxRate;
     m_withholdingClass = withholdingClass;
-    m_label13->setText(withholdingClass >= 2 ? QStringLiteral("Percepcion") : QStringLiteral("Retencion"));
+    m_label13->setText(amounts::perceptionCaption(withholdingClass));
 }
 
 void frmFacturacionCargo::setReadOnly(bool readOnly)

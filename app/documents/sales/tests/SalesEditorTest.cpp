@@ -43,6 +43,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -455,6 +456,24 @@ TEST_F(SalesEditorTest, ANewSaleStartsWithAnEmptyArticleFrameAndShowsStockAsItSt
     EXPECT_EQ(child<QLineEdit>("txtExistencia")->text(), QStringLiteral("90.00"));
     form().release();
     form().hideWindow();
+}
+
+// The company's class changed in its options while a sale is open: the next
+// totals caption the 1 % as the class now gives it.
+TEST_F(SalesEditorTest, AnOpenSaleCaptionsThePerceptionByTheCompanysClassAsItNowIs)
+{
+    company().setAttrib(14, 0);
+    typeSale();
+    auto* caption = child<QLabel>("Label13");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Retencion"));
+    company().setAttrib(14, 3);
+    form().ComputeTotals();
+    EXPECT_EQ(caption->text(), QStringLiteral("Percepcion"));
+    EXPECT_EQ(boxText("txtValorPercepcion"), QStringLiteral("15"));
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_FALSE(form().isShown());
 }
 
 TEST_F(SalesEditorTest, ADiscountTypedAfterCtrlDReachesTheTotalsTheTaxAndTheStoredDocument)

@@ -521,12 +521,26 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(3), u"Cobro dos"_qs);
 
-    // A stored day takes receipts: the cash editor's chooser offers the tab's account alone.
+    // A stored day takes receipts: without an income concept that settles
+    // documents the receipt says what is missing and opens nothing.
     typeLine(1, u"A1"_qs, u"1"_qs);
     click("cmdSave");
     click("cmdOpen");
     ASSERT_EQ(w->SettlementMode(), frmOpenLiquidacion::StoredSettlement);
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    click("Command1");
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{u"No hay un flujo de ingreso con \"Enlazar\" para los cobros aplicados a facturas\n"
+                          "Se definen en Catalogos > Opciones (F8) > Flujos."_qs});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // With one, the cash editor's chooser offers the tab's account alone and proposes that concept.
+    documents().Connection()->executeScript(
+        u"INSERT INTO Flujo (Flujo, Nombre, TipoMovimiento, Enlace) VALUES ('SA', 'Pagos', 2, 1), ('CR', 'Cobros ruta', 1, 1);"_qs);
+    documents().Flujos().Refresh();
     QStringList offered;
+    QString proposed;
     bool locked = false;
     QTimer::singleShot(0, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -534,12 +548,14 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
             for (int i = 0; i < accounts->count(); ++i)
                 offered << accounts->itemText(i);
             locked = !accounts->isEnabled();
+            proposed = modal->findChild<QComboBox*>(u"Combo2"_qs)->currentText();
             QTest::mouseClick(modal->findChild<QPushButton*>(u"Command2"_qs), Qt::LeftButton);
         }
     });
     click("Command1");
     EXPECT_EQ(offered, (QStringList{u"E2 Banco"_qs}));
     EXPECT_TRUE(locked);
+    EXPECT_EQ(proposed, u"CR Cobros ruta"_qs);
     click("cmdCancel");
 }
 

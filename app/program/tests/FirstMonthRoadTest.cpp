@@ -1,0 +1,506 @@
+// The README's first steps walked to the letter by keys, from a company just
+// created to a receipt applied to two credit invoices: the account types and
+// chart, the cash box, the concepts, the posting templates' lines, the document
+// types, the company's perception setting, the masters, a purchase, two sales
+// and the receipt; every document with its entry, and the ledger agreeing
+// with the documents and the cash box.
+#include "app/program/ProgramWindows.h"
+#include "app/program/tests/RoadKeys.h"
+#include "app/shell/MainSystem.h"
+#include "app/shell/frmMainSystem.h"
+#include "app/shell/tests/MainWindowOnCompany.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "testsupport/CompanyOpening.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+using namespace road;
+
+class FirstMonthRoad : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The program's windows and commands are there before the company opens, as at start.
+        registerProgramWindows();
+        test::openMainWindowOnNewCompany(env, window, QStringLiteral("Mi Tienda.nv1"));
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        settle(*window);
+        window->setFocus();
+    }
+
+    void TearDown() override
+    {
+        if (window) {
+            EXPECT_TRUE(closeProgram(*window));
+        }
+    }
+
+    QString text(const QString& sql) const { return test::scalar(*basMainSystem().gAnno->Connection(), sql).textOr(); }
+    static QString companyText(const QString& sql)
+    {
+        return test::scalar(*basMainSystem().gEmpresa->Database(), sql).textOr();
+    }
+    QString told() const { return env.prompter->texts().join(u'|'); }
+    void expectNothingTold(const char* step)
+    {
+        EXPECT_TRUE(env.prompter->texts().isEmpty()) << step << ": " << told().toStdString();
+        env.prompter->clear();
+    }
+
+    // In the option tables (F8), the tab by Ctrl+Tab, "Adicionar" and `fill` on its dialog.
+    static void addOption(QWidget& options, ModalScript& modals, const QString& tab, const QString& dialog,
+                          ModalScript::Act fill)
+    {
+        settle(options);
+        optionTabByKeys(options, tab);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        modals.then(dialog, std::move(fill));
+        pressByKeys(options, QStringLiteral("Adicionar"));
+        settle(options);
+    }
+
+    // In Herramientas > Opciones, the tab captioned `tab`: Shift+Tab to the
+    // strip, then Right until it shows (Ctrl+Tab does it too on a real keyboard).
+    static void companyTab(QWidget& options, const QString& tab)
+    {
+        auto* pages = options.findChild<QTabWidget*>(QStringLiteral("TabStrip1"));
+        ASSERT_NE(pages, nullptr);
+        QTabBar* strip = pages->tabBar();
+        settle(options);
+        for (int i = 0; i < 40 && focused() != strip; ++i)
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(focused(), strip) << focusName().toStdString();
+        int wanted = 0;
+        while (wanted < pages->count() && pages->tabText(wanted) != tab)
+            ++wanted;
+        for (int i = 0; i < pages->count() && pages->currentIndex() != wanted; ++i)
+            key(pages->currentIndex() < wanted ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(pages->tabText(pages->currentIndex()), tab);
+    }
+
+    static void tick(QWidget& dialog, std::initializer_list<const char*> boxes)
+    {
+        for (const char* box : boxes) {
+            tabTo(dialog, QString::fromLatin1(box));
+            key(Qt::Key_Space);
+        }
+    }
+
+    // Step 1: F8, the last tab "Tipos Cuentas": each type's name and nature.
+    void accountTypes()
+    {
+        ModalScript modals;
+        modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+            for (const auto& [name, creditor] : {std::pair{"Activo", false}, std::pair{"Pasivo", true},
+                                                 std::pair{"Ingresos", true}, std::pair{"Gastos", false}}) {
+                addOption(options, modals, QStringLiteral("Tipos Cuentas"), QStringLiteral("frmOpenTipos"),
+                          [name, creditor](QWidget& dialog) {
+                              type(QString::fromLatin1(name));
+                              // Tab reaches the nature shown; an arrow chooses the other.
+                              auto* debtor = dialog.findChild<QAbstractButton*>(QStringLiteral("Option1"));
+                              ASSERT_NE(debtor, nullptr);
+                              tabTo(dialog, debtor->isChecked() ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+                              if (creditor == debtor->isChecked())
+                                  key(creditor ? Qt::Key_Right : Qt::Key_Left);
+                              key(Qt::Key_G, Qt::ControlModifier);
+                          });
+            }
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_F8);
+        EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
+        expectNothingTold("account types");
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(TipoCuenta || Descripcion || Naturaleza, ',') FROM Tipos")),
+                  QStringLiteral("01Activo1,02Pasivo2,03Ingresos2,04Gastos1"));
+    }
+
+    // Step 2: F2, the chart: code, Enter, name, Enter, its type, Enter, and Right for a posting account.
+    void chart()
+    {
+        struct Account {
+            const char* code;
+            const char* name;
+            int typeDown;
+            bool posting;
+        };
+        const Account accounts[] = {
+            {"1", "ACTIVO", 0, false},           {"11", "ACTIVO CORRIENTE", 0, false},
+            {"111", "EFECTIVO", 0, false},        {"11101", "Caja general", 0, true},
+            {"112", "CUENTAS POR COBRAR", 0, false}, {"11201", "Clientes", 0, true},
+            {"113", "INVENTARIOS", 0, false},     {"11301", "Mercaderia", 0, true},
+            {"114", "IVA CREDITO FISCAL", 0, false}, {"11401", "IVA credito fiscal", 0, true},
+            {"2", "PASIVO", 1, false},            {"21", "PASIVO CORRIENTE", 1, false},
+            {"211", "PROVEEDORES", 1, false},     {"21101", "Proveedores", 1, true},
+            {"212", "IMPUESTOS POR PAGAR", 1, false}, {"21201", "IVA debito fiscal", 1, true},
+            {"21202", "IVA percibido", 1, true},  {"4", "INGRESOS", 2, false},
+            {"41", "INGRESOS DE OPERACION", 2, false}, {"411", "VENTAS", 2, false},
+            {"41101", "Ventas", 2, true},         {"41102", "Otros ingresos", 2, true},
+            {"5", "GASTOS", 3, false},            {"51", "GASTOS DE OPERACION", 3, false},
+            {"511", "GASTOS GENERALES", 3, false}, {"51101", "Gastos varios", 3, true},
+        };
+        key(Qt::Key_F2);
+        QWidget* list = activeChild(*window);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QStringLiteral("frmListCuentaContable"));
+        for (const Account& account : accounts) {
+            pressByKeys(*list, QStringLiteral("Adicionar"));
+            ASSERT_FALSE(HasFatalFailure()) << account.code << ": " << told().toStdString();
+            type(QString::fromLatin1(account.code));
+            key(Qt::Key_Return);
+            type(QString::fromLatin1(account.name));
+            key(Qt::Key_Return);
+            ASSERT_EQ(focusName(), QStringLiteral("cmbTipoCuenta")) << account.code << ": " << told().toStdString();
+            key(Qt::Key_Home);  // the list keeps the type chosen last
+            for (int i = 0; i < account.typeDown; ++i)
+                key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            if (account.posting)
+                key(Qt::Key_Right);  // "Movimiento"
+            key(Qt::Key_G, Qt::ControlModifier);
+            ASSERT_TRUE(env.prompter->texts().isEmpty()) << account.code << ": " << told().toStdString();
+            ASSERT_TRUE(list->isAncestorOf(focused()) || focused() == list)
+                << account.code << ": focus on " << focusName().toStdString() << "; "
+                << (env.errors->reports().isEmpty() ? QString() : env.errors->reports().constLast().description)
+                       .toStdString();
+        }
+        key(Qt::Key_Escape);
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) || ':' || sum(TipoMovimiento = 2) FROM Catalogo")),
+                  QStringLiteral("26:10"));
+    }
+
+
+    // Step 3: F8, "Efectivos": the cash box; "Flujos": the income concept that
+    // settles invoices and the expense one that settles purchases.
+    void cashBoxAndConcepts()
+    {
+        ModalScript modals;
+        modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
+            addOption(options, modals, QStringLiteral("Efectivos"), QStringLiteral("frmOpenEfectivos"), [](QWidget&) {
+                type(QStringLiteral("Caja general"));
+                key(Qt::Key_G, Qt::ControlModifier);
+            });
+            addOption(options, modals, QStringLiteral("Flujos"), QStringLiteral("frmOpenFlujos"), [](QWidget& dialog) {
+                type(QStringLiteral("Cobros a clientes"));
+                tick(dialog, {"Check1"});  // "Enlazar"
+                key(Qt::Key_G, Qt::ControlModifier);
+            });
+            addOption(options, modals, QStringLiteral("Flujos"), QStringLiteral("frmOpenFlujos"), [](QWidget& dialog) {
+                type(QStringLiteral("Pagos a proveedores"));
+                tabTo(dialog, QStringLiteral("Option1"));
+                key(Qt::Key_Down);  // "Egreso"
+                tick(dialog, {"Check1"});
+                key(Qt::Key_G, Qt::ControlModifier);
+            });
+            key(Qt::Key_Escape);
+        });
+        key(Qt::Key_F8);
+        EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
+        expectNothingTold("cash box and concepts");
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Efectivo || Nombre || Tipo, ',') FROM Efectivos")),
+                  QStringLiteral("01Caja general1"));
+        EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Flujo || Nombre || TipoMovimiento || Enlace, ',') FROM Flujo")),
+                  QStringLiteral("00Saldo Inicial10,01Cobros a clientes11,02Pagos a proveedores21"));
+    }
+
+    // A master from its list by a function key: "Adicionar", code, Enter,
+    // name, `box` takes `value`; for a customer or supplier, on the tab
+    // "Condiciones" `classRight` arrows right in the classification and
+    // `ledgerBox` takes its ledger account; Ctrl+G.
+    void master(Qt::Key function, const QString& codeBox, const QString& code, const QString& name, const QString& box,
+                const QString& value, int classRight = 0, const QString& ledgerBox = {}, const QString& ledger = {})
+    {
+        key(function);
+        QWidget* list = activeChild(*window);
+        ASSERT_NE(list, nullptr);
+        pressByKeys(*list, QStringLiteral("Adicionar"));
+        QWidget* editor = activeChild(*window);
+        ASSERT_TRUE(focusIsIn(codeBox)) << focusName().toStdString();
+        type(code);
+        key(Qt::Key_Return);
+        type(name);
+        tabTo(*editor, box);
+        type(value);
+        if (!ledgerBox.isEmpty()) {
+            key(Qt::Key_PageDown, Qt::ControlModifier);  // the tab "Condiciones"
+            if (classRight > 0) {
+                tabTo(*editor, QStringLiteral("Option1"));  // "Pequeño Contribuyente"
+                for (int i = 0; i < classRight; ++i)
+                    key(Qt::Key_Right);
+            }
+            tabTo(*editor, ledgerBox);
+            type(ledger);
+            key(Qt::Key_Tab);
+        }
+        key(Qt::Key_G, Qt::ControlModifier);
+        expectNothingTold("master");
+    }
+
+    struct TemplateLine {
+        const char* account;
+        const char* said;
+        const char* debit;
+        const char* credit;
+    };
+    // In the template editor: the name (for a new one), Tab, the entry's
+    // concept, Tab to the lines, each cell typed and Tab; "Guardar" by Alt+G, "Sí".
+    void typeTemplate(const char* name, const char* heading, std::initializer_list<TemplateLine> lines)
+    {
+        if (*name) {
+            key(Qt::Key_A, Qt::ControlModifier);
+            type(QString::fromLatin1(name));
+        }
+        key(Qt::Key_Tab);
+        ASSERT_EQ(focusName(), QStringLiteral("txtConcepto"));
+        type(QString::fromLatin1(heading));
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(focusIsIn(QStringLiteral("Grid1"))) << focusName().toStdString();
+        for (const TemplateLine& line : lines)
+            for (const char* cell : {line.account, line.said, line.debit, line.credit}) {
+                type(QString::fromLatin1(cell));
+                key(Qt::Key_Tab);
+            }
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_G, Qt::AltModifier);
+    }
+
+    test::ShellEnvironment env;
+    std::unique_ptr<frmMainSystem> window;
+};
+
+TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoicesEachWithItsEntry)
+{
+    // Before anything is made, a sale says the first thing it needs and where it is made.
+    key(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_NE(activeChild(*window), nullptr);
+    pressByKeys(*activeChild(*window), QStringLiteral("Adicionar"));
+    EXPECT_EQ(told(), QStringLiteral("No existe definido ningun movimiento de ventas\nSe definen en Catalogos > "
+                                     "Opciones (F8) > Efectivos (una cuenta de tipo Efectivo)."));
+    env.prompter->clear();
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    accountTypes();
+    ASSERT_FALSE(HasFatalFailure());
+    chart();
+    ASSERT_FALSE(HasFatalFailure());
+    cashBoxAndConcepts();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Step 4: Herramientas > Opciones, "Formatos Partidas", "Formatos por tipo de
+    // transaccion": the four shipped templates' lines ("Abrir"), then two new
+    // ones ("Adicionar") for credit sales and credit purchases.
+    struct Shipped {
+        const char* code;
+        const char* heading;
+        std::initializer_list<TemplateLine> lines;
+    };
+    const Shipped shipped[] = {
+        {"01", "Cobro @DOCUMENTO",
+         {{"11101", "Cobro @DOCUMENTO", "$TOTAL", ""}, {"11201", "Cobro @DOCUMENTO", "", "$TOTAL"}}},
+        {"02", "Pago @DOCUMENTO",
+         {{"21101", "Pago @DOCUMENTO", "$TOTAL", ""}, {"11101", "Pago @DOCUMENTO", "", "$TOTAL"}}},
+        {"03", "Ingreso @DOCUMENTO  @CONCEPTO",
+         {{"11101", "Ingreso @DOCUMENTO", "$TOTAL", ""}, {"41102", "Ingreso @DOCUMENTO", "", "$TOTAL"}}},
+        {"04", "Egreso @DOCUMENTO  @CONCEPTO",
+         {{"51101", "Egreso @DOCUMENTO", "$TOTAL", ""}, {"11101", "Egreso @DOCUMENTO", "", "$TOTAL"}}},
+    };
+    ModalScript modals;
+    modals.then(QStringLiteral("frmListEstilos"), [&](QWidget& list) {
+        auto* rows = list.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        ASSERT_NE(rows, nullptr);
+        for (const Shipped& formato : shipped) {
+            modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+                typeTemplate("", formato.heading, formato.lines);
+            });
+            tabTo(list, QStringLiteral("ListView1"));
+            key(Qt::Key_Home);
+            for (int i = 0; i < rows->topLevelItemCount() && rows->currentItem()->text(0) != QString::fromLatin1(formato.code); ++i)
+                key(Qt::Key_Down);
+            pressByKeys(list, QStringLiteral("Abrir"));
+            settle(list);
+        }
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Ventas al credito", "Venta @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11201", "Venta @DOCUMENTO", "$TOTAL", ""}, {"41101", "Venta @DOCUMENTO", "", "$NETO"},
+                          {"41101", "Venta exenta @DOCUMENTO", "", "$EXENTO"}, {"21201", "IVA @DOCUMENTO", "", "$IVA"},
+                          {"21202", "Percepcion @DOCUMENTO", "", "$PERCEPCION"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Compras al credito", "Compra @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11301", "Compra @DOCUMENTO", "$NETO", ""}, {"11301", "Compra exenta @DOCUMENTO", "$EXENTO", ""},
+                          {"11401", "IVA @DOCUMENTO", "$IVA", ""}, {"21101", "Compra @DOCUMENTO", "", "$TOTAL"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Ventas al contado", "Venta @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11101", "Venta @DOCUMENTO", "$TOTAL", ""}, {"41101", "Venta @DOCUMENTO", "", "$NETO"},
+                          {"41101", "Venta exenta @DOCUMENTO", "", "$EXENTO"}, {"21201", "IVA @DOCUMENTO", "", "$IVA"},
+                          {"21202", "Percepcion @DOCUMENTO", "", "$PERCEPCION"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        modals.then(QStringLiteral("frmOpenEstilos"), [&](QWidget&) {
+            typeTemplate("Compras al contado", "Compra @DOCUMENTO  @NOMBRECUENTA",
+                         {{"11301", "Compra @DOCUMENTO", "$NETO", ""}, {"11301", "Compra exenta @DOCUMENTO", "$EXENTO", ""},
+                          {"11401", "IVA @DOCUMENTO", "$IVA", ""}, {"11101", "Compra @DOCUMENTO", "", "$TOTAL"}});
+        });
+        pressByKeys(list, QStringLiteral("Adicionar"));
+        settle(list);
+        key(Qt::Key_Escape);
+    });
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Opciones")});
+    QWidget* options = activeChild(*window);
+    ASSERT_NE(options, nullptr);
+    companyTab(*options, QStringLiteral("Formatos Partidas"));
+    pressByKeys(*options, QStringLiteral("Formatos por tipo de transaccion"));
+    EXPECT_EQ(modals.pending(), QStringList());
+    EXPECT_EQ(env.prompter->texts(), QStringList(8, QStringLiteral("Desea guardar el registro")));
+    env.prompter->clear();
+    EXPECT_EQ(companyText(QStringLiteral("SELECT group_concat(Estilo || ':' || Nombre || ':' || n, ',') FROM (SELECT e.Estilo,"
+                                         " e.Nombre, count(i.ID) AS n FROM Estilos e LEFT JOIN EstiloItems i ON i.Estilo ="
+                                         " e.Estilo GROUP BY e.Estilo ORDER BY e.Estilo)")),
+              QStringLiteral("01:Cobros a clientes:2,02:Pago a Proveedores:2,03:Ingresos en efectivos:2,"
+                             "04:Egresos en efectivos:2,05:Ventas al credito:5,06:Compras al credito:4,07:Ventas al contado:5,"
+                             "08:Compras al contado:4"));
+
+    // Step 5: Herramientas > Opciones, "Sistema": the company perceives the 1 %.
+    companyTab(*options, QStringLiteral("Sistema"));
+    tabTo(*options, QStringLiteral("Option1"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);  // "Agente Ret./Percep."
+    key(Qt::Key_G, Qt::ControlModifier);
+    expectNothingTold("perception");
+    EXPECT_EQ(basMainSystem().gEmpresa->Attrib(14), 3);
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    // Step 6: F8, "Transacciones": "00" applies to accounting; a sales type and a purchase type.
+    ModalScript types;
+    types.then(QStringLiteral("frmOpenTablas"), [&](QWidget& tables) {
+        settle(tables);
+        auto* list = optionListByKeys(tables, QStringLiteral("Transacciones"));
+        ASSERT_NE(list, nullptr);
+        key(Qt::Key_Home);
+        ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("00"));
+        types.then(QStringLiteral("frmOpenTipoTransacciones"), [](QWidget& dialog) {
+            tick(dialog, {"chkContabilidad"});
+            key(Qt::Key_G, Qt::ControlModifier);
+        });
+        pressByKeys(tables, QStringLiteral("Editar"));
+        addOption(tables, types, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                  [](QWidget& dialog) {
+                      type(QStringLiteral("COMPRAS"));
+                      tick(dialog, {"chkCXP", "chkInventarios", "chkImpuestos"});
+                      tabTo(dialog, QStringLiteral("optCompras"));
+                      key(Qt::Key_Space);  // "Libro Compras"
+                      tick(dialog, {"chkContabilidad"});
+                      chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Pagos a proveedores"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstilos"), QStringLiteral("Compras al contado"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstiloCredito"), QStringLiteral("Compras al credito"));
+                      key(Qt::Key_G, Qt::ControlModifier);
+                  });
+        addOption(tables, types, QStringLiteral("Transacciones"), QStringLiteral("frmOpenTipoTransacciones"),
+                  [](QWidget& dialog) {
+                      type(QStringLiteral("CREDITO FISCAL"));
+                      tabTo(dialog, QStringLiteral("optEntrada"));
+                      key(Qt::Key_Down);  // "Salida"
+                      tick(dialog, {"chkVentas", "chkCXC", "chkInventarios", "chkImpuestos", "chkContabilidad",
+                                    "chkAppPercepcion"});
+                      tabTo(dialog, QStringLiteral("optCompras"));
+                      key(Qt::Key_Down);  // "Libro Ventas Contribuyentes"
+                      tabTo(dialog, QStringLiteral("optTransacciones"));
+                      key(Qt::Key_Down);  // "Facturación"
+                      chooseByKeys(dialog, QStringLiteral("cmbFlujoEfectivo"), QStringLiteral("Cobros a clientes"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstilos"), QStringLiteral("Ventas al contado"));
+                      chooseByKeys(dialog, QStringLiteral("cmbEstiloCredito"), QStringLiteral("Ventas al credito"));
+                      key(Qt::Key_G, Qt::ControlModifier);
+                  });
+        key(Qt::Key_Escape);
+    });
+    key(Qt::Key_F8);
+    EXPECT_EQ(types.pending(), QStringList());
+    settle(*window);
+    expectNothingTold("types");
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || Nombre || ':' || AppContabilidad || ':' || Naturaleza"
+                                  " || LibroImpuesto || AppVentas || Appcxc || Appcxp || AppInventarios || AppImpuesto"
+                                  " || AppPercepcion || ':' || trim(DefFlujoEfectivo) || ':' || trim(Contab2) || ':' || Gui, ',')"
+                                  " FROM TipoTransaccion WHERE Codigo IN ('00', '01', '02')")),
+              QStringLiteral("00Caja y bancos:1:10011000:::2,01COMPRAS:1:11001110:02:06:0,"
+                             "02CREDITO FISCAL:1:22110111:01:05:1"));
+
+    // Step 7: F6 the article, F7 the customer (subject to the 1 %) and the supplier.
+    master(Qt::Key_F6, QStringLiteral("txtCodigoArticulo"), QStringLiteral("A1"), QStringLiteral("Libro"),
+           QStringLiteral("txtPrecio1"), QStringLiteral("150"));
+    master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("100"), QStringLiteral("Ferreteria Sol"),
+           QStringLiteral("txtNRC"), QStringLiteral("12345"), 1, QStringLiteral("txtCuentaCliente"),
+           QStringLiteral("11201"));
+    master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("200"), QStringLiteral("Distribuidora Luna"),
+           QStringLiteral("txtNRC"), QStringLiteral("67890"), 0, QStringLiteral("txtCuentaProveedor"),
+           QStringLiteral("21101"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || Clasificacion || ':' || trim(CuentaCliente)"
+                                  " || ':' || trim(CuentaProveedor), ',') FROM Cuentas")),
+              QStringLiteral("100:1:11201:,200:0::21101"));
+
+    // Step 8: a purchase of 10 at 100.00 on credit, two sales on credit, a receipt of both.
+    purchaseByKeys(*window, *env.prompter, QStringLiteral("01 COMPRAS"), QStringLiteral("01 Principal"),
+                   QStringLiteral("200"), QStringLiteral("501"), 1, {{"A1", "10"}}, "100");
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("01 Principal"),
+               QStringLiteral("100"), 1, {{"A1", "1"}});
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("01 Principal"),
+               QStringLiteral("100"), 1, {{"A1", "2"}});
+    EXPECT_EQ(env.prompter->texts(), QStringList(3, QStringLiteral("Esta seguro de guardar el documento")));
+    env.prompter->clear();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || ':' || trim(Numero) || ':' || ValorBruto || ':'"
+                                  " || ValorImpuesto || ':' || ValorPercepcion || ':' || Saldo, ',') FROM Transaccion")),
+              QStringLiteral("01:501:10000000:1300000:0:11300000,02:1:1500000:195000:15000:1710000,"
+                             "02:2:3000000:390000:30000:3420000"));
+
+    // Step 9: Movimientos > Efectivo, "Cobros a clientes": one receipt of both invoices, whole.
+    receiptByKeys(*window, *env.prompter, QStringLiteral("01 Cobros a clientes"),
+                  {{QStringLiteral("02"), QStringLiteral("1"), QString()}, {QStringLiteral("02"), QStringLiteral("2"), QString()}});
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << told().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || ':' || trim(Numero) || ':' || Saldo, ',') FROM Transaccion")),
+              QStringLiteral("01:501:11300000,02:1:0,02:2:0,00:1:0"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(ValorTotal, ',') FROM DetDocumentos")),
+              QStringLiteral("1710000,3420000"));
+
+    // Every document has its entry, balanced; the ledger agrees with the documents and the cash box.
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(t.Codigo || ':' || trim(t.Numero) || ':' || p.Cargos || ':' || p.Abonos"
+                                  " || ':' || p.Congra, ',') FROM Transaccion t LEFT JOIN Partidas p ON p.CONTROL = t.CONTROL")),
+              QStringLiteral("01:501:11300000:11300000:Compra 501 Distribuidora Luna,02:1:1710000:1710000:Venta 1 Ferreteria"
+                             " Sol,02:2:3420000:3420000:Venta 2 Ferreteria Sol,00:1:5130000:5130000:Cobro 1"));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(c || ':' || d || ':' || a, ',') FROM (SELECT trim(CodigoCuenta) AS c,"
+                                  " sum(Cargos) AS d, sum(Abonos) AS a FROM Detalles GROUP BY trim(CodigoCuenta)"
+                                  " ORDER BY 1)")),
+              QStringLiteral("11101:5130000:0,11201:5130000:5130000,11301:10000000:0,11401:1300000:0,21101:0:11300000,"
+                             "21201:0:585000,21202:0:45000,41101:0:4500000"));
+    // What the cash box's documents took in is what the ledger's cash account moved.
+    EXPECT_EQ(text(QStringLiteral("SELECT sum(ValorBruto + ValorExento + ValorImpuesto - ValorDescuento) FROM Transaccion"
+                                  " WHERE Codigo = '00' AND CuentaEfectivo = '01'")),
+              text(QStringLiteral("SELECT sum(Cargos - Abonos) FROM Detalles WHERE trim(CodigoCuenta) = '11101'")));
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || SaldoCliente || ':' || SaldoProveedor, ',')"
+                                  " FROM Cuentas")),
+              QStringLiteral("100:0:0,200:0:11300000"));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
+}  // namespace
+}  // namespace nv
