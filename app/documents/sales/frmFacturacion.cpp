@@ -14,6 +14,7 @@
 #include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/SaveNotices.h"
 #include "app/documents/common/StockCheck.h"
+#include "app/documents/sales/SalesArticleLine.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/SalesSaveChecks.h"
@@ -93,16 +94,6 @@ bool ask(const QString& text)
     return prompter()->askYesNo(text, QString());
 }
 
-QColor stockColour(StockColour colour)
-{
-    switch (colour) {
-    case StockColour::Red: return QColor(255, 0, 0);
-    case StockColour::Yellow: return QColor(255, 255, 0);
-    case StockColour::Blue: break;
-    }
-    return QColor(0, 0, 255);
-}
-
 }  // namespace
 
 frmFacturacion::frmFacturacion(QWidget* parent) : DocumentEditorFrame(parent)
@@ -159,9 +150,7 @@ void frmFacturacion::buildControls()
     m_saldoCliente->setText(QStringLiteral("0.00"));
     fitFigureWidth(*m_limiteCredito, LimitPattern);
     fitFigureWidth(*m_saldoCliente, LimitPattern);
-    m_nombreArticulo = programBox(this, "txtNombreArticulo", false);
-    m_existencia = programBox(this, "txtExistencia", true);
-    m_statusStock = programBox(this, "txtStatusStock", false);
+    m_articleLine = std::make_unique<SalesArticleLine>(this);
     m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_concepto = new QLineEdit(this);
@@ -279,11 +268,11 @@ void frmFacturacion::layoutControls()
     auto* frame5 = new QGroupBox(QStringLiteral("Articulo"), this);
     frame5->setObjectName(QStringLiteral("Frame5"));
     auto* f5 = new QGridLayout(frame5);
-    f5->addWidget(m_nombreArticulo, 0, 0);
+    f5->addWidget(m_articleLine->name(), 0, 0);
     f5->addWidget(new QLabel(QStringLiteral("Existencia:"), frame5), 0, 1);
-    f5->addWidget(m_existencia, 0, 2);
+    f5->addWidget(m_articleLine->stock(), 0, 2);
     f5->addWidget(new QLabel(QStringLiteral("Estado del stock:"), frame5), 0, 3);
-    f5->addWidget(m_statusStock, 0, 4);
+    f5->addWidget(m_articleLine->status(), 0, 4);
     f5->addWidget(m_grid, 1, 0, 1, 5);
     f5->setColumnStretch(0, 1);
 
@@ -652,7 +641,7 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
     m_saldo->setText(doc.Saldo().toString());
     m_numeroFin->setText(doc.NumeroFin());
     ShowArticleLines();
-    showNoArticle();
+    m_articleLine->clear();
 }
 
 void frmFacturacion::ShowArticleLines()
@@ -992,7 +981,8 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
         m_grid->setTextmatrix(row, QtyCol, QString::number(m_settings.defaultCant));
     const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
     const Currency stock = articles.GetExistenciaBodega(code, warehouse);
-    showStock(article->CodigoArticulo(), article->Nombre(), stock, article->ExiMinima(), article->ExiMaxima());
+    m_articleLine->show(article->CodigoArticulo(), article->Nombre(), stock, article->ExiMinima(), article->ExiMaxima(),
+                        m_settings.currencyFormatScreen);
     if (article->Tipo() == Currency::fromInt(RateArticle)) {
         m_grid->setTextmatrix(row, QtyCol, salesRateQuantity(article->FuncNegative() != 0).toString());
         if (!article->FuncRate().isZero())
@@ -1004,24 +994,6 @@ void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
     LineSerialControl::purgeOtherArticle(serialRow(row, article));
     RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
     ComputeTotals();
-}
-
-void frmFacturacion::showStock(const QString& code, const QString& name, Currency stock, Currency minimum,
-                               Currency maximum)
-{
-    m_existencia->setText(formatByPattern(stock.toString(), m_settings.currencyFormatScreen));
-    setTextColour(*m_existencia, stock < Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    m_nombreArticulo->setText(code + QStringLiteral("-") + name);
-    const StockStatus status = salesStockStatus(stock, minimum, maximum);
-    m_statusStock->setText(status.text);
-    setTextColour(*m_statusStock, stockColour(status.colour));
-}
-
-void frmFacturacion::showNoArticle()
-{
-    // The frame showed the stock of the document before, as it stood then.
-    for (QLineEdit* box : {m_nombreArticulo, m_existencia, m_statusStock})
-        box->clear();
 }
 
 void frmFacturacion::quantityLeft(qint16 row)

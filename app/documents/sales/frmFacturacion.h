@@ -32,6 +32,7 @@ class AccountFields;
 class AutoText;
 class frmOpenCuentaCliente;
 class Grid;
+class SalesArticleLine;
 class clsBodega;
 class clsDetRangoSeries;
 class clsDetSeries;
@@ -133,9 +134,6 @@ private:
     bool articleCostsCurrent() const;
     void discountLeft(qint16 row);
     void priceLeft(qint16 row);
-    void showStock(const QString& code, const QString& name, Currency stock, Currency minimum, Currency maximum);
-    // Empties the article frame: no article of this document has been accepted yet.
-    void showNoArticle();
     void gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift);
     void previousPrice(qint16 row);
     void editCellText(qint16 row, qint16 col);
@@ -208,9 +206,7 @@ private:
     QLabel* m_finalLabel;
     QLineEdit* m_limiteCredito;
     QLineEdit* m_saldoCliente;
-    QLineEdit* m_nombreArticulo;
-    QLineEdit* m_existencia;
-    QLineEdit* m_statusStock;
+    std::unique_ptr<SalesArticleLine> m_articleLine;
     Grid* m_grid;
     QLineEdit* m_concepto;
     AutoText* m_valorNeto;
