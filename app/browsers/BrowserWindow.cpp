@@ -6,6 +6,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/frame/ShownVersion.h"
 #include "controls/lists/SelectedRow.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/Twips.h"
@@ -192,6 +193,17 @@ QStringList BrowserWindow::commandKeys() const
 bool BrowserWindow::stillAsShown(const QString& key, const std::optional<ListRow>& now)
 {
     return SelectedRow::stillAsShown(rows(), key, now);
+}
+
+void BrowserWindow::runAsShown(const QString& key, ShownVersion* item,
+                               const std::function<std::optional<ListRow>()>& now,
+                               const std::function<void()>& command)
+{
+    if (key.isEmpty() || !stillAsShown(key, item ? now() : std::nullopt))
+        return;
+    item->setShownVersion(rows().shownVersion(key));
+    command();
+    SelectedRow::showAnewWhenMoved(rows(), key, now);
 }
 
 bool BrowserWindow::confirmPrint(const QString& question) const

@@ -19,6 +19,7 @@ namespace nv {
 class clsAnno;
 class clsEmpresa;
 class frmMainSystem;
+class ShownVersion;
 
 // The frame of the list windows (tag "Browser"): a child window of the main
 // window with the list `ListView1`, an optional strip above and below it and
@@ -106,6 +107,13 @@ protected:
     // workstation changed the record, the row shows as it is now (or leaves
     // the list) and the answer is false.
     bool stillAsShown(const QString& key, const std::optional<ListRow>& now);
+    // A delete, void or open of `item` (none when its record is gone) from the
+    // row of `key`, `now` reading that row as stored now: when stillAsShown,
+    // `item` takes the version the list showed, which its delete or void
+    // compares inside its write, and `command` runs; a write refused for a
+    // change made meanwhile leaves the row showing the record as it is now.
+    void runAsShown(const QString& key, ShownVersion* item, const std::function<std::optional<ListRow>()>& now,
+                    const std::function<void()>& command);
     // Runs a handler of the window under the error convention.
     void guarded(const std::function<void()>& action) const;
 

@@ -76,8 +76,7 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
-    setRecordSource({QStringLiteral("Partidas"), QStringLiteral("CONTROL"),
-                     {{QStringLiteral("Detalles"), QStringLiteral("Control")}}});
+    setRecordSource(clsPartidas::records());
 }
 
 frmListPartidaContable::~frmListPartidaContable()
@@ -220,24 +219,22 @@ void frmListPartidaContable::Add()
 
 void frmListPartidaContable::Edit()
 {
-    if (const auto entry = selectedEntryAsShown())
-        m_editor->Edit(entry, false, false);
+    onSelectedAsShown([this](const std::shared_ptr<clsPartida>& entry) { m_editor->Edit(entry, false, false); });
 }
 
 void frmListPartidaContable::Remove()
 {
-    if (const auto entry = selectedEntryAsShown())
-        m_editor->Remove(entry);
+    onSelectedAsShown([this](const std::shared_ptr<clsPartida>& entry) { m_editor->Remove(entry); });
 }
 
-std::shared_ptr<clsPartida> frmListPartidaContable::selectedEntryAsShown()
+void frmListPartidaContable::onSelectedAsShown(const std::function<void(const std::shared_ptr<clsPartida>&)>& command)
 {
+    if (!m_editor)
+        return;
     const QString key = selectedKey();
     // The entry is read before its row, so that a change between the two reads shows.
     const auto entry = selectedEntry();
-    if (key.isEmpty() || !m_editor || !stillAsShown(key, entry ? rows().readAgain(key) : std::nullopt))
-        return nullptr;
-    return entry;
+    runAsShown(key, entry.get(), [&] { return rows().readAgain(key); }, [&] { command(entry); });
 }
 
 void frmListPartidaContable::Copy()

@@ -57,9 +57,8 @@ private:
     void putEntry(const clsPartida& entry);
     void entryChanged(const std::shared_ptr<clsPartida>& entry);
     std::shared_ptr<clsPartida> selectedEntry() const;
-    // The entry of a delete or open: none, after the person was told, when the
-    // row no longer shows what the entry holds (see stillAsShown).
-    std::shared_ptr<clsPartida> selectedEntryAsShown();
+    // A delete or open of the selected entry, as the row showed it (see runAsShown).
+    void onSelectedAsShown(const std::function<void(const std::shared_ptr<clsPartida>&)>& command);
     QList<std::shared_ptr<clsPartida>> selectedEntries() const;
 
     clsPartidas* m_journal = nullptr;

@@ -187,6 +187,12 @@ bool ListRowsModel::movedSinceShown(const QString& key) const
     return m_versions({key}).value(key) != shown.version;
 }
 
+QByteArray ListRowsModel::shownVersion(const QString& key) const
+{
+    const int at = rowOf(key);
+    return at < 0 || !m_rows[size_t(at)].versionRead ? QByteArray() : m_rows[size_t(at)].version;
+}
+
 std::optional<ListRow> ListRowsModel::readAgain(const QString& key) const
 {
     if (!m_reader)

@@ -59,6 +59,8 @@ public:
     // True when the record of the row of `key` is not the one the list showed:
     // its version moved since, or it is gone. False when no version was read.
     bool movedSinceShown(const QString& key) const;
+    // The version the row of `key` was shown with; empty when none was read.
+    QByteArray shownVersion(const QString& key) const;
 
     // The row of `key` read again by the reader of a list of keys, as it shows
     // now; none when its record is gone or when the rows were handed over whole.

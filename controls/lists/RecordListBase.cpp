@@ -190,6 +190,15 @@ qint16 RecordListBase::lrUpdateListItem(const QString& pItem)
     return 0;
 }
 
+void RecordListBase::lrShowAnewWhenMoved(const QString& pItem)
+{
+    guarded([&] {
+        if (readable())
+            SelectedRow::showAnewWhenMoved(m_view->rows(), pItem,
+                                           [&] { return ListQuery(*m_connection, m_layout).row(pItem); });
+    });
+}
+
 void RecordListBase::setLrRecordSource(db::RecordSource source)
 {
     m_view->rows().setVersionSource([this] { return m_connection.get(); }, std::move(source));

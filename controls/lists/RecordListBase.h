@@ -58,6 +58,9 @@ public:
     qint16 lrAddListItem(const QString& pItem);
     qint16 lrUpdateListItem(const QString& pItem);
     qint16 lrDelListItem(const QString& pItem);
+    // After a command on the row of `pItem`: when its record moved since the
+    // list showed it (a write refused for that), the row shows it as it is now.
+    void lrShowAnewWhenMoved(const QString& pItem);
 
     qint32 lineLimit() const { return m_lineLimit; }
     const ListFilter& appliedFilter() const { return m_appliedFilter; }

@@ -1,6 +1,7 @@
 #include "controls/lists/SelectedRow.h"
 
 #include "controls/lists/ListRowsModel.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -14,9 +15,7 @@
 namespace nv {
 
 const QString SelectedRow::NoRowText = QStringLiteral("Seleccione un registro de la lista");
-const QString SelectedRow::ChangedText =
-    QStringLiteral("Otra estacion de trabajo modifico (o elimino) este registro despues de que la lista lo mostro; "
-                   "la lista lo muestra ahora como esta");
+const QString SelectedRow::ChangedText = QString::fromUtf16(dataerr::ChangedSinceShown.text);
 
 SelectedRow::SelectedRow(QAbstractItemView& view, Preferred preferred)
     : QObject(&view), m_view(view), m_preferred(std::move(preferred))
@@ -137,6 +136,17 @@ bool SelectedRow::stillAsShown(ListRowsModel& rows, const QString& key, const st
     else
         rows.removeRowOf(key);
     return false;
+}
+
+void SelectedRow::showAnewWhenMoved(ListRowsModel& rows, const QString& key,
+                                    const std::function<std::optional<ListRow>()>& now)
+{
+    if (!rows.movedSinceShown(key))
+        return;
+    if (const std::optional<ListRow> row = now())
+        rows.updateRow(*row);
+    else
+        rows.removeRowOf(key);
 }
 
 }  // namespace nv

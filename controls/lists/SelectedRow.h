@@ -48,6 +48,11 @@ public:
     // The same for the row of `key` in `rows`: refused, the row shows as it is
     // now (`now`), or leaves the list when its record is gone.
     static bool stillAsShown(ListRowsModel& rows, const QString& key, const std::optional<ListRow>& now);
+    // After a command on the row of `key`: when its record moved since the
+    // list showed it (a write refused for that), the row shows it as it is
+    // now (`now`), or leaves the list when it is gone.
+    static void showAnewWhenMoved(ListRowsModel& rows, const QString& key,
+                                  const std::function<std::optional<ListRow>()>& now);
     static const QString ChangedText;
     // Delete in `view` presses `remove` (the list's "Eliminar"), as in every list.
     static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);

@@ -3,6 +3,7 @@
 
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/frame/ShownVersion.h"
 #include "datalayer/frame/WritePath.h"
 #include "library/clsLibraryString.h"
 #include "platform/db/Catalogue.h"
@@ -208,6 +209,12 @@ bool clsTMTransacciones::Update(const TMTransaccionPtr& pItem)
     });
 }
 
+db::RecordSource clsTMTransacciones::records()
+{
+    return {QStringLiteral("TMTransaccion"), QStringLiteral("ID"),
+            {{QStringLiteral("DetTMTransaccion"), QStringLiteral("ID_TM")}}};
+}
+
 qint16 clsTMTransacciones::Remove(const TMTransaccionPtr& pItem)
 {
     if (!pItem)
@@ -217,6 +224,7 @@ qint16 clsTMTransacciones::Remove(const TMTransaccionPtr& pItem)
         path.checkRight(*m_year, RoleAction::Remove);
         WriteEffects effects{this, [this, pItem] { Q_EMIT RemoveItem(pItem); }, {}};
         path.transact(connection(), effects, [&] {
+            refuseUnlessAsShown(path, connection(), records(), QString::number(pItem->ID()), pItem->shownVersion());
             for (const DetTMTransaccionPtr& entry : *pItem->DetTransacciones())
                 if (entry->CONTROL())
                     documents().Remove(entry->CONTROL());
@@ -242,6 +250,7 @@ qint16 clsTMTransacciones::Anular(const TMTransaccionPtr& pItem)
         auto voided = std::make_shared<TMTransaccionPtr>();
         WriteEffects effects{this, [this, pItem, voided] { Q_EMIT ChangeItem(*voided ? *voided : pItem); }, {}};
         path.transact(connection(), effects, [&] {
+            refuseUnlessAsShown(path, connection(), records(), QString::number(pItem->ID()), pItem->shownVersion());
             const auto first = pItem->DetTransacciones()->Item(1);
             if (!first || !first->CONTROL())
                 throw NvError::runtime(rt::ObjectNotSet, VoidSource);

@@ -6,6 +6,7 @@
 #include "datalayer/documents/DocumentJournalLink.h"
 #include "datalayer/documents/DocumentPosting.h"
 #include "datalayer/documents/StoredDocument.h"
+#include "datalayer/frame/ShownVersion.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsTipoCuentaClientes.h"
@@ -69,6 +70,15 @@ void clsTransacciones::refuseLoneTransferIn(const StoredDocument& doc, WritePath
         path.reject(dataerr::TransfersNotEditable);
 }
 
+db::RecordSource clsTransacciones::records()
+{
+    return {QStringLiteral("Transaccion"),
+            QStringLiteral("CONTROL"),
+            {{QStringLiteral("DetArticulos"), QStringLiteral("CONTROL")},
+             {QStringLiteral("DetDocumentos"), QStringLiteral("CONTROL")}},
+            {QStringLiteral("Saldo")}};
+}
+
 qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
 {
     const QString procedure = QStringLiteral("clsTransacciones.remove");
@@ -97,6 +107,7 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
                              },
                              {}};
         path.transact(*m_connection, effects, [&] {
+            refuseUnlessAsShown(path, *m_connection, records(), control, xItem->shownVersion());
             // What another workstation left is what is taken back.
             const auto doc = stored(control, procedure);
             if (!doc)
@@ -179,6 +190,7 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
                              },
                              {}};
         path.transact(*m_connection, effects, [&] {
+            refuseUnlessAsShown(path, *m_connection, records(), control, xItem->shownVersion());
             const auto doc = stored(control, procedure);
             if (!doc)
                 path.reject(dataerr::RecordNotFound);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/documents/clsTransaccion.h"
+#include "datalayer/frame/ShownVersion.h"
 #include "datalayer/stock/clsDetSeries.h"
 #include "runtime/Value.h"
 
@@ -53,7 +54,7 @@ public:
 
 // A bundle: several documents of a working year saved, changed, voided or
 // removed together (table TMTransaccion, its documents linked in DetTMTransaccion).
-class clsTMTransaccion {
+class clsTMTransaccion : public ShownVersion {
 public:
     clsTMTransaccion();
 

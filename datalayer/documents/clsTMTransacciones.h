@@ -3,6 +3,7 @@
 #include "datalayer/documents/clsTMTransaccion.h"
 #include "datalayer/frame/DataCollection.h"
 #include "platform/db/ListFilter.h"
+#include "platform/db/RowDigest.h"
 #include "platform/errors/DataEnums.h"
 
 #include <QStringList>
@@ -100,6 +101,11 @@ public:
     // Writes a stored bundle's changes: marked documents removed, stored ones
     // updated, new ones added under keys that continue the bundle's numbering.
     bool Update(const TMTransaccionPtr& pItem);
+    // Where a bundle is stored, for its version (db::recordVersions): its header and links.
+    static db::RecordSource records();
+    // Remove and Anular of a bundle a list handed over with the version it
+    // showed (ShownVersion) are refused (dataerr::ChangedSinceShown) when
+    // another workstation changed or deleted it since.
     // Removes every document, the links and the header. 1; 0 for no bundle.
     qint16 Remove(const TMTransaccionPtr& pItem);
     // Voids the first document and removes the others, keeping the header and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datalayer/frame/ShownVersion.h"
 #include "runtime/Currency.h"
 #include "runtime/Value.h"
 
@@ -35,7 +36,7 @@ void setDocumentRowVersion(clsTransaccion& document, qint64 version);
 //
 // A new header holds a new object in every reference (two distinct
 // warehouses), empty lists and zero amounts.
-class clsTransaccion {
+class clsTransaccion : public ShownVersion {
 public:
     clsTransaccion();
     ~clsTransaccion();

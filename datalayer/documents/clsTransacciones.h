@@ -3,6 +3,7 @@
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/frame/YearContext.h"
 #include "platform/db/ListFilter.h"
+#include "platform/db/RowDigest.h"
 #include "platform/errors/DataEnums.h"
 #include "runtime/Currency.h"
 
@@ -209,6 +210,12 @@ public:
     // "89" twin in one transaction. Always false.
     bool ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega);
     bool REMOVE_TRASLADO_BODEGA(const TransaccionPtr& xItem);
+    // Where a document is stored, for its version (db::recordVersions): its
+    // header and lines, but the balance its payments move.
+    static db::RecordSource records();
+    // Remove and Anular of a document a list handed over with the version it
+    // showed (ShownVersion) are refused (dataerr::ChangedSinceShown) when
+    // another workstation changed or deleted it since.
     // Deletes a stored document after taking its posting back: its lines,
     // serial links and ranges, applications and header; a transfer out takes
     // its transfer in with it. The checks read the stored document. 1, or 0

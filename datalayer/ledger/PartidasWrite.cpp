@@ -2,6 +2,7 @@
 
 #include "datalayer/ledger/PartidasInternal.h"
 
+#include "datalayer/frame/ShownVersion.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/errors/ErrorReporter.h"
@@ -215,6 +216,11 @@ bool clsPartidas::Update(const PartidaPtr& xItem)
     return true;
 }
 
+db::RecordSource clsPartidas::records()
+{
+    return {QStringLiteral("Partidas"), QStringLiteral("CONTROL"), {{QStringLiteral("Detalles"), QStringLiteral("Control")}}};
+}
+
 qint16 clsPartidas::Remove(const PartidaPtr& xItem)
 {
     WritePath write(m_status, QStringLiteral("clsPartidas.Remove"));
@@ -227,6 +233,7 @@ qint16 clsPartidas::Remove(const PartidaPtr& xItem)
         write.checkRole(year, RoleAction::Remove, journal::Role);
         WriteEffects effects{this, [this, xItem] { Q_EMIT RemoveItem(xItem); }, {}};
         return write.transact(connection(), effects, [&] {
+            refuseUnlessAsShown(write, connection(), records(), xItem->CONTROL(), xItem->shownVersion());
             db::Command lines(connection(), QStringLiteral("DELETE FROM Detalles WHERE Control = :control"));
             lines.bind(QStringLiteral("control"), Value(xItem->CONTROL()));
             lines.execute();

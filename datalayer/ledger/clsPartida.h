@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datalayer/frame/CopiedText.h"
+#include "datalayer/frame/ShownVersion.h"
 #include "runtime/Currency.h"
 
 #include <QDate>
@@ -14,7 +15,7 @@ class clsPartidas;
 
 // One journal entry held in memory: the values of its Partidas row and its
 // lines. A plain value object; the journal (clsPartidas) reads and stores it.
-class clsPartida {
+class clsPartida : public ShownVersion {
 public:
     // A new entry: type "1", today's date, totals 0, style "Nueva Partida",
     // empty number, concept, cheque fields and key, and no lines.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/ListFilter.h"
+#include "platform/db/RowDigest.h"
 #include "datalayer/frame/YearContext.h"
 #include "datalayer/ledger/YearEndJournal.h"
 #include "runtime/Currency.h"
@@ -94,7 +95,12 @@ public:
     // appended, blanked lines with a stored row deleted.
     bool Update(const PartidaPtr& xItem);
     // Deletes the entry's lines and header; 1 when a header was deleted, else 0.
+    // An entry a list handed over with the version it showed (ShownVersion) is
+    // refused (dataerr::ChangedSinceShown) when another workstation changed or
+    // deleted it since.
     qint16 Remove(const PartidaPtr& xItem);
+    // Where an entry is stored, for its version (db::recordVersions): its header and lines.
+    static db::RecordSource records();
 
     // Concentrated daily entries: one entry per journal type and day, holding
     // the lines of each posted document under the document's key (Enlace).

@@ -68,6 +68,11 @@ inline constexpr DataErrorCode ChangedElsewhere{
     component(0x227), u"Otra estacion de trabajo modifico este registro despues de que usted lo abrio; "
                       u"sus cambios no se guardaron. Cierre la ventana y abra el registro de nuevo para ver lo que "
                       u"tiene ahora"};
+// A delete or void, started from a list, of a record another workstation
+// changed or deleted after the list showed it (the list shows it anew).
+inline constexpr DataErrorCode ChangedSinceShown{
+    component(0x227), u"Otra estacion de trabajo modifico (o elimino) este registro despues de que la lista lo mostro; "
+                      u"la lista lo muestra ahora como esta"};
 inline constexpr DataErrorCode TransfersNotEditable{component(0x258), u"los traslados no son modificables"};
 inline constexpr DataErrorCode NotImplemented{component(0x1f5), u"funcion no implementada"};
 // Raised by members switched off in this library, always without a source.

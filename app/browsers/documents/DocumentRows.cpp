@@ -68,15 +68,6 @@ int DocumentRows::perceptionSign(const QString& typeCode) const
     return 1;
 }
 
-db::RecordSource DocumentRows::records()
-{
-    return {QStringLiteral("Transaccion"),
-            QStringLiteral("CONTROL"),
-            {{QStringLiteral("DetArticulos"), QStringLiteral("CONTROL")},
-             {QStringLiteral("DetDocumentos"), QStringLiteral("CONTROL")}},
-            {QStringLiteral("Saldo")}};
-}
-
 ListRow DocumentRows::row(const DocumentListRow& listed) const
 {
     return build({listed.control, listed.codigo, listed.fecha, listed.numero, listed.nombreCodigo,

@@ -37,10 +37,6 @@ public:
     ListRow row(const DocumentListRow& listed) const;
     ListRow row(const clsTransaccion& document) const;
 
-    // Where a document is stored: its header and its lines, by CONTROL; the
-    // balance its payments move is no part of its version.
-    static db::RecordSource records();
-
     static QString rowKey(const QString& control) { return QStringLiteral("T") + control; }
     static QString control(const QString& rowKey) { return rowKey.mid(1); }
 

@@ -151,7 +151,7 @@ void frmListFacturacion::ShowMe(frmMainSystem* main)
 void frmListFacturacion::load(const clsAnno& year)
 {
     list()->setLrConnection(year.Connection());
-    list()->setLrRecordSource(DocumentRows::records());
+    list()->setLrRecordSource(clsTransacciones::records());
     list()->setLrDataSource(year.FileName());
     list()->setLrConfigFileName(LayoutFile);
     list()->Showme();
@@ -193,8 +193,12 @@ void frmListFacturacion::onDocument(const QString& pItem, Operation operation)
         if (open)
             editor->bringToFront();
         // An open document is not read again over what its editor holds.
-        if (!(open && operation == &DocumentEditor::Edit))
-            (editor->*operation)(document);
+        if (open && operation == &DocumentEditor::Edit)
+            return;
+        // Its delete or void compares the record with the row the list showed.
+        document->setShownVersion(list()->rows().shownVersion(pItem));
+        (editor->*operation)(document);
+        list()->lrShowAnewWhenMoved(pItem);
     });
 }
 

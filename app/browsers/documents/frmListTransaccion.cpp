@@ -123,7 +123,7 @@ frmListTransaccion::frmListTransaccion(QWidget* parent)
                 {QStringLiteral("Command6"), QStringLiteral("Recodificar"), [this] { ChangeHeader(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(9000 - 100, 5000 - 400);
-    setRecordSource(DocumentRows::records());
+    setRecordSource(clsTransacciones::records());
     // Editors follow a change of year whether or not the list is shown.
     if (const auto& tavex = basMainSystem().gNorvanta)
         connect(tavex.get(), &clsNorvanta::defaultChanged, this,
@@ -330,11 +330,11 @@ void frmListTransaccion::onSelectedAsShown(
     const QString key = selectedKey();
     // The document is read before its row, so that a change between the two reads shows.
     const TransaccionPtr document = selectedDocument();
-    if (key.isEmpty() || !stillAsShown(key, document ? rows().readAgain(key) : std::nullopt))
-        return;
-    m_current = document;
-    if (DocumentEditor* bound = editor())
-        operation(*bound, document);
+    runAsShown(key, document.get(), [&] { return rows().readAgain(key); }, [&] {
+        m_current = document;
+        if (DocumentEditor* bound = editor())
+            operation(*bound, document);
+    });
 }
 
 void frmListTransaccion::Add()

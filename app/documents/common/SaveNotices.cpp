@@ -73,10 +73,23 @@ void tellRefusal(const QString& text, RefusedWrite write)
     prompter()->message(text + QStringLiteral("\n") + left, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
 }
 
+// A delete or void refused because the record moved since the list showed
+// it: told in the list's own words (the list then shows the record anew).
+bool tellChangedSinceShown(const NvError& error)
+{
+    if (!isRefusal(error, dataerr::ChangedSinceShown))
+        return false;
+    prompter()->message(QString::fromUtf16(dataerr::ChangedSinceShown.text), QString(), Prompter::Icon::Warning,
+                        Prompter::Buttons::Ok);
+    return true;
+}
+
 }  // namespace
 
 bool tellClosedDate(const NvError& error, const QDate& date, RefusedWrite write)
 {
+    if (tellChangedSinceShown(error))
+        return true;
     const QString text = closedDateText(error, date);
     if (text.isEmpty())
         return false;
@@ -87,15 +100,19 @@ bool tellClosedDate(const NvError& error, const QDate& date, RefusedWrite write)
 StepOutcome runDatedWrite(const QString& procedure, const QDate& date, const std::function<void()>& write)
 {
     QString refused;
+    bool told = false;
     const StepOutcome outcome = runReported(procedure, [&] {
         try {
             write();
         } catch (const NvError& error) {
             refused = closedDateText(error, date);
-            if (refused.isEmpty())
+            told = refused.isEmpty() && tellChangedSinceShown(error);
+            if (refused.isEmpty() && !told)
                 throw;
         }
     });
+    if (told)
+        return {StepOutcome::Leave, 0};
     if (refused.isEmpty())
         return outcome;
     tellRefusal(refused, RefusedWrite::Change);

@@ -29,12 +29,15 @@ enum class RefusedWrite { Save, Change };
 // A write the data layer refused for the date it carries (a read-only month,
 // a closed day, a daily close not made): says so in one plain message with one
 // button, naming the month or the day and where it is opened again, and
-// answers true; false for any other refusal. Nothing was written.
+// answers true; false for any other refusal. Nothing was written. A delete or
+// void refused because its record moved since the list showed it is told in
+// the list's words, and answers true too.
 bool tellClosedDate(const NvError& error, const QDate& date, RefusedWrite write = RefusedWrite::Save);
 
 // Runs a write on a document or entry dated `date` as runReported does, except
-// that a refusal for that date is told by tellClosedDate (and ends as Leave):
-// asking to retry it could only repeat the refusal.
+// that a refusal for that date, or for a record moved since the list showed
+// it, is told by tellClosedDate (and ends as Leave): asking to retry it could
+// only repeat the refusal.
 StepOutcome runDatedWrite(const QString& procedure, const QDate& date, const std::function<void()>& write);
 
 }  // namespace nv

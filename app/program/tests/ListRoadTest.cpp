@@ -74,6 +74,23 @@ protected:
         test::rereadMasters(documents);
     }
 
+    // Another workstation, a process of its own on the test's year file, runs `change`.
+    static void changeFromOtherWorkstation(const QString& change)
+    {
+        test::WorkstationsRun run;
+        run.count = 1;
+        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
+        run.values.insert(QStringLiteral("Change"), change);
+        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
+        ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
+    }
+    // What that workstation does, when the test runs as it.
+    static void runAsOtherWorkstation()
+    {
+        test::runScript(*test::openYearAsWorkstation(test::workstationValue(QStringLiteral("Year"))),
+                        test::workstationValue(QStringLiteral("Change")));
+    }
+
     QString text(const QString& sqlOneValue) const
     {
         return test::scalar(*basMainSystem().gAnno->Connection(), sqlOneValue).textOr();
@@ -149,20 +166,10 @@ TEST_F(ListRoad, AnOptionListSelectsItsRowAndKeepsItAfterAnEdit)
 // masters, the chart, the journal, documents and an option table.
 TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
 {
-    if (test::workstationNumber() > 0) {
-        test::runScript(*test::openYearAsWorkstation(test::workstationValue(QStringLiteral("Year"))),
-                        test::workstationValue(QStringLiteral("Change")));
-        return;
-    }
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
     const QString changed = SelectedRow::ChangedText;
-    const auto otherWorkstation = [&](const QString& change) {
-        test::WorkstationsRun run;
-        run.count = 1;
-        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
-        run.values.insert(QStringLiteral("Change"), change);
-        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
-        ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
-    };
+    const auto otherWorkstation = &changeFromOtherWorkstation;
     test::runScript(*basMainSystem().gAnno->Connection(),
                     QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
                                    "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
@@ -286,19 +293,9 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
 // question.
 TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
 {
-    if (test::workstationNumber() > 0) {
-        test::runScript(*test::openYearAsWorkstation(test::workstationValue(QStringLiteral("Year"))),
-                        test::workstationValue(QStringLiteral("Change")));
-        return;
-    }
-    const auto otherWorkstation = [&](const QString& change) {
-        test::WorkstationsRun run;
-        run.count = 1;
-        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
-        run.values.insert(QStringLiteral("Change"), change);
-        const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
-        ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
-    };
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
+    const auto otherWorkstation = &changeFromOtherWorkstation;
     // Presses the command; a window it opens modally is closed at once and named.
     const auto pressRefused = [](QWidget& list, const char* command) {
         QString opened;
@@ -469,6 +466,87 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
     key(Qt::Key_F8);
     EXPECT_EQ(modals.pending(), QStringList());
     EXPECT_EQ(text(QStringLiteral("SELECT Ubicacion FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Editar WS1"));
+}
+
+// Another workstation changes a column the list does not show while the
+// question of a delete or void is up: the write compares the record with the
+// version the list showed inside its own transaction, refuses in the list's
+// words, keeps the other's change and shows the row as it is now.
+TEST_F(ListRoad, ADeleteOrVoidRefusesARecordChangedElsewhereWhileItsQuestionWasUp)
+{
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                                   " ('ZP1', '       7', '3', '%1', 0, 0, 'Pago');")
+                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+    saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("02 Sala de ventas"),
+               QStringLiteral("100"), 0, {{"A1", "1"}});
+    settle(*window);
+    key(Qt::Key_Escape);
+    struct Case {
+        const char* list;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* command;
+        const char* shown;   // a cell of the row
+        const char* change;  // to a column the list does not show
+        const char* stored;  // what the change left, kept by the refusal
+        const char* now;
+    };
+    // Answers only while the sale is stored and not voided.
+    const char* referencia = "SELECT Referencia FROM Transaccion WHERE trim(Numero) = '1' AND Cuenta <> '0000000000'";
+    const Case cases[] = {
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "1",
+         "UPDATE Transaccion SET Referencia = 'REF WS1' WHERE trim(Numero) = '1'", referencia, "REF WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Eliminar", "1",
+         "UPDATE Transaccion SET Referencia = 'REF 2 WS1' WHERE trim(Numero) = '1'", referencia, "REF 2 WS1"},
+        {"frmListPartidaContable", Qt::Key_F2, Qt::ControlModifier, "Eliminar", "Pago",
+         "UPDATE Partidas SET Cheque = '4711' WHERE CONTROL = 'ZP1'", "SELECT Cheque FROM Partidas WHERE CONTROL = 'ZP1'",
+         "4711"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list << " " << c.command);
+        key(c.key, c.modifiers);
+        settle(*window);
+        QWidget* list = activeChild();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->objectName(), QString::fromLatin1(c.list));
+        auto* view = list->findChild<KeyedListView*>(QStringLiteral("ListView1"));
+        ASSERT_NE(view, nullptr);
+        int row = -1;
+        for (int at = 0; at < view->rows().rowCount() && row < 0; ++at)
+            for (const QString& cell : view->rows().row(at).cells)
+                if (cell.trimmed() == QLatin1String(c.shown))
+                    row = at;
+        ASSERT_GE(row, 0);
+        view->setFocus();
+        SelectedRow::select(*view, row);
+        settle(*window);
+        const QString rowKey = view->rows().keyAt(row);
+        const QStringList cells = view->rows().row(row).cells;
+        env.prompter->clear();
+        env.prompter->thenAnswerAfter([&] { changeFromOtherWorkstation(QString::fromLatin1(c.change)); },
+                                      Prompter::Answer::Ok);
+        pressByKeys(*list, QString::fromLatin1(c.command));
+        settle(*window);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(env.prompter->texts().size(), 2) << env.prompter->texts().join(u'|').toStdString();
+        EXPECT_NE(env.prompter->texts().front(), SelectedRow::ChangedText) << "the question";
+        EXPECT_EQ(env.prompter->texts().back(), SelectedRow::ChangedText);
+        EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now));
+        ASSERT_GE(view->rows().rowOf(rowKey), 0);
+        EXPECT_EQ(view->rows().row(view->rows().rowOf(rowKey)).cells, cells) << "the row as it is now";
+        // Asked again, the command asks its question over the record as it is now.
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Cancel);
+        pressByKeys(*list, QString::fromLatin1(c.command));
+        settle(*window);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_NE(env.prompter->texts().front(), SelectedRow::ChangedText);
+        key(Qt::Key_Escape);
+        settle(*window);
+    }
 }
 
 }  // namespace

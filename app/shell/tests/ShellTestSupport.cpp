@@ -20,13 +20,19 @@ namespace nv::test {
 
 ShellPrompter& ShellPrompter::thenAnswer(Answer answer)
 {
-    m_answers.append(answer);
+    m_answers.append({answer});
     return *this;
 }
 
 ShellPrompter& ShellPrompter::thenPressEnter()
 {
-    m_answers.append(std::nullopt);
+    m_answers.append({std::nullopt});
+    return *this;
+}
+
+ShellPrompter& ShellPrompter::thenAnswerAfter(std::function<void()> meanwhile, Answer answer)
+{
+    m_answers.append({answer, std::move(meanwhile)});
     return *this;
 }
 
@@ -45,8 +51,12 @@ ShellPrompter& ShellPrompter::thenChoose(std::optional<QString> path)
 Prompter::Answer ShellPrompter::message(const QString& text, const QString&, Icon icon, Buttons buttons)
 {
     m_messages.append({text, icon, buttons});
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst().value_or(enterAnswer(buttons));
+    if (!m_answers.isEmpty()) {
+        const Reply reply = m_answers.takeFirst();
+        if (reply.meanwhile)
+            reply.meanwhile();
+        return reply.answer.value_or(enterAnswer(buttons));
+    }
     return buttons == Buttons::YesNo || buttons == Buttons::NoYes ? Answer::No : Answer::Ok;
 }
 

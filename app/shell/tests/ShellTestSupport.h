@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace nv::test {
 
 // Answers the shell's questions in tests. Messages are recorded and answered
@@ -25,6 +27,9 @@ public:
     ShellPrompter& thenAnswer(Answer answer);
     // The next message is answered as Enter answers it: by its default button.
     ShellPrompter& thenPressEnter();
+    // The next message runs `meanwhile` while it is up (what another
+    // workstation does before the person answers), then is answered `answer`.
+    ShellPrompter& thenAnswerAfter(std::function<void()> meanwhile, Answer answer);
     ShellPrompter& thenType(std::optional<QString> text);
     ShellPrompter& thenChoose(std::optional<QString> path);
 
@@ -44,7 +49,11 @@ public:
 private:
     QList<Message> m_messages;
     QList<FileDialog> m_fileDialogs;
-    QList<std::optional<Answer>> m_answers;  // none: the default button
+    struct Reply {
+        std::optional<Answer> answer;  // none: the default button
+        std::function<void()> meanwhile = {};
+    };
+    QList<Reply> m_answers;
     QList<std::optional<QString>> m_texts;
     QList<std::optional<QString>> m_paths;
 };

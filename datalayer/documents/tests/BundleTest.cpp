@@ -1,6 +1,7 @@
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowDigest.h"
 #include "testsupport/StatementLog.h"
 
 namespace nv::test {
@@ -123,6 +124,38 @@ TEST_F(BundleTest, VoidingKeepsTheFirstDocumentVoidedAndRemovingTakesEverything)
     EXPECT_EQ(figures().section(u" | "_qs, 1, 3), before.section(u" | "_qs, 1, 3));
     EXPECT_EQ(m_bundles.Remove(nullptr), 0);
     EXPECT_EQ(errorOf([&] { m_bundles.Paste(removed); }).number(), dataerr::NotImplemented);
+}
+
+// A list showed the bundle; another workstation changed it before the void or
+// delete ran: the version the list showed is compared inside the write.
+TEST_F(BundleTest, AVoidOrRemoveOfABundleChangedSinceTheListShowedItIsRefused)
+{
+    const auto stored = m_bundles.add(bundle(1));
+    const QString id = QString::number(stored->ID());
+    const auto versionNow = [&] {
+        return db::recordVersions(*m_year.connection, clsTMTransacciones::records(), {id}).value(id);
+    };
+    const QByteArray shown = versionNow();
+    ASSERT_FALSE(shown.isEmpty());
+    exec(u"UPDATE TMTransaccion SET User = 'WS1'"_qs);
+    const QString before = figures();
+    const std::function<qint16(const TMTransaccionPtr&)> writes[] = {
+        [&](const TMTransaccionPtr& item) { return m_bundles.Anular(item); },
+        [&](const TMTransaccionPtr& item) { return m_bundles.Remove(item); },
+    };
+    for (const auto& write : writes) {
+        const auto item = m_bundles.Item(stored->ID());
+        ASSERT_NE(item, nullptr);
+        item->setShownVersion(shown);
+        EXPECT_EQ(errorOf([&] { write(item); }).number(), dataerr::ChangedSinceShown.number);
+        EXPECT_EQ(figures(), before);
+        EXPECT_EQ(rows(u"Transaccion"_qs), 2);
+        EXPECT_EQ(text(u"SELECT User FROM TMTransaccion"_qs), u"WS1");
+    }
+    const auto item = m_bundles.Item(stored->ID());
+    item->setShownVersion(versionNow());
+    EXPECT_EQ(m_bundles.Remove(item), 1);
+    EXPECT_EQ(rows(u"TMTransaccion"_qs), 0);
 }
 
 TEST_F(BundleTest, TheListJoinsEachDocumentWithItsBundleAndAGoneDocumentReadsAsNone)

@@ -1,6 +1,8 @@
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/documents/tests/DocumentsFixture.h"
+#include "platform/db/Command.h"
+#include "platform/db/RowDigest.h"
 #include "security/clsUser.h"
 
 #include <atomic>
@@ -92,6 +94,46 @@ TEST_F(DocumentsTest, ANumberTakenAfterItWasProposedIsTakenAgainOrRefused)
     const auto untouched = document(u"03"_qs, u"       3"_qs);
     m_documents.add(untouched, clsTransacciones::NumberPolicy::Proposed);
     EXPECT_EQ(untouched->Numero(), u"       3"_qs);
+}
+
+// A list showed the sale; another workstation changed a column of it the list
+// does not show while the delete's or void's question was up: the write
+// compares the version the list showed inside its transaction, refuses, and
+// keeps the other's change. Handed the version as it is now, the void goes.
+TEST_F(DocumentsTest, ADeleteOrVoidOfADocumentChangedSinceTheListShowedItIsRefused)
+{
+    const auto sale = document(u"01"_qs, u"       1"_qs, {u"A1:3:0:20"_qs});
+    m_documents.add(sale);
+    const QString control = sale->CONTROL();
+    const auto versionNow = [&] {
+        return db::recordVersions(*m_year.connection, clsTransacciones::records(), {control}).value(control);
+    };
+    const QByteArray shown = versionNow();
+    ASSERT_FALSE(shown.isEmpty());
+    const auto other = openYearAsWorkstation(m_year.connection->path());
+    db::Command(*other, u"UPDATE Transaccion SET Referencia = 'REF WS1' WHERE CONTROL = '"_qs + control + u"'"_qs)
+        .execute();
+    const QString before = figures();
+
+    const std::function<void(const TransaccionPtr&)> writes[] = {
+        [&](const TransaccionPtr& item) { m_documents.Anular(item); },
+        [&](const TransaccionPtr& item) { m_documents.Remove(item); },
+    };
+    for (const auto& write : writes) {
+        const auto item = m_documents.Item(control);
+        ASSERT_NE(item, nullptr);
+        item->setShownVersion(shown);
+        const NvError error = errorOf([&] { write(item); });
+        EXPECT_EQ(error.number(), dataerr::ChangedSinceShown.number);
+        EXPECT_EQ(error.description(), QString::fromUtf16(dataerr::ChangedSinceShown.text));
+        EXPECT_EQ(figures(), before);
+        EXPECT_EQ(text(u"SELECT Referencia || '/' || Cuenta FROM Transaccion"_qs), u"REF WS1/C1        "_qs);
+    }
+
+    const auto item = m_documents.Item(control);
+    item->setShownVersion(versionNow());
+    EXPECT_EQ(m_documents.Anular(item), 1);
+    EXPECT_EQ(text(u"SELECT Cuenta FROM Transaccion"_qs), clsTransacciones::VoidedAccount);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowDigest.h"
 #include "platform/errors/DataErrors.h"
 #include "security/clsUser.h"
 #include "testsupport/YearFixture.h"
@@ -190,6 +191,45 @@ TEST_F(JournalTest, RemoveDeletesTheEntryAndAnsweresZeroForAnUnknownKey)
 
     EXPECT_EQ(journal().Remove(e), 0);
     EXPECT_EQ(removed.count(), 1) << "nothing removed, no event";
+}
+
+// A list showed the entry; another workstation changed it before the delete
+// ran: the version the list showed is compared inside the delete's transaction.
+TEST_F(JournalTest, RemoveRefusesAnEntryChangedSinceTheListShowedIt)
+{
+    const PartidaPtr e = stored(day(5, 1), {{u"1101", u"5", u"0"}, {u"2101", u"0", u"5"}});
+    const QString control = e->CONTROL();
+    const auto versionNow = [&] {
+        return db::recordVersions(yearConnection(), clsPartidas::records(), {control}).value(control);
+    };
+    struct Case {
+        const char16_t* change;
+        const char16_t* kept;  // shows the change the refusal keeps
+    };
+    const Case cases[] = {
+        {u"UPDATE Partidas SET Cheque = 'WS1'", u"SELECT Cheque FROM Partidas"},
+        {u"UPDATE Detalles SET Concepto = 'LINEA WS1' WHERE rowid = (SELECT MIN(rowid) FROM Detalles)",
+         u"SELECT group_concat(Concepto, '/') FROM Detalles"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.change).toStdString());
+        const QByteArray shown = versionNow();
+        ASSERT_FALSE(shown.isEmpty());
+        exec(QString::fromUtf16(c.change));
+        const PartidaPtr item = journal().Item(control);
+        ASSERT_NE(item, nullptr);
+        item->setShownVersion(shown);
+        const NvError error = errorOf([&] { journal().Remove(item); });
+        EXPECT_EQ(error.number(), dataerr::ChangedSinceShown.number);
+        EXPECT_EQ(error.description(), QString::fromUtf16(dataerr::ChangedSinceShown.text));
+        EXPECT_EQ(headers(), 1);
+        EXPECT_EQ(lines(), 2);
+        EXPECT_TRUE(text(QString::fromUtf16(c.kept)).contains(QStringLiteral("WS1")));
+    }
+    const PartidaPtr item = journal().Item(control);
+    item->setShownVersion(versionNow());
+    EXPECT_EQ(journal().Remove(item), 1);
+    EXPECT_EQ(headers(), 0);
 }
 
 TEST_F(JournalTest, PeriodRefusalsCoverTheNewAndTheStoredDate)

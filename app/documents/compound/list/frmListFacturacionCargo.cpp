@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QTabBar>
 
+#include <utility>
+
 namespace nv {
 
 namespace {
@@ -47,8 +49,7 @@ frmListFacturacionCargo::frmListFacturacionCargo(QWidget* parent) : MonthListWin
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(9000 - 100, 5000 - 400);
-    setRecordSource({QStringLiteral("TMTransaccion"), QStringLiteral("ID"),
-                     {{QStringLiteral("DetTMTransaccion"), QStringLiteral("ID_TM")}}});
+    setRecordSource(clsTMTransacciones::records());
 }
 
 void frmListFacturacionCargo::MainCatalog(clsTMTransacciones* bundles)
@@ -146,11 +147,19 @@ void frmListFacturacionCargo::onSelectedAsShown(
 {
     const QString key = selectedKey();
     const TMTransaccionPtr bundle = selectedBundle();
-    if (key.isEmpty()
-        || !stillAsShown(key, bundle ? std::optional(compoundListCells(compoundListRow(*bundle))) : std::nullopt))
-        return;
-    if (CompoundEditor* bound = editor())
-        command(*bound, bundle);
+    bool first = true;
+    const auto asStored = [&]() -> std::optional<ListRow> {
+        // The bundle just read serves the first look; a later one reads it again.
+        const qint32 id = compoundBundleId(key);
+        TMTransaccionPtr stored = bundle;
+        if (!std::exchange(first, false))
+            stored = id && m_bundles ? m_bundles->Item(id) : nullptr;
+        return stored ? std::optional(compoundListCells(compoundListRow(*stored))) : std::nullopt;
+    };
+    runAsShown(key, bundle.get(), asStored, [&] {
+        if (CompoundEditor* bound = editor())
+            command(*bound, bundle);
+    });
 }
 
 void frmListFacturacionCargo::Edit()
