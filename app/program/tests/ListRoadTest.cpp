@@ -97,6 +97,17 @@ protected:
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
+
+    // Delete on the focused list asks its question; Cancelar keeps the row.
+    void expectDeleteAsksAndCancel()
+    {
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Cancel);
+        key(Qt::Key_Delete);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
+            << env.prompter->texts().front().toStdString();
+    }
 };
 
 // The sales editor opened by "Adicionar" saves and closes: the keyboard is
@@ -272,12 +283,8 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
         ASSERT_NE(list->currentItem(), nullptr);
         EXPECT_EQ(list->currentItem()->text(1), QStringLiteral("Sala WS2"));
         // Delete asks as "Eliminar" does, over the row as it is now.
-        env.prompter->clear();
-        env.prompter->thenAnswer(Prompter::Answer::Cancel);
-        key(Qt::Key_Delete);
-        ASSERT_EQ(env.prompter->texts().size(), 1);
-        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
-            << env.prompter->texts().front().toStdString();
+        expectDeleteAsksAndCancel();
+        ASSERT_FALSE(HasFatalFailure());
         key(Qt::Key_Escape);
     });
     key(Qt::Key_F8);
@@ -455,12 +462,8 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
             EXPECT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
         }
         // Asked again, Delete asks its question over the warehouse as it is now.
-        env.prompter->clear();
-        env.prompter->thenAnswer(Prompter::Answer::Cancel);
-        key(Qt::Key_Delete);
-        ASSERT_EQ(env.prompter->texts().size(), 1);
-        EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea eliminar este registro")))
-            << env.prompter->texts().front().toStdString();
+        expectDeleteAsksAndCancel();
+        ASSERT_FALSE(HasFatalFailure());
         key(Qt::Key_Escape);
     });
     key(Qt::Key_F8);
