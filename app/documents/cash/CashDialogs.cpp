@@ -70,6 +70,8 @@ void frmModuloEfectivo::ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, 
     selectFirst({m_cuentas, m_flujos});
     if (m_cuentas->isEnabled())
         propose(*m_cuentas, {CashSetting, branchCash});
+    if (proposedFlow.isEmpty())
+        propose(*m_flujos, {FlowSetting, {}});
     for (int i = 0; !proposedFlow.isEmpty() && i < m_flujos->count(); ++i)
         if (m_flujos->itemText(i).left(2) == proposedFlow)
             m_flujos->setCurrentIndex(i);
@@ -83,6 +85,7 @@ void frmModuloEfectivo::readChoice()
     results.iFlujo = m_flujoList->Item(codeOf(*m_flujos));
     if (m_cuentas->isEnabled())
         remember(*m_cuentas, CashSetting);
+    remember(*m_flujos, FlowSetting);
 }
 
 frmChangeEfectivo::frmChangeEfectivo(QWidget* parent)

@@ -10,12 +10,13 @@ namespace nv {
 // "Efectivo": the cash account and cash-flow concept of a new document. The
 // cash account the document browser's cash view shows is offered alone;
 // otherwise the one this workstation took last is proposed, else the first,
-// never one of `branchCash` (only a branch's copied documents name it).
+// never one of `branchCash` (only a branch's copied documents name it). The
+// concept proposed is the caller's, else the one this workstation took last.
 class frmModuloEfectivo : public OptionDialog {
     Q_OBJECT
 public:
     explicit frmModuloEfectivo(QWidget* parent = nullptr);
-    // `proposedFlow`: the code of the concept chosen at first (empty: the first of the list).
+    // `proposedFlow`: the code of the concept chosen at first (empty: the last taken, else the first).
     void ShowOptions(clsEfectivos& efectivos, clsFlujos& flujos, const QSet<QString>& branchCash = {},
                      const QString& proposedFlow = {});
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     static inline const QString CashSetting = QStringLiteral("EfectivoCuenta");
+    static inline const QString FlowSetting = QStringLiteral("EfectivoFlujo");
 
     QComboBox* m_cuentas;
     QComboBox* m_flujos;

@@ -43,7 +43,7 @@ class frmEfectivo : public DocumentEditorFrame, public DocumentEditor {
     Q_OBJECT
 public:
     // `branchCash`: the cash accounts only a branch's copied documents name, never proposed;
-    // `proposedFlow`: the code of the concept proposed (empty: the list's first).
+    // `proposedFlow`: the code of the concept proposed (empty: the one this workstation took last).
     using OpeningDialog = std::function<OptionResults(clsEfectivos&, clsFlujos&, const QSet<QString>& branchCash,
                                                       const QString& proposedFlow)>;
     // The present cash account's and concept's names, shown beside the new ones.

@@ -265,8 +265,9 @@ protected:
 };
 
 // A cash account the office holds only for a branch's copied documents is
-// never proposed for a new document; the one this workstation took last is.
-TEST_F(CashEditorTest, TheOpeningDialogNeverProposesABranchsCashAccount)
+// never proposed for a new document; the cash account and the concept this
+// workstation took last are.
+TEST_F(CashEditorTest, TheOpeningDialogProposesWhatThisWorkstationTookLastNeverABranchsCashAccount)
 {
     documents().Connection()->executeScript(QStringLiteral(
         "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, CuentaEfectivo, Vendedor, FormaPago, Bodega,"
@@ -278,20 +279,22 @@ TEST_F(CashEditorTest, TheOpeningDialogNeverProposesABranchsCashAccount)
     frmListTransaccion* browser = openCashView();
     ASSERT_NE(browser, nullptr);
     // The first of the office's own, then the last taken.
-    const char* proposed[] = {"02", "03"};
-    for (const char* expected : proposed) {
-        SCOPED_TRACE(expected);
+    const std::pair<const char*, const char*> proposed[] = {{"02", "00"}, {"03", "01"}};
+    for (const auto& [cuenta, flujo] : proposed) {
+        SCOPED_TRACE(cuenta);
         QString shown;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_TRUE(dialog);
             auto* list = dialog->findChild<QComboBox*>(u"Combo1"_qs);
-            shown = list->currentText().left(2);
+            auto* flows = dialog->findChild<QComboBox*>(u"Combo2"_qs);
+            shown = list->currentText().left(2) + flows->currentText().left(2);
             list->setCurrentIndex(list->findText(u"03"_qs, Qt::MatchStartsWith));
+            flows->setCurrentIndex(flows->findText(u"03"_qs, Qt::MatchStartsWith));
             dialog->findChild<QPushButton*>(u"Command2"_qs)->click();
         });
         pressAdd(*browser);
-        EXPECT_EQ(shown, QString::fromLatin1(expected));
+        EXPECT_EQ(shown, QString::fromLatin1(cuenta) + QString::fromLatin1(flujo));
         if (shown.isEmpty())
             return;
         // "Salir" keeps no choice: the next proposal is the same.
@@ -299,14 +302,16 @@ TEST_F(CashEditorTest, TheOpeningDialogNeverProposesABranchsCashAccount)
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_TRUE(dialog);
             auto* list = dialog->findChild<QComboBox*>(u"Combo1"_qs);
-            shown = list->currentText().left(2);
+            auto* flows = dialog->findChild<QComboBox*>(u"Combo2"_qs);
+            shown = list->currentText().left(2) + flows->currentText().left(2);
             list->setCurrentIndex(list->findText(u"03"_qs, Qt::MatchStartsWith));
+            flows->setCurrentIndex(flows->findText(u"01"_qs, Qt::MatchStartsWith));
             dialog->findChild<QPushButton*>(u"Command1"_qs)->click();
         });
         pressAdd(*browser);
         QApplication::setActiveWindow(window.get());
         QApplication::processEvents();
-        EXPECT_EQ(shown, QString::fromLatin1(expected));
+        EXPECT_EQ(shown, QString::fromLatin1(cuenta) + QString::fromLatin1(flujo));
         ASSERT_TRUE(editor()->isShown());
         env.prompter->thenAnswer(Prompter::Answer::Yes);
         editor()->close();
