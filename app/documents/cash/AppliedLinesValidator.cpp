@@ -2,7 +2,7 @@
 
 #include "library/clsLibraryString.h"
 
-#include <QHash>
+#include <QSet>
 
 namespace nv {
 
@@ -277,27 +277,45 @@ Currency AppliedLinesValidator::total(const AppliedCells& cells)
     return sum;
 }
 
-QString AppliedLinesValidator::checkForSave(const AppliedCells& cells,
+QString AppliedLinesValidator::checkForSave(AppliedCells& cells,
                                             const std::function<Currency(const QString&)>& storedAmounts)
 {
-    QHash<QString, Currency> applied;
-    for (const AppliedLine& line : lines(cells)) {
+    const QVector<AppliedLine> applied = lines(cells);
+    QSet<QString> controls;
+    for (const AppliedLine& line : applied) {
         if (line.amount.isNegative())
             return cashtext::Negative;
-        if (applied.contains(line.control))
+        if (controls.contains(line.control))
             return cashtext::TwiceByAccount;
         const auto type = m_lookups.type(cells.cell(line.row, Type));
         if (!type)
             return cashtext::UnknownType;
         if (const QString text = directionRefusal(*type); !text.isEmpty())
             return text;
-        applied.insert(line.control, line.amount);
+        controls.insert(line.control);
     }
-    for (auto it = applied.cbegin(); it != applied.cend(); ++it) {
-        if (it.value() > m_lookups.balance(it.key()) + storedAmounts(it.key()))
-            return cashtext::AboveBalance;
+    for (const AppliedLine& line : applied) {
+        const Currency now = m_lookups.balance(line.control) + storedAmounts(line.control);
+        // Another workstation paid (or changed) the document since the row was filled.
+        const bool moved = now != line.balance;
+        if (moved)
+            cells.setCell(line.row, Balance, amountText(now));
+        if (line.amount <= now)
+            continue;
+        return moved ? cashtext::balanceChanged(cells.cell(line.row, Type), cells.cell(line.row, Number), now,
+                                                line.amount)
+                     : cashtext::AboveBalance;
     }
     return {};
+}
+
+QString cashtext::balanceChanged(const QString& type, const QString& number, Currency now, Currency amount)
+{
+    return QStringLiteral("El saldo del documento %1 %2 cambió desde que se mostró (otra estación de trabajo lo "
+                          "abonó o lo modificó): ahora es %3, menor que el abono de %4. La línea muestra el saldo "
+                          "actual; corrija el abono.")
+        .arg(type.trimmed(), number.trimmed(), AppliedLinesValidator::amountText(now),
+             AppliedLinesValidator::amountText(amount));
 }
 
 }  // namespace nv

@@ -87,8 +87,9 @@ public:
 
     // Every row again against fresh balances; `storedAmounts` gives what this
     // document already applied to a control key (given back on an update).
+    // A balance that moved since its row showed it is shown as it is now.
     // Empty when the rows may be saved, else the refusal's text.
-    QString checkForSave(const AppliedCells& cells, const std::function<Currency(const QString&)>& storedAmounts);
+    QString checkForSave(AppliedCells& cells, const std::function<Currency(const QString&)>& storedAmounts);
 
     static QString amountText(Currency amount);
 
@@ -122,6 +123,14 @@ inline const QString AboveBalance = QStringLiteral("El Valor del abono es mayor 
 inline const QString CashTerms = QStringLiteral("Este documento es de contado!");
 inline const QString Settled = QStringLiteral("El documento ya fue cancelado");
 inline const QString Negative = QStringLiteral("El valor no puede ser negativo");
+// A document of nothing: no line for a concept that settles documents, no total for any other.
+inline const QString NothingApplied = QStringLiteral(
+    "El documento no tiene valor ni documentos aplicados: escriba en las líneas el tipo (TI) y el número de cada "
+    "documento al crédito con saldo que abona (un documento de contado no tiene saldo que abonar). No se guardó nada.");
+inline const QString NoAmount =
+    QStringLiteral("El documento no tiene valor: escriba el valor en \"Total Abono:\". No se guardó nada.");
+// The balance of the document of that type and number fell below its amount since its row showed it.
+QString balanceChanged(const QString& type, const QString& number, Currency now, Currency amount);
 }  // namespace cashtext
 
 }  // namespace nv

@@ -658,7 +658,8 @@ void frmEfectivo::dateDeparture()
 
 void frmEfectivo::gridCellLeft(qint16 row, qint16 col, bool& cancel)
 {
-    if (!m_grid->ColEnabled(col) || !m_documents)
+    // A cell left as the window closes belongs to a document given up: nothing to tell.
+    if (!m_grid->ColEnabled(col) || !m_documents || !isShown())
         return;
     CashLookups lookups(*m_documents);
     AppliedLinesValidator validator(direction() == 1 ? CashDirection::Income : CashDirection::Expense, lookups);
@@ -671,7 +672,10 @@ void frmEfectivo::gridCellLeft(qint16 row, qint16 col, bool& cancel)
     if (!outcome.accountName.isEmpty() && m_nombre->text().trimmed().isEmpty())
         m_nombre->setText(outcome.accountName);
     if (outcome.focusNumber)
-        QTimer::singleShot(0, m_grid, [this, row] { m_grid->SetFocusCell(row, Col::Number); });
+        QTimer::singleShot(0, m_grid, [this, row] {
+            if (isShown())
+                m_grid->SetFocusCell(row, Col::Number);
+        });
 }
 
 bool frmEfectivo::mayStore()
@@ -687,17 +691,33 @@ bool frmEfectivo::mayStore()
         m_documento->setFocus();
         return false;
     }
-    const Currency total = linked() ? AppliedLinesValidator::total(GridCells(*m_grid))
+    GridCells cells(*m_grid);
+    const Currency total = linked() ? AppliedLinesValidator::total(cells)
                                     : clsLibraryString::Convert(m_totalAbono->text());
     if (total.isNegative()) {
         tellUser(cashtext::Negative, Prompter::Icon::Warning);
         return false;
     }
-    if (!linked() || m_mode != 1)
-        return true;
+    // A receipt of nothing would read as a payment recorded.
+    if (total.isZero() && (!linked() || AppliedLinesValidator::lines(cells).isEmpty())) {
+        tellUser(linked() ? cashtext::NothingApplied : cashtext::NoAmount, Prompter::Icon::Warning);
+        if (linked()) {
+            if (m_grid->ColEnabled(Col::Type) && !m_grid->isAncestorOf(QApplication::focusWidget()))
+                m_grid->setFocus();
+        } else if (m_totalAbono->isEnabled()) {
+            m_totalAbono->setFocus();
+        }
+        return false;
+    }
+    return !linked() || m_mode != 1 || balancesHold();
+}
+
+bool frmEfectivo::balancesHold()
+{
     CashLookups lookups(*m_documents);
     AppliedLinesValidator validator(direction() == 1 ? CashDirection::Income : CashDirection::Expense, lookups);
-    const QString refusal = validator.checkForSave(GridCells(*m_grid), [](const QString&) { return Currency(); });
+    GridCells cells(*m_grid);
+    const QString refusal = validator.checkForSave(cells, [](const QString&) { return Currency(); });
     if (refusal.isEmpty())
         return true;
     tellUser(refusal, Prompter::Icon::Warning);
@@ -726,7 +746,8 @@ bool frmEfectivo::SaveDocument(qint16 printRequest)
         try {
             m_documents->add(m_document, m_offered.policyFor(shown));
         } catch (const NvError& error) {
-            if (tellClosedDate(error, m_document->Fecha()))
+            // A document paid elsewhere between the check and the write is told as the check tells it.
+            if (tellClosedDate(error, m_document->Fecha()) || (linked() && !balancesHold()))
                 return false;
             throw;
         }

@@ -113,6 +113,8 @@ private:
     bool isVoided() const;
     // The document's checks before it is stored; false after telling the user.
     bool mayStore();
+    // Every applied row against its document's balance as stored now; false after telling the user.
+    bool balancesHold();
     bool SaveDocument(qint16 printRequest);
     bool MustShowEntry() const;
     void reviewEntry();

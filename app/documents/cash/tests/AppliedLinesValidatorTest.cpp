@@ -203,20 +203,35 @@ TEST(AppliedLinesValidator, TotalCountsOnlyRowsThatBecomeLines)
 TEST(AppliedLinesValidator, SaveChecksEveryRowAgainstFreshBalances)
 {
     const auto none = [](const QString&) { return Currency(); };
-    struct Case { const char* what; Row first; Row second; const char* fresh; const char* stored; QString refusal; };
+    const Row above = row(" 1", "     100", Acct, "Cliente Uno", "150.00", "150.01", "C100");
+    struct Case {
+        const char* what;
+        Row first;
+        Row second;
+        const char* fresh;
+        const char* stored;
+        QString refusal;
+        const char* shown;  // row 1's balance afterwards
+    };
     const Case cases[] = {
         {"within the balance", Filled100, row(" 1", "     103", Acct, "Cliente Uno", "60.00", "60.00", "C103"), "150",
-         "0", {}},
-        {"balance lowered since", Filled100, {}, "149.99", "0", cashtext::AboveBalance},
-        {"own stored amount given back", Filled100, {}, "100", "50", {}},
-        {"own stored amount not enough", Filled100, {}, "100", "49.99", cashtext::AboveBalance},
+         "0", {}, "150.00"},
+        {"paid elsewhere since", Filled100, {}, "0", "0", cashtext::balanceChanged(" 1", "     100", {}, amount("150")),
+         "0.00"},
+        {"balance lowered since", Filled100, {}, "149.99", "0",
+         cashtext::balanceChanged(" 1", "     100", amount("149.99"), amount("150")), "149.99"},
+        {"balance raised since", Filled100, {}, "171", "0", {}, "171.00"},
+        {"above the balance as shown", above, {}, "150", "0", cashtext::AboveBalance, "150.00"},
+        {"own stored amount given back", Filled100, {}, "100", "50", {}, "150.00"},
+        {"own stored amount not enough", Filled100, {}, "100", "49.99",
+         cashtext::balanceChanged(" 1", "     100", amount("149.99"), amount("150")), "149.99"},
         {"same document twice", Filled100,
          row(" 1", "     100", QStringLiteral("     CLI001"), "Cliente Uno", "150.00", "1.00", "C100"), "500", "0",
-         cashtext::TwiceByAccount},
+         cashtext::TwiceByAccount, "150.00"},
         {"negative amount", row(" 1", "     100", Acct, "Cliente Uno", "150.00", "-1.00", "C100"), {}, "150", "0",
-         cashtext::Negative},
+         cashtext::Negative, "150.00"},
         {"payable type on income", row(" 2", "     100", Acct, "Proveedor", "90.00", "1.00", "P100"), {}, "150", "0",
-         cashtext::NotReceipt},
+         cashtext::NotReceipt, "90.00"},
     };
     for (const Case& c : cases) {
         Lookups lookups;
@@ -229,10 +244,16 @@ TEST(AppliedLinesValidator, SaveChecksEveryRowAgainstFreshBalances)
         EXPECT_EQ(validator.checkForSave(cells, [stored](const QString& key) { return key == "C100" ? stored : Currency(); }),
                   c.refusal)
             << c.what;
+        EXPECT_EQ(cells.cell(1, Col::Balance), QString::fromLatin1(c.shown)) << c.what;
     }
+    EXPECT_EQ(cashtext::balanceChanged(" 1", "     100", {}, amount("171")),
+              u"El saldo del documento 1 100 cambió desde que se mostró (otra estación de trabajo lo abonó o lo "
+              u"modificó): ahora es 0.00, menor que el abono de 171.00. La línea muestra el saldo actual; corrija el "
+              u"abono."_qs);
     Lookups lookups;
     AppliedLinesValidator validator(CashDirection::Income, lookups);
-    EXPECT_EQ(validator.checkForSave(Cells(), none), QString());
+    Cells empty;
+    EXPECT_EQ(validator.checkForSave(empty, none), QString());
 }
 
 TEST(AppliedLines, RowCountLeavesRoomBelowTheLines)

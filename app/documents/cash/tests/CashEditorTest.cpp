@@ -1,5 +1,6 @@
 #include "accounting/link/clsEstilo.h"
 #include "accounting/link/clsEstilos.h"
+#include "app/documents/cash/AppliedLinesValidator.h"
 #include "app/documents/cash/CashDialogs.h"
 #include "app/documents/cash/CashWindows.h"
 #include "app/documents/cash/frmEfectivo.h"
@@ -389,6 +390,93 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     EXPECT_TRUE(entryWindow->isShown());
     entryWindow->hideWindow();
     cash->hideEditor();
+}
+
+// A receipt that applies nothing (an invoice of cash terms gives no line) or a
+// compact document without a total is refused, says what it needs, and stores nothing.
+TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
+{
+    invoice(QStringLiteral("103"), 171);
+    documents().Connection()->executeScript(
+        QStringLiteral("UPDATE Transaccion SET FormaPago = '01' WHERE Numero = '     103'"));
+    struct Case {
+        const char* what;
+        const char* cuenta;
+        const char* flujo;
+        bool grid;
+        QString told;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"receipt of a cash-terms invoice", "01", "01", true, cashtext::CashTerms + u'|' + cashtext::NothingApplied,
+         "Grid1"},
+        {"expense without a total", "02", "02", false, cashtext::NoAmount, "txtTotalAbono"},
+    };
+    frmListTransaccion* browser = openCashView();
+    ASSERT_NE(browser, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTimer::singleShot(0, [&c] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            for (const auto& [list, code] : {std::pair{"Combo1", c.cuenta}, std::pair{"Combo2", c.flujo}}) {
+                auto* box = dialog->findChild<QComboBox*>(QString::fromLatin1(list));
+                box->setCurrentIndex(box->findText(QString::fromLatin1(code), Qt::MatchStartsWith));
+            }
+            QApplication::setActiveWindow(dialog);
+            key(Qt::Key_Return);
+        });
+        pressAdd(*browser);
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+        frmEfectivo* cash = editor();
+        ASSERT_TRUE(cash->isShown());
+        if (c.grid) {
+            key(Qt::Key_Return);  // the collector
+            key(Qt::Key_Return);  // the grid
+            cell("F1");
+            cell("103");
+        }
+        key(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(messages(), c.told.toStdString());
+        EXPECT_TRUE(cash->isShown());
+        const QWidget* box = cash->findChild<QWidget*>(QString::fromLatin1(c.focus));
+        EXPECT_TRUE(box && (box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget())))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(test::scalar(*documents().Connection(), u"SELECT count(*) FROM Transaccion WHERE Codigo = '00'"_qs)
+                      .toInt64(),
+                  0);
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(cash->isShown());
+        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        env.prompter->clear();
+    }
+}
+
+// Another workstation pays the invoice while the receipt is typed here: the
+// save says the balance changed, the row shows it as it is now, and nothing is stored.
+TEST_F(CashEditorTest, AnInvoicePaidElsewhereMeanwhileIsShownWithItsBalanceNowAndNothingIsStored)
+{
+    frmEfectivo* cash = addFromBrowser(0, 1);  // Caja General, Cobro a clientes
+    ASSERT_NE(cash, nullptr);
+    key(Qt::Key_Return);  // the collector
+    key(Qt::Key_Return);  // the grid
+    cell("F1");
+    cell("100");
+    cell(QString());
+    cell(QString());  // its whole 150.00
+    EXPECT_EQ(cash->grid()->textmatrix(1, 5), u"150.00"_qs);
+    documents().Connection()->executeScript(QStringLiteral("UPDATE Transaccion SET Saldo = 0 WHERE Numero = '     100'"));
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(env.prompter->texts(),
+              QStringList{cashtext::balanceChanged(u"F1"_qs, u"     100"_qs, Currency(), Currency::fromInt(150))});
+    EXPECT_TRUE(cash->isShown());
+    EXPECT_EQ(cash->grid()->textmatrix(1, 5), u"0.00"_qs);
+    EXPECT_EQ(cashDocument(QStringLiteral("1")), nullptr);
+    cash->markClean();
+    cash->hideWindow();
 }
 
 // Past the lines of a payment applied to documents, Tab goes on to the payee's
