@@ -51,7 +51,8 @@ void clsPartida::setCheque(const QString& value)
 
 void clsPartida::setCuentaCheque(const QString& value)
 {
-    m_cuentaCheque = orDefault(value, QStringLiteral("0"));
+    // No bank account is shown as none, never as an account "0"; stored as text, never Null.
+    m_cuentaCheque = value.isNull() ? QStringLiteral("") : value;
 }
 
 void clsPartida::setStyle(const QString& value)

@@ -46,8 +46,8 @@ public:
     // The entry's concept; the empty text becomes ".".
     const QString& Congra() const { return m_congra; }
     void setCongra(const QString& value);
-    // Cheque number and its bank account; the empty text becomes "0". Their
-    // columns, for texts copied into them from elsewhere.
+    // Cheque number (the empty text becomes "0") and its bank account (kept
+    // empty when there is none). Their columns, for texts copied into them from elsewhere.
     static constexpr TextColumn ChequeColumn{u"el cheque de la partida", 20};
     static constexpr TextColumn CuentaChequeColumn{u"la cuenta de cheque de la partida", 12};
     const QString& Cheque() const { return m_cheque; }

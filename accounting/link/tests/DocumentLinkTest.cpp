@@ -262,8 +262,8 @@ TEST_F(DocumentLinkTest, ACashReceiptPostsWhateverItsCashBoxBankAccountHolds)
         const char16_t* cuenta;
         const char16_t* cuentaCheque;  // none: no entry
     } cases[] = {
-        {u"", u"0"},
-        {u"               ", u"0"},
+        {u"", u""},
+        {u"               ", u""},
         {u"000-111        ", u"000-111"},
         {u"123456789012   ", u"123456789012"},
         {u"123456789012345", nullptr},

@@ -47,7 +47,7 @@ TEST(JournalItems, ANewEntryAndItsSettersFollowTheirRules)
     e.setStyle(QString());
     EXPECT_EQ(
         QStringList({e.Congra(), e.Cheque(), e.CuentaCheque(), e.Style()}),
-        QStringList({QStringLiteral("."), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("Nueva Partida")}));
+        QStringList({QStringLiteral("."), QStringLiteral("0"), QString(), QStringLiteral("Nueva Partida")}));
     e.setCongra(QStringLiteral(" "));
     EXPECT_EQ(e.Congra(), QStringLiteral(" "));
 
