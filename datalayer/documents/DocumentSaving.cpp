@@ -534,8 +534,7 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
         checks.right(RoleAction::Update, dataerr::NoEditRight);
         checks.role(KeyedRoleAction::Update, before->facts(), dataerr::NoEditRight);
         checks.role(KeyedRoleAction::Update, facts, dataerr::NoEditRight);
-        if (storeddocs::hasPaymentsApplied(*m_connection, control))
-            path.reject(dataerr::RecordRelated);
+        refuseWhilePaid(control, path);
         if (before->codigo == TransferOut || facts.codigo == TransferOut)
             path.reject(dataerr::TransfersNotEditable);
         refuseLoneTransferIn(*before, path);

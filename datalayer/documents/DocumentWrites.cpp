@@ -70,6 +70,14 @@ void clsTransacciones::refuseLoneTransferIn(const StoredDocument& doc, WritePath
         path.reject(dataerr::TransfersNotEditable);
 }
 
+void clsTransacciones::refuseWhilePaid(const QString& control, WritePath& path)
+{
+    const QStringList payments = storeddocs::paymentsApplied(*m_connection, control);
+    if (!payments.isEmpty())
+        path.reject(dataerr::RecordRelated, QStringLiteral("Lo abonan: %1. Anule primero esos documentos.")
+                                                .arg(payments.join(QStringLiteral("; "))));
+}
+
 db::RecordSource clsTransacciones::records()
 {
     return {QStringLiteral("Transaccion"),
@@ -93,8 +101,7 @@ qint16 clsTransacciones::Remove(const TransaccionPtr& xItem)
         checks.month(before->fecha);
         checks.right(RoleAction::Remove, dataerr::NoDeleteRight);
         checks.role(KeyedRoleAction::Remove, before->facts(), dataerr::NoDeleteRight);
-        if (storeddocs::hasPaymentsApplied(*m_connection, control))
-            path.reject(dataerr::RecordRelated);
+        refuseWhilePaid(control, path);
         refuseLoneTransferIn(*before, path);
 
         auto removed = std::make_shared<bool>(false);
@@ -177,8 +184,7 @@ qint16 clsTransacciones::Anular(const TransaccionPtr& xItem)
         checks.right(yearContext().roleRequestsDisabled() ? RoleAction::Update : RoleAction::Add,
                      dataerr::NoDeleteRight);
         checks.role(KeyedRoleAction::Void, before->facts(), dataerr::NoEditRight);
-        if (storeddocs::hasPaymentsApplied(*m_connection, control))
-            path.reject(dataerr::RecordRelated);
+        refuseWhilePaid(control, path);
         refuseLoneTransferIn(*before, path);
 
         auto voided = std::make_shared<TransaccionPtr>();
@@ -231,8 +237,7 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
         checks.closedDay(before->fecha);
         checks.month(before->fecha);
         checks.right(RoleAction::Update, dataerr::NoEditRight);
-        if (storeddocs::hasPaymentsApplied(*m_connection, control))
-            path.reject(dataerr::RecordRelated);
+        refuseWhilePaid(control, path);
         // The halves of a transfer are found by their common number.
         if (before->codigo == TransferOut || before->codigo == TransferIn)
             path.reject(dataerr::TransfersNotEditable);

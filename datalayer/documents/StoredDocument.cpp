@@ -235,10 +235,28 @@ qint64 nextVersion(db::Connection& connection, const QString& control)
         .toInt64();
 }
 
-bool hasPaymentsApplied(db::Connection& connection, const QString& control)
+QStringList paymentsApplied(db::Connection& connection, const QString& control)
 {
-    return !rowsOf(connection, QStringLiteral("SELECT 1 FROM DetDocumentos WHERE Numero = :control LIMIT 1"), control)
-                .eof();
+    db::Recordset rows = rowsOf(
+        connection,
+        QStringLiteral("SELECT tt.Nombre, t.Codigo, t.Numero, t.Fecha, e.Nombre AS Caja, d.ValorTotal "
+                       "FROM DetDocumentos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+                       "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
+                       "LEFT JOIN Efectivos e ON e.Efectivo = t.CuentaEfectivo "
+                       "WHERE d.Numero = :control ORDER BY t.Fecha, t.Numero, d.ID"),
+        control);
+    QStringList payments;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString type = textOf(rows, QStringLiteral("Nombre")).trimmed();
+        QString payment = (type.isEmpty() ? textOf(rows, QStringLiteral("Codigo")).trimmed() : type)
+                          + QStringLiteral(" # ") + textOf(rows, QStringLiteral("Numero")).trimmed()
+                          + QStringLiteral(" del ")
+                          + rows.field(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        if (const QString box = textOf(rows, QStringLiteral("Caja")).trimmed(); !box.isEmpty())
+            payment += QStringLiteral(", ") + box;
+        payments.append(payment + QStringLiteral(", abono ") + amountOf(rows, QStringLiteral("ValorTotal")).toString(2));
+    }
+    return payments;
 }
 
 void deleteRows(db::Connection& connection, const QString& control, bool withHeader)

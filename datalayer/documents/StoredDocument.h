@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace nv {
@@ -92,8 +93,9 @@ StoredDocument readBelow(db::Connection& connection, StoredDocument header, cons
 QList<StoredDocument> readHeaders(db::Connection& connection);
 // Raises the document's row version and answers the new one.
 qint64 nextVersion(db::Connection& connection, const QString& control);
-// Another document applies a payment to this one.
-bool hasPaymentsApplied(db::Connection& connection, const QString& control);
+// The documents that apply a payment to this one, as a person finds them
+// ("Caja y bancos # 1 del 16/12/2026, Caja general, abono 171.00"); empty when none.
+QStringList paymentsApplied(db::Connection& connection, const QString& control);
 // Deletes the document's serial links, serial ranges, article lines and
 // applications; the header row too when `withHeader`.
 void deleteRows(db::Connection& connection, const QString& control, bool withHeader);

@@ -279,6 +279,8 @@ private:
     std::optional<QString> transferInOf(const StoredDocument& transferOut, WritePath& path);
     // A transfer in whose transfer out is stored moves only with it.
     void refuseLoneTransferIn(const StoredDocument& doc, WritePath& path);
+    // A document that others apply payments to is refused, naming them.
+    void refuseWhilePaid(const QString& control, WritePath& path);
     void voidHeader(const QString& control);
     void ensureVoidAccount();
     // Another document holds the number: of the same counter for sales and

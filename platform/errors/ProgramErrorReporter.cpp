@@ -39,11 +39,14 @@ ProgramErrorReporter::ProgramErrorReporter(const InstallPaths& paths, int maxRet
 qint16 ProgramErrorReporter::reportError(qint32 number, const QString& description, const QString& source,
                                          const QString& procedure, bool fromDataLayer)
 {
-    log(number, NvError::loggedText(description), source, procedureName(procedure), fromDataLayer);
+    // A refusal the program foresees that reaches a window is no fault: it is told, not logged as an error.
+    const bool refusal = dataerr::isRefusal(number);
+    if (fromDataLayer || !refusal)
+        log(number, NvError::loggedText(description), source, procedureName(procedure), fromDataLayer);
     if (fromDataLayer)
         return Leave;
     try {
-        if (dataerr::isRefusal(number)) {
+        if (refusal) {
             prompter()->message(NvError::shownText(description), QString(), Prompter::Icon::Warning,
                                 Prompter::Buttons::Ok);
             return Leave;

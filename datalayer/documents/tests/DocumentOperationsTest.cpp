@@ -309,8 +309,14 @@ TEST_F(DocumentsTest, RemovingAReceiptGivesThePaidDocumentItsBalanceBack)
     EXPECT_EQ(customer(), u"730000/0");
     EXPECT_EQ(m_documents.GetSaldo(sale->CONTROL()), Currency::fromInt(73));
 
-    EXPECT_EQ(errorOf([&] { m_documents.Remove(sale); }).number(), dataerr::RecordRelated);
-    EXPECT_EQ(errorOf([&] { m_documents.Anular(sale); }).number(), dataerr::RecordRelated);
+    // Each refusal names the documents that pay it and what to do first.
+    const QString named = QString::fromUtf16(dataerr::RecordRelated.text) + u"\r\nLo abonan: "_qs
+                          + m_documents.TipoTransacciones().Item(u"05"_qs)->Nombre().trimmed()
+                          + u" # 1 del 05/03/2024, abono 40.00. Anule primero esos documentos."_qs;
+    for (const auto& refused : {errorOf([&] { m_documents.Remove(sale); }), errorOf([&] { m_documents.Anular(sale); })}) {
+        EXPECT_EQ(refused.number(), dataerr::RecordRelated);
+        EXPECT_EQ(refused.description(), named);
+    }
     EXPECT_EQ(m_documents.Status(), StatusObjectEnum::SONormal);
 
     m_events.clear();

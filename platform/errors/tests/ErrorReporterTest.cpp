@@ -105,7 +105,8 @@ TEST_F(ProgramErrorReporterTest, UsersSeeTheSystemsTextsAndTheLogKeepsTheEngines
 }
 
 // A refusal the program foresees, reported from a window, is told plainly with
-// one button and leaves; a fault keeps the technical box with its choices.
+// one button and leaves, and is no error for the log; a fault keeps the
+// technical box with its choices and its line in the log.
 TEST_F(ProgramErrorReporterTest, ForeseenRefusalsAreToldPlainlyWithOneButton)
 {
     const struct {
@@ -131,8 +132,10 @@ TEST_F(ProgramErrorReporterTest, ForeseenRefusalsAreToldPlainlyWithOneButton)
         EXPECT_EQ(shown.buttons, c.plain ? nv::Prompter::Buttons::Ok : nv::Prompter::Buttons::AbortRetryIgnore)
             << c.text;
         EXPECT_EQ(shown.text == QString::fromUtf8(c.text), c.plain) << shown.text.toStdString();
+        EXPECT_EQ(logLines().isEmpty() || !logLines().constLast().contains(QString::fromUtf8(c.text)), c.plain)
+            << c.text;
     }
-    EXPECT_EQ(logLines().size(), qsizetype(std::size(cases)));
+    EXPECT_EQ(logLines().size(), 2);
 }
 
 TEST_F(ProgramErrorReporterTest, RetriesOfTheSameErrorAreBounded)
