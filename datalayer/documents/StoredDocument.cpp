@@ -239,14 +239,20 @@ QStringList paymentsApplied(db::Connection& connection, const QString& control)
 {
     db::Recordset rows = rowsOf(
         connection,
-        QStringLiteral("SELECT tt.Nombre, t.Codigo, t.Numero, t.Fecha, e.Nombre AS Caja, d.ValorTotal "
-                       "FROM DetDocumentos d JOIN Transaccion t ON t.CONTROL = d.CONTROL "
+        QStringLiteral("SELECT tt.Nombre, t.Codigo, t.Numero, t.Fecha, e.Nombre AS Caja, d.ValorTotal, "
+                       "d.CONTROL AS Pago, t.CONTROL AS Found "
+                       "FROM DetDocumentos d LEFT JOIN Transaccion t ON t.CONTROL = d.CONTROL "
                        "LEFT JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo "
                        "LEFT JOIN Efectivos e ON e.Efectivo = t.CuentaEfectivo "
                        "WHERE d.Numero = :control ORDER BY t.Fecha, t.Numero, d.ID"),
         control);
     QStringList payments;
     for (; !rows.eof(); rows.moveNext()) {
+        // A line whose document is gone still holds the balance: it is named by its key.
+        if (rows.field(QStringLiteral("Found")).isNull()) {
+            payments.append(QStringLiteral("el documento ") + textOf(rows, QStringLiteral("Pago")).trimmed());
+            continue;
+        }
         const QString type = textOf(rows, QStringLiteral("Nombre")).trimmed();
         QString payment = (type.isEmpty() ? textOf(rows, QStringLiteral("Codigo")).trimmed() : type)
                           + QStringLiteral(" # ") + textOf(rows, QStringLiteral("Numero")).trimmed()
