@@ -46,6 +46,19 @@ std::optional<unsigned> kindColour(qint32 kind)
     }
 }
 
+QString kindName(qint32 kind)
+{
+    switch (kind) {
+    case KindText: return QStringLiteral("Texto");
+    case KindDetail: return QStringLiteral("Valor del detalle");
+    case KindHeader: return QStringLiteral("Encabezado/pie");
+    case KindBrought: return QStringLiteral("Vienen");
+    case KindCarried: return QStringLiteral("Pasan");
+    case KindAnnex: return QStringLiteral("Anexo");
+    default: return {};
+    }
+}
+
 CanvasModel::CanvasModel()
 {
     Item templateItem;
@@ -128,17 +141,20 @@ QStringList CanvasModel::namesFor(qint32 kind) const
     return names;
 }
 
-void CanvasModel::widenForValue(Item& shown) const
+std::optional<double> CanvasModel::widthForValue(const Item& shown) const
 {
     const ParameterRef entry = m_values && !shown.value.isEmpty() ? m_values->Item(shown.value) : nullptr;
-    if (!entry)
-        return;
-    const double characters = entry->Value().isNumeric() ? entry->Value().toDouble() : 0.0;
+    if (!entry || !entry->Value().isNumeric())
+        return std::nullopt;
     const double points = shown.font.size > 0 ? shown.font.size : DefaultFontSize;
     const double room = m_page.width - shown.left;
-    const double wanted = std::min(characters * points * TwipsPerCharacterPoint, room);
-    if (wanted > shown.width)
-        shown.width = wanted;
+    return std::min(std::max(entry->Value().toDouble() * points * TwipsPerCharacterPoint, item(0).width), room);
+}
+
+void CanvasModel::widenForValue(Item& shown) const
+{
+    if (const std::optional<double> wanted = widthForValue(shown); wanted && *wanted > shown.width)
+        shown.width = *wanted;
 }
 
 void CanvasModel::load(const LayoutRow& row)
@@ -196,13 +212,13 @@ bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
     Item& placed = m_items[static_cast<size_t>(number)];
     placed.top = SnapToGrid(spot.y());
     placed.left = SnapToGrid(spot.x());
-    placed.width = model.width;
+    // A new box starts at the template's width, whatever the model's: it holds its own value.
+    placed.width = item(0).width;
     placed.height = model.height;
     placed.font = model.font;
     placed.kind = QString::number(kind);
     placed.value = value;
-    if (value != model.value)
-        widenForValue(placed);
+    widenForValue(placed);
     m_current = number;
     m_modified = true;
     return true;
@@ -343,7 +359,7 @@ bool CanvasModel::placeBelowCurrent(qint16 kind)
     if (m_current == NoItem)
         return false;
     const Item& model = item(m_current);
-    QRectF box(SnapToGrid(static_cast<qint32>(roundHalfEven(model.left))), 0, model.width, model.height);
+    QRectF box(SnapToGrid(static_cast<qint32>(roundHalfEven(model.left))), 0, item(0).width, model.height);
     box.moveTop(m_current == 0 ? SnapToGrid(static_cast<qint32>(roundHalfEven(model.top)))
                                : gridAtOrAfter(model.top + model.height));
     // Down past the items in the way, to the first grid line below them.
@@ -360,7 +376,7 @@ bool CanvasModel::placeBesideCurrent(qint16 kind)
         return placeBelowCurrent(kind);  // the first item takes the template's spot
     const Item& model = item(m_current);
     QRectF box(gridAtOrAfter(model.left + model.width), SnapToGrid(static_cast<qint32>(roundHalfEven(model.top))),
-               model.width, model.height);
+               item(0).width, model.height);
     // Right past the items in the way, to the first grid line after them.
     for (QRectF inWay = overlapping(box); !inWay.isNull() && box.left() <= Short; inWay = overlapping(box))
         box.moveLeft(gridAtOrAfter(inWay.right()));
@@ -437,6 +453,7 @@ CanvasModel::Properties CanvasModel::properties(int number) const
 {
     const Item& shown = item(number);
     Properties properties;
+    properties.kind = kindName(kindNumber(shown.kind));
     properties.names = namesFor(kindNumber(shown.kind));
     properties.value = shown.value;
     properties.font = shown.font;
@@ -458,7 +475,9 @@ void CanvasModel::applyProperties(int number, const QString& value, bool grow)
     m_modified = m_modified || changed.value != value || growFlag(number) != grow;
     if (changed.value != value) {
         changed.value = value;
-        widenForValue(changed);
+        // Another value whose length the list knows takes the box it needs, narrower too.
+        if (const std::optional<double> wanted = widthForValue(changed))
+            changed.width = *wanted;
     }
     if (number >= 1)
         m_growFlags[static_cast<size_t>(number - 1)] = grow;

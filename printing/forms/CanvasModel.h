@@ -39,6 +39,7 @@ public:
 
     // What the properties dialog shows for an item.
     struct Properties {
+        QString kind;       // the kind's name
         QStringList names;  // the value names offered for its kind
         QString value;
         ItemFont font;
@@ -126,9 +127,10 @@ public:
 
 private:
     bool addObjectAt(qint16 kind, QPoint spot);
-    // A box given a value whose longest text the values list knows widens to
-    // hold it, within the page; it never narrows. A box placed with its model's
-    // value keeps the model's width.
+    // The width a box needs for a value whose longest text the values list
+    // knows: never below the template's width, never past the page's edge.
+    std::optional<double> widthForValue(const Item& shown) const;
+    // A box widens to what its value needs; it never narrows.
     void widenForValue(Item& shown) const;
     // The bounding box of the visible items `box` overlaps; null when none.
     QRectF overlapping(const QRectF& box) const;
@@ -152,5 +154,7 @@ private:
 
 // The text colour of a kind as RGB; none for kinds that keep the template's colour.
 std::optional<unsigned> kindColour(qint32 kind);
+// What a kind prints, as the properties dialog names it; empty outside 1 to 6.
+QString kindName(qint32 kind);
 
 }  // namespace nv::forms

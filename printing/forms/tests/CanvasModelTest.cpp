@@ -290,11 +290,12 @@ TEST_F(CanvasModelTest, KeysPlaceItemsBesideTheCurrentOneOnItsLine)
     EXPECT_EQ(QPointF(m_canvas.item(4).left, m_canvas.item(4).top), QPointF(5640, 1080));
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(m_canvas.rows()[size_t(number - 1)].top, 1080) << number;
-    // The line's last room takes a narrower box; with less room than the template's width, below.
+    // A new box takes the template's width, not the widened one beside it; with
+    // less room than the template's width, the next goes below.
     ASSERT_TRUE(m_canvas.resizeCurrent(30, 0));  // to 10680: the line keeps 1567 twips
     ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
     EXPECT_EQ(QRectF(m_canvas.item(5).left, m_canvas.item(5).top, m_canvas.item(5).width, m_canvas.item(5).height),
-              QRectF(10680, 1080, m_canvas.page().width - 10680, 285));
+              QRectF(10680, 1080, 1440, 285));
     ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
     EXPECT_EQ(QPointF(m_canvas.item(6).left, m_canvas.item(6).top), QPointF(10680, 1440));
 }
@@ -314,16 +315,37 @@ TEST_F(CanvasModelTest, ABoxGivenANameWidensToHoldTheWholeName)
     ASSERT_TRUE(m_canvas.resizeCurrent(-10, 0));
     m_canvas.applyProperties(1, QStringLiteral("NombreCliente"), true);
     EXPECT_EQ(m_canvas.item(1).width, 4800) << "a box the person narrowed stays so while its name stays";
-    // Placed from a named box, the name and the box come along.
+    // Placed from a named box, the name comes along in a box that holds it.
     ASSERT_TRUE(click(1200, 3000));
     EXPECT_EQ(m_canvas.item(2).value, u"NombreCliente");
-    EXPECT_EQ(m_canvas.item(2).width, 4800);
+    EXPECT_EQ(m_canvas.item(2).width, 6000);
     // Near the right edge, up to the page's edge.
     m_canvas.setStatus(1);
     ASSERT_TRUE(click(10200, 4000));
-    ASSERT_TRUE(m_canvas.resizeCurrent(-30, 0));
+    ASSERT_TRUE(m_canvas.resizeCurrent(-5, 0));
     m_canvas.applyProperties(3, QStringLiteral("NombreCliente"), false);
     EXPECT_EQ(m_canvas.item(3).width, m_canvas.page().width - 10200);
+}
+
+// Code, description and quantity laid out by Insert and named: each box is the
+// width its own name needs, and the three share one line.
+TEST_F(CanvasModelTest, EachNewBoxIsAsWideAsItsOwnValue)
+{
+    auto values = valueList({{QStringLiteral("CodigoArticulo"), 2}, {QStringLiteral("Descripcion"), 2},
+                             {QStringLiteral("Cantidad"), 2}});
+    const std::pair<const char*, double> lengths[] = {{"CodigoArticulo", 14.0}, {"Descripcion", 50.0}, {"Cantidad", 10.0}};
+    for (const auto& [name, characters] : lengths)
+        values->Item(QString::fromLatin1(name))->setValue(Value(characters));
+    m_canvas.setValues(values);
+    m_canvas.setStatus(2);
+    QList<double> widths;
+    for (const char* name : {"CodigoArticulo", "Descripcion", "Cantidad"}) {
+        ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+        m_canvas.applyProperties(m_canvas.currentItem(), QString::fromLatin1(name), false);
+        EXPECT_EQ(m_canvas.item(m_canvas.currentItem()).top, 1080) << name;
+        widths << m_canvas.item(m_canvas.currentItem()).width;
+    }
+    EXPECT_EQ(widths, (QList<double>{1680, 6000, 1440})) << "10 characters need less than the template's width";
 }
 
 TEST_F(CanvasModelTest, KeysSelectTheNextAndPreviousVisibleItemAsAPressDoes)
