@@ -57,6 +57,17 @@ protected:
                 [this] { return &output; }, [] { return 2024; }};
     }
 
+    // The year's ledger query replaced by one of a single account with its opening.
+    void storeOneAccountLedger()
+    {
+        storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
+                   QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
+                                  "Fecha date, cargos amount, abonos amount\n"
+                                  "SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza, "
+                                  "1000000 AS SalAnt, NULL AS Fecha, NULL AS cargos, NULL AS abonos "
+                                  "WHERE :mMes > 0 AND :mLenMayor >= 0 AND :mNumIni < :mNumFin"));
+    }
+
     int scratchTablesLeft()
     {
         db::Recordset r;
@@ -121,12 +132,7 @@ TEST_F(AddonReportsTest, MarginsAreTheShellsWhenTheRunStarts)
 
 TEST_F(AddonReportsTest, CashBookRefusesAnInvalidRangeAndRunsAValidOne)
 {
-    storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
-               QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
-                              "Fecha date, cargos amount, abonos amount\n"
-                              "SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza, "
-                              "1000000 AS SalAnt, NULL AS Fecha, NULL AS cargos, NULL AS abonos "
-                              "WHERE :mMes > 0 AND :mLenMayor >= 0 AND :mNumIni < :mNumFin"));
+    storeOneAccountLedger();
     presenter->presses = {
         {gdButtonPreview, {{QStringLiteral("FECHAI"), dateAnswer(QDate(2024, 3, 5))},
                            {QStringLiteral("FECHAF"), dateAnswer(QDate(2024, 3, 1))}}},
@@ -186,12 +192,7 @@ TEST_F(AddonReportsTest, BankBookAsksPeriodAndAccountAndRefusesALongCode)
 // the report's name and month, as the other books do.
 TEST_F(AddonReportsTest, BooksNameTheirPagesByReportAndMonth)
 {
-    storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
-               QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
-                              "Fecha date, cargos amount, abonos amount\n"
-                              "SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza, "
-                              "1000000 AS SalAnt, NULL AS Fecha, NULL AS cargos, NULL AS abonos "
-                              "WHERE :mMes > 0 AND :mLenMayor >= 0 AND :mNumIni < :mNumFin"));
+    storeOneAccountLedger();
     const struct {
         const char* component;
         const char* name;
