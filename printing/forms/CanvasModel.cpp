@@ -196,29 +196,41 @@ std::vector<LayoutRow> CanvasModel::rows() const
     return stored;
 }
 
+CanvasModel::Item CanvasModel::nextItem(qint16 kind, double left) const
+{
+    const Item& model = item(m_current);
+    Item next = model;
+    next.kind = QString::number(kind);
+    next.left = left;
+    if (next.value.isEmpty() || kindNumber(model.kind) != kind) {
+        const QStringList names = namesFor(kind);
+        next.value = names.isEmpty() ? QString() : names.front();
+    }
+    // The model's width is the person's for the model's value; another value
+    // starts at the template's width, widened to hold it.
+    if (next.value != model.value) {
+        next.width = item(0).width;
+        widenForValue(next);
+    }
+    return next;
+}
+
 bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
 {
     if (m_current == NoItem)
         return false;
-    const Item model = item(m_current);
-    QString value = model.value;
-    if (value.isEmpty() || kindNumber(model.kind) != kind) {
-        const QStringList names = namesFor(kind);
-        value = names.isEmpty() ? QString() : names.front();
-    }
+    const Item next = nextItem(kind, SnapToGrid(spot.x()));
     const int number = createItem();
     if (number == NoItem)
         return false;
     Item& placed = m_items[static_cast<size_t>(number)];
     placed.top = SnapToGrid(spot.y());
-    placed.left = SnapToGrid(spot.x());
-    // A new box starts at the template's width, whatever the model's: it holds its own value.
-    placed.width = item(0).width;
-    placed.height = model.height;
-    placed.font = model.font;
-    placed.kind = QString::number(kind);
-    placed.value = value;
-    widenForValue(placed);
+    placed.left = next.left;
+    placed.width = next.width;
+    placed.height = next.height;
+    placed.font = next.font;
+    placed.kind = next.kind;
+    placed.value = next.value;
     m_current = number;
     m_modified = true;
     return true;
@@ -359,7 +371,8 @@ bool CanvasModel::placeBelowCurrent(qint16 kind)
     if (m_current == NoItem)
         return false;
     const Item& model = item(m_current);
-    QRectF box(SnapToGrid(static_cast<qint32>(roundHalfEven(model.left))), 0, item(0).width, model.height);
+    const double left = SnapToGrid(static_cast<qint32>(roundHalfEven(model.left)));
+    QRectF box(left, 0, nextItem(kind, left).width, model.height);
     box.moveTop(m_current == 0 ? SnapToGrid(static_cast<qint32>(roundHalfEven(model.top)))
                                : gridAtOrAfter(model.top + model.height));
     // Down past the items in the way, to the first grid line below them.
@@ -375,18 +388,22 @@ bool CanvasModel::placeBesideCurrent(qint16 kind)
     if (m_current == NoItem || m_current == 0)
         return placeBelowCurrent(kind);  // the first item takes the template's spot
     const Item& model = item(m_current);
+    // The first free spot a box of the template's width fits in, right past the
+    // items in the way; with less room left the next line starts below.
     QRectF box(gridAtOrAfter(model.left + model.width), SnapToGrid(static_cast<qint32>(roundHalfEven(model.top))),
                item(0).width, model.height);
-    // Right past the items in the way, to the first grid line after them.
     for (QRectF inWay = overlapping(box); !inWay.isNull() && box.left() <= Short; inWay = overlapping(box))
         box.moveLeft(gridAtOrAfter(inWay.right()));
-    // The line's last room takes a narrower box, down to the template's width;
-    // with less room left the next line starts below.
-    const double room = m_page.width - box.left();
-    if (box.right() > m_page.width && room >= item(0).width)
-        box.setWidth(room);
     if (box.right() > m_page.width || box.left() > Short)
         return placeBelowCurrent(kind);
+    // There the box takes its own width, narrower where the next item or the page's edge comes sooner.
+    double room = m_page.width - box.left();
+    for (int number = 1; number <= highestItem(); ++number) {
+        const Item& other = item(number);
+        if (other.visible && other.left >= box.right() && other.top < box.bottom() && other.top + other.height > box.top())
+            room = std::min(room, other.left - box.left());
+    }
+    box.setWidth(room);
     if (!addObjectAt(kind, box.topLeft().toPoint()))
         return false;
     Item& placed = m_items[static_cast<size_t>(m_current)];

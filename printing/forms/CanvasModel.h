@@ -105,9 +105,9 @@ public:
     // the first) and, as a click does, changes no background.
     bool placeBelowCurrent(qint16 kind);
     // As placeBelowCurrent, at the first free grid spot right of the current item
-    // on its line (the detail values that share a line print one document line),
-    // narrower when the line's room ends sooner; below it when the line has less
-    // room left than the template's width.
+    // on its line where a box of the template's width fits (the detail values
+    // that share a line print one document line), narrower where the next item
+    // or the page's edge comes sooner; below it when no such spot is left.
     bool placeBesideCurrent(qint16 kind);
     // The next (or previous) visible item becomes current, selected as by a press.
     bool selectNext(bool backwards);
@@ -127,6 +127,11 @@ public:
 
 private:
     bool addObjectAt(qint16 kind, QPoint spot);
+    // The item the current one gives a new item of `kind` at `left`: its value
+    // when of that kind (else the kind's first name), its look and, for that
+    // same value, its width; another value starts at the template's width.
+    // Widened to hold its value.
+    Item nextItem(qint16 kind, double left) const;
     // The width a box needs for a value whose longest text the values list
     // knows: never below the template's width, never past the page's edge.
     std::optional<double> widthForValue(const Item& shown) const;

@@ -290,12 +290,11 @@ TEST_F(CanvasModelTest, KeysPlaceItemsBesideTheCurrentOneOnItsLine)
     EXPECT_EQ(QPointF(m_canvas.item(4).left, m_canvas.item(4).top), QPointF(5640, 1080));
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(m_canvas.rows()[size_t(number - 1)].top, 1080) << number;
-    // A new box takes the template's width, not the widened one beside it; with
-    // less room than the template's width, the next goes below.
+    // The line's last room takes a narrower box; with less room than the template's width, below.
     ASSERT_TRUE(m_canvas.resizeCurrent(30, 0));  // to 10680: the line keeps 1567 twips
     ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
     EXPECT_EQ(QRectF(m_canvas.item(5).left, m_canvas.item(5).top, m_canvas.item(5).width, m_canvas.item(5).height),
-              QRectF(10680, 1080, 1440, 285));
+              QRectF(10680, 1080, m_canvas.page().width - 10680, 285));
     ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
     EXPECT_EQ(QPointF(m_canvas.item(6).left, m_canvas.item(6).top), QPointF(10680, 1440));
 }
@@ -315,10 +314,10 @@ TEST_F(CanvasModelTest, ABoxGivenANameWidensToHoldTheWholeName)
     ASSERT_TRUE(m_canvas.resizeCurrent(-10, 0));
     m_canvas.applyProperties(1, QStringLiteral("NombreCliente"), true);
     EXPECT_EQ(m_canvas.item(1).width, 4800) << "a box the person narrowed stays so while its name stays";
-    // Placed from a named box, the name comes along in a box that holds it.
+    // Placed from a named box, the name and the box come along.
     ASSERT_TRUE(click(1200, 3000));
     EXPECT_EQ(m_canvas.item(2).value, u"NombreCliente");
-    EXPECT_EQ(m_canvas.item(2).width, 6000);
+    EXPECT_EQ(m_canvas.item(2).width, 4800);
     // Near the right edge, up to the page's edge.
     m_canvas.setStatus(1);
     ASSERT_TRUE(click(10200, 4000));
@@ -327,25 +326,32 @@ TEST_F(CanvasModelTest, ABoxGivenANameWidensToHoldTheWholeName)
     EXPECT_EQ(m_canvas.item(3).width, m_canvas.page().width - 10200);
 }
 
-// Code, description and quantity laid out by Insert and named: each box is the
-// width its own name needs, and the three share one line.
+// Code, description and quantity laid out by Insert and named, a total already
+// standing further on the line: each box is the width its own name needs, and
+// the quantity still finds its place before the total.
 TEST_F(CanvasModelTest, EachNewBoxIsAsWideAsItsOwnValue)
 {
     auto values = valueList({{QStringLiteral("CodigoArticulo"), 2}, {QStringLiteral("Descripcion"), 2},
-                             {QStringLiteral("Cantidad"), 2}});
+                             {QStringLiteral("Cantidad"), 2}, {QStringLiteral("TotalGeneral"), 3}});
     const std::pair<const char*, double> lengths[] = {{"CodigoArticulo", 14.0}, {"Descripcion", 50.0}, {"Cantidad", 10.0}};
     for (const auto& [name, characters] : lengths)
         values->Item(QString::fromLatin1(name))->setValue(Value(characters));
     m_canvas.setValues(values);
     m_canvas.setStatus(2);
-    QList<double> widths;
-    for (const char* name : {"CodigoArticulo", "Descripcion", "Cantidad"}) {
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));  // the template's spot
+    m_canvas.setStatus(3);
+    ASSERT_TRUE(click(10440, 1080));
+    m_canvas.pressItem(1, {10, 10});
+    m_canvas.releaseItem(1, {10, 10});
+    for (const char* name : {"Descripcion", "Cantidad"}) {
         ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
         m_canvas.applyProperties(m_canvas.currentItem(), QString::fromLatin1(name), false);
-        EXPECT_EQ(m_canvas.item(m_canvas.currentItem()).top, 1080) << name;
-        widths << m_canvas.item(m_canvas.currentItem()).width;
     }
-    EXPECT_EQ(widths, (QList<double>{1680, 6000, 1440})) << "10 characters need less than the template's width";
+    QList<QRectF> boxes;
+    for (const int number : {1, 3, 4})
+        boxes << QRectF(m_canvas.item(number).left, m_canvas.item(number).top, m_canvas.item(number).width, 1);
+    // 10 characters need less than the template's width.
+    EXPECT_EQ(boxes, (QList<QRectF>{{1200, 1080, 1680, 1}, {2880, 1080, 6000, 1}, {8880, 1080, 1440, 1}}));
 }
 
 TEST_F(CanvasModelTest, KeysSelectTheNextAndPreviousVisibleItemAsAPressDoes)
