@@ -219,18 +219,17 @@ bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
 {
     if (m_current == NoItem)
         return false;
-    const Item next = nextItem(kind, SnapToGrid(spot.x()));
+    Item next = nextItem(kind, SnapToGrid(spot.x()));
+    next.top = SnapToGrid(spot.y());
     const int number = createItem();
     if (number == NoItem)
         return false;
+    // Placed as created: visible, with the template's background and pointer.
     Item& placed = m_items[static_cast<size_t>(number)];
-    placed.top = SnapToGrid(spot.y());
-    placed.left = next.left;
-    placed.width = next.width;
-    placed.height = next.height;
-    placed.font = next.font;
-    placed.kind = next.kind;
-    placed.value = next.value;
+    next.visible = placed.visible;
+    next.background = placed.background;
+    next.pointer = placed.pointer;
+    placed = next;
     m_current = number;
     m_modified = true;
     return true;
