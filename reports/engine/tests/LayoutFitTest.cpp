@@ -1,8 +1,9 @@
 // Every shipped report layout, filled with hard data (long names, amounts in
 // the millions, negative ones), printed in the real fonts: nothing crosses the
-// page's printable edge, no caption or figure loses characters, no two texts
-// of one line print over each other, no text below the page header runs past
-// the rules, and a figure of a footer stands under one heading only.
+// page's printable edge, no caption or figure loses characters, nor any text
+// the program itself writes into a column, no two texts print over each other,
+// no text below the page header runs past the rules, and a figure of a footer
+// stands under one heading only.
 #include "printing/preview/QtPainting.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/layouts/ReportBands.h"
