@@ -86,6 +86,7 @@ frmdlgPropertiesRC::frmdlgPropertiesRC(QWidget* parent) : QDialog(parent)
 
 bool frmdlgPropertiesRC::edit(const CanvasModel::Properties& item)
 {
+    m_kind->setText(item.kind);
     m_value->clear();
     m_value->addItems(item.names);
     if (m_value->count() > 0)

@@ -46,6 +46,19 @@ std::optional<unsigned> kindColour(qint32 kind)
     }
 }
 
+QString kindName(qint32 kind)
+{
+    switch (kind) {
+    case KindText: return QStringLiteral("Texto");
+    case KindDetail: return QStringLiteral("Valor del detalle");
+    case KindHeader: return QStringLiteral("Encabezado/pie");
+    case KindBrought: return QStringLiteral("Vienen");
+    case KindCarried: return QStringLiteral("Pasan");
+    case KindAnnex: return QStringLiteral("Anexo");
+    default: return {};
+    }
+}
+
 CanvasModel::CanvasModel()
 {
     Item templateItem;
@@ -128,17 +141,20 @@ QStringList CanvasModel::namesFor(qint32 kind) const
     return names;
 }
 
-void CanvasModel::widenForValue(Item& shown) const
+std::optional<double> CanvasModel::widthForValue(const Item& shown) const
 {
     const ParameterRef entry = m_values && !shown.value.isEmpty() ? m_values->Item(shown.value) : nullptr;
-    if (!entry)
-        return;
-    const double characters = entry->Value().isNumeric() ? entry->Value().toDouble() : 0.0;
+    if (!entry || !entry->Value().isNumeric())
+        return std::nullopt;
     const double points = shown.font.size > 0 ? shown.font.size : DefaultFontSize;
     const double room = m_page.width - shown.left;
-    const double wanted = std::min(characters * points * TwipsPerCharacterPoint, room);
-    if (wanted > shown.width)
-        shown.width = wanted;
+    return std::min(std::max(entry->Value().toDouble() * points * TwipsPerCharacterPoint, item(0).width), room);
+}
+
+void CanvasModel::widenForValue(Item& shown) const
+{
+    if (const std::optional<double> wanted = widthForValue(shown); wanted && *wanted > shown.width)
+        shown.width = *wanted;
 }
 
 void CanvasModel::load(const LayoutRow& row)
@@ -180,29 +196,40 @@ std::vector<LayoutRow> CanvasModel::rows() const
     return stored;
 }
 
+CanvasModel::Item CanvasModel::nextItem(qint16 kind, double left) const
+{
+    const Item& model = item(m_current);
+    Item next = model;
+    next.kind = QString::number(kind);
+    next.left = left;
+    if (next.value.isEmpty() || kindNumber(model.kind) != kind) {
+        const QStringList names = namesFor(kind);
+        next.value = names.isEmpty() ? QString() : names.front();
+    }
+    // The model's width is the person's for the model's value; another value
+    // starts at the template's width, widened to hold it.
+    if (next.value != model.value) {
+        next.width = item(0).width;
+        widenForValue(next);
+    }
+    return next;
+}
+
 bool CanvasModel::addObjectAt(qint16 kind, QPoint spot)
 {
     if (m_current == NoItem)
         return false;
-    const Item model = item(m_current);
-    QString value = model.value;
-    if (value.isEmpty() || kindNumber(model.kind) != kind) {
-        const QStringList names = namesFor(kind);
-        value = names.isEmpty() ? QString() : names.front();
-    }
+    Item next = nextItem(kind, SnapToGrid(spot.x()));
+    next.top = SnapToGrid(spot.y());
     const int number = createItem();
     if (number == NoItem)
         return false;
+    // Placed as created: visible, with the template's background and pointer.
     Item& placed = m_items[static_cast<size_t>(number)];
-    placed.top = SnapToGrid(spot.y());
-    placed.left = SnapToGrid(spot.x());
-    placed.width = model.width;
-    placed.height = model.height;
-    placed.font = model.font;
-    placed.kind = QString::number(kind);
-    placed.value = value;
-    if (value != model.value)
-        widenForValue(placed);
+    next.visible = placed.visible;
+    next.background = placed.background;
+    next.pointer = placed.pointer;
+    placed = next;
     m_current = number;
     m_modified = true;
     return true;
@@ -343,7 +370,8 @@ bool CanvasModel::placeBelowCurrent(qint16 kind)
     if (m_current == NoItem)
         return false;
     const Item& model = item(m_current);
-    QRectF box(SnapToGrid(static_cast<qint32>(roundHalfEven(model.left))), 0, model.width, model.height);
+    const double left = SnapToGrid(static_cast<qint32>(roundHalfEven(model.left)));
+    QRectF box(left, 0, nextItem(kind, left).width, model.height);
     box.moveTop(m_current == 0 ? SnapToGrid(static_cast<qint32>(roundHalfEven(model.top)))
                                : gridAtOrAfter(model.top + model.height));
     // Down past the items in the way, to the first grid line below them.
@@ -359,18 +387,22 @@ bool CanvasModel::placeBesideCurrent(qint16 kind)
     if (m_current == NoItem || m_current == 0)
         return placeBelowCurrent(kind);  // the first item takes the template's spot
     const Item& model = item(m_current);
+    // The first free spot a box of the template's width fits in, right past the
+    // items in the way; with less room left the next line starts below.
     QRectF box(gridAtOrAfter(model.left + model.width), SnapToGrid(static_cast<qint32>(roundHalfEven(model.top))),
-               model.width, model.height);
-    // Right past the items in the way, to the first grid line after them.
+               item(0).width, model.height);
     for (QRectF inWay = overlapping(box); !inWay.isNull() && box.left() <= Short; inWay = overlapping(box))
         box.moveLeft(gridAtOrAfter(inWay.right()));
-    // The line's last room takes a narrower box, down to the template's width;
-    // with less room left the next line starts below.
-    const double room = m_page.width - box.left();
-    if (box.right() > m_page.width && room >= item(0).width)
-        box.setWidth(room);
     if (box.right() > m_page.width || box.left() > Short)
         return placeBelowCurrent(kind);
+    // There the box takes its own width, narrower where the next item or the page's edge comes sooner.
+    double room = m_page.width - box.left();
+    for (int number = 1; number <= highestItem(); ++number) {
+        const Item& other = item(number);
+        if (other.visible && other.left >= box.right() && other.top < box.bottom() && other.top + other.height > box.top())
+            room = std::min(room, other.left - box.left());
+    }
+    box.setWidth(room);
     if (!addObjectAt(kind, box.topLeft().toPoint()))
         return false;
     Item& placed = m_items[static_cast<size_t>(m_current)];
@@ -437,6 +469,7 @@ CanvasModel::Properties CanvasModel::properties(int number) const
 {
     const Item& shown = item(number);
     Properties properties;
+    properties.kind = kindName(kindNumber(shown.kind));
     properties.names = namesFor(kindNumber(shown.kind));
     properties.value = shown.value;
     properties.font = shown.font;
@@ -458,7 +491,9 @@ void CanvasModel::applyProperties(int number, const QString& value, bool grow)
     m_modified = m_modified || changed.value != value || growFlag(number) != grow;
     if (changed.value != value) {
         changed.value = value;
-        widenForValue(changed);
+        // Another value whose length the list knows takes the box it needs, narrower too.
+        if (const std::optional<double> wanted = widthForValue(changed))
+            changed.width = *wanted;
     }
     if (number >= 1)
         m_growFlags[static_cast<size_t>(number - 1)] = grow;

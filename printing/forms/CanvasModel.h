@@ -39,6 +39,7 @@ public:
 
     // What the properties dialog shows for an item.
     struct Properties {
+        QString kind;       // the kind's name
         QStringList names;  // the value names offered for its kind
         QString value;
         ItemFont font;
@@ -104,9 +105,9 @@ public:
     // the first) and, as a click does, changes no background.
     bool placeBelowCurrent(qint16 kind);
     // As placeBelowCurrent, at the first free grid spot right of the current item
-    // on its line (the detail values that share a line print one document line),
-    // narrower when the line's room ends sooner; below it when the line has less
-    // room left than the template's width.
+    // on its line where a box of the template's width fits (the detail values
+    // that share a line print one document line), narrower where the next item
+    // or the page's edge comes sooner; below it when no such spot is left.
     bool placeBesideCurrent(qint16 kind);
     // The next (or previous) visible item becomes current, selected as by a press.
     bool selectNext(bool backwards);
@@ -126,9 +127,15 @@ public:
 
 private:
     bool addObjectAt(qint16 kind, QPoint spot);
-    // A box given a value whose longest text the values list knows widens to
-    // hold it, within the page; it never narrows. A box placed with its model's
-    // value keeps the model's width.
+    // The item the current one gives a new item of `kind` at `left`: its value
+    // when of that kind (else the kind's first name), its look and, for that
+    // same value, its width; another value starts at the template's width.
+    // Widened to hold its value.
+    Item nextItem(qint16 kind, double left) const;
+    // The width a box needs for a value whose longest text the values list
+    // knows: never below the template's width, never past the page's edge.
+    std::optional<double> widthForValue(const Item& shown) const;
+    // A box widens to what its value needs; it never narrows.
     void widenForValue(Item& shown) const;
     // The bounding box of the visible items `box` overlaps; null when none.
     QRectF overlapping(const QRectF& box) const;
@@ -152,5 +159,7 @@ private:
 
 // The text colour of a kind as RGB; none for kinds that keep the template's colour.
 std::optional<unsigned> kindColour(qint32 kind);
+// What a kind prints, as the properties dialog names it; empty outside 1 to 6.
+QString kindName(qint32 kind);
 
 }  // namespace nv::forms

@@ -9,6 +9,7 @@
 #include "reports/addons/CashDayBook.h"
 #include "reports/addons/DialogBuilders.h"
 #include "reports/addons/ScratchRows.h"
+#include "reports/engine/ReportWriter.h"
 #include "reports/engine/ScratchStore.h"
 
 namespace nv::report::addons {
@@ -76,6 +77,7 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
     BookRun run(m_services, connection, caller);
     srReport& report = run.report();
     report.TitleReport = title(data);
+    report.DocumentName = reportDocumentName(documentName(), data);
     report.PrintCurrentDate = printsIssueDate();
     report.Report = layout();
     const QString table = [&] {
@@ -91,7 +93,7 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
 
 std::unique_ptr<gdDialogBox> repNVCHQLibroBancos::dialog() const
 {
-    return DIALOGBOX_PERIODO_EFECTIVO(title({}));
+    return DIALOGBOX_PERIODO_EFECTIVO(title({}), services().context().today);
 }
 
 QString repNVCHQLibroBancos::heading(const clsParameters& data) const

@@ -23,6 +23,17 @@ gdGroupRef newGroup(const QString& name, const QString& caption)
     return group;
 }
 
+// "Rango Fecha" with its two dates proposing the month of `today`.
+gdGroupRef monthPeriod(const QString& from, const QString& to, const QDate& today)
+{
+    auto period = newGroup(QStringLiteral("Periodo"), QStringLiteral("Rango Fecha"));
+    const QDate first(today.year(), today.month(), 1);
+    period->Controls.add(gdControls::Create(from, gdDTPicker, gdDate, QStringLiteral("Inicial:"), 0, first, 1));
+    period->Controls.add(gdControls::Create(to, gdDTPicker, gdDate, QStringLiteral("Final:  "), 0,
+                                            first.addDays(first.daysInMonth() - 1), 1));
+    return period;
+}
+
 QDate dateOf(const clsParameters& bag, const QString& name)
 {
     const ParameterRef item = bag.Item(name);
@@ -31,15 +42,10 @@ QDate dateOf(const clsParameters& bag, const QString& name)
 
 }  // namespace
 
-std::unique_ptr<gdDialogBox> DIALOGBOX_PERIODO_EFECTIVO(const QString& title)
+std::unique_ptr<gdDialogBox> DIALOGBOX_PERIODO_EFECTIVO(const QString& title, const QDate& today)
 {
     auto dialog = newDialog(title);
-    auto period = newGroup(QStringLiteral("Periodo"), QStringLiteral("Rango Fecha"));
-    period->Controls.add(gdControls::Create(QStringLiteral("FECINI"), gdDTPicker, gdDate, QStringLiteral("Inicial:"), 0,
-                                            Value::missing(), 1));
-    period->Controls.add(gdControls::Create(QStringLiteral("FECFIN"), gdDTPicker, gdDate, QStringLiteral("Final:  "), 0,
-                                            Value::missing(), 1));
-    dialog->Groups.add(period);
+    dialog->Groups.add(monthPeriod(QStringLiteral("FECINI"), QStringLiteral("FECFIN"), today));
     auto options = newGroup(QStringLiteral("Opciones"), QStringLiteral("Opciones"));
     auto account = gdControls::Create(QStringLiteral("CodigoBanco"), gdComboBox, gdChar,
                                       QStringLiteral("Cuenta Efectivo:"), 18, AllAccounts, 1);
@@ -79,13 +85,7 @@ std::unique_ptr<gdDialogBox> DIALOGBOX_FECHA_CUENTA(const QString& title)
 std::unique_ptr<gdDialogBox> DIALOGBOX_PERIODO(const QString& title, const QDate& today, int workingYear)
 {
     auto dialog = newDialog(title);
-    auto period = newGroup(QStringLiteral("Periodo"), QStringLiteral("Rango Fecha"));
-    const QDate first(today.year(), today.month(), 1);
-    period->Controls.add(gdControls::Create(QStringLiteral("FECHAI"), gdDTPicker, gdDate, QStringLiteral("Inicial:"), 0,
-                                            first, 1));
-    period->Controls.add(gdControls::Create(QStringLiteral("FECHAF"), gdDTPicker, gdDate, QStringLiteral("Final:  "), 0,
-                                            first.addDays(first.daysInMonth() - 1), 1));
-    dialog->Groups.add(period);
+    dialog->Groups.add(monthPeriod(QStringLiteral("FECHAI"), QStringLiteral("FECHAF"), today));
     // The book reads the month of the first day of one year's file: a range
     // must lie inside one month of the working year.
     dialog->addCheck([workingYear](clsParameters& bag) -> QString {

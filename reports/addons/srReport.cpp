@@ -166,6 +166,7 @@ RunEnd srReport::Execute(qint16 xDefaultDest)
 
     WriterSettings settings;
     settings.title = TitleReport;
+    settings.name = DocumentName;
     settings.layout = Report;
     settings.procedure = Source;
     settings.orientation = Orientation == 2 ? PageOrientation::Landscape : PageOrientation::Portrait;

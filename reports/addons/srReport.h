@@ -63,6 +63,8 @@ public:
     srReport& operator=(const srReport&) = delete;
 
     QString TitleReport;
+    // The pages' name, as reportDocumentName() gives it; empty: none.
+    QString DocumentName;
     QString NombreEmpresa;
     QString MonedaEnCurso;
     // The shell's margin settings, applied by the engine's margin rule.

@@ -359,6 +359,7 @@ void runAddon(const CatalogueEntry& entry, CatalogueRun& run)
                                     Value(QStringLiteral("EXPRESADO EN ") + run.facts.currencyDescription), 0, {}, 0));
     if (entry.name == QLatin1String("LibroCajaDiarioMayorFecha"))
         bag.add(bag.CreateParameter(QStringLiteral("MAYORSIZE"), 3, Value(qint64(run.facts.ledgerLevelEnd)), 0, {}, 0));
+    addonReport->setDocumentName(dialogTitle(entry, run));
     runReported(Procedure, [&] { addonReport->Showme(run.context.year, bag, 1); });
 }
 

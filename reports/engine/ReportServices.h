@@ -130,6 +130,13 @@ class AddonReport : public QObject {
 public:
     virtual void Showme(const std::shared_ptr<db::Connection>& connection, const clsParameters& parameters,
                         qint16 destination) = 0;
+    // The report's name as the person chose it ("Libro de Bancos"): with its
+    // period, the name of its pages and of the file they print to.
+    void setDocumentName(const QString& name) { m_documentName = name; }
+    const QString& documentName() const { return m_documentName; }
+
+private:
+    QString m_documentName;
 };
 
 }  // namespace nv::report

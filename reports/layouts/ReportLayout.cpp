@@ -248,6 +248,8 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
     };
     centred(QStringLiteral("E"), "sNombreEmpresa", true);
     centred(QStringLiteral("R"), "sNombreReporte", true);
+    // A long title runs into the right column: the date of printing goes below it.
+    const qint32 titlesEnd = y;
     if (const QString subtitle = d.value(QLatin1String("subtitle")).toString(); !subtitle.isEmpty()) {
         s.controls.push_back(label({}, subtitle, side, y, width - 2 * side, Align::Centre, true));
         y += LineHeight;
@@ -273,6 +275,7 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
                                side - 700, Align::Right));
     right += LineHeight;
     if (titles.contains(QLatin1String("D"))) {
+        right = std::max(right, titlesEnd);
         s.controls.push_back(label(QStringLiteral("lblFecha"), QStringLiteral("%D"), width - 2 * side, right,
                                    2 * side, Align::Right));
         right += LineHeight;

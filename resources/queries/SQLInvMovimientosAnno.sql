@@ -1,6 +1,7 @@
--- columns: IdDetalle integer, CONTROL text, CodigoArticulo text, Bodega text, FechaDoc text, Fecha date, Codigo text, NombreTransaccion text, Numero text, Nombre text, Cantidad quantity, PrecioCosto double, Entradas quantity, Salidas quantity, Entradasv amount, Salidasv amount
+-- columns: IdDetalle integer, CONTROL text, CodigoArticulo text, Bodega text, FechaDoc text, Fecha date, Codigo text, NombreTransaccion text, Numero text, Nombre text, Cantidad quantity, PrecioCosto double, Entradas quantity, Salidas quantity, Entradasv amount, Salidasv amount, Orden integer
 -- Every stock line of the year: entries by documents of nature 1, exits by
--- nature 2; values are quantity x cost in ten-thousandths.
+-- nature 2; values are quantity x cost in ten-thousandths. Orden is the
+-- document's place in the order documents were stored.
 SELECT d.ID_DETARTICULO AS IdDetalle, t.CONTROL AS CONTROL, d.CodigoArticulo AS CodigoArticulo, d.Bodega AS Bodega, t.Fecha AS FechaDoc,
        substr(t.Fecha, 1, 10) AS Fecha, t.Codigo AS Codigo, tt.Nombre AS NombreTransaccion, t.Numero AS Numero, t.Nombre AS Nombre,
        d.Cantidad AS Cantidad, COALESCE(d.PrecioCosto, 0) AS PrecioCosto,
@@ -9,7 +10,8 @@ SELECT d.ID_DETARTICULO AS IdDetalle, t.CONTROL AS CONTROL, d.CodigoArticulo AS 
        CASE WHEN tt.Naturaleza = 1 THEN CAST(round(d.Cantidad * COALESCE(d.PrecioCosto, 0)) AS INTEGER) ELSE 0 END
            AS Entradasv,
        CASE WHEN tt.Naturaleza = 2 THEN CAST(round(d.Cantidad * COALESCE(d.PrecioCosto, 0)) AS INTEGER) ELSE 0 END
-           AS Salidasv
+           AS Salidasv,
+       t.rowid AS Orden
 FROM Transaccion t
      CROSS JOIN TipoTransaccion tt
      CROSS JOIN DetArticulos d

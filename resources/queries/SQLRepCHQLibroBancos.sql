@@ -1,11 +1,12 @@
 -- columns: CuentaEfectivo text, NombreEfectivo text, SaldoAnterior amount, Tipo integer, NombreTipo text, Fecha date, Numero text, Nombre text, Cargos amount, Abonos amount
--- The movements of the cash accounts (mCuenta, "%" for every account) dated mFecIni to mFecFin, in
--- account, date, kind and number order, each with its account's balance before mFecIni (Null without
--- earlier movements). Documents count as the year's cash balances count them: opening balances (type
--- 96) by their amount, others by their flow, income raising and expense lowering the balance; a sale
--- or purchase on credit (a term of days, a type that opens a balance) went through no cash account.
+-- The movements of the cash accounts (mCuenta, "%" for every account) dated mFecIni to mFecFin, by
+-- account and date, within a day in the order the documents were stored (the running balance follows
+-- it), each with its account's balance before mFecIni (Null without earlier movements). Documents
+-- count as the year's cash balances count them: opening balances (type 96) by their amount, others by
+-- their flow, income raising and expense lowering the balance; a sale or purchase on credit (a term of
+-- days, a type that opens a balance) went through no cash account, and a voided document moved nothing.
 WITH moves AS (
-  SELECT t.CuentaEfectivo, t.Codigo, t.CONTROL, t.Fecha, t.Numero, t.Nombre,
+  SELECT t.CuentaEfectivo, t.Codigo, t.rowid AS Orden, t.Fecha, t.Numero, t.Nombre,
          CASE WHEN t.Codigo = '96' THEN COALESCE(t.ValorBruto, 0)
               ELSE (CASE f.TipoMovimiento WHEN 1 THEN 1 ELSE -1 END) * (
                      COALESCE(t.ValorBruto, 0) - COALESCE(t.ValorDescuento, 0) + COALESCE(t.ValorExento, 0)
@@ -19,6 +20,7 @@ WITH moves AS (
          OR (f.TipoMovimiento IN (1, 2)
              AND NOT ((COALESCE(tt.Appcxc, 0) <> 0 OR COALESCE(tt.Appcxp, 0) <> 0) AND tt.Naturaleza IN (1, 2)
                       AND EXISTS (SELECT 1 FROM FormasPago fp WHERE fp.FormaPago = t.FormaPago AND fp.Dias > 0))))
+    AND t.Cuenta IS NOT '0000000000'
     AND (:mCuenta = '%' OR t.CuentaEfectivo = :mCuenta)
     AND t.Fecha < date(:mFecFin, '+1 day')
 ),
@@ -34,5 +36,4 @@ FROM moves m
      JOIN Efectivos e ON e.Efectivo = m.CuentaEfectivo
      LEFT JOIN TipoTransaccion tt ON tt.Codigo = m.Codigo
 WHERE m.Fecha >= :mFecIni
-ORDER BY m.CuentaEfectivo COLLATE BINARY, date(m.Fecha), CAST(m.Codigo AS INTEGER), m.Numero COLLATE BINARY,
-         m.CONTROL COLLATE BINARY
+ORDER BY m.CuentaEfectivo COLLATE BINARY, date(m.Fecha), m.Orden

@@ -1,5 +1,6 @@
 -- columns: Cuenta text, Nombre text, Vendedor text, NombreVendedor text, Zona text, NombreZona text, Fecha date, Numero text, NombreTransaccion text, SaldoAnterior amount, Cargos amount, Abonos amount, Saldo amount
--- Each customer's movements of the period in date order: credit sales and
+-- Each customer's movements of the period by day, within a day in the order
+-- the documents were stored (the running balance follows it): credit sales and
 -- debit notes as charges, returns and applied collections as credits. The
 -- opening is the balance just before mFechaI: the monthly balance at the start
 -- of its month (mMesSaldo + 1) plus that month's movements before it. A
@@ -45,4 +46,4 @@ SELECT a.Cuenta, a.Nombre, a.Vendedor, a.NombreVendedor, a.Zona, a.NombreZona, m
 FROM accounts a
      LEFT JOIN moves m ON m.Cuenta = a.Cuenta AND m.SortDate >= :mFechaI
 WHERE m.Cuenta IS NOT NULL OR a.SaldoAnterior <> 0
-ORDER BY a.Cuenta COLLATE BINARY, m.SortDate, m.SortLine
+ORDER BY a.Cuenta COLLATE BINARY, m.Fecha, m.SortLine

@@ -1,5 +1,6 @@
 -- columns: Cuenta text, Nombre text, Fecha date, Numero text, NombreTransaccion text, SaldoAnterior amount, Cargos amount, Abonos amount, Saldo amount
--- Each supplier's movements of the period in date order: credit purchases as
+-- Each supplier's movements of the period by day, within a day in the order
+-- the documents were stored (the running balance follows it): credit purchases as
 -- credits, returns and applied payments as debits. The opening is the balance
 -- owed just before mFechaI: the monthly balance at the start of its month
 -- (mMesSaldo + 1) plus that month's movements before it. A supplier with an
@@ -40,4 +41,4 @@ SELECT a.Cuenta, a.Nombre, m.Fecha, m.Numero, m.NombreTransaccion, a.SaldoAnteri
 FROM accounts a
      LEFT JOIN moves m ON m.Cuenta = a.Cuenta AND m.SortDate >= :mFechaI
 WHERE m.Cuenta IS NOT NULL OR a.SaldoAnterior <> 0
-ORDER BY a.Cuenta COLLATE BINARY, m.SortDate, m.SortLine
+ORDER BY a.Cuenta COLLATE BINARY, m.Fecha, m.SortLine

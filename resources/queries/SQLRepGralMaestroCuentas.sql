@@ -14,4 +14,5 @@ FROM Cuentas c
 WHERE (:mTipo = '%' OR c.TipoCuenta = :mTipo)
   AND (:mVendedor = '%' OR c.Vendedor = :mVendedor)
   AND (:mZona = '%' OR c.Zona = :mZona)
+  AND c.Cuenta <> '0000000000'
 ORDER BY c.Vendedor, c.Cuenta

@@ -146,6 +146,7 @@ TEST_F(DesignerTest, ItemsArePlacedMovedSizedEditedDeletedStoredAndReopened)
             ASSERT_NE(dialog, nullptr);
             auto* names = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
             EXPECT_EQ(names->count(), 2);
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), u"Valor del detalle");
             EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("chkCangrow"))->isHidden());
             names->setEditText(QStringLiteral("Descripcion"));
             dialog->findChild<QCheckBox*>(QStringLiteral("chkCangrow"))->setChecked(true);

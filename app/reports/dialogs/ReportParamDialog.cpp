@@ -532,6 +532,8 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     if (!m_spec.resizable)
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The window opens on its first box as laid out, whatever its Tab order.
+    QWidget* firstBox = focusOrder.isEmpty() ? nullptr : focusOrder.first();
     for (QPushButton* button : buttons)
         focusOrder << button;
     if (!m_spec.focusOrder.isEmpty()) {
@@ -541,7 +543,7 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     }
     for (int i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
-    focusOrder.first()->setFocus();
+    (firstBox ? firstBox : focusOrder.first())->setFocus();
 
     auto* rules = new KeyRules(*window, m_spec, defaultOn, [this](const QString& control) { runLookup(control); });
     window->installEventFilter(rules);

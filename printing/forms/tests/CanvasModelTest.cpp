@@ -321,9 +321,37 @@ TEST_F(CanvasModelTest, ABoxGivenANameWidensToHoldTheWholeName)
     // Near the right edge, up to the page's edge.
     m_canvas.setStatus(1);
     ASSERT_TRUE(click(10200, 4000));
-    ASSERT_TRUE(m_canvas.resizeCurrent(-30, 0));
+    ASSERT_TRUE(m_canvas.resizeCurrent(-5, 0));
     m_canvas.applyProperties(3, QStringLiteral("NombreCliente"), false);
     EXPECT_EQ(m_canvas.item(3).width, m_canvas.page().width - 10200);
+}
+
+// Code, description and quantity laid out by Insert and named, a total already
+// standing further on the line: each box is the width its own name needs, and
+// the quantity still finds its place before the total.
+TEST_F(CanvasModelTest, EachNewBoxIsAsWideAsItsOwnValue)
+{
+    auto values = valueList({{QStringLiteral("CodigoArticulo"), 2}, {QStringLiteral("Descripcion"), 2},
+                             {QStringLiteral("Cantidad"), 2}, {QStringLiteral("TotalGeneral"), 3}});
+    const std::pair<const char*, double> lengths[] = {{"CodigoArticulo", 14.0}, {"Descripcion", 50.0}, {"Cantidad", 10.0}};
+    for (const auto& [name, characters] : lengths)
+        values->Item(QString::fromLatin1(name))->setValue(Value(characters));
+    m_canvas.setValues(values);
+    m_canvas.setStatus(2);
+    ASSERT_TRUE(m_canvas.placeBesideCurrent(2));  // the template's spot
+    m_canvas.setStatus(3);
+    ASSERT_TRUE(click(10440, 1080));
+    m_canvas.pressItem(1, {10, 10});
+    m_canvas.releaseItem(1, {10, 10});
+    for (const char* name : {"Descripcion", "Cantidad"}) {
+        ASSERT_TRUE(m_canvas.placeBesideCurrent(2));
+        m_canvas.applyProperties(m_canvas.currentItem(), QString::fromLatin1(name), false);
+    }
+    QList<QRectF> boxes;
+    for (const int number : {1, 3, 4})
+        boxes << QRectF(m_canvas.item(number).left, m_canvas.item(number).top, m_canvas.item(number).width, 1);
+    // 10 characters need less than the template's width.
+    EXPECT_EQ(boxes, (QList<QRectF>{{1200, 1080, 1680, 1}, {2880, 1080, 6000, 1}, {8880, 1080, 1440, 1}}));
 }
 
 TEST_F(CanvasModelTest, KeysSelectTheNextAndPreviousVisibleItemAsAPressDoes)

@@ -57,6 +57,17 @@ protected:
                 [this] { return &output; }, [] { return 2024; }};
     }
 
+    // The year's ledger query replaced by one of a single account with its opening.
+    void storeOneAccountLedger()
+    {
+        storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
+                   QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
+                                  "Fecha date, cargos amount, abonos amount\n"
+                                  "SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza, "
+                                  "1000000 AS SalAnt, NULL AS Fecha, NULL AS cargos, NULL AS abonos "
+                                  "WHERE :mMes > 0 AND :mLenMayor >= 0 AND :mNumIni < :mNumFin"));
+    }
+
     int scratchTablesLeft()
     {
         db::Recordset r;
@@ -121,12 +132,7 @@ TEST_F(AddonReportsTest, MarginsAreTheShellsWhenTheRunStarts)
 
 TEST_F(AddonReportsTest, CashBookRefusesAnInvalidRangeAndRunsAValidOne)
 {
-    storeQuery(QStringLiteral("SQLRepContabLibroDiarioMayor"),
-               QStringLiteral("-- columns: codigocuenta text, nombrecuenta text, naturaleza integer, SalAnt amount, "
-                              "Fecha date, cargos amount, abonos amount\n"
-                              "SELECT '110         ' AS codigocuenta, 'Caja' AS nombrecuenta, 1 AS naturaleza, "
-                              "1000000 AS SalAnt, NULL AS Fecha, NULL AS cargos, NULL AS abonos "
-                              "WHERE :mMes > 0 AND :mLenMayor >= 0 AND :mNumIni < :mNumFin"));
+    storeOneAccountLedger();
     presenter->presses = {
         {gdButtonPreview, {{QStringLiteral("FECHAI"), dateAnswer(QDate(2024, 3, 5))},
                            {QStringLiteral("FECHAF"), dateAnswer(QDate(2024, 3, 1))}}},
@@ -179,6 +185,33 @@ TEST_F(AddonReportsTest, BankBookAsksPeriodAndAccountAndRefusesALongCode)
         EXPECT_EQ(output.runs, c.runs);
         EXPECT_EQ(reporter->reports().size(), 0u);
         EXPECT_EQ(scratchTablesLeft(), 0);
+    }
+}
+
+// The bank and cash books name their pages, and so the file they print to, by
+// the report's name and month, as the other books do.
+TEST_F(AddonReportsTest, BooksNameTheirPagesByReportAndMonth)
+{
+    storeOneAccountLedger();
+    const struct {
+        const char* component;
+        const char* name;
+        const char* from;
+        const char* to;
+    } cases[] = {{"TQRPT16.repNVCHQLibroBancos", "Libro de Bancos", "FECINI", "FECFIN"},
+                 {"TQRPT16.repNVCONCajaDiarioMayor", "Libro Caja, Diario y Mayor", "FECHAI", "FECHAF"}};
+    for (const auto& c : cases) {
+        output.last.reset();
+        presenter->presses = {{gdButtonPreview, {{QString::fromLatin1(c.from), dateAnswer(QDate(2024, 3, 1))},
+                                                 {QString::fromLatin1(c.to), dateAnswer(QDate(2024, 3, 31))}}}};
+        auto report = components.create(QString::fromLatin1(c.component));
+        auto& addon = dynamic_cast<AddonReport&>(*report);
+        addon.setDocumentName(QString::fromLatin1(c.name));
+        clsParameters bag;
+        bag.add(bag.CreateParameter(QStringLiteral("MAYORSIZE"), 3, Value(qint64(3))));
+        addon.Showme(year, bag, 1);
+        ASSERT_NE(output.last, nullptr) << c.name;
+        EXPECT_EQ(output.last->DocumentName(), QString::fromLatin1(c.name) + QStringLiteral(" 2024-03"));
     }
 }
 }  // namespace

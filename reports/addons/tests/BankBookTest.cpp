@@ -84,9 +84,15 @@ TEST_F(BankBookQueryTest, PeriodMovementsWithTheirBalances)
 {
     const QString columns = QStringLiteral("CuentaEfectivo, Tipo, NombreTipo, NombreEfectivo, Fecha, trim(Numero), Nombre, "
                                            "SaldoAnterior, Cargos, Abonos, SaldoActual");
-    // The cheque counts its whole total: 100 - 10 + 5 + 13 + 1 (withholding type) + 2.
-    const QStringList all{"B1|5|Remesa|Banco Uno|2024-03-05|3|Cliente|1200000|500000|0|1700000",
-                          "B1|6|Cheque|Banco Uno|2024-03-05|2|Proveedor|1700000|0|111000|1589000",
+    // A voided deposit moved nothing and is no line of the book.
+    exec(QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, CuentaEfectivo, CodigoFlujo, Nombre, "
+                        "ValorBruto) VALUES ('V1', '05', '       6', '2024-03-06', '0000000000', 'B1', 'IN', "
+                        "'DOCUMENTO ANULADO', 0)"));
+    // Within a day the lines run in the order the documents were stored: the
+    // cheque, stored first, before the deposit. The cheque counts its whole
+    // total: 100 - 10 + 5 + 13 + 1 (withholding type) + 2.
+    const QStringList all{"B1|6|Cheque|Banco Uno|2024-03-05|2|Proveedor|1200000|0|111000|1089000",
+                          "B1|5|Remesa|Banco Uno|2024-03-05|3|Cliente|1089000|500000|0|1589000",
                           "B2|5|Remesa|Banco Dos|2024-03-31|1|Deposito|0|400000|0|400000"};
     const auto lines = [&](const char* account) {
         return rows(run({2024, 3, 1}, {2024, 3, 31}, QString::fromLatin1(account)), columns).join(u'\n').toStdString();

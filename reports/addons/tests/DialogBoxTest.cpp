@@ -280,7 +280,7 @@ TEST_F(DialogBoxTest, CashAccountIsTheEntryOrAShortCode)
     } cases[] = {{"Todas las cuentas", 0, "%"}, {" 01 ", -1, "01"}, {"7", -1, "7"},
                  {"123", -1, ""},               {"   ", -1, ""},  {"Todas las cuenta", 0, ""}};
     for (const auto& c : cases) {
-        auto dialog = DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS"));
+        auto dialog = DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS"), QDate(2024, 2, 10));
         ControlAnswer account;
         account.text = QString::fromLatin1(c.text);
         account.index = c.index;

@@ -1,8 +1,9 @@
 // Every shipped report layout, filled with hard data (long names, amounts in
 // the millions, negative ones), printed in the real fonts: nothing crosses the
-// page's printable edge, no caption or figure loses characters, no two texts
-// of one line print over each other, no text below the page header runs past
-// the rules, and a figure of a footer stands under one heading only.
+// page's printable edge, no caption or figure loses characters, nor any text
+// the program itself writes into a column, no two texts print over each other,
+// no text below the page header runs past the rules, and a figure of a footer
+// stands under one heading only.
 #include "printing/preview/QtPainting.h"
 #include "reports/engine/ReportCatalogue.h"
 #include "reports/layouts/ReportBands.h"
@@ -10,7 +11,10 @@
 #include "runtime/Currency.h"
 #include "runtime/NvError.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,8 @@ namespace {
 // Longer than any name column holds: those texts are cut to their box.
 const QString LongName = QStringLiteral("COMERCIALIZADORA INTERNACIONAL DEL PACIFICO Y DEL NORTE, S.A. DE C.V.");
 const QString CompanyName = QStringLiteral("DISTRIBUIDORA COMERCIAL DEL SUR, S.A. DE C.V.");
+// A registration number as long as the accounts keep it, printed as typed.
+const QString RegistrationNumber = QStringLiteral("12345678-9");
 
 // The format the layout gives a column, from any control that reads it.
 QString formatOf(const ReportLayout& layout, const QString& field)
@@ -54,11 +60,44 @@ Value hardValue(const ReportLayout& layout, const QString& field, int row)
         return Value(QDate(2026, 12, 28));
     if (format.contains(QLatin1Char('&')))
         return Value(QStringLiteral("06141203761013"));
+    if (field.compare(u"NRC"_qs, Qt::CaseInsensitive) == 0)
+        return Value(RegistrationNumber);
     return Value(LongName);
 }
 
-// Two rows on every level, each group row with two rows of the next level.
-ReportData hardData(const ReportLayout& layout)
+// The texts the program itself writes into the columns (by column name, in
+// lower case): the name and code a void leaves on a document and on its
+// account, the widest codes, and each fixed text a stored query gives a
+// column ("CASE ... 'PENDIENTE' END AS Status"). Unlike a long name they are
+// never cut.
+QHash<QString, QStringList> ownTexts()
+{
+    QHash<QString, QStringList> texts{{u"nombre"_qs, {u"DOCUMENTO ANULADO"_qs, u"COMPROBANTE ANULADO"_qs}},
+                                      {u"cuenta"_qs, {u"0000000000"_qs}},
+                                      {u"numero"_qs, {u"00000000"_qs}},
+                                      {u"nrc"_qs, {RegistrationNumber}}};
+    // A literal, then up to the column's end other words and literals, then its name.
+    const QRegularExpression literal(uR"('([A-Z][A-Z ]{3,})'(?=(?:[^',]|'[^']*')*?\bAS\s+(\w+)))"_qs);
+    const QDir queries(QStringLiteral(NV_QUERIES_DIR));
+    for (const QString& name : queries.entryList({u"*.sql"_qs}, QDir::Files)) {
+        QFile file(queries.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString sql = QString::fromUtf8(file.readAll());
+        for (auto match = literal.globalMatch(sql); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            QStringList& column = texts[m.captured(2).toLower()];
+            if (!column.contains(m.captured(1)))
+                column << m.captured(1);
+        }
+    }
+    return texts;
+}
+
+// Two rows on every level, each group row with two rows of the next level;
+// with `own`, the program's own texts (the `pick`th of each column) stand in
+// the columns that take them.
+ReportData hardData(const ReportLayout& layout, const QHash<QString, QStringList>* own = nullptr, int pick = 0)
 {
     ReportData data;
     int parents = 1;
@@ -67,10 +106,18 @@ ReportData hardData(const ReportLayout& layout)
         rows.name = layout.members.at(level);
         rows.columns = layout.fieldsOf(level);
         const bool detail = level == int(layout.members.size()) - 1;
+        // The names a void leaves stand where a document's or an account's name
+        // prints: on a level with a number or an account code.
+        const bool named = rows.columns.contains(u"Numero"_qs, Qt::CaseInsensitive)
+                           || rows.columns.contains(u"Cuenta"_qs, Qt::CaseInsensitive);
         for (int r = 0; r < 2 * parents; ++r) {
             std::vector<Value> values;
-            for (const QString& field : rows.columns)
-                values.push_back(hardValue(layout, field, r));
+            for (const QString& field : rows.columns) {
+                const bool name = field.compare(u"Nombre"_qs, Qt::CaseInsensitive) == 0;
+                const QStringList texts = own && (named || !name) ? own->value(field.toLower()) : QStringList();
+                values.push_back(texts.isEmpty() ? hardValue(layout, field, r)
+                                                 : Value(texts.at(std::min(pick, int(texts.size()) - 1))));
+            }
             rows.rows.push_back(values);
             if (!detail)
                 rows.children.push_back({2 * r, 2 * r + 1});
@@ -123,8 +170,8 @@ class LayoutFit : public ::testing::Test {
 protected:
     QtTextMeasurer measurer;
 
-    // What is wrong with one layout printed with hard data, one line per fault.
-    QStringList faults(const Subject& subject)
+    // The layout of a subject with its page header's texts filled.
+    static ReportLayout headed(const Subject& subject)
     {
         ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), subject.layout);
         const QString header = QStringLiteral("NVPHeader");
@@ -133,6 +180,34 @@ protected:
         layout.setCaption(header, QStringLiteral("sEncabezado"), QStringLiteral("Del 01/12/2026 al 31/12/2026"));
         for (const char* name : {"Etiqueta1", "Etiqueta2", "Etiqueta3"})
             layout.setCaption(header, QString::fromLatin1(name), QStringLiteral("Periodo: 01/12/2026 Al 31/12/2026"));
+        return layout;
+    }
+
+    // The program's own texts a layout prints cut, one line each.
+    QStringList ownTextsCut(const Subject& subject)
+    {
+        const ReportLayout layout = headed(subject);
+        const QHash<QString, QStringList> own = ownTexts();
+        QSet<QString> all;
+        for (const QStringList& texts : own)
+            all.unite(QSet<QString>(texts.begin(), texts.end()));
+        QStringList found;
+        for (int pick = 0; pick < 3; ++pick) {
+            const std::vector<Band> bands = bandStream(layout, hardData(layout, &own, pick), measurer);
+            const LaidOutReport report = layOutPages(layout, bands, {subject.orientation, 0, 0, 0, QDate(2026, 12, 17)});
+            for (const PrintedPiece& p : printedPieces(report, measurer)) {
+                if (!p.rule && p.cut && all.contains(p.placed->item.text))
+                    found << QStringLiteral("\"%1\" prints as \"%2\"").arg(p.placed->item.text, p.text);
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+    // What is wrong with one layout printed with hard data, one line per fault.
+    QStringList faults(const Subject& subject)
+    {
+        const ReportLayout layout = headed(subject);
         const std::vector<Band> bands = bandStream(layout, hardData(layout), measurer);
         const LaidOutReport report = layOutPages(layout, bands, {subject.orientation, 0, 0, 0, QDate(2026, 12, 17)});
         const std::vector<PrintedPiece> pieces = printedPieces(report, measurer);
@@ -169,7 +244,7 @@ protected:
             for (size_t j = i + 1; j < pieces.size(); ++j) {
                 const PrintedPiece& a = pieces[i];
                 const PrintedPiece& b = pieces[j];
-                if (a.rule || b.rule || a.page != b.page || a.down != b.down)
+                if (a.rule || b.rule || a.page != b.page || !overlap(a.down, a.down + a.height, b.down, b.down + b.height))
                     continue;
                 if (overlap(a.across, a.across + a.width, b.across, b.across + b.width))
                     found << QStringLiteral("over each other: ") + where(a) + QStringLiteral(" and ") + where(b);
@@ -222,6 +297,15 @@ TEST_F(LayoutFit, EveryLayoutFitsItsPageWithHardData)
             found << error.description();
         }
         EXPECT_TRUE(found.isEmpty()) << found.mid(0, 12).join(u'\n').toStdString();
+    }
+}
+
+TEST_F(LayoutFit, TheProgramsOwnTextsPrintInFull)
+{
+    ASSERT_TRUE(ownTexts().value(u"status"_qs).contains(u"PENDIENTE"_qs));
+    for (const Subject& subject : subjects()) {
+        SCOPED_TRACE(subject.layout.toStdString());
+        EXPECT_EQ(ownTextsCut(subject).join(u'\n').toStdString(), "");
     }
 }
 

@@ -73,5 +73,50 @@ TEST(LayoutLint, LayoutsMatchTheirLevels)
     }
 }
 
+// A total reads as the figures it adds up: a sum under a column of amounts
+// prints with a number format too.
+TEST(LayoutLint, SumsPrintAsTheirFigures)
+{
+    for (const CatalogueEntry& entry : reportCatalogue()) {
+        if (entry.kind != EntryKind::Writer)
+            continue;
+        for (const QString& name : {entry.layout, entry.agentLayout, entry.settingLayout}) {
+            if (name.isEmpty())
+                continue;
+            const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), name);
+            const auto numeric = [](const QString& format) { return format.contains(QLatin1Char('#')); };
+            for (const LayoutSection& section : layout.sections) {
+                for (const LayoutControl& sum : section.controls) {
+                    if (sum.kind != ControlKind::Sum || numeric(sum.format))
+                        continue;
+                    for (const LayoutSection& detail : layout.sections)
+                        for (const LayoutControl& field : detail.controls)
+                            EXPECT_FALSE(field.kind == ControlKind::Field && numeric(field.format)
+                                         && field.field.compare(sum.field, Qt::CaseInsensitive) == 0)
+                                << name.toStdString() << ": " << sum.field.toStdString() << " sums as \""
+                                << sum.format.toStdString() << "\"";
+                }
+            }
+        }
+    }
+}
+
+// A registration number prints as it was typed in every book: a mask would
+// print one typed with its hyphen cut and hyphenated twice.
+TEST(LayoutLint, RegistrationNumbersPrintAsTyped)
+{
+    for (const CatalogueEntry& entry : reportCatalogue()) {
+        for (const QString& name : {entry.layout, entry.agentLayout, entry.settingLayout}) {
+            if (entry.kind != EntryKind::Writer || name.isEmpty())
+                continue;
+            const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), name);
+            for (const LayoutSection& section : layout.sections)
+                for (const LayoutControl& c : section.controls)
+                    EXPECT_FALSE(c.field.compare(u"NRC", Qt::CaseInsensitive) == 0 && !c.format.isEmpty())
+                        << name.toStdString() << ": " << c.format.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nv::report

@@ -71,6 +71,8 @@ TEST_F(PurchaseSalesDataTest, TheOptionsChooseTheQueryAndRowsComeInPrintOrder)
         // Collections have no warehouse and still count.
         {"VentasFacturacionCobro", {}, "Group1, trim(Numero), Total",
          {"01|CA|01|1|500000", "01|CA|01|2|339000", "01|CA|01|3|200000", "01|CA|02|1|-100000", "01|CA|10|1|200000"}},
+        // The totals over several types add sales and collections apart.
+        {"VentasFacturacionCobro", {}, "sum(VentaTotal), sum(TotalCobros), sum(Total)", {"939000|200000|1139000"}},
     };
     for (const SalesCase& c : cases) {
         SCOPED_TRACE(c.key);

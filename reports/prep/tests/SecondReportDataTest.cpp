@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -372,6 +373,29 @@ TEST_F(SecondReportDataTest, StockReportsFollowTheirOptions)
     }
 }
 
+// A purchase stored first and two sales after it on the same day, the sales
+// numbered below the purchase: the card runs in the order they were stored.
+TEST_F(SecondReportDataTest, WithinADayTheKardexRunsInTheOrderDocumentsWereStored)
+{
+    year->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, Bodega) VALUES "
+        "('Z9', '10', '     502', '2026-03-25', '         9', '01', '01'), "
+        "('Z1', '03', '       1', '2026-03-25', '         1', '01', '01'), "
+        "('Z2', '03', '       2', '2026-03-25', '         1', '01', '01');"
+        "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES "
+        "(20, 'Z2', 'A3', '01', 20000, 0.5), (21, 'Z1', 'A3', '01', 20000, 0.5), (22, 'Z9', 'A3', '01', 40000, 0.5);"));
+    const QStringList expected{u"A3|502|0|40000|20000"_qs, u"A3|1|40000|20000|10000"_qs, u"A3|2|20000|0|0"_qs};
+    for (const qint64 consolidated : {0, 1}) {
+        SCOPED_TRACE(consolidated);
+        ScratchStore scratch(*year);
+        const Run run = prepare(scratch, "KardexArticulo", {}, {{"Consolidado", Value(consolidated)}});
+        const QStringList card = rows(run.data.tables.first(), u"CodigoArticulo || '|' || trim(Numero) || '|' || "
+                                                               "SaldoAnterior || '|' || SaldoActual || '|' || SaldoActualv"_qs)
+                                     .filter(QRegularExpression(u"^A3\\|"_qs));
+        EXPECT_EQ(card, expected);
+    }
+}
+
 // Consolidated and per-warehouse variants agree on totals.
 TEST_F(SecondReportDataTest, WarehouseVariantsAgreeOnTotals)
 {
@@ -418,8 +442,11 @@ TEST_F(SecondReportDataTest, PriceListsAddTheCompanysTax)
     }
 }
 
+// The account a void leaves on a document is no account of the list.
 TEST_F(SecondReportDataTest, TheAccountMasterTakesPercentAsEveryCode)
 {
+    year->executeScript(QStringLiteral("INSERT INTO Cuentas (Cuenta, Nombre, Vendedor, TipoCuenta, Zona) VALUES "
+                                       "('0000000000', 'COMPROBANTE ANULADO', '01', 'T1', 'Z1')"));
     struct AccountCase {
         Values changes;
         QStringList expected;

@@ -104,9 +104,9 @@ TEST_F(AddonDialogWindowTest, EscapeAndCloseGiveCloseAndCollectNothing)
     }
 }
 
-TEST_F(AddonDialogWindowTest, CashAccountEntryGivesEveryAccount)
+TEST_F(AddonDialogWindowTest, CashAccountEntryGivesEveryAccountOverTheMonth)
 {
-    auto dialog = DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS"));
+    auto dialog = DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS"), QDate(2024, 3, 17));
     QTimer::singleShot(0, [] {
         QDialog* window = shownWindow();
         ASSERT_NE(window, nullptr);
@@ -114,13 +114,14 @@ TEST_F(AddonDialogWindowTest, CashAccountEntryGivesEveryAccount)
     });
     EXPECT_EQ(dialog->OpenDialog(), gdButtonPreview);
     EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("CodigoBanco"))->Value().textOr(), QStringLiteral("%"));
-    EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("FECINI"))->Value().toDate(), QDate(2024, 2, 10));
+    EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("FECINI"))->Value().toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(dialog->DataParameters()->Item(QStringLiteral("FECFIN"))->Value().toDate(), QDate(2024, 3, 31));
 }
 
 TEST_F(AddonDialogWindowTest, TheWindowNamesItsReport)
 {
     const std::pair<std::unique_ptr<gdDialogBox>, const char*> cases[] = {
-        {DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS")), "LIBRO DE BANCOS - NORVANTA"},
+        {DIALOGBOX_PERIODO_EFECTIVO(QStringLiteral("LIBRO DE BANCOS"), QDate(2024, 2, 10)), "LIBRO DE BANCOS - NORVANTA"},
         {DIALOGBOX_FECHA_CUENTA(QStringLiteral("ANTIGUEDAD DE SALDOS")), "ANTIGUEDAD DE SALDOS - NORVANTA"},
     };
     for (const auto& [dialog, title] : cases) {

@@ -706,16 +706,17 @@ TEST(ReportDialogGolden, ControlsFollowTheFocusOrderAndShowTheMonthsByName)
         {"frmdlgMes", {"DTPicker1", "Command1", "Command3"}},
         {"frmdlgRangoCatalogo", {"Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
         {"frmdlgPeriodoCuenta", {"DTPicker1", "DTPicker2", "Combo3", "Command1", "Command2", "Command3"}},
-        {"frmdlgMesCuenta", {"Combo3", "Command1", "Command2", "Command3", "Combo5"}},
+        // Each opens on its first box, then Tab runs the dialog's own order.
+        {"frmdlgMesCuenta", {"Combo5", "Combo3", "Command1", "Command2", "Command3"}},
         {"frmdlgEstadoCuentaCxc", {"DTPicker1", "DTPicker2", "Combo1", "Combo3", "Combo5", "Command1", "Command2", "Command3"},
          "Estados de cuenta"},
-        {"frmdlgVendedorTipoCXC", {"Combo1", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1", "Combo2"}},
+        {"frmdlgVendedorTipoCXC", {"DTPicker1", "Combo2", "Combo1", "Command1", "Command2", "Command3", "DTPicker2"}},
         {"frmdlgTipoVendedorZona", {"Combo1", "Combo2", "Combo3", "Command1", "Command2", "Command3"}, "Cuentas"},
         {"frmdlgFechaDocumentos",
          {"DTPicker1", "DTPicker2", "Text2", "Text3", "Text1", "Command1", "Command2", "Command3", "Option1"}},
         {"frmdlgPeriodoCatalogo", {"DTPicker1", "DTPicker2", "Combo1", "Combo2", "Text1", "Command1", "Command2", "Command3"}},
         {"frmdlgMesesCatalogo", {"Combo1", "Combo3", "Combo4", "Text1", "Command1", "Command2", "Command3"}},
-        {"frmdlgPeriodoVendedorCuenta", {"Combo1", "Combo3", "Command1", "Command2", "Command3", "DTPicker2", "DTPicker1"},
+        {"frmdlgPeriodoVendedorCuenta", {"DTPicker1", "Combo1", "Combo3", "Command1", "Command2", "Command3", "DTPicker2"},
          "Reporte"},
         {"frmdlgAntiguedadcxc", {"DTPicker1", "Combo1", "Combo3", "chkOrdenAlfabetico", "Command1", "Command2", "Command3"}},
         {"frmdlgFechaCuenta", {"DTPicker1", "Combo3", "Command1", "Command2", "Command3"}},
@@ -829,6 +830,7 @@ TEST(ReportDialogKeys, WithoutKeyHandlingEnterBeforeTheButtonsPreviewsAndEscClos
                                  fakeContext(QDate(2005, 3, 15), false));
         QDialog& window = showWindow(dialog);
         // "Combo3" comes right before "Vista previa" in the tab order.
+        control<QComboBox>(window, "Combo3").setFocus();
         ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_EQ(dialog.choice(), key == Qt::Key_Return ? 1 : 3);
