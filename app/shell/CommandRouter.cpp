@@ -4,6 +4,7 @@
 #include "app/shell/CompanyFiles.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
+#include "datalayer/company/clsAnno.h"
 #include "platform/errors/ReportedStep.h"
 
 #include <QMdiArea>
@@ -68,6 +69,9 @@ void CommandRouter::RouteCommand(const QString& word)
         else
             m_pasteSwitch(false);
     } else if (word == QStringLiteral("Refresh")) {
+        // The catalogs too: types, accounts or masters another workstation or a process stored show in the list.
+        if (const auto& year = basMainSystem().gAnno)
+            runReported(Procedure, [&year] { year->refreshCollections(); });
         const QMdiSubWindow* child = m_area ? m_area->currentSubWindow() : nullptr;
         if (auto* window = child ? dynamic_cast<RefreshingWindow*>(child->widget()) : nullptr)
             runReported(Procedure, [window] { window->Refresh(); });

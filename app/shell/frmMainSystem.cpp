@@ -34,6 +34,7 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -468,8 +469,11 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
 {
     runReported(Procedure, [&] {
         MainSystem& state = basMainSystem();
+        const bool anotherYear = state.gAnno != anno;
         state.gEmpresa = empresa;
         state.gAnno = anno;
+        if (anotherYear)
+            yearBecameCurrent(anno);
         state.gTazaImpuesto = empresa ? empresa->TazaImpuesto() : Currency();
         basContabilidad::AccountLevels digits{};
         basContabilidad::SplitAccountFormat(empresa ? empresa->FormatoCuenta() : QString(), state.gAccountLevelEnd,
@@ -478,6 +482,23 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
         if (state.gUserTracker && empresa && anno && empresa->User())
             state.gUserTracker->Activate(empresa, anno, empresa->User());
     });
+}
+
+void frmMainSystem::yearBecameCurrent(const std::shared_ptr<clsAnno>& anno)
+{
+    if (!anno)
+        return;
+    std::erase_if(m_yearsWorked, [](const std::weak_ptr<clsAnno>& year) { return year.expired(); });
+    const bool workedBefore = std::any_of(m_yearsWorked.cbegin(), m_yearsWorked.cend(),
+                                          [&](const std::weak_ptr<clsAnno>& year) { return year.lock() == anno; });
+    // A year worked before may have been written since past its collections (a
+    // closing's opening entry, a carry-forward, another workstation): they
+    // read the file again before the windows take them. A year just opened
+    // has just read it.
+    if (workedBefore)
+        anno->refreshCollections();
+    else
+        m_yearsWorked.push_back(anno);
 }
 
 void frmMainSystem::showCurrent()

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QMdiArea;
@@ -67,9 +68,10 @@ public:
     // Closes every child window, each asking first about entries it has not
     // saved; false when one stays open.
     bool closeChildWindows();
-    // After another connection wrote to the working year (an import): the
-    // year's collections and every window that lists them read it again,
-    // hidden windows kept for their next showing among them.
+    // After a process wrote the working year's catalogs or masters past its
+    // collections (an import, a period process): the year's collections and
+    // every window that lists them read it again, hidden windows kept for
+    // their next showing among them.
     void readYearAgain();
     // Sends a command word to the active list window (see CommandRouter).
     void RouteCommand(const QString& word);
@@ -97,6 +99,8 @@ private:
     void onBussinesOpened();
     void onBussinesClosed();
     void onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno);
+    // Another year became the working year (see onDefaultChanged).
+    void yearBecameCurrent(const std::shared_ptr<clsAnno>& anno);
     void onCompanyChosen(int index);
     // Makes the open company of that entry current, once unsaved work is settled.
     void chooseCompany(qint16 id);
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     frmOpenQuickCalc* m_calculator = nullptr;
     QMdiSubWindow* m_calculatorWindow = nullptr;
+    // The years that have been the working year in this run.
+    std::vector<std::weak_ptr<clsAnno>> m_yearsWorked;
 
     bool m_opening = false;
     bool m_closing = false;
