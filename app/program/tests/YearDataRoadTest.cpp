@@ -95,7 +95,7 @@ protected:
                 code = QString::number(number);
         test::runScript(file, QStringLiteral("CREATE TEMP TABLE Copia AS SELECT * FROM TipoTransaccion "
                                              "WHERE Codigo = (SELECT min(Codigo) FROM TipoTransaccion);"
-                                             "UPDATE Copia SET Codigo = '%1', Nombre = 'COPIADO %1';"
+                                             "UPDATE Copia SET Codigo = '%1', Nombre = 'COPIADO %1', ReadOnly = 0;"
                                              "INSERT INTO TipoTransaccion SELECT * FROM Copia;"
                                              "DROP TABLE Copia;")
                                   .arg(code));
@@ -113,7 +113,8 @@ protected:
     }
 
     // Opciones (F8) on its "Transacciones" tab: the codes it lists, and the
-    // code its "Adicionar" offers (the editor then left by Esc).
+    // code its "Adicionar" offers (the editor then left by Esc); its last row
+    // opens by "Editar".
     std::pair<QStringList, QString> optionTypes()
     {
         QStringList listed;
@@ -132,10 +133,16 @@ protected:
             });
             pressByKeys(options, QStringLiteral("Adicionar"));
             settle(options);
+            // The last row opens as it is listed: no other workstation changed it.
+            tabTo(options, list->objectName());
+            key(Qt::Key_End);
+            modals.then(QStringLiteral("frmOpenTipoTransacciones"), [](QWidget&) { key(Qt::Key_Escape); });
+            pressByKeys(options, QStringLiteral("Editar"));
+            settle(options);
             key(Qt::Key_Escape);
         });
         key(Qt::Key_F8);
-        EXPECT_EQ(modals.pending(), QStringList());
+        EXPECT_EQ(modals.pending(), QStringList()) << env.prompter->texts().join(u'|').toStdString();
         settle(*window);
         return {listed, offered};
     }
@@ -244,7 +251,8 @@ TEST_F(YearDataRoad, F9ShowsAnEntryAnotherWorkstationStoredUnderEveryTab)
     auto* list = qobject_cast<frmListPartidaContable*>(activeChild(*window));
     ASSERT_NE(list, nullptr);
     const QDate day = workingPeriod().workingDate();
-    test::runScript(*basMainSystem().gAnno->Connection(),
+    const auto otherWorkstation = test::openYearAsWorkstation(basMainSystem().gAnno->FileName());
+    test::runScript(*otherWorkstation,
                     QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
                                    " ('%1', '       1', '1', '%2', 250000, 250000, 'Prueba WS')")
                         .arg(QStringLiteral("99").rightJustified(20), day.toString(Qt::ISODate)));
