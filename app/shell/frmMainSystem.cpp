@@ -34,7 +34,6 @@
 #include "platform/prompts/Prompter.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -265,8 +264,9 @@ bool frmMainSystem::load()
             state.gNorvanta = m_tavex;
             m_files = std::make_unique<CompanyFiles>(*m_tavex, *m_recent, this);
             m_files->setCompanyChooser([this](qint16 id) { chooseCompany(id); });
-            m_router = std::make_unique<CommandRouter>(*m_mdiArea, *m_files,
-                                                       [this](bool enabled) { setPasteEnabled(enabled); });
+            m_router = std::make_unique<CommandRouter>(
+                *m_mdiArea, *m_files, [this](bool enabled) { setPasteEnabled(enabled); },
+                [this] { m_yearReads.readIfWritten(basMainSystem().gAnno); });
             registerGateTargets();
             targetRegistry().add(target::CreateCompany, [window = QPointer(this)](const TargetCall&) {
                 if (window)
@@ -346,7 +346,7 @@ void frmMainSystem::unloadHiddenWindows()
 void frmMainSystem::readYearAgain()
 {
     if (const auto& anno = basMainSystem().gAnno)
-        runReported(Procedure, [&] { anno->refreshCollections(); });
+        runReported(Procedure, [&] { m_yearReads.readAgain(anno); });
     refreshShownWindows(*m_mdiArea);
     for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         if (auto* window = dynamic_cast<RefreshingWindow*>(dialog))
@@ -440,6 +440,7 @@ void frmMainSystem::onBussinesOpened()
             id = opened->ID();
             year = m_comboDepartamentos->currentText();
         }
+        const QScopedValueRollback<bool> opening(m_companyOpening, true);
         m_tavex->SetDefaultA(id, year);
     });
 }
@@ -486,19 +487,14 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
 
 void frmMainSystem::yearBecameCurrent(const std::shared_ptr<clsAnno>& anno)
 {
-    if (!anno)
-        return;
-    std::erase_if(m_yearsWorked, [](const std::weak_ptr<clsAnno>& year) { return year.expired(); });
-    const bool workedBefore = std::any_of(m_yearsWorked.cbegin(), m_yearsWorked.cend(),
-                                          [&](const std::weak_ptr<clsAnno>& year) { return year.lock() == anno; });
     // A year worked before may have been written since past its collections (a
-    // closing's opening entry, a carry-forward, another workstation): they
-    // read the file again before the windows take them. A year just opened
-    // has just read it.
-    if (workedBefore)
-        anno->refreshCollections();
+    // closing's opening entry, a carry-forward, another workstation): they read
+    // the file again before the windows take them. A company just opened has
+    // just read it.
+    if (m_companyOpening)
+        m_yearReads.markRead(anno);
     else
-        m_yearsWorked.push_back(anno);
+        m_yearReads.readIfWritten(anno);
 }
 
 void frmMainSystem::showCurrent()

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/shell/YearReads.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
-#include <vector>
 
 class QComboBox;
 class QMdiArea;
@@ -141,10 +142,12 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     frmOpenQuickCalc* m_calculator = nullptr;
     QMdiSubWindow* m_calculatorWindow = nullptr;
-    // The years that have been the working year in this run.
-    std::vector<std::weak_ptr<clsAnno>> m_yearsWorked;
+    // When each year's collections last read its file.
+    YearReads m_yearReads;
 
     bool m_opening = false;
+    // A company is being opened: its years have just been read.
+    bool m_companyOpening = false;
     bool m_closing = false;
     bool m_pasteEnabled = false;
 };
