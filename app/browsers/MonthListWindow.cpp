@@ -24,7 +24,7 @@ void MonthListWindow::openOnTabs(const QString& storedKey)
     selectTabOfKey(*m_codes, storedKey);
     {
         const QSignalBlocker quiet(m_months);
-        m_months->setCurrentIndex(workingPeriod().workingDate().month() - 1);
+        m_months->setCurrentIndex(openingMonth() - 1);
     }
     m_code = codeOfTab(*m_codes);
     codeChosen();
@@ -58,7 +58,7 @@ void MonthListWindow::monthOfNewYear()
         return;
     }
     // The month left on the tabs belongs to the former year; the new one may hold nothing there.
-    const int working = workingPeriod().workingDate().month();
+    const int working = openingMonth();
     showMonth(working);
     for (int month = 1; month <= 12 && rows().rowCount() == 0; ++month)
         if (month != working)
@@ -67,6 +67,12 @@ void MonthListWindow::monthOfNewYear()
     if (rows().rowCount() == 0)
         showMonth(working);
     workingPeriod().setWorkingMonth(m_month);
+}
+
+int MonthListWindow::openingMonth() const
+{
+    const int latest = workingPeriod().inTodaysYear() ? 0 : latestMonth();
+    return latest >= 1 && latest <= 12 ? latest : workingPeriod().workingDate().month();
 }
 
 void MonthListWindow::showMonth(int month)

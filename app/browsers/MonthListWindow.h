@@ -35,16 +35,21 @@ protected:
     // The code tabs as the year's catalog holds them: (code, caption).
     virtual QList<std::pair<QString, QString>> codeTabs() const = 0;
     // Rebuilds the code tabs, selects the tab of `storedKey` (else "Todos")
-    // and the month of the working date, then fills once.
+    // and the opening month, then fills once.
     void openOnTabs(const QString& storedKey);
-    // A change of year: under a month tab, the working month when it lists
+    // A change of year: under a month tab, the opening month when it lists
     // rows, else the first month that does (a year without rows stays on the
-    // working month); then the fill.
+    // opening month); then the fill.
     void monthOfNewYear();
     // After the code tab changed, before the fill.
     virtual void codeChosen() {}
+    // The month (1 to 12) of the year's latest row; 0 when the window does not tell.
+    virtual int latestMonth() const { return 0; }
 
 private:
+    // The month of the working date; in a year other than today's, the month
+    // of its latest row when there is one (today's month may lie far past it).
+    int openingMonth() const;
     void monthChosen();
     void typeChosen();
     void showMonth(int month);

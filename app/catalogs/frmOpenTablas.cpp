@@ -209,8 +209,8 @@ void frmOpenTablas::OpenOptions(clsAnno& xAnno)
     oTipos = &clsPartidas::of(xAnno).catalogo().TipoCuenta();
     const auto& application = basMainSystem().gNorvanta;
     oEstilos = application ? application->CURRENT_ENLACE_CONTABLE() : nullptr;
-    if (!m_list->topLevelItemCount())
-        fillList();
+    // Listed from the tables just taken: the window may have been left on another year's rows.
+    fillList();
     QPointer<frmOpenTablas> self(this);
     // The program's menu keys (F2, the menus' Alt letters) leave the window
     // as "Cerrar" does and then run on the main window.

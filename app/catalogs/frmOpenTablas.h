@@ -34,9 +34,10 @@ class clsZonas;
 // by code and name. "Adicionar", "Editar" and "Eliminar" hand the selected
 // table's entry to its catalog dialog, which checks, asks and writes; the
 // list is filled again after every call, whatever the dialog did.
-// "Cerrar" (and Esc) hide the window, which keeps its tab and rows for the
-// next call; the close box ends it with its dialogs, and so does closing the
-// company (the next company's window opens on the first tab). Refresh lists
+// "Cerrar" (and Esc) hide the window, which keeps its tab for the next call
+// and lists it anew then, from the year given; the close box ends it with its
+// dialogs, and so does closing the company (the next company's window opens
+// on the first tab). Refresh lists
 // the selected table again, as after an import.
 class frmOpenTablas : public QDialog, public RefreshingWindow {
     Q_OBJECT

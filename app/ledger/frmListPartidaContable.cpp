@@ -72,7 +72,8 @@ frmListPartidaContable::frmListPartidaContable(QWidget* parent)
     setButtons({{QStringLiteral("Command1"), QStringLiteral("Adicionar"), [this] { Add(); }},
                 {QStringLiteral("Command2"), QStringLiteral("Abrir"), [this] { Edit(); }},
                 {QStringLiteral("Command3"), QStringLiteral("Eliminar"), [this] { Remove(); }},
-                {QStringLiteral("Command6"), QStringLiteral("Vista Previa"), [this] { PreviewDocument(); }},
+                // Alt+V stays the menu's "Ventanas".
+                {QStringLiteral("Command6"), QStringLiteral("Vista &Previa"), [this] { PreviewDocument(); }},
                 {QStringLiteral("Command5"), QStringLiteral("Imprimir"), [this] { PrintDocument(); }},
                 {QStringLiteral("Command4"), QStringLiteral("Cerrar"), [this] { hideWindow(); }}});
     setMinimumTwips(7850 - 100, 5000 - 400);
@@ -107,6 +108,11 @@ QList<std::pair<QString, QString>> frmListPartidaContable::codeTabs() const
         for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
             codes.append({type.code, type.name});
     return codes;
+}
+
+int frmListPartidaContable::latestMonth() const
+{
+    return m_journal ? latestEntryMonth(*m_journal) : 0;
 }
 
 void frmListPartidaContable::bind(clsPartidas* journal)

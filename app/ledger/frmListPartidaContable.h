@@ -46,6 +46,7 @@ protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
     bool mayClose() override;
     QList<std::pair<QString, QString>> codeTabs() const override;
+    int latestMonth() const override;
 
 private:
     void runEntryReport(qint16 destination);

@@ -1,10 +1,13 @@
 #include "app/ledger/frmOpenPartida.h"
 
+#include "controls/widgets/FigureWidth.h"
+
 #include "app/documents/common/SaveNotices.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenCuenta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/grid/Grid.h"
+#include "controls/widgets/FigureWidth.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/ShownText.h"
@@ -105,6 +108,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
       m_totalAbonos(new QLineEdit(this)),
       m_difCargos(new QLabel(this)),
       m_difAbonos(new QLabel(this)),
+      m_difCaption(new QLabel(QStringLiteral("Diferencia:"), this)),
       m_nombreCuenta(new QLineEdit(this)),
       m_guardar(new QPushButton(QStringLiteral("Guardar"), this)),
       m_cerrar(new QPushButton(QStringLiteral("Cerrar"), this)),
@@ -125,6 +129,7 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     static_cast<CheckedDateEdit*>(m_fecha)->setDepartureCheck([this] { return dateDeparture(); });
     m_partida->setObjectName(QStringLiteral("txtPartida"));
     m_partida->setMaxLength(EntryNumberWidth);
+    fitNumberWidth(*m_partida, EntryNumberWidth);
     static_cast<CheckedLineEdit*>(m_partida)->setDepartureCheck([this] { return numberDeparture(); });
     for (QLineEdit* total : {m_totalCargos, m_totalAbonos}) {
         total->setReadOnly(true);
@@ -177,6 +182,9 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     totals->addWidget(new QLabel(QStringLiteral("Sumas:"), this), 0, 1);
     totals->addWidget(m_totalCargos, 0, 2);
     totals->addWidget(m_totalAbonos, 0, 3);
+    // Red figures of an unbalanced entry say what they are.
+    m_difCaption->setObjectName(QStringLiteral("lblDiferencia"));
+    totals->addWidget(m_difCaption, 1, 1);
     totals->addWidget(m_difCargos, 1, 2);
     totals->addWidget(m_difAbonos, 1, 3);
     totals->setColumnStretch(0, 1);
@@ -422,7 +430,13 @@ bool frmOpenPartida::Remove(const EntryPtr& xPartida)
              Prompter::Icon::Information);
         return false;
     }
-    const QString entry = recordSubject(xPartida->Tipo().trimmed() + QStringLiteral(" # ") + xPartida->Partida().trimmed(),
+    // The type by name, as the list shows it.
+    const QString code = xPartida->Tipo().trimmed();
+    QString typeName = code;
+    for (const EntryTypeRow& type : entryTypeRows(m_journal->TipoPartidas()))
+        if (type.code.trimmed() == code)
+            typeName = type.name.trimmed();
+    const QString entry = recordSubject(typeName + QStringLiteral(" # ") + xPartida->Partida().trimmed(),
                                         xPartida->Fecha().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ")
                                             + xPartida->Congra());
     if (prompter()->message(questionAbout(QStringLiteral("Desea eliminar esta partida"), entry),
@@ -569,6 +583,7 @@ void frmOpenPartida::ShowBalance()
     if (!m_partida->text().isEmpty() && m_cargos == m_abonos) {
         m_difCargos->clear();
         m_difAbonos->clear();
+        m_difCaption->hide();
         // An entry of a document is only shown until the user unlocks it (Ctrl+F8).
         m_guardar->setEnabled(!m_readOnly);
         return;
@@ -580,6 +595,7 @@ void frmOpenPartida::ShowBalance()
     QLabel* other = under == m_difAbonos ? m_difCargos : m_difAbonos;
     under->setText(text);
     other->clear();
+    m_difCaption->setVisible(!difference.isZero());
 }
 
 void frmOpenPartida::showAccount(const QString& text)

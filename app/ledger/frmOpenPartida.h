@@ -117,6 +117,7 @@ private:
     QLineEdit* m_totalAbonos;
     QLabel* m_difCargos;
     QLabel* m_difAbonos;
+    QLabel* m_difCaption;
     QLineEdit* m_nombreCuenta;
     QPushButton* m_guardar;
     QPushButton* m_cerrar;

@@ -23,8 +23,9 @@ int clipboardCount()
 
 }  // namespace
 
-CommandRouter::CommandRouter(QMdiArea& area, CompanyFiles& files, PasteSwitch pasteSwitch)
-    : m_area(&area), m_files(files), m_pasteSwitch(std::move(pasteSwitch))
+CommandRouter::CommandRouter(QMdiArea& area, CompanyFiles& files, PasteSwitch pasteSwitch,
+                             std::function<void()> readYear)
+    : m_area(&area), m_files(files), m_pasteSwitch(std::move(pasteSwitch)), m_readYear(std::move(readYear))
 {
 }
 
@@ -68,6 +69,9 @@ void CommandRouter::RouteCommand(const QString& word)
         else
             m_pasteSwitch(false);
     } else if (word == QStringLiteral("Refresh")) {
+        // The catalogs too: types, accounts or masters another workstation or a process stored show in the list.
+        if (m_readYear)
+            runReported(Procedure, m_readYear);
         const QMdiSubWindow* child = m_area ? m_area->currentSubWindow() : nullptr;
         if (auto* window = child ? dynamic_cast<RefreshingWindow*>(child->widget()) : nullptr)
             runReported(Procedure, [window] { window->Refresh(); });

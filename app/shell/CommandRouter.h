@@ -20,7 +20,9 @@ public:
     // Enables or disables the three paste controls together.
     using PasteSwitch = std::function<void(bool enabled)>;
 
-    CommandRouter(QMdiArea& area, CompanyFiles& files, PasteSwitch pasteSwitch);
+    // `readYear` brings the working year's catalogs to what its file holds
+    // before "Refresh" reads the active window again.
+    CommandRouter(QMdiArea& area, CompanyFiles& files, PasteSwitch pasteSwitch, std::function<void()> readYear = {});
 
     void RouteCommand(const QString& word);
     // The window of the current child window when it is a list window, else none.
@@ -32,6 +34,7 @@ private:
     QPointer<QMdiArea> m_area;
     CompanyFiles& m_files;
     PasteSwitch m_pasteSwitch;
+    std::function<void()> m_readYear;
 };
 
 }  // namespace nv

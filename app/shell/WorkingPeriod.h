@@ -25,6 +25,8 @@ public:
     // the working year (today's year while none, or one numbered 0, is open).
     // A day the month does not have gives the first of that month.
     QDate workingDate() const;
+    // True while the working year is today's year.
+    bool inTodaysYear() const { return workingDate().year() == today().year(); }
     // Keeps a month from 1 to 12; any other value keeps today's month.
     void setWorkingMonth(int month);
     // 0 until a month is chosen.

@@ -264,8 +264,9 @@ bool frmMainSystem::load()
             state.gNorvanta = m_tavex;
             m_files = std::make_unique<CompanyFiles>(*m_tavex, *m_recent, this);
             m_files->setCompanyChooser([this](qint16 id) { chooseCompany(id); });
-            m_router = std::make_unique<CommandRouter>(*m_mdiArea, *m_files,
-                                                       [this](bool enabled) { setPasteEnabled(enabled); });
+            m_router = std::make_unique<CommandRouter>(
+                *m_mdiArea, *m_files, [this](bool enabled) { setPasteEnabled(enabled); },
+                [this] { m_yearReads.readIfWritten(basMainSystem().gAnno); });
             registerGateTargets();
             targetRegistry().add(target::CreateCompany, [window = QPointer(this)](const TargetCall&) {
                 if (window)
@@ -345,7 +346,7 @@ void frmMainSystem::unloadHiddenWindows()
 void frmMainSystem::readYearAgain()
 {
     if (const auto& anno = basMainSystem().gAnno)
-        runReported(Procedure, [&] { anno->refreshCollections(); });
+        runReported(Procedure, [&] { m_yearReads.readAgain(anno); });
     refreshShownWindows(*m_mdiArea);
     for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         if (auto* window = dynamic_cast<RefreshingWindow*>(dialog))
@@ -439,6 +440,7 @@ void frmMainSystem::onBussinesOpened()
             id = opened->ID();
             year = m_comboDepartamentos->currentText();
         }
+        const QScopedValueRollback<bool> opening(m_companyOpening, true);
         m_tavex->SetDefaultA(id, year);
     });
 }
@@ -468,8 +470,11 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
 {
     runReported(Procedure, [&] {
         MainSystem& state = basMainSystem();
+        const bool anotherYear = state.gAnno != anno;
         state.gEmpresa = empresa;
         state.gAnno = anno;
+        if (anotherYear)
+            yearBecameCurrent(anno);
         state.gTazaImpuesto = empresa ? empresa->TazaImpuesto() : Currency();
         basContabilidad::AccountLevels digits{};
         basContabilidad::SplitAccountFormat(empresa ? empresa->FormatoCuenta() : QString(), state.gAccountLevelEnd,
@@ -478,6 +483,18 @@ void frmMainSystem::onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa,
         if (state.gUserTracker && empresa && anno && empresa->User())
             state.gUserTracker->Activate(empresa, anno, empresa->User());
     });
+}
+
+void frmMainSystem::yearBecameCurrent(const std::shared_ptr<clsAnno>& anno)
+{
+    // A year worked before may have been written since past its collections (a
+    // closing's opening entry, a carry-forward, another workstation): they read
+    // the file again before the windows take them. A company just opened has
+    // just read it.
+    if (m_companyOpening)
+        m_yearReads.markRead(anno);
+    else
+        m_yearReads.readIfWritten(anno);
 }
 
 void frmMainSystem::showCurrent()

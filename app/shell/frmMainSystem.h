@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/YearReads.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -67,9 +69,10 @@ public:
     // Closes every child window, each asking first about entries it has not
     // saved; false when one stays open.
     bool closeChildWindows();
-    // After another connection wrote to the working year (an import): the
-    // year's collections and every window that lists them read it again,
-    // hidden windows kept for their next showing among them.
+    // After a process wrote the working year's catalogs or masters past its
+    // collections (an import, a period process): the year's collections and
+    // every window that lists them read it again, hidden windows kept for
+    // their next showing among them.
     void readYearAgain();
     // Sends a command word to the active list window (see CommandRouter).
     void RouteCommand(const QString& word);
@@ -97,6 +100,8 @@ private:
     void onBussinesOpened();
     void onBussinesClosed();
     void onDefaultChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno);
+    // Another year became the working year (see onDefaultChanged).
+    void yearBecameCurrent(const std::shared_ptr<clsAnno>& anno);
     void onCompanyChosen(int index);
     // Makes the open company of that entry current, once unsaved work is settled.
     void chooseCompany(qint16 id);
@@ -137,8 +142,12 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     frmOpenQuickCalc* m_calculator = nullptr;
     QMdiSubWindow* m_calculatorWindow = nullptr;
+    // When each year's collections last read its file.
+    YearReads m_yearReads;
 
     bool m_opening = false;
+    // A company is being opened: its years have just been read.
+    bool m_companyOpening = false;
     bool m_closing = false;
     bool m_pasteEnabled = false;
 };

@@ -172,6 +172,15 @@ ListFilter entryMonth(const clsPartidas& journal, int month)
     return condition;
 }
 
+int latestEntryMonth(const clsPartidas& journal)
+{
+    db::Command latest(*journal.catalogo().Connection(), QStringLiteral("SELECT max(Fecha) FROM Partidas"));
+    db::Recordset rows;
+    rows.openStatic(latest);
+    const QDate date = rows.eof() || rows.field(0).isNull() ? QDate() : rows.field(0).toDate();
+    return date.isValid() ? date.month() : 0;
+}
+
 bool hasSubAccounts(const clsCollCuenta& chart, const QString& code)
 {
     const QString prefix = accountCode(code).trimmed();

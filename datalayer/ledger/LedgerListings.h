@@ -46,6 +46,8 @@ QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, 
 // The entries dated in `month` (1 to 12) of any year: a range of dates, which
 // the date index serves, when every entry of the journal lies in one year.
 ListFilter entryMonth(const clsPartidas& journal, int month);
+// The month (1 to 12) of the journal's latest entry date; 0 without a dated entry.
+int latestEntryMonth(const clsPartidas& journal);
 
 // True when some account's code is longer than `code` (trailing blanks
 // aside) and begins with it: the account has sub-accounts.

@@ -98,6 +98,12 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
     }
     if (lines.isEmpty())
         return {};
+    // The entry prints under its number as the journal list shows it, not glued to its type's code.
+    db::Command number(connection, QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = :control"));
+    number.bind(QStringLiteral("control"), Value(control));
+    if (const db::Recordset stored = staticRows(number); !stored.eof())
+        for (PartidaContableLine& line : lines)
+            line.tipoPartida = stored.field(0).textOr().trimmed();
     // The names of every account the rows may reach, a few statements for
     // the entry: each line's code and its prefixes down to the first level.
     const int first = digitAt(levelsOf(format), 0);

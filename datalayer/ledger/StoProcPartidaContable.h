@@ -53,7 +53,8 @@ public:
                                           const std::function<std::optional<QString>(const QString&)>& accountName);
 
     // The rows of the stored entry with that control key, read from the year's
-    // connection; none for an empty key or an entry without lines.
+    // connection, under the entry's number as the journal list shows it (its
+    // TipoPartida); none for an empty key or an entry without lines.
     static QList<PartidaContableRow> GenerateDataforReport(db::Connection& connection, const QString& format,
                                                            const QString& control);
 };

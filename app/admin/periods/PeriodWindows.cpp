@@ -10,7 +10,6 @@
 #include "app/shell/TargetRegistry.h"
 #include "app/shell/Targets.h"
 #include "app/shell/WorkingPeriod.h"
-#include "app/shell/ListWindow.h"
 #include "app/shell/frmMainSystem.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/frame/WriteTogether.h"
@@ -54,9 +53,9 @@ void runPeriodCommand(const TargetCall& call, void (PeriodCommands::*command)())
     YearPeriodWorkers workers;
     PeriodCommands commands(host, workers);
     (commands.*command)();
-    // The processes write the year past its collections' events: the lists shown read it again.
-    if (call.mainWindow && call.mainWindow->mdiArea() && yearStamp(*year) != before)
-        refreshShownWindows(*call.mainWindow->mdiArea());
+    // The processes write the year past its collections' events: they and every window read it again.
+    if (call.mainWindow && yearStamp(*year) != before)
+        call.mainWindow->readYearAgain();
 }
 
 // The daily close, for a user who may close days.

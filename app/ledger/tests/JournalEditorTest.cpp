@@ -217,6 +217,9 @@ TEST_F(JournalEditor, AnUnbalancedEntryIsNeverSaved)
     typeLine(QStringLiteral("110"), QStringLiteral("Cobro"), QStringLiteral("100"), {});
     typeLine(QStringLiteral("111"), QString(), QString(), QStringLiteral("99.99"));
     EXPECT_EQ(label("lblDifAbonos"), QStringLiteral("0.01"));
+    // The red figure says what it is.
+    EXPECT_TRUE(control<QLabel>("lblDiferencia")->isVisible());
+    EXPECT_EQ(label("lblDiferencia"), QStringLiteral("Diferencia:"));
     key(Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("La partida no cuadra...")});
     EXPECT_TRUE(editor->isShown());
@@ -338,10 +341,12 @@ TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
     env.prompter->thenAnswer(Prompter::Answer::Cancel);
     list->Remove();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 1);
+    const QString shownType = list->rows().row(0).cells.value(0);
     list->button(QStringLiteral("Command3"))->click();
-    // The question keeps its words and names the entry it deletes.
+    // The question keeps its words and names the entry it deletes, its type as the list shows it.
     const QStringList asked = env.prompter->texts().last().split(u'\n');
     EXPECT_EQ(asked.value(0), QStringLiteral("Desea eliminar esta partida"));
+    EXPECT_TRUE(asked.value(1).startsWith(shownType + QStringLiteral(" # "))) << asked.join(u'|').toStdString();
     EXPECT_TRUE(asked.value(1).contains(QStringLiteral("Deposito bancario"))) << asked.join(u'|').toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM Partidas")), 0);
     EXPECT_EQ(list->rows().rowCount(), 0);
@@ -428,6 +433,9 @@ TEST_F(JournalEditor, TheEntrysNumberShowsWithoutTheFocus)
     const QRect cursor = number->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     EXPECT_EQ(number->cursorPosition(), shown.size()) << "the digits, not the blanks before them";
     EXPECT_LE(cursor.right(), number->width());
+    // A number of every digit shows whole, as the list shows it.
+    number->setText(QStringLiteral(" 0000000"));
+    EXPECT_GE(number->width(), number->fontMetrics().horizontalAdvance(number->text()));
 }
 
 TEST_F(JournalEditor, ATitleAccountOrAnUnknownOneKeepsTheCell)

@@ -7,6 +7,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/WorkingPeriod.h"
 #include "controls/lists/SelectedRow.h"
+#include "controls/widgets/AltLetters.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsDetPartidas.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeView>
@@ -151,6 +153,26 @@ TEST_F(LedgerLists, TheMenusAndTheRouterReachEveryLedgerWindow)
     chartList->button(QStringLiteral("Command4"))->click();
     EXPECT_FALSE(chartList->isShown());
     EXPECT_EQ(openFromMenu<frmListCuentaContable>("mnuCatCatalogoCuentas"), chartList);
+}
+
+// Every button of the journal list answers a letter of its own, one no menu of the main window takes.
+TEST_F(LedgerLists, EveryJournalListButtonHasALetterOfItsOwn)
+{
+    auto* journalList = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(journalList, nullptr);
+    QSet<QChar> menus;
+    for (const QAction* menu : window->menuBar()->actions())
+        menus.insert(altLetterOf(menu->text()));
+    EXPECT_EQ(journalList->button(QStringLiteral("Command6"))->text(), QStringLiteral("Vista &Previa"));
+    QSet<QChar> taken;
+    for (QPushButton* button : journalList->findChildren<QPushButton*>()) {
+        const QChar letter = altLetterOf(button->text());
+        EXPECT_FALSE(letter.isNull()) << button->text().toStdString();
+        // Alt+C is Cerrar's everywhere, before the menu's.
+        EXPECT_TRUE(!menus.contains(letter) || letter == u'C') << button->text().toStdString();
+        EXPECT_FALSE(taken.contains(letter)) << button->text().toStdString();
+        taken.insert(letter);
+    }
 }
 
 TEST_F(LedgerLists, TheJournalListFollowsItsTabsAndAFilterHoldsForOneFill)
@@ -338,6 +360,42 @@ TEST_F(LedgerYears, AChangeOfYearShowsTheMonthTheEntriesAreIn)
     EXPECT_EQ(journalList->selectedMonth(), entryMonth);
     EXPECT_EQ(journalList->monthTabs()->currentIndex(), entryMonth - 1);
     EXPECT_EQ(concepts(*journalList), QStringList{QStringLiteral("del anno anterior")});
+}
+
+// Today's month lies outside another year: the journal list of that year
+// opens on the month of its latest entry (and makes it the working month);
+// in today's year it opens on the working month.
+TEST_F(LedgerYears, AListOfAnotherYearOpensOnTheMonthOfItsLatestEntry)
+{
+    const auto& tavex = window->Tavex();
+    const auto toYear = [&](int chosen) { tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(chosen)); };
+    const int thisYear = QDate::currentDate().year();
+    const int working = workingPeriod().workingDate().month();
+    QList<int> months;
+    for (int month = 1; months.size() < 2; ++month)
+        if (month != working)
+            months << month;
+    const auto insertEntry = [](const QString& control, const QDate& day) {
+        test::runScript(*basMainSystem().gAnno->Connection(),
+                        QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) "
+                                       "VALUES ('%1', '       1', '1', '%2', 0, 0, '%1')")
+                            .arg(control, day.toString(Qt::ISODate)));
+    };
+    toYear(thisYear - 1);
+    insertEntry(QStringLiteral("LATER"), QDate(thisYear - 1, months[1], 10));
+    insertEntry(QStringLiteral("EARLIER"), QDate(thisYear - 1, months[0], 12));
+    auto* journalList = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(journalList, nullptr);
+    EXPECT_EQ(journalList->selectedMonth(), months[1]);
+    EXPECT_EQ(concepts(*journalList), QStringList{QStringLiteral("LATER")});
+    EXPECT_EQ(workingPeriod().workingDate().month(), months[1]);
+
+    journalList->hideWindow();
+    toYear(thisYear);
+    insertEntry(QStringLiteral("OTRO MES"), QDate(thisYear, months[0], 12));
+    workingPeriod().setWorkingMonth(working);
+    EXPECT_EQ(openFromMenu<frmListPartidaContable>("mnuMovPartidasContables"), journalList);
+    EXPECT_EQ(journalList->selectedMonth(), working);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QStringList texts(const QList<PartidaContableRow>& rows)
 TEST_F(EntryPrintTest, RowsOfAStoredEntryCarryEveryReachedAccountName)
 {
     QString script = QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Congra) "
-                                    "VALUES ('E1', '       1', '1', '%1', 'Cobro');")
+                                    "VALUES ('E1', ' 0000000', '3', '%1', 'Cobro');")
                          .arg(day(3, 5).toString(Qt::ISODate));
     for (int i = 0; i < 10; ++i) {
         const QString code = QStringLiteral("7%1").arg(i) + QStringLiteral("0001");
@@ -65,7 +65,8 @@ TEST_F(EntryPrintTest, RowsOfAStoredEntryCarryEveryReachedAccountName)
         StoProcPartidaContable::GenerateDataforReport(yearConnection(), QStringLiteral("122222"), QStringLiteral("E1"));
     EXPECT_EQ(texts(printed), expected);
     ASSERT_FALSE(printed.isEmpty());
-    EXPECT_EQ(printed[0].TipoPartida, QStringLiteral("1       1"));
+    // Under the entry's number as the journal list shows it, not glued to its type's code ("30000000").
+    EXPECT_EQ(printed[0].TipoPartida, QStringLiteral("0000000"));
     EXPECT_EQ(printed[0].Congra, QStringLiteral("Cobro"));
 }
 

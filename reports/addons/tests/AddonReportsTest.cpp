@@ -447,7 +447,7 @@ TEST_F(AddonBandsTest, JournalEntryRowsByLevel)
     EXPECT_EQ(reporter->reports().size(), 0u);
     EXPECT_EQ(scratchTablesLeft(), 0);
     // First-level accounts carry the side's amount, the second level the first partial, the third the second.
-    EXPECT_EQ(entry.lastBands().toStdString(), "GH0: PARTIDA: # ; 3       7 ; FECHA: ; 15/marzo/2024\n"
+    EXPECT_EQ(entry.lastBands().toStdString(), "GH0: PARTIDA: # ; 7 ; FECHA: ; 15/marzo/2024\n"
                                                "D: 1 ; Activo ;   ;   ; 100.00 ;  \n"
                                                "D: 110 ; Caja ;   ; 100.00 ;   ;  \n"
                                                "D: 11001 ; Caja general ; 60.00 ;   ;   ;  \n"
