@@ -297,14 +297,20 @@ std::shared_ptr<db::Connection> openYearAsWorkstation(const QString& path)
     return db::Connection::open(path, options);
 }
 
-QStringList column(const QString& path, const QString& sql)
+QStringList column(db::Connection& connection, const QString& sql)
 {
-    const auto file = inspect(path);
     db::Recordset rows;
-    rows.openStatic(db::Command(*file, sql));
+    rows.openStatic(db::Command(connection, sql));
     QStringList values;
     for (; !rows.eof(); rows.moveNext())
         values.append(rows.field(0).toString());
+    return values;
+}
+
+QStringList column(const QString& path, const QString& sql)
+{
+    const auto file = inspect(path);
+    QStringList values = column(*file, sql);
     file->close();
     return values;
 }

@@ -104,6 +104,8 @@ void runScript(db::Connection& connection, const QString& script);
 // The first column of every row of a query without parameters on the file
 // at `path` (through inspect, closed again), as text.
 QStringList column(const QString& path, const QString& sql);
+// The same on an open connection, inside whatever it holds open.
+QStringList column(db::Connection& connection, const QString& sql);
 qint64 rowCount(db::Connection& connection, const QString& table);
 
 }  // namespace test

@@ -19,8 +19,6 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
-#include "platform/db/Command.h"
-#include "platform/db/Recordset.h"
 #include "testsupport/DataFixtures.h"
 
 #include <QComboBox>
@@ -40,12 +38,9 @@ int thisYear()
 
 QStringList columnOf(db::Connection& file, const QString& sql)
 {
-    db::Command select(file, sql);
-    db::Recordset rows;
-    rows.openStatic(select);
-    QStringList values;
-    for (; !rows.eof(); rows.moveNext())
-        values << rows.field(0).textOr().trimmed();
+    QStringList values = test::column(file, sql);
+    for (QString& value : values)
+        value = value.trimmed();
     return values;
 }
 
