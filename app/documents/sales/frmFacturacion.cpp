@@ -314,6 +314,11 @@ void frmFacturacion::connectControls()
         });
     });
     connect(m_formaPago, &QComboBox::activated, this, [this] { runGuarded(Procedure, [this] { paymentTermLeft(); }); });
+    // The balance follows the term, whoever set it.
+    connect(m_formaPago, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isLoading() && m_document)
+            runGuarded(Procedure, [this] { showTotals(); });
+    });
     connect(m_grid, &Grid::GotFocusCell, this,
             [this](qint16& row, qint16& col) { runGuarded(Procedure, [&] { m_lineEntry->gotFocusCell(row, col); }); });
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
@@ -679,6 +684,17 @@ void frmFacturacion::ComputeTotals()
 void frmFacturacion::showTotals()
 {
     m_totalsFrame->show(m_totals);
+    // Before it is stored, and while nothing applies it, a document owes what its term makes of its
+    // total, as a purchase does; a read-only one shows what it owes now.
+    if (!m_readOnly && m_document)
+        m_totalsFrame->showBalance(amounts::termBalance(m_totals.total(), termDays()));
+}
+
+int frmFacturacion::termDays() const
+{
+    const int at = m_formaPago->currentIndex();
+    const auto term = at >= 0 ? m_documents->FormaPagos().Item(at + 1) : nullptr;
+    return term ? term->Dias() : 0;
 }
 
 // ---- header fields -------------------------------------------------------

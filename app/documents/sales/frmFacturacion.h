@@ -143,6 +143,8 @@ private:
     void additionalValues();
     void pickSerial();
     void showTotals();
+    // The days of the payment term chosen; 0 for none.
+    int termDays() const;
 
     clsTransacciones* m_documents = nullptr;
     TransaccionPtr m_document;

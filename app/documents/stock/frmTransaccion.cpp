@@ -886,7 +886,7 @@ void frmTransaccion::computeHeaderTotals()
 void frmTransaccion::showAmounts(const PurchaseAmounts& amounts)
 {
     const Loading loading(*this);
-    m_amounts.show(amounts, purchaseBalance(amounts.total(), termDays()), m_settings.amountFormat);
+    m_amounts.show(amounts, amounts::termBalance(amounts.total(), termDays()), m_settings.amountFormat);
 }
 
 void frmTransaccion::refreshTotal()
