@@ -4,6 +4,7 @@
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/ReadOnce.h"
 #include "controls/grid/Grid.h"
+#include "controls/grid/GridColumnDesign.h"
 #include "datalayer/documents/SettlementListings.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
@@ -17,45 +18,31 @@
 
 namespace nv {
 
-using namespace salescol;
+using namespace linecolumns;
 
 SalesGridLines::SalesGridLines(Grid& grid) : m_grid(grid)
 {
     m_grid.setBgColumnCount(9);
     m_grid.setBgLineInit(1);
     m_grid.setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int length;
-        const char16_t* mask;
-        int width;
-        qint16 alignment;
-    };
-    const Column columns[] = {
-        {u"", 0, u"", 0, 0},
-        {u"Codigo", ArticleCodeWidth, u"", 1400, 0},
-        {u"Referencia", 500, u"", 1000, 0},
-        {u"            Nombre Articulo", 50, u"", 2300, 0},
-        {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
-        {u"%Dscto   ", 0, u"##0.00", 750, 1},
+    const GridColumnDesign columns[] = {
+        {u"", 0, 0, u"", 0},
+        {u"Codigo", 1400, ArticleCodeWidth, u"", 0},
+        {u"Referencia", 1000, 500, u"", 0},
+        {u"            Nombre Articulo", 2300, 50, u"", 0},
+        {u"Cantidad      ", 1000, 16, u"###,##0.00", 1},
+        {u"%Dscto   ", 750, 0, u"##0.00", 1},
         // Prices show grouped with two decimals at least, and keep every digit typed; the
         // grouping needs room that the name gives.
-        {u"Precio          ", 16, u"###,###,##0.00#############", 1600, 1},
-        {u"Total          ", 16, u"###,###,##0.00", 1200, 1},
-        {u"", 1, u"", 0, 0},
+        {u"Precio          ", 1600, 16, u"###,###,##0.00#############", 1},
+        {u"Total          ", 1200, 16, u"###,###,##0.00", 1},
+        {u"", 0, 1, u"", 0},
     };
-    for (qint16 col = 0; col < 9; ++col) {
-        const Column& c = columns[col];
-        m_grid.setColHeader(col, QString::fromUtf16(c.header));
-        m_grid.setMaxLength(col, c.length);
-        m_grid.setColInputMask(col, QString::fromUtf16(c.mask));
-        m_grid.setColWidth(col, c.width);
-        m_grid.setColAling(col, c.alignment);
-    }
+    setColumnDesign(m_grid, columns);
     m_grid.setColVisible(0, false);
     m_grid.setColEnabled(0, false);
-    m_grid.setColVisible(Tax, false);
-    m_grid.setColEnabled(Tax, false);
+    m_grid.setColVisible(Taxed, false);
+    m_grid.setColEnabled(Taxed, false);
     m_grid.setBgRowCount(DefaultRows + 1);
     m_rows.reset(DefaultRows + 1);
 }
@@ -83,7 +70,7 @@ void SalesGridLines::show(const clsTransaccion& document, qint16 gridRows, bool 
         m_grid.setTextmatrix(row, Price, price.toString());
         m_grid.setTextmatrix(row, Total, amounts::rowTotal(line->Cantidad(), price, decimals).toString());
         const bool taxed = !(article && article->Exento()) && !customerExempt;
-        m_grid.setTextmatrix(row, Tax, taxed ? QStringLiteral("1") : QStringLiteral("0"));
+        m_grid.setTextmatrix(row, Taxed, taxed ? QStringLiteral("1") : QStringLiteral("0"));
         m_rows.show(row, stored ? r : 0, *line);
     }
 }
@@ -96,7 +83,7 @@ bool SalesGridLines::filled(qint16 row) const
 const SalesLine& SalesGridLines::figures(qint16 row)
 {
     return m_reads.line(row, {m_grid.textmatrix(row, Quantity), m_grid.textmatrix(row, Discount),
-                              m_grid.textmatrix(row, Price), m_grid.textmatrix(row, Tax)});
+                              m_grid.textmatrix(row, Price), m_grid.textmatrix(row, Taxed)});
 }
 
 void SalesGridLines::save(clsTransaccion& doc, bool fresh, bool costsCurrent)

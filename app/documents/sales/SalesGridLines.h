@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/LineRowStores.h"
 #include "app/documents/sales/SalesLineReads.h"
 #include "datalayer/documents/clsTransaccion.h"
@@ -12,18 +13,6 @@ namespace nv {
 
 class Grid;
 class clsTransacciones;
-
-// The columns of the sales grid.
-namespace salescol {
-constexpr qint16 Code = 1;
-constexpr qint16 Reference = 2;
-constexpr qint16 Name = 3;
-constexpr qint16 Quantity = 4;
-constexpr qint16 Discount = 5;
-constexpr qint16 Price = 6;
-constexpr qint16 Total = 7;
-constexpr qint16 Tax = 8;
-}  // namespace salescol
 
 // The sales grid's rows and the document's article lines: the columns, a
 // document's lines shown in the rows, the rows read back into lines, and the

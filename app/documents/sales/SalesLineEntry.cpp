@@ -26,7 +26,7 @@
 
 namespace nv {
 
-using namespace salescol;
+using namespace linecolumns;
 
 namespace {
 
@@ -54,7 +54,7 @@ void SalesLineEntry::recomputeTaxFlags()
         if (!m_lines.filled(row))
             continue;
         const auto article = m_lines.held(m_grid.textmatrix(row, Code));
-        m_grid.setTextmatrix(row, Tax, lineTaxed(article && article->Exento()) ? QStringLiteral("1")
+        m_grid.setTextmatrix(row, Taxed, lineTaxed(article && article->Exento()) ? QStringLiteral("1")
                                                                                     : QStringLiteral("0"));
     }
 }
@@ -124,7 +124,7 @@ void SalesLineEntry::articleCodeLeft(qint16 row, bool& cancel)
     m_grid.setTextmatrix(row, Name, article->Nombre());
     if (clsLibraryString::Convert(m_grid.textmatrix(row, Discount)).isZero() && account)
         m_grid.setTextmatrix(row, Discount, account->Descuento().toString());
-    m_grid.setTextmatrix(row, Tax, lineTaxed(article->Exento()) ? QStringLiteral("1") : QStringLiteral("0"));
+    m_grid.setTextmatrix(row, Taxed, lineTaxed(article->Exento()) ? QStringLiteral("1") : QStringLiteral("0"));
     if (m_cellText != code || amounts::priceOf(m_grid.textmatrix(row, Price)).isZero()) {
         if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
             m_grid.setTextmatrix(row, Price, ExactDecimal::fromDouble(*listed).toString());

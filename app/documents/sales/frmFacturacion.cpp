@@ -67,7 +67,7 @@
 
 namespace nv {
 
-using namespace salescol;
+using namespace linecolumns;
 
 namespace {
 

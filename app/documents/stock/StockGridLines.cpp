@@ -5,6 +5,7 @@
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/StockServices.h"
 #include "controls/grid/Grid.h"
+#include "controls/grid/GridColumnDesign.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -19,14 +20,14 @@ namespace nv {
 
 namespace {
 
-constexpr qint16 CodeCol = StockGridLines::CodeCol;
-constexpr qint16 ReferenceCol = 2;
-constexpr qint16 NameCol = 3;
-constexpr qint16 QuantityCol = StockGridLines::QuantityCol;
-constexpr qint16 DiscountCol = StockGridLines::DiscountCol;
-constexpr qint16 CostCol = StockGridLines::CostCol;
-constexpr qint16 TotalCol = 7;
-constexpr qint16 TaxFlagCol = 8;
+constexpr qint16 CodeCol = linecolumns::Code;
+constexpr qint16 ReferenceCol = linecolumns::Reference;
+constexpr qint16 NameCol = linecolumns::Name;
+constexpr qint16 QuantityCol = linecolumns::Quantity;
+constexpr qint16 DiscountCol = linecolumns::Discount;
+constexpr qint16 CostCol = linecolumns::Price;
+constexpr qint16 TotalCol = linecolumns::Total;
+constexpr qint16 TaxFlagCol = linecolumns::Taxed;
 constexpr qint16 ColumnCount = 9;
 constexpr qint16 DesignRows = 26;
 constexpr qint16 ShownRows = 50;
@@ -39,14 +40,7 @@ StockGridLines::StockGridLines(Grid& grid) : m_grid(grid)
     m_grid.setBgColumnCount(ColumnCount);
     m_grid.setBgLineInit(1);
     m_grid.setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int width;
-        int length;
-        const char16_t* mask;
-        qint16 alignment;
-    };
-    const Column columns[ColumnCount] = {
+    const GridColumnDesign columns[ColumnCount] = {
         {u"", 0, 0, u"", 0},
         {u"Codigo      ", 1400, ArticleWidth, u"", 0},
         {u"Referencia", 900, 8, u"", 0},
@@ -57,14 +51,7 @@ StockGridLines::StockGridLines(Grid& grid) : m_grid(grid)
         {u"Total        ", 1200, 16, u"###,###,##0.00", 1},
         {u"", 0, 1, u"", 0},
     };
-    for (qint16 col = 0; col < ColumnCount; ++col) {
-        const Column& c = columns[col];
-        m_grid.setColHeader(col, QString::fromUtf16(c.header));
-        m_grid.setColWidth(col, c.width);
-        m_grid.setMaxLength(col, c.length);
-        m_grid.setColInputMask(col, QString::fromUtf16(c.mask));
-        m_grid.setColAling(col, c.alignment);
-    }
+    setColumnDesign(m_grid, columns);
     for (qint16 col : {qint16(0), TaxFlagCol}) {
         m_grid.setColVisible(col, false);
         m_grid.setColEnabled(col, false);

@@ -21,11 +21,6 @@ class clsTransacciones;
 // code and quantity cells.
 class StockGridLines {
 public:
-    static constexpr qint16 CodeCol = 1;
-    static constexpr qint16 QuantityCol = 4;
-    static constexpr qint16 DiscountCol = 5;
-    static constexpr qint16 CostCol = 6;
-
     // Lays out the grid's columns.
     explicit StockGridLines(Grid& grid);
 

@@ -67,10 +67,10 @@ using stock::tell;
 namespace {
 
 const QString Procedure = QStringLiteral("frmTransaccion");
-constexpr qint16 CodeCol = StockGridLines::CodeCol;
-constexpr qint16 QuantityCol = StockGridLines::QuantityCol;
-constexpr qint16 DiscountCol = StockGridLines::DiscountCol;
-constexpr qint16 CostCol = StockGridLines::CostCol;
+constexpr qint16 CodeCol = linecolumns::Code;
+constexpr qint16 QuantityCol = linecolumns::Quantity;
+constexpr qint16 DiscountCol = linecolumns::Discount;
+constexpr qint16 CostCol = linecolumns::Price;
 using stock::NumberWidth;
 constexpr int AddCycleOption = 8;
 
