@@ -170,6 +170,7 @@ void EditorFrame::addTabStripKeys()
             return;
         }
     }
+    addTabLeaveKeys(*this);
 }
 
 void EditorFrame::pageTurned(QTabWidget& pages)

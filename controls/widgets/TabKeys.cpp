@@ -1,5 +1,6 @@
 #include "controls/widgets/TabKeys.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabBar>
@@ -44,7 +45,47 @@ void addMoves(QTabBar& tabs, QWidget& window, std::initializer_list<Move> moves,
     }
 }
 
+// The outermost control around `focus` that Tab stops on: a grid around its cell's editor.
+QWidget* tabUnit(const QWidget& window, QWidget* focus)
+{
+    QWidget* unit = focus;
+    for (QWidget* w = focus->parentWidget(); w && w != &window; w = w->parentWidget()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            unit = w;
+    }
+    return unit;
+}
+
+void leaveTabUnit(QWidget& window, bool forward)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !window.isAncestorOf(focus))
+        return;
+    // The chain runs on from the control itself, past its own parts.
+    QWidget* unit = tabUnit(window, focus);
+    QWidget* next = unit;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != unit && (unit->isAncestorOf(next) || !window.isAncestorOf(next) || !next->isEnabled() ||
+                              !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)));
+    if (next != unit)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 }  // namespace
+
+void addTabLeaveKeys(QWidget& window)
+{
+    const std::pair<QKeySequence, bool> moves[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+                                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+                                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false}};
+    for (const auto& [keys, forward] : moves) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window,
+                         [&window, forward = forward] { leaveTabUnit(window, forward); });
+    }
+}
 
 void addTabSwitchKeys(QTabBar& tabs, QWidget& window, std::function<void()> turned)
 {

@@ -21,6 +21,11 @@ void addSecondTabSwitchKeys(QTabBar& tabs, QWidget& window);
 // The same keys for a strip with pages: the page brought to the front takes
 // the focus, as `focusPage` gives it.
 void addPageSwitchKeys(QTabWidget& pages, QWidget& window);
+// In a window without a tab strip, Ctrl+Tab and Ctrl+Shift+Tab take the focus
+// out of the control that keeps Tab for itself (a grid walks its cells by Tab)
+// to the next or the previous control of `window`: the keys stay in the
+// window, never turning another window of the area to the front.
+void addTabLeaveKeys(QWidget& window);
 // The focus on the first control of the page in front (on the strip when it has none).
 void focusPage(QTabWidget& pages);
 

@@ -49,6 +49,9 @@ ExactDecimal priceWithoutTax(ExactDecimal price, Currency percent, int decimals)
 Currency perception(Currency taxableNet, int companyClass, int customerClass, int decimals);
 // The caption of that figure: "Percepcion" for an agent (class 2 or more), else "Retencion".
 QString perceptionCaption(int companyClass);
+// What a document not yet paid owes: its total on a credit term, nothing on a
+// cash term (or none chosen).
+inline Currency termBalance(Currency total, int termDays) { return termDays > 0 ? total : Currency(); }
 
 }  // namespace amounts
 

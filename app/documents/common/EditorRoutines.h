@@ -16,12 +16,16 @@ class Grid;
 class clsFormaPagos;
 class clsVendedores;
 
-// The columns of the editors' article grids that the shared routines read.
+// The columns of the editors' article grids.
 namespace linecolumns {
 constexpr qint16 Code = 1;
+constexpr qint16 Reference = 2;
+constexpr qint16 Name = 3;
 constexpr qint16 Quantity = 4;
-constexpr qint16 Price = 6;
+constexpr qint16 Discount = 5;
+constexpr qint16 Price = 6;  // the cost in an inventory document
 constexpr qint16 Total = 7;
+constexpr qint16 Taxed = 8;  // "1" when the line bears tax
 }  // namespace linecolumns
 
 // The line-grid and list routines the document editors share. Failures go to

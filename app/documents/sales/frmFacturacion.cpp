@@ -10,17 +10,16 @@
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/HeaderBoxes.h"
 #include "app/documents/common/LineSerialControl.h"
-#include "app/documents/common/ReadOnce.h"
 #include "app/documents/common/SalesNumbering.h"
 #include "app/documents/common/SaveNotices.h"
-#include "app/documents/common/StockCheck.h"
 #include "app/documents/sales/SalesArticleLine.h"
 #include "app/documents/sales/SalesDocumentPrint.h"
+#include "app/documents/sales/SalesGridLines.h"
+#include "app/documents/sales/SalesLineEntry.h"
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/SalesSaveChecks.h"
+#include "app/documents/sales/SalesTotalsFrame.h"
 #include "app/documents/sales/frmCustom1.h"
-#include "app/browsers/documents/ArticleLookup.h"
-#include "app/browsers/documents/PriceHistory.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
@@ -38,7 +37,6 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "datalayer/documents/SettlementListings.h"
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
@@ -69,25 +67,13 @@
 
 namespace nv {
 
+using namespace linecolumns;
+
 namespace {
 
 const QString Procedure = QStringLiteral("frmFacturacion");
-const QString TotalsMask = QStringLiteral("###,###,##0.00");
 const QString LimitPattern = QStringLiteral("#,##0.00");
-constexpr qint16 CodeCol = 1;
-constexpr qint16 RefCol = 2;
-constexpr qint16 NameCol = 3;
-constexpr qint16 QtyCol = 4;
-constexpr qint16 DiscountCol = 5;
-constexpr qint16 PriceCol = 6;
-constexpr qint16 TotalCol = 7;
-constexpr qint16 TaxCol = 8;
-constexpr qint16 DefaultRows = 26;
-constexpr qint16 InsertKey = 45;
-constexpr int ArticleCodeWidth = 14;
-constexpr qint16 RateArticle = 4;
 constexpr qint16 CreditRestriction = 9002;
-constexpr qint16 PriceRestriction = 9001;
 
 bool ask(const QString& text)
 {
@@ -155,27 +141,7 @@ void frmFacturacion::buildControls()
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_concepto = new QLineEdit(this);
     m_concepto->setObjectName(QStringLiteral("txtConcepto"));
-    const auto total = [this](const char* name, bool masked) {
-        auto* box = new AutoText(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setAlignment(1);
-        if (masked) {
-            box->setMask(TotalsMask);
-            fitFigureWidth(*box->editBox(), TotalsMask);
-        }
-        box->setEnabled(false);
-        return box;
-    };
-    m_valorNeto = total("txtValorNeto", true);
-    m_descuento = total("txtDescuento", true);
-    m_valorExento = total("txtValorExento", true);
-    m_valorImpuesto = total("txtValorImpuesto", true);
-    // Shown as every other amount, "1.50" rather than "1.5".
-    m_valorPercepcion = total("txtValorPercepcion", true);
-    m_total = total("txtTotal", true);
-    m_saldo = total("txtSaldo", true);
-    m_perceptionLabel = new QLabel(QStringLiteral("Percepción:"), this);
-    m_perceptionLabel->setObjectName(QStringLiteral("Label13"));
+    m_totalsFrame = std::make_unique<SalesTotalsFrame>(this);
     m_anexoSeries = new QCheckBox(QStringLiteral("Imprimir anexo series"), this);
     m_anexoSeries->setObjectName(QStringLiteral("chkAnexoSeries"));
     m_buttons = SaveButtons::build(this);
@@ -183,43 +149,19 @@ void frmFacturacion::buildControls()
 
 void frmFacturacion::buildGrid()
 {
-    m_grid->setBgColumnCount(9);
-    m_grid->setBgLineInit(1);
-    m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int length;
-        const char16_t* mask;
-        int width;
-        qint16 alignment;
-    };
-    const Column columns[] = {
-        {u"", 0, u"", 0, 0},
-        {u"Codigo", ArticleCodeWidth, u"", 1400, 0},
-        {u"Referencia", 500, u"", 1000, 0},
-        {u"            Nombre Articulo", 50, u"", 2300, 0},
-        {u"Cantidad      ", 16, u"###,##0.00", 1000, 1},
-        {u"%Dscto   ", 0, u"##0.00", 750, 1},
-        // Prices show grouped with two decimals at least, and keep every digit typed; the
-        // grouping needs room that the name gives.
-        {u"Precio          ", 16, u"###,###,##0.00#############", 1600, 1},
-        {u"Total          ", 16, u"###,###,##0.00", 1200, 1},
-        {u"", 1, u"", 0, 0},
-    };
-    for (qint16 col = 0; col < 9; ++col) {
-        const Column& c = columns[col];
-        m_grid->setColHeader(col, QString::fromUtf16(c.header));
-        m_grid->setMaxLength(col, c.length);
-        m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
-        m_grid->setColWidth(col, c.width);
-        m_grid->setColAling(col, c.alignment);
-    }
-    m_grid->setColVisible(0, false);
-    m_grid->setColEnabled(0, false);
-    m_grid->setColVisible(TaxCol, false);
-    m_grid->setColEnabled(TaxCol, false);
-    m_grid->setBgRowCount(DefaultRows + 1);
-    m_rows.reset(DefaultRows + 1);
+    m_gridLines = std::make_unique<SalesGridLines>(*m_grid);
+    m_lineEntry = std::make_unique<SalesLineEntry>(
+        *m_grid, *m_gridLines, *m_articleLine, m_settings,
+        SalesLineEntry::Window{
+            .widget = this,
+            .document = [this] { return m_document; },
+            .company = [this]() -> clsEmpresa& { return company(); },
+            .storedDocument = [this] { return m_editMode == 2; },
+            .readOnly = [this] { return m_readOnly; },
+            .customerCode = [this] { return m_account.cuenta->text(); },
+            .taxableGross = [this] { return m_totals.taxableGross; },
+            .totalsChanged = [this] { ComputeTotals(); },
+            .changed = [this] { markDirty(); }});
 }
 
 void frmFacturacion::layoutControls()
@@ -281,25 +223,6 @@ void frmFacturacion::layoutControls()
     auto* f3 = new QHBoxLayout(frame3);
     f3->addWidget(m_concepto);
 
-    auto* frame2 = new QGroupBox(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* f2 = new QGridLayout(frame2);
-    const std::pair<QWidget*, AutoText*> totals[] = {
-        {new QLabel(QStringLiteral("Gravado:"), frame2), m_valorNeto},
-        {new QLabel(QStringLiteral("Descuento:"), frame2), m_descuento},
-        {new QLabel(QStringLiteral("Exento"), frame2), m_valorExento},
-        {new QLabel(QStringLiteral("IVA"), frame2), m_valorImpuesto},
-        {m_perceptionLabel, m_valorPercepcion},
-        {new QLabel(QStringLiteral("Total"), frame2), m_total},
-        {new QLabel(QStringLiteral("Saldo:"), frame2), m_saldo},
-    };
-    int at = 0;
-    for (const auto& [label, box] : totals) {
-        f2->addWidget(label, at % 4, (at / 4) * 2);
-        f2->addWidget(box, at % 4, (at / 4) * 2 + 1);
-        ++at;
-    }
-
     auto* header = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->addWidget(frame1);
@@ -319,7 +242,7 @@ void frmFacturacion::layoutControls()
     bottomLeft->addLayout(buttons);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(bottomLeft, 1);
-    bottom->addWidget(frame2);
+    bottom->addWidget(m_totalsFrame->frame());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -378,33 +301,39 @@ void frmFacturacion::connectControls()
     connect(m_documento, &AutoText::valid, this, [this](bool& cancel) {
         runGuarded(Procedure, [&] { cancel = !numberLeft(); });
     });
-    connect(m_valorPercepcion, &AutoText::valid, this, [this](bool&) {
-        runGuarded(Procedure, [this] {
+    AutoText* perception = m_totalsFrame->perception();
+    connect(perception, &AutoText::valid, this, [this, perception](bool&) {
+        runGuarded(Procedure, [this, perception] {
             // A typed perception or withholding stands; the total follows it.
-            const Currency typed = clsLibraryString::Convert(m_valorPercepcion->text());
+            const Currency typed = clsLibraryString::Convert(perception->text());
             m_totals.perception = typed;
             m_totalsSource.reset();
-            m_valorPercepcion->setText(typed.toString());
+            perception->setText(typed.toString());
             showTotals();
-            m_valorPercepcion->setEnabled(false);
+            perception->setEnabled(false);
         });
     });
     connect(m_formaPago, &QComboBox::activated, this, [this] { runGuarded(Procedure, [this] { paymentTermLeft(); }); });
+    // The balance follows the term, whoever set it.
+    connect(m_formaPago, &QComboBox::currentIndexChanged, this, [this] {
+        if (!isLoading() && m_document)
+            runGuarded(Procedure, [this] { showTotals(); });
+    });
     connect(m_grid, &Grid::GotFocusCell, this,
-            [this](qint16& row, qint16& col) { runGuarded(Procedure, [&] { gotFocusCell(row, col); }); });
+            [this](qint16& row, qint16& col) { runGuarded(Procedure, [&] { m_lineEntry->gotFocusCell(row, col); }); });
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
-        runGuarded(Procedure, [&] { validCell(row, col, cancel); });
+        runGuarded(Procedure, [&] { m_lineEntry->validCell(row, col, cancel); });
     });
     connect(m_grid, &Grid::ChangeCell, this, [this](qint16& row, qint16& col) {
         ChangeCell(*m_grid, row, col);
         markDirty();
     });
     connect(m_grid, &Grid::LostFocusCell, this, [this](qint16&, qint16& col) {
-        if (col == DiscountCol || col == PriceCol)
+        if (col == Discount || col == Price)
             m_grid->setColEnabled(col, false);
     });
     connect(m_grid, &Grid::KeyDownCell, this, [this](qint16& row, qint16& col, qint16& keyCode, qint16& shift) {
-        runGuarded(Procedure, [&] { gridKey(row, col, keyCode, shift); });
+        runGuarded(Procedure, [&] { m_lineEntry->gridKey(row, col, keyCode, shift); });
     });
     connect(m_grid, &Grid::KeyExit, this, [this](qint16&, qint16&) { KeyExit(m_concepto); });
     for (QWidget* box :
@@ -419,6 +348,7 @@ void frmFacturacion::connectControls()
 void frmFacturacion::setMainCatalog(clsTransacciones* documents)
 {
     m_documents = documents;
+    m_gridLines->setDocuments(documents);
 }
 
 clsEmpresa& frmFacturacion::company() const
@@ -437,7 +367,7 @@ clsEmpresa& frmFacturacion::company() const
 void frmFacturacion::ReadSettings()
 {
     readSalesSettings(company(), m_settings);
-    m_grid->setColInputMask(TotalCol, m_settings.currencyFormatScreen);
+    m_grid->setColInputMask(Total, m_settings.currencyFormatScreen);
 }
 
 // ---- opening -------------------------------------------------------------
@@ -545,7 +475,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
 void frmFacturacion::finishOpening()
 {
     m_grid->StartAtCell(1, 1);
-    m_perceptionLabel->setText(amounts::perceptionCaption(company().Attrib(14)));
+    m_totalsFrame->setPerceptionCaption(company().Attrib(14));
     const int year = m_documents->yearContext().workingYear();
     if (year > 0)
         m_fecha->setDateRange(QDate(year, 1, 1), QDate(year, 12, 31));
@@ -638,7 +568,7 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
     }
     m_concepto->setText(doc.Concepto().trimmed());
     m_referencia->setText(doc.Referencia().trimmed());
-    m_saldo->setText(doc.Saldo().toString());
+    m_totalsFrame->showBalance(doc.Saldo());
     m_numeroFin->setText(doc.NumeroFin());
     ShowArticleLines();
     m_articleLine->clear();
@@ -646,33 +576,8 @@ void frmFacturacion::ShowDocument(const clsTransaccion& doc)
 
 void frmFacturacion::ShowArticleLines()
 {
-    const auto& lines = m_document->TransaccionArticulos();
-    const qint16 gridRows = m_type && m_type->DefMaxLin() > 0 ? m_type->DefMaxLin() : DefaultRows;
-    const int count = lines ? lines->Count() : 0;
-    m_grid->setBgRowCount(qint16(std::max<int>(gridRows, count) + 1));
-    m_rows.reset(m_grid->bgRowCount());
-    ClearGrid(*m_grid);
-    m_articles.clear();
-    m_articlesRead = yearStamp(m_documents->yearContext());
-    const bool customerExempt = m_document->Cuenta() && m_document->Cuenta()->Exento();
-    for (int r = 1; r <= count; ++r) {
-        const DetArticuloPtr line = lines->Item(r);
-        const qint16 row = qint16(r);
-        const auto& article = line->CodigoArticulo();
-        m_grid->setTextmatrix(row, CodeCol, article ? article->CodigoArticulo() : QString());
-        m_grid->setTextmatrix(row, RefCol, line->Referencia());
-        m_grid->setTextmatrix(row, NameCol, article ? article->Nombre() : QString());
-        m_grid->setTextmatrix(row, QtyCol, line->Cantidad().toString());
-        m_grid->setTextmatrix(row, DiscountCol, line->Descuento().toString());
-        const ExactDecimal price = ExactDecimal::fromDouble(line->PrecioVenta());
-        m_grid->setTextmatrix(row, PriceCol, price.toString());
-        m_grid->setTextmatrix(
-            row, TotalCol,
-            amounts::rowTotal(line->Cantidad(), price, m_settings.roundDecimalPlaces).toString());
-        const bool taxed = !(article && article->Exento()) && !customerExempt;
-        m_grid->setTextmatrix(row, TaxCol, taxed ? QStringLiteral("1") : QStringLiteral("0"));
-        m_rows.show(row, m_editMode != 1 ? r : 0, *line);
-    }
+    const qint16 gridRows = m_type && m_type->DefMaxLin() > 0 ? m_type->DefMaxLin() : SalesGridLines::DefaultRows;
+    m_gridLines->show(*m_document, gridRows, m_editMode != 1, m_settings.roundDecimalPlaces);
 }
 
 void frmFacturacion::LockDocument()
@@ -692,9 +597,9 @@ void frmFacturacion::UnlockDocument()
     for (QWidget* w : std::initializer_list<QWidget*>{m_vendedor, m_formaPago, m_fecha, m_documento, m_account.cuenta,
                                                       m_concepto, m_referencia, m_account.subCliente})
         w->setEnabled(true);
-    for (qint16 col : {CodeCol, RefCol, QtyCol})
+    for (qint16 col : {Code, Reference, Quantity})
         m_grid->setColEnabled(col, true);
-    for (qint16 col : {NameCol, DiscountCol, PriceCol, TotalCol})
+    for (qint16 col : {Name, Discount, Price, Total})
         m_grid->setColEnabled(col, false);
     m_anexoSeries->setEnabled(basMainSystem().gModules.isOn(ModuleSwitches::Series));
     m_account.nombre->setEnabled(false);
@@ -730,102 +635,7 @@ void frmFacturacion::ReadDocument(clsTransaccion& doc, const CuentaClientePtr& a
     doc.setNumeroFin(m_numeroFin->isVisible() ? salesNumberText(m_numeroFin->text()) : QString());
 }
 
-bool frmFacturacion::rowFilled(qint16 row) const
-{
-    return !QStringView(m_grid->textmatrix(row, CodeCol)).trimmed().isEmpty();
-}
-
-void frmFacturacion::SaveArticleLines(clsTransaccion& doc, bool costsCurrent)
-{
-    auto lines = doc.TransaccionArticulos();
-    if (m_editMode == 1 || !lines) {
-        // A new document is written whole again on every attempt: a refused
-        // save leaves no line behind to be stored twice.
-        lines = std::make_shared<clsDetArticulos>();
-        doc.setTransaccionArticulos(lines);
-    }
-    // The filled rows, each read from the grid once.
-    struct FilledRow {
-        qint16 row;
-        QString code;
-        ArticuloPtr article;
-    };
-    std::vector<FilledRow> filled;
-    // Typed rows hold their articles already; rows shown from a stored document are read in one go.
-    QStringList unheld;
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        QString code = m_grid->textmatrix(row, CodeCol);
-        if (QStringView(code).trimmed().isEmpty())
-            continue;
-        if (!m_articles.contains(code))
-            unheld << code;
-        filled.push_back({row, std::move(code), nullptr});
-    }
-    if (!unheld.isEmpty())
-        m_articles.insert(m_documents->Articulos().Items(unheld));
-    // Only the average cost must be the one present at the save.
-    QList<ArticuloPtr> held;
-    for (FilledRow& at : filled) {
-        // A code typed in other letter case than stored is found by the one-article read.
-        at.article = heldArticle(at.code);
-        if (at.article)
-            held << at.article;
-    }
-    const std::vector<std::optional<double>> costs =
-        costsCurrent ? std::vector<std::optional<double>>() : heldArticleCosts(*m_documents, held);
-    auto cost = costs.begin();
-    auto next = filled.begin();
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        const int stored = m_rows.position(row);
-        if (next == filled.end() || next->row != row) {
-            if (stored > 0)
-                lines->Remove(stored);
-            continue;
-        }
-        ArticuloPtr article = std::move(next->article);
-        if (article && !costsCurrent) {
-            if (*cost) {
-                article->setCostoPromedio(**cost);
-            } else {
-                // Gone since it was typed: the line names no article, as a fresh read would find.
-                m_articles.remove(next->code);
-                article = nullptr;
-            }
-            ++cost;
-        }
-        ++next;
-        const DetArticuloPtr line =
-            stored > 0 ? lines->Item(stored) : std::make_shared<clsDetArticulo>(article, doc.Bodega());
-        // The figures the totals were worked from.
-        const SalesLine& figures = lineFigures(row);
-        line->setBodega(doc.Bodega());
-        line->setCantidad(figures.quantity);
-        line->setCodigoArticulo(article);
-        line->setCONTROL(doc.CONTROL());
-        line->setDescuento(figures.discountPercent);
-        line->setPrecioCosto(article ? article->CostoPromedio() : 0.0);
-        line->setPrecioVenta(figures.price.toDouble());
-        line->setReferencia(m_grid->textmatrix(row, RefCol));
-        line->setNaturaleza(doc.Codigo() ? doc.Codigo()->Naturaleza() : 0);
-        m_rows.giveLists(row, *line);
-        if (stored == 0)
-            lines->add(line);
-    }
-}
-
 // ---- totals --------------------------------------------------------------
-
-bool frmFacturacion::lineTaxed(bool articleExempt) const
-{
-    const auto& account = m_document ? m_document->Cuenta() : nullptr;
-    return salesLineTaxed(articleExempt, account && account->Exento());
-}
-
-const SalesLine& frmFacturacion::lineFigures(qint16 row)
-{
-    return m_lineReads.line(row, {m_grid->textmatrix(row, QtyCol), m_grid->textmatrix(row, DiscountCol),
-                                  m_grid->textmatrix(row, PriceCol), m_grid->textmatrix(row, TaxCol)});
-}
 
 frmFacturacion::TotalsSource frmFacturacion::totalsSource() const
 {
@@ -852,18 +662,18 @@ void frmFacturacion::ComputeTotals()
     const TotalsSource source = totalsSource();
     const SalesTaxRules& rules = source.rules;
     // The company's class may have changed in its options since the window opened.
-    m_perceptionLabel->setText(amounts::perceptionCaption(rules.companyClass));
+    m_totalsFrame->setPerceptionCaption(rules.companyClass);
     if (m_totalsSource != source) {
         std::vector<SalesLine> lines;
         lines.reserve(size_t(m_grid->bgRowCount()));
         for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-            if (!rowFilled(row))
+            if (!m_gridLines->filled(row))
                 continue;
             // A price put in by a key or a list reaches the totals without the row's own total.
-            const SalesLine& line = lineFigures(row);
+            const SalesLine& line = m_gridLines->figures(row);
             if (!amounts::heldRowTotal(line.quantity, line.price, rules.decimals, rules.taxRate))
                 RowHeld(*m_grid, row, rules.decimals, rules.taxRate);
-            lines.push_back(lineFigures(row));
+            lines.push_back(m_gridLines->figures(row));
         }
         m_totals = computeSalesTotals(lines, rules);
         m_totalsSource = source;
@@ -873,253 +683,18 @@ void frmFacturacion::ComputeTotals()
 
 void frmFacturacion::showTotals()
 {
-    // A figure that stands is not written again: each write lays the box's text out twice.
-    const auto show = [](AutoText* box, Currency value) {
-        const QString text = value.toString();
-        if (box->text() != text)
-            box->setText(text);
-    };
-    show(m_valorNeto, m_totals.taxableGross);
-    show(m_valorExento, m_totals.exemptGross);
-    show(m_descuento, m_totals.discount);
-    show(m_valorImpuesto, m_totals.tax);
-    show(m_valorPercepcion, m_totals.perception);
-    show(m_total, m_totals.total());
+    m_totalsFrame->show(m_totals);
+    // Before it is stored, and while nothing applies it, a document owes what its term makes of its
+    // total, as a purchase does; a read-only one shows what it owes now.
+    if (!m_readOnly && m_document)
+        m_totalsFrame->showBalance(amounts::termBalance(m_totals.total(), termDays()));
 }
 
-void frmFacturacion::recomputeTaxFlags()
+int frmFacturacion::termDays() const
 {
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (!rowFilled(row))
-            continue;
-        const auto article = heldArticle(m_grid->textmatrix(row, CodeCol));
-        m_grid->setTextmatrix(row, TaxCol, lineTaxed(article && article->Exento()) ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"));
-    }
-}
-
-void frmFacturacion::RemoveTaxFromPrices()
-{
-    if (restricted(company(), PriceRestriction)) {
-        tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Information);
-        return;
-    }
-    std::vector<qint16> rows;
-    std::vector<SalesLine> lines;
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (!rowFilled(row))
-            continue;
-        rows.push_back(row);
-        lines.push_back({{}, {}, amounts::priceOf(m_grid->textmatrix(row, PriceCol)), false});
-    }
-    salesRemoveTaxFromPrices(lines, company().TazaImpuesto(), m_settings.roundDecimalPlacesPV);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        m_grid->setTextmatrix(rows[i], PriceCol, lines[i].price.toString());
-        RowTotal(*m_grid, rows[i], m_settings.roundDecimalPlaces);
-    }
-    ComputeTotals();
-    markDirty();
-}
-
-// ---- line entry ----------------------------------------------------------
-
-void frmFacturacion::gotFocusCell(qint16 row, qint16 col)
-{
-    m_cellText = col == CodeCol ? m_grid->textmatrix(row, col) : QString();
-}
-
-void frmFacturacion::validCell(qint16 row, qint16 col, bool& cancel)
-{
-    switch (col) {
-    case CodeCol: articleCodeLeft(row, cancel); break;
-    case QtyCol: quantityLeft(row); break;
-    case DiscountCol: discountLeft(row); break;
-    case PriceCol: priceLeft(row); break;
-    default: break;
-    }
-}
-
-void frmFacturacion::articleCodeLeft(qint16 row, bool& cancel)
-{
-    if (!rowFilled(row)) {
-        for (qint16 col = RefCol; col <= TotalCol; ++col)
-            m_grid->setTextmatrix(row, col, QString());
-        ComputeTotals();
-        return;
-    }
-    if (m_grid->textmatrix(row, CodeCol).trimmed() == QStringLiteral("0"))
-        m_grid->setTextmatrix(row, CodeCol, lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this));
-    const QString code = clsLibraryString::padl(m_grid->textmatrix(row, CodeCol), ArticleCodeWidth);
-    m_grid->setTextmatrix(row, CodeCol, code);
-    clsArticulos& articles = m_documents->Articulos();
-    if (!articles.Find(code)) {
-        tellUser(QStringLiteral("El Codigo de articulos no existe"), Prompter::Icon::Warning);
-        m_grid->setTextmatrix(row, CodeCol, QString());
-        // The row without its code is out of the totals, as it is out of the save.
-        ComputeTotals();
-        cancel = true;
-        return;
-    }
-    const auto article = heldArticle(code);
-    const auto& account = m_document->Cuenta();
-    m_grid->setTextmatrix(row, NameCol, article->Nombre());
-    if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)).isZero() && account)
-        m_grid->setTextmatrix(row, DiscountCol, account->Descuento().toString());
-    m_grid->setTextmatrix(row, TaxCol, lineTaxed(article->Exento()) ? QStringLiteral("1") : QStringLiteral("0"));
-    if (m_cellText != code || amounts::priceOf(m_grid->textmatrix(row, PriceCol)).isZero()) {
-        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
-            m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
-        if (m_settings.autoPrecPorc) {
-            const double base = m_settings.autoPrecPorcOpt == 1 ? article->ValorUltCom() : article->CostoPromedio();
-            m_grid->setTextmatrix(
-                row, PriceCol,
-                salesAutomaticPrice(base, m_settings.autoPrecPorcVal, m_settings.roundDecimalPlaces).toString());
-        }
-    }
-    m_grid->setColEnabled(PriceCol, amounts::priceOf(m_grid->textmatrix(row, PriceCol)).isZero());
-    if (clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol)).isZero() && m_settings.defaultCant > 0)
-        m_grid->setTextmatrix(row, QtyCol, QString::number(m_settings.defaultCant));
-    const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
-    const Currency stock = articles.GetExistenciaBodega(code, warehouse);
-    m_articleLine->show(article->CodigoArticulo(), article->Nombre(), stock, article->ExiMinima(), article->ExiMaxima(),
-                        m_settings.currencyFormatScreen);
-    if (article->Tipo() == Currency::fromInt(RateArticle)) {
-        m_grid->setTextmatrix(row, QtyCol, salesRateQuantity(article->FuncNegative() != 0).toString());
-        if (!article->FuncRate().isZero())
-            m_grid->setTextmatrix(row, PriceCol,
-                                  salesRatePrice(m_totals.taxableGross, article->FuncRate(),
-                                                 m_settings.roundDecimalPlaces)
-                                      .toString());
-    }
-    LineSerialControl::purgeOtherArticle(serialRow(row, article));
-    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
-    ComputeTotals();
-}
-
-void frmFacturacion::quantityLeft(qint16 row)
-{
-    clsArticulos& articles = m_documents->Articulos();
-    const QString code = m_grid->textmatrix(row, CodeCol);
-    const auto article = heldArticle(code);
-    if (!article)
-        return;
-    const Currency typed = clsLibraryString::Convert(m_grid->textmatrix(row, QtyCol));
-    const int type = int(article->Tipo().toDouble());
-    if (type == RateArticle) {
-        m_grid->setTextmatrix(row, QtyCol, salesRateQuantity(article->FuncNegative() != 0).toString());
-    } else {
-        // The stock counts what this stored document took and what the other rows of the article take.
-        const QString warehouse = m_document->Bodega() ? m_document->Bodega()->Bodega() : QString();
-        const bool sameWarehouse = m_editMode == 2;
-        const StockLine line{typed, articles.GetExistenciaBodega(code, warehouse),
-                             sameWarehouse ? storedQuantity(m_document->TransaccionArticulos().get(), code) : Currency(),
-                             quantityOnOtherRows(*m_grid, row)};
-        const bool applies = stockCheckApplies(company().Attrib(6), article->Tipo(), true);
-        if (const auto cut = checkStock(applies, line, {QStringLiteral("Las unidades son mayor a la existencia"), false}))
-            m_grid->setTextmatrix(row, QtyCol, cut->toString());
-        else if (typed < Currency())
-            m_grid->setTextmatrix(row, QtyCol, QStringLiteral("0"));
-    }
-    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
-    ComputeTotals();
-    LineSerialControl::followQuantity(serialRow(row, article), LineSerialControl::Follow::PositiveQuantity, typed,
-                                      m_grid->textmatrix(row, QtyCol));
-}
-
-bool frmFacturacion::articleCostsCurrent() const
-{
-    // Nothing written to the year since the rows' articles were read: their costs are the present ones.
-    return m_articlesRead && yearStamp(m_documents->yearContext()) == m_articlesRead;
-}
-
-ArticuloPtr frmFacturacion::heldArticle(const QString& code) const
-{
-    // Line entry, totals and the save name the same articles again and again.
-    return readOnce(m_articles, code, [this](const QString& key) { return m_documents->Articulos().Item(key); });
-}
-
-LineSerialControl::Row frmFacturacion::serialRow(qint16 row, const ArticuloPtr& article) const
-{
-    return m_rows.serialRow(row, article, m_document, &m_documents->Articulos().Series());
-}
-
-void frmFacturacion::discountLeft(qint16 row)
-{
-    if (clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)) < Currency())
-        m_grid->setTextmatrix(row, DiscountCol, QStringLiteral("0"));
-    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
-    ComputeTotals();
-    m_grid->setColEnabled(DiscountCol, false);
-}
-
-void frmFacturacion::priceLeft(qint16 row)
-{
-    ExactDecimal price = amounts::priceOf(m_grid->textmatrix(row, PriceCol));
-    if (price.digits() < 0) {
-        price = ExactDecimal();
-        m_grid->setTextmatrix(row, PriceCol, QStringLiteral("0"));
-    }
-    const auto article = heldArticle(m_grid->textmatrix(row, CodeCol));
-    if (!article)
-        return;
-    const clsEmpresa& owner = company();
-    if (owner.Attrib(9) == 1) {
-        price = salesTypedPrice(price, true, owner.TazaImpuesto(), m_settings.roundDecimalPlacesPV);
-        m_grid->setTextmatrix(row, PriceCol, price.toString());
-    }
-    if (owner.Attrib(5) == 1 && price.toDouble() < article->CostoPromedio()) {
-        tellUser(QStringLiteral("El precio esta fuera de los rangos"), Prompter::Icon::Information);
-        const auto& account = m_document->Cuenta();
-        if (const auto listed = salesListPrice(account ? account->ListaPrecios() : 0, listPrices(*article)))
-            m_grid->setTextmatrix(row, PriceCol, ExactDecimal::fromDouble(*listed).toString());
-    }
-    RowTotal(*m_grid, row, m_settings.roundDecimalPlaces);
-    ComputeTotals();
-    m_grid->setColEnabled(PriceCol, false);
-}
-
-void frmFacturacion::gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift)
-{
-    constexpr qint16 CtrlMask = 2;
-    if (shift != CtrlMask || m_readOnly)
-        return;
-    if (keyCode == 'P') {
-        if (restricted(company(), PriceRestriction))
-            tellUser(QStringLiteral("No esta autorizado para cambiar precios"), Prompter::Icon::Critical);
-        else
-            m_grid->setColEnabled(PriceCol, true);
-    } else if (keyCode >= '1' && keyCode <= '5') {
-        const auto article = heldArticle(m_grid->textmatrix(m_grid->Row(), CodeCol));
-        if (!article || article->CodigoArticulo().isEmpty())
-            return;
-        if (const auto listed = salesListPrice(keyCode - '0', listPrices(*article)))
-            m_grid->setTextmatrix(m_grid->Row(), PriceCol, ExactDecimal::fromDouble(*listed).toString());
-    } else if (keyCode == '6') {
-        previousPrice(row);
-    } else if (keyCode == InsertKey) {
-        editCellText(row, col);
-    }
-}
-
-void frmFacturacion::previousPrice(qint16 row)
-{
-    frmDlgConsultarArticuloCuenta history(*m_documents, this);
-    // The list shows grouped digits ("1,234.50"): read exactly, not as a double.
-    const ExactDecimal price = amounts::priceOf(history.ShowList(m_grid->textmatrix(row, CodeCol), m_account.cuenta->text()));
-    if (!price.isZero())
-        m_grid->setTextmatrix(row, PriceCol, price.toString());
-}
-
-void frmFacturacion::editCellText(qint16 row, qint16 col)
-{
-    if (!m_grid->ColEnabled(col))
-        return;
-    frmTextbox box(this);
-    box.ReturnValue = m_grid->textmatrix(row, col);
-    box.showModal();
-    // A length of 0 means no limit, as for the cell's own editor.
-    const qint32 limit = m_grid->MaxLength(col);
-    m_grid->setTextmatrix(row, col, limit > 0 ? box.ReturnValue.left(limit) : box.ReturnValue);
+    const int at = m_formaPago->currentIndex();
+    const auto term = at >= 0 ? m_documents->FormaPagos().Item(at + 1) : nullptr;
+    return term ? term->Dias() : 0;
 }
 
 // ---- header fields -------------------------------------------------------
@@ -1160,7 +735,7 @@ void frmFacturacion::accountFound(const CuentaClientePtr& account, const QString
         }
     }
     // The customer decides every line's tax.
-    recomputeTaxFlags();
+    m_lineEntry->recomputeTaxFlags();
     ComputeTotals();
 }
 
@@ -1253,7 +828,7 @@ bool frmFacturacion::runAction(qint16 mode)
     }
     if (!m_readOnly) {
         // An empty line keeps no total.
-        if (rowFilled(m_grid->Row()))
+        if (m_gridLines->filled(m_grid->Row()))
             RowTotal(*m_grid, m_grid->Row(), m_settings.roundDecimalPlaces);
         ComputeTotals();
     }
@@ -1330,10 +905,10 @@ bool frmFacturacion::store(const CuentaClientePtr& account, const std::shared_pt
 {
     // A refused store ends the action: the window and its document stay, nothing is posted or printed.
     try {
-        const bool costsCurrent = articleCostsCurrent();
+        const bool costsCurrent = m_gridLines->costsCurrent();
         readTogether(m_documents->yearContext(), [&] {
             ReadDocument(*m_document, account, term);
-            SaveArticleLines(*m_document, costsCurrent);
+            m_gridLines->save(*m_document, m_editMode == 1, costsCurrent);
         });
         if (m_editMode == 1) {
             const QString shown = m_document->Numero();
@@ -1419,8 +994,8 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     if (alt) {
         const qint16 row = m_grid->Row();
         LineSerialControl::editLineSerials(
-            serialRow(row, heldArticle(m_grid->textmatrix(row, CodeCol))),
-            m_grid->textmatrix(row, QtyCol));
+            m_gridLines->serialRow(row, m_gridLines->held(m_grid->textmatrix(row, Code)), m_document),
+            m_grid->textmatrix(row, Quantity));
         return;
     }
     switch (event->key()) {
@@ -1430,18 +1005,18 @@ void frmFacturacion::editorKey(QKeyEvent* event)
     case Qt::Key_F3: lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this); break;
     case Qt::Key_Q:
         if (!m_readOnly)
-            RemoveTaxFromPrices();
+            m_lineEntry->RemoveTaxFromPrices();
         break;
     case Qt::Key_Z:
         if (!m_readOnly) {
-            m_valorPercepcion->setEnabled(true);
-            m_valorPercepcion->setFocus();
+            m_totalsFrame->perception()->setEnabled(true);
+            m_totalsFrame->perception()->setFocus();
         }
         break;
     case Qt::Key_F5: pickSerial(); break;
     case Qt::Key_D:
         if (!m_readOnly)
-            m_grid->setColEnabled(DiscountCol, true);
+            m_grid->setColEnabled(Discount, true);
         break;
     default: break;
     }
@@ -1459,9 +1034,9 @@ void frmFacturacion::pickSerial()
     const qint16 row = m_grid->Row();
     auto line = std::make_shared<clsDetSerie>();
     line->setID_SERIE(serial);
-    m_rows.serials(row)->add(line);
-    m_grid->setTextmatrix(row, CodeCol, serial->CodigoArticulo()->CodigoArticulo());
-    m_grid->setTextmatrix(row, QtyCol, QStringLiteral("1"));
+    m_gridLines->rows().serials(row)->add(line);
+    m_grid->setTextmatrix(row, Code, serial->CodigoArticulo()->CodigoArticulo());
+    m_grid->setTextmatrix(row, Quantity, QStringLiteral("1"));
 }
 
 void frmFacturacion::additionalValues()

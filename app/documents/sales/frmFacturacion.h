@@ -2,7 +2,6 @@
 
 #include "app/documents/sales/SalesDocumentPrint.h"
 #include "app/documents/sales/SalesSettings.h"
-#include "app/documents/sales/SalesLineReads.h"
 #include "app/documents/sales/SalesTotals.h"
 #include "app/documents/common/DocumentEditorFrame.h"
 #include "app/documents/common/HeaderBoxes.h"
@@ -33,6 +32,9 @@ class AutoText;
 class frmOpenCuentaCliente;
 class Grid;
 class SalesArticleLine;
+class SalesGridLines;
+class SalesLineEntry;
+class SalesTotalsFrame;
 class clsBodega;
 class clsDetRangoSeries;
 class clsDetSeries;
@@ -115,8 +117,6 @@ private:
     // term chosen, read once for the save's checks and the save itself.
     void ReadDocument(clsTransaccion& document, const CuentaClientePtr& account,
                       const std::shared_ptr<clsFormaPago>& term);
-    // With `costsCurrent` false the articles' average costs are read again, as they stand now.
-    void SaveArticleLines(clsTransaccion& document, bool costsCurrent);
     void LockDocument();
     void UnlockDocument();
     void NewDocument();
@@ -124,24 +124,6 @@ private:
     void finishOpening();
     void setNumberLine();
 
-    // Line entry.
-    void gotFocusCell(qint16 row, qint16 col);
-    void validCell(qint16 row, qint16 col, bool& cancel);
-    void articleCodeLeft(qint16 row, bool& cancel);
-    void quantityLeft(qint16 row);
-    LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
-    ArticuloPtr heldArticle(const QString& code) const;
-    bool articleCostsCurrent() const;
-    void discountLeft(qint16 row);
-    void priceLeft(qint16 row);
-    void gridKey(qint16 row, qint16 col, qint16 keyCode, qint16 shift);
-    void previousPrice(qint16 row);
-    void editCellText(qint16 row, qint16 col);
-    void recomputeTaxFlags();
-    bool lineTaxed(bool articleExempt) const;
-    bool rowFilled(qint16 row) const;
-    // The row's quantity, discount, price and tax mark as the totals and the save read them.
-    const SalesLine& lineFigures(qint16 row);
 
     // Header fields.
     void blankAccount();
@@ -158,10 +140,11 @@ private:
     SalesNumberScope numberScope() const;
     QString proposedNumber() const;
     bool store(const CuentaClientePtr& account, const std::shared_ptr<clsFormaPago>& term);
-    void RemoveTaxFromPrices();
     void additionalValues();
     void pickSerial();
     void showTotals();
+    // The days of the payment term chosen; 0 for none.
+    int termDays() const;
 
     clsTransacciones* m_documents = nullptr;
     TransaccionPtr m_document;
@@ -174,7 +157,6 @@ private:
     bool m_addCycle = false;
     bool m_appRetencion = false;
     qint16 m_formaPagoIndex = -1;
-    QString m_cellText;
     SalesSettings m_settings;
     SalesPrintExtras m_extras;
     SalesTotals m_totals;
@@ -189,12 +171,6 @@ private:
     // The grid's cells and the tax rules of the document as it shows now.
     TotalsSource totalsSource() const;
     std::optional<TotalsSource> m_totalsSource;
-    SalesLineReads m_lineReads;
-    LineRowStores m_rows;
-    // The articles this document's rows named, read once each.
-    mutable QHash<QString, ArticuloPtr> m_articles;
-    // The year file's state when they began to be read: while it stands, their costs are the present ones.
-    std::optional<YearStamp> m_articlesRead;
 
     QComboBox* m_vendedor;
     QComboBox* m_formaPago;
@@ -208,15 +184,10 @@ private:
     QLineEdit* m_saldoCliente;
     std::unique_ptr<SalesArticleLine> m_articleLine;
     Grid* m_grid;
+    std::unique_ptr<SalesGridLines> m_gridLines;
+    std::unique_ptr<SalesLineEntry> m_lineEntry;
     QLineEdit* m_concepto;
-    AutoText* m_valorNeto;
-    AutoText* m_descuento;
-    AutoText* m_valorExento;
-    AutoText* m_valorImpuesto;
-    AutoText* m_valorPercepcion;
-    AutoText* m_total;
-    AutoText* m_saldo;
-    QLabel* m_perceptionLabel;
+    std::unique_ptr<SalesTotalsFrame> m_totalsFrame;
     QCheckBox* m_anexoSeries;
     AccountBoxes m_account;
     SaveButtons m_buttons;

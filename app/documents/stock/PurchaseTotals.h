@@ -68,9 +68,6 @@ PurchaseAmounts purchaseGridTotals(std::span<const PurchaseLine> lines, const Pu
 PurchaseAmounts purchaseHeaderTotals(Currency gross, Currency discount, Currency exempt,
                                      const PurchaseTaxRules& rules, std::optional<Currency> keptTax = {});
 
-// The balance box: nothing owed on a cash term (or none chosen), else the total.
-inline Currency purchaseBalance(Currency total, int termDays) { return termDays > 0 ? total : Currency(); }
-
 // A cost entered with tax, without it, unrounded (the cost column keeps full precision).
 ExactDecimal costWithoutTax(ExactDecimal cost, Currency taxRate);
 // A header amount entered with tax, without it, rounded to `decimals`.

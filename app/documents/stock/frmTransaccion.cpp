@@ -10,7 +10,9 @@
 #include "app/documents/common/StockCheck.h"
 #include "app/documents/stock/InventoryPrinting.h"
 #include "app/documents/stock/StockServices.h"
+#include "app/documents/stock/StockAmountBoxes.h"
 #include "app/documents/stock/StockDocumentOperations.h"
+#include "app/documents/stock/StockGridLines.h"
 #include "app/documents/stock/frmModuloTransacciones.h"
 #include "app/shell/CommandGate.h"
 #include "app/catalogs/frmOpenCuentaCliente.h"
@@ -65,22 +67,12 @@ using stock::tell;
 namespace {
 
 const QString Procedure = QStringLiteral("frmTransaccion");
-const QString BoxMask = QStringLiteral("###,###,##0.00");
-constexpr qint16 CodeCol = 1;
-constexpr qint16 ReferenceCol = 2;
-constexpr qint16 NameCol = 3;
-constexpr qint16 QuantityCol = 4;
-constexpr qint16 DiscountCol = 5;
-constexpr qint16 CostCol = 6;
-constexpr qint16 TotalCol = 7;
-constexpr qint16 TaxFlagCol = 8;
-constexpr qint16 ColumnCount = 9;
-constexpr qint16 DesignRows = 26;
-constexpr qint16 ShownRows = 50;
+constexpr qint16 CodeCol = linecolumns::Code;
+constexpr qint16 QuantityCol = linecolumns::Quantity;
+constexpr qint16 DiscountCol = linecolumns::Discount;
+constexpr qint16 CostCol = linecolumns::Price;
 using stock::NumberWidth;
-constexpr int ArticleWidth = 14;
 constexpr int AddCycleOption = 8;
-constexpr quint32 ButtonFace = 0x8000000Fu;
 
 // The workstation's warehouse for new documents; "*" for none.
 QString workstationWarehouse()
@@ -89,15 +81,6 @@ QString workstationWarehouse()
                                         QStringLiteral("transacciones.default"), QStringLiteral("bodega"),
                                         QStringLiteral("*"))
         .left(255);
-}
-
-AutoText* amountBox(QWidget* parent, const QString& name)
-{
-    auto* box = new AutoText(parent);
-    box->setObjectName(name);
-    box->setMask(BoxMask);
-    box->setAlignment(1);
-    return box;
 }
 
 }  // namespace
@@ -166,11 +149,9 @@ void frmTransaccion::buildControls()
 {
     m_frame1 = new QFrame(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame2 = new QFrame(this);
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame3 = new QFrame(this);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
-    for (QFrame* frame : {m_frame1, m_frame2, m_frame3})
+    for (QFrame* frame : {m_frame1, m_frame3})
         frame->setFrameShape(QFrame::StyledPanel);
 
     m_fechaLibro = new CheckedDateEdit(m_frame1);
@@ -202,29 +183,7 @@ void frmTransaccion::buildControls()
     m_concepto->setObjectName(QStringLiteral("txtConcepto"));
     m_concepto->setTabChangesFocus(true);
 
-    m_descuento = amountBox(m_frame2, QStringLiteral("txtDescuento"));
-    m_subTotal = amountBox(m_frame2, QStringLiteral("txtSubTotal"));
-    m_valorExento = amountBox(m_frame2, QStringLiteral("txtValorExento"));
-    m_valorImpuesto = amountBox(m_frame2, QStringLiteral("txtValorImpuesto"));
-    m_valorPercepcion = amountBox(m_frame2, QStringLiteral("txtValorPercepcion"));
-    m_total = amountBox(m_frame2, QStringLiteral("txtTotal"));
-    m_saldo = amountBox(m_frame2, QStringLiteral("txtSaldo"));
-    m_valorBruto = amountBox(m_frame2, QStringLiteral("txtValorBruto"));
-    for (AutoText* box : {m_descuento, m_valorExento, m_valorImpuesto, m_valorPercepcion, m_saldo}) {
-        box->setBackColor(ButtonFace);
-        box->setDisableBackColor(olecolor::InfoBackground);
-    }
-    for (AutoText* figure : {m_subTotal, m_total, m_saldo}) {
-        figure->setEnabled(false);
-        figure->setBackColor(olecolor::InfoBackground);
-        figure->setDisableBackColor(olecolor::InfoBackground);
-    }
-    m_valorBruto->setBackColor(olecolor::LightGrey);
-    m_valorBruto->setDisableBackColor(olecolor::WindowBackground);
-    for (AutoText* blue : {m_descuento, m_subTotal, m_valorExento, m_total, m_saldo, m_valorPercepcion}) {
-        blue->setForeColor(0xC00000);
-        blue->setDisableForeColor(0xC00000);
-    }
+    m_amounts = StockAmountBoxes::build(this);
 
     m_buttons = SaveButtons::build(this);
     m_partida = new QPushButton(QStringLiteral("Partida"), this);
@@ -258,13 +217,6 @@ void frmTransaccion::buildControls()
     conceptLayout->addStretch(1);
 
     m_concepto->setFixedHeight(twips(705));
-    m_amountLayout = new QGridLayout(m_frame2);
-    // The amounts stand as close as the design has them, so that the lines keep their room.
-    m_amountLayout->setVerticalSpacing(1);
-    m_amountLayout->setContentsMargins(6, 3, 6, 3);
-    for (AutoText* box : {m_descuento, m_subTotal, m_valorExento, m_valorImpuesto, m_valorPercepcion, m_total, m_saldo,
-                          m_valorBruto})
-        box->setFixedHeight(twips(315));
     conceptLayout->setContentsMargins(6, 3, 6, 3);
     m_windowLayout = new QGridLayout(this);
     m_windowLayout->setContentsMargins(6, 6, 6, 6);
@@ -273,42 +225,7 @@ void frmTransaccion::buildControls()
 
 void frmTransaccion::buildGrid()
 {
-    m_grid->setBgColumnCount(ColumnCount);
-    m_grid->setBgLineInit(1);
-    m_grid->setFont(QFont(QStringLiteral("Arial"), 8));
-    struct Column {
-        const char16_t* header;
-        int width;
-        int length;
-        const char16_t* mask;
-        qint16 alignment;
-    };
-    const Column columns[ColumnCount] = {
-        {u"", 0, 0, u"", 0},
-        {u"Codigo      ", 1400, ArticleWidth, u"", 0},
-        {u"Referencia", 900, 8, u"", 0},
-        {u"            Nombre Articulo", 2600, 50, u"", 0},
-        {u"Cantidad      ", 1100, 16, u"###,##0.00", 1},
-        {u"Dcto  ", 600, 14, u"###,###,##0.00", 1},
-        {u"Costo        ", 1100, 16, u"###,###,##0.00##", 1},
-        {u"Total        ", 1200, 16, u"###,###,##0.00", 1},
-        {u"", 0, 1, u"", 0},
-    };
-    for (qint16 col = 0; col < ColumnCount; ++col) {
-        const Column& c = columns[col];
-        m_grid->setColHeader(col, QString::fromUtf16(c.header));
-        m_grid->setColWidth(col, c.width);
-        m_grid->setMaxLength(col, c.length);
-        m_grid->setColInputMask(col, QString::fromUtf16(c.mask));
-        m_grid->setColAling(col, c.alignment);
-    }
-    for (qint16 col : {qint16(0), TaxFlagCol}) {
-        m_grid->setColVisible(col, false);
-        m_grid->setColEnabled(col, false);
-    }
-    m_grid->setColEnabled(NameCol, false);
-    m_grid->setColEnabled(TotalCol, false);
-    setRowCount(DesignRows);
+    m_lines = std::make_unique<StockGridLines>(*m_grid);
 }
 
 // The header of the grid arrangement has three pairs of columns; the
@@ -357,50 +274,13 @@ void frmTransaccion::arrange(bool grid)
 {
     while (m_windowLayout->count() > 0)
         delete m_windowLayout->takeAt(0);
-    while (m_amountLayout->count() > 0)
-        delete m_amountLayout->takeAt(0);
-    const auto amountLabel = [this](const char* name, const QString& caption) {
-        QLabel* existing = m_frame2->findChild<QLabel*>(QString::fromLatin1(name));
-        return existing ? existing : [&] {
-            auto* l = new QLabel(caption, m_frame2);
-            l->setObjectName(QString::fromLatin1(name));
-            return l;
-        }();
-    };
-    struct Row {
-        const char* label;
-        QString caption;
-        AutoText* box;
-    };
-    const Row rows[] = {
-        {"Label13", QStringLiteral("Valor Bruto:"), m_valorBruto},
-        {"Label12", QStringLiteral("Descuento:"), m_descuento},
-        {"Label8", QStringLiteral("Sub-Total"), m_subTotal},
-        {"Label15", QStringLiteral("Percepción:"), m_valorPercepcion},
-        {"Label9", QStringLiteral("Exento"), m_valorExento},
-        {"Label7", QStringLiteral("IVA"), m_valorImpuesto},
-        {"Label10", QStringLiteral("Total"), m_total},
-        {"Label6", QStringLiteral("Saldo:"), m_saldo},
-    };
-    // The design's single column puts the discount first and the gross last.
-    const int gridRow[] = {7, 0, 1, 4, 2, 3, 5, 6};
-    int index = 0;
-    for (const Row& r : rows) {
-        QLabel* l = amountLabel(r.label, r.caption);
-        if (r.box == m_valorBruto)
-            m_label13 = l;
-        const int row = grid ? gridRow[index] : index % 4;
-        const int col = grid || index < 4 ? 0 : 2;
-        m_amountLayout->addWidget(l, row, col);
-        m_amountLayout->addWidget(r.box, row, col + 1);
-        ++index;
-    }
+    m_amounts.arrange(grid);
     placeHeader(grid);
     if (grid) {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
         m_windowLayout->addWidget(m_grid, 1, 0, 1, 2);
         m_windowLayout->addWidget(m_frame3, 2, 0);
-        m_windowLayout->addWidget(m_frame2, 2, 1, 3, 1);
+        m_windowLayout->addWidget(m_amounts.frame, 2, 1, 3, 1);
         auto* buttons = new QHBoxLayout;
         for (QPushButton* b : {m_buttons.imprimir, m_buttons.guardar, m_buttons.cerrar, m_partida})
             buttons->addWidget(b);
@@ -411,7 +291,7 @@ void frmTransaccion::arrange(bool grid)
         setFixedSize(twips(9810), twips(6750));
     } else {
         m_windowLayout->addWidget(m_frame1, 0, 0, 1, 2);
-        m_windowLayout->addWidget(m_frame2, 1, 0, 1, 2);
+        m_windowLayout->addWidget(m_amounts.frame, 1, 0, 1, 2);
         m_windowLayout->addWidget(m_frame3, 2, 0, 1, 2);
         auto* buttons = new QHBoxLayout;
         for (QPushButton* b : {m_buttons.imprimir, m_buttons.guardar, m_buttons.cerrar, m_partida})
@@ -453,12 +333,12 @@ void frmTransaccion::connectFields()
         .accountShown = {m_account.nombre, m_account.direccion},
         .branchShown = {m_account.sucursal},
     });
-    for (AutoText* box : {m_descuento, m_valorExento, m_valorBruto}) {
+    for (AutoText* box : {m_amounts.descuento, m_amounts.valorExento, m_amounts.valorBruto}) {
         connect(box, &AutoText::valid, this, [this, box](bool&) {
             runGuarded(Procedure, [&] {
                 const bool consumerBook = m_type && m_type->LibroImpuesto() == 3 && m_type->AppImpuesto();
-                if (box == m_valorBruto && consumerBook && boxAmount(m_valorBruto) != m_cachedGross) {
-                    m_cachedGross = boxAmount(m_valorBruto);
+                if (box == m_amounts.valorBruto && consumerBook && StockAmountBoxes::amount(m_amounts.valorBruto) != m_cachedGross) {
+                    m_cachedGross = StockAmountBoxes::amount(m_amounts.valorBruto);
                     removeIncludedTax();
                 }
                 computeHeaderTotals();
@@ -475,11 +355,11 @@ void frmTransaccion::connectFields()
         runGuarded(Procedure, [this] { dateDeparture(); });
         return true;
     });
-    connect(m_valorImpuesto, &AutoText::valid, this, [this](bool&) { runGuarded(Procedure, [this] { refreshTotal(); }); });
-    connect(m_valorPercepcion, &AutoText::valid, this, [this](bool&) {
+    connect(m_amounts.valorImpuesto, &AutoText::valid, this, [this](bool&) { runGuarded(Procedure, [this] { refreshTotal(); }); });
+    connect(m_amounts.valorPercepcion, &AutoText::valid, this, [this](bool&) {
         runGuarded(Procedure, [this] {
             refreshTotal();
-            m_valorPercepcion->setEnabled(m_type && m_type->IsRetencion());
+            m_amounts.valorPercepcion->setEnabled(m_type && m_type->IsRetencion());
         });
     });
     connect(m_formaPago, &QComboBox::currentIndexChanged, this, [this] {
@@ -497,16 +377,18 @@ void frmTransaccion::connectGrid()
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& col, bool& cancel) {
         runGuarded(Procedure, [&] {
             if (col == CodeCol) {
-                codeCellValid(row, cancel);
+                cancel = !m_lines->codeLeft(row, m_current, company().Attrib(15) != 0, this);
+                if (!cancel)
+                    computeTotals();
             } else if (col == QuantityCol || col == CostCol || col == DiscountCol) {
                 if (col == QuantityCol)
-                    quantityCellValid(row, cancel);
-                rowTotal(row);
+                    quantityCellValid(row);
+                m_lines->rowTotal(row);
                 computeTotals();
                 if (col == QuantityCol)
-                    LineSerialControl::followQuantity(
-                        serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
-                        LineSerialControl::Follow::AnyQuantity, Currency(), m_grid->textmatrix(row, QuantityCol));
+                    LineSerialControl::followQuantity(m_lines->serialRow(row, m_lines->article(row), m_current),
+                                                      LineSerialControl::Follow::AnyQuantity, Currency(),
+                                                      m_grid->textmatrix(row, QuantityCol));
             }
         });
     });
@@ -527,6 +409,7 @@ clsEmpresa& frmTransaccion::company() const
 void frmTransaccion::setMainCatalog(clsTransacciones* documents)
 {
     m_documents = documents;
+    m_lines->setDocuments(documents);
 }
 
 void frmTransaccion::yearChanged(clsTransacciones* documents, clsPartidas* journal)
@@ -552,6 +435,7 @@ void frmTransaccion::readSettings()
         c.GlobalPropertyGet(u"Inventarios"_qs, u"CurrencyFormat"_qs, u"#,##0.00;(#,##0.00);0.00"_qs);
     m_settings.decimals =
         std::clamp(c.GlobalPropertyGet(u"Inventarios"_qs, u"RoundDecimalPlaces"_qs, u"2"_qs).toInt(), 0, 4);
+    m_lines->setDecimals(m_settings.decimals);
     m_settings.withholdingBooks = c.GlobalPropertyGet(u"Facturacion"_qs, u"IncludeCalcRetencion"_qs, u"2"_qs);
 }
 
@@ -633,7 +517,7 @@ bool frmTransaccion::startNew(const std::shared_ptr<clsTipoTransaccion>& type,
         purchaseWithholdingFlag(m_settings.withholdingBooks, m_type->AppImpuesto(), m_type->LibroImpuesto());
     m_account.subCliente->setEnabled(false);
     m_concepto->setEnabled(false);
-    m_saldo->setText(QStringLiteral("0"));
+    m_amounts.saldo->setText(QStringLiteral("0"));
     applyTypeLayout();
     m_partida->hide();
     setWindowTitle(caption());
@@ -697,7 +581,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_withholdingFlag =
         purchaseWithholdingFlag(m_settings.withholdingBooks, m_type->AppImpuesto(), m_type->LibroImpuesto());
     QString caption = this->caption();
-    m_saldo->setText(document->Saldo().toString());
+    m_amounts.saldo->setText(document->Saldo().toString());
     // A document with payments applied, or voided, can no longer be changed: show it read-only.
     m_readOnly = opensReadOnly(*m_documents, *document, mayEdit);
     m_buttons.guardar->setEnabled(!m_readOnly);
@@ -775,62 +659,17 @@ void frmTransaccion::showDocument()
     m_vendedor->setCurrentIndex(person ? m_vendedor->findData(person->Vendedor()) : -1);
     m_referencia->setText(m_current->Referencia().trimmed());
     m_concepto->setPlainText(m_current->Concepto().trimmed());
-    m_valorBruto->setText(amountText(m_current->ValorBruto()));
-    m_descuento->setText(amountText(m_current->ValorDescuento()));
-    m_valorExento->setText(amountText(m_current->ValorExento()));
-    m_valorImpuesto->setText(amountText(m_current->ValorImpuesto()));
-    m_valorPercepcion->setText(amountText(m_current->ValorPercepcion()));
-    m_subTotal->setText(amountText(m_current->ValorBruto() - m_current->ValorDescuento()));
-    m_total->setText(amountText(m_current->ValorBruto() + m_current->ValorExento() - m_current->ValorDescuento()
-                                + m_current->ValorImpuesto() + m_current->ValorPercepcion()));
+    m_amounts.showStored(*m_current, m_settings.amountFormat);
     showArticleLines();
-}
-
-void frmTransaccion::setRowCount(qint16 rows)
-{
-    m_grid->setBgRowCount(rows);
-    m_rows.reset(rows);
 }
 
 void frmTransaccion::showArticleLines()
 {
-    const auto& lines = m_current->TransaccionArticulos();
-    const int count = lines ? lines->Count() : 0;
-    setRowCount(qint16(count < ShownRows ? ShownRows : count + 1));
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row)
-        clearRow(row);
-    qint16 row = 1;
-    for (int position = 1; position <= count; ++position) {
-        const auto line = lines->Item(position);
-        if (!line || line->isRemoved())
-            continue;
-        const auto& article = line->CodigoArticulo();
-        m_grid->setTextmatrix(row, CodeCol, article->CodigoArticulo());
-        m_grid->setTextmatrix(row, ReferenceCol, line->Referencia().trimmed());
-        m_grid->setTextmatrix(row, NameCol, article->Nombre());
-        m_grid->setTextmatrix(row, QuantityCol, line->Cantidad().toString());
-        m_grid->setTextmatrix(row, DiscountCol, line->Descuento().toString());
-        m_grid->setTextmatrix(row, CostCol, ExactDecimal::fromDouble(line->PrecioCosto()).toString());
-        m_grid->setTextmatrix(row, TaxFlagCol, article->Exento() ? QStringLiteral("0") : QStringLiteral("1"));
-        rowTotal(row);
-        m_rows.show(row, position, *line);
-        ++row;
-    }
+    m_lines->show(*m_current);
     // A stored document shows the amounts it was stored with (an imported one's
     // lines carry no quantity); its totals follow the grid once a line changes.
     if (m_openMode != 2 && m_type && (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType))
         computeTotals();
-}
-
-void frmTransaccion::clearRow(qint16 row)
-{
-    for (qint16 col = 1; col < ColumnCount; ++col)
-        m_grid->setTextmatrix(row, col, QString());
-}
-
-LineSerialControl::Row frmTransaccion::serialRow(qint16 row, const ArticuloPtr& article) const
-{
-    return m_rows.serialRow(row, article, m_current, &m_documents->Articulos().Series());
 }
 
 void frmTransaccion::editLineSerials()
@@ -838,7 +677,7 @@ void frmTransaccion::editLineSerials()
     const qint16 row = m_grid->Row();
     if (row < 1 || row >= m_grid->bgRowCount())
         return;
-    LineSerialControl::editLineSerials(serialRow(row, m_documents->Articulos().Item(m_grid->textmatrix(row, CodeCol))),
+    LineSerialControl::editLineSerials(m_lines->serialRow(row, m_lines->article(row), m_current),
                                        m_grid->textmatrix(row, QuantityCol));
 }
 
@@ -847,13 +686,13 @@ void frmTransaccion::applyTypeLayout()
     m_arrangement = inventoryArrangement(*m_type, basMainSystem().gModules.isOn(ModuleSwitches::Series));
     const InventoryArrangement& a = m_arrangement;
     arrange(a.grid);
-    m_valorImpuesto->setEnabled(a.taxEnabled);
-    m_valorExento->setEnabled(a.exemptAndDiscountEnabled);
-    m_descuento->setEnabled(a.exemptAndDiscountEnabled);
+    m_amounts.valorImpuesto->setEnabled(a.taxEnabled);
+    m_amounts.valorExento->setEnabled(a.exemptAndDiscountEnabled);
+    m_amounts.descuento->setEnabled(a.exemptAndDiscountEnabled);
     m_formaPago->setEnabled(a.termEnabled);
-    m_valorBruto->setVisible(a.grossShown);
-    m_valorBruto->setEnabled(a.grossShown && !a.withholding);
-    m_label13->setVisible(a.grossShown);
+    m_amounts.valorBruto->setVisible(a.grossShown);
+    m_amounts.valorBruto->setEnabled(a.grossShown && !a.withholding);
+    m_amounts.grossLabel->setVisible(a.grossShown);
     m_vendedor->setVisible(a.salespersonShown);
     m_label14->setVisible(a.salespersonShown);
     if (a.salespersonShown && m_vendedor->count() > 0 && m_vendedor->currentIndex() < 0)
@@ -862,12 +701,12 @@ void frmTransaccion::applyTypeLayout()
     m_label17->setVisible(a.finalNumberShown);
     m_fechaLibro->setVisible(a.bookDateShown);
     m_label18->setVisible(a.bookDateShown);
-    m_valorPercepcion->setEnabled(a.withholding);
+    m_amounts.valorPercepcion->setEnabled(a.withholding);
     // Boxes the compact arrangement lets the user type in look like any text box.
-    for (AutoText* box : {m_valorImpuesto, m_valorExento, m_descuento}) {
-        box->setBackColor(!a.grid && box->isEnabled() ? olecolor::WindowBackground : ButtonFace);
+    for (AutoText* box : {m_amounts.valorImpuesto, m_amounts.valorExento, m_amounts.descuento}) {
+        box->setBackColor(!a.grid && box->isEnabled() ? olecolor::WindowBackground : StockAmountBoxes::ButtonFace);
     }
-    m_valorBruto->setBackColor(olecolor::WindowBackground);
+    m_amounts.valorBruto->setBackColor(olecolor::WindowBackground);
     m_referencia->setVisible(a.withholding);
     m_label16->setVisible(a.withholding);
     m_anexoSeries->setVisible(a.serialAnnexShown);
@@ -875,11 +714,11 @@ void frmTransaccion::applyTypeLayout()
     // The entry order of each arrangement.
     QList<QWidget*> chain{m_fecha, m_documento};
     if (a.grid) {
-        chain << m_formaPago << m_account.cuenta << m_account.subCliente << m_grid << m_concepto << m_valorImpuesto
-              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida << m_valorPercepcion;
+        chain << m_formaPago << m_account.cuenta << m_account.subCliente << m_grid << m_concepto << m_amounts.valorImpuesto
+              << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida << m_amounts.valorPercepcion;
     } else {
         chain << m_numeroFin << m_formaPago << m_vendedor << m_account.cuenta << m_account.subCliente << m_referencia
-              << m_valorBruto << m_descuento << m_valorExento << m_valorImpuesto << m_valorPercepcion << m_concepto
+              << m_amounts.valorBruto << m_amounts.descuento << m_amounts.valorExento << m_amounts.valorImpuesto << m_amounts.valorPercepcion << m_concepto
               << m_buttons.imprimir << m_buttons.guardar << m_buttons.cerrar << m_partida;
     }
     for (qsizetype k = 1; k < chain.size(); ++k)
@@ -895,18 +734,12 @@ void frmTransaccion::setLocked(bool locked)
         for (QWidget* w : std::initializer_list<QWidget*>{m_numeroFin, m_label17, m_fechaLibro, m_label18})
             w->hide();
     }
-    for (qint16 col = 1; col < ColumnCount; ++col)
-        m_grid->setColEnabled(col, !locked && col != NameCol && col != TotalCol && col != TaxFlagCol);
+    m_lines->setLocked(locked);
 }
 
 QString frmTransaccion::amountText(Currency amount) const
 {
     return formatByPattern(amount.toString(), m_settings.amountFormat);
-}
-
-Currency frmTransaccion::boxAmount(const AutoText* box) const
-{
-    return clsLibraryString::Convert(box->text());
 }
 
 // ---- Header rules
@@ -978,74 +811,13 @@ void frmTransaccion::dateDeparture()
 
 // ---- Lines
 
-void frmTransaccion::codeCellValid(qint16 row, bool& cancel)
+void frmTransaccion::quantityCellValid(qint16 row)
 {
-    const QString typed = m_grid->textmatrix(row, CodeCol);
-    if (typed.isEmpty()) {
-        for (qint16 col = ReferenceCol; col <= TotalCol; ++col)
-            m_grid->setTextmatrix(row, col, QString());
-        computeTotals();
-        return;
-    }
-    QString code = typed;
-    if (typed == QStringLiteral("0")) {
-        code = lookupLists().showLookupList(QStringLiteral("Articulos"), {}, this);
-        if (code.isEmpty()) {
-            cancel = true;
-            return;
-        }
-    }
-    code = padded(code, ArticleWidth);
-    const auto article = m_documents->Articulos().Item(code);
-    if (!article) {
-        tell(QStringLiteral("El Codigo de articulos no existe"));
-        cancel = true;
-        return;
-    }
-    m_grid->setTextmatrix(row, CodeCol, code);
-    m_grid->setTextmatrix(row, NameCol, article->Nombre());
-    m_grid->setTextmatrix(row, TaxFlagCol, article->Exento() ? QStringLiteral("0") : QStringLiteral("1"));
-    if (m_grid->textmatrix(row, CostCol).trimmed().isEmpty()) {
-        const double proposal = company().Attrib(15) != 0 ? article->ValorUltCom() : article->CostoPromedio();
-        m_grid->setTextmatrix(row, CostCol, ExactDecimal::fromDouble(proposal).toString());
-    }
-    LineSerialControl::purgeOtherArticle(serialRow(row, article));
-    if (row == m_grid->bgRowCount() - 1) {
-        m_grid->AddRow(1);
-        m_rows.grow();
-    }
-    rowTotal(row);
-    computeTotals();
-}
-
-void frmTransaccion::quantityCellValid(qint16 row, bool& cancel)
-{
-    Q_UNUSED(cancel);
     if (!m_type)
         return;
-    const QString code = m_grid->textmatrix(row, CodeCol);
-    const auto article = m_documents->Articulos().Item(code);
-    const Currency quantity = clsLibraryString::Convert(m_grid->textmatrix(row, QuantityCol));
-    if (!article || !stockCheckApplies(company().Attrib(6), article->Tipo(), m_type->Naturaleza() == 2))
-        return;
-    StockLine line;
-    line.quantity = quantity;
-    line.stock = m_documents->Articulos().GetExistenciaBodega(code, m_warehouse->Bodega());
-    // What this stored document already took is still its own to take.
-    if (m_openMode == 2 && m_current->Bodega() == m_warehouse)
-        line.storedOwn = storedQuantity(m_current->TransaccionArticulos().get(), code);
-    line.otherRows = quantityOnOtherRows(*m_grid, row);
-    const StockMessage message{
-        QStringLiteral("Las unidades son mayor a la existencia,  \r\nSolo podra descargar un maximo de: "), true};
-    if (const auto cut = checkStock(true, line, message))
-        m_grid->setTextmatrix(row, QuantityCol, cut->toString());
-}
-
-void frmTransaccion::rowTotal(qint16 row)
-{
-    if (m_grid->textmatrix(row, CodeCol).trimmed().isEmpty())
-        return;
-    RowTotal(*m_grid, row, m_settings.decimals);
+    const bool ownStock = m_openMode == 2 && m_current->Bodega() == m_warehouse;
+    m_lines->quantityLeft(row, company().Attrib(6), m_type->Naturaleza() == 2, *m_warehouse,
+                          ownStock ? m_current.get() : nullptr);
 }
 
 // ---- Totals
@@ -1084,19 +856,12 @@ int frmTransaccion::termDays() const
 std::optional<Currency> frmTransaccion::keptTax(Currency gross) const
 {
     return purchaseKeptTax(m_openMode == 2 && m_current, m_current ? m_current->ValorBruto() : Currency(), gross,
-                           boxAmount(m_valorImpuesto));
+                           StockAmountBoxes::amount(m_amounts.valorImpuesto));
 }
 
 void frmTransaccion::computeTotals()
 {
-    std::vector<PurchaseLine> lines;
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        if (m_grid->textmatrix(row, CodeCol).trimmed().isEmpty())
-            continue;
-        lines.push_back({clsLibraryString::Convert(m_grid->textmatrix(row, TotalCol)),
-                         clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)),
-                         m_grid->textmatrix(row, TaxFlagCol) == QStringLiteral("1")});
-    }
+    const std::vector<PurchaseLine> lines = m_lines->purchaseLines();
     const PurchaseTaxRules rules = taxRules();
     Currency gross;
     for (const PurchaseLine& line : lines) {
@@ -1110,54 +875,37 @@ void frmTransaccion::computeTotals()
 
 void frmTransaccion::computeHeaderTotals()
 {
-    m_cachedGross = boxAmount(m_valorBruto);
-    const PurchaseAmounts amounts = purchaseHeaderTotals(m_cachedGross, boxAmount(m_descuento),
-                                                         boxAmount(m_valorExento), taxRules(), keptTax(m_cachedGross));
+    m_cachedGross = StockAmountBoxes::amount(m_amounts.valorBruto);
+    const PurchaseAmounts amounts = purchaseHeaderTotals(m_cachedGross, StockAmountBoxes::amount(m_amounts.descuento),
+                                                         StockAmountBoxes::amount(m_amounts.valorExento), taxRules(), keptTax(m_cachedGross));
     showAmounts(amounts);
     const Loading loading(*this);
-    m_valorBruto->setText(amountText(amounts.gross));
+    m_amounts.valorBruto->setText(amountText(amounts.gross));
 }
 
 void frmTransaccion::showAmounts(const PurchaseAmounts& amounts)
 {
     const Loading loading(*this);
-    m_valorExento->setText(amountText(amounts.exempt));
-    m_descuento->setText(amountText(amounts.discount));
-    m_valorImpuesto->setText(amountText(amounts.tax));
-    m_valorPercepcion->setText(amountText(amounts.perception));
-    m_subTotal->setText(amountText(amounts.subTotal()));
-    m_total->setText(amountText(amounts.total()));
-    m_saldo->setText(amountText(purchaseBalance(amounts.total(), termDays())));
+    m_amounts.show(amounts, amounts::termBalance(amounts.total(), termDays()), m_settings.amountFormat);
 }
 
 void frmTransaccion::refreshTotal()
 {
     const Loading loading(*this);
-    for (AutoText* box : {m_valorExento, m_subTotal, m_valorImpuesto}) {
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("0"));
-    }
-    m_total->setText(amountText(boxAmount(m_subTotal) + boxAmount(m_valorExento) + boxAmount(m_valorImpuesto)
-                                + boxAmount(m_valorPercepcion)));
+    m_amounts.refreshTotal(m_settings.amountFormat);
 }
 
 void frmTransaccion::removeIncludedTax()
 {
     const Currency rate = company().TazaImpuesto();
     if (m_type && m_type->AppInventario()) {
-        for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-            const ExactDecimal cost = amounts::priceOf(m_grid->textmatrix(row, CostCol));
-            if (cost.isZero())
-                continue;
-            m_grid->setTextmatrix(row, CostCol, costWithoutTax(cost, rate).toString());
-            rowTotal(row);
-        }
+        m_lines->changeCosts([rate](ExactDecimal cost) { return costWithoutTax(cost, rate); });
         computeTotals();
         return;
     }
     {
         const Loading loading(*this);
-        m_valorBruto->setText(amountText(amountWithoutTax(boxAmount(m_valorBruto), rate, m_settings.decimals)));
+        m_amounts.valorBruto->setText(amountText(amountWithoutTax(StockAmountBoxes::amount(m_amounts.valorBruto), rate, m_settings.decimals)));
     }
     computeHeaderTotals();
 }
@@ -1165,20 +913,14 @@ void frmTransaccion::removeIncludedTax()
 void frmTransaccion::convertCurrency(bool divide)
 {
     if (m_type && m_type->AppInventario()) {
-        for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-            const ExactDecimal cost = amounts::priceOf(m_grid->textmatrix(row, CostCol));
-            if (cost.isZero())
-                continue;
-            m_grid->setTextmatrix(row, CostCol, convertCost(cost, divide).toString());
-            rowTotal(row);
-        }
+        m_lines->changeCosts([divide](ExactDecimal cost) { return convertCost(cost, divide); });
         computeTotals();
         return;
     }
     {
         const Loading loading(*this);
-        for (AutoText* box : {m_valorBruto, m_descuento, m_valorImpuesto, m_valorExento})
-            box->setText(convertAmount(boxAmount(box), divide, m_settings.decimals).toString());
+        for (AutoText* box : {m_amounts.valorBruto, m_amounts.descuento, m_amounts.valorImpuesto, m_amounts.valorExento})
+            box->setText(convertAmount(StockAmountBoxes::amount(box), divide, m_settings.decimals).toString());
     }
     computeHeaderTotals();
 }
@@ -1228,8 +970,8 @@ void frmTransaccion::command(int key, Qt::KeyboardModifiers modifiers)
             removeIncludedTax();
             break;
         case Qt::Key_Z:
-            m_valorPercepcion->setEnabled(true);
-            m_valorPercepcion->setFocus();
+            m_amounts.valorPercepcion->setEnabled(true);
+            m_amounts.valorPercepcion->setFocus();
             break;
         case Qt::Key_F2: {
             const QString code = lookupLists().showLookupList(QStringLiteral("Cuentas"), {}, this);
@@ -1265,7 +1007,7 @@ bool frmTransaccion::complete()
 {
     const bool noAccount = m_account.cuenta->text().trimmed().isEmpty();
     // A total of nothing, or a negative one, is no document.
-    if (noAccount || boxAmount(m_total) <= Currency()) {
+    if (noAccount || StockAmountBoxes::amount(m_amounts.total) <= Currency()) {
         tell(QStringLiteral("El documento no esta completo, verifique"));
         return false;
     }
@@ -1410,48 +1152,12 @@ void frmTransaccion::readDocument()
     d.setReferencia(m_referencia->text());
     d.setConcepto(m_concepto->toPlainText());
     d.setValorBruto(m_cachedGross);
-    d.setValorDescuento(boxAmount(m_descuento));
-    d.setValorExento(boxAmount(m_valorExento));
-    d.setValorImpuesto(boxAmount(m_valorImpuesto));
-    d.setValorPercepcion(boxAmount(m_valorPercepcion));
+    d.setValorDescuento(StockAmountBoxes::amount(m_amounts.descuento));
+    d.setValorExento(StockAmountBoxes::amount(m_amounts.valorExento));
+    d.setValorImpuesto(StockAmountBoxes::amount(m_amounts.valorImpuesto));
+    d.setValorPercepcion(StockAmountBoxes::amount(m_amounts.valorPercepcion));
     if (m_type->AppInventario() || m_type->Codigo() == LinesWithoutStockType)
-        saveArticleLines();
-}
-
-void frmTransaccion::saveArticleLines()
-{
-    auto lines = m_current->TransaccionArticulos();
-    if (!lines) {
-        lines = std::make_shared<clsDetArticulos>();
-        m_current->setTransaccionArticulos(lines);
-    }
-    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
-        const QString code = m_grid->textmatrix(row, CodeCol);
-        int& ref = m_rows.position(row);
-        if (code.trimmed().isEmpty()) {
-            if (ref > 0)
-                lines->Remove(ref);
-            ref = 0;
-            continue;
-        }
-        const bool stored = ref > 0;
-        const auto line = stored ? lines->Item(ref) : std::make_shared<clsDetArticulo>();
-        line->setCodigoArticulo(m_documents->Articulos().Item(code));
-        line->setBodega(m_warehouse);
-        line->setCantidad(clsLibraryString::Convert(m_grid->textmatrix(row, QuantityCol)));
-        const double cost = amounts::priceOf(m_grid->textmatrix(row, CostCol)).toDouble();
-        line->setPrecioCosto(cost);
-        line->setPrecioVenta(cost);
-        line->setDescuento(clsLibraryString::Convert(m_grid->textmatrix(row, DiscountCol)));
-        line->setReferencia(m_grid->textmatrix(row, ReferenceCol));
-        line->setNaturaleza(m_type->Naturaleza());
-        m_rows.giveLists(row, *line);
-        // A retry after a refused save keeps the lines already added.
-        if (!stored) {
-            lines->add(line);
-            ref = lines->Count();
-        }
-    }
+        m_lines->save(*m_current, m_warehouse, m_type->Naturaleza());
 }
 
 

@@ -2,10 +2,10 @@
 
 #include "app/documents/common/DocumentEditor.h"
 #include "app/documents/common/HeaderBoxes.h"
-#include "app/documents/common/LineRowStores.h"
 #include "app/documents/common/OfferedNumber.h"
 #include "app/documents/stock/InventoryArrangement.h"
 #include "app/documents/stock/PurchaseTotals.h"
+#include "app/documents/stock/StockAmountBoxes.h"
 #include "app/shell/ListWindow.h"
 #include "app/documents/common/DocumentEditorFrame.h"
 
@@ -29,6 +29,7 @@ class AutoText;
 class clsCuentaCliente;
 class frmOpenCuentaCliente;
 class Grid;
+class StockGridLines;
 class clsBodega;
 class clsEmpresa;
 class clsTipoTransaccion;
@@ -107,7 +108,6 @@ private:
     void showDocument();
     void showArticleLines();
     void readDocument();
-    void saveArticleLines();
     void applyTypeLayout();
     void setLocked(bool locked);
     void present();
@@ -125,12 +125,7 @@ private:
     void warnBlankSupplierAccount();
 
     // Lines.
-    void setRowCount(qint16 rows);
-    void codeCellValid(qint16 row, bool& cancel);
-    void quantityCellValid(qint16 row, bool& cancel);
-    void rowTotal(qint16 row);
-    void clearRow(qint16 row);
-    LineSerialControl::Row serialRow(qint16 row, const ArticuloPtr& article) const;
+    void quantityCellValid(qint16 row);
     void editLineSerials();
 
     // Totals.
@@ -157,14 +152,11 @@ private:
     void refuseTakenNumber();
 
     QString amountText(Currency amount) const;
-    Currency boxAmount(const AutoText* box) const;
 
     // Header.
     QFrame* m_frame1;
-    QFrame* m_frame2;
     QFrame* m_frame3;
     QGridLayout* m_headerLayout;
-    QGridLayout* m_amountLayout;
     QGridLayout* m_windowLayout;
     CheckedDateEdit* m_fechaLibro;
     CheckedDateEdit* m_fecha;
@@ -173,22 +165,13 @@ private:
     QComboBox* m_formaPago;
     AutoText* m_referencia;
     QComboBox* m_vendedor;
-    QLabel* m_label13;
     QLabel* m_label14;
     QLabel* m_label16;
     QLabel* m_label17;
     QLabel* m_label18;
     Grid* m_grid;
     QPlainTextEdit* m_concepto;
-    // Amounts.
-    AutoText* m_descuento;
-    AutoText* m_subTotal;
-    AutoText* m_valorExento;
-    AutoText* m_valorImpuesto;
-    AutoText* m_valorPercepcion;
-    AutoText* m_total;
-    AutoText* m_saldo;
-    AutoText* m_valorBruto;
+    StockAmountBoxes m_amounts;
     AccountBoxes m_account;
     SaveButtons m_buttons;
     QPushButton* m_partida;
@@ -207,7 +190,7 @@ private:
     OfferedNumber m_proposal;
     Currency m_cachedGross;
     InventoryArrangement m_arrangement;
-    LineRowStores m_rows;
+    std::unique_ptr<StockGridLines> m_lines;
     Settings m_settings;
     std::unique_ptr<frmModuloTransacciones> m_options;
     std::unique_ptr<AccountFields> m_fields;

@@ -93,6 +93,12 @@ TEST(DocumentAmounts, PricesLoseTheirTaxToTheGivenPlaces)
     EXPECT_EQ(fine.exponent(), -6);
 }
 
+TEST(DocumentAmounts, ABalanceIsOwedOnCreditTermsOnly)
+{
+    EXPECT_EQ(amounts::termBalance(amount("10"), 0), Currency());
+    EXPECT_EQ(amounts::termBalance(amount("10"), 30), amount("10"));
+}
+
 TEST(DocumentAmounts, ResultsBeyondTheAmountRangeAreAnOverflow)
 {
     auto errorOf = [](auto&& work) {

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -153,6 +154,9 @@ void frmFacturacionCargo::buildHeader()
 void frmFacturacionCargo::buildTabs()
 {
     m_tabs = named(new QTabWidget(this), "SSTab1");
+    // Ctrl+Tab turns the pages: Tab goes from the header on into the page in front, never onto the strip,
+    // where what is typed next would be lost.
+    m_tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     auto* invoice = new QWidget(m_tabs);
     auto* invoiceLayout = new QVBoxLayout(invoice);
     m_lines = named(new Grid(invoice), "Grid1_0");
@@ -435,16 +439,17 @@ void frmFacturacionCargo::setupLineGrid()
         int length;
         int width;  // twips
         bool enabled;
+        qint16 alignment;  // 1: right, as figures read
     } columns[] = {
-        {"", "", 0, 300, false},
-        {"Codigo", "", 14, 1500, true},
-        {"Referencia", "", 30, 1500, true},
-        {"            Nombre Articulo", "", 50, 3600, false},
-        {"Cantidad      ", "###,##0.00", 16, 1300, true},
-        {"%Dscto   ", "##0.00", 0, 900, false},
-        {"Precio          ", "###,###,##0.0000", 16, 1500, false},
-        {"Total          ", "###,###,##0.00", 16, 1500, false},
-        {"", "", 1, 0, false},
+        {"", "", 0, 300, false, 0},
+        {"Codigo", "", 14, 1500, true, 0},
+        {"Referencia", "", 30, 1500, true, 0},
+        {"            Nombre Articulo", "", 50, 3600, false, 0},
+        {"Cantidad      ", "###,##0.00", 16, 1300, true, 1},
+        {"%Dscto   ", "##0.00", 0, 900, false, 1},
+        {"Precio          ", "###,###,##0.0000", 16, 1500, false, 1},
+        {"Total          ", "###,###,##0.00", 16, 1500, false, 1},
+        {"", "", 1, 0, false, 0},
     };
     for (qint16 c = 0; c < LineColumns; ++c) {
         const auto& column = columns[c];
@@ -454,6 +459,7 @@ void frmFacturacionCargo::setupLineGrid()
             m_lines->setMaxLength(c, column.length);
         m_lines->setColWidth(c, column.width);
         m_lines->setColEnabled(c, column.enabled);
+        m_lines->setColAling(c, column.alignment);
     }
     applyCompoundColumnWidths(*m_lines);
     m_lines->setColVisible(8, false);

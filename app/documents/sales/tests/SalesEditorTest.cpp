@@ -563,6 +563,29 @@ TEST_F(SalesEditorTest, ADocumentWithoutAPaymentTermIsNotComplete)
     EXPECT_FALSE(form().isShown());
 }
 
+// Before it is stored a sale on a credit term owes its total, as a purchase does; on a cash term nothing.
+TEST_F(SalesEditorTest, ASaleOwesItsTotalOnACreditTermBeforeItIsStored)
+{
+    documents().Connection()->executeScript(
+        QStringLiteral("INSERT OR REPLACE INTO FormasPago (FormaPago, Nombre, Dias) VALUES ('02', 'Credito', 30)"));
+    refreshMasters();
+    typeSale();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString total = boxText("txtTotal");
+    ASSERT_NE(total, boxText("txtSaldo"));
+    EXPECT_EQ(clsLibraryString::Convert(boxText("txtSaldo")), Currency());
+    auto* terms = child<QComboBox>("cmbFormaPago");
+    terms->setFocus();
+    key(Qt::Key_Down);
+    ASSERT_EQ(terms->currentText(), QStringLiteral("Credito"));
+    EXPECT_EQ(boxText("txtSaldo"), total);
+    key(Qt::Key_Up);
+    EXPECT_EQ(clsLibraryString::Convert(boxText("txtSaldo")), Currency());
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form().isShown());
+}
+
 TEST_F(SalesEditorTest, AVoidAsksTheAppendRightWhileRoleRequestsAreOnAndARefusedRemovalIsReported)
 {
     typeSale();

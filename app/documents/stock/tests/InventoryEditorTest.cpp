@@ -41,8 +41,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -1085,6 +1088,43 @@ TEST_F(InventoryEditorTest, AYearChangeDuringTheReviewEndsTheRoadQuietly)
     EXPECT_TRUE(recorder->forms.isEmpty());
     EXPECT_FALSE(e.isShown());
     EXPECT_NE(storedOf("EN"), nullptr);
+}
+
+// Tab walks the line's cells and leaves the grid from an empty row; Ctrl+Tab and Ctrl+Shift+Tab leave
+// it from any cell for the controls beside it, and never bring the list behind to the front.
+TEST_F(InventoryEditorTest, TabAndCtrlTabLeaveTheLinesWithinTheEditor)
+{
+    frmTransaccion& e = openEditor();
+    const auto months = documentBrowser()->findChildren<QTabBar*>();
+    QList<int> shown;
+    for (const QTabBar* strip : months)
+        shown << strip->currentIndex();
+    e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("CO"));
+    header(e, "Credito");
+    const auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+    ASSERT_TRUE(e.grid()->isAncestorOf(QApplication::focusWidget()));
+    type(QStringLiteral("A1"));
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("txtConcepto"));
+    EXPECT_EQ(e.grid()->textmatrix(1, 3), QStringLiteral("Tornillo"));
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(e.grid()->isAncestorOf(QApplication::focusWidget())) << focusName().toStdString();
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("txtCuenta"));
+    EXPECT_EQ(window->mdiArea()->activeSubWindow(), e.subWindow());
+    QList<int> after;
+    for (const QTabBar* strip : months)
+        after << strip->currentIndex();
+    EXPECT_EQ(after, shown);
+
+    e.grid()->SetFocusCell(1, 4);
+    type(QStringLiteral("5"));
+    for (int cell = 0; cell < 3; ++cell)  // the discount, the cost, the next row's code
+        key(Qt::Key_Tab);
+    ASSERT_TRUE(e.grid()->isAncestorOf(QApplication::focusWidget())) << focusName().toStdString();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("txtConcepto"));
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
 }
 
 }  // namespace

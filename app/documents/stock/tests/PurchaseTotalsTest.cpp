@@ -222,11 +222,5 @@ TEST(PurchaseTotals, SettingsReadByTheTotals)
     EXPECT_EQ(formatDecimals(QStringLiteral("0.000000")), 4);
 }
 
-TEST(PurchaseTotals, BalanceOnCashAndCredit)
-{
-    EXPECT_EQ(purchaseBalance(amount("10"), 0), Currency());
-    EXPECT_EQ(purchaseBalance(amount("10"), 30), amount("10"));
-}
-
 }  // namespace
 }  // namespace nv

@@ -407,6 +407,31 @@ TEST_F(CompoundKeyboardTest, ThePrintOfTheAddCycleStartsTheNextBundleWithItsDate
     EXPECT_EQ(child<QDateTimeEdit>("txtFecha")->date(), typed);
 }
 
+// Tab from the customer goes on into the first line, never onto the page strip where what is typed next
+// would be lost; the lines' figures stand right, as figures read.
+TEST_F(CompoundKeyboardTest, TabFromTheCustomerReachesTheLinesWhoseFiguresStandRight)
+{
+    openNew();
+    for (int i = 0; i < 5; ++i)  // salesperson, date, number, term, reference
+        key(Qt::Key_Tab);
+    ASSERT_EQ(focus()->objectName(), u"txtCuenta"_qs);
+    type(u"100"_qs);
+    key(Qt::Key_Tab);
+    Grid& lines = form().lines();
+    ASSERT_TRUE(lines.isAncestorOf(focus())) << focus()->objectName().toStdString();
+    type(u"A1"_qs);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(lines.textmatrix(1, 3), u"Tornillo"_qs);
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    for (qint16 col = 1; col <= 7; ++col)
+        EXPECT_EQ(lines.ColAling(col), col >= 4 ? 1 : 0) << col;
+    // Ctrl+Tab turns to the charges and back.
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 1);
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 0);
+}
+
 TEST_F(CompoundKeyboardTest, TheHeaderBoxesCheckAccountBranchNumberAndPerception)
 {
     documents().Connection()->executeScript(
