@@ -105,6 +105,9 @@ void runScript(db::Connection& connection, const QString& script);
 // at `path` (through inspect, closed again), as text.
 QStringList column(const QString& path, const QString& sql);
 qint64 rowCount(db::Connection& connection, const QString& table);
+// The writes committed through the connection so far: equal counts, nothing stored through it in between
+// (for tests that reach no database header of their own).
+qint64 ownCommits(db::Connection& connection);
 
 }  // namespace test
 }  // namespace nv

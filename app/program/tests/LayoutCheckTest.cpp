@@ -25,9 +25,9 @@
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/frame/WriteTogether.h"
-#include "platform/db/Connection.h"
 #include "printing/statements/designer/StatementComponents.h"
 #include "security/SecurityTypes.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
 #include "testsupport/WindowLayout.h"
 
@@ -372,9 +372,8 @@ protected:
     static std::pair<qint64, std::optional<YearStamp>> storedStamp()
     {
         const MainSystem& system = basMainSystem();
-        const qint64 company = system.gEmpresa && system.gEmpresa->Connection()
-                                   ? system.gEmpresa->Connection()->changeStamp().own
-                                   : 0;
+        const qint64 company =
+            system.gEmpresa && system.gEmpresa->Connection() ? test::ownCommits(*system.gEmpresa->Connection()) : 0;
         return {company, system.gAnno ? yearStamp(*system.gAnno) : std::nullopt};
     }
 
