@@ -327,6 +327,11 @@ Value scalar(db::Connection& connection, const QString& sql)
     return rows.eof() ? Value::null() : rows.field(0);
 }
 
+qint64 ownCommits(db::Connection& connection)
+{
+    return connection.changeStamp().own;
+}
+
 qint64 rowCount(db::Connection& connection, const QString& table)
 {
     return scalar(connection, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt64();

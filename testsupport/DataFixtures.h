@@ -107,6 +107,9 @@ QStringList column(const QString& path, const QString& sql);
 // The same on an open connection, inside whatever it holds open.
 QStringList column(db::Connection& connection, const QString& sql);
 qint64 rowCount(db::Connection& connection, const QString& table);
+// The writes committed through the connection so far: equal counts, nothing stored through it in between
+// (for tests that reach no database header of their own).
+qint64 ownCommits(db::Connection& connection);
 
 }  // namespace test
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 #include "controls/widgets/WindowHelpers.h"
@@ -165,12 +166,12 @@ bool frmOpenSucursales::settleChanges()
 {
     if (!changed())
         return true;
-    switch (prompter()->message(EditorFrame::UnsavedQuestion, QString(), Prompter::Icon::Question,
-                                Prompter::Buttons::YesNoCancel)) {
-    case Prompter::Answer::Yes: saveClicked(); return result() == QDialog::Accepted;
-    case Prompter::Answer::No: return true;
-    default: return false;
+    switch (askAboutUnsaved()) {
+    case UnsavedChoice::Save: saveClicked(); return result() == QDialog::Accepted;
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Keep: return false;
     }
+    return false;
 }
 
 bool frmOpenSucursales::editModally(clsSucursal& branch)

@@ -4,7 +4,7 @@
 #include "platform/errors/ReportedStep.h"
 #include "controls/widgets/KeyLine.h"
 #include "controls/widgets/Twips.h"
-#include "platform/prompts/Prompter.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "printing/forms/PageRules.h"
 #include "runtime/NvError.h"
 
@@ -340,14 +340,13 @@ void frmDesignTool::reject()
 {
     // A canvas without a layout (a name of blanks) has nowhere to store its items.
     if (m_canvas->model().modified() && m_canvas->canSave()) {
-        switch (prompter()->message(QStringLiteral("¿Desea guardar los cambios?"), windowTitle(),
-                                    Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
-        case Prompter::Answer::Yes:
+        switch (askAboutUnsaved(windowTitle())) {
+        case UnsavedChoice::Save:
             if (!save())
                 return;
             break;
-        case Prompter::Answer::No: break;
-        default: return;
+        case UnsavedChoice::Discard: break;
+        case UnsavedChoice::Keep: return;
         }
     }
     QDialog::reject();

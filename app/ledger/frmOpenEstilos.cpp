@@ -286,7 +286,7 @@ bool frmOpenEstilos::askToLeave()
     // A template nobody changed closes without a question.
     if (typedState() == m_shown)
         return true;
-    return prompter()->askYesNo(QStringLiteral("Desea salir "), QString());
+    return prompter()->askNoFirst(QStringLiteral("Desea salir "), QString());
 }
 
 void frmOpenEstilos::closeEvent(QCloseEvent* event)

@@ -772,7 +772,9 @@ bool frmOpenPartida::numberDeparture()
         tell(QStringLiteral("No puede dejar vacio el numero"), Prompter::Icon::Warning);
         number = newNumber();
     }
+    const bool typed = m_partida->isModified();
     m_partida->setText(number);
+    m_partida->setModified(typed);  // written out in full, the number stays the person's
     if (refuseTakenNumber(number))
         return false;
     ShowBalance();
@@ -802,9 +804,9 @@ bool frmOpenPartida::hasLines() const
 
 bool frmOpenPartida::holdsWork() const
 {
-    // A new entry without lines, concept or cheque holds nothing of the person's: its date, type
-    // and number are proposals, and it could not be saved anyway.
-    if (m_mode != 1 || hasLines())
+    // A new entry without lines, concept, cheque or a number typed over the proposed one holds
+    // nothing of the person's: its date, type and number are proposals.
+    if (m_mode != 1 || hasLines() || m_partida->isModified())
         return true;
     for (const QString& typed : {m_conGra->toPlainText(), m_cheque->text(), m_cuentaCheque->text()})
         if (!typed.trimmed().isEmpty())

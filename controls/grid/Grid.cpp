@@ -617,6 +617,10 @@ bool Grid::editorKeyDown(GridEditor* edit, QKeyEvent* event)
         emit KeyDownCell(m_row, m_col, keyCode, shift);
         if (typedCode != 0 && keyCode == 0)
             return;  // the host took the key
+        if (key == Qt::Key_Escape) {
+            handled = false;  // the window's key: it leaves the window, from the lines as from any box
+            return;
+        }
         if (key == Qt::Key_Tab) {
             skipEditorKeyUp = true;
             moveToNextCell(edit);

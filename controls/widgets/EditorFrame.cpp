@@ -6,6 +6,7 @@
 #include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QAbstractButton>
@@ -237,15 +238,15 @@ bool EditorFrame::settleUnsaved()
 {
     if (!m_dirty || !isShown() || !holdsWork())
         return true;
-    switch (prompter()->message(UnsavedQuestion, QString(), Prompter::Icon::Question,
-                                Prompter::Buttons::YesNoCancel)) {
-    case Prompter::Answer::Yes: return saveThroughGate();
-    case Prompter::Answer::No:
+    switch (askAboutUnsaved()) {
+    case UnsavedChoice::Save: return saveThroughGate();
+    case UnsavedChoice::Discard:
         markClean();
         discard();
         return true;
-    default: return false;
+    case UnsavedChoice::Keep: return false;
     }
+    return false;
 }
 
 bool EditorFrame::mayLeave(const QString& question) const

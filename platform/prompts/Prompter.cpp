@@ -23,6 +23,11 @@ QList<Prompter::Answer> Prompter::answersOf(Buttons buttons)
     return {Answer::Ok};
 }
 
+Prompter::Answer Prompter::enterAnswer(Buttons buttons)
+{
+    return buttons == Buttons::YesNoCancel ? Answer::Cancel : answersOf(buttons).first();
+}
+
 std::shared_ptr<Prompter> prompter()
 {
     std::shared_ptr<Prompter> installed = current.get();

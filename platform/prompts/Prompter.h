@@ -17,10 +17,12 @@ namespace nv {
 class Prompter {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
-    // The first button is the default one. NoYes offers "No" first: the safe
-    // answer of a question whose "Sí" starts something the person may not want;
-    // CancelOk offers "Cancelar" first, for a question whose "Aceptar" removes or
-    // voids something for good.
+    // The first button is the default one, but in YesNoCancel. NoYes offers "No"
+    // first: the safe answer of a question whose "Sí" starts something the person
+    // may not want; CancelOk offers "Cancelar" first, for a question whose
+    // "Aceptar" removes or voids something for good. YesNoCancel (save, discard,
+    // keep editing) has "Cancelar" the default: Enter keeps the typed work on
+    // screen and stores nothing.
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, NoYes, CancelOk };
     enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
@@ -37,7 +39,7 @@ public:
     // The buttons' answers in the order the box shows them; the first is the default.
     static QList<Answer> answersOf(Buttons buttons);
     // What Enter answers in a box that has just opened.
-    static Answer enterAnswer(Buttons buttons) { return answersOf(buttons).first(); }
+    static Answer enterAnswer(Buttons buttons);
 
     virtual Answer message(const QString& text, const QString& title, Icon icon = Icon::None,
                            Buttons buttons = Buttons::Ok) = 0;

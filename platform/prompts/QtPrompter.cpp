@@ -193,7 +193,7 @@ std::unique_ptr<QMessageBox> QtPrompter::messageBox(const QString& text, const Q
     for (Answer answer : answers) {
         QPushButton* button = box->addButton(buttonText(answer), buttonRole(answer));
         button->setProperty(answerProperty, static_cast<int>(answer));
-        if (answer == answers.first())
+        if (answer == enterAnswer(buttons))
             box->setDefaultButton(button);
         if (answer == escape)
             box->setEscapeButton(button);

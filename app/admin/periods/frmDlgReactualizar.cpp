@@ -40,8 +40,9 @@ frmDlgReactualizar::frmDlgReactualizar(QWidget* parent, const QString& warning)
     text->setMinimumWidth(320);
     auto* proceed = makeButton(QStringLiteral("Command1"), QStringLiteral("Continuar"));
     auto* close = makeButton(QStringLiteral("Command2"), QStringLiteral("Cerrar"));
-    // Enter never starts the recalculation; Esc only closes.
+    // Enter never starts the recalculation; Esc only closes. The focus starts on the answer that starts nothing.
     setKeyButtons(nullptr, close);
+    close->setFocus();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 #include "app/admin/users/RestrictableActions.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/TabKeys.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "platform/prompts/Prompter.h"
 #include "security/clsUser.h"
@@ -36,9 +37,18 @@ Widget* named(Widget* widget, const QString& objectName)
     return widget;
 }
 
+// A time box that Tab leaves like any other field: a bare one walks its hours, minutes and seconds.
+class TimeBox : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QDateTimeEdit* timeEdit(QWidget* parent, const QString& objectName)
 {
-    auto* edit = named(new QDateTimeEdit(parent), objectName);
+    auto* edit = named(new TimeBox(parent), objectName);
     edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return edit;
 }
@@ -277,6 +287,8 @@ void frmOpenUsers::ShowUser()
     }
     FillActionLists();
     m_shownState = fieldsState();
+    // Each opening starts on the first page, in the user's code: Enter never lands on "Guardar".
+    m_tabStrip1->setCurrentIndex(0);
     m_txtUser->setFocus();
 }
 
@@ -399,11 +411,10 @@ void frmOpenUsers::save()
 void frmOpenUsers::closeAsked()
 {
     if (fieldsState() != m_shownState) {
-        switch (prompter()->message(QStringLiteral("¿Desea guardar los cambios?"), Caption, Prompter::Icon::Question,
-                                    Prompter::Buttons::YesNoCancel)) {
-        case Prompter::Answer::Yes: handle(Caption, [this] { save(); }); return;
-        case Prompter::Answer::No: break;
-        default: return;
+        switch (askAboutUnsaved(Caption)) {
+        case UnsavedChoice::Save: handle(Caption, [this] { save(); }); return;
+        case UnsavedChoice::Discard: break;
+        case UnsavedChoice::Keep: return;
         }
     }
     m_txtPassword->clear();

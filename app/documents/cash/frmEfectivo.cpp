@@ -899,7 +899,7 @@ void frmEfectivo::Anular(const TransaccionPtr& document)
 {
     if (!m_documents || !document)
         return;
-    if (!mayOpen(voidRight(m_documents->yearContext())))
+    if (!mayOpen(voidRight(m_documents->yearContext())) || !voidConfirmed(*document))
         return;
     // The collection rebuilds the entry of the voided document itself.
     try {

@@ -1,6 +1,8 @@
 #include "app/documents/common/DocumentSubject.h"
 
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/WindowHelpers.h"
+#include "platform/prompts/Prompter.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
@@ -28,6 +30,14 @@ QString documentSubject(const clsTransaccion& document)
         parts << QStringLiteral("cuenta ") + account;
     parts << QStringLiteral("total ") + formatByPattern(total.toString(), QStringLiteral("#,##0.00"));
     return parts.join(QStringLiteral(", "));
+}
+
+bool voidConfirmed(const clsTransaccion& document)
+{
+    return prompter()->message(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(document)),
+                               QStringLiteral("Anular Documento"), Prompter::Icon::Question,
+                               Prompter::Buttons::CancelOk)
+           == Prompter::Answer::Ok;
 }
 
 }  // namespace nv

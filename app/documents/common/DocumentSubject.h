@@ -11,4 +11,8 @@ class clsTransaccion;
 // Sol, total 237.30"). The document's own name stands for an account it has none of.
 QString documentSubject(const clsTransaccion& document);
 
+// The question before a document is voided, naming it; "Cancelar" is the
+// default, since a void empties the document for good. True for "Aceptar".
+bool voidConfirmed(const clsTransaccion& document);
+
 }  // namespace nv

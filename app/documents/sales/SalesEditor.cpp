@@ -184,8 +184,7 @@ void SalesEditor::Anular(const TransaccionPtr& document)
     // The right is checked, never raised: the collection rebuilds the entry.
     if (!mayOpen(voidRight(m_documents->yearContext())))
         return;
-    if (!confirmed(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
-                   QStringLiteral("Anular Documento")))
+    if (!voidConfirmed(*document))
         return;
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents->Anular(document); });
 }

@@ -46,9 +46,7 @@ void StockDocumentOperations::voidDocument(const TransaccionPtr& document)
 {
     if (!hasRight(voidRight(m_documents.yearContext())))
         return;
-    if (prompter()->message(questionAbout(QStringLiteral("Desea Anular el Documento"), documentSubject(*document)),
-                            QStringLiteral("Anular Documento"),
-                            Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
+    if (!voidConfirmed(*document))
         return;
     runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Anular(document); });
 }

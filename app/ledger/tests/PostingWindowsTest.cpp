@@ -288,6 +288,38 @@ TEST_F(PostingWindowsTest, TheShippedHintIsShownNotStoredAndAnUntouchedTemplateC
     EXPECT_EQ(accountsOf(*stored), QStringList{u"11101"_qs});
 }
 
+// Esc from a box or from the lines asks before typed work goes, and Enter on
+// the question keeps the window with what was typed.
+TEST_F(PostingWindowsTest, EscFromABoxOrTheLinesAsksAndEnterKeepsWhatWasTyped)
+{
+    whenShown([this](QWidget& window) {
+        auto& conceptBox = child<QLineEdit>(window, u"txtConcepto");
+        Grid& grid = child<Grid>(window, u"Grid1");
+        conceptBox.setFocus();
+        QTest::keyClicks(&conceptBox, u"Venta"_qs);
+        grid.SetFocusCell(1, 1);
+        QTest::keyClicks(QApplication::focusWidget(), u"1101"_qs);
+        for (const bool inLines : {true, false}) {
+            if (!inLines)
+                conceptBox.setFocus();
+            m_prompter->thenAnswer(Prompter::Answer::No);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_TRUE(window.isVisible()) << inLines;
+            EXPECT_EQ(conceptBox.text(), u"Venta"_qs);
+            EXPECT_EQ(grid.textmatrix(1, 1), u"1101"_qs);
+        }
+        m_prompter->thenAnswer(Prompter::Answer::Yes);
+        child<QPushButton>(window, u"Command2").click();
+    });
+    m_editor.add();
+    ASSERT_EQ(m_prompter->asked().size(), 3);
+    for (const ScriptedPrompter::Question& asked : m_prompter->asked()) {
+        EXPECT_EQ(asked.text, u"Desea salir "_qs);
+        EXPECT_EQ(Prompter::enterAnswer(asked.buttons), Prompter::Answer::No);
+    }
+    EXPECT_FALSE(m_store->Item(u"05"_qs));
+}
+
 TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
 {
     frmListEstilos window;

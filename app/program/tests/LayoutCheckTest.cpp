@@ -1,6 +1,9 @@
 // Opens every window the program can reach, as it registers them at start,
 // on a 1366x768 main window, checks that a person can read and use each one,
-// and saves a picture of each to the build's screens/ folder.
+// and saves a picture of each to the build's screens/ folder. Every editor
+// keeps what is typed into it through Esc and Enter, every dialog opens on an
+// answer that starts nothing, and every delete, void or process asks first
+// with Enter keeping what is there.
 #include "app/program/ProgramWindows.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
@@ -20,8 +23,11 @@
 #include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "printing/statements/designer/StatementComponents.h"
 #include "security/SecurityTypes.h"
+#include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
 #include "testsupport/WindowLayout.h"
 
@@ -40,6 +46,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
@@ -91,6 +100,9 @@ const char* const ExpectedWindows[] = {
     "frmDlgConsultaArticulo", "frmDlgShowClienteArticuloVentas", "frmdlgShowCatalogo",
 };
 
+// How deep in modal windows opened one from another the check still opens their records.
+constexpr qsizetype MaxOpeningDepth = 3;
+
 // The action codes of the report groups of the Reports menu.
 constexpr qint16 FirstReportGroup = 501;
 constexpr qint16 LastReportGroup = 507;
@@ -104,6 +116,8 @@ public:
     {
         told << text;
         const Answer enter = enterAnswer(buttons);
+        if (pressingEnter)
+            return enter;
         if (removing && answersOf(buttons).size() > 1 && enter != Answer::No && enter != Answer::Cancel)
             enterRemoves << text;
         switch (buttons) {
@@ -131,9 +145,10 @@ public:
     std::optional<QString> saveFile(const FileDialog&) override { return std::nullopt; }
 
     QStringList told;
-    QStringList enterRemoves;  // the questions before a delete or a void whose Enter goes on
+    QStringList enterRemoves;  // the questions before a delete, a void or a process whose Enter goes on
     bool confirming = false;
-    bool removing = false;  // the question asked now comes before a delete or a void
+    bool removing = false;  // the question asked now comes before a delete, a void or a process
+    bool pressingEnter = false;  // every question is answered as Enter answers it
 };
 
 class LayoutCheck : public testing::Test {
@@ -244,7 +259,7 @@ protected:
         if (before)
             return;  // told by the road around this one
         for (const QString& text : refusing->enterRemoves.mid(known))
-            addFault(QStringLiteral("Enter on \"%1\" goes on with the delete or void").arg(text));
+            addFault(QStringLiteral("Enter on \"%1\" goes on with the delete, void or process").arg(text));
     }
 
     void addFault(const QString& fault)
@@ -270,6 +285,9 @@ protected:
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
+        if (const QString fault = enterStartsFault(window); !fault.isEmpty())
+            addFault(QStringLiteral("%1: %2   [opened by %3]").arg(name, fault, how));
+        keepsTypedWork(window, name, how);
         for (const QString& fault : test::tabChainFaults(window, name, [this] { return refusing->told.size(); }))
             addFault(fault + QStringLiteral("   [opened by ") + how + u']');
         for (const QString& fault : leaveLetterFaults(window, name))
@@ -298,6 +316,106 @@ protected:
         }
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
+        }
+    }
+
+    // A dialog opens on the answer that starts nothing: Enter on its first focus presses no button that goes on.
+    static QString enterStartsFault(QWidget& window)
+    {
+        if (!qobject_cast<QDialog*>(&window))
+            return {};
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        // "..." only opens a chooser.
+        if (!button || !window.isAncestorOf(button) || ButtonKeys::isLeaveCaption(button->text())
+            || QString(button->text()).remove(u'.').isEmpty())
+            return {};
+        return QStringLiteral("it opens with the focus on \"%1\": Enter presses it").arg(button->text());
+    }
+
+    // A window that stores what is typed into it: it saves by Ctrl+G or by a "Guardar" button.
+    static bool storesTypedWork(QWidget& window)
+    {
+        if (qobject_cast<EditorFrame*>(&window))
+            return true;
+        const QKeySequence saveKey(Qt::CTRL | Qt::Key_G);
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&window) && button->text().remove(u'&') == QStringLiteral("Guardar"))
+                return true;
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->shortcut() == saveKey)
+                return true;
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+            if (shortcut->key() == saveKey && shortcut->isEnabled())
+                return true;
+        return false;
+    }
+
+    // The window's first box a person can type text into, from where its focus stands.
+    static QLineEdit* firstTypingBox(QWidget& window)
+    {
+        QWidget* start = QApplication::focusWidget();
+        if (!start || !window.isAncestorOf(start))
+            start = &window;
+        QWidget* at = start;
+        do {
+            auto* box = qobject_cast<QLineEdit*>(at);
+            if (box && window.isAncestorOf(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly()
+                && (box->focusPolicy() & Qt::TabFocus) && !qobject_cast<QComboBox*>(box->parentWidget())
+                && !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+                return box;
+            at = at->nextInFocusChain();
+        } while (at && at != start);
+        return nullptr;
+    }
+
+    // Where the company's and the year's files stand: equal stamps, nothing stored in between.
+    static std::pair<qint64, std::optional<YearStamp>> storedStamp()
+    {
+        const MainSystem& system = basMainSystem();
+        const qint64 company =
+            system.gEmpresa && system.gEmpresa->Connection() ? test::ownCommits(*system.gEmpresa->Connection()) : 0;
+        return {company, system.gAnno ? yearStamp(*system.gAnno) : std::nullopt};
+    }
+
+    // Typed into its first box, Esc and Enter on what it asks: an editor keeps the typed value
+    // on screen and stores nothing. The box gets its own text back after.
+    void keepsTypedWork(QWidget& window, const QString& name, const QString& how)
+    {
+        if (!storesTypedWork(window))
+            return;
+        QLineEdit* box = firstTypingBox(window);
+        if (!box)
+            return;
+        QApplication::setActiveWindow(window.window());
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        if (QApplication::focusWidget() != box)
+            return;
+        const QString original = box->text();
+        const auto before = storedStamp();
+        QTest::keyClicks(box, QStringLiteral("9"));
+        const QString typed = box->text();
+        if (typed == original)
+            return;
+        const qsizetype asked = refusing->told.size();
+        refusing->pressingEnter = true;
+        runCaught(how + QStringLiteral(" > Esc, Enter"), [&] { QTest::keyClick(box, Qt::Key_Escape); });
+        refusing->pressingEnter = false;
+        settle();
+        const QString questions = refusing->told.mid(asked).join(QStringLiteral(" / "));
+        const QString where = QStringLiteral("%1: typed \"9\" in %2, Esc, Enter (asked: %3)")
+                                  .arg(name, box->objectName(), questions);
+        if (!window.isVisible())
+            addFault(where + QStringLiteral(": the window closed and the typed value is gone   [opened by ") + how + u']');
+        else if (box->text().trimmed() != typed.trimmed())
+            addFault(where + QStringLiteral(": the box shows \"") + box->text() + QStringLiteral("\"   [opened by ")
+                     + how + u']');
+        if (storedStamp() != before)
+            addFault(where + QStringLiteral(": something was stored   [opened by ") + how + u']');
+        if (window.isVisible()) {
+            box->setText(original);
+            if (auto* editor = qobject_cast<EditorFrame*>(&window))
+                editor->markClean();
         }
     }
 
@@ -357,12 +475,26 @@ protected:
             QTest::keyClick(at && modal->isAncestorOf(at) ? at : modal.data(), Qt::Key_Return);
         } else if (handling.size() == 1) {
             pressButtons(*modal, name);
+        } else if (handling.size() <= MaxOpeningDepth) {
+            pressOpeners(*modal);
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal.data()); dialog && dialog->isVisible())
             dialog->reject();
         else if (modal && modal->isVisible())
             modal->close();
         handling.removeAll(modal);
+    }
+
+    // A window opened from another's buttons opens the records it holds (a user's role), so that
+    // their editors are checked too; it starts nothing else.
+    static void pressOpeners(QWidget& window)
+    {
+        static const QStringList Openers = {QStringLiteral("Adicion"), QStringLiteral("Adicionar"),
+                                            QStringLiteral("Abrir")};
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (window.isVisible() && button->isVisibleTo(&window) && button->isEnabled()
+                && button->window() == &window && Openers.contains(button->text().remove(u'&')))
+                button->click();
     }
 
     static void closeWindow(QWidget& window)
@@ -392,12 +524,18 @@ protected:
                 if (!closeToo && button->text().remove(u'&') == QStringLiteral("Cerrar"))
                     continue;
                 const QString caption = button->text().remove(u'&');
-                for (QWidget* opened : opening(name + QStringLiteral(" > ") + caption, [&] {
-                         removingIf(caption == QStringLiteral("Anular"), [&] {
-                             confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
-                         });
-                     }))
-                    closeWindow(*opened);
+                const bool removes = caption == QStringLiteral("Anular") || caption == QStringLiteral("Eliminar");
+                const bool onARow = removes && !storesTypedWork(window) && hasCurrentRow(window);
+                const qsizetype told = refusing->told.size();
+                const QList<QWidget*> opened = opening(name + QStringLiteral(" > ") + caption, [&] {
+                    removingIf(caption == QStringLiteral("Anular"), [&] {
+                        confirmingIf(caption == QStringLiteral("Eliminar"), [button] { button->click(); });
+                    });
+                });
+                for (QWidget* each : opened)
+                    closeWindow(*each);
+                if (onARow && opened.isEmpty() && refusing->told.size() == told)
+                    addFault(QStringLiteral("%1 > %2: acts on the row at once, asking nothing").arg(name, caption));
             }
         };
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
@@ -419,6 +557,15 @@ protected:
             }
         }
         pressAll(window);
+    }
+
+    // The window shows a row at its cursor.
+    static bool hasCurrentRow(QWidget& window)
+    {
+        for (QAbstractItemView* rows : window.findChildren<QAbstractItemView*>())
+            if (rows->isVisible() && rows->model() && rows->model()->rowCount() > 0 && rows->currentIndex().isValid())
+                return true;
+        return false;
     }
 
     // The first row of the list window's rows is the one at the cursor.
@@ -465,9 +612,26 @@ protected:
         for (const auto& [command, run] : commands)
             explore(name + QStringLiteral(" > ") + QString::fromLatin1(command), run);
         // Outside a sweep the delete is asked and refused: its question is checked, nothing goes.
-        explore(name + QStringLiteral(" > Remove"), [&] {
+        auto& window = *dynamic_cast<QWidget*>(&list);
+        actOnFirstRow(list, name + QStringLiteral(" > Remove"), [&] { confirmingIf(true, [&] { list.Remove(); }); });
+        // A void is asked and refused, in every list that has one.
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->isVisibleTo(&window) && button->isEnabled()
+                && button->text().remove(u'&') == QStringLiteral("Anular"))
+                actOnFirstRow(list, name + QStringLiteral(" > Anular"),
+                              [&] { removingIf(true, [button] { button->click(); }); });
+    }
+
+    // Runs `command` over the list's first row: a command that acts on a row asks first.
+    void actOnFirstRow(ListWindow& list, const QString& how, const std::function<void()>& command)
+    {
+        explore(how, [&] {
             firstRow(list);
-            confirmingIf(true, [&] { list.Remove(); });
+            const bool onARow = hasCurrentRow(*dynamic_cast<QWidget*>(&list));
+            const qsizetype told = refusing->told.size();
+            command();
+            if (onARow && refusing->told.size() == told)
+                addFault(QStringLiteral("%1: acts on the row at once, asking nothing").arg(how));
         });
     }
 
@@ -683,7 +847,8 @@ TEST_P(NewCompanySweep, EveryMenuCommandAndListCommandKeepsClearOfTheErrorBox)
             entry.command == MenuEntry::Command::Window || entry.name == QStringLiteral("mnuArcCrearEmpresa"))
             continue;
         const QString how = entry.parent + QStringLiteral(" > ") + QString(entry.caption).remove(u'&');
-        for (QWidget* opened : opening(how, [&] { action->trigger(); }))
+        // What a menu command asks on its way, and what its dialogs ask as they start their process: Enter starts nothing.
+        for (QWidget* opened : opening(how, [&] { removingIf(true, [&] { action->trigger(); }); }))
             exploreOpened(*opened, how);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

@@ -135,7 +135,7 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
              return text ? text->text() : QString();
          },
          "25"},
-        // Its question is the one about saving: Enter saves, and the refused save keeps the entry on screen.
+        // Its question is the one about saving: Enter answers "Cancelar", back to the entry.
         {"journal entry", "¿Desea guardar los cambios?",
          [](frmMainSystem& main) -> QWidget* {
              key(Qt::Key_F2, Qt::ControlModifier);
@@ -175,6 +175,9 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
         frame->hideWindow();
         settle(*window);
     }
+    // Nothing typed was stored on the way.
+    db::Connection& year = *clsTransacciones::of(*basMainSystem().gAnno).Connection();
+    EXPECT_EQ(test::scalar(year, QStringLiteral("SELECT count(*) FROM Partidas WHERE Congra = 'Aporte'")).toInt64(), 0);
 }
 
 }  // namespace

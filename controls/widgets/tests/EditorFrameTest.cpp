@@ -210,6 +210,8 @@ TEST_F(EditorFrameTest, ClosingAsksAboutUnsavedWorkAndOnlyHides)
     }
     EXPECT_EQ(prompts->asked().size(), 4);
     EXPECT_EQ(prompts->asked().front().text, QStringLiteral("¿Desea guardar los cambios?"));
+    // Enter on it keeps editing: the typed work stays and nothing is stored.
+    EXPECT_EQ(Prompter::enterAnswer(prompts->asked().front().buttons), Prompter::Answer::Cancel);
 
     // Nothing typed: the close box hides at once, and the window lives on.
     editor->showCentred();

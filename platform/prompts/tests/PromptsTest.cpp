@@ -168,7 +168,7 @@ TEST(QtPrompter, MessageBoxesHaveSpanishButtonsAndAnswerTheClickedOne)
         {Buttons::CancelOk, {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}, Answer::Cancel, Answer::Cancel},
         {Buttons::YesNoCancel,
          {QStringLiteral("&No"), QStringLiteral("&Sí"), QStringLiteral("Cancelar")},
-         Answer::Yes,
+         Answer::Cancel,
          Answer::Cancel},
         {Buttons::RetryCancel, {QStringLiteral("&Reintentar"), QStringLiteral("Cancelar")}, Answer::Retry,
          Answer::Cancel},

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/KeyLine.h"
 #include "controls/widgets/Twips.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "platform/errors/ReportedStep.h"
 #include "platform/prompts/Prompter.h"
 #include "printing/statements/DesignStore.h"
@@ -473,12 +474,12 @@ bool frmDesignReport::mayClose()
 {
     if (m_closing || !hasChanges())
         return true;
-    switch (prompter()->message(QStringLiteral("¿Desea guardar los cambios?"), Title, Prompter::Icon::Question,
-                                Prompter::Buttons::YesNoCancel)) {
-    case Prompter::Answer::Yes: return SaveConfig();
-    case Prompter::Answer::No: return true;
-    default: return false;
+    switch (askAboutUnsaved(Title)) {
+    case UnsavedChoice::Save: return SaveConfig();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Keep: return false;
     }
+    return false;
 }
 
 void frmDesignReport::reject()

@@ -124,6 +124,10 @@ TEST_F(MonthCloseDialogTest, EnterOnAFocusedButtonPressesIt)
 TEST_F(MonthCloseDialogTest, TheRecalculationWarningProceedsOnlyWithContinuar)
 {
     frmDlgReactualizar warning;
+    // The focus starts on the answer that starts nothing.
+    warning.show();
+    QApplication::setActiveWindow(&warning);
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(warning, u"Command2"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&warning, &enter);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -564,6 +564,13 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     EXPECT_EQ(messages(), "Esta seguro de recodificar este documento?");
     EXPECT_EQ(cashDocument(QStringLiteral("1"))->CuentaEfectivo()->Efectivo(), "01");
 
+    // The void asks first, naming the receipt: Enter on the question keeps it, "Aceptar" voids it.
+    env.prompter->clear();
+    env.prompter->thenPressEnter();
+    cash->Anular(cashDocument(QStringLiteral("1")));
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea Anular el Documento\n"))) << messages();
+    EXPECT_NE(cashDocument(QStringLiteral("1"))->ValorBruto(), Currency());
     cash->Anular(cashDocument(QStringLiteral("1")));
     const TransaccionPtr voided = cashDocument(QStringLiteral("1"));
     EXPECT_EQ(voided->ValorBruto(), Currency());
