@@ -3,7 +3,7 @@
 #include "controls/widgets/DateBox.h"
 #include "controls/widgets/Twips.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "exchange/sync/ExchangeImport.h"
+#include "datalayer/company/BranchCode.h"
 #include "exchange/sync/clsSincExport.h"
 #include "library/clsLibraryString.h"
 #include "platform/errors/ErrorReporter.h"
@@ -54,8 +54,6 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     pick->setObjectName(QStringLiteral("Command3"));
     pick->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     pick->setAutoDefault(false);
-    // It does nothing: Enter and Tab pass it by.
-    pick->setFocusPolicy(Qt::NoFocus);
     m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
     m_sucursal->setMaxLength(2);
     m_sucursal->setEnabled(false);
@@ -132,7 +130,7 @@ void frmExport::generar()
         m_exporter.setInitDate(m_first->date());
         m_exporter.setEnddate(m_last->date());
         if (m_exporter.branchCode().trimmed().isEmpty())
-            prompter()->message(ExchangeImport::BlankBranch, QString());
+            prompter()->message(branchcode::BlankText, QString());
         else
             m_exporter.SincExportData();
     } catch (const NvError& error) {
