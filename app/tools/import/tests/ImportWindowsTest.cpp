@@ -84,13 +84,13 @@ TEST_F(ImportWindowsTest, AFileIsChosenPairedAndImportedAtTheKeyboard)
 TEST_F(ImportWindowsTest, TheWizardWarnsAndStaysOpenThenClosesWithoutImporting)
 {
     prompts->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
-    const QString folder = QFileInfo(dbf).absolutePath();
+    const QString dbfFolder = QFileInfo(dbf).absolutePath();
     ModalDriver driver;
     driver.then(u"frmImportarDatos"_qs, [&](QWidget& w) {
         key(w, u"Command2"_qs, Qt::Key_Return);  // no file
         ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(u"/no/existe.dbf"_qs);
         key(w, u"Command2"_qs, Qt::Key_Return);
-        ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(folder);
+        ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(dbfFolder);
         key(w, u"Command2"_qs, Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
         key(w, u"Command3"_qs, Qt::Key_Return);
