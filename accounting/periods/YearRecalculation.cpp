@@ -2,6 +2,7 @@
 
 #include "ShippedStockQueries.h"
 
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/documents/OpenBalances.h"
 #include "datalayer/documents/PostingRules.h"
 #include "datalayer/frame/StoredFigures.h"
@@ -171,6 +172,7 @@ void YearRecalculation::removeOrphans(const QDateTime& stamp)
 {
     // Zero-padded, so that two different moments never spell the same name.
     const QString suffix = stamp.toString(QStringLiteral("yyyyMMddHHmmss"));
+    const yearschema::SetAsideTables& prefixes = yearschema::setAsideTables();
     const QString orphanApplication =
         QStringLiteral("NOT EXISTS (SELECT 1 FROM Transaccion t WHERE t.CONTROL = DetDocumentos.CONTROL)");
     const QString unpaidApplication =
@@ -178,17 +180,18 @@ void YearRecalculation::removeOrphans(const QDateTime& stamp)
     // Every copy is taken before anything goes. Each orphan is looked for once,
     // by the copy of its table; the later statements take the copies' keys.
     m_connection.executeScript(
-        QStringLiteral("CREATE TABLE \"detartnc%1\" AS SELECT d.*, t.* FROM DetArticulos d LEFT JOIN Transaccion t "
+        QStringLiteral("CREATE TABLE \"%1\" AS SELECT d.*, t.* FROM DetArticulos d LEFT JOIN Transaccion t "
                        "ON t.CONTROL = d.CONTROL WHERE t.CONTROL IS NULL;"
-                       "CREATE TABLE \"detsernc%1\" AS SELECT * FROM DetSeries WHERE ID_DETARTICULO IN "
-                       "(SELECT ID_DETARTICULO FROM \"detartnc%1\");"
-                       "CREATE TABLE \"detdocnc%1\" AS SELECT * FROM DetDocumentos WHERE %2;"
-                       "CREATE TABLE \"detdocnn%1\" AS SELECT * FROM DetDocumentos WHERE %3;"
-                       "DELETE FROM DetSeries WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"detartnc%1\");"
-                       "DELETE FROM DetArticulos WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"detartnc%1\");"
-                       "DELETE FROM DetDocumentos WHERE ID IN (SELECT ID FROM \"detdocnc%1\") "
-                       "OR ID IN (SELECT ID FROM \"detdocnn%1\");")
-            .arg(suffix, orphanApplication, unpaidApplication));
+                       "CREATE TABLE \"%2\" AS SELECT * FROM DetSeries WHERE ID_DETARTICULO IN "
+                       "(SELECT ID_DETARTICULO FROM \"%1\");"
+                       "CREATE TABLE \"%3\" AS SELECT * FROM DetDocumentos WHERE %5;"
+                       "CREATE TABLE \"%4\" AS SELECT * FROM DetDocumentos WHERE %6;"
+                       "DELETE FROM DetSeries WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"%1\");"
+                       "DELETE FROM DetArticulos WHERE ID_DETARTICULO IN (SELECT ID_DETARTICULO FROM \"%1\");"
+                       "DELETE FROM DetDocumentos WHERE ID IN (SELECT ID FROM \"%3\") "
+                       "OR ID IN (SELECT ID FROM \"%4\");")
+            .arg(prefixes.lines + suffix, prefixes.serials + suffix, prefixes.orphanApplications + suffix,
+                 prefixes.unpaidApplications + suffix, orphanApplication, unpaidApplication));
 }
 
 void YearRecalculation::documentBalances()

@@ -211,6 +211,8 @@ void frmOpenTablas::OpenOptions(clsAnno& xAnno)
     oEstilos = application ? application->CURRENT_ENLACE_CONTABLE() : nullptr;
     // Listed from the tables just taken: the window may have been left on another year's rows.
     fillList();
+    // The arrows and the buttons' letters work on the list's selected row from the start.
+    m_list->setFocus(Qt::OtherFocusReason);
     QPointer<frmOpenTablas> self(this);
     // The program's menu keys (F2, the menus' Alt letters) leave the window
     // as "Cerrar" does and then run on the main window.

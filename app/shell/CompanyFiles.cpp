@@ -8,6 +8,8 @@
 #include "controls/dialogs/frmShowWaitClip.h"
 #include "datalayer/company/CompanyErrors.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "platform/install/InstallPaths.h"
+#include "platform/install/SettingsStore.h"
 #include "runtime/NvError.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@ namespace {
 
 const QString Procedure = QStringLiteral("basMainSystem");
 const QString RouterProcedure = QStringLiteral("frmMainSystem");
+const QString Preferences = QStringLiteral("Preferences");
+const QString LoginUserSetting = QStringLiteral("LoginUser");
 
 // The wait pointer over a window while a procedure runs, restored on every way out.
 class WaitPointer {
@@ -173,7 +177,8 @@ void CompanyFiles::OpenCompanyFile(const QString& path)
     }
 
     std::unique_ptr<ShellDialogs::LoginWindow> login;
-    if (runReported(Procedure, [&] { login = dialogs().loginWindow(users, m_owner); }).failed())
+    const QString lastUser = SettingsStore(installPaths()).value(Preferences, LoginUserSetting);
+    if (runReported(Procedure, [&] { login = dialogs().loginWindow(users, lastUser, m_owner); }).failed())
         return;
     for (;;) {
         const std::optional<ShellDialogs::Login> typed = login->ask();
@@ -184,8 +189,12 @@ void CompanyFiles::OpenCompanyFile(const QString& path)
             runReported(Procedure, [&] { opened = m_norvanta.OpenBussines(path, typed->user, typed->password); });
         if (tried.end == StepOutcome::Leave)
             return;
-        if (opened)
+        if (opened) {
+            // The next login on this workstation proposes whoever logged in last, not the last user made.
+            runReported(Procedure,
+                        [&] { SettingsStore(installPaths()).setValue(Preferences, LoginUserSetting, typed->user); });
             break;
+        }
         prompter()->message(QStringLiteral("Acceso denegado, intente nuevamente"), QString(),
                             Prompter::Icon::Warning);
     }

@@ -20,8 +20,9 @@ public:
         QString password;
     };
 
-    // The login window "Acceso a base de datos" over a list of user codes. It
-    // lives for one login: shown again after a refused attempt, still filled.
+    // The login window "Acceso a base de datos" over a list of user codes,
+    // proposing `proposed` when the list holds it. It lives for one login:
+    // shown again after a refused attempt, still filled.
     class LoginWindow {
     public:
         virtual ~LoginWindow() = default;
@@ -34,7 +35,8 @@ public:
     enum class FirstStart { OpenExisting, CreateNew, Leave };
 
     virtual ~ShellDialogs() = default;
-    virtual std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, QWidget* owner) = 0;
+    virtual std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, const QString& proposed,
+                                                     QWidget* owner) = 0;
     virtual FirstStart firstStart(QWidget* owner) = 0;
 };
 

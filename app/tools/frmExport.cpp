@@ -3,7 +3,7 @@
 #include "controls/widgets/DateBox.h"
 #include "controls/widgets/Twips.h"
 #include "datalayer/company/clsEmpresa.h"
-#include "exchange/sync/ExchangeImport.h"
+#include "datalayer/company/BranchCode.h"
 #include "exchange/sync/clsSincExport.h"
 #include "library/clsLibraryString.h"
 #include "platform/errors/ErrorReporter.h"
@@ -54,8 +54,6 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     pick->setObjectName(QStringLiteral("Command3"));
     pick->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     pick->setAutoDefault(false);
-    // It does nothing: Enter and Tab pass it by.
-    pick->setFocusPolicy(Qt::NoFocus);
     m_sucursal->setObjectName(QStringLiteral("txtSucursal"));
     m_sucursal->setMaxLength(2);
     m_sucursal->setEnabled(false);
@@ -82,7 +80,10 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
     m_cerrar->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Seleccione empresa:")), 0, 0);
+    // The file button shows a picture: its letter is its label's.
+    QLabel* company = label(QStringLiteral("Label3"), QStringLiteral("&Seleccione empresa:"));
+    company->setBuddy(pick);
+    grid->addWidget(company, 0, 0);
     grid->addWidget(m_fileName, 0, 1);
     grid->addWidget(pick, 0, 2);
     grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Codigo Sucursal:")), 1, 0);
@@ -132,7 +133,7 @@ void frmExport::generar()
         m_exporter.setInitDate(m_first->date());
         m_exporter.setEnddate(m_last->date());
         if (m_exporter.branchCode().trimmed().isEmpty())
-            prompter()->message(ExchangeImport::BlankBranch, QString());
+            prompter()->message(branchcode::BlankText, QString());
         else
             m_exporter.SincExportData();
     } catch (const NvError& error) {

@@ -161,11 +161,16 @@ void frmImport::addRow(const QString& control, const QString& documento, const Q
     key->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     key->setToolTip(control.trimmed());
     m_grid->setItem(row, 0, key);
-    // The column holds the key whole, never its end alone.
-    const int keyWidth = m_grid->fontMetrics().horizontalAdvance(control.trimmed()) +
-                         2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
-    if (keyWidth > m_grid->columnWidth(0))
-        m_grid->setColumnWidth(0, keyWidth);
+    // The columns hold the key and the document whole: never the key's end
+    // alone, nor a long type's name with its number cut to "...".
+    const auto holdWhole = [this](int column, const QString& text) {
+        const int width = m_grid->fontMetrics().horizontalAdvance(text) +
+                          2 * m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 8;
+        if (width > m_grid->columnWidth(column))
+            m_grid->setColumnWidth(column, width);
+    };
+    holdWhole(0, control.trimmed());
+    holdWhole(1, documento);
     m_grid->setItem(row, 1, new QTableWidgetItem(documento));
     m_grid->setItem(row, 2, new QTableWidgetItem(resultado));
 }

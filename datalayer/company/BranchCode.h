@@ -12,6 +12,9 @@ namespace branchcode {
 inline const QString Section = QStringLiteral("System");
 inline const QString Property = QStringLiteral("ID");
 inline const QString InvalidText = QStringLiteral("ID de sucursal no valido");
+// An export without a code, saying where the code is given.
+inline const QString BlankText = QStringLiteral(
+    "codigo de sucursal no puede estar en blanco (se da en Herramientas > Opciones, pestaña Generales, \"ID:\")");
 
 // True for an empty code too: blank is a separate question for each caller.
 bool isValid(const QString& code);

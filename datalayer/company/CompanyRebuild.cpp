@@ -74,7 +74,8 @@ void CompanyRebuild::buildYearFile(const QString& yearPath)
     {
         const auto old = datafiles::openHeldDataFile(yearPath, m_password);
         yearschema::requireOwnSchema(*old, m_schema, QStringLiteral("clsEmpresa.UpdateDatabase"),
-                                     yearschema::MadeBy::EarlierVersion);
+                                     yearschema::MadeBy::EarlierVersion,
+                                     yearschema::shippedQueries(m_resourceDir, false));
         old->close();
     }
     const QString work = datafiles::freeWorkPath(yearPath);

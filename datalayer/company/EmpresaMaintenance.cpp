@@ -4,6 +4,7 @@
 #include "datalayer/company/CompanyFile.h"
 #include "datalayer/company/DataFiles.h"
 #include "datalayer/company/FileRepair.h"
+#include "datalayer/company/YearSchema.h"
 #include "datalayer/company/SchemaFile.h"
 #include "datalayer/company/YearFileBuilder.h"
 #include "platform/db/Connection.h"
@@ -83,7 +84,8 @@ qint16 clsEmpresa::RepairYearSchema(const QString& xFileName)
             return Failed;
         const SchemaFile schema(m_paths.resourceDir());
         filerepair::rebuildForeignYear(xFileName, databasePassword(),
-                                       YearFileBuilder(schema, m_paths.resourceDir(), databasePassword()), schema);
+                                       YearFileBuilder(schema, m_paths.resourceDir(), databasePassword()), schema,
+                                       yearschema::shippedQueries(m_paths.resourceDir(), true));
         return Done;
     } catch (const NvError& error) {
         m_repairFailure = error.description();

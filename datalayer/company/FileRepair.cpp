@@ -88,11 +88,11 @@ void repair(const QString& path, const QString& password)
 }
 
 bool rebuildForeignYear(const QString& yearPath, const QString& password, const YearFileBuilder& builder,
-                        const SchemaFile& schema)
+                        const SchemaFile& schema, const yearschema::ShippedQueries& queries)
 {
     {
         const auto file = datafiles::openHeldDataFile(yearPath, password);
-        const bool own = yearschema::foreignObject(*file, schema).isEmpty();
+        const bool own = yearschema::foreignObject(*file, schema, yearschema::MadeBy::ThisVersion, queries).isEmpty();
         file->close();
         if (own)
             return false;

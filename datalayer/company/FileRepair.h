@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datalayer/company/YearSchema.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,10 @@ void repair(const QString& path, const QString& password);
 // make (yearschema) as the program makes it, with every row of its tables;
 // the old file stays beside it as after a repair, and the swap is journaled
 // alike. The caller holds the file's exclusive presence lock. Answers whether
-// the file was rebuilt; a year of the program's own schema is left alone.
+// the file was rebuilt; a year of the program's own schema (with the stored
+// queries `queries` names) is left alone.
 bool rebuildForeignYear(const QString& yearPath, const QString& password, const YearFileBuilder& builder,
-                        const SchemaFile& schema);
+                        const SchemaFile& schema, const yearschema::ShippedQueries& queries);
 
 // Finishes a journaled swap a killed repair left and deletes its work files;
 // the caller holds the file's exclusive presence lock.

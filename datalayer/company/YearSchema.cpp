@@ -37,18 +37,10 @@ const QList<TriggerFamily>& triggerFamilies()
     return families;
 }
 
-// The orphan rows the year's recalculation sets aside, named with a 14-digit stamp.
-const QStringList& resultCopyPrefixes()
-{
-    static const QStringList prefixes = {QStringLiteral("detartnc"), QStringLiteral("detsernc"),
-                                         QStringLiteral("detdocnc"), QStringLiteral("detdocnn")};
-    return prefixes;
-}
-
 bool isResultCopy(const QString& table)
 {
     static const QRegularExpression stamp(QStringLiteral("^[0-9]{14}$"));
-    const QStringList& prefixes = resultCopyPrefixes();
+    static const QStringList prefixes = setAsideTables().prefixes();
     return std::any_of(prefixes.cbegin(), prefixes.cend(), [&](const QString& prefix) {
         return table.startsWith(prefix) && stamp.match(QStringView(table).mid(prefix.size())).hasMatch();
     });
@@ -95,11 +87,7 @@ db::ProgramSchema programSchema(const SchemaFile& schema, MadeBy madeBy, const S
             found = written->insert(key, family->first->statements(family->second));
         return *found;
     };
-    if (!queries.isEmpty())
-        own.shippedQuery = [&queries](const QString& name) -> std::optional<QString> {
-            const auto found = queries.constFind(name.toCaseFolded());
-            return found == queries.cend() ? std::nullopt : std::optional<QString>(*found);
-        };
+    own.storedQueries = queries;
     return own;
 }
 
@@ -121,19 +109,28 @@ QList<db::QueryDef> queriesOf(const QString& queryFile)
 
 }  // namespace
 
+const SetAsideTables& setAsideTables()
+{
+    static const SetAsideTables tables{QStringLiteral("detartnc"), QStringLiteral("detsernc"),
+                                       QStringLiteral("detdocnc"), QStringLiteral("detdocnn")};
+    return tables;
+}
+
 ShippedQueries shippedQueries(const QString& resourceDir, bool standardCurrent)
 {
-    ShippedQueries queries;
+    if (!standardCurrent)
+        return std::nullopt;
+    QHash<QString, std::optional<QString>> queries;
     const QString standard = StoredQueries::standardFile(resourceDir);
-    if (!standardCurrent || !QFileInfo(standard).isFile())
-        return queries;
-    for (const db::QueryDef& query : queriesOf(standard))
-        queries.insert(query.name.toCaseFolded(), query.sql);
+    if (QFileInfo(standard).isFile()) {
+        for (const db::QueryDef& query : queriesOf(standard))
+            queries.insert(query.name.toCaseFolded(), query.sql);
+    }
     // A custom query may have come with any text a custom file ever gave it.
     const QString custom = StoredQueries::customFile(resourceDir);
     if (QFileInfo(custom).isFile()) {
         for (const db::QueryDef& query : queriesOf(custom))
-            queries.remove(query.name.toCaseFolded());
+            queries.insert(query.name.toCaseFolded(), std::nullopt);
     }
     return queries;
 }

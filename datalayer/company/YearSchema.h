@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace nv {
 
 class SchemaFile;
@@ -20,12 +22,28 @@ namespace yearschema {
 
 enum class MadeBy { ThisVersion, EarlierVersion };
 
-// The texts the program's query files give the stored queries, by case-folded name.
-using ShippedQueries = QHash<QString, QString>;
+// The stored queries the program's query files give, by case-folded name,
+// with the text each must have where it is known; none while a year's stored
+// queries are an earlier version's (see db::ProgramSchema::storedQueries).
+using ShippedQueries = std::optional<QHash<QString, std::optional<QString>>>;
 
-// Those of Norvanta.QDF when `standardCurrent` (the year took this version's
-// standard queries), but for the names Custom.QDF holds: a custom query may
-// have come with any text a custom file ever gave it. None otherwise.
+// The copies the year's recalculation sets orphan rows aside in, each named by
+// its prefix and a 14-digit stamp: lines whose document is gone, their
+// serials, applications whose document is gone, applications to a document gone.
+struct SetAsideTables {
+    QString lines;
+    QString serials;
+    QString orphanApplications;
+    QString unpaidApplications;
+
+    QStringList prefixes() const { return {lines, serials, orphanApplications, unpaidApplications}; }
+};
+const SetAsideTables& setAsideTables();
+
+// Those of Norvanta.QDF and Custom.QDF when `standardCurrent` (the year took
+// this version's standard queries), none otherwise; a custom query may have
+// come with any text a custom file ever gave it. A year's view of a name
+// neither file gives is not the program's.
 ShippedQueries shippedQueries(const QString& resourceDir, bool standardCurrent);
 
 // The first table, index, view, trigger or column of a year file that the
@@ -33,14 +51,13 @@ ShippedQueries shippedQueries(const QString& resourceDir, bool standardCurrent);
 // engine would run such a thing on the program's own writes, where no limit
 // holds. A year an earlier version made is read only to be rebuilt: its
 // objects must bear the program's names.
-QString foreignObject(db::Connection& year, const SchemaFile& schema, MadeBy madeBy = MadeBy::ThisVersion,
-                      const ShippedQueries& queries = {});
+QString foreignObject(db::Connection& year, const SchemaFile& schema, MadeBy madeBy, const ShippedQueries& queries);
 // Refuses such a year with the damaged-file message naming the file and the
 // object. Answers the statements that make what an earlier version made of
 // the program's (an index of another text) as this version does, for
 // upgrade() once the person has logged in.
-QStringList requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source,
-                             MadeBy madeBy = MadeBy::ThisVersion, const ShippedQueries& queries = {});
+QStringList requireOwnSchema(db::Connection& year, const SchemaFile& schema, const QString& source, MadeBy madeBy,
+                             const ShippedQueries& queries);
 // Runs those statements in one transaction.
 void upgrade(db::Connection& year, const QStringList& statements);
 

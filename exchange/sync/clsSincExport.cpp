@@ -176,8 +176,7 @@ void clsSincExport::exportNow()
     const QString branch = branchCode();
     if (branch.trimmed().isEmpty()) {
         // Two sites without a code would send the same keys: nothing is exported.
-        errorReporter()->reportError(0, QStringLiteral("codigo de sucursal no puede estar en blanco"), ClassName,
-                                     ClassName, true);
+        errorReporter()->reportError(0, branchcode::BlankText, ClassName, ClassName, true);
         return;
     }
     if (const auto text = refusal(branch)) {

@@ -128,8 +128,10 @@ SchemaFit fitSchema(Connection& connection, const ProgramSchema& schema)
     const auto ownView = [&](const Object& o) {
         if (!queries.isOwnView(o.name, o.sql))
             return false;
-        const std::optional<QString> shipped = schema.shippedQuery ? schema.shippedQuery(o.name) : std::nullopt;
-        return !shipped || queries.sqlText(o.name) == *shipped;
+        if (!schema.storedQueries)
+            return true;
+        const auto shipped = schema.storedQueries->constFind(o.name.toCaseFolded());
+        return shipped != schema.storedQueries->cend() && (!*shipped || queries.sqlText(o.name) == **shipped);
     };
     const auto own = [&](const Object& o) {
         if (o.type == QLatin1String("table"))

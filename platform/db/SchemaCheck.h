@@ -36,9 +36,13 @@ struct ProgramSchema {
     // The statements of the program's triggers of that name's family; none
     // when the name is not the program's.
     std::function<QStringList(const QString& trigger)> triggerStatements;
-    // The text the program's query files give the stored query of that name,
-    // which its view must read; none when they do not say.
-    std::function<std::optional<QString>(const QString& query)> shippedQuery;
+    // The stored queries the program makes, by case-folded name, each with the
+    // text its query files give it, which its view must read; no text where
+    // the file may hold any (a custom query). A view of any other name is not
+    // the program's, whatever stored-query row comes with it. None for a file
+    // whose stored queries are an earlier version's, to be replaced: the view
+    // of each must read its own stored query.
+    std::optional<QHash<QString, std::optional<QString>>> storedQueries;
 };
 
 struct SchemaFit {

@@ -26,6 +26,8 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include <utility>
+
 namespace nv {
 
 YearRef CompanyPeriodHost::currentYear() const
@@ -166,7 +168,18 @@ int CompanyPeriodHost::askSourceYear(const QList<int>& years)
     QStringList entries;
     for (int number : years)
         entries << QStringLiteral("Año ") + QString::number(number);
-    dialog.chooseAmong(QStringLiteral("Actualizar los maestros"), QStringLiteral("Elija desde donde"), entries);
+    // The working year holds its own masters already: Enter copies from the
+    // latest year before it, else from the latest other one.
+    const int working = currentYear().year;
+    const auto rank = [working](int year) {
+        return year == working ? std::pair{0, 0} : std::pair{year < working ? 2 : 1, year};
+    };
+    int proposed = int(years.size()) - 1;
+    for (int i = 0; i < int(years.size()); ++i)
+        if (rank(years.at(i)) > rank(years.at(proposed)))
+            proposed = i;
+    dialog.chooseAmong(QStringLiteral("Actualizar los maestros"), QStringLiteral("Elija desde donde"), entries,
+                       proposed);
     dialog.exec();
     return dialog.Flag ? dialog.chosenPosition() : -1;
 }

@@ -105,9 +105,8 @@ void frmdlgCierreDiario::proceed()
 
 QString frmdlgCierreDiario::notExportedText(const QDate& day)
 {
-    return QStringLiteral("El dia %1 quedo cerrado.\r\nLa informacion del dia no se exporto: codigo de sucursal no "
-                          "puede estar en blanco (se da en Herramientas > Opciones, pestaña Generales, \"ID:\")")
-        .arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+    return QStringLiteral("El dia %1 quedo cerrado.\r\nLa informacion del dia no se exporto: %2")
+        .arg(day.toString(QStringLiteral("dd/MM/yyyy")), branchcode::BlankText);
 }
 
 void frmdlgCierreDiario::exportDay(const QDate& day)

@@ -66,14 +66,16 @@ frmdlgCrearAnnos::frmdlgCrearAnnos(const QDate& today, bool defaultButton, QWidg
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmdlgCrearAnnos::chooseAmong(const QString& caption, const QString& heading, const QStringList& entries)
+void frmdlgCrearAnnos::chooseAmong(const QString& caption, const QString& heading, const QStringList& entries,
+                                   int proposed)
 {
+    m_proposed = proposed;
     setWindowTitle(caption);
     m_label1->setText(heading);
     m_check1->hide();
     m_combo1->clear();
     m_combo1->addItems(entries);
-    m_combo1->setCurrentIndex(int(entries.size()) - 1);
+    m_combo1->setCurrentIndex(proposed);
 }
 
 int frmdlgCrearAnnos::chosenYear() const { return m_combo1->currentText().right(4).toInt(); }
@@ -83,7 +85,7 @@ bool frmdlgCrearAnnos::initialiseMasters() const { return m_check1->isChecked();
 void frmdlgCrearAnnos::showEvent(QShowEvent* event)
 {
     // Once per showing, so a choice made meanwhile is not undone by a later activation.
-    const int position = std::abs(m_calendarYear - 1991) + 1;
+    const int position = m_proposed >= 0 ? m_proposed : std::abs(m_calendarYear - 1991) + 1;
     m_combo1->setCurrentIndex(std::min(position, m_combo1->count() - 1));
     PeriodDialog::showEvent(event);
 }

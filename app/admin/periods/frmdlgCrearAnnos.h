@@ -24,8 +24,9 @@ public:
 
     bool Flag = false;
 
-    // Turns the dialog into a chooser among `entries` ("Año 2024"), the last selected.
-    void chooseAmong(const QString& caption, const QString& heading, const QStringList& entries);
+    // Turns the dialog into a chooser among `entries` ("Año 2024") proposing
+    // the one at `proposed` each time it is shown.
+    void chooseAmong(const QString& caption, const QString& heading, const QStringList& entries, int proposed);
 
     // The last four characters of the chosen entry, as a year.
     int chosenYear() const;
@@ -37,6 +38,7 @@ protected:
 
 private:
     int m_calendarYear;
+    int m_proposed = -1;  // a chooser's proposed entry; none for the year to create
     QLabel* m_label1;
     QComboBox* m_combo1;
     QCheckBox* m_check1;

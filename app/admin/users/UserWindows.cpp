@@ -93,9 +93,9 @@ private:
 
 class ProgramLoginWindow : public ShellDialogs::LoginWindow {
 public:
-    ProgramLoginWindow(const QStringList& users, QWidget* owner) : m_window(owner)
+    ProgramLoginWindow(const QStringList& users, const QString& proposed, QWidget* owner) : m_window(owner)
     {
-        m_window.setUsers(users, frmdlgPassword::Preselect::Last);
+        m_window.setUsers(users, frmdlgPassword::Preselect::Last, proposed);
     }
 
     std::optional<ShellDialogs::Login> ask() override
@@ -169,9 +169,10 @@ std::unique_ptr<RoleEntryView> QtSecurityWindows::roleEntry(RolesListView& over,
     return std::make_unique<QtRoleEntry>(list ? &list->window() : nullptr, events);
 }
 
-std::unique_ptr<ShellDialogs::LoginWindow> ProgramShellDialogs::loginWindow(const QStringList& users, QWidget* owner)
+std::unique_ptr<ShellDialogs::LoginWindow> ProgramShellDialogs::loginWindow(const QStringList& users,
+                                                                           const QString& proposed, QWidget* owner)
 {
-    return std::make_unique<ProgramLoginWindow>(users, owner);
+    return std::make_unique<ProgramLoginWindow>(users, proposed, owner);
 }
 
 void registerUserWindows()

@@ -19,7 +19,8 @@ public:
 // The shell's start windows, with the program's login window (the last user preselected).
 class ProgramShellDialogs : public QtShellDialogs {
 public:
-    std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, QWidget* owner) override;
+    std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, const QString& proposed,
+                                             QWidget* owner) override;
 };
 
 // Registers the users list (menu 403) and the change-password window (menu

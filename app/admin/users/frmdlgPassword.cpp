@@ -70,13 +70,15 @@ frmdlgPassword::frmdlgPassword(QWidget* parent)
     });
 }
 
-void frmdlgPassword::setUsers(const QStringList& users, Preselect preselect)
+void frmdlgPassword::setUsers(const QStringList& users, Preselect preselect, const QString& proposed)
 {
     m_combo1->clear();
     m_combo1->clearEditText();
     m_combo1->addItems(users);
-    if (!users.isEmpty())
-        m_combo1->setCurrentIndex(preselect == Preselect::Last ? m_combo1->count() - 1 : 0);
+    if (users.isEmpty())
+        return;
+    const int found = proposed.isEmpty() ? -1 : m_combo1->findText(proposed, Qt::MatchFixedString);
+    m_combo1->setCurrentIndex(found >= 0 ? found : preselect == Preselect::Last ? m_combo1->count() - 1 : 0);
 }
 
 std::optional<SecurityWindows::Login> frmdlgPassword::ask()

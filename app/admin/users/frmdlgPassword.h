@@ -25,7 +25,8 @@ public:
     explicit frmdlgPassword(QWidget* parent = nullptr);
 
     // Fills the list with the codes, in order; with none the box stays empty.
-    void setUsers(const QStringList& users, Preselect preselect);
+    // The box shows `proposed` when the list holds it (letter case aside).
+    void setUsers(const QStringList& users, Preselect preselect, const QString& proposed = QString());
 
     // Shows the window modally: the code and the password as typed, none
     // after "Salir"; the password box is emptied.

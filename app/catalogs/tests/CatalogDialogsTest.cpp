@@ -225,6 +225,35 @@ TEST_F(CatalogDialogs, EveryTabAddsEditsAndRemovesAnEntryByKeyboardFromTheMenu)
     EXPECT_TRUE(m_reporter->reports().isEmpty());
 }
 
+// The window opens on its list's selected row: Down moves to the next one and
+// "Editar" edits the row aimed at, not the first.
+TEST_F(CatalogDialogs, OptionsOpenOnTheListsSelectedRow)
+{
+    registerCatalogTargets();
+    QString edited;
+    QString aimed;
+    onModal([&](QWidget& window) {
+        settle(window);
+        auto* list = child<QTreeWidget>(window, u"ListView1"_qs);
+        ASSERT_GE(list->topLevelItemCount(), 2);
+        EXPECT_TRUE(focusIn(window, u"ListView1"_qs));
+        key(Qt::Key_Down);
+        aimed = list->topLevelItem(1)->text(1);
+        onModal([&](QWidget& dialog) {
+            settle(dialog);
+            edited = box(dialog, u"txtNombre"_qs)->text();
+            key(Qt::Key_Escape);
+            ensureClosed(dialog);
+        });
+        child<QPushButton>(window, u"Command2"_qs)->click();
+        child<QPushButton>(window, u"Command4"_qs)->click();
+    });
+    RunMenuCommand(204, u"Opciones de catalogos"_qs);
+    EXPECT_EQ(edited, aimed);
+    EXPECT_FALSE(aimed.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(CatalogDialogs, RefusalsAreToldAndLeaveTheTablesAsTheyWere)
 {
     frmOpenZonas zones;

@@ -1,5 +1,7 @@
 #include "app/documents/cash/CashDocumentRules.h"
 
+#include "datalayer/documents/DocumentKeys.h"
+
 namespace nv {
 
 namespace {
@@ -24,7 +26,7 @@ QList<CashKind> cashKinds(qint16 accountKind, qint16 direction)
 
 QString cashCounterKey(qint16 kind, const QString& cashCode, const QString& typeCode)
 {
-    return QStringLiteral("1") + QString::number(kind) + cashCode + typeCode;
+    return DocumentCounter{1, kind, cashCode, QString(), typeCode}.key();
 }
 
 // Both work on ten-thousandths and round once, straight to cents.

@@ -202,7 +202,9 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
     m_recoder->showOrigin(document->CuentaEfectivo() ? document->CuentaEfectivo()->Nombre() : QString(),
                           document->Bodega() ? document->Bodega()->Nombre() : QString(),
                           document->Codigo() ? document->Codigo()->Nombre() : QString());
-    m_recoder->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones());
+    m_recoder->ShowOptions(m_documents->Efectivos(), m_documents->Bodegas(), m_documents->TipoTransacciones(),
+                           document->CuentaEfectivo() ? document->CuentaEfectivo()->Efectivo() : QString(),
+                           document->Bodega() ? document->Bodega()->Bodega() : QString());
     const OptionResults& chosen = m_recoder->results;
     if (!chosen.iBodega || !chosen.iEfectivo || chosen.choice == OptionResults::Salir || !chosen.iTipoT)
         return;

@@ -27,11 +27,14 @@ void frmChangeVentas::showOrigin(const QString& cash, const QString& warehouse, 
     m_fromType->setEditText(type);
 }
 
-void frmChangeVentas::ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types)
+void frmChangeVentas::ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types,
+                                  const QString& cashCode, const QString& warehouseCode)
 {
-    // The destination lists start at their first entries, whatever the document holds now.
-    if (fillLists(cash, warehouses, types, QString()))
-        showModal();
+    if (!fillLists(cash, warehouses, types, QString()))
+        return;
+    selectPreset(*m_cash, cashCode);
+    selectPreset(*m_warehouse, warehouseCode);
+    showModal();
 }
 
 }  // namespace nv

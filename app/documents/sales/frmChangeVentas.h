@@ -14,7 +14,10 @@ public:
 
     // The document's present cash box, warehouse and type names.
     void showOrigin(const QString& cash, const QString& warehouse, const QString& type);
-    void ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types);
+    // The destination proposes the document's own cash box and warehouse
+    // (`cashCode`, `warehouseCode`): a recode moves what the person changes.
+    void ShowOptions(clsEfectivos& cash, clsBodegas& warehouses, clsTipoTransacciones& types, const QString& cashCode,
+                     const QString& warehouseCode);
 
 private:
     QComboBox* m_fromCash;

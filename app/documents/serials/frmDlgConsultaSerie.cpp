@@ -157,7 +157,8 @@ void frmDlgConsultaSerie::showArticle()
         stock = m_articulos().GetExistenciaTotal(a.CodigoArticulo());
     } catch (const NvError&) {
     }
-    const QStringList texts{a.CodigoArticulo(),
+    // The stored code is right-aligned in its width; the box shows the code.
+    const QStringList texts{a.CodigoArticulo().trimmed(),
                             a.Nombre(),
                             generalNumber(stock),
                             generalNumber(a.CostoPromedio()),

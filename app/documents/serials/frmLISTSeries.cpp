@@ -408,7 +408,8 @@ bool frmLISTSeries::stillAsListed(const QString& id, bool stored)
 void frmLISTSeries::addSerialRow(const SerialQueryRow& r)
 {
     const int row = m_grid->addRow();
-    const QString texts[] = {QString::number(r.idSerie), r.serie, r.codigoArticulo, r.nombreArticulo,
+    // Article codes are stored right-aligned in their width: the column shows the code.
+    const QString texts[] = {QString::number(r.idSerie), r.serie, r.codigoArticulo.trimmed(), r.nombreArticulo,
                              r.existe, r.bodega, r.remark2};
     const QBrush face = palette().brush(QPalette::Button);
     for (int column = 0; column < 7; ++column) {

@@ -86,7 +86,7 @@ void frmOpenSerie::Edit(const SeriePtr& serie)
         return;
     m_serie = serie;
     m_serieBox->setText(serie->Serie());
-    m_codigo->setText(serie->CodigoArticulo() ? serie->CodigoArticulo()->CodigoArticulo() : QString());
+    m_codigo->setText(serie->CodigoArticulo() ? serie->CodigoArticulo()->CodigoArticulo().trimmed() : QString());
     m_descripcion->setText(serie->CodigoArticulo() ? serie->CodigoArticulo()->Nombre() : QString());
     m_existe->setText(QString::number(serie->Existe()));
     m_bodega->setText(serie->Bodega());

@@ -84,6 +84,23 @@ TEST_F(CompanyFileProcedures, AFileAlreadyOpenIsChosenWithoutASecondLogin)
     EXPECT_EQ(recent.path(1), other);
 }
 
+// The login proposes whoever logged in last on this workstation; a refused
+// attempt is no login.
+TEST_F(CompanyFileProcedures, TheLoginProposesTheUserWhoLoggedInLastOnThisWorkstation)
+{
+    const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));
+    const QString other = env.makeCompany(QStringLiteral("Otra.nv1"));
+    env.dialogs->thenLogin(supervisorCode(), TestInstallation::InitialPassword)
+        .thenLogin(QStringLiteral("nadie"), QStringLiteral("x"))
+        .thenLeaveLogin()
+        .thenLogin(supervisorCode(), TestInstallation::InitialPassword);
+    files.OpenCompanyFile(file);
+    files.OpenCompanyFile(other);
+    files.OpenCompanyFile(other);
+    EXPECT_EQ(env.dialogs->loginProposals(), (QStringList{QString(), supervisorCode(), supervisorCode()}));
+    EXPECT_EQ(norvanta.Count(), 2);
+}
+
 TEST_F(CompanyFileProcedures, LeavingTheLoginOpensNothingAndKeepsTheRecentFiles)
 {
     const QString file = env.makeCompany(QStringLiteral("Tienda.nv1"));

@@ -150,9 +150,11 @@ ScriptedShellDialogs& ScriptedShellDialogs::thenFirstStart(FirstStart choice)
     return *this;
 }
 
-std::unique_ptr<ShellDialogs::LoginWindow> ScriptedShellDialogs::loginWindow(const QStringList& users, QWidget*)
+std::unique_ptr<ShellDialogs::LoginWindow> ScriptedShellDialogs::loginWindow(const QStringList& users,
+                                                                            const QString& proposed, QWidget*)
 {
     m_loginUsers.append(users);
+    m_loginProposals.append(proposed);
     return std::make_unique<ScriptedLoginWindow>(*this);
 }
 

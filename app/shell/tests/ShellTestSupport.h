@@ -85,11 +85,14 @@ public:
     ScriptedShellDialogs& thenLeaveLogin();
     ScriptedShellDialogs& thenFirstStart(FirstStart choice);
 
-    std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, QWidget* owner) override;
+    std::unique_ptr<LoginWindow> loginWindow(const QStringList& users, const QString& proposed,
+                                             QWidget* owner) override;
     FirstStart firstStart(QWidget* owner) override;
 
     // The user lists the login windows were given, one per login.
     const QList<QStringList>& loginUsers() const { return m_loginUsers; }
+    // The user each login window was to propose, one per login.
+    const QStringList& loginProposals() const { return m_loginProposals; }
     int loginShowings() const { return m_showings; }
     int firstStartShowings() const { return m_firstStarts; }
     qsizetype pending() const { return m_logins.size() + m_choices.size(); }
@@ -99,6 +102,7 @@ private:
     QList<std::optional<Login>> m_logins;
     QList<FirstStart> m_choices;
     QList<QStringList> m_loginUsers;
+    QStringList m_loginProposals;
     int m_showings = 0;
     int m_firstStarts = 0;
 };

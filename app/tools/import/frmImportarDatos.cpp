@@ -113,6 +113,16 @@ QString frmImportarDatos::filter() const
     return parts.join(QLatin1Char('|'));
 }
 
+QString frmImportarDatos::wantedFiles() const
+{
+    // The filter pairs each kind's name with its pattern.
+    const QStringList parts = filter().split(QLatin1Char('|'));
+    QStringList names;
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        names << parts.at(i);
+    return names.join(QStringLiteral(", "));
+}
+
 void frmImportarDatos::browse()
 {
     Prompter::FileDialog dialog;
@@ -135,8 +145,13 @@ void frmImportarDatos::importar()
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        prompter()->message(QStringLiteral("Seleccione un nombre de archivo que exista"), QString(),
-                            Prompter::Icon::Warning);
+        QString text = QStringLiteral("Seleccione un nombre de archivo que exista");
+        // A folder is no file: the message says which file the box wants.
+        if (QFileInfo(path).isDir())
+            text += QStringLiteral("\n«%1» es una carpeta; «%2» pide un archivo: %3")
+                        .arg(QDir::toNativeSeparators(path), m_list->currentItem() ? m_list->currentItem()->text() : QString(),
+                             wantedFiles());
+        prompter()->message(text, QString(), Prompter::Icon::Warning);
         return;
     }
     // A path typed without the dialog takes the file type its extension names.

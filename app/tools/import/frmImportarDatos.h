@@ -39,6 +39,8 @@ private:
     void browse();
     void importar();
     QString filter() const;
+    // The names of the file kinds the selected target takes.
+    QString wantedFiles() const;
 
     const clsTargetTables& m_targets;
     const clsDataSources& m_sources;

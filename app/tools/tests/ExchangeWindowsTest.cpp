@@ -1,7 +1,11 @@
 #include "app/tools/frmExport.h"
 #include "app/tools/frmImport.h"
 #include "controls/widgets/Twips.h"
+#include "datalayer/company/BranchCode.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
+#include "datalayer/documents/clsTipoTransacciones.h"
+#include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/company/clsLockDates.h"
 #include "exchange/sync/ExchangeFile.h"
 #include "exchange/sync/ExchangeImport.h"
@@ -78,6 +82,31 @@ TEST_F(ExchangeWindowsTest, TheExportWindowStartsWithTheCurrentMonthAndExportsEa
         EXPECT_TRUE(QFile::exists(exchangePath(march(1), march(31))));
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+// Tab reaches every control of the export window; a site without a code is
+// told where the code is given, and nothing is exported.
+TEST_F(ExchangeWindowsTest, TheExportWindowSaysWhereTheBranchCodeIsGivenAndTabReachesEveryControl)
+{
+    m_branch.companyPtr()->GlobalPropertySet(u"System"_qs, u"ID"_qs, QString());
+    clsSincExport exporter;
+    exporter.setEmpresa(m_branch.companyPtr());
+    frmExport window(exporter);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.findChild<QWidget*>(u"txtFilename"_qs)->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 8; ++i) {
+        reached << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_TRUE(reached.contains(u"Command3"_qs)) << reached.join(u' ').toStdString();
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command1"_qs);
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    EXPECT_EQ(m_prompter->asked().first().text, branchcode::BlankText);
+    EXPECT_TRUE(branchcode::BlankText.contains(u"pestaña Generales, \"ID:\""_qs));
+    EXPECT_EQ(exporter.documentsCopied(), 0);
 }
 
 TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
@@ -187,6 +216,28 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
 
     press(window, u"Text2"_qs, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A long type's name keeps its number in sight: the column holds the document whole.
+TEST_F(ExchangeWindowsTest, TheImportListShowsALongDocumentWhole)
+{
+    branchDocument(u"01"_qs, u"1"_qs, 5, u"C1"_qs, {u"A1:1"_qs});
+    const QString path = exportBranch(march(5), march(5));
+    runScript(*m_head.year().Connection(),
+              u"UPDATE TipoTransaccion SET Nombre = 'CREDITO FISCAL S1 CONTRIBUYENTES' WHERE Codigo = '01'"_qs);
+    clsTransacciones::of(m_head.year()).TipoTransacciones().Refresh();
+    frmImport window(m_head.year().shared_from_this());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    m_prompter->thenChoose(path);
+    press(window, u"Command1"_qs);
+    m_prompter->thenAnswer(Prompter::Answer::Ok);
+    press(window, u"Command2"_qs);
+    auto* grid = window.findChild<QTableWidget*>(u"grdDetalle"_qs);
+    ASSERT_EQ(grid->rowCount(), 1);
+    const QString documento = grid->item(0, 1)->text();
+    EXPECT_TRUE(documento.startsWith(u"CREDITO FISCAL S1 CONTRIBUYENTES "_qs)) << documento.toStdString();
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(documento) + 4);
 }
 
 // A run stopped by a refusal ends on the row that says why.

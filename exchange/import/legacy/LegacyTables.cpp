@@ -224,64 +224,210 @@ void StagedFiles::stage(db::Connection& target, const QString& folder, const QSt
         m_staged.push_back({std::move(staged), legacyFile(folder, table)});
 }
 
+namespace {
+
+// "campo X" or "campos X, Y y Z".
+QString fieldsText(const QStringList& fields)
+{
+    if (fields.size() == 1)
+        return QStringLiteral("campo ") + fields.first();
+    return QStringLiteral("campos %1 y %2").arg(fields.mid(0, fields.size() - 1).join(QStringLiteral(", ")),
+                                                fields.last());
+}
+
+// The collation each column of the unique index over `columns` of `table`
+// compares with; BINARY where no such index says (an integer key).
+QStringList uniqueCollations(db::Connection& target, const QString& table, const QStringList& columns)
+{
+    db::Recordset unique;
+    unique.openStatic(db::Command(target, QStringLiteral("PRAGMA index_list(%1)").arg(sqlIdentifier(table))));
+    QList<QList<std::pair<QString, QString>>> indexes;
+    for (; !unique.eof(); unique.moveNext()) {
+        if (unique.field(QStringLiteral("unique")).toInt64() != 1)
+            continue;
+        db::Recordset keys;
+        keys.openStatic(db::Command(
+            target, QStringLiteral("PRAGMA index_xinfo(%1)").arg(sqlIdentifier(unique.field(QStringLiteral("name")).textOr()))));
+        QList<std::pair<QString, QString>> index;
+        for (; !keys.eof(); keys.moveNext())
+            if (keys.field(QStringLiteral("key")).toInt64() == 1)
+                index.append({keys.field(QStringLiteral("name")).textOr().toCaseFolded(),
+                              keys.field(QStringLiteral("coll")).textOr()});
+        indexes.append(index);
+    }
+    QStringList collations;
+    for (const auto& index : indexes) {
+        if (index.size() != columns.size())
+            continue;
+        collations.clear();
+        for (const QString& column : columns) {
+            const auto found = std::find_if(index.cbegin(), index.cend(),
+                                            [&](const auto& key) { return key.first == column.toCaseFolded(); });
+            if (found == index.cend())
+                break;
+            collations << found->second;
+        }
+        if (collations.size() == columns.size())
+            return collations;
+    }
+    return QStringList(columns.size(), QStringLiteral("BINARY"));
+}
+
+}  // namespace
+
+const StagedFiles::Staged* StagedFiles::stagedFor(const QString& link) const
+{
+    const auto staged = std::find_if(m_staged.cbegin(), m_staged.cend(), [&](const Staged& s) {
+        return s.table->name().compare(link, Qt::CaseInsensitive) == 0;
+    });
+    return staged == m_staged.cend() ? nullptr : &*staged;
+}
+
+QStringList StagedFiles::legacyFields(const Staged& staged, const QString& value)
+{
+    QStringList fields;
+    for (const QString& name : staged.table->columns())
+        if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
+                               QRegularExpression::CaseInsensitiveOption)
+                .match(value)
+                .hasMatch())
+            fields << name;
+    return fields;
+}
+
 void StagedFiles::copy(db::Connection& target, const char16_t* sql) const
 {
     const QString text = QString::fromUtf16(sql);
     try {
         db::Command(target, text).execute();
     } catch (NvError& error) {
-        static const QRegularExpression check(QStringLiteral("nvlen_(\\w+)"));
-        const QRegularExpressionMatch failed = check.match(error.description());
-        if (error.number() != dberr::DataOverflow || !failed.hasMatch())
-            throw;
-        const std::optional<CopyParts> parts = copyParts(text);
-        if (!parts)
-            throw;
-        const qsizetype column = parts->columns.indexOf(failed.captured(1), 0);
-        const auto staged = std::find_if(m_staged.cbegin(), m_staged.cend(), [&](const Staged& s) {
-            return s.table->name().compare(parts->link, Qt::CaseInsensitive) == 0;
-        });
-        if (column < 0 || staged == m_staged.cend())
-            throw;
-        const QString value = parts->values[column];
-        const QList<db::ResultColumn> written = db::Catalogue(target).resultColumns(
-            QStringLiteral("SELECT %1 FROM %2").arg(sqlIdentifier(failed.captured(1)), sqlIdentifier(parts->table)));
-        const int width = written.isEmpty() ? 0 : written.first().size;
-        if (width <= 0)
-            throw;
-        // The first record whose value the column cannot hold, read as the copy reads it.
-        db::Recordset found;
+        // Where the failing record cannot be found, the engine's refusal goes on as it is.
         try {
-            found.openStatic(db::Command(
-                target, QStringLiteral("%1SELECT nv_record, nv_value FROM (SELECT %2.rowid AS nv_record, %3 AS nv_value %4)"
-                                       " WHERE length(nv_value) > %5 ORDER BY nv_record LIMIT 1")
-                            .arg(parts->prefix, parts->alias, value, parts->from)
-                            .arg(width)));
+            if (error.number() == dberr::DataOverflow)
+                nameOverflow(target, text, error);
+            else if (error.number() == dberr::IntegrityViolation)
+                nameBrokenRule(target, text, error);
         } catch (const NvError&) {
-            throw error;
         }
-        if (found.eof())
-            throw;
-        // The legacy field: the first of the staged table's columns the value is made of.
-        QString field = failed.captured(1);
-        for (const QString& name : staged->table->columns())
-            if (QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)),
-                                   QRegularExpression::CaseInsensitiveOption)
-                    .match(value)
-                    .hasMatch()) {
-                field = name;
-                break;
-            }
-        const QString shown = found.field(1).textOr();
-        error.setDescription(NvError::withEngineText(
-            QStringLiteral("%1: el archivo \"%2\", registro %3, campo %4, tiene el valor \"%5\" de %6 caracteres y "
-                           "el campo %7 de %8 admite %9; no se importó nada")
-                .arg(NvError::shownText(error.description()), QDir::toNativeSeparators(staged->path),
-                     found.field(0).textOr(), field, shown, QString::number(shown.size()), failed.captured(1),
-                     parts->table, QString::number(width)),
-            NvError::loggedText(error.description())));
         throw;
     }
+}
+
+void StagedFiles::nameOverflow(db::Connection& target, const QString& text, NvError& error) const
+{
+    static const QRegularExpression check(QStringLiteral("nvlen_(\\w+)"));
+    const QRegularExpressionMatch failed = check.match(error.description());
+    const std::optional<CopyParts> parts = failed.hasMatch() ? copyParts(text) : std::nullopt;
+    if (!parts)
+        return;
+    const qsizetype column = parts->columns.indexOf(failed.captured(1), 0);
+    const Staged* staged = stagedFor(parts->link);
+    if (column < 0 || !staged)
+        return;
+    const QString value = parts->values[column];
+    const QList<db::ResultColumn> written = db::Catalogue(target).resultColumns(
+        QStringLiteral("SELECT %1 FROM %2").arg(sqlIdentifier(failed.captured(1)), sqlIdentifier(parts->table)));
+    const int width = written.isEmpty() ? 0 : written.first().size;
+    if (width <= 0)
+        return;
+    // The first record whose value the column cannot hold, read as the copy reads it.
+    db::Recordset found;
+    found.openStatic(db::Command(
+        target, QStringLiteral("%1SELECT nv_record, nv_value FROM (SELECT %2.rowid AS nv_record, %3 AS nv_value %4)"
+                               " WHERE length(nv_value) > %5 ORDER BY nv_record LIMIT 1")
+                    .arg(parts->prefix, parts->alias, value, parts->from)
+                    .arg(width)));
+    if (found.eof())
+        return;
+    // The legacy field: the first of the staged table's columns the value is made of.
+    const QStringList fields = legacyFields(*staged, value);
+    const QString field = fields.isEmpty() ? failed.captured(1) : fields.first();
+    const QString shown = found.field(1).textOr();
+    error.setDescription(NvError::withEngineText(
+        QStringLiteral("%1: el archivo \"%2\", registro %3, campo %4, tiene el valor \"%5\" de %6 caracteres y "
+                       "el campo %7 de %8 admite %9; no se importó nada")
+            .arg(NvError::shownText(error.description()), QDir::toNativeSeparators(staged->path),
+                 found.field(0).textOr(), field, shown, QString::number(shown.size()), failed.captured(1),
+                 parts->table, QString::number(width)),
+        NvError::loggedText(error.description())));
+}
+
+void StagedFiles::nameBrokenRule(db::Connection& target, const QString& text, NvError& error) const
+{
+    // The engine names the rule and the target's columns: "UNIQUE constraint failed: T.a, T.b".
+    static const QRegularExpression rule(
+        QStringLiteral("(NOT NULL|UNIQUE) constraint failed: (\\w+\\.\\w+(?:, \\w+\\.\\w+)*)"));
+    const QRegularExpressionMatch failed = rule.match(error.description());
+    const std::optional<CopyParts> parts = failed.hasMatch() ? copyParts(text) : std::nullopt;
+    const Staged* staged = parts ? stagedFor(parts->link) : nullptr;
+    if (!staged)
+        return;
+    QStringList columns;
+    QStringList values;
+    QStringList fields;
+    for (const QString& named : failed.captured(2).split(QStringLiteral(", "))) {
+        const QString table = named.section(u'.', 0, 0);
+        const QString column = named.section(u'.', 1);
+        const auto at = std::find_if(parts->columns.cbegin(), parts->columns.cend(),
+                                     [&](const QString& c) { return c.compare(column, Qt::CaseInsensitive) == 0; });
+        if (table.compare(parts->table, Qt::CaseInsensitive) != 0 || at == parts->columns.cend())
+            return;
+        columns << column;
+        values << parts->values[at - parts->columns.cbegin()];
+        for (const QString& field : legacyFields(*staged, values.last()))
+            if (!fields.contains(field))
+                fields << field;
+    }
+    if (fields.isEmpty())
+        fields = columns;
+    QStringList selected{parts->alias + QStringLiteral(".rowid AS nv_record")};
+    for (qsizetype i = 0; i < values.size(); ++i)
+        selected << QStringLiteral("%1 AS nv_v%2").arg(values[i]).arg(i);
+    const QString rows = QStringLiteral("SELECT %1 %2").arg(selected.join(QStringLiteral(", ")), parts->from);
+    const bool unique = failed.captured(1) == u"UNIQUE";
+    QString select;
+    if (!unique) {
+        select = QStringLiteral("%1SELECT nv_record, NULL, NULL FROM (%2) WHERE nv_v0 IS NULL ORDER BY nv_record LIMIT 1")
+                     .arg(parts->prefix, rows);
+    } else {
+        // The record whose key the year holds already, or that repeats an earlier record's.
+        const QStringList collations = uniqueCollations(target, parts->table, columns);
+        QStringList same;
+        QStringList stored;
+        QStringList shown;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            same << QStringLiteral("b.nv_v%1 = a.nv_v%1 COLLATE %2").arg(i).arg(sqlIdentifier(collations[i]));
+            stored << QStringLiteral("t.%1 = a.nv_v%2").arg(sqlIdentifier(columns[i])).arg(i);
+            shown << QStringLiteral("a.nv_v%1").arg(i);
+        }
+        select = QStringLiteral("%1SELECT nv_record, nv_value, nv_earlier FROM (SELECT a.nv_record, %2 AS nv_value, "
+                                "(SELECT min(b.nv_record) FROM (%3) b WHERE b.nv_record < a.nv_record AND %4) AS "
+                                "nv_earlier, EXISTS (SELECT 1 FROM %5 t WHERE %6) AS nv_stored FROM (%3) a) WHERE "
+                                "nv_stored OR nv_earlier IS NOT NULL ORDER BY nv_record LIMIT 1")
+                     .arg(parts->prefix, shown.join(QStringLiteral(" || ', ' || ")), rows,
+                          same.join(QStringLiteral(" AND ")), sqlIdentifier(parts->table),
+                          stored.join(QStringLiteral(" AND ")));
+    }
+    db::Recordset found;
+    found.openStatic(db::Command(target, select));
+    if (found.eof())
+        return;
+    const QString where = QStringLiteral("%1: el archivo \"%2\", registro %3, %4: ")
+                              .arg(NvError::shownText(error.description()), QDir::toNativeSeparators(staged->path),
+                                   found.field(0).textOr(), fieldsText(fields));
+    const QString ruled = QStringLiteral("%1 %2 de %3")
+                               .arg(columns.size() == 1 ? QStringLiteral("el campo") : QStringLiteral("los campos"),
+                                    columns.join(QStringLiteral(", ")), parts->table);
+    QString why;
+    if (!unique)
+        why = QStringLiteral("está vacío y %1 no admite un valor vacío").arg(ruled);
+    else if (found.field(2).isNull())
+        why = QStringLiteral("el valor \"%1\" de %2 ya está en el año").arg(found.field(1).textOr(), ruled);
+    else
+        why = QStringLiteral("el valor \"%1\" de %2 repite el del registro %3")
+                  .arg(found.field(1).textOr(), ruled, found.field(2).textOr());
+    error.setDescription(NvError::withEngineText(where + why + QStringLiteral("; no se importó nada"),
+                                                 NvError::loggedText(error.description())));
 }
 
 TempView::TempView(db::Connection& target, const QString& name, const QString& select)

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace nv {
+class NvError;
+}
+
 namespace nv::db {
 class Connection;
 }
@@ -67,7 +71,9 @@ public:
                const QStringList& columns);
     // Runs a copy "[WITH ...] INSERT INTO t (columns) SELECT values FROM temp.link ...". A value
     // too long for its column is refused (dberr::DataOverflow) naming the file, the record and
-    // the field it came from, its length and the column's width.
+    // the field it came from, its length and the column's width; a value the target's rules
+    // refuse (dberr::IntegrityViolation: a key the year holds or the file repeats, a value left
+    // empty) names the file, the record, the fields, the value and the rule.
     void copy(db::Connection& target, const char16_t* sql) const;
 
 private:
@@ -75,6 +81,11 @@ private:
         std::unique_ptr<LinkedTable> table;
         QString path;
     };
+    const Staged* stagedFor(const QString& link) const;
+    // The staged table's columns that the copy's value expression reads.
+    static QStringList legacyFields(const Staged& staged, const QString& value);
+    void nameOverflow(db::Connection& target, const QString& text, NvError& error) const;
+    void nameBrokenRule(db::Connection& target, const QString& text, NvError& error) const;
     std::vector<Staged> m_staged;
 };
 // The space-separated column names as a list.

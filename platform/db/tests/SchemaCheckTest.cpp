@@ -76,9 +76,9 @@ protected:
         schema.triggerStatements = [](const QString& trigger) {
             return trigger == QLatin1String("Cuenta") ? QStringList{Trigger} : QStringList();
         };
-        schema.shippedQuery = [](const QString& query) {
-            return query == QLatin1String("Vista") ? std::optional<QString>(VistaText) : std::nullopt;
-        };
+        // "Totales" may come with any text, as a custom query may.
+        schema.storedQueries = QHash<QString, std::optional<QString>>{{QStringLiteral("vista"), VistaText},
+                                                                      {QStringLiteral("totales"), std::nullopt}};
         return schema;
     }
 
@@ -140,6 +140,9 @@ TEST_F(SchemaCheckTest, AnythingElseIsNamed)
          [this] { exec(*m_db, u"CREATE INDEX \"Lineas.Otro\" ON Lineas (lower(Nombre))"_qs); },
          u"índice Lineas.Otro"},
         {"a view of no stored query", [this] { exec(*m_db, u"CREATE VIEW Otra AS SELECT 1"_qs); },
+         u"vista Otra"},
+        {"a view with a stored-query row of its own under a name the program does not give",
+         [this] { QueryStore(*m_db, QueryStore::Layout::DataFile).save(u"Otra"_qs, u"SELECT 1 AS Uno"_qs); },
          u"vista Otra"},
         {"a stored query's view reading otherwise",
          [this] { exec(*m_db, u"DROP VIEW Vista; CREATE VIEW \"Vista\" AS SELECT 2"_qs); },

@@ -254,6 +254,25 @@ TEST_F(PeriodMenu, EnterOnAYearProcessQuestionStartsNothing)
     }
 }
 
+// The master update proposes the year before the working one as its source:
+// the working year's own masters are no source, Enter would copy nothing.
+TEST_F(PeriodMenu, TheMasterUpdateProposesTheYearBeforeTheWorkingOne)
+{
+    const int year = basMainSystem().gAnno->Year();
+    QString proposed;
+    ModalDriver driver;
+    driver.then(u"frmdlgCrearAnnos"_qs, [&](QWidget& w) {
+        proposed = ModalDriver::child<QComboBox>(w, u"Combo1"_qs).currentText();
+        ModalDriver::click(w, u"Command2"_qs);
+    });
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    run(target::ActualizaMaestros);
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(proposed, u"Año %1"_qs.arg(year - 1));
+    env.prompter->clear();
+    expectCleanEnd();
+}
+
 // A host over no company: what holding the owner while a process works needs.
 class OwnerOnlyHost : public CompanyPeriodHost {
 public:

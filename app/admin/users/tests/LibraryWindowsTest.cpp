@@ -241,6 +241,28 @@ TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsk
     EXPECT_TRUE(driver.finished());
 }
 
+// The login box shows the proposed user when the list holds it, else the designed end of the list.
+TEST_F(WindowsTest, TheLoginWindowShowsTheProposedUser)
+{
+    const QStringList users{QStringLiteral("Supervisor"), QStringLiteral("Ana"), QStringLiteral("Luis")};
+    const struct {
+        frmdlgPassword::Preselect preselect;
+        QString proposed;
+        QString shown;
+    } cases[] = {
+        {frmdlgPassword::Preselect::Last, QStringLiteral("ana"), QStringLiteral("Ana")},
+        {frmdlgPassword::Preselect::Last, QStringLiteral("Pedro"), QStringLiteral("Luis")},
+        {frmdlgPassword::Preselect::Last, QString(), QStringLiteral("Luis")},
+        {frmdlgPassword::Preselect::First, QStringLiteral("Luis"), QStringLiteral("Luis")},
+        {frmdlgPassword::Preselect::First, QString(), QStringLiteral("Supervisor")},
+    };
+    for (const auto& c : cases) {
+        frmdlgPassword window;
+        window.setUsers(users, c.preselect, c.proposed);
+        EXPECT_EQ(window.Combo1()->currentText(), c.shown) << c.proposed.toStdString();
+    }
+}
+
 TEST_F(WindowsTest, EnterInTheUserBoxGoesOnToThePasswordAndEnterThereLogsIn)
 {
     frmdlgPassword window;

@@ -86,7 +86,7 @@ public:
 };
 
 // A company with the users Supervisor and Zoe (every right), opened through
-// the program's login window.
+// the program's login window; Supervisor logged in last.
 class UserWindowsTest : public testing::Test {
 protected:
     static inline const QString ZoePassword = QStringLiteral("zoe");
@@ -158,7 +158,8 @@ protected:
             .then(QStringLiteral("frmdlgPassword"),
                   [&](QWidget& w) {
                       auto& combo = ModalDriver::child<QComboBox>(w, QStringLiteral("Combo1"));
-                      EXPECT_EQ(combo.currentText(), QStringLiteral("Zoe")) << "the last user is preselected";
+                      EXPECT_EQ(combo.currentText(), supervisorCode())
+                          << "the user who logged in last on this workstation is proposed, not the last one made";
                       combo.setEditText(user);
                       QTest::keyClicks(&ModalDriver::child<QLineEdit>(w, QStringLiteral("Text1")),
                                        QStringLiteral("mala"));

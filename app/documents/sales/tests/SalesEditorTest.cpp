@@ -406,7 +406,13 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
 
     // Recode to the consumer type, then void, then remove: each through the collection, entry included.
     env.prompter->thenAnswer(Prompter::Answer::Yes);
-    onNextModal([](QWidget& dialog) {
+    const TransaccionPtr recoded = documents().Item(control);
+    onNextModal([&](QWidget& dialog) {
+        // The document's own cash box and warehouse are proposed.
+        EXPECT_EQ(OptionDialog::codeOf(*dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))),
+                  recoded->CuentaEfectivo()->Efectivo());
+        EXPECT_EQ(OptionDialog::codeOf(*dialog.findChild<QComboBox*>(QStringLiteral("Combo2"))),
+                  recoded->Bodega()->Bodega());
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("Combo3"));
         types->setCurrentIndex(types->findText(QStringLiteral("CO Consumidor")));
         dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -10,6 +10,7 @@
 #include "testsupport/WindowLayout.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -82,11 +83,14 @@ TEST_F(ImportWindowsTest, AFileIsChosenPairedAndImportedAtTheKeyboard)
 
 TEST_F(ImportWindowsTest, TheWizardWarnsAndStaysOpenThenClosesWithoutImporting)
 {
-    prompts->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    prompts->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    const QString dbfFolder = QFileInfo(dbf).absolutePath();
     ModalDriver driver;
-    driver.then(u"frmImportarDatos"_qs, [](QWidget& w) {
+    driver.then(u"frmImportarDatos"_qs, [&](QWidget& w) {
         key(w, u"Command2"_qs, Qt::Key_Return);  // no file
         ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(u"/no/existe.dbf"_qs);
+        key(w, u"Command2"_qs, Qt::Key_Return);
+        ModalDriver::child<QLineEdit>(w, u"Text1"_qs).setText(dbfFolder);
         key(w, u"Command2"_qs, Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
         key(w, u"Command3"_qs, Qt::Key_Return);
@@ -96,7 +100,12 @@ TEST_F(ImportWindowsTest, TheWizardWarnsAndStaysOpenThenClosesWithoutImporting)
     QStringList texts;
     for (const ScriptedPrompter::Question& question : prompts->asked())
         texts << question.text;
-    EXPECT_EQ(texts, (QStringList{u"Seleccione un nombre de archivo"_qs, u"Seleccione un nombre de archivo que exista"_qs}));
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{u"Seleccione un nombre de archivo"_qs, u"Seleccione un nombre de archivo que exista"_qs}));
+    // A folder: the message says which file the box wants.
+    EXPECT_TRUE(texts.at(2).startsWith(u"Seleccione un nombre de archivo que exista\n«"_qs)) << texts.at(2).toStdString();
+    EXPECT_TRUE(texts.at(2).contains(u"es una carpeta"_qs) && texts.at(2).contains(u"Tablas FoxPro"_qs))
+        << texts.at(2).toStdString();
     EXPECT_TRUE(clientes().isEmpty());
 }
 

@@ -141,7 +141,13 @@ TEST_F(LegacyImportTest, InventoryImportCopiesMastersDocumentsAndPlaceholdersOnc
 
     // Documents are all copied: a second run meets them and changes nothing.
     const auto once = counts();
-    EXPECT_EQ(nv::test::errorOf([&] { import<clsImportInvent>(); }).number(), dberr::IntegrityViolation);
+    const NvError again = nv::test::errorOf([&] { import<clsImportInvent>(); });
+    EXPECT_EQ(again.number(), dberr::IntegrityViolation);
+    // Named as a value too long is: the file, the record, its fields and the rule.
+    const QString shown = NvError::shownText(again.description());
+    for (const QString& part : {u"el archivo"_qs, u"TRANSA01.DBF"_qs, u"registro 1,"_qs, u"de Transaccion ya está en el año"_qs,
+                                u"no se importó nada"_qs})
+        EXPECT_TRUE(shown.contains(part, Qt::CaseInsensitive)) << shown.toStdString();
     EXPECT_EQ(counts(), once);
     EXPECT_EQ(tempObjects(), 0);
 }
