@@ -164,6 +164,24 @@ protected:
         key(Qt::Key_Return);
     }
 
+    // A document of the route "03" on the day, as its editor stores it.
+    TransaccionPtr routeDocument(const char* type, const char* number, qint64 gross) const
+    {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents().TipoTransacciones().Item(QString::fromLatin1(type)));
+        document->setBodega(documents().Bodegas().Item(u"03"_qs));
+        document->setCuenta(documents().Cuentas().Item(u"        03"_qs));
+        document->setVendedor(documents().Vendedores().Item(u"03"_qs));
+        document->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
+        document->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
+        document->setFecha(day);
+        document->setNumero(clsLibraryString::padl(QString::fromLatin1(number), 8));
+        document->setCONTROL(documents().GetCorrel());
+        document->setValorBruto(Currency::fromRaw(gross));
+        document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+        return document;
+    }
+
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
     QDate day;
@@ -295,18 +313,8 @@ TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
     EXPECT_EQ(scalar(owed).toCurrency(), Currency());
 
     // The day's invoice, on the settlement's term, as the sales editor stores it.
-    auto sale = std::make_shared<clsTransaccion>();
-    sale->setCodigo(documents().TipoTransacciones().Item(u"CO"_qs));
-    sale->setBodega(documents().Bodegas().Item(u"03"_qs));
-    sale->setCuenta(documents().Cuentas().Item(u"        03"_qs));
-    sale->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
-    sale->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
-    sale->setFecha(day);
-    sale->setNumero(u"       1"_qs);
-    sale->setCONTROL(documents().GetCorrel());
-    sale->setValorBruto(Currency::fromRaw(70000));
+    const TransaccionPtr sale = routeDocument("CO", "1", 70000);
     sale->setValorImpuesto(Currency::fromRaw(9100));
-    sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
     ASSERT_NE(documents().add(sale), nullptr);
     EXPECT_EQ(scalar(owed).toCurrency(), Currency::fromRaw(79100)) << "7.91 once";
 
@@ -692,19 +700,7 @@ TEST_F(SettlementWindowTest, TheOpenDayShowsEveryReceiptAndBalanceAsStored)
         u"INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 0, 2);"_qs);
     documents().TipoTransacciones().Refresh();
     const auto store = [&](const char* type, const char* number, qint64 gross) {
-        auto document = std::make_shared<clsTransaccion>();
-        document->setCodigo(documents().TipoTransacciones().Item(QString::fromLatin1(type)));
-        document->setBodega(documents().Bodegas().Item(u"03"_qs));
-        document->setCuenta(documents().Cuentas().Item(u"        03"_qs));
-        document->setVendedor(documents().Vendedores().Item(u"03"_qs));
-        document->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
-        document->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
-        document->setFecha(day);
-        document->setNumero(clsLibraryString::padl(QString::fromLatin1(number), 8));
-        document->setCONTROL(documents().GetCorrel());
-        document->setValorBruto(Currency::fromRaw(gross));
-        document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
-        return documents().add(document);
+        return documents().add(routeDocument(type, number, gross));
     };
     // The day's invoice, stored by the sales editor "Facturar" opened.
     ASSERT_NE(store("CO", "1", 70000), nullptr);
