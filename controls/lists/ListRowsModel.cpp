@@ -120,7 +120,7 @@ void ListRowsModel::hold(int position) const
     forgetOldest();
 }
 
-void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) const
+void ListRowsModel::read(const std::vector<int>& positions, bool consecutive, bool withVersions) const
 {
     QStringList keys;
     keys.reserve(qsizetype(positions.size()));
@@ -130,7 +130,7 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
     // The cells and their records' versions in one read of the file.
     std::optional<db::ReadScope> together;
     try {
-        if (db::Connection* connection = m_versionConnection ? m_versionConnection() : nullptr)
+        if (db::Connection* connection = withVersions && m_versionConnection ? m_versionConnection() : nullptr)
             together.emplace(*connection);
         found = m_reader(keys, consecutive);
     } catch (const std::exception& error) {
@@ -151,7 +151,22 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
         }
         m_held[size_t(at)] = true;
     }
-    takeVersions(positions);
+    if (withVersions)
+        takeVersions(positions);
+}
+
+void ListRowsModel::holdWithVersions(int position) const
+{
+    if (!m_versions || !m_reader || m_rows[size_t(position)].versionRead)
+        return;
+    // Rows read for a sort alone are read again, with their versions, once they are shown.
+    const int first = position / PageRows * PageRows;
+    const int last = std::min(first + PageRows, int(m_rows.size()));
+    std::vector<int> wanted;
+    for (int at = first; at < last; ++at)
+        if (m_held[size_t(at)] && !m_rows[size_t(at)].versionRead)
+            wanted.push_back(at);
+    read(wanted, false);
 }
 
 void ListRowsModel::setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
@@ -173,9 +188,8 @@ void ListRowsModel::takeVersions(const std::vector<int>& positions) const
     try {
         found = m_versions(keys);
     } catch (const std::exception& error) {
-        // Unread, the row is checked by its cells alone.
+        // Without a version the row is checked by its cells alone.
         qWarning("ListRowsModel: %s", error.what());
-        return;
     }
     for (const int at : positions) {
         ListRow& target = m_rows[size_t(at)];
@@ -217,7 +231,7 @@ void ListRowsModel::holdAll() const
     std::vector<int> wanted;
     const auto flush = [&](bool consecutive) {
         if (!wanted.empty())
-            read(wanted, consecutive);
+            read(wanted, consecutive, false);
         wanted.clear();
     };
     for (const QString& key : m_readKeys) {
@@ -452,6 +466,8 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(alignmentOf(m_columns[index.column()].alignment));
     if (role != Qt::DisplayRole && role != Qt::FontRole && role != Qt::ForegroundRole)
         return {};
+    if (role == Qt::DisplayRole)
+        holdWithVersions(index.row());
     const ListRow& shown = row(index.row());
     if (role == Qt::DisplayRole) {
         // Codes are stored padded with blanks; a left column shows its text

@@ -92,7 +92,12 @@ private:
     void placeSorted(int at);
     // Reads the cells of the rows around `position` when they are not held.
     void hold(int position) const;
-    void read(const std::vector<int>& positions, bool consecutive) const;
+    // Reads the cells of the rows at `positions` and, unless a sort wants only
+    // their cells, their versions in the same read.
+    void read(const std::vector<int>& positions, bool consecutive, bool withVersions = true) const;
+    // A shown row of a list of keys whose cells were read without its version
+    // (for a sort) is read again with it, with the rows around it.
+    void holdWithVersions(int position) const;
     // Reads the versions of the rows at `positions`, whose cells were just read or handed over.
     void takeVersions(const std::vector<int>& positions) const;
     void holdAll() const;
