@@ -58,7 +58,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>

@@ -5,9 +5,9 @@
 #include "app/ledger/frmOpenEstilos.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/SelectedRow.h"
+#include "controls/lists/ShownVersions.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
-#include "platform/db/RowDigest.h"
 #include "platform/prompts/ScriptedPrompter.h"
 #include "testsupport/DataFixtures.h"
 
@@ -327,7 +327,10 @@ TEST_F(PostingWindowsTest, ATemplatesDeleteRefusesAVersionTheStoreNoLongerHolds)
 {
     storedWithLines(1);
     const auto version = [&] {
-        return db::recordVersions(*m_store->Connection(), clsEstilos::records(), {u"05"_qs}).value(u"05"_qs);
+        ShownVersions shown;
+        shown.setSource(m_store->Connection(), clsEstilos::records());
+        shown.show({u"05"_qs});
+        return shown.version(u"05"_qs);
     };
     const QByteArray shown = version();
     ASSERT_FALSE(shown.isEmpty());

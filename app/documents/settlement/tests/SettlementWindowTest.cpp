@@ -697,7 +697,8 @@ TEST_F(SettlementWindowTest, TheOpenDayShowsEveryReceiptAndBalanceAsStored)
     click("cmdSave");
     click("cmdOpen");
     documents().Connection()->executeScript(
-        u"INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 0, 2);"_qs);
+        u"INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 0, 2);"
+        "UPDATE Efectivos SET Nombre = 'Caja general de la ruta' WHERE Efectivo = 'E1';"_qs);
     documents().TipoTransacciones().Refresh();
     const auto store = [&](const char* type, const char* number, qint64 gross) {
         return documents().add(routeDocument(type, number, gross));
@@ -715,6 +716,8 @@ TEST_F(SettlementWindowTest, TheOpenDayShowsEveryReceiptAndBalanceAsStored)
     const auto selected = [list] { return list->topLevelItem(SelectedRow::of(*list)); };
     ASSERT_NE(selected(), nullptr);
     EXPECT_EQ(selected()->text(2), u"1.00"_qs) << "the receipt just stored";
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(selected()->text(0)))
+        << "the cash box's name whole";
     ASSERT_EQ(documents().Anular(first), 1);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(selected()->text(2), u"0.00"_qs) << "the receipt just voided";
