@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <numeric>
 #include <optional>
 
 namespace nv {
@@ -63,9 +62,17 @@ void ListRowsModel::setRows(std::vector<ListRow> rows)
     m_reader = nullptr;
     m_heldPages.clear();
     m_keyOrder = true;
-    std::vector<int> all(m_rows.size());
-    std::iota(all.begin(), all.end(), 0);
-    takeVersions(all);
+    // Their versions are read a page at a time as they are shown, and stand
+    // for the cells handed over only while nothing was written since.
+    m_handedStamp.reset();
+    if (db::Connection* connection = m_versions && m_versionConnection ? m_versionConnection() : nullptr) {
+        try {
+            const db::Connection::ChangeStamp stamp = connection->changeStamp();
+            m_handedStamp = std::pair(stamp.others, stamp.own);
+        } catch (const std::exception& error) {
+            qWarning("ListRowsModel: %s", error.what());
+        }
+    }
     if (m_sortColumn >= 0) {
         m_keyOrder = false;
         std::stable_sort(m_rows.begin(), m_rows.end(),
@@ -155,18 +162,39 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive, bo
         takeVersions(positions);
 }
 
-void ListRowsModel::holdWithVersions(int position) const
+void ListRowsModel::takeShownVersions(int position) const
 {
-    if (!m_versions || !m_reader || m_rows[size_t(position)].versionRead)
+    if (!m_versions || !m_held[size_t(position)] || m_rows[size_t(position)].versionRead)
         return;
-    // Rows read for a sort alone are read again, with their versions, once they are shown.
     const int first = position / PageRows * PageRows;
     const int last = std::min(first + PageRows, int(m_rows.size()));
     std::vector<int> wanted;
     for (int at = first; at < last; ++at)
         if (m_held[size_t(at)] && !m_rows[size_t(at)].versionRead)
             wanted.push_back(at);
-    read(wanted, false);
+    // Rows read for a sort alone are read again, with their versions, once they are shown.
+    if (m_reader) {
+        read(wanted, false);
+        return;
+    }
+    std::optional<db::ReadScope> together;
+    bool late = !m_handedStamp;
+    try {
+        if (db::Connection* connection = m_versionConnection ? m_versionConnection() : nullptr) {
+            together.emplace(*connection);
+            const db::Connection::ChangeStamp stamp = connection->changeStamp();
+            late = late || std::pair(stamp.others, stamp.own) != *m_handedStamp;
+        }
+    } catch (const std::exception& error) {
+        qWarning("ListRowsModel: %s", error.what());
+        late = true;
+    }
+    takeVersions(wanted);
+    // Written to since the rows were handed over: a version read now may be
+    // newer than the cells shown, so the rows are checked by their cells alone.
+    if (late)
+        for (const int at : wanted)
+            m_rows[size_t(at)].version.clear();
 }
 
 void ListRowsModel::setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
@@ -466,9 +494,9 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(alignmentOf(m_columns[index.column()].alignment));
     if (role != Qt::DisplayRole && role != Qt::FontRole && role != Qt::ForegroundRole)
         return {};
-    if (role == Qt::DisplayRole)
-        holdWithVersions(index.row());
     const ListRow& shown = row(index.row());
+    if (role == Qt::DisplayRole)
+        takeShownVersions(index.row());
     if (role == Qt::DisplayRole) {
         // Codes are stored padded with blanks; a left column shows its text
         // from the left edge (the row keeps the stored text, and sorts by it).

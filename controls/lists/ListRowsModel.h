@@ -49,8 +49,10 @@ public:
 
     // Keeps, for each row, its record's version as it stood when the row's
     // cells were read (rows read as keys: in the same read of the file; rows
-    // handed over: as they are handed over): a command acts on the record as
-    // the person saw it. Kept through every fill.
+    // handed over whole: read as they are shown, and kept only when nothing
+    // was written to the file since the hand-over; a single row put or
+    // rewritten: at once): a command acts on the record as the person saw it.
+    // Kept through every fill.
     void setVersionReader(VersionReader reader) { m_versions = std::move(reader); }
     // The reader of the versions stored in `source`, on the connection that
     // `connection` gives at each read (none: no version is read), the record
@@ -95,9 +97,11 @@ private:
     // Reads the cells of the rows at `positions` and, unless a sort wants only
     // their cells, their versions in the same read.
     void read(const std::vector<int>& positions, bool consecutive, bool withVersions = true) const;
-    // A shown row of a list of keys whose cells were read without its version
-    // (for a sort) is read again with it, with the rows around it.
-    void holdWithVersions(int position) const;
+    // The versions of the shown row at `position` and the rows around it that
+    // have none yet: a list of keys reads their cells again with them (rows
+    // read for a sort alone); rows handed over take them as stored, valid
+    // while nothing was written to the file since they were handed over.
+    void takeShownVersions(int position) const;
     // Reads the versions of the rows at `positions`, whose cells were just read or handed over.
     void takeVersions(const std::vector<int>& positions) const;
     void holdAll() const;
@@ -113,6 +117,8 @@ private:
     RowReader m_reader;
     VersionReader m_versions;
     std::function<db::Connection*()> m_versionConnection;
+    // Where the file stood (db::Connection::changeStamp, others' and own) when the rows were handed over whole.
+    std::optional<std::pair<qint64, qint64>> m_handedStamp;
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;
     bool m_keyOrder = true;  // rows still stand in the order their keys were read

@@ -76,7 +76,7 @@ TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
 // Another workstation changes a record between the read of its row's cells
 // and the row's first paint: the row keeps the version its cells were read
 // with, so a command over it is refused; the same for rows read for a sort
-// once they are shown, and for rows handed over whole.
+// once they are shown.
 TEST_F(RowsByKey, ARowsVersionIsTheOneItsCellsWereReadWith)
 {
     QHash<QString, QByteArray> stored;
@@ -101,19 +101,6 @@ TEST_F(RowsByKey, ARowsVersionIsTheOneItsCellsWereReadWith)
     EXPECT_FALSE(rows.movedSinceShown(key));
     changeElsewhere();
     EXPECT_TRUE(rows.movedSinceShown(key));
-
-    ListRowsModel handed;
-    handed.setColumns({{{}, QStringLiteral("Codigo"), 50, 0}});
-    handed.setVersionReader([&](const QStringList& wanted) {
-        QHash<QString, QByteArray> found;
-        for (const QString& shown : wanted)
-            found.insert(shown, stored.value(shown, "v1"));
-        return found;
-    });
-    handed.setRows({{key, {QStringLiteral("0007")}}});
-    changeElsewhere();
-    handed.index(0, 0).data();
-    EXPECT_TRUE(handed.movedSinceShown(key));
 }
 
 TEST(RowsOfKeys, EveryKeyFindsItsRowAndAKeyListedTwiceItsLast)
