@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowDigest.h"
 #include "security/PasswordHash.h"
 #include "platform/errors/DataErrors.h"
 #include "security/SecurityLog.h"
@@ -265,7 +266,7 @@ clsUsers::UserPtr clsUsers::storeNew(WriteCore& write, const UserPtr& item,
     return item;
 }
 
-qint16 clsUsers::removeUser(const Lookup& lookup)
+qint16 clsUsers::removeUser(const Lookup& lookup, const QByteArray& shown)
 {
     WriteCore write(m_status, QStringLiteral("clsUsers.remove"), toLog(), WriteCore::Raise::AsRaised);
     return write.run([&] {
@@ -278,6 +279,7 @@ qint16 clsUsers::removeUser(const Lookup& lookup)
                                .bind(QStringLiteral("id"), user->Bookmark()));
             if (row.eof())
                 throw secrow::rowDeleted();
+            refuseUnlessAsShown(write, connection(), records(), user->User(), shown);
             // A later user of the same code must not inherit this one's restrictions and roles.
             const Value code = row.field(QStringLiteral("User"));
             for (const QString& table : {QStringLiteral("UserRestric"), QStringLiteral("UserRoles")})
@@ -328,9 +330,15 @@ clsUsers::UserPtr clsUsers::itemOf(const Lookup& lookup)
         [&](const NvError& error) { log(QStringLiteral("clsUsers.item"), error); });
 }
 
-qint16 clsUsers::Remove(const QString& xUser)
+qint16 clsUsers::Remove(const QString& xUser, const QByteArray& shown)
 {
-    return removeUser([&] { return m_items.find(xUser); });
+    return removeUser([&] { return m_items.find(xUser); }, shown);
+}
+
+db::RecordSource clsUsers::records()
+{
+    return {QStringLiteral("Users"), QStringLiteral("User"),
+            {{QStringLiteral("UserRestric"), QStringLiteral("User")}, {QStringLiteral("UserRoles"), QStringLiteral("User")}}};
 }
 
 qint16 clsUsers::Remove(int position)

@@ -74,8 +74,15 @@ public:
     UserPtr Paste(UserPtr xItem) { return add(std::move(xItem)); }
     // Deletes the user's row together with its restrictions and roles (one
     // transaction; the access history stays), when the current user has RightDelete.
-    qint16 Remove(const QString& xUser);
+    // Started from a list that showed the user as version `shown` (see
+    // db::recordVersions over records()), the delete is refused
+    // (dataerr::ChangedSinceShown) inside its transaction when the stored
+    // user is no longer that one; an empty `shown` is not compared.
+    qint16 Remove(const QString& xUser, const QByteArray& shown = {});
     qint16 Remove(int position);
+    // Where a user is stored, for its version: its row with its restrictions
+    // and roles (the access history only grows).
+    static db::RecordSource records();
     int Count() const;
     // Re-reads the user's row into the same object; none when there is no such user.
     UserPtr Item(const QString& xUser);
@@ -156,7 +163,7 @@ private:
     UserRights rightsOfRow(const Value& rowId) const;
     UserPtr storeNew(WriteCore& write, const UserPtr& item,
                      const QList<std::shared_ptr<clsUserRAction>>& restrictions = {});
-    qint16 removeUser(const Lookup& lookup);
+    qint16 removeUser(const Lookup& lookup, const QByteArray& shown = {});
     bool updateUser(const Lookup& lookup);
     UserPtr itemOf(const Lookup& lookup);
     // The row id of the user's row whose password matches, if any.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datalayer/frame/ShownVersion.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -66,7 +68,7 @@ private:
 
 // A posting template: code, name, the entry's concept formula, whether the
 // generated entry is open to editing, and its lines.
-class clsEstilo {
+class clsEstilo : public ShownVersion {
 public:
     clsEstilo();
 

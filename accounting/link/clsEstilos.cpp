@@ -6,6 +6,7 @@
 #include "library/clsLibraryString.h"
 #include "platform/db/Command.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowDigest.h"
 #include "platform/errors/ErrorReporter.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
@@ -265,7 +266,12 @@ bool clsEstilos::Update(const EstiloPtr& xItem)
     return true;
 }
 
-qint16 clsEstilos::Remove(const QString& xItem)
+db::RecordSource clsEstilos::records()
+{
+    return {QStringLiteral("Estilos"), QStringLiteral("Estilo"), {{QStringLiteral("EstiloItems"), QStringLiteral("Estilo")}}};
+}
+
+qint16 clsEstilos::Remove(const QString& xItem, const QByteArray& shown)
 {
     WriteCore write(m_status, QStringLiteral("clsEstilos.remove"));
     write.run([&] {
@@ -273,6 +279,7 @@ qint16 clsEstilos::Remove(const QString& xItem)
             write.refuse(dataerr::NoDeleteRight);
         WriteEffects effects{this, {}, {}};
         write.transact(connection(), effects, [&] {
+            refuseUnlessAsShown(write, connection(), records(), xItem, shown);
             const EstiloPtr removed = Item(xItem);
             if (!removed)
                 throw dataError(dataerr::RecordNotFound, write.source());

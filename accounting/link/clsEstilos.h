@@ -75,7 +75,12 @@ public:
     // a blank account lose their rows. A template not stored raises 0x8004020E.
     bool Update(const EstiloPtr& xItem);
     // Deletes the template and its lines and answers 1; not stored: 0x8004020E.
-    qint16 Remove(const QString& xItem);
+    // Started from a list that showed it as version `shown`, refused
+    // (dataerr::ChangedSinceShown) inside its transaction when the stored
+    // template is no longer that one; an empty `shown` is not compared.
+    qint16 Remove(const QString& xItem, const QByteArray& shown = {});
+    // Where a template is stored, for its version (db::recordVersions): its row and its lines.
+    static db::RecordSource records();
     // The template of that code with its lines in the order first stored; none when there is none.
     EstiloPtr Item(const QString& xItem);
     bool Find(const QString& xString);

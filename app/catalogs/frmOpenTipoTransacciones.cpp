@@ -431,9 +431,15 @@ void frmOpenTipoTransacciones::readItem()
 
 bool frmOpenTipoTransacciones::mayRemove(const DataItem& entry)
 {
-    if (!static_cast<const clsTipoTransaccion&>(entry).ReadOnly())
+    const auto& type = static_cast<const clsTipoTransaccion&>(entry);
+    if (!type.ReadOnly())
         return true;
-    prompter()->message(QString::fromUtf16(BuiltInType.text), QString(), Prompter::Icon::None, Prompter::Buttons::Ok);
+    // Which type, and why it stays.
+    prompter()->message(questionAbout(QString::fromUtf16(BuiltInType.text),
+                                      recordSubject(type.Codigo(), type.Nombre())
+                                          + QStringLiteral(": el programa usa este tipo de documento para sus "
+                                                           "propios documentos")),
+                        QString(), Prompter::Icon::Information, Prompter::Buttons::Ok);
     return false;
 }
 

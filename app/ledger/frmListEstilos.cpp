@@ -78,8 +78,7 @@ void frmListEstilos::setCatalog(clsEstilos* store)
     m_editor->setCatalog(store);
     if (!store)
         return;
-    m_versions.setSource(store->Connection(), {QStringLiteral("Estilos"), QStringLiteral("Estilo"),
-                                               {{QStringLiteral("EstiloItems"), QStringLiteral("Estilo")}}});
+    m_versions.setSource(store->Connection(), clsEstilos::records());
     m_storeEvents << connect(store, &clsEstilos::NewItem, this,
                              [this](const std::shared_ptr<clsEstilo>& item) { addRow(item->Estilo(), item->Nombre()); });
     m_storeEvents << connect(store, &clsEstilos::ChangeItem, this, [this](const std::shared_ptr<clsEstilo>& item) {
@@ -98,8 +97,15 @@ void frmListEstilos::ListCatalog(clsEstilos& store)
     setCatalog(&store);
     setWindowTitle(QStringLiteral("FORMATOS PARTIDAS"));
     m_list->clear();
-    for (const EstiloListRow& row : store.GETRecordSet())
-        addRow(row.estilo, row.nombre);
+    // Each row's version is read with its cells.
+    m_versions.showReading([&] {
+        QStringList codes;
+        for (const EstiloListRow& row : store.GETRecordSet()) {
+            m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{row.estilo, row.nombre}));
+            codes << row.estilo;
+        }
+        return codes;
+    });
     exec();
 }
 
@@ -116,8 +122,23 @@ void frmListEstilos::Edit(const std::shared_ptr<clsEstilo>& estilo)
 
 void frmListEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
 {
-    if (estilo && !estilo->Estilo().isEmpty())
-        m_editor->Remove(estilo);
+    if (!estilo || estilo->Estilo().isEmpty())
+        return;
+    m_editor->Remove(estilo);
+    // Refused because it moved meanwhile: the row shows the template as it is now.
+    const QString code = estilo->Estilo();
+    if (QTreeWidgetItem* row = rowOf(code); row && m_versions.moved(code))
+        showAsStored(*row, m_catalog->Item(code));
+}
+
+void frmListEstilos::showAsStored(QTreeWidgetItem& row, const std::shared_ptr<clsEstilo>& now)
+{
+    if (!now) {
+        delete &row;
+        return;
+    }
+    row.setText(1, now->Nombre());
+    m_versions.show({now->Estilo()});
 }
 
 std::shared_ptr<clsEstilo> frmListEstilos::templateAsShown()
@@ -131,14 +152,11 @@ std::shared_ptr<clsEstilo> frmListEstilos::templateAsShown()
     const std::shared_ptr<clsEstilo> estilo = m_catalog->Item(code);
     const std::optional<QStringList> now =
         estilo ? std::optional(QStringList{estilo->Estilo(), estilo->Nombre()}) : std::nullopt;
-    if (SelectedRow::stillAsShown({code, row->text(1)}, now, estilo && m_versions.moved(code)))
+    if (SelectedRow::stillAsShown({code, row->text(1)}, now, estilo && m_versions.moved(code))) {
+        estilo->setShownVersion(m_versions.version(code));
         return estilo;
-    if (estilo) {
-        row->setText(1, estilo->Nombre());
-        m_versions.show({code});
-    } else {
-        delete row;
     }
+    showAsStored(*row, estilo);
     return nullptr;
 }
 

@@ -45,6 +45,8 @@ private:
     // the row shows the template as it is now).
     std::shared_ptr<clsEstilo> templateAsShown();
     void sortBy(int column);
+    // The row shows the template as stored now (`now`), or leaves the list when it is gone.
+    void showAsStored(QTreeWidgetItem& row, const std::shared_ptr<clsEstilo>& now);
 
     clsEstilos* m_catalog = nullptr;
     QTreeWidget* m_list;

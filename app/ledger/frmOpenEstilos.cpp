@@ -3,6 +3,7 @@
 #include "accounting/link/TemplateFormula.h"
 #include "accounting/link/clsEstilos.h"
 #include "controls/grid/Grid.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "library/clsLibraryString.h"
@@ -187,12 +188,17 @@ void frmOpenEstilos::Remove(const std::shared_ptr<clsEstilo>& estilo)
 {
     if (!m_catalog || !estilo || !m_catalog->CheckRight(QStringLiteral("Del")))
         return;
-    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar documento"),
+    if (prompter()->message(questionAbout(QStringLiteral("Desea Eliminar el formato de partida"),
                                           recordSubject(estilo->Estilo(), estilo->Nombre())),
-                            QStringLiteral("Eliminar documento"),
+                            QStringLiteral("Eliminar formato de partida"),
                             Prompter::Icon::Question, Prompter::Buttons::CancelOk) != Prompter::Answer::Ok)
         return;
-    m_catalog->Remove(estilo->Estilo());
+    try {
+        m_catalog->Remove(estilo->Estilo(), estilo->shownVersion());
+    } catch (const NvError& error) {
+        if (!SelectedRow::tellWhenChangedSinceShown(error))
+            throw;
+    }
 }
 
 void frmOpenEstilos::showTemplate()

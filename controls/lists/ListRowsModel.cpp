@@ -3,6 +3,7 @@
 #include "controls/lists/ShownVersions.h"
 
 #include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
 #include "runtime/Currency.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace nv {
 
@@ -60,6 +62,17 @@ void ListRowsModel::setRows(std::vector<ListRow> rows)
     m_reader = nullptr;
     m_heldPages.clear();
     m_keyOrder = true;
+    // Their versions are read a page at a time as they are shown, and stand
+    // for the cells handed over only while nothing was written since.
+    m_handedStamp.reset();
+    if (db::Connection* connection = m_versions && m_versionConnection ? m_versionConnection() : nullptr) {
+        try {
+            const db::Connection::ChangeStamp stamp = connection->changeStamp();
+            m_handedStamp = std::pair(stamp.others, stamp.own);
+        } catch (const std::exception& error) {
+            qWarning("ListRowsModel: %s", error.what());
+        }
+    }
     if (m_sortColumn >= 0) {
         m_keyOrder = false;
         std::stable_sort(m_rows.begin(), m_rows.end(),
@@ -114,14 +127,18 @@ void ListRowsModel::hold(int position) const
     forgetOldest();
 }
 
-void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) const
+void ListRowsModel::read(const std::vector<int>& positions, bool consecutive, bool withVersions) const
 {
     QStringList keys;
     keys.reserve(qsizetype(positions.size()));
     for (const int at : positions)
         keys << m_rows[size_t(at)].key;
     std::vector<ListRow> found;
+    // The cells and their records' versions in one read of the file.
+    std::optional<db::ReadScope> together;
     try {
+        if (db::Connection* connection = withVersions && m_versionConnection ? m_versionConnection() : nullptr)
+            together.emplace(*connection);
         found = m_reader(keys, consecutive);
     } catch (const std::exception& error) {
         // Rows are read while the list paints: a failed read shows them empty rather than break the paint.
@@ -141,38 +158,71 @@ void ListRowsModel::read(const std::vector<int>& positions, bool consecutive) co
         }
         m_held[size_t(at)] = true;
     }
+    if (withVersions)
+        takeVersions(positions);
+}
+
+void ListRowsModel::takeShownVersions(int position) const
+{
+    if (!m_versions || !m_held[size_t(position)] || m_rows[size_t(position)].versionRead)
+        return;
+    const int first = position / PageRows * PageRows;
+    const int last = std::min(first + PageRows, int(m_rows.size()));
+    std::vector<int> wanted;
+    for (int at = first; at < last; ++at)
+        if (m_held[size_t(at)] && !m_rows[size_t(at)].versionRead)
+            wanted.push_back(at);
+    // Rows read for a sort alone are read again, with their versions, once they are shown.
+    if (m_reader) {
+        read(wanted, false);
+        return;
+    }
+    std::optional<db::ReadScope> together;
+    bool late = !m_handedStamp;
+    try {
+        if (db::Connection* connection = m_versionConnection ? m_versionConnection() : nullptr) {
+            together.emplace(*connection);
+            const db::Connection::ChangeStamp stamp = connection->changeStamp();
+            late = late || std::pair(stamp.others, stamp.own) != *m_handedStamp;
+        }
+    } catch (const std::exception& error) {
+        qWarning("ListRowsModel: %s", error.what());
+        late = true;
+    }
+    takeVersions(wanted);
+    // Written to since the rows were handed over: a version read now may be
+    // newer than the cells shown, so the rows are checked by their cells alone.
+    if (late)
+        for (const int at : wanted)
+            m_rows[size_t(at)].version.clear();
 }
 
 void ListRowsModel::setVersionSource(std::function<db::Connection*()> connection, db::RecordSource source,
                                      std::function<QString(const QString&)> recordKey)
 {
+    m_versionConnection = connection;
     setVersionReader(storedVersions(std::move(connection), std::move(source), std::move(recordKey)));
 }
 
-void ListRowsModel::takeVersions(int position) const
+void ListRowsModel::takeVersions(const std::vector<int>& positions) const
 {
-    if (!m_versions || m_rows[size_t(position)].versionRead)
+    if (!m_versions || positions.empty())
         return;
-    const int first = position / PageRows * PageRows;
-    const int last = std::min(first + PageRows, int(m_rows.size()));
     QStringList keys;
-    for (int at = first; at < last; ++at)
-        if (m_held[size_t(at)] && !m_rows[size_t(at)].versionRead)
-            keys << m_rows[size_t(at)].key;
+    keys.reserve(qsizetype(positions.size()));
+    for (const int at : positions)
+        keys << m_rows[size_t(at)].key;
     QHash<QString, QByteArray> found;
     try {
         found = m_versions(keys);
     } catch (const std::exception& error) {
-        // Read while the list paints; unread, the row is checked by its cells alone.
+        // Without a version the row is checked by its cells alone.
         qWarning("ListRowsModel: %s", error.what());
-        return;
     }
-    for (int at = first; at < last; ++at) {
+    for (const int at : positions) {
         ListRow& target = m_rows[size_t(at)];
-        if (m_held[size_t(at)] && !target.versionRead) {
-            target.version = found.value(target.key);
-            target.versionRead = true;
-        }
+        target.version = found.value(target.key);
+        target.versionRead = true;
     }
 }
 
@@ -209,7 +259,7 @@ void ListRowsModel::holdAll() const
     std::vector<int> wanted;
     const auto flush = [&](bool consecutive) {
         if (!wanted.empty())
-            read(wanted, consecutive);
+            read(wanted, consecutive, false);
         wanted.clear();
     };
     for (const QString& key : m_readKeys) {
@@ -251,6 +301,7 @@ void ListRowsModel::putRow(ListRow row)
     row.versionRead = false;
     m_rows.insert(m_rows.begin() + at, std::move(row));
     m_held.insert(m_held.begin() + at, true);
+    takeVersions({at});
     forgetIndex();
     endInsertRows();
 }
@@ -263,6 +314,7 @@ bool ListRowsModel::updateRow(const ListRow& row)
     m_rows[size_t(at)] = row;
     m_rows[size_t(at)].versionRead = false;
     m_held[size_t(at)] = true;
+    takeVersions({at});
     emit dataChanged(index(at, 0), index(at, std::max(0, columnCount() - 1)));
     if (m_sortColumn >= 0)
         placeSorted(at);
@@ -443,8 +495,9 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole && role != Qt::FontRole && role != Qt::ForegroundRole)
         return {};
     const ListRow& shown = row(index.row());
+    if (role == Qt::DisplayRole)
+        takeShownVersions(index.row());
     if (role == Qt::DisplayRole) {
-        takeVersions(index.row());
         // Codes are stored padded with blanks; a left column shows its text
         // from the left edge (the row keeps the stored text, and sorts by it).
         const QString cell = shown.cells.value(index.column());

@@ -47,9 +47,12 @@ public:
     // False when the key is not listed.
     bool removeRowOf(const QString& key);
 
-    // Keeps, for each row, its record's version as it stood when the row was
-    // first shown (read a page at a time, as the rows are painted): a command
-    // acts on the record as the person saw it. Kept through every fill.
+    // Keeps, for each row, its record's version as it stood when the row's
+    // cells were read (rows read as keys: in the same read of the file; rows
+    // handed over whole: read as they are shown, and kept only when nothing
+    // was written to the file since the hand-over; a single row put or
+    // rewritten: at once): a command acts on the record as the person saw it.
+    // Kept through every fill.
     void setVersionReader(VersionReader reader) { m_versions = std::move(reader); }
     // The reader of the versions stored in `source`, on the connection that
     // `connection` gives at each read (none: no version is read), the record
@@ -91,9 +94,16 @@ private:
     void placeSorted(int at);
     // Reads the cells of the rows around `position` when they are not held.
     void hold(int position) const;
-    void read(const std::vector<int>& positions, bool consecutive) const;
-    // Reads the versions of the held rows around `position` that have none yet.
-    void takeVersions(int position) const;
+    // Reads the cells of the rows at `positions` and, unless a sort wants only
+    // their cells, their versions in the same read.
+    void read(const std::vector<int>& positions, bool consecutive, bool withVersions = true) const;
+    // The versions of the shown row at `position` and the rows around it that
+    // have none yet: a list of keys reads their cells again with them (rows
+    // read for a sort alone); rows handed over take them as stored, valid
+    // while nothing was written to the file since they were handed over.
+    void takeShownVersions(int position) const;
+    // Reads the versions of the rows at `positions`, whose cells were just read or handed over.
+    void takeVersions(const std::vector<int>& positions) const;
     void holdAll() const;
     void forgetOldest() const;
 
@@ -106,6 +116,9 @@ private:
     mutable bool m_scanned = false;  // a key was sought by a scan since the rows changed
     RowReader m_reader;
     VersionReader m_versions;
+    std::function<db::Connection*()> m_versionConnection;
+    // Where the file stood (db::Connection::changeStamp, others' and own) when the rows were handed over whole.
+    std::optional<std::pair<qint64, qint64>> m_handedStamp;
     QStringList m_readKeys;
     mutable std::deque<int> m_heldPages;
     bool m_keyOrder = true;  // rows still stand in the order their keys were read

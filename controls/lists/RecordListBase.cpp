@@ -7,6 +7,7 @@
 #include "controls/lists/ctlMenu.h"
 #include "controls/widgets/UiErrors.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QDomDocument>
@@ -165,6 +166,8 @@ void RecordListBase::FillRows()
     ListFilter conditions = tabConditions();
     conditions.andAlso(m_appliedFilter);
     // The query runs before the list is emptied: a failed fill keeps the rows.
+    // The rows' versions are read with them.
+    const db::ReadScope together(*m_connection);
     m_view->rows().setRows(ListQuery(*m_connection, m_layout).fill(conditions, m_lineLimit));
 }
 

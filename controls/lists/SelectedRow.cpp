@@ -3,6 +3,7 @@
 #include "controls/lists/ListRowsModel.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
+#include "runtime/NvError.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -75,6 +76,14 @@ void SelectedRow::select(QAbstractItemView& view, int row)
     view.scrollTo(index);
 }
 
+bool SelectedRow::tellWhenChangedSinceShown(const NvError& error)
+{
+    if (error.number() != dataerr::ChangedSinceShown.number || !error.description().startsWith(ChangedText))
+        return false;
+    prompter()->message(ChangedText, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    return true;
+}
+
 void SelectedRow::tellNoRow()
 {
     prompter()->message(NoRowText, QString(), Prompter::Icon::Information, Prompter::Buttons::Ok);
@@ -94,8 +103,9 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && m_remove
-                && m_remove->isEnabled()) {
+            const bool asked = (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)
+                               || (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier);
+            if (asked && m_remove && m_remove->isEnabled()) {
                 m_remove->click();
                 return true;
             }

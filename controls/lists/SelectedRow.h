@@ -12,6 +12,7 @@ class QAbstractItemView;
 namespace nv {
 
 class ListRowsModel;
+class NvError;
 struct ListRow;
 
 // The one rule of every list window: a list with rows has a current row and
@@ -54,7 +55,12 @@ public:
     static void showAnewWhenMoved(ListRowsModel& rows, const QString& key,
                                   const std::function<std::optional<ListRow>()>& now);
     static const QString ChangedText;
-    // Delete in `view` presses `remove` (the list's "Eliminar"), as in every list.
+    // A delete or void that its write refused because the record moved since
+    // the list showed it (dataerr::ChangedSinceShown): the person is told so
+    // in the list's words and true answered; any other error answers false.
+    static bool tellWhenChangedSinceShown(const NvError& error);
+    // Delete and Ctrl+D in `view` press `remove` (the list's "Eliminar"), as in
+    // every list (a list of a child window gets Ctrl+D from the menu).
     static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);
 
 private:

@@ -1,5 +1,7 @@
 #include "controls/lists/ShownVersions.h"
 
+#include "platform/db/Connection.h"
+
 namespace nv {
 
 std::function<QHash<QString, QByteArray>(const QStringList& keys)> storedVersions(
@@ -38,6 +40,16 @@ void ShownVersions::show(const QStringList& keys)
     const QHash<QString, QByteArray> stored = db::recordVersions(*m_connection, m_source, keys);
     for (const QString& key : keys)
         m_versions.insert(key, stored.value(key));
+}
+
+void ShownVersions::showReading(const std::function<QStringList()>& read)
+{
+    if (!m_connection) {
+        read();
+        return;
+    }
+    const db::ReadScope together(*m_connection);
+    show(read());
 }
 
 bool ShownVersions::moved(const QString& key) const

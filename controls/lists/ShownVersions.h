@@ -28,9 +28,15 @@ public:
     void setSource(std::shared_ptr<db::Connection> connection, db::RecordSource source);
     // The records of `keys` are shown from now on, as they are stored now.
     void show(const QStringList& keys);
+    // Runs `read`, which reads the rows the list shows and answers their keys,
+    // and takes their versions in the same read of the file: each version is
+    // the one of the cells shown.
+    void showReading(const std::function<QStringList()>& read);
     // True when the record of `key` moved since the list showed it, or is
     // gone; false when the list read no version of it.
     bool moved(const QString& key) const;
+    // The version the list showed the record of `key` with; empty when none was read.
+    QByteArray version(const QString& key) const { return m_versions.value(key); }
 
 private:
     std::shared_ptr<db::Connection> m_connection;

@@ -1,5 +1,6 @@
 #include "platform/writes/WriteCore.h"
 
+#include "platform/db/RowDigest.h"
 #include "platform/errors/ErrorReporter.h"
 
 namespace nv {
@@ -81,6 +82,13 @@ void WriteCore::fail(const NvError& error)
     case Raise::UnderSource: break;
     }
     throw NvError(error.number(), error.description(), m_source);
+}
+
+void refuseUnlessAsShown(const WriteCore& write, db::Connection& connection, const db::RecordSource& source,
+                         const QString& key, const QByteArray& shown)
+{
+    if (!shown.isEmpty() && db::recordVersions(connection, source, {key}).value(key) != shown)
+        write.reject(dataerr::ChangedSinceShown);
 }
 
 }  // namespace nv

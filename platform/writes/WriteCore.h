@@ -148,4 +148,15 @@ private:
     RefusalInside m_refusalInside;
 };
 
+namespace db {
+struct RecordSource;
+}
+
+// Refuses the write (dataerr::ChangedSinceShown) when the record of `key` in
+// `source` is not the one a list showed as `shown`: another workstation changed
+// or deleted it since, maybe while the write's question was up. Asked inside
+// the write's transaction; an empty `shown` is not compared.
+void refuseUnlessAsShown(const WriteCore& write, db::Connection& connection, const db::RecordSource& source,
+                         const QString& key, const QByteArray& shown);
+
 }  // namespace nv

@@ -86,9 +86,12 @@ frmListUsers::frmListUsers(QWidget* parent)
     connect(remove, &QPushButton::clicked, this, [this] {
         if (!selectedAsShown())
             return;
-        m_editor->Remove(m_selected);
-        refill(m_selected->User());
+        const QString code = m_selected->User();
+        m_editor->Remove(m_selected, m_versions.version(code));
+        refill(code);
     });
+    SelectedRow::keep(*m_listView1);
+    SelectedRow::deleteKeyPresses(*m_listView1, *remove);
     connect(history, &QPushButton::clicked, this, [this] { handle(Caption, [this] { showHistory(); }); });
     connect(roles, &QPushButton::clicked, this, [this] { handle(Caption, [this] { showRoles(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,16 +114,17 @@ void frmListUsers::fill()
 {
     m_selected.reset();
     m_listView1->clear();
-    QStringList codes;
-    for (const auto& user : *m_users) {
-        m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{user->User(), user->UserName()}));
-        codes << user->User();
-    }
-    // A user is its row with its restrictions and roles; the history only grows.
-    m_versions.setSource(m_users->Connection(), {QStringLiteral("Users"), QStringLiteral("User"),
-                                                 {{QStringLiteral("UserRestric"), QStringLiteral("User")},
-                                                  {QStringLiteral("UserRoles"), QStringLiteral("User")}}});
-    m_versions.show(codes);
+    m_versions.setSource(m_users->Connection(), clsUsers::records());
+    // Read afresh, another workstation's users too, each with its version.
+    m_versions.showReading([this] {
+        m_users->Refresh();
+        QStringList codes;
+        for (const auto& user : *m_users) {
+            m_listView1->addTopLevelItem(new QTreeWidgetItem(QStringList{user->User(), user->UserName()}));
+            codes << user->User();
+        }
+        return codes;
+    });
     if (m_listView1->topLevelItemCount() > 0)
         m_listView1->setCurrentItem(m_listView1->topLevelItem(0));
 }
@@ -130,8 +134,6 @@ void frmListUsers::refill(QString user)
     handle(Caption, [&] {
         const int row = std::max(0, m_listView1->indexOfTopLevelItem(m_listView1->currentItem()));
         const int sortColumn = m_listView1->header()->isSortIndicatorShown() ? m_listView1->sortColumn() : -1;
-        // Another workstation's users too.
-        m_users->Refresh();
         fill();
         if (sortColumn >= 0)
             m_listView1->sortItems(sortColumn, m_order);

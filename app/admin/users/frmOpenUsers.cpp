@@ -1,6 +1,7 @@
 #include "app/admin/users/frmOpenUsers.h"
 
 #include "app/admin/users/RestrictableActions.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/AutoText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UnsavedQuestion.h"
@@ -253,13 +254,19 @@ void frmOpenUsers::Edit(std::shared_ptr<clsUser> user)
     });
 }
 
-void frmOpenUsers::Remove(const std::shared_ptr<clsUser>& user)
+void frmOpenUsers::Remove(const std::shared_ptr<clsUser>& user, const QByteArray& shown)
 {
     handle(Caption, [&] {
         if (!user || !hasRight(&UserRights::remove) || refusedFor(*user, true))
             return;
-        if (prompter()->askNoFirst(QStringLiteral("Esta seguro de eliminar el registro?"), Caption))
-            m_users->Remove(user->User());
+        if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de eliminar el registro?"), Caption))
+            return;
+        try {
+            m_users->Remove(user->User(), shown);
+        } catch (const NvError& error) {
+            if (!SelectedRow::tellWhenChangedSinceShown(error))
+                throw;
+        }
     });
 }
 

@@ -35,8 +35,9 @@ public:
     void Add();
     // That user, shown modally (needs the edit right); none does nothing.
     void Edit(std::shared_ptr<clsUser> user);
-    // Removes that user after a question (needs the delete right); the window is not shown.
-    void Remove(const std::shared_ptr<clsUser>& user);
+    // Removes that user after a question (needs the delete right); the window
+    // is not shown. `shown`: the version the list showed the user with, compared inside the delete.
+    void Remove(const std::shared_ptr<clsUser>& user, const QByteArray& shown = {});
 
     OpenModeEnum mode() const { return m_mode; }
     // The code of the user last shown (typed, for a new one).

@@ -6,6 +6,7 @@
 #include "app/catalogs/SmallCatalogDialogs.h"
 #include "app/catalogs/frmOpenTablas.h"
 #include "app/catalogs/frmOpenTipoTransacciones.h"
+#include "controls/widgets/WindowHelpers.h"
 #include "app/catalogs/tests/CatalogsFixture.h"
 #include "app/forms/CtrlDesingTool.h"
 #include "app/forms/frmDesignTool.h"
@@ -742,7 +743,11 @@ TEST_F(CatalogDialogs, ABuiltInTypeOpensLockedButForItsAccountingAndIsNeverRemov
     const qsizetype before = messages().size();
     m_prompter->thenAnswer(Answer::Ok);
     types.Remove(builtIn);
-    EXPECT_EQ(messages().mid(before), QStringList{u"Este registro no puede eliminarse"_qs}) << "no question follows";
+    EXPECT_EQ(messages().mid(before),
+              QStringList{questionAbout(u"Este registro no puede eliminarse"_qs,
+                                        recordSubject(builtIn->Codigo(), builtIn->Nombre())
+                                            + u": el programa usa este tipo de documento para sus propios documentos"_qs)})
+        << "the type and why, and no question follows";
     EXPECT_EQ(number(u"SELECT COUNT(*) FROM TipoTransaccion WHERE Codigo = '"_qs + builtIn->Codigo() + u"'"_qs), 1);
 }
 

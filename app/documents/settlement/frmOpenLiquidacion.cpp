@@ -21,6 +21,7 @@
 #include "app/shell/clsNorvanta.h"
 #include "controls/grid/Grid.h"
 #include "controls/grid/GridColumnDesign.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/Twips.h"
@@ -35,6 +36,7 @@
 #include "datalayer/documents/clsDetArticulos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "datalayer/frame/WriteTogether.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/parties/clsVendedores.h"
@@ -109,6 +111,16 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 
 constexpr int ValueColumn = 2;
 constexpr int AmountRole = Qt::UserRole + 1;
+
+Currency receiptValue(const DocumentListRow& row)
+{
+    return row.bruto + row.exento + row.impuesto - row.descuento;
+}
+
+QStringList receiptCells(const DocumentListRow& row)
+{
+    return {row.nombreEfectivo, row.numero, formatByPattern(receiptValue(row).toString(), ReceiptFormat), row.concepto};
+}
 
 // A receipt row: amounts sort by value, the other columns by their text.
 class ReceiptItem : public QTreeWidgetItem {
@@ -332,6 +344,13 @@ void frmOpenLiquidacion::connectControls()
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command2")), [this] { Edit(nullptr); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command3")), [this] { Remove(nullptr); });
     guarded(m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command5")), [this] { PrintDocument(); });
+    // The receipts list has a selected row whenever it has rows, and Delete asks as "Eliminar" does.
+    SelectedRow::keep(*m_receipts);
+    SelectedRow::deleteKeyPresses(*m_receipts, *m_cashFrame->findChild<QPushButton*>(QStringLiteral("Command3")));
+    for (auto event : {&clsTransacciones::NewItem, &clsTransacciones::ChangeItem, &clsTransacciones::RemoveItem})
+        connect(m_documents, event, this, [this](const TransaccionPtr& document) {
+            runGuarded(Procedure, [&] { followStored(document); });
+        });
     connect(m_grid, &Grid::ValidCell, this, [this](qint16& row, qint16& c, bool& cancel) {
         runGuarded(Procedure, [&] { validCell(row, c, cancel); });
     });
@@ -350,7 +369,8 @@ void frmOpenLiquidacion::connectControls()
         runGuarded(Procedure, [&] {
             if (!item || !m_current)
                 return;
-            Edit(m_documents->Item(item->data(0, Qt::UserRole).toString().mid(1)));
+            SelectedRow::select(*m_receipts, m_receipts->indexOfTopLevelItem(item));
+            Edit(nullptr);
         });
     });
     // The year kept at load goes with its company: a change of current year
@@ -369,6 +389,7 @@ void frmOpenLiquidacion::connectControls()
 
 void frmOpenLiquidacion::SetClosedState()
 {
+    m_dayOpen = false;
     for (QWidget* w : std::initializer_list<QWidget*>{m_bodegas, m_fecha, m_open, m_close})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{m_save, m_cancel, m_preview, m_facturar, m_cashFrame})
@@ -379,6 +400,7 @@ void frmOpenLiquidacion::SetClosedState()
 
 void frmOpenLiquidacion::SetOpenState()
 {
+    m_dayOpen = true;
     for (QWidget* w : std::initializer_list<QWidget*>{m_bodegas, m_fecha, m_open, m_close})
         w->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{m_save, m_cancel, m_preview, m_facturar, m_cashFrame})
@@ -919,6 +941,7 @@ void frmOpenLiquidacion::ListEfectivos()
     const double shares[] = {0.15, 0.15, 0.25, 0.45};
     for (int c = 0; c < 4; ++c)
         m_receipts->setColumnWidth(c, std::max(70, int(width * shares[c])));
+    m_nameWidth = m_receipts->columnWidth(0);
     m_receipts->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     m_receipts->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     const QSignalBlocker quiet(m_tabs);
@@ -964,28 +987,82 @@ void frmOpenLiquidacion::hideEvent(QHideEvent* event)
     BrowserSelection::setSettlement({});
 }
 
-void frmOpenLiquidacion::RefreshCashList()
+void frmOpenLiquidacion::RefreshCashList(const QString& control)
 {
     if (!m_current)
         return;
+    const int selectedAt = SelectedRow::of(*m_receipts);
+    const QTreeWidgetItem* selected = m_receipts->topLevelItem(selectedAt);
+    const QString kept = selected ? selected->data(0, Qt::UserRole).toString().mid(1) : QString();
     // The print lists the same receipts: one condition, narrowed to the tab's account.
     ListFilter filter = dayReceipts(warehouseCode(), m_fecha->date());
     if (!m_cashTabAccount.trimmed().isEmpty())
         filter.where(QStringLiteral("CuentaEfectivo"), ListFilter::Equal, Value(m_cashTabAccount));
+    QList<DocumentListRow> rows;
+    // Each row's version is read with its cells.
+    readTogether(*m_year, [&] {
+        rows = documentListRows(*m_documents, filter);
+        QStringList controls;
+        for (const DocumentListRow& row : std::as_const(rows))
+            controls << row.control;
+        m_versions.setSource(m_documents->Connection(), clsTransacciones::records());
+        m_versions.show(controls);
+    });
     m_receipts->clear();
-    for (const DocumentListRow& row : documentListRows(*m_documents, filter)) {
-        const Currency value = row.bruto + row.exento + row.impuesto - row.descuento;
-        auto* item = new ReceiptItem(m_receipts, QStringList{row.nombreEfectivo, row.numero,
-                                                             formatByPattern(value.toString(), ReceiptFormat),
-                                                             row.concepto});
-        item->setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
-        item->setData(ValueColumn, AmountRole, value.raw());
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (const DocumentListRow& row : std::as_const(rows))
+        showReceipt(*new ReceiptItem(m_receipts), row);
     if (m_receipts->header()->isSortIndicatorShown())
         m_receipts->sortItems(m_receipts->header()->sortIndicatorSection(),
                               m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // Cut names would not tell one cash box from another.
+    m_receipts->resizeColumnToContents(0);
+    m_receipts->setColumnWidth(0, std::max(m_receipts->columnWidth(0), m_nameWidth));
+    QTreeWidgetItem* take = receiptRow(control);
+    if (!take)
+        take = receiptRow(kept);
+    if (take)
+        SelectedRow::select(*m_receipts, m_receipts->indexOfTopLevelItem(take));
+    else if (m_receipts->topLevelItemCount() > 0)
+        SelectedRow::select(*m_receipts, std::clamp(selectedAt, 0, m_receipts->topLevelItemCount() - 1));
+}
+
+void frmOpenLiquidacion::showReceipt(QTreeWidgetItem& item, const DocumentListRow& row)
+{
+    const QStringList cells = receiptCells(row);
+    for (int c = 0; c < cells.size(); ++c)
+        item.setText(c, cells[c]);
+    item.setData(0, Qt::UserRole, QStringLiteral("T") + row.control);
+    item.setData(ValueColumn, AmountRole, receiptValue(row).raw());
+    item.setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item.setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QTreeWidgetItem* frmOpenLiquidacion::receiptRow(const QString& control) const
+{
+    if (control.isEmpty())
+        return nullptr;
+    for (int i = 0; i < m_receipts->topLevelItemCount(); ++i)
+        if (m_receipts->topLevelItem(i)->data(0, Qt::UserRole).toString().mid(1) == control)
+            return m_receipts->topLevelItem(i);
+    return nullptr;
+}
+
+void frmOpenLiquidacion::followStored(const TransaccionPtr& document)
+{
+    if (!m_dayOpen || !m_current)
+        return;
+    RefreshCashList(document ? document->CONTROL() : QString());
+    showBalances();
+}
+
+void frmOpenLiquidacion::showBalances()
+{
+    const CuentaClientePtr account = m_documents->Cuentas().Item(settlementAccount(warehouseCode()));
+    m_saldoTotal->setText(account ? formatByPattern(account->SaldoCliente().toString(), BoxFormat) : QString());
+    if (!isStored(*m_current))
+        return;
+    if (const TransaccionPtr stored = m_documents->Item(m_current->CONTROL()))
+        m_saldo->setText(formatByPattern(stored->Saldo().toString(), BoxFormat));
 }
 
 void frmOpenLiquidacion::sortByHeader(int column)
@@ -1009,20 +1086,77 @@ DocumentEditor* frmOpenLiquidacion::cashEditor() const
     return editor;
 }
 
-TransaccionPtr frmOpenLiquidacion::selectedReceipt() const
+TransaccionPtr frmOpenLiquidacion::receiptAsShown()
 {
-    const QTreeWidgetItem* item = m_receipts->currentItem();
-    if (!item || !item->isSelected())
+    QTreeWidgetItem* item = m_receipts->topLevelItem(SelectedRow::of(*m_receipts));
+    if (!item) {
+        SelectedRow::tellNoRow();
         return nullptr;
-    return m_documents->Item(item->data(0, Qt::UserRole).toString().mid(1));
+    }
+    const QString control = item->data(0, Qt::UserRole).toString().mid(1);
+    QStringList shown;
+    for (int c = 0; c < m_receipts->columnCount(); ++c)
+        shown << item->text(c);
+    std::optional<DocumentListRow> now;
+    bool moved = false;
+    readTogether(*m_year, [&] {
+        const QList<DocumentListRow> stored = documentListRows(*m_documents, QStringList{control});
+        if (!stored.isEmpty())
+            now = stored.front();
+        moved = m_versions.moved(control);
+    });
+    if (!SelectedRow::stillAsShown(shown, now ? std::optional(receiptCells(*now)) : std::nullopt, now && moved)) {
+        if (now) {
+            showReceipt(*item, *now);
+            m_versions.show({control});
+        } else {
+            delete item;
+        }
+        return nullptr;
+    }
+    TransaccionPtr document = m_documents->Item(control);
+    if (document)
+        document->setShownVersion(m_versions.version(control));
+    return document;
+}
+
+void frmOpenLiquidacion::refreshReceiptRow(const QString& control)
+{
+    QTreeWidgetItem* item = receiptRow(control);
+    if (!item || !m_versions.moved(control))
+        return;
+    const QList<DocumentListRow> stored = documentListRows(*m_documents, QStringList{control});
+    if (stored.isEmpty()) {
+        delete item;
+        return;
+    }
+    showReceipt(*item, stored.front());
+    m_versions.show({control});
+}
+
+void frmOpenLiquidacion::onReceipt(const TransaccionPtr& document, const std::function<void()>& command)
+{
+    const QString control = document->CONTROL();
+    try {
+        command();
+    } catch (...) {
+        refreshReceiptRow(control);
+        throw;
+    }
+    refreshReceiptRow(control);
+}
+
+bool frmOpenLiquidacion::isStored(const clsTransaccion& document)
+{
+    const Value& bookmark = document.Bookmark();
+    return bookmark.isNumeric() && bookmark.toInt64() != 0;
 }
 
 void frmOpenLiquidacion::Add()
 {
     if (!m_current)
         return;
-    const Value& bookmark = m_current->Bookmark();
-    if (!bookmark.isNumeric() || bookmark.toInt64() == 0) {
+    if (!isStored(*m_current)) {
         tell(QStringLiteral("Debe guardar la liquidacion antes de ingresar cobros"), Prompter::Icon::None);
         return;
     }
@@ -1042,21 +1176,21 @@ void frmOpenLiquidacion::Add()
 void frmOpenLiquidacion::Edit(TransaccionPtr item)
 {
     if (!item)
-        item = selectedReceipt();
+        item = receiptAsShown();
     if (!item)
         return;
     if (DocumentEditor* editor = cashEditor())
-        editor->Edit(item);
+        onReceipt(item, [&] { editor->Edit(item); });
 }
 
 void frmOpenLiquidacion::Remove(TransaccionPtr item)
 {
     if (!item)
-        item = selectedReceipt();
+        item = receiptAsShown();
     if (!item)
         return;
     if (DocumentEditor* editor = cashEditor())
-        editor->Remove(item);
+        onReceipt(item, [&] { editor->Remove(item); });
 }
 
 void frmOpenLiquidacion::PrintDocument()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "controls/lists/ShownVersions.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/documents/clsTransaccion.h"
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace nv {
 
@@ -24,6 +27,7 @@ class clsArticulo;
 class clsEmpresa;
 class clsTransacciones;
 class frmModuloVentas;
+struct DocumentListRow;
 struct SettledRow;
 
 // "Liquidacion por vendedor": a route salesperson's day. "Abrir" lists the
@@ -45,8 +49,9 @@ public:
     Grid* grid() const { return m_grid; }
     DocumentEditor* salesEditor() const { return m_salesEditor.get(); }
 
-    // The cash frame's operations.
-    void RefreshCashList();
+    // The cash frame's operations. A refill keeps the selected receipt, or
+    // selects the one of `control` when it is listed.
+    void RefreshCashList(const QString& control = QString());
     void Add();
     void Edit(TransaccionPtr item);
     void Remove(TransaccionPtr item);
@@ -87,7 +92,22 @@ private:
     void tabChosen();
     void publishCashTab();
     void sortByHeader(int column);
-    TransaccionPtr selectedReceipt() const;
+    // The document of the selected receipt row for "Abrir" and "Eliminar",
+    // read afresh and carrying the version the list showed: none when no row
+    // is selected, or (the person told, the row shown as it is now) when the
+    // row no longer shows what is stored or its record moved since.
+    TransaccionPtr receiptAsShown();
+    QTreeWidgetItem* receiptRow(const QString& control) const;
+    void showReceipt(QTreeWidgetItem& item, const DocumentListRow& row);
+    // Runs a command of the cash editor on `document`; a write it refused
+    // because the receipt moved leaves its row as the receipt is now.
+    void onReceipt(const TransaccionPtr& document, const std::function<void()>& command);
+    void refreshReceiptRow(const QString& control);
+    // What the window shows of the stored day follows every write of the
+    // year's documents: the receipts and the balances.
+    void followStored(const TransaccionPtr& document);
+    void showBalances();
+    static bool isStored(const clsTransaccion& document);
     DocumentEditor* cashEditor() const;
     QString warehouseCode() const;
     bool rowFilled(qint16 row) const;
@@ -97,9 +117,12 @@ private:
     clsTransacciones* m_documents = nullptr;
     TransaccionPtr m_current;
     qint16 m_mode = NoDay;
+    bool m_dayOpen = false;
+    ShownVersions m_versions;
     std::vector<int> m_rowLineIndex;
     QString m_cashTabAccount;
     bool m_descending = false;
+    int m_nameWidth = 0;  // the cash account column's share of the list
 
     QComboBox* m_bodegas = nullptr;
     CheckedDateEdit* m_fecha = nullptr;

@@ -5,6 +5,7 @@
 #include "app/ledger/frmOpenEstilos.h"
 #include "controls/grid/Grid.h"
 #include "controls/lists/SelectedRow.h"
+#include "controls/lists/ShownVersions.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
@@ -345,8 +346,37 @@ TEST_F(PostingWindowsTest, TheListFollowsTheStoreAndSortsByTheClickedColumn)
         child<QPushButton>(shown, u"Command4").click();
     });
     window.ListCatalog(*m_store);
-    EXPECT_EQ(m_prompter->asked().size(), 1);
-    EXPECT_EQ(m_prompter->asked().first().title, u"Eliminar documento"_qs);
+    ASSERT_EQ(m_prompter->asked().size(), 1);
+    // Asked about the template by what it is.
+    EXPECT_EQ(m_prompter->asked().first().title, u"Eliminar formato de partida"_qs);
+    EXPECT_TRUE(m_prompter->asked().first().text.startsWith(u"Desea Eliminar el formato de partida\n05 "_qs))
+        << m_prompter->asked().first().text.toStdString();
+}
+
+// A delete handed the version a list showed compares it inside its own write:
+// a template changed since (while the question was up) stays as the other left it.
+TEST_F(PostingWindowsTest, ATemplatesDeleteRefusesAVersionTheStoreNoLongerHolds)
+{
+    storedWithLines(1);
+    const auto version = [&] {
+        ShownVersions shown;
+        shown.setSource(m_store->Connection(), clsEstilos::records());
+        shown.show({u"05"_qs});
+        return shown.version(u"05"_qs);
+    };
+    const QByteArray shown = version();
+    ASSERT_FALSE(shown.isEmpty());
+    test::runScript(*test::inspect(company().FileName()), u"UPDATE EstiloItems SET Concepto = 'OTRO' WHERE Estilo = '05'"_qs);
+    QString refused;
+    try {
+        m_store->Remove(u"05"_qs, shown);
+    } catch (const NvError& error) {
+        refused = error.description();
+    }
+    EXPECT_EQ(refused, SelectedRow::ChangedText);
+    EXPECT_NE(m_store->Item(u"05"_qs), nullptr);
+    m_store->Remove(u"05"_qs, version());
+    EXPECT_EQ(m_store->Item(u"05"_qs), nullptr);
 }
 
 // Another workstation changes a template's lines (nothing the list shows)

@@ -24,7 +24,9 @@
 #include "testsupport/Workstations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -469,6 +471,62 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
     key(Qt::Key_F8);
     EXPECT_EQ(modals.pending(), QStringList());
     EXPECT_EQ(text(QStringLiteral("SELECT Ubicacion FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Editar WS1"));
+}
+
+// The route day's cash list follows the rule of every list: a receipt another
+// workstation changed out of sight after the list showed it is neither opened
+// nor deleted, the person is told so, and asked again over the receipt as it
+// is now, the delete asks its question.
+TEST_F(ListRoad, TheRouteDaysCashListRefusesAReceiptChangedOutOfSightSinceItShowedIt)
+{
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui)"
+                                   " VALUES ('RC', 'Recibo', 1, 0, 2);"
+                                   "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('02', 'Rosa');"
+                                   "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor,"
+                                   " CuentaEfectivo, Concepto, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto,"
+                                   " ValorPercepcion, ValorAjeno, Saldo) VALUES ('ZR1', 'RC', '       1', '%1',"
+                                   " '       100', '02', '01', 'Cobro ruta', 40000, 0, 0, 0, 0, 0, 0);")
+                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+    test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
+    window->menuItem(QStringLiteral("mnuCatLiquidacionvendedor"))->trigger();
+    settle(*window);
+    QWidget* day = activeChild();
+    ASSERT_NE(day, nullptr);
+    ASSERT_EQ(day->objectName(), QStringLiteral("frmOpenLiquidacion"));
+    auto* warehouses = day->findChild<QComboBox*>(QStringLiteral("cmbBodegas"));
+    warehouses->setCurrentIndex(warehouses->findText(QStringLiteral("Sala de ventas")));
+    pressByKeys(*day, QStringLiteral("Abrir"));
+    auto* list = day->findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    const QString referencia = QStringLiteral("SELECT Referencia FROM Transaccion WHERE CONTROL = 'ZR1'");
+    for (const char* command : {"Eliminar", "Abrir"}) {
+        SCOPED_TRACE(command);
+        changeFromOtherWorkstation(
+            QStringLiteral("UPDATE Transaccion SET Referencia = '%1 WS1' WHERE CONTROL = 'ZR1'").arg(QLatin1String(command)));
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        list->setFocus();
+        pressByKeys(*day, QString::fromLatin1(command));
+        settle(*window);
+        EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+        EXPECT_EQ(activeChild(), day) << "nothing opened";
+        EXPECT_EQ(text(referencia), QStringLiteral("%1 WS1").arg(QLatin1String(command)));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+    }
+    // Asked again, Delete asks the cash editor's question over the receipt as it is now.
+    list->setFocus();
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Cancel);
+    key(Qt::Key_Delete);
+    settle(*window);
+    ASSERT_EQ(env.prompter->texts().size(), 1);
+    EXPECT_NE(env.prompter->texts().front(), SelectedRow::ChangedText);
+    EXPECT_EQ(text(referencia), QStringLiteral("Abrir WS1")) << "answered Cancelar";
+    day->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    settle(*window);
 }
 
 // Another workstation changes a column the list does not show while the

@@ -73,6 +73,36 @@ TEST_F(RowsByKey, SortingReadsEveryRowThenLetsTheCellsGo)
     EXPECT_EQ(rows.rowCount(), 3000);
 }
 
+// Another workstation changes a record between the read of its row's cells
+// and the row's first paint: the row keeps the version its cells were read
+// with, so a command over it is refused; the same for rows read for a sort
+// once they are shown.
+TEST_F(RowsByKey, ARowsVersionIsTheOneItsCellsWereReadWith)
+{
+    QHash<QString, QByteArray> stored;
+    rows.setVersionReader([&](const QStringList& wanted) {
+        QHash<QString, QByteArray> found;
+        for (const QString& key : wanted)
+            found.insert(key, stored.value(key, "v1"));
+        return found;
+    });
+    const QString key = QStringLiteral("k0007");
+    const auto changeElsewhere = [&] { stored.insert(key, stored.value(key, "v1") + "+"); };
+    const auto paint = [&] { return rows.index(rows.rowOf(key), 0).data().toString(); };
+
+    ASSERT_EQ(rows.cell(7, 0), QStringLiteral("0007"));  // the cells are read
+    changeElsewhere();
+    EXPECT_EQ(paint(), QStringLiteral("0007"));
+    EXPECT_TRUE(rows.movedSinceShown(key));
+
+    rows.sort(0, Qt::DescendingOrder);  // every row read for the order alone
+    changeElsewhere();
+    paint();  // shown: read again with its version
+    EXPECT_FALSE(rows.movedSinceShown(key));
+    changeElsewhere();
+    EXPECT_TRUE(rows.movedSinceShown(key));
+}
+
 TEST(RowsOfKeys, EveryKeyFindsItsRowAndAKeyListedTwiceItsLast)
 {
     ListRowsModel rows;

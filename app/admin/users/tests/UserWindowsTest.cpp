@@ -308,6 +308,25 @@ TEST_F(UserWindowsTest, TheUsersListRefusesAUserChangedSinceItShowedIt)
                 EXPECT_EQ(shown.currentItem(), zoe()) << "the list stays on the user";
             }
             EXPECT_TRUE(users().Find(QStringLiteral("Zoe")));
+            // Delete and Ctrl+D ask as "Eliminar" does.
+            for (const QKeyCombination key : {QKeyCombination(Qt::Key_Delete), Qt::CTRL | Qt::Key_D}) {
+                shown.setCurrentItem(zoe());
+                shown.setFocus();
+                env.prompter->clear();
+                env.prompter->thenAnswer(Prompter::Answer::No);
+                QTest::keyClick(&shown, key.key(), key.keyboardModifiers());
+                EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de eliminar el registro?")});
+            }
+            // Changed while the question is up: the delete compares inside its write and keeps the user.
+            shown.setCurrentItem(zoe());
+            env.prompter->clear();
+            env.prompter->thenAnswerAfter(
+                [&] { elsewhere(QStringLiteral("UPDATE Users SET RightEdit = 1 - RightEdit WHERE User = 'Zoe'")); },
+                Prompter::Answer::Yes);
+            ModalDriver::click(w, QStringLiteral("Command3"));
+            ASSERT_EQ(env.prompter->texts().size(), 2) << env.prompter->texts().join(u'|').toStdString();
+            EXPECT_EQ(env.prompter->texts().back(), SelectedRow::ChangedText);
+            EXPECT_TRUE(users().Find(QStringLiteral("Zoe")));
             elsewhere(QStringLiteral("DELETE FROM Users WHERE User = 'Zoe'"));
             env.prompter->clear();
             env.prompter->thenAnswer(Prompter::Answer::Ok);

@@ -50,7 +50,7 @@ std::vector<SettlementPrintItem> layOutSettlement(const SettlementPrintSource& s
     qint32 x = 2880;
     for (const SettlementPrintLine& line : source.lines) {
         const ExactDecimal price = ExactDecimal::fromDouble(line.price);
-        text(x, 500, line.code, F::Body);
+        text(x, 500, line.code.trimmed(), F::Body);  // codes are stored padded
         text(x, 1500, line.name, F::Body);
         text(x, 3500, amount(line.quantity), F::Body);
         text(x, 4500, line.discount.toString() + QLatin1Char('%'), F::Body);

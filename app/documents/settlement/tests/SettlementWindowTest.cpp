@@ -13,6 +13,7 @@
 #include "app/shell/tests/ShellTestSupport.h"
 #include "app/shell/tests/MainWindowOnCompany.h"
 #include "controls/grid/Grid.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
@@ -54,7 +55,11 @@ public:
     void setMainCatalog(clsTransacciones*) override {}
     void Add() override { calls << u"Add"_qs; }
     void Edit(const TransaccionPtr& document) override { calls << u"Edit:"_qs + document->CONTROL(); }
-    void Remove(const TransaccionPtr& document) override { calls << u"Remove:"_qs + document->CONTROL(); }
+    void Remove(const TransaccionPtr& document) override
+    {
+        calls << u"Remove:"_qs + document->CONTROL();
+        shownVersion = document->shownVersion();
+    }
     void Anular(const TransaccionPtr&) override {}
     void ChangeHeader(const TransaccionPtr&) override {}
     void PrintItem(const TransaccionPtr& document) override { calls << u"Print:"_qs + document->CONTROL(); }
@@ -62,6 +67,7 @@ public:
     void hideEditor() override {}
 
     QStringList calls;
+    QByteArray shownVersion;
 };
 
 class SettlementWindowTest : public testing::Test {
@@ -156,6 +162,24 @@ protected:
         key(Qt::Key_Return);
         type(quantity);
         key(Qt::Key_Return);
+    }
+
+    // A document of the route "03" on the day, as its editor stores it.
+    TransaccionPtr routeDocument(const char* type, const char* number, qint64 gross) const
+    {
+        auto document = std::make_shared<clsTransaccion>();
+        document->setCodigo(documents().TipoTransacciones().Item(QString::fromLatin1(type)));
+        document->setBodega(documents().Bodegas().Item(u"03"_qs));
+        document->setCuenta(documents().Cuentas().Item(u"        03"_qs));
+        document->setVendedor(documents().Vendedores().Item(u"03"_qs));
+        document->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
+        document->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
+        document->setFecha(day);
+        document->setNumero(clsLibraryString::padl(QString::fromLatin1(number), 8));
+        document->setCONTROL(documents().GetCorrel());
+        document->setValorBruto(Currency::fromRaw(gross));
+        document->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
+        return document;
     }
 
     test::ShellEnvironment env;
@@ -289,18 +313,8 @@ TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
     EXPECT_EQ(scalar(owed).toCurrency(), Currency());
 
     // The day's invoice, on the settlement's term, as the sales editor stores it.
-    auto sale = std::make_shared<clsTransaccion>();
-    sale->setCodigo(documents().TipoTransacciones().Item(u"CO"_qs));
-    sale->setBodega(documents().Bodegas().Item(u"03"_qs));
-    sale->setCuenta(documents().Cuentas().Item(u"        03"_qs));
-    sale->setFormaPago(documents().FormaPagos().Item(u"02"_qs));
-    sale->setCuentaEfectivo(documents().Efectivos().Item(u"E1"_qs));
-    sale->setFecha(day);
-    sale->setNumero(u"       1"_qs);
-    sale->setCONTROL(documents().GetCorrel());
-    sale->setValorBruto(Currency::fromRaw(70000));
+    const TransaccionPtr sale = routeDocument("CO", "1", 70000);
     sale->setValorImpuesto(Currency::fromRaw(9100));
-    sale->setTransaccionArticulos(std::make_shared<clsDetArticulos>());
     ASSERT_NE(documents().add(sale), nullptr);
     EXPECT_EQ(scalar(owed).toCurrency(), Currency::fromRaw(79100)) << "7.91 once";
 
@@ -620,17 +634,19 @@ TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipt
     ASSERT_NE(openDay(u"Ruta tres"_qs), nullptr);
     auto* list = child<QTreeWidget>("ListView1");
     ASSERT_EQ(list->topLevelItemCount(), 2);
+    const auto selected = [list] { return list->topLevelItem(SelectedRow::of(*list)); };
 
-    // Nothing selected: nothing is asked of the editor.
+    // The list opens on a selected row, and keeps one.
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected(), list->topLevelItem(0));
     list->clearSelection();
-    click("Command2");
-    click("Command3");
-    EXPECT_TRUE(cash.calls.isEmpty());
+    EXPECT_EQ(selected(), list->topLevelItem(0));
 
-    list->setCurrentItem(list->topLevelItem(1));
+    SelectedRow::select(*list, 1);
     click("Command2");
     click("Command3");
     EXPECT_EQ(cash.calls, (QStringList{u"Edit:R2"_qs, u"Remove:R2"_qs}));
+    EXPECT_FALSE(cash.shownVersion.isEmpty()) << "the delete compares with the version the list showed";
 
     // Printing asks first; then every selected row that still exists prints, in list order.
     list->topLevelItem(0)->setSelected(true);
@@ -642,14 +658,71 @@ TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipt
     click("Command5");
     EXPECT_EQ(cash.calls.mid(2), (QStringList{u"Print:R1"_qs, u"Print:R2"_qs}));
 
-    // A receipt removed meanwhile keeps its row until the next refill, and does nothing.
+    // Changed out of sight since the list showed it (as another workstation
+    // does, no event): "Abrir" and "Eliminar" say so and ask nothing of the
+    // editor; asked again over the row as it is now, they go on.
+    for (const char* command : {"Command2", "Command3"}) {
+        SCOPED_TRACE(command);
+        documents().Connection()->executeScript(
+            u"UPDATE Transaccion SET Referencia = '%1' WHERE CONTROL = 'R2'"_qs.arg(QLatin1String(command)));
+        cash.calls.clear();
+        env.prompter->clear();
+        SelectedRow::select(*list, 1);
+        click(command);
+        EXPECT_TRUE(cash.calls.isEmpty());
+        EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        click(command);
+        EXPECT_EQ(cash.calls.size(), 1);
+    }
+    // A receipt removed meanwhile: said so, and its row leaves the list.
     documents().Connection()->executeScript(u"DELETE FROM Transaccion WHERE CONTROL = 'R2'"_qs);
     cash.calls.clear();
-    list->clearSelection();
-    list->setCurrentItem(list->topLevelItem(1));
-    click("Command2");
+    env.prompter->clear();
+    SelectedRow::select(*list, 1);
     click("Command3");
     EXPECT_TRUE(cash.calls.isEmpty());
+    EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(3), u"Cobro uno"_qs);
+    click("cmdCancel");
+}
+
+// What is saved, voided or deleted while the day is open shows at once: the
+// day's receipts, the new one selected, and the route account's balance.
+TEST_F(SettlementWindowTest, TheOpenDayShowsEveryReceiptAndBalanceAsStored)
+{
+    ASSERT_NE(openDay(u"Ruta tres"_qs), nullptr);
+    typeLine(1, u"A1"_qs, u"3"_qs);
+    click("cmdSave");
+    click("cmdOpen");
+    documents().Connection()->executeScript(
+        u"INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui) VALUES ('RC', 'Recibo', 1, 0, 2);"
+        "UPDATE Efectivos SET Nombre = 'Caja general de la ruta' WHERE Efectivo = 'E1';"_qs);
+    documents().TipoTransacciones().Refresh();
+    const auto store = [&](const char* type, const char* number, qint64 gross) {
+        return documents().add(routeDocument(type, number, gross));
+    };
+    // The day's invoice, stored by the sales editor "Facturar" opened.
+    ASSERT_NE(store("CO", "1", 70000), nullptr);
+    EXPECT_EQ(text("txtSaldoTotal"), u"7.00"_qs);
+    auto* list = child<QTreeWidget>("ListView1");
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    const TransaccionPtr first = store("RC", "1", 40000);
+    ASSERT_NE(first, nullptr);
+    const TransaccionPtr second = store("RC", "2", 10000);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const auto selected = [list] { return list->topLevelItem(SelectedRow::of(*list)); };
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->text(2), u"1.00"_qs) << "the receipt just stored";
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(selected()->text(0)))
+        << "the cash box's name whole";
+    ASSERT_EQ(documents().Anular(first), 1);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(selected()->text(2), u"0.00"_qs) << "the receipt just voided";
+    ASSERT_EQ(documents().Remove(second), 1);
+    EXPECT_EQ(list->topLevelItemCount(), 1);
     click("cmdCancel");
 }
 

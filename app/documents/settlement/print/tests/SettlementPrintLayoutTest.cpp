@@ -104,8 +104,9 @@ TEST(SettlementPrintLayoutTest, ProductRowsFormatEachColumn)
     };
     for (const Case& c : cases) {
         SettlementPrintSource source = header();
-        source.lines = {
-            {QStringLiteral("A1"), QStringLiteral("Tornillo"), money(c.quantity), money(c.discount), c.price}};
+        // The code as stored, padded to its width: it prints from the column's left edge.
+        source.lines = {{QStringLiteral("            A1"), QStringLiteral("Tornillo"), money(c.quantity),
+                         money(c.discount), c.price}};
         const QStringList got = row(layOutSettlement(source), 2880);
         const QStringList expected = {"2880 500 A1", "2880 1500 Tornillo", "2880 3500 " + c.texts[0],
                                       "2880 4500 " + c.texts[1], "2880 5500 " + c.texts[2], "2880 6500 " + c.texts[3]};
