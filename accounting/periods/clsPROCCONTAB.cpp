@@ -51,4 +51,13 @@ bool clsPROCCONTAB::hasEntries(const YearRef& year, const QString& prefix)
     return year.isSet() && yearend::hasEntries(*year.connection, prefix);
 }
 
+QString clsPROCCONTAB::unliquidated(const YearRef& year)
+{
+    if (!year.isSet())
+        return {};
+    const auto account = yearend::unliquidatedAccount(*year.connection, year.year);
+    return account ? QString::fromUtf16(yearend::NotLiquidated.text) + QStringLiteral("\r\n") + account->text()
+                   : QString();
+}
+
 }  // namespace nv

@@ -21,6 +21,9 @@ public:
 
     // The year holds journal entries whose key starts with `prefix` ("LIQ", "CIE1").
     static bool hasEntries(const YearRef& year, const QString& prefix);
+    // Why a closing alone is refused: the liquidation on file leaves a result
+    // account off zero (it names the account). Empty when none does.
+    static QString unliquidated(const YearRef& year);
 };
 
 }  // namespace nv

@@ -275,9 +275,68 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
     return missing.eof();
 }
 
+// The account codes of the lines of the entry `control`.
+QSet<QString> accountsOf(db::Connection& connection, const QString& control)
+{
+    db::Command select(connection, QStringLiteral("SELECT CodigoCuenta FROM Detalles WHERE Control = :control"));
+    select.bind(QStringLiteral("control"), Value(control));
+    QSet<QString> codes;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        codes.insert(rows.field(0).textOr());
+    return codes;
+}
+
+// The account types the liquidation cleared: those of the accounts of LIQ1
+// and LIQ2, but the last line of each, its balance into the profit-and-loss account.
+QStringList liquidatedTypes(db::Connection& connection)
+{
+    const db::Command select(
+        connection,
+        QStringLiteral("SELECT DISTINCT c.TipoCuenta FROM Detalles d JOIN Catalogo c ON c.CodigoCuenta = d.CodigoCuenta "
+                       "WHERE d.Control IN ('LIQ1', 'LIQ2') AND d.rowid < (SELECT max(l.rowid) FROM Detalles l "
+                       "WHERE l.Control = d.Control) ORDER BY c.TipoCuenta"));
+    QStringList types;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        types << rows.field(0).textOr();
+    return types;
+}
+
+// Read inside the caller's transaction when it holds one, with the month balances current.
+std::optional<yearend::UnliquidatedAccount> firstUnliquidated(db::Connection& connection)
+{
+    const QSet<QString> result = accountsOf(connection, QStringLiteral("LIQ3"));
+    for (const QString& type : liquidatedTypes(connection)) {
+        for (const AccountBalance& b : balancesByType(connection, type, type)) {
+            if (b.balance.isZero() || result.contains(b.code))
+                continue;
+            db::Command name(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
+            name.bind(QStringLiteral("code"), Value(b.code));
+            const db::Recordset row = staticRows(name);
+            return yearend::UnliquidatedAccount{b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(),
+                                                b.balance, b.nature == 1};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace yearend {
+
+QString UnliquidatedAccount::text() const
+{
+    const bool onDebit = debtor == (balance > Currency());
+    return QStringLiteral("La cuenta %1 %2 tiene saldo %3 de %4")
+        .arg(code, name, onDebit ? QStringLiteral("deudor") : QStringLiteral("acreedor"), balance.abs().toString(2));
+}
+
+std::optional<UnliquidatedAccount> unliquidatedAccount(db::Connection& connection, int year)
+{
+    if (!hasEntries(connection, QStringLiteral("LIQ")))
+        return std::nullopt;
+    ledgerbalances::ensureCurrent(connection, year);
+    return firstUnliquidated(connection);
+}
 
 bool hasEntries(db::Connection& connection, const QString& prefix)
 {
@@ -386,6 +445,10 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
         else
             opening.credit(b.code, b.balance);
     }
+    // A result account the liquidation no longer clears would open the next year.
+    if (hasEntries(conn, QStringLiteral("LIQ")))
+        if (const auto account = firstUnliquidated(conn))
+            throw dataError(NotLiquidated, source, account->text());
     // An unbalanced close would put unbalanced entries in both years: nothing is written.
     if (closing.cargos != closing.abonos)
         throw dataError(dataerr::EntryUnbalanced, source,

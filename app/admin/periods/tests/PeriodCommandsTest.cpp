@@ -153,8 +153,14 @@ public:
         m_log.events << u"has "_qs + prefix + u" "_qs + yearText(year);
         return entries.contains(prefix);
     }
+    QString unliquidated(const YearRef& year) override
+    {
+        m_log.events << u"unliquidated "_qs + yearText(year);
+        return unliquidatedAccount;
+    }
 
     QStringList entries;
+    QString unliquidatedAccount;
 
     // The call (counted from 1) that fails; 0 for none.
     int failingCall = 0;
@@ -323,7 +329,7 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseRunsItsStepsInOrderAndEndsWithTheMe
                             u"GEN_PDA_LIQ 2024 PYG PER UTI AC DE"_qs, December, u"idle"_qs,
                             u"inform Proceso finalizado"_qs, u"warn Debe generar de nuevo la partida de cierre"_qs}},
         {"close into a year made for it", false, true, {u"LIQ"_qs}, {2023, 2024},
-         head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, December, u"create 2025 carry 1"_qs,
+         head + QStringList{u"has LIQ 2024"_qs, u"unliquidated 2024"_qs, u"busy"_qs, December, u"create 2025 carry 1"_qs,
                             u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025"_qs, December,
                             u"idle"_qs, u"inform Proceso finalizado"_qs}},
     };
@@ -335,6 +341,20 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseRunsItsStepsInOrderAndEndsWithTheMe
         commands.CierreContable();
         EXPECT_EQ(log.events, c.expected) << c.name;
     }
+}
+
+// A closing alone over a liquidation the year has moved past since (a void, a
+// later posting) would open the next year with a result account: it is refused
+// with the account, before anything is written.
+TEST_F(PeriodCommandsTest, AClosingAloneOverAStaleLiquidationIsRefusedWithTheAccount)
+{
+    host.open = {2024, 2025};
+    host.yearClose = closeChoice(false, true);
+    workers.entries = {u"LIQ"_qs};
+    workers.unliquidatedAccount = u"Debe liquidar de nuevo\r\nLa cuenta 41101 Ventas tiene saldo deudor de 150.00"_qs;
+    commands.CierreContable();
+    EXPECT_EQ(log.events, (QStringList{u"right Add"_qs, u"right Del"_qs, u"ask year close"_qs, u"has LIQ 2024"_qs,
+                                       u"unliquidated 2024"_qs, u"refuse "_qs + workers.unliquidatedAccount}));
 }
 
 TEST_F(PeriodCommandsTest, TheAccountingCloseAsksBeforeClosingUnliquidatedAccounts)
