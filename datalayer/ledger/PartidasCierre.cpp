@@ -275,46 +275,64 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
     return missing.eof();
 }
 
-// The account codes of the lines of the entry `control`.
-QSet<QString> accountsOf(db::Connection& connection, const QString& control)
+// The result accounts the liquidation cleared: the posting accounts of the
+// types of the accounts of LIQ1 and LIQ2 but the last line of each (its
+// balance into the profit-and-loss account), those of LIQ3 aside.
+QSet<QString> liquidatedAccounts(db::Connection& connection)
 {
-    db::Command select(connection, QStringLiteral("SELECT CodigoCuenta FROM Detalles WHERE Control = :control"));
-    select.bind(QStringLiteral("control"), Value(control));
+    const db::Command select(
+        connection,
+        QStringLiteral("SELECT c.CodigoCuenta FROM Catalogo c WHERE c.TipoMovimiento = 2 AND c.TipoCuenta IN "
+                       "(SELECT k.TipoCuenta FROM Detalles l JOIN Catalogo k ON k.CodigoCuenta = l.CodigoCuenta "
+                       "WHERE l.Control IN ('LIQ1', 'LIQ2') AND l.rowid < (SELECT max(z.rowid) FROM Detalles z "
+                       "WHERE z.Control = l.Control)) AND c.CodigoCuenta NOT IN "
+                       "(SELECT r.CodigoCuenta FROM Detalles r WHERE r.Control = 'LIQ3')"));
     QSet<QString> codes;
     for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
         codes.insert(rows.field(0).textOr());
     return codes;
 }
 
-// The account types the liquidation cleared: those of the accounts of LIQ1
-// and LIQ2, but the last line of each, its balance into the profit-and-loss account.
-QStringList liquidatedTypes(db::Connection& connection)
+// December's balance of every posting account without the closing entry, on
+// the side of its type's nature: what the closing would carry, read from the
+// month balances and the closing's own lines alone.
+QList<AccountBalance> decemberBalances(db::Connection& connection)
 {
-    const db::Command select(
-        connection,
-        QStringLiteral("SELECT DISTINCT c.TipoCuenta FROM Detalles d JOIN Catalogo c ON c.CodigoCuenta = d.CodigoCuenta "
-                       "WHERE d.Control IN ('LIQ1', 'LIQ2') AND d.rowid < (SELECT max(l.rowid) FROM Detalles l "
-                       "WHERE l.Control = d.Control) ORDER BY c.TipoCuenta"));
-    QStringList types;
-    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
-        types << rows.field(0).textOr();
-    return types;
+    QHash<QString, Currency> closing;
+    const db::Command lines(connection,
+                            QStringLiteral("SELECT CodigoCuenta, SUM(COALESCE(Cargos - Abonos, 0)) FROM Detalles "
+                                           "WHERE Control >= 'CIE' AND Control < 'CIF' AND substr(Control, 1, 3) = 'CIE' "
+                                           "GROUP BY CodigoCuenta"));
+    for (db::Recordset rows = staticRows(lines); !rows.eof(); rows.moveNext())
+        closing.insert(rows.field(0).textOr(), storedAmount(rows.field(1)));
+    const db::Command select(connection,
+                             QStringLiteral("SELECT c.CodigoCuenta, t.Naturaleza, s.SaldoActual FROM Catalogo c "
+                                            "JOIN Tipos t ON t.TipoCuenta = c.TipoCuenta "
+                                            "JOIN Saldos s ON s.Mes = 12 AND s.CodigoCuenta = c.CodigoCuenta "
+                                            "WHERE c.TipoMovimiento = 2 ORDER BY c.CodigoCuenta"));
+    QList<AccountBalance> balances;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
+        const QString code = rows.field(0).textOr();
+        const qint32 nature = rows.field(1).toInt32();
+        const Currency net = storedAmount(rows.field(2)) - closing.value(code);
+        balances.append({code, nature == 1 ? net : Currency() - net, nature});
+    }
+    return balances;
 }
 
-// Read inside the caller's transaction when it holds one, with the month balances current.
-std::optional<yearend::UnliquidatedAccount> firstUnliquidated(db::Connection& connection)
+// The first of `balances` (in code order) that is a liquidated result account off zero.
+std::optional<yearend::UnliquidatedAccount> firstUnliquidated(db::Connection& connection,
+                                                              const QList<AccountBalance>& balances)
 {
-    const QSet<QString> result = accountsOf(connection, QStringLiteral("LIQ3"));
-    for (const QString& type : liquidatedTypes(connection)) {
-        for (const AccountBalance& b : balancesByType(connection, type, type)) {
-            if (b.balance.isZero() || result.contains(b.code))
-                continue;
-            db::Command name(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
-            name.bind(QStringLiteral("code"), Value(b.code));
-            const db::Recordset row = staticRows(name);
-            return yearend::UnliquidatedAccount{b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(),
-                                                b.balance, b.nature == 1};
-        }
+    const QSet<QString> results = liquidatedAccounts(connection);
+    for (const AccountBalance& b : balances) {
+        if (b.balance.isZero() || !results.contains(b.code))
+            continue;
+        db::Command name(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
+        name.bind(QStringLiteral("code"), Value(b.code));
+        const db::Recordset row = staticRows(name);
+        return yearend::UnliquidatedAccount{b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(), b.balance,
+                                            b.nature == 1};
     }
     return std::nullopt;
 }
@@ -335,7 +353,7 @@ std::optional<UnliquidatedAccount> unliquidatedAccount(db::Connection& connectio
     if (!hasEntries(connection, QStringLiteral("LIQ")))
         return std::nullopt;
     ledgerbalances::ensureCurrent(connection, year);
-    return firstUnliquidated(connection);
+    return firstUnliquidated(connection, decemberBalances(connection));
 }
 
 bool hasEntries(db::Connection& connection, const QString& prefix)
@@ -447,7 +465,7 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     }
     // A result account the liquidation no longer clears would open the next year.
     if (hasEntries(conn, QStringLiteral("LIQ")))
-        if (const auto account = firstUnliquidated(conn))
+        if (const auto account = firstUnliquidated(conn, balances))
             throw dataError(NotLiquidated, source, account->text());
     // An unbalanced close would put unbalanced entries in both years: nothing is written.
     if (closing.cargos != closing.abonos)

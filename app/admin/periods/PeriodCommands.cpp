@@ -84,6 +84,11 @@ QString YearPeriodWorkers::unliquidated(const YearRef& year)
     return clsPROCCONTAB::unliquidated(year);
 }
 
+bool YearPeriodWorkers::ledgerMonthsKept(const YearRef& year)
+{
+    return clsPROCHistory::ledgerMonthsKept(year);
+}
+
 bool PeriodCommands::checkRights(const QStringList& actions)
 {
     for (const QString& action : actions)
@@ -228,9 +233,13 @@ void PeriodCommands::CierreContable()
     {
         m_host.setBusy(true);
         Restore idle([this] { m_host.setBusy(false); });
+        // December's balances are rebuilt before and after the entries where the
+        // file does not keep them; where it does, every posting (the entries'
+        // own too) has moved them already and a rebuild would write nothing.
+        const bool kept = m_workers.ledgerMonthsKept(year);
         const auto december = [&] {
-            return succeeded(m_workers.closeMonth(PeriodWorkers::MonthStep::Partidas, year, QDate(year.year, 12, 1),
-                                                  QDate(year.year, 12, 31)));
+            return kept || succeeded(m_workers.closeMonth(PeriodWorkers::MonthStep::Partidas, year,
+                                                          QDate(year.year, 12, 1), QDate(year.year, 12, 31)));
         };
         if (!december())
             return;
