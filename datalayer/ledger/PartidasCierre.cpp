@@ -293,36 +293,10 @@ QSet<QString> liquidatedAccounts(db::Connection& connection)
     return codes;
 }
 
-// December's balance of every posting account without the closing entry, on
-// the side of its type's nature: what the closing would carry, read from the
-// month balances and the closing's own lines alone.
-QList<AccountBalance> decemberBalances(db::Connection& connection)
-{
-    QHash<QString, Currency> closing;
-    const db::Command lines(connection,
-                            QStringLiteral("SELECT CodigoCuenta, SUM(COALESCE(Cargos - Abonos, 0)) FROM Detalles "
-                                           "WHERE Control >= 'CIE' AND Control < 'CIF' AND substr(Control, 1, 3) = 'CIE' "
-                                           "GROUP BY CodigoCuenta"));
-    for (db::Recordset rows = staticRows(lines); !rows.eof(); rows.moveNext())
-        closing.insert(rows.field(0).textOr(), storedAmount(rows.field(1)));
-    const db::Command select(connection,
-                             QStringLiteral("SELECT c.CodigoCuenta, t.Naturaleza, s.SaldoActual FROM Catalogo c "
-                                            "JOIN Tipos t ON t.TipoCuenta = c.TipoCuenta "
-                                            "JOIN Saldos s ON s.Mes = 12 AND s.CodigoCuenta = c.CodigoCuenta "
-                                            "WHERE c.TipoMovimiento = 2 ORDER BY c.CodigoCuenta"));
-    QList<AccountBalance> balances;
-    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext()) {
-        const QString code = rows.field(0).textOr();
-        const qint32 nature = rows.field(1).toInt32();
-        const Currency net = storedAmount(rows.field(2)) - closing.value(code);
-        balances.append({code, nature == 1 ? net : Currency() - net, nature});
-    }
-    return balances;
-}
-
-// The first of `balances` (in code order) that is a liquidated result account off zero.
-std::optional<yearend::UnliquidatedAccount> firstUnliquidated(db::Connection& connection,
-                                                              const QList<AccountBalance>& balances)
+// What the first of `balances` (in code order) that is a liquidated result
+// account off zero says of itself ("La cuenta 41101 Ventas tiene saldo deudor
+// de 150.00"); empty when there is none.
+QString firstUnliquidated(db::Connection& connection, const QList<AccountBalance>& balances)
 {
     const QSet<QString> results = liquidatedAccounts(connection);
     for (const AccountBalance& b : balances) {
@@ -331,30 +305,17 @@ std::optional<yearend::UnliquidatedAccount> firstUnliquidated(db::Connection& co
         db::Command name(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
         name.bind(QStringLiteral("code"), Value(b.code));
         const db::Recordset row = staticRows(name);
-        return yearend::UnliquidatedAccount{b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(), b.balance,
-                                            b.nature == 1};
+        const bool onDebit = (b.nature == 1) == (b.balance > Currency());
+        return QStringLiteral("La cuenta %1 %2 tiene saldo %3 de %4")
+            .arg(b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(),
+                 onDebit ? QStringLiteral("deudor") : QStringLiteral("acreedor"), b.balance.abs().toString(2));
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
 namespace yearend {
-
-QString UnliquidatedAccount::text() const
-{
-    const bool onDebit = debtor == (balance > Currency());
-    return QStringLiteral("La cuenta %1 %2 tiene saldo %3 de %4")
-        .arg(code, name, onDebit ? QStringLiteral("deudor") : QStringLiteral("acreedor"), balance.abs().toString(2));
-}
-
-std::optional<UnliquidatedAccount> unliquidatedAccount(db::Connection& connection, int year)
-{
-    if (!hasEntries(connection, QStringLiteral("LIQ")))
-        return std::nullopt;
-    ledgerbalances::ensureCurrent(connection, year);
-    return firstUnliquidated(connection, decemberBalances(connection));
-}
 
 bool hasEntries(db::Connection& connection, const QString& prefix)
 {
@@ -465,8 +426,8 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     }
     // A result account the liquidation no longer clears would open the next year.
     if (hasEntries(conn, QStringLiteral("LIQ")))
-        if (const auto account = firstUnliquidated(conn, balances))
-            throw dataError(NotLiquidated, source, account->text());
+        if (const QString account = firstUnliquidated(conn, balances); !account.isEmpty())
+            throw dataError(NotLiquidated, source, account);
     // An unbalanced close would put unbalanced entries in both years: nothing is written.
     if (closing.cargos != closing.abonos)
         throw dataError(dataerr::EntryUnbalanced, source,

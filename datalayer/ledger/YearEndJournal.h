@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/errors/DataErrors.h"
-#include "runtime/Currency.h"
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace nv {
 
@@ -24,25 +22,11 @@ struct YearEndPolicy {
 // The one year-end core of the journal and of the period workers.
 namespace yearend {
 
-// A closing refused because a result account does not stand at zero after the liquidation.
+// A closing refused because a result account does not stand at zero after
+// the liquidation on file (a posting or a void since); the detail names the
+// account: "La cuenta 41101 Ventas tiene saldo deudor de 150.00".
 inline constexpr DataErrorCode NotLiquidated{
     dataerr::component(0x23a), u"Debe liquidar de nuevo las cuentas de resultado antes de la partida de cierre"};
-
-// A result account off zero after the liquidation, its balance on the side of its type's nature.
-struct UnliquidatedAccount {
-    QString code;
-    QString name;
-    Currency balance;
-    bool debtor = true;  // the nature of its type
-
-    // "La cuenta 41101 Ventas tiene saldo deudor de 150.00"
-    QString text() const;
-};
-
-// The first result account of `year` that a liquidation on file left off zero
-// (a posting or a void since): of the types its entries LIQ1 and LIQ2 cleared,
-// the profit and loss accounts of LIQ3 aside. None without a liquidation.
-std::optional<UnliquidatedAccount> unliquidatedAccount(db::Connection& connection, int year);
 
 // The file holds entries whose key begins with `prefix` ("LIQ", "CIE1":
 // capitals and digits, the last neither Z nor 9).

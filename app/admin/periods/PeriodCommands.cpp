@@ -79,11 +79,6 @@ bool YearPeriodWorkers::hasEntries(const YearRef& year, const QString& prefix)
     return clsPROCCONTAB::hasEntries(year, prefix);
 }
 
-QString YearPeriodWorkers::unliquidated(const YearRef& year)
-{
-    return clsPROCCONTAB::unliquidated(year);
-}
-
 bool YearPeriodWorkers::ledgerMonthsKept(const YearRef& year)
 {
     return clsPROCHistory::ledgerMonthsKept(year);
@@ -101,7 +96,10 @@ bool PeriodCommands::succeeded(const ProcResult& result)
 {
     if (!result.failed())
         return true;
-    m_host.showFailure(result);
+    if (!result.refusal.isEmpty())
+        m_host.refuse(result.refusal);
+    else
+        m_host.showFailure(result);
     return false;
 }
 
@@ -222,13 +220,6 @@ void PeriodCommands::CierreContable()
     if (choice.closeAndOpen && !m_workers.hasEntries(year, QStringLiteral("LIQ")) &&
         !m_host.ask(QStringLiteral("No se han liquidado las cuentas de resultado, desea continuar?")))
         return;
-    // A liquidation the year moved past since would carry a result account into the next year.
-    if (choice.closeAndOpen && !choice.liquidate) {
-        if (const QString refusal = m_workers.unliquidated(year); !refusal.isEmpty()) {
-            m_host.refuse(refusal);
-            return;
-        }
-    }
     const bool closingStale = choice.liquidate && m_workers.hasEntries(year, QStringLiteral("CIE1"));
     {
         m_host.setBusy(true);

@@ -116,8 +116,6 @@ public:
     virtual bool hasEntries(const YearRef& year, const QString& prefix) = 0;
     // The year's ledger month balances follow every posting: a December close would write nothing.
     virtual bool ledgerMonthsKept(const YearRef& year) = 0;
-    // Why the year's closing alone is refused (a result account the liquidation no longer clears); empty: it is not.
-    virtual QString unliquidated(const YearRef& year) = 0;
 };
 
 // The workers of accounting/periods.
@@ -132,7 +130,6 @@ public:
     ProcResult carryForward(const YearRef& source, const YearRef& target) override;
     ProcResult copyMasters(const YearRef& source, const YearRef& target) override;
     bool hasEntries(const YearRef& year, const QString& prefix) override;
-    QString unliquidated(const YearRef& year) override;
     bool ledgerMonthsKept(const YearRef& year) override;
 };
 

@@ -298,25 +298,21 @@ TEST_F(YearEndTest, AClosingOverAResultAccountTheLiquidationNoLongerClearsIsRefu
     post(day(6, 2), {{u"1101", u"1000", u"0"}, {u"4101", u"0", u"1000"}});
     const PartidaPtr sale = journal().add(entry(day(6, 3), {{u"1101", u"150", u"0"}, {u"4101", u"0", u"150"}}));
     liquidate();
-    EXPECT_FALSE(yearend::unliquidatedAccount(yearConnection(), thisYear()));
     journal().PartidaCierreApertura(s_next.get());
     const QStringList opening = linesOf(nextYear(), QStringLiteral("APE1"));
     ASSERT_EQ(opening.first(), QStringLiteral("1101 D 550"));
 
     ASSERT_EQ(journal().Remove(sale), 1);
-    const auto left = yearend::unliquidatedAccount(yearConnection(), thisYear());
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->text(), QStringLiteral("La cuenta 4101 %1 tiene saldo deudor de 150.00")
-                                .arg(text(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE trim(CodigoCuenta) = '4101'"))));
     const QString closingBefore = text(QStringLiteral("SELECT group_concat(rowid) FROM Detalles WHERE Control = 'CIE1'"));
     const NvError refused = errorOf([&] { journal().PartidaCierreApertura(s_next.get()); });
     EXPECT_EQ(refused.number(), yearend::NotLiquidated.number);
-    EXPECT_TRUE(refused.description().contains(left->text())) << refused.description().toStdString();
+    const QString left = QStringLiteral("La cuenta 4101 %1 tiene saldo deudor de 150.00")
+                             .arg(text(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE trim(CodigoCuenta) = '4101'")));
+    EXPECT_TRUE(refused.description().contains(left)) << refused.description().toStdString();
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(rowid) FROM Detalles WHERE Control = 'CIE1'")), closingBefore);
     EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")), opening);
 
     liquidate();
-    EXPECT_FALSE(yearend::unliquidatedAccount(yearConnection(), thisYear()));
     journal().PartidaCierreApertura(s_next.get());
     EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
               (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
