@@ -17,20 +17,22 @@
 // - the accounting year close as a person runs it (the command of the menu,
 //   its dialog answered), once with "Liquidar Cuentas de resultado" and once
 //   with "Partida de Cierre y Apertura", on a year that also holds as many
-//   sales documents as entries: the December close, the chart copy, the
-//   entries and the December close again. Beside each, bare prepared
-//   statements on the same connection (so with the same journal, page cache
-//   and durability: each commit synced to disk) doing the entries' own work in
-//   one transaction: each account's year balance summed from the raw journal
+//   sales documents as entries: the chart check, the entries (the closing
+//   with its check that the liquidation still clears the result accounts),
+//   and the December closes before and after them where a file does not keep
+//   its month balances through every posting (this one does: they are not
+//   run). Beside each, bare prepared statements on the same connection (so
+//   with the same journal, page cache and durability: each commit synced to
+//   disk) doing the entries' own work in one transaction: each account's year balance summed from the raw journal
 //   lines, the old entries found over the key's index and deleted, the entries
 //   numbered and written (the liquidation's three in this year; the closing
 //   entry in this year and the opening entry in the next year's file, attached
 //   with its key as the journal attaches it), the month balances those lines
 //   move updated by statements of their own with the files' balance triggers
-//   switched off for the connection. The bare side closes no month and checks
-//   no chart: the command's December closes and chart check count in the
-//   project's figure only. The first round fails unless both left the same
-//   entries (every column) and month balances in both files.
+//   switched off for the connection. The bare side checks no chart and no
+//   liquidation: those count in the project's figure only. The first round
+//   fails unless both left the same entries (every column) and month
+//   balances in both files.
 //     balances_bench [--million | ENTRIES]   (ENTRIES: that one size alone)
 #include "accounting/periods/clsPROCHistory.h"
 #include "app/admin/periods/PeriodCommands.h"

@@ -18,6 +18,9 @@ struct ProcResult {
     QStringList notices;
     // The error has already been put before the user; callers list only the notices.
     bool errorShown = false;
+    // Why the worker wrote nothing, for the person to act on (not a fault of
+    // the program): shown as a plain message, never logged.
+    QString refusal{};
 
     bool failed() const { return code < 0; }
 };

@@ -35,15 +35,27 @@ ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& nex
 {
     if (!next.isSet())
         return {0, std::nullopt, {}};
-    return procresult::run(QStringLiteral("GEN_PDA_CIEAPE"), ClassName, true, [&] {
+    const QString source = ClassName + QStringLiteral(".GEN_PDA_CIEAPE");
+    QString refusal;
+    ProcResult result = procresult::run(QStringLiteral("GEN_PDA_CIEAPE"), ClassName, true, [&] {
         if (!year.isSet())
             throw NvError::runtime(rt::ObjectNotSet);
         if (next.year != year.year + 1)
             throw NvError::runtime(rt::InvalidArgument);
-        yearend::closeAndOpen(*year.connection, year.year, next.connection->path(), fileKey(*next.connection),
-                              systemPolicy(*year.connection), ClassName + QStringLiteral(".GEN_PDA_CIEAPE"));
+        try {
+            yearend::closeAndOpen(*year.connection, year.year, next.connection->path(), fileKey(*next.connection),
+                                  systemPolicy(*year.connection), source);
+        } catch (const NvError& error) {
+            // What the person must do first, not a fault of the program.
+            if (error.number() != yearend::NotLiquidated)
+                throw;
+            refusal = NvError::shownText(error.description());
+            return -1;
+        }
         return 1;
     });
+    result.refusal = refusal;
+    return result;
 }
 
 bool clsPROCCONTAB::hasEntries(const YearRef& year, const QString& prefix)

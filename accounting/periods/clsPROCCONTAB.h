@@ -17,6 +17,8 @@ public:
     ProcResult GEN_PDA_LIQ(const YearRef& year, const QString& pyg, const QString& per, const QString& uti,
                            const QString& tipoAcr, const QString& tipoDeu);
     // CIE1 of `year` and APE1 of `next`, committed together. An unset next year: nothing (0).
+    // A closing over a result account the liquidation no longer clears is
+    // refused (-1 with its `refusal`, for the caller to show; not reported as a fault).
     ProcResult GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next);
 
     // The year holds journal entries whose key starts with `prefix` ("LIQ", "CIE1").

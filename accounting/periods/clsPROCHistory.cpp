@@ -1,6 +1,7 @@
 #include "accounting/periods/clsPROCHistory.h"
 
 #include "accounting/periods/SnapshotMonths.h"
+#include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerMonths.h"
 #include "platform/db/Connection.h"
 
@@ -57,6 +58,11 @@ ProcResult clsPROCHistory::CierreMensualPartidas()
         closeLedgerMonth(*CONNECTION.connection, CONNECTION.year, FECHAINICIAL, FECHAFINAL);
         return 1;
     });
+}
+
+bool clsPROCHistory::ledgerMonthsKept(const YearRef& year)
+{
+    return year.isSet() && ledgerbalances::isCurrent(*year.connection, year.year);
 }
 
 }  // namespace nv

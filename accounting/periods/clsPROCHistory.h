@@ -25,6 +25,9 @@ public:
     // Failures are reported ("CierreMensualArticulos", "clsProcHistory").
     ProcResult CierreMensualArticulos();
     ProcResult CierreMensualPartidas();
+    // The year's ledger month balances follow every posting (the file's
+    // triggers keep them): a month close would write what they already hold.
+    static bool ledgerMonthsKept(const YearRef& year);
 
 private:
     bool periodInYear() const;

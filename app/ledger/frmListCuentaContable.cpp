@@ -65,6 +65,8 @@ void frmListCuentaContable::ListCatalog(clsPartidas* journal)
     showIn(basMainSystem().gMainWindow);
     resizeTwips(7236, 5000);
     setColumns({{{}, QStringLiteral("Cuenta"), 20, 0}, {{}, QStringLiteral("Nombre"), 63, 0}, {{}, QStringLiteral("Tipo"), 12, 0}});
+    // The chart reads in code order: an account added later takes its place among them, not the end.
+    rows().sort(0, Qt::AscendingOrder);
     FillList();
 }
 

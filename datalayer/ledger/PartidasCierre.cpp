@@ -275,6 +275,44 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
     return missing.eof();
 }
 
+// The result accounts the liquidation cleared: the posting accounts of the
+// types of the accounts of LIQ1 and LIQ2 but the last line of each (its
+// balance into the profit-and-loss account), those of LIQ3 aside.
+QSet<QString> liquidatedAccounts(db::Connection& connection)
+{
+    const db::Command select(
+        connection,
+        QStringLiteral("SELECT c.CodigoCuenta FROM Catalogo c WHERE c.TipoMovimiento = 2 AND c.TipoCuenta IN "
+                       "(SELECT k.TipoCuenta FROM Detalles l JOIN Catalogo k ON k.CodigoCuenta = l.CodigoCuenta "
+                       "WHERE l.Control IN ('LIQ1', 'LIQ2') AND l.rowid < (SELECT max(z.rowid) FROM Detalles z "
+                       "WHERE z.Control = l.Control)) AND c.CodigoCuenta NOT IN "
+                       "(SELECT r.CodigoCuenta FROM Detalles r WHERE r.Control = 'LIQ3')"));
+    QSet<QString> codes;
+    for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+        codes.insert(rows.field(0).textOr());
+    return codes;
+}
+
+// What the first of `balances` (in code order) that is a liquidated result
+// account off zero says of itself ("La cuenta 41101 Ventas tiene saldo deudor
+// de 150.00"); empty when there is none.
+QString firstUnliquidated(db::Connection& connection, const QList<AccountBalance>& balances)
+{
+    const QSet<QString> results = liquidatedAccounts(connection);
+    for (const AccountBalance& b : balances) {
+        if (b.balance.isZero() || !results.contains(b.code))
+            continue;
+        db::Command name(connection, QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE CodigoCuenta = :code"));
+        name.bind(QStringLiteral("code"), Value(b.code));
+        const db::Recordset row = staticRows(name);
+        const bool onDebit = (b.nature == 1) == (b.balance > Currency());
+        return QStringLiteral("La cuenta %1 %2 tiene saldo %3 de %4")
+            .arg(b.code.trimmed(), row.eof() ? QString() : row.field(0).textOr(),
+                 onDebit ? QStringLiteral("deudor") : QStringLiteral("acreedor"), b.balance.abs().toString(2));
+    }
+    return {};
+}
+
 }  // namespace
 
 namespace yearend {
@@ -386,6 +424,10 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
         else
             opening.credit(b.code, b.balance);
     }
+    // A result account the liquidation no longer clears would open the next year.
+    if (hasEntries(conn, QStringLiteral("LIQ")))
+        if (const QString account = firstUnliquidated(conn, balances); !account.isEmpty())
+            throw dataError(NotLiquidated, source, account);
     // An unbalanced close would put unbalanced entries in both years: nothing is written.
     if (closing.cargos != closing.abonos)
         throw dataError(dataerr::EntryUnbalanced, source,

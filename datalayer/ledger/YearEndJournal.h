@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/errors/DataErrors.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,6 +22,12 @@ struct YearEndPolicy {
 // The one year-end core of the journal and of the period workers.
 namespace yearend {
 
+// A closing refused because a result account does not stand at zero after
+// the liquidation on file (a posting or a void since); the detail names the
+// account: "La cuenta 41101 Ventas tiene saldo deudor de 150.00".
+inline constexpr DataErrorCode NotLiquidated{
+    dataerr::component(0x23a), u"Debe liquidar de nuevo las cuentas de resultado antes de la partida de cierre"};
+
 // The file holds entries whose key begins with `prefix` ("LIQ", "CIE1":
 // capitals and digits, the last neither Z nor 9).
 bool hasEntries(db::Connection& connection, const QString& prefix);
@@ -38,7 +46,8 @@ void liquidate(db::Connection& connection, int year, const QString& pyg, const Q
 // Writes the closing entry CIE1 of `year` and the opening entry APE1 of the
 // next year's file (`nextPath`, opened with `nextKey`), replacing earlier ones,
 // in one transaction over both files. An unbalanced close is refused
-// (0x8004021C under `source`) with nothing written.
+// (0x8004021C under `source`), and so is one over a result account the
+// liquidation on file no longer clears (NotLiquidated), with nothing written.
 void closeAndOpen(db::Connection& connection, int year, const QString& nextPath, const QString& nextKey,
                   const YearEndPolicy& policy, const QString& source);
 

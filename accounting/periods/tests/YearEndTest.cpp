@@ -5,6 +5,7 @@
 #include "datalayer/company/clsAnnos.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/ledger/LedgerBalances.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "platform/install/InstallPaths.h"
 
 
@@ -84,6 +85,32 @@ TEST_F(YearEndTest, TheClosingAndOpeningEntriesCommitTogether)
     EXPECT_EQ(reports()[0].procedure, u"GEN_PDA_CIEAPE");
     EXPECT_EQ(reports()[0].source, u"clsPROCContab");
     EXPECT_EQ(m_contab.GEN_PDA_CIEAPE(year(), {}).code, 0) << "no next year, nothing to do";
+}
+
+// A closing over a liquidation the year has moved past (an expense posted
+// since) is refused with the account to liquidate again, reported to nobody
+// as a fault, and writes nothing.
+TEST_F(YearEndTest, AClosingOverAStaleLiquidationIsARefusalThatWritesNothing)
+{
+    ASSERT_EQ(liquidate().code, 1);
+    ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    const QString closing = entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs);
+    exec(u"INSERT INTO Partidas (Partida, Control, Tipo, Fecha, Cargos, Abonos) VALUES"
+         " ('       9', 'P9', '1', '2024-08-01', 50000, 50000);"
+         "INSERT INTO Detalles (Partida, Control, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+         " ('       9', 'P9', '1', '4101        ', 50000, 0), ('       9', 'P9', '1', '1101        ', 0, 50000)"_qs);
+    const ProcResult refused = m_contab.GEN_PDA_CIEAPE(year(), nextYear());
+    EXPECT_EQ(refused.code, -1);
+    EXPECT_FALSE(refused.error);
+    EXPECT_EQ(refused.refusal, QString::fromUtf16(yearend::NotLiquidated.text) +
+                                   u"\r\nLa cuenta 4101 Gastos tiene saldo deudor de 5.00"_qs);
+    EXPECT_TRUE(reports().isEmpty());
+    EXPECT_EQ(entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs), closing);
+
+    ASSERT_EQ(liquidate().code, 1);
+    ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    EXPECT_TRUE(entries(*m_next, u"APE"_qs).contains(u"APE1,0000000,SYSTEM,65,65,1101,65,0"_qs))
+        << entries(*m_next, u"APE"_qs).toStdString();
 }
 
 TEST_F(YearEndTest, TheYearTellsWhichYearEndEntriesItHolds)

@@ -79,6 +79,11 @@ bool YearPeriodWorkers::hasEntries(const YearRef& year, const QString& prefix)
     return clsPROCCONTAB::hasEntries(year, prefix);
 }
 
+bool YearPeriodWorkers::ledgerMonthsKept(const YearRef& year)
+{
+    return clsPROCHistory::ledgerMonthsKept(year);
+}
+
 bool PeriodCommands::checkRights(const QStringList& actions)
 {
     for (const QString& action : actions)
@@ -91,7 +96,10 @@ bool PeriodCommands::succeeded(const ProcResult& result)
 {
     if (!result.failed())
         return true;
-    m_host.showFailure(result);
+    if (!result.refusal.isEmpty())
+        m_host.refuse(result.refusal);
+    else
+        m_host.showFailure(result);
     return false;
 }
 
@@ -216,9 +224,13 @@ void PeriodCommands::CierreContable()
     {
         m_host.setBusy(true);
         Restore idle([this] { m_host.setBusy(false); });
+        // December's balances are rebuilt before and after the entries where the
+        // file does not keep them; where it does, every posting (the entries'
+        // own too) has moved them already and a rebuild would write nothing.
+        const bool kept = m_workers.ledgerMonthsKept(year);
         const auto december = [&] {
-            return succeeded(m_workers.closeMonth(PeriodWorkers::MonthStep::Partidas, year, QDate(year.year, 12, 1),
-                                                  QDate(year.year, 12, 31)));
+            return kept || succeeded(m_workers.closeMonth(PeriodWorkers::MonthStep::Partidas, year,
+                                                          QDate(year.year, 12, 1), QDate(year.year, 12, 31)));
         };
         if (!december())
             return;

@@ -114,6 +114,8 @@ public:
     virtual ProcResult copyMasters(const YearRef& source, const YearRef& target) = 0;
     // The year holds journal entries whose key starts with `prefix`.
     virtual bool hasEntries(const YearRef& year, const QString& prefix) = 0;
+    // The year's ledger month balances follow every posting: a December close would write nothing.
+    virtual bool ledgerMonthsKept(const YearRef& year) = 0;
 };
 
 // The workers of accounting/periods.
@@ -128,6 +130,7 @@ public:
     ProcResult carryForward(const YearRef& source, const YearRef& target) override;
     ProcResult copyMasters(const YearRef& source, const YearRef& target) override;
     bool hasEntries(const YearRef& year, const QString& prefix) override;
+    bool ledgerMonthsKept(const YearRef& year) override;
 };
 
 // The period commands of the menus. A command checks its rights first, asks

@@ -291,7 +291,10 @@ TEST_F(LedgerLists, TheChartListFiltersOnceAndFollowsItsAccounts)
 
     // Rows follow the chart's events, and an account in use is never removed.
     addAccount(QStringLiteral("111"), QStringLiteral("Caja chica"), 2);
-    EXPECT_EQ(list->rows().rowCount(), 6);
+    QStringList codes;
+    for (int row = 0; row < list->rows().rowCount(); ++row)
+        codes << list->rows().cell(row, 0).trimmed();
+    EXPECT_EQ(codes, QStringLiteral("1 11 110 111 2 210").split(u' ')) << "in code order";
     addEntry(QStringLiteral("1"), QDate(year, 3, 1), QStringLiteral("compra"), "5");
     EXPECT_THROW(chart().Remove(QStringLiteral("110")), NvError);
     EXPECT_EQ(list->rows().rowCount(), 6);

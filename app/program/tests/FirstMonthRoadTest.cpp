@@ -1,9 +1,10 @@
 // The README's first steps walked to the letter by keys, from a company just
-// created to a receipt applied to two credit invoices: the account types and
-// chart, the cash box, the concepts, the posting templates' lines, the document
-// types, the company's perception setting, the masters, a purchase, two sales
-// and the receipt; every document with its entry, and the ledger agreeing
-// with the documents and the cash box.
+// created to the next year: the account types and chart, the cash box, the
+// concepts, the posting templates' lines, the document types, the company's
+// perception setting, the masters, a purchase, two sales and the receipt, every
+// document with its entry and the ledger agreeing with the documents and the
+// cash box; then the year end, whose opening entry carries the year's closing
+// balances, and the same year end again after a void.
 #include "app/program/ProgramWindows.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -104,7 +106,8 @@ protected:
         ModalScript modals;
         modals.then(QStringLiteral("frmOpenTablas"), [&](QWidget& options) {
             for (const auto& [name, creditor] : {std::pair{"Activo", false}, std::pair{"Pasivo", true},
-                                                 std::pair{"Ingresos", true}, std::pair{"Gastos", false}}) {
+                                                 std::pair{"Ingresos", true}, std::pair{"Gastos", false},
+                                                 std::pair{"Patrimonio", true}}) {
                 addOption(options, modals, QStringLiteral("Tipos Cuentas"), QStringLiteral("frmOpenTipos"),
                           [name, creditor](QWidget& dialog) {
                               type(QString::fromLatin1(name));
@@ -124,7 +127,7 @@ protected:
         settle(*window);
         expectNothingTold("account types");
         EXPECT_EQ(text(QStringLiteral("SELECT group_concat(TipoCuenta || Descripcion || Naturaleza, ',') FROM Tipos")),
-                  QStringLiteral("01Activo1,02Pasivo2,03Ingresos2,04Gastos1"));
+                  QStringLiteral("01Activo1,02Pasivo2,03Ingresos2,04Gastos1,05Patrimonio2"));
     }
 
     // Step 2: F2, the chart: code, Enter, name, Enter, its type, Enter, and Right for a posting account.
@@ -145,7 +148,10 @@ protected:
             {"2", "PASIVO", 1, false},            {"21", "PASIVO CORRIENTE", 1, false},
             {"211", "PROVEEDORES", 1, false},     {"21101", "Proveedores", 1, true},
             {"212", "IMPUESTOS POR PAGAR", 1, false}, {"21201", "IVA debito fiscal", 1, true},
-            {"21202", "IVA percibido", 1, true},  {"4", "INGRESOS", 2, false},
+            {"21202", "IVA percibido", 1, true},  {"3", "PATRIMONIO", 4, false},
+            {"31", "CAPITAL Y RESULTADOS", 4, false}, {"311", "RESULTADOS", 4, false},
+            {"31101", "Perdidas y ganancias", 4, true}, {"31102", "Utilidad del ejercicio", 4, true},
+            {"31103", "Perdida del ejercicio", 4, true}, {"4", "INGRESOS", 2, false},
             {"41", "INGRESOS DE OPERACION", 2, false}, {"411", "VENTAS", 2, false},
             {"41101", "Ventas", 2, true},         {"41102", "Otros ingresos", 2, true},
             {"5", "GASTOS", 3, false},            {"51", "GASTOS DE OPERACION", 3, false},
@@ -178,11 +184,11 @@ protected:
         }
         key(Qt::Key_Escape);
         EXPECT_EQ(text(QStringLiteral("SELECT count(*) || ':' || sum(TipoMovimiento = 2) FROM Catalogo")),
-                  QStringLiteral("26:10"));
+                  QStringLiteral("32:13"));
     }
 
 
-    // Step 3: F8, "Efectivos": the cash box; "Flujos": the income concept that
+    // Steps 3 and 4: F8, "Efectivos": the cash box; "Flujos": the income concept that
     // settles invoices and the expense one that settles purchases.
     void cashBoxAndConcepts()
     {
@@ -217,11 +223,12 @@ protected:
     }
 
     // A master from its list by a function key: "Adicionar", code, Enter,
-    // name, `box` takes `value`; for a customer or supplier, on the tab
+    // name, `box` (`tabsToBox` Tabs from the name, when given) takes `value`; for a customer or supplier, on the tab
     // "Condiciones" `classRight` arrows right in the classification and
     // `ledgerBox` takes its ledger account; Ctrl+G.
     void master(Qt::Key function, const QString& codeBox, const QString& code, const QString& name, const QString& box,
-                const QString& value, int classRight = 0, const QString& ledgerBox = {}, const QString& ledger = {})
+                const QString& value, int classRight = 0, const QString& ledgerBox = {}, const QString& ledger = {},
+                int tabsToBox = 0)
     {
         key(function);
         QWidget* list = activeChild(*window);
@@ -232,6 +239,11 @@ protected:
         type(code);
         key(Qt::Key_Return);
         type(name);
+        for (int i = 0; i < tabsToBox; ++i)
+            key(Qt::Key_Tab);
+        if (tabsToBox > 0) {
+            ASSERT_TRUE(focusIsIn(box)) << tabsToBox << " Tabs from the name: " << focusName().toStdString();
+        }
         tabTo(*editor, box);
         type(value);
         if (!ledgerBox.isEmpty()) {
@@ -277,11 +289,83 @@ protected:
         key(Qt::Key_G, Qt::AltModifier);
     }
 
+    // Herramientas > Procesos Anuales > Cierre Contable: in "Cierre Anual
+    // Contable", `liquidate` Tabs to the liquidation's boxes and fills them (Down
+    // twice in each list of types: "03 Ingresos", "04 Gastos"); else Tab to
+    // "Partida de Cierre y Apertura" and Space; Alt+O "Continuar".
+    void yearClose(bool liquidate, bool typed = true)
+    {
+        ModalScript modals;
+        modals.then(QStringLiteral("frmdlgCierreContable"), [liquidate, typed](QWidget& dialog) {
+            if (!liquidate) {
+                tabTo(dialog, QStringLiteral("Check2"));
+                key(Qt::Key_Space);
+            } else if (typed) {
+                ASSERT_TRUE(focusIsIn(QStringLiteral("Check1"))) << focusName().toStdString();
+                for (const char* account : {"31101", "31102", "31103"}) {
+                    key(Qt::Key_Tab);
+                    type(QString::fromLatin1(account));
+                }
+                for (const auto& [list, wanted] : {std::pair{"cmbResultadoA", "03 Ingresos"},
+                                                   std::pair{"cmbResultadoD", "04 Gastos"}}) {
+                    key(Qt::Key_Tab);
+                    ASSERT_TRUE(focusIsIn(QString::fromLatin1(list))) << focusName().toStdString();
+                    key(Qt::Key_Down);
+                    key(Qt::Key_Down);
+                    EXPECT_EQ(dialog.findChild<QComboBox*>(QString::fromLatin1(list))->currentText(),
+                              QString::fromLatin1(wanted));
+                }
+            }
+            key(Qt::Key_O, Qt::AltModifier);
+        });
+        menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Procesos &Anuales "),
+                           QStringLiteral("&Cierre Contable")});
+        EXPECT_EQ(modals.pending(), QStringList());
+        settle(*window);
+    }
+
+    // F12, an arrow and Enter: the year beside the working one.
+    void switchYear(Qt::Key arrow)
+    {
+        const int before = basMainSystem().gAnno->Year();
+        key(Qt::Key_F12);
+        key(arrow);
+        key(Qt::Key_Return);
+        settle(*window);
+        ASSERT_EQ(basMainSystem().gAnno->Year(), before + (arrow == Qt::Key_Down ? 1 : -1));
+    }
+
+    // "code:net" of the accounts the year leaves off zero, code order: those
+    // of the year's entries but its closing one, or those of its opening entry.
+    QString balancesOf(const char* entries) const
+    {
+        return text(QStringLiteral("SELECT group_concat(c || ':' || b, ',') FROM (SELECT trim(CodigoCuenta) AS c,"
+                                   " sum(Cargos - Abonos) AS b FROM Detalles WHERE %1 GROUP BY trim(CodigoCuenta)"
+                                   " HAVING b <> 0 ORDER BY 1)")
+                        .arg(QString::fromLatin1(entries)));
+    }
+    QString closingBalances() const { return balancesOf("substr(Control, 1, 3) <> 'CIE'"); }
+    QString openingBalances() const { return balancesOf("Control = 'APE1'"); }
+
+    // The year end as the README gives it, then F12 into the next year: its
+    // opening entry carries the closing balances; F12 back.
+    void yearEndInto(const QString& closing)
+    {
+        ASSERT_EQ(closingBalances(), closing);
+        yearClose(false);
+        EXPECT_EQ(told(), QStringLiteral("Proceso finalizado"));
+        env.prompter->clear();
+        switchYear(Qt::Key_Down);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(openingBalances(), closing);
+        switchYear(Qt::Key_Up);
+    }
+
     test::ShellEnvironment env;
     std::unique_ptr<frmMainSystem> window;
 };
 
-TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoicesEachWithItsEntry)
+TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyThroughAMonthIntoTheNextYear)
 {
     // Before anything is made, a sale says the first thing it needs and where it is made.
     key(Qt::Key_F3, Qt::ControlModifier);
@@ -300,7 +384,7 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
     cashBoxAndConcepts();
     ASSERT_FALSE(HasFatalFailure());
 
-    // Step 4: Herramientas > Opciones, "Formatos Partidas", "Formatos por tipo de
+    // Step 5: Herramientas > Opciones, "Formatos Partidas", "Formatos por tipo de
     // transaccion": the four shipped templates' lines ("Abrir"), then two new
     // ones ("Adicionar") for credit sales and credit purchases.
     struct Shipped {
@@ -380,15 +464,7 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
                              "04:Egresos en efectivos:2,05:Ventas al credito:5,06:Compras al credito:4,07:Ventas al contado:5,"
                              "08:Compras al contado:4"));
 
-    // Step 5: Herramientas > Opciones, "Sistema": the company perceives the 1 %.
-    companyTab(*options, QStringLiteral("Sistema"));
-    tabTo(*options, QStringLiteral("Option1"));
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);
-    key(Qt::Key_Down);  // "Agente Ret./Percep."
-    key(Qt::Key_G, Qt::ControlModifier);
-    expectNothingTold("perception");
-    EXPECT_EQ(basMainSystem().gEmpresa->Attrib(14), 3);
+    settle(*options);
     key(Qt::Key_Escape);
     settle(*window);
 
@@ -446,9 +522,24 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
               QStringLiteral("00Caja y bancos:1:10011000:::2,01COMPRAS:1:11001110:02:06:0,"
                              "02CREDITO FISCAL:1:22110111:01:05:1"));
 
-    // Step 7: F6 the article, F7 the customer (subject to the 1 %) and the supplier.
+    // Step 7: Herramientas > Opciones, "Sistema": the company perceives the 1 %.
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("&Opciones")});
+    options = activeChild(*window);
+    ASSERT_NE(options, nullptr);
+    companyTab(*options, QStringLiteral("Sistema"));
+    tabTo(*options, QStringLiteral("Option1"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);  // "Agente Ret./Percep."
+    key(Qt::Key_G, Qt::ControlModifier);
+    expectNothingTold("perception");
+    EXPECT_EQ(basMainSystem().gEmpresa->Attrib(14), 3);
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    // Step 8: F6 the article ("Precio #1" eight Tabs from the name), F7 the customer (subject to the 1 %) and the supplier.
     master(Qt::Key_F6, QStringLiteral("txtCodigoArticulo"), QStringLiteral("A1"), QStringLiteral("Libro"),
-           QStringLiteral("txtPrecio1"), QStringLiteral("150"));
+           QStringLiteral("txtPrecio1"), QStringLiteral("150"), 0, {}, {}, 8);
     master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("100"), QStringLiteral("Ferreteria Sol"),
            QStringLiteral("txtNRC"), QStringLiteral("12345"), 1, QStringLiteral("txtCuentaCliente"),
            QStringLiteral("11201"));
@@ -459,7 +550,7 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
                                   " || ':' || trim(CuentaProveedor), ',') FROM Cuentas")),
               QStringLiteral("100:1:11201:,200:0::21101"));
 
-    // Step 8: a purchase of 10 at 100.00 on credit, two sales on credit, a receipt of both.
+    // Step 9: a purchase of 10 at 100.00 on credit, two sales on credit, a receipt of both.
     purchaseByKeys(*window, *env.prompter, QStringLiteral("01 COMPRAS"), QStringLiteral("01 Principal"),
                    QStringLiteral("200"), QStringLiteral("501"), 1, {{"A1", "10"}}, "100");
     saleByKeys(*window, *env.prompter, QStringLiteral("02 CREDITO FISCAL"), QStringLiteral("01 Principal"),
@@ -482,6 +573,10 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(ValorTotal, ',') FROM DetDocumentos")),
               QStringLiteral("1710000,3420000"));
 
+    // The template grid's cells take capitals: so do the entry lines they give; the heading keeps its letters.
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Concepto, '|') FROM (SELECT d.Concepto FROM Detalles d JOIN Transaccion t"
+                                  " ON t.CONTROL = d.Control WHERE t.Codigo = '02' AND trim(t.Numero) = '1' ORDER BY d.rowid)")),
+              QStringLiteral("VENTA 1|VENTA 1|IVA 1|PERCEPCION 1"));
     // Every document has its entry, balanced; the ledger agrees with the documents and the cash box.
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(t.Codigo || ':' || trim(t.Numero) || ':' || p.Cargos || ':' || p.Abonos"
                                   " || ':' || p.Congra, ',') FROM Transaccion t LEFT JOIN Partidas p ON p.CONTROL = t.CONTROL")),
@@ -499,6 +594,81 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyToAReceiptOfTwoInvoice
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || SaldoCliente || ':' || SaldoProveedor, ',')"
                                   " FROM Cuentas")),
               QStringLiteral("100:0:0,200:0:11300000"));
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Step 10: the year end. The liquidation takes the result accounts into
+    // "Utilidad del ejercicio" (and makes the next year), the closing entry
+    // and the next year's opening one carry the balances; the carry-forward
+    // takes the masters, stock, receivables and payables; F12 to the next year.
+    const int year = basMainSystem().gAnno->Year();
+    yearClose(true);
+    EXPECT_EQ(told(), QStringLiteral("Proceso finalizado"));
+    env.prompter->clear();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(CONTROL || ':' || Cargos, ',') FROM Partidas WHERE substr(CONTROL, 1, 3)"
+                                  " = 'LIQ'")),
+              QStringLiteral("LIQ2:4500000,LIQ3:4500000"));
+    const QString closing = QStringLiteral("11101:5130000,11301:10000000,11401:1300000,21101:-11300000,21201:-585000,"
+                                           "21202:-45000,31102:-4500000");
+    ASSERT_EQ(closingBalances(), closing);
+    yearClose(false);
+    EXPECT_EQ(told(), QStringLiteral("Proceso finalizado"));
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    menuPath(*window, {QStringLiteral("&Herramientas"), QStringLiteral("Procesos &Anuales "),
+                       QStringLiteral("&Traslado Saldos")});
+    settle(*window);
+    EXPECT_EQ(told(), QStringLiteral("Esta Seguro de Cerrar el AÑO: %1 y trasladar los saldos\nAl siguiente periodo AÑO: %2"
+                                     "|Proceso finalizado")
+                          .arg(year)
+                          .arg(year + 1));
+    env.prompter->clear();
+    switchYear(Qt::Key_Down);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(openingBalances(), closing);
+    EXPECT_EQ(text(QStringLiteral("SELECT Partida || ' ' || Fecha || ' ' || Cargos FROM Partidas WHERE CONTROL = 'APE1'")),
+              QStringLiteral("0000000 %1-01-01 16430000").arg(year + 1));
+    EXPECT_EQ(text(QStringLiteral("SELECT SaldoProveedor || '' FROM Cuentas WHERE trim(Cuenta) = '200'")),
+              QStringLiteral("11300000"));
+    switchYear(Qt::Key_Up);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The year moves after its year end: the receipt and the first sale are
+    // voided. The closing alone would open the next year with Ventas off zero:
+    // it is refused, naming the account, and writes nothing; the liquidation
+    // and the closing again give the next year the closing balances.
+    menuPath(*window, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});
+    ASSERT_NE(activeChild(*window), nullptr);
+    tabTo(*activeChild(*window), QStringLiteral("ListView1"));
+    key(Qt::Key_Home);
+    pressByKeys(*activeChild(*window), QStringLiteral("Anular"));
+    key(Qt::Key_Escape);
+    settle(*window);
+    key(Qt::Key_F3, Qt::ControlModifier);
+    ASSERT_NE(activeChild(*window), nullptr);
+    tabTo(*activeChild(*window), QStringLiteral("ListView1"));
+    key(Qt::Key_Home);
+    env.prompter->clear();
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    pressByKeys(*activeChild(*window), QStringLiteral("Anular"));
+    key(Qt::Key_Escape);
+    settle(*window);
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(Codigo || ':' || trim(Numero) || ':' || ValorBruto, ',') FROM Transaccion")),
+              QStringLiteral("01:501:10000000,02:1:0,02:2:3000000,00:1:0"));
+    env.prompter->clear();
+    yearClose(false);
+    EXPECT_EQ(told(), QStringLiteral("Debe liquidar de nuevo las cuentas de resultado antes de la partida de cierre\r\n"
+                                     "La cuenta 41101 Ventas tiene saldo deudor de 150.00"));
+    env.prompter->clear();
+    switchYear(Qt::Key_Down);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(openingBalances(), closing) << "the refused closing wrote nothing";
+    switchYear(Qt::Key_Up);
+    yearClose(true, false);
+    EXPECT_EQ(told(), QStringLiteral("Proceso finalizado|Debe generar de nuevo la partida de cierre"));
+    env.prompter->clear();
+    yearEndInto(QStringLiteral("11201:3420000,11301:10000000,11401:1300000,21101:-11300000,21201:-390000,"
+                               "21202:-30000,31102:-3000000"));
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "datalayer/ledger/LedgerBalances.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/LedgerMonths.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "datalayer/frame/WritePath.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsAnnos.h"
@@ -286,6 +287,36 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
     EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1"))[0], QStringLiteral("1101 D 400"));
 
     journal().PartidaCierreApertura(nullptr);  // no next year: nothing happens
+}
+
+// A closing over a liquidation the year has moved past (a sale voided since)
+// is refused, naming the account left off zero, with nothing written in either
+// file; the liquidation made again clears it and the closing goes through.
+TEST_F(YearEndTest, AClosingOverAResultAccountTheLiquidationNoLongerClearsIsRefused)
+{
+    post(day(6, 1), {{u"5101", u"600", u"0"}, {u"1101", u"0", u"600"}});
+    post(day(6, 2), {{u"1101", u"1000", u"0"}, {u"4101", u"0", u"1000"}});
+    const PartidaPtr sale = journal().add(entry(day(6, 3), {{u"1101", u"150", u"0"}, {u"4101", u"0", u"150"}}));
+    liquidate();
+    journal().PartidaCierreApertura(s_next.get());
+    const QStringList opening = linesOf(nextYear(), QStringLiteral("APE1"));
+    ASSERT_EQ(opening.first(), QStringLiteral("1101 D 550"));
+
+    ASSERT_EQ(journal().Remove(sale), 1);
+    const QString closingBefore = text(QStringLiteral("SELECT group_concat(rowid) FROM Detalles WHERE Control = 'CIE1'"));
+    const NvError refused = errorOf([&] { journal().PartidaCierreApertura(s_next.get()); });
+    EXPECT_EQ(refused.number(), yearend::NotLiquidated.number);
+    const QString left = QStringLiteral("La cuenta 4101 %1 tiene saldo deudor de 150.00")
+                             .arg(text(QStringLiteral("SELECT NombreCuenta FROM Catalogo WHERE trim(CodigoCuenta) = '4101'")));
+    EXPECT_TRUE(refused.description().contains(left)) << refused.description().toStdString();
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(rowid) FROM Detalles WHERE Control = 'CIE1'")), closingBefore);
+    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")), opening);
+
+    liquidate();
+    journal().PartidaCierreApertura(s_next.get());
+    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
+              (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
+                           QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
 }
 
 // The month balances of a file that hold a figure, one text a row.

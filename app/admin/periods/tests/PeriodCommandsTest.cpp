@@ -153,11 +153,19 @@ public:
         m_log.events << u"has "_qs + prefix + u" "_qs + yearText(year);
         return entries.contains(prefix);
     }
+    bool ledgerMonthsKept(const YearRef& year) override
+    {
+        m_log.events << u"kept "_qs + yearText(year);
+        return monthsKept;
+    }
 
     QStringList entries;
+    bool monthsKept = false;
 
     // The call (counted from 1) that fails; 0 for none.
     int failingCall = 0;
+    // What the failing call refuses with, instead of failing with an error.
+    QString refusal;
 
 private:
     ProcResult answer(const QString& call)
@@ -166,7 +174,9 @@ private:
         ProcResult result;
         if (++m_calls == failingCall) {
             result.code = -1;
-            result.error = NvError(5, u"falla"_qs);
+            if (refusal.isEmpty())
+                result.error = NvError(5, u"falla"_qs);
+            result.refusal = refusal;
         }
         return result;
     }
@@ -308,30 +318,38 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseRunsItsStepsInOrderAndEndsWithTheMe
         QStringList entries;
         QList<int> open;
         QStringList expected;
+        bool monthsKept = false;
     };
     const QStringList head = {u"right Add"_qs, u"right Del"_qs, u"ask year close"_qs};
     const QList<Case> cases = {
         {"neither", false, false, {}, {2024, 2025},
-         head + QStringList{u"busy"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs, u"idle"_qs,
+         head + QStringList{u"busy"_qs, u"kept 2024"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs, u"idle"_qs,
                             u"inform Proceso finalizado"_qs}},
         {"liquidation, loss before profit", true, false, {}, {2024, 2025},
-         head + QStringList{u"has CIE1 2024"_qs, u"busy"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs,
+         head + QStringList{u"has CIE1 2024"_qs, u"busy"_qs, u"kept 2024"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs,
                             u"GEN_PDA_LIQ 2024 PYG PER UTI AC DE"_qs, December, u"idle"_qs,
                             u"inform Proceso finalizado"_qs}},
         {"liquidation over a closing entry", true, false, {u"CIE1"_qs}, {2024, 2025},
-         head + QStringList{u"has CIE1 2024"_qs, u"busy"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs,
+         head + QStringList{u"has CIE1 2024"_qs, u"busy"_qs, u"kept 2024"_qs, December, u"SINC_CAT_CONTABLE 2024>2025"_qs,
                             u"GEN_PDA_LIQ 2024 PYG PER UTI AC DE"_qs, December, u"idle"_qs,
                             u"inform Proceso finalizado"_qs, u"warn Debe generar de nuevo la partida de cierre"_qs}},
         {"close into a year made for it", false, true, {u"LIQ"_qs}, {2023, 2024},
-         head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, December, u"create 2025 carry 1"_qs,
+         head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, u"kept 2024"_qs, December, u"create 2025 carry 1"_qs,
                             u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025"_qs, December,
                             u"idle"_qs, u"inform Proceso finalizado"_qs}},
+        // Where the file keeps December's balances through every posting, no December close is run.
+        {"close where the month balances follow the postings", false, true, {u"LIQ"_qs}, {2024, 2025},
+         head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, u"kept 2024"_qs,
+                            u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025"_qs, u"idle"_qs,
+                            u"inform Proceso finalizado"_qs},
+         true},
     };
     for (const Case& c : cases) {
         log.events.clear();
         host.open = c.open;
         host.yearClose = closeChoice(c.liquidate, c.closeAndOpen);
         workers.entries = c.entries;
+        workers.monthsKept = c.monthsKept;
         commands.CierreContable();
         EXPECT_EQ(log.events, c.expected) << c.name;
     }
@@ -412,6 +430,17 @@ TEST_F(PeriodCommandsTest, AFailingStepEndsTheYearProcessWithoutTheClosingMessag
     commands.CierreInventarios();
     EXPECT_EQ(log.events.mid(log.events.size() - 3),
               QStringList({u"CarryForward 2024>2025"_qs, u"failure falla"_qs, u"idle"_qs}));
+
+    // A closing the worker refuses (the liquidation no longer clears a result
+    // account) says why in a plain message, and ends the close.
+    log.events.clear();
+    host.yearClose = closeChoice(false, true);
+    workers.entries = {u"LIQ"_qs};
+    workers.failingCall = 6;  // the closing: the calls of the runs above, its month close and catalog copy came first
+    workers.refusal = u"Debe liquidar de nuevo las cuentas de resultado antes de la partida de cierre"_qs;
+    commands.CierreContable();
+    EXPECT_EQ(log.events.mid(log.events.size() - 3),
+              QStringList({u"GEN_PDA_CIEAPE 2024>2025"_qs, u"refuse "_qs + workers.refusal, u"idle"_qs}));
 }
 
 TEST_F(PeriodCommandsTest, TheCarryForwardRunsAsOneUnitIntoTheNextYear)
