@@ -170,9 +170,18 @@ db::Recordset YearRecalculation::storedRows(const QString& query) const
 
 void YearRecalculation::removeOrphans(const QDateTime& stamp)
 {
-    // Zero-padded, so that two different moments never spell the same name.
-    const QString suffix = stamp.toString(QStringLiteral("yyyyMMddHHmmss"));
     const yearschema::SetAsideTables& prefixes = yearschema::setAsideTables();
+    // Zero-padded, so that two different moments never spell the same name; a
+    // second run within the same second takes the next free one.
+    const db::Catalogue catalogue(m_connection);
+    QDateTime moment = stamp;
+    QString suffix = moment.toString(QStringLiteral("yyyyMMddHHmmss"));
+    while (catalogue.tableExists(prefixes.lines + suffix) || catalogue.tableExists(prefixes.serials + suffix)
+           || catalogue.tableExists(prefixes.orphanApplications + suffix)
+           || catalogue.tableExists(prefixes.unpaidApplications + suffix)) {
+        moment = moment.addSecs(1);
+        suffix = moment.toString(QStringLiteral("yyyyMMddHHmmss"));
+    }
     const QString orphanApplication =
         QStringLiteral("NOT EXISTS (SELECT 1 FROM Transaccion t WHERE t.CONTROL = DetDocumentos.CONTROL)");
     const QString unpaidApplication =

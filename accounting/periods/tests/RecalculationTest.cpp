@@ -227,6 +227,21 @@ TEST_F(RecalculationTest, LinesAndApplicationsOfVanishedDocumentsAreSetAsideWith
     EXPECT_EQ(rows(u"detdocnn20241101090307"_qs), 2) << "an application that lost both documents is in both";
 }
 
+// Two runs within one second (a recalculation and the carry-forward's own)
+// both set their rows aside: the second under the next free second.
+TEST_F(RecalculationTest, ASecondRunWithinTheSameSecondSetsItsRowsAsideUnderTheNextOne)
+{
+    postYear();
+    m_calc.clock = [] { return QDateTime(QDate(2024, 11, 1), QTime(9, 3, 7)); };
+    for (int run = 0; run < 2; ++run) {
+        exec(u"INSERT INTO DetArticulos (CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES ('GONE', 'SER', '01', 10000, 1)"_qs);
+        ASSERT_EQ(m_calc.ReActualizar(year()).code, 1) << "run " << run;
+    }
+    EXPECT_EQ(rows(u"detartnc20241101090307"_qs), 1);
+    EXPECT_EQ(rows(u"detartnc20241101090308"_qs), 1);
+    EXPECT_EQ(rows(u"DetArticulos WHERE CONTROL = 'GONE'"_qs), 0);
+}
+
 // The year's lines and applications are rewritten in key order, whatever order
 // of dates they are charged in: a large year's rows are then written page after
 // page instead of at random.
@@ -350,7 +365,7 @@ TEST_F(RecalculationTest, AFailedStepKeepsTheStepsBeforeItAndChangesNothingAfter
                                + dump(c, u"SELECT * FROM Articulos ORDER BY 1"_qs)};
     };
     const QStringList injections = {
-        u"CREATE TABLE detdocnn20241101090307 (x)"_qs,
+        u"CREATE TEMP TRIGGER injected BEFORE DELETE ON DetDocumentos BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
         u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Cuentas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
         u"CREATE TEMP TRIGGER injected BEFORE UPDATE ON Efectivos BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
         u"CREATE TEMP TRIGGER injected BEFORE INSERT ON ControlBodegas BEGIN SELECT RAISE(ABORT, 'injected'); END"_qs,
@@ -375,7 +390,7 @@ TEST_F(RecalculationTest, AFailedStepKeepsTheStepsBeforeItAndChangesNothingAfter
         const QStringList after = signatures();
         for (int step = 0; step < after.size(); ++step)
             EXPECT_EQ(after[step] == before[step], step >= failing) << "step " << step + 1;
-        exec(u"DROP TABLE IF EXISTS detdocnn20241101090307; DROP TRIGGER IF EXISTS temp.injected"_qs);
+        exec(u"DROP TRIGGER IF EXISTS temp.injected"_qs);
         EXPECT_EQ(m_year.connection->transactionLevel(), 0);
     }
     EXPECT_EQ(m_calc.ReActualizar(year()).code, 1);
