@@ -22,6 +22,7 @@
 #include "app/tools/frmOpenQuickCalc.h"
 #include "controls/widgets/AltLetters.h"
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/ChildWindowKeys.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/ListCurrentRow.h"
@@ -319,6 +320,7 @@ QMdiSubWindow* frmMainSystem::addChildWindow(QWidget* window)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         child->setFixedSize(child->sizeHint());
     }
+    releaseSystemMenuKeys(*child);
     return child;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/widgets/EditorFrame.h"
 
 #include "controls/widgets/ButtonKeys.h"
+#include "controls/widgets/ChildWindowKeys.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/ShownText.h"
@@ -108,6 +109,7 @@ void EditorFrame::attachTo(QMdiArea* area)
                                          | Qt::WindowCloseButtonHint);
     // Reused for the next record: closing only hides it.
     m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    releaseSystemMenuKeys(*m_sub);
     m_sub->hide();
 }
 

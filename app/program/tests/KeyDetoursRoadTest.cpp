@@ -220,5 +220,21 @@ TEST_F(KeyDetours, AnEmptiedSupplierBoxSendsThePersonToTheTermsOfPayment)
     EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
+// Ctrl+F4 is the menu's "Efectivo" whichever child window is active: a child
+// window's own close key never shadows it.
+TEST_F(KeyDetours, CtrlF4OpensTheCashDocumentsOverAnActiveChildWindow)
+{
+    key(Qt::Key_F2, Qt::ControlModifier);
+    QWidget* journal = activeChild();
+    ASSERT_NE(journal, nullptr);
+    screenKey(Qt::Key_F4, Qt::ControlModifier);
+    settle(*window);
+    QWidget* now = activeChild();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, journal) << "Ctrl+F4 did not reach the menu";
+    EXPECT_TRUE(journal->isVisible()) << "Ctrl+F4 closed the journal list";
+    EXPECT_TRUE(env.errors->reports().isEmpty());
+}
+
 }  // namespace
 }  // namespace nv
