@@ -2,6 +2,7 @@
 
 #include "platform/components/ServiceSlot.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,6 +13,7 @@ class QObject;
 
 namespace nv {
 
+class NvError;
 class clsUsers;
 
 // The roles list window of the roles editor, as its controller drives it.
@@ -29,11 +31,26 @@ public:
     // shows it modally until close().
     virtual void run(const QString& user) = 0;
     virtual void close() = 0;
+    // A role as stored: the cells its row shows and its version, read together.
+    struct StoredRow {
+        QStringList cells;
+        QByteArray version;
+    };
+
     virtual void clearRows() = 0;
-    virtual void addRow(const QStringList& cells) = 0;
+    virtual void addRow(const StoredRow& row) = 0;
     // The selected row from 0, or -1.
     virtual int selectedRow() const = 0;
     virtual QString cellText(int row, Column column) const = 0;
+    // The version the row showed its role with.
+    virtual QByteArray shownVersion(int row) const = 0;
+    // True when `now`, the row's role as stored now (none: gone), is the role
+    // as the row showed it; else the person is told that another workstation
+    // changed it and false is answered.
+    virtual bool stillAsShown(int row, const std::optional<StoredRow>& now) = 0;
+    // A delete its write refused because the role moved since the row showed
+    // it: the person is told so and true answered; any other error answers false.
+    virtual bool tellWhenChangedSinceShown(const NvError& error) = 0;
 };
 
 // The role dialog, where one UserRoles row is entered.

@@ -1,7 +1,9 @@
 #include "security/clsUIRoles.h"
 
 #include "runtime/NvError.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowDigest.h"
 #include "platform/prompts/Prompter.h"
 #include "platform/errors/DataErrors.h"
 #include "security/SecurityTypes.h"
@@ -60,17 +62,47 @@ qint32 clsUIRoles::UIShow()
     return 0;
 }
 
-void clsUIRoles::LoadRoleRows()
+QList<RolesListView::StoredRow> clsUIRoles::storedRows() const
 {
-    m_thisOpenRoles->clearRows();
+    const std::shared_ptr<db::Connection>& connection = m_owner.owner().Connection();
+    if (!connection)
+        throw NvError::runtime(rt::ObjectNotSet, QStringLiteral("clsUIRoles.storedRows"));
+    const db::ReadScope together(*connection);
+    QList<RolesListView::StoredRow> stored;
+    QStringList ids;
     db::Recordset rows = m_owner.GetRecordset(m_user);
     for (; !rows.eof(); rows.moveNext()) {
         const auto text = [&](const QString& column) { return rows.field(column).textOr(); };
         const Value attrib = rows.field(QStringLiteral("Attrib"));
-        m_thisOpenRoles->addRow({text(QStringLiteral("ID")), text(QStringLiteral("Collection")),
-                                 actionName(attrib.isNull() ? -1 : attrib.toInt32()), text(QStringLiteral("Keyword")),
-                                 text(QStringLiteral("Filter"))});
+        stored.append({{text(QStringLiteral("ID")), text(QStringLiteral("Collection")),
+                        actionName(attrib.isNull() ? -1 : attrib.toInt32()), text(QStringLiteral("Keyword")),
+                        text(QStringLiteral("Filter"))}});
+        ids << stored.last().cells.first();
     }
+    const QHash<QString, QByteArray> versions = db::recordVersions(*connection, clsUserRoles::records(), ids);
+    for (RolesListView::StoredRow& row : stored)
+        row.version = versions.value(row.cells.first());
+    return stored;
+}
+
+void clsUIRoles::LoadRoleRows()
+{
+    m_thisOpenRoles->clearRows();
+    for (const RolesListView::StoredRow& row : storedRows())
+        m_thisOpenRoles->addRow(row);
+}
+
+bool clsUIRoles::rowAsShown(int row)
+{
+    const QString id = m_thisOpenRoles->cellText(row, RolesListView::ColId);
+    std::optional<RolesListView::StoredRow> now;
+    for (const RolesListView::StoredRow& stored : storedRows())
+        if (stored.cells.first() == id)
+            now = stored;
+    if (m_thisOpenRoles->stillAsShown(row, now))
+        return true;
+    LoadRoleRows();
+    return false;
 }
 
 void clsUIRoles::ThisOpenRoles_RefreshList()
@@ -109,6 +141,8 @@ void clsUIRoles::ThisOpenRoles_UpdateClick()
         return;
     const auto cell = [&](RolesListView::Column column) { return m_thisOpenRoles->cellText(row, column); };
     runHandler(ListCaption, [&] {
+        if (!rowAsShown(row))
+            return;
         runRoleDialog(ModeUpdate, [&](RoleEntryView& dialog) {
             // An entry that is not offered (or an empty action cell) leaves nothing selected.
             dialog.show({cell(RolesListView::ColId), cell(RolesListView::ColColl), cell(RolesListView::ColAttrib),
@@ -123,10 +157,18 @@ void clsUIRoles::ThisOpenRoles_RemoveClick()
     if (row < 0)
         return;
     runHandler(ListCaption, [&] {
+        if (!rowAsShown(row))
+            return;
         if (!prompter()->askNoFirst(QStringLiteral("Desea eliminar este registro"), ListCaption))
             return;
         m_editMode = ModeRemove;
-        m_owner.Remove(m_thisOpenRoles->cellText(row, RolesListView::ColId).toInt());
+        try {
+            m_owner.Remove(m_thisOpenRoles->cellText(row, RolesListView::ColId).toInt(),
+                           m_thisOpenRoles->shownVersion(row));
+        } catch (const NvError& error) {
+            if (!m_thisOpenRoles->tellWhenChangedSinceShown(error))
+                throw;
+        }
         LoadRoleRows();
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "security/SecurityWindows.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,8 +13,6 @@
 namespace nv {
 
 class clsUserRoles;
-class RoleEntryView;
-class RolesListView;
 
 // The roles editor: lists, adds, changes and removes the UserRoles rows of one
 // user through the roles object that owns it. Only "Supervisor" may open it.
@@ -55,6 +56,11 @@ private:
     void ThisOpenRol_OkClick();
     void ThisOpenRol_CancelClick();
     void LoadRoleRows();
+    // The user's roles as stored, each with its version, read together.
+    QList<RolesListView::StoredRow> storedRows() const;
+    // False (after the person was told, the rows read again) when the role of
+    // the list's `row` moved or went since the list showed it.
+    bool rowAsShown(int row);
     // Creates the role dialog for `mode`, lets `fill` put the row in, shows it modally.
     void runRoleDialog(EditModeEnum mode, const std::function<void(RoleEntryView&)>& fill);
 

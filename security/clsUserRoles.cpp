@@ -3,6 +3,8 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowDigest.h"
+#include "platform/writes/WriteCore.h"
 #include "security/SecurityTypes.h"
 #include "security/clsUIRoles.h"
 #include "security/clsUser.h"
@@ -69,12 +71,24 @@ qint16 clsUserRoles::Update(qint32 pID, const QString& pUser, const QString& pCo
     return 0;
 }
 
-qint16 clsUserRoles::Remove(qint32 pID)
+qint16 clsUserRoles::Remove(qint32 pID, const QByteArray& shown)
 {
-    db::Command(connectionOf(m_owner), QStringLiteral("DELETE FROM UserRoles WHERE [ID] = :mID"))
-        .bind(QStringLiteral("mID"), FieldType::Long, pID)
-        .execute();
+    db::Connection& connection = connectionOf(m_owner);
+    WriteCore write(QStringLiteral("clsUserRoles.Remove"), {}, WriteCore::Raise::AsRaised);
+    write.run([&] {
+        write.transact(connection, [&] {
+            refuseUnlessAsShown(write, connection, records(), QString::number(pID), shown);
+            db::Command(connection, QStringLiteral("DELETE FROM UserRoles WHERE [ID] = :mID"))
+                .bind(QStringLiteral("mID"), FieldType::Long, pID)
+                .execute();
+        });
+    });
     return 0;
+}
+
+db::RecordSource clsUserRoles::records()
+{
+    return {QStringLiteral("UserRoles"), QStringLiteral("ID")};
 }
 
 bool clsUserRoles::RolRequestAdd(const QString& pCollection, const QString& pKeyword, const QStringList& pKeys) const

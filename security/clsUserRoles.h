@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -8,6 +9,7 @@ namespace nv {
 
 namespace db {
 class Recordset;
+struct RecordSource;
 }
 class clsUsers;
 class clsUIRoles;
@@ -35,8 +37,14 @@ public:
     // Rewrites the row of that ID and user; no such row changes nothing. Always 0.
     qint16 Update(qint32 pID, const QString& pUser, const QString& pCollection, const QString& pKeyword,
                   const QString& pFilter, qint16 pStatus, qint16 pAttrib);
-    // Deletes the row of that ID, whoever it belongs to. Always 0.
-    qint16 Remove(qint32 pID);
+    // Deletes the row of that ID, whoever it belongs to, in one transaction.
+    // Started from a list that showed the row as version `shown` (see
+    // db::recordVersions over records()), the delete is refused
+    // (dataerr::ChangedSinceShown) inside its transaction when the stored row
+    // is no longer that one; an empty `shown` is not compared. Always 0.
+    qint16 Remove(qint32 pID, const QByteArray& shown = {});
+    // Where a role is stored, for its version: its row, by ID.
+    static db::RecordSource records();
     clsUIRoles& UI() const { return *m_ui; }
 
     // `pKeys`: texts "name=value" (or plain keys); an empty list asks without keys.

@@ -2,6 +2,9 @@
 // windows; here scripted ones stand in for them.
 #include "security/tests/SecurityFixture.h"
 
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/errors/DataErrors.h"
 #include "platform/install/InstallPaths.h"
 #include "platform/install/SettingsStore.h"
 #include "security/SecurityWindows.h"
@@ -26,15 +29,40 @@ public:
         m_script(*this);
     }
     void close() override { closed = true; }
-    void clearRows() override { rows.clear(); }
-    void addRow(const QStringList& cells) override { rows << cells; }
+    void clearRows() override
+    {
+        rows.clear();
+        versions.clear();
+    }
+    void addRow(const StoredRow& row) override
+    {
+        rows << row.cells;
+        versions << row.version;
+    }
     int selectedRow() const override { return selected; }
     QString cellText(int row, Column column) const override { return rows.value(row).value(column); }
+    QByteArray shownVersion(int row) const override { return versions.value(row); }
+    bool stillAsShown(int row, const std::optional<StoredRow>& now) override
+    {
+        if (now && now->cells == rows.value(row) && now->version == versions.value(row))
+            return true;
+        ++toldChanged;
+        return false;
+    }
+    bool tellWhenChangedSinceShown(const NvError& error) override
+    {
+        if (error.number() != dataerr::ChangedSinceShown.number)
+            return false;
+        ++toldChanged;
+        return true;
+    }
 
     Events events;
     QString user;
     QList<QStringList> rows;
+    QList<QByteArray> versions;
     int selected = -1;
+    int toldChanged = 0;  // times the person was told the role moved since shown
     bool closed = false;
 
 private:
@@ -216,6 +244,50 @@ TEST_F(ScriptedWindowsTest, TheRolesEditorAddsOpensAndRemovesRowsThroughItsWindo
     ASSERT_EQ(shownRows.size(), 2);
     EXPECT_EQ(storedRoleRows(), QStringList{QStringLiteral("Ana:Cuentas:C01:F:1:2")});
     EXPECT_EQ(m_prompter->asked().size(), 1);
+}
+
+// A role another workstation changed after the list showed it, in a column
+// the list does not show, is neither opened nor removed: the person is told
+// and the list shows the role as stored. The delete compares the role with
+// the version the list showed inside its own write.
+TEST_F(ScriptedWindowsTest, TheRolesListRefusesARoleChangedSinceItShowedIt)
+{
+    m_users->UserRoles().add(QStringLiteral("Ana"), QStringLiteral("Zonas"), QStringLiteral("*"), QString(), 1, 3);
+    clsUIRoles& editor = m_users->UserRoles().UI();
+    editor.setFolderList({QStringLiteral("Zonas")});
+    editor.setUser(QStringLiteral("Ana"));
+    const auto otherStatus = [&](int status) {
+        db::Command(*otherWorkstation(), QStringLiteral("UPDATE UserRoles SET Status = :s"))
+            .bind(QStringLiteral("s"), Value(status))
+            .execute();
+    };
+    m_windows->rolesScript = [&](ScriptedRolesList& list) {
+        ASSERT_EQ(list.rows.size(), 1);
+        list.selected = 0;
+        const QByteArray first = list.shownVersion(0);
+        EXPECT_FALSE(first.isEmpty());
+        otherStatus(2);
+        list.events.update();
+        EXPECT_EQ(list.toldChanged, 1) << "opened nothing";
+        EXPECT_NE(list.shownVersion(0), first) << "the row shows the role as stored now";
+        otherStatus(3);
+        list.events.remove();
+        EXPECT_EQ(list.toldChanged, 2);
+        EXPECT_TRUE(m_prompter->asked().isEmpty()) << "nothing asked";
+        // A delete whose write finds the role moved since it was shown keeps it.
+        const qint32 id = list.cellText(0, RolesListView::ColId).toInt();
+        const NvError error = errorOf([&] { m_users->UserRoles().Remove(id, first); });
+        EXPECT_EQ(error.number(), dataerr::ChangedSinceShown.number);
+        EXPECT_EQ(storedRoleRows(), QStringList{QStringLiteral("Ana:Zonas:*::3:3")});
+        // Shown as stored, the delete asks and goes.
+        m_prompter->thenAnswer(Answer::Yes);
+        list.events.remove();
+        EXPECT_EQ(list.toldChanged, 2);
+        EXPECT_TRUE(list.rows.isEmpty());
+        list.events.close();
+    };
+    EXPECT_EQ(editor.UIShow(), 0);
+    EXPECT_TRUE(storedRoleRows().isEmpty());
 }
 
 }  // namespace

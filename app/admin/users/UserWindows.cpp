@@ -10,6 +10,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/UserTracker.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "runtime/NvError.h"
 #include "security/clsUser.h"
@@ -41,11 +42,22 @@ public:
     }
     void close() override { m_window.done(QDialog::Accepted); }
     void clearRows() override { m_window.clearRows(); }
-    void addRow(const QStringList& cells) override { m_window.addRow(cells); }
+    void addRow(const StoredRow& row) override { m_window.addRow(row.cells, row.version); }
     int selectedRow() const override { return m_window.selectedRow(); }
     QString cellText(int row, Column column) const override
     {
         return m_window.cellText(row, static_cast<frmOpenUserRoles::Column>(column));
+    }
+    QByteArray shownVersion(int row) const override { return m_window.shownVersion(row); }
+    bool stillAsShown(int row, const std::optional<StoredRow>& now) override
+    {
+        const QByteArray shown = m_window.shownVersion(row);
+        return SelectedRow::stillAsShown(m_window.cells(row), now ? std::optional(now->cells) : std::nullopt,
+                                         now && !shown.isEmpty() && now->version != shown);
+    }
+    bool tellWhenChangedSinceShown(const NvError& error) override
+    {
+        return SelectedRow::tellWhenChangedSinceShown(error);
     }
 
     frmOpenUserRoles& window() { return m_window; }

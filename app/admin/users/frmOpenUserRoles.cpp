@@ -117,7 +117,7 @@ void frmOpenUserRoles::clearRows()
     m_grid->setRowCount(0);
 }
 
-void frmOpenUserRoles::addRow(const QStringList& cells)
+void frmOpenUserRoles::addRow(const QStringList& cells, const QByteArray& version)
 {
     const int row = m_grid->rowCount();
     m_grid->insertRow(row);
@@ -128,6 +128,8 @@ void frmOpenUserRoles::addRow(const QStringList& cells)
         item->setTextAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         if (column != ColId)
             item->setBackground(face);
+        else
+            item->setData(Qt::UserRole, version);
         m_grid->setItem(row, column, item);
     }
     // The grid always has a current row to act on: the one selected before
@@ -151,6 +153,20 @@ QString frmOpenUserRoles::cellText(int row, Column column) const
 {
     const QTableWidgetItem* item = m_grid->item(row, column);
     return item ? item->text() : QString();
+}
+
+QStringList frmOpenUserRoles::cells(int row) const
+{
+    QStringList shown;
+    for (int column = ColId; column <= ColFilter; ++column)
+        shown << cellText(row, static_cast<Column>(column));
+    return shown;
+}
+
+QByteArray frmOpenUserRoles::shownVersion(int row) const
+{
+    const QTableWidgetItem* item = m_grid->item(row, ColId);
+    return item ? item->data(Qt::UserRole).toByteArray() : QByteArray();
 }
 
 }  // namespace nv

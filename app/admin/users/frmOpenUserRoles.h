@@ -24,11 +24,14 @@ public:
     void setUserText(const QString& user);
 
     void clearRows();
-    void addRow(const QStringList& cells);
+    // A row and the version of the role it shows, read with its cells.
+    void addRow(const QStringList& cells, const QByteArray& version);
     int rowCount() const;
     // The selected row from 0, or -1 when none.
     int selectedRow() const;
     QString cellText(int row, Column column) const;
+    QStringList cells(int row) const;
+    QByteArray shownVersion(int row) const;
 
 signals:
     void AddClick();

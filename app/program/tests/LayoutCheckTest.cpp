@@ -2,8 +2,9 @@
 // on a 1366x768 main window, checks that a person can read and use each one,
 // and saves a picture of each to the build's screens/ folder. Every editor
 // keeps what is typed into it through Esc and Enter, every dialog opens on an
-// answer that starts nothing, and every delete, void or process asks first
-// with Enter keeping what is there.
+// answer that starts nothing, every delete, void or process asks first
+// with Enter keeping what is there, and every list with a command on a row is
+// one the road tests' list sweep tries (SweptLists.h).
 #include "app/program/ProgramWindows.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
@@ -14,6 +15,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/documents/settlement/frmOpenLiquidacion.h"
+#include "app/program/tests/SweptLists.h"
 #include "app/program/tests/TabChain.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/ctlListRecord.h"
@@ -32,6 +34,7 @@
 #include "testsupport/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QAbstractItemView>
 #include <QDateEdit>
@@ -281,6 +284,8 @@ protected:
             return;
         checked.insert(name);
         settle();
+        if (hasRowCommands(window))
+            rowCommandLists.insert(window.objectName());
         const bool child = qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
@@ -317,6 +322,26 @@ protected:
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
         }
+    }
+
+    // A list of records with a command on the row at its cursor: open, edit, delete or void.
+    // An editor's delete and void act on its own record; a list in it opens its rows.
+    static bool hasRowCommands(QWidget& window)
+    {
+        static const QStringList Commands = {QStringLiteral("Abrir"), QStringLiteral("Editar"),
+                                             QStringLiteral("Eliminar"), QStringLiteral("Anular")};
+        static const QStringList EditorCommands = {QStringLiteral("Abrir")};
+        const QStringList& commands = storesTypedWork(window) ? EditorCommands : Commands;
+        const auto own = [&](QWidget* widget) {
+            return widget->window() == window.window() && widget->isVisibleTo(&window);
+        };
+        const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+        if (std::none_of(buttons.begin(), buttons.end(), [&](QPushButton* button) {
+                return own(button) && commands.contains(button->text().remove(u'&'));
+            }))
+            return false;
+        const QList<QAbstractItemView*> lists = window.findChildren<QAbstractItemView*>();
+        return std::any_of(lists.begin(), lists.end(), [&](QAbstractItemView* list) { return own(list); });
     }
 
     // A dialog opens on the answer that starts nothing: Enter on its first focus presses no button that goes on.
@@ -755,6 +780,7 @@ protected:
     QString modalSuffix;  // added to the name of the next outermost modal window
     QStringList modalsOpened;  // the outermost modal windows, by name, as they open
     QSet<QString> checked;
+    QSet<QString> rowCommandLists;  // the windows checked that list records with a command on a row
     QStringList faults;
     qsizetype errorsSeen = 0;  // the error reports already named as faults
     bool pictures = true;  // a picture of each window is saved
@@ -788,6 +814,20 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
             unreached << QString::fromLatin1(expected);
     EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // Every list with a command on a row is one the list sweep tries, and the sweep tries no list the program lost.
+    QStringList unswept;
+    for (const QString& list : rowCommandLists)
+        if (!sweptLists().contains(list))
+            unswept << list;
+    unswept.sort();
+    EXPECT_TRUE(unswept.isEmpty()) << "lists with a command on a row the list sweep does not try: "
+                                   << unswept.join(u' ').toStdString();
+    QStringList gone;
+    for (const QString& list : sweptLists())
+        if (!rowCommandLists.contains(list))
+            gone << list;
+    EXPECT_TRUE(gone.isEmpty()) << "swept but not reached as a list with a command on a row: "
+                                << gone.join(u' ').toStdString();
 }
 
 // Every entry of every menu shows a letter, none shared within its menu.

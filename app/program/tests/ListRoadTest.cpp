@@ -3,16 +3,21 @@
 // it, on the record just saved.
 #include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
+#include "app/program/tests/SweptLists.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "app/browsers/BrowserWindow.h"
+#include "datalayer/documents/clsTMTransacciones.h"
+#include "app/shell/Targets.h"
+#include "app/shell/TargetRegistry.h"
 #include "controls/lists/KeyedListView.h"
 #include "controls/lists/SelectedRow.h"
 #include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "datalayer/parties/clsCuentaClientes.h"
@@ -27,7 +32,9 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -76,12 +83,13 @@ protected:
         test::rereadMasters(documents);
     }
 
-    // Another workstation, a process of its own on the test's year file, runs `change`.
-    static void changeFromOtherWorkstation(const QString& change)
+    // Another workstation, a process of its own on the test's year file (or
+    // on `file`), runs `change`.
+    static void changeFromOtherWorkstation(const QString& change, const QString& file = {})
     {
         test::WorkstationsRun run;
         run.count = 1;
-        run.values.insert(QStringLiteral("Year"), basMainSystem().gAnno->FileName());
+        run.values.insert(QStringLiteral("Year"), file.isEmpty() ? basMainSystem().gAnno->FileName() : file);
         run.values.insert(QStringLiteral("Change"), change);
         const QList<test::WorkstationEnd> ends = test::runWorkstations(run);
         ASSERT_TRUE(ends.size() == 1 && ends[0].finished && ends[0].exitCode == 0) << test::describe(ends).toStdString();
@@ -93,12 +101,56 @@ protected:
                         test::workstationValue(QStringLiteral("Change")));
     }
 
+    // A document of customer 100 for 400.00 on the working day, number 1, paid from cash box 01.
+    static QString documentRow(const char* control, const char* type, const char* seller, const char* memo,
+                               int balance)
+    {
+        return QStringLiteral("INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor,"
+                              " CuentaEfectivo, Concepto, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto,"
+                              " ValorPercepcion, ValorAjeno, Saldo) VALUES ('%1', '%2', '       1', '%3',"
+                              " '       100', '%4', '01', '%5', 40000, 0, 0, 0, 0, 0, %6);")
+            .arg(QLatin1String(control), QLatin1String(type), workingPeriod().workingDate().toString(Qt::ISODate),
+                 QLatin1String(seller), QLatin1String(memo))
+            .arg(balance);
+    }
+
     QString text(const QString& sqlOneValue) const
     {
         return test::scalar(*basMainSystem().gAnno->Connection(), sqlOneValue).textOr();
     }
 
     QWidget* activeChild() const { return road::activeChild(*window); }
+
+    // Presses the command; a window it opens modally is closed at once and named.
+    static QString pressRefused(QWidget& list, const char* command)
+    {
+        QString opened;
+        QWidget* before = QApplication::activeModalWidget();
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start(0);
+        pressByKeys(list, QString::fromLatin1(command));
+        closer.stop();
+        return opened;
+    }
+
+    // The running sweep tried every list the table of swept lists names for it.
+    static void expectSweptEvery(const QSet<QString>& tried)
+    {
+        const QStringList named = sweptLists(testing::UnitTest::GetInstance()->current_test_info()->name());
+        EXPECT_FALSE(named.isEmpty()) << "the table of swept lists names none for this sweep";
+        QStringList missing;
+        for (const QString& list : named)
+            if (!tried.contains(list))
+                missing << list;
+        EXPECT_TRUE(missing.isEmpty()) << "not tried: " << missing.join(u' ').toStdString();
+    }
 
     // Delete on the focused list asks its question; Cancelar keeps the row.
     void expectDeleteAsksAndCancel()
@@ -182,7 +234,7 @@ TEST_F(ListRoad, ADeleteFromAListActsOnTheRowAsTheListShowedIt)
     if (test::workstationNumber() > 0)
         return runAsOtherWorkstation();
     const QString changed = SelectedRow::ChangedText;
-    const auto otherWorkstation = &changeFromOtherWorkstation;
+    const auto otherWorkstation = [](const QString& change) { changeFromOtherWorkstation(change); };
     test::runScript(*basMainSystem().gAnno->Connection(),
                     QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
                                    "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
@@ -304,24 +356,8 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
 {
     if (test::workstationNumber() > 0)
         return runAsOtherWorkstation();
-    const auto otherWorkstation = &changeFromOtherWorkstation;
-    // Presses the command; a window it opens modally is closed at once and named.
-    const auto pressRefused = [](QWidget& list, const char* command) {
-        QString opened;
-        QWidget* before = QApplication::activeModalWidget();
-        QTimer closer;
-        closer.setSingleShot(true);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
-                opened = modal->objectName();
-                modal->close();
-            }
-        });
-        closer.start(0);
-        pressByKeys(list, QString::fromLatin1(command));
-        closer.stop();
-        return opened;
-    };
+    const auto otherWorkstation = [](const QString& change) { changeFromOtherWorkstation(change); };
+    QSet<QString> tried;
     test::runScript(*basMainSystem().gAnno->Connection(),
                     QStringLiteral("INSERT OR REPLACE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('A', 'Activo', 1);"
                                    "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento)"
@@ -389,6 +425,7 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
         QWidget* list = activeChild();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->objectName(), QString::fromLatin1(c.list));
+        tried << list->objectName();
         auto* view = list->findChild<KeyedListView*>(QStringLiteral("ListView1"));
         ASSERT_NE(view, nullptr);
         int row = -1;
@@ -452,6 +489,7 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
         auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
         ASSERT_NE(list, nullptr);
         key(Qt::Key_End);
+        tried << options.objectName();
         ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
         for (const char* command : {"Eliminar", "Editar"}) {
             SCOPED_TRACE(command);
@@ -471,6 +509,7 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
     key(Qt::Key_F8);
     EXPECT_EQ(modals.pending(), QStringList());
     EXPECT_EQ(text(QStringLiteral("SELECT Ubicacion FROM Bodegas WHERE Bodega = '02'")), QStringLiteral("Editar WS1"));
+    expectSweptEvery(tried);
 }
 
 // The route day's cash list follows the rule of every list: a receipt another
@@ -485,17 +524,15 @@ TEST_F(ListRoad, TheRouteDaysCashListRefusesAReceiptChangedOutOfSightSinceItShow
                     QStringLiteral("INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Appcxc, Gui)"
                                    " VALUES ('RC', 'Recibo', 1, 0, 2);"
                                    "INSERT OR REPLACE INTO Vendedor (Vendedor, Nombre) VALUES ('02', 'Rosa');"
-                                   "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor,"
-                                   " CuentaEfectivo, Concepto, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto,"
-                                   " ValorPercepcion, ValorAjeno, Saldo) VALUES ('ZR1', 'RC', '       1', '%1',"
-                                   " '       100', '02', '01', 'Cobro ruta', 40000, 0, 0, 0, 0, 0, 0);")
-                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+                                   "%1")
+                        .arg(documentRow("ZR1", "RC", "02", "Cobro ruta", 0)));
     test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
     window->menuItem(QStringLiteral("mnuCatLiquidacionvendedor"))->trigger();
     settle(*window);
     QWidget* day = activeChild();
     ASSERT_NE(day, nullptr);
     ASSERT_EQ(day->objectName(), QStringLiteral("frmOpenLiquidacion"));
+    const QSet<QString> tried{day->objectName()};
     auto* warehouses = day->findChild<QComboBox*>(QStringLiteral("cmbBodegas"));
     warehouses->setCurrentIndex(warehouses->findText(QStringLiteral("Sala de ventas")));
     pressByKeys(*day, QStringLiteral("Abrir"));
@@ -527,6 +564,117 @@ TEST_F(ListRoad, TheRouteDaysCashListRefusesAReceiptChangedOutOfSightSinceItShow
     EXPECT_EQ(text(referencia), QStringLiteral("Abrir WS1")) << "answered Cancelar";
     day->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     settle(*window);
+    expectSweptEvery(tried);
+}
+
+// The lists of windows of their own follow the rule of every list: the
+// charges invoices, the posting templates, the users and a user's roles
+// neither open, delete nor void a record another workstation changed out of
+// sight after the list showed it; the person is told and the change stays.
+TEST_F(ListRoad, TheListsOfTheirOwnWindowsRefuseARecordChangedOutOfSightSinceTheyShowedIt)
+{
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
+    const std::shared_ptr<db::Connection>& company = basMainSystem().gEmpresa->Connection();
+    const QString companyFile = basMainSystem().gEmpresa->FileName();
+    test::runScript(*company,
+                    QStringLiteral("INSERT INTO Estilos (Estilo, Nombre, Congra, ShowMe)"
+                                   " VALUES ('05', 'Ventas', 'Venta', 1);"
+                                   "INSERT INTO UserRoles ([User], Collection, Keyword, Status, Attrib, Filter)"
+                                   " VALUES ('Supervisor', 'Zonas', '*', 1, 3, '');"));
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("DELETE FROM TipoTM;"
+                                   "INSERT INTO TipoTM (Codigotm, Descripcion, hwnd, Owner, Codigo1, Codigo2)"
+                                   " VALUES ('01', 'CON CARGOS', 1, 1, '02', '02');"
+                                   "%1"
+                                   "INSERT INTO TMTransaccion (ID, Codigotm, [User]) VALUES (1, '01', 'Supervisor');"
+                                   "INSERT INTO DetTMTransaccion (ID, ID_TM, CONTROL) VALUES (1, 1, 'ZC1');")
+                        .arg(documentRow("ZC1", "02", "00", "Cargo", 40000)));
+    test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
+    clsTMTransacciones::of(*basMainSystem().gAnno).TipoTms().Refresh();
+    QSet<QString> tried;
+    // Another workstation runs `change` on `file`; `command` is refused, opens nothing and the change stays.
+    const auto refused = [&](QWidget& list, const char* command, const QString& change, const QString& file,
+                             db::Connection& stored, const QString& storedNow, const QString& now) {
+        SCOPED_TRACE(testing::Message() << list.objectName().toStdString() << " " << command);
+        changeFromOtherWorkstation(change, file);
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        EXPECT_EQ(pressRefused(list, command), QString()) << "nothing opened";
+        EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+        EXPECT_EQ(test::scalar(stored, storedNow).textOr(), now);
+        tried << list.objectName();
+    };
+
+    window->menuItem(QStringLiteral("mnuMovFacturacionAjena"))->trigger();
+    settle(*window);
+    QWidget* charges = activeChild();
+    ASSERT_NE(charges, nullptr);
+    ASSERT_EQ(charges->objectName(), QStringLiteral("frmListFacturacionCargo"));
+    auto* view = charges->findChild<KeyedListView*>(QStringLiteral("ListView1"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->rows().rowCount(), 1);
+    for (const char* command : {"Abrir", "Eliminar", "Anular"}) {
+        view->setFocus();
+        SelectedRow::select(*view, 0);
+        settle(*window);
+        refused(*charges, command,
+                QStringLiteral("UPDATE TMTransaccion SET [User] = '%1' WHERE ID = 1").arg(QLatin1String(command)),
+                QString(), *basMainSystem().gAnno->Connection(),
+                QStringLiteral("SELECT [User] FROM TMTransaccion WHERE ID = 1"), QString::fromLatin1(command));
+    }
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    // In a list of the company file, the row of `code` current: "Abrir" and
+    // "Eliminar" are refused over `change` (%1: the command) to what `stored` reads.
+    const auto openAndDeleteRefused = [&](QWidget& list, const QString& code, const QString& change,
+                                          const QString& stored) {
+        auto* rows = list.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+        ASSERT_NE(rows, nullptr);
+        rows->setCurrentItem(rows->findItems(code, Qt::MatchExactly).value(0));
+        ASSERT_NE(rows->currentItem(), nullptr);
+        for (const char* command : {"Abrir", "Eliminar"})
+            refused(list, command, change.arg(QLatin1String(command)), companyFile, *company, stored,
+                    QString::fromLatin1(command));
+    };
+    ModalScript modals;
+    modals.then(QStringLiteral("frmListEstilos"), [&](QWidget& templates) {
+        openAndDeleteRefused(templates, QStringLiteral("05"),
+                             QStringLiteral("UPDATE Estilos SET Congra = '%1' WHERE Estilo = '05'"),
+                             QStringLiteral("SELECT Congra FROM Estilos WHERE Estilo = '05'"));
+        templates.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    TargetCall call;
+    call.mainWindow = window.get();
+    targetRegistry().run(target::ListEstilos, call);
+    EXPECT_EQ(modals.pending(), QStringList());
+
+    // The users, and from them the supervisor's roles.
+    modals.then(QStringLiteral("frmListUsers"), [&](QWidget& users) {
+        openAndDeleteRefused(users, QStringLiteral("Supervisor"),
+                             QStringLiteral("UPDATE Users SET UserLast = '%1' WHERE [User] = 'Supervisor'"),
+                             QStringLiteral("SELECT UserLast FROM Users WHERE [User] = 'Supervisor'"));
+        users.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+        users.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    modals.then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& roles) {
+        auto* grid = roles.findChild<QTableWidget*>(QStringLiteral("vbalGrid1"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 1);
+        for (const char* command : {"Abrir", "Eliminar"})
+            refused(roles, command,
+                    QStringLiteral("UPDATE UserRoles SET Status = %1 WHERE [User] = 'Supervisor'")
+                        .arg(QLatin1String(command) == QLatin1String("Abrir") ? 2 : 3),
+                    companyFile, *company, QStringLiteral("SELECT Status FROM UserRoles WHERE [User] = 'Supervisor'"),
+                    QLatin1String(command) == QLatin1String("Abrir") ? QStringLiteral("2") : QStringLiteral("3"));
+        EXPECT_EQ(grid->rowCount(), 1);
+        roles.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    window->menuItem(QStringLiteral("mnuHerUsuarios"))->trigger();
+    settle(*window);
+    EXPECT_EQ(modals.pending(), QStringList());
+    expectSweptEvery(tried);
 }
 
 // Another workstation changes a column the list does not show while the
