@@ -76,7 +76,8 @@ QList<RolesListView::StoredRow> clsUIRoles::storedRows() const
         const Value attrib = rows.field(QStringLiteral("Attrib"));
         stored.append({{text(QStringLiteral("ID")), text(QStringLiteral("Collection")),
                         actionName(attrib.isNull() ? -1 : attrib.toInt32()), text(QStringLiteral("Keyword")),
-                        text(QStringLiteral("Filter"))}});
+                        text(QStringLiteral("Filter"))},
+                       QByteArray()});
         ids << stored.last().cells.first();
     }
     const QHash<QString, QByteArray> versions = db::recordVersions(*connection, clsUserRoles::records(), ids);
