@@ -84,6 +84,38 @@ TEST(FocusReturn, AMessageBoxGivesTheFocusBackToTheControlThatHadIt)
     EXPECT_EQ(QApplication::activeWindow(), &dialog);
 }
 
+// A question, then at once the outcome (as a correction asks and then tells):
+// the outcome box opens before the window system has given the dialog back,
+// parented to no window, and still gives the focus back to the dialog's box.
+TEST(FocusReturn, ABoxOpenedRightAfterAnotherGivesTheFocusBackWhereTheFirstDid)
+{
+    Main main;
+    QDialog dialog(&main.window);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    auto* second = new QLineEdit(&dialog);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    second->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), second);
+
+    for (const char* text : {"desea crearla?", "se completo exitosamente"}) {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(QString::fromLatin1(text));
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+    }
+    // The window manager activates the main window; the answers to what that
+    // starts come in turn, a round of events each.
+    main.window.activateWindow();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+}
+
 // The code after the message may put the focus on the field it refused: that wins.
 TEST(FocusReturn, AControlTheWindowFocusesAfterTheMessageKeepsTheFocus)
 {
