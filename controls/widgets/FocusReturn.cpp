@@ -36,6 +36,17 @@ bool focusIsAdrift(const QWidget& returning)
            || (focus != &returning && focus->isAncestorOf(&returning));
 }
 
+// The window's own code may have focused another control since `returning`
+// was given the focus back (the box its message names): that one wins.
+QWidget* chosenOver(QWidget& returning)
+{
+    QWidget* chosen = returning.window()->focusWidget();
+    if (chosen && chosen != &returning && canTakeFocus(chosen) && !chosen->isAncestorOf(&returning)
+        && !qobject_cast<QMainWindow*>(formOf(chosen)))
+        return chosen;
+    return &returning;
+}
+
 void focusIn(QWidget& control)
 {
     if (auto* child = qobject_cast<QMdiSubWindow*>(formOf(&control)); child && child->mdiArea()
@@ -98,8 +109,11 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 
 void FocusReturn::modalShown(QWidget& window)
 {
+    // A box opened right after another one closed comes before the window
+    // system has given the focus back: it returns where the first one did.
+    QWidget* focus = canTakeFocus(m_pending) && focusIsAdrift(*m_pending) ? chosenOver(*m_pending)
+                                                                          : QApplication::focusWidget();
     m_pending = nullptr;
-    QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() == &window)
         return;
     if (!m_returnTo.contains(&window))
@@ -124,11 +138,7 @@ void FocusReturn::returnPending()
     const QWidget* modal = QApplication::activeModalWidget();
     if (!canTakeFocus(m_pending) || (modal && modal != m_pending->window()))
         return;
-    // The window's own code may have focused another control since (the box its message names): that one wins.
-    QWidget* target = m_pending;
-    if (QWidget* chosen = m_pending->window()->focusWidget(); chosen && chosen != target && canTakeFocus(chosen)
-        && !chosen->isAncestorOf(target) && !qobject_cast<QMainWindow*>(formOf(chosen)))
-        target = chosen;
+    QWidget* target = chosenOver(*m_pending);
     if (focusIsAdrift(*target))
         focusIn(*target);
 }

@@ -13,8 +13,9 @@ namespace nv {
 // goes away, in every window of the program:
 // - a dialog or a message box gives it back to the control that had it (its
 //   window is made active again; the window manager may have activated none,
-//   or the main window); a control the window's own code focuses afterwards
-//   keeps it;
+//   or the main window), also one opened right after another closed, before
+//   the window system gave the window back; a control the window's own code
+//   focuses afterwards keeps it;
 // - a child window of the main window's area that hides hands the area to the
 //   child window that was active when it was shown (a pick list to its
 //   editor, an editor to the list it was opened from), else to the last one

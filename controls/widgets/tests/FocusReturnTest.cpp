@@ -57,31 +57,70 @@ struct Main {
     }
 };
 
+// A dialog over the main window, shown and active, with the focus in the
+// second of its two boxes.
+struct BoxesDialog {
+    QDialog dialog;
+    QLineEdit* first = new QLineEdit(&dialog);
+    QLineEdit* second = new QLineEdit(&dialog);
+
+    explicit BoxesDialog(QWidget& parent) : dialog(&parent)
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        second->setFocus();
+    }
+};
+
+// Shows the box modally; it is accepted as soon as it is up.
+void execAccepted(QMessageBox& box)
+{
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+}
+
 // A message box over a dialog that is itself over the main window: the window
 // system activates the main window once the box is gone (as the window
 // manager did), and the focus must come back to the dialog's box.
 TEST(FocusReturn, AMessageBoxGivesTheFocusBackToTheControlThatHadIt)
 {
     Main main;
-    QDialog dialog(&main.window);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* first = new QLineEdit(&dialog);
-    auto* second = new QLineEdit(&dialog);
-    layout->addWidget(first);
-    layout->addWidget(second);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    second->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), second);
+    BoxesDialog boxes(main.window);
+    ASSERT_EQ(QApplication::focusWidget(), boxes.second);
 
-    QMessageBox box(&dialog);
+    QMessageBox box(&boxes.dialog);
     box.setText(QStringLiteral("La partida no cuadra"));
-    QTimer::singleShot(0, &box, [&box] { box.accept(); });
-    box.exec();
+    execAccepted(box);
     QApplication::setActiveWindow(&main.window);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), second);
-    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    EXPECT_EQ(QApplication::focusWidget(), boxes.second);
+    EXPECT_EQ(QApplication::activeWindow(), &boxes.dialog);
+}
+
+// A question, then at once the outcome (as a correction asks and then tells):
+// the outcome box opens before the window system has given the dialog back,
+// parented to no window, and still gives the focus back to the dialog's box.
+TEST(FocusReturn, ABoxOpenedRightAfterAnotherGivesTheFocusBackWhereTheFirstDid)
+{
+    Main main;
+    BoxesDialog boxes(main.window);
+    ASSERT_EQ(QApplication::focusWidget(), boxes.second);
+
+    for (const char* text : {"desea crearla?", "se completo exitosamente"}) {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(QString::fromLatin1(text));
+        execAccepted(box);
+    }
+    // The window manager activates the main window; the answers to what that
+    // starts come in turn, a round of events each.
+    main.window.activateWindow();
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), boxes.second);
+    EXPECT_EQ(QApplication::activeWindow(), &boxes.dialog);
 }
 
 // The code after the message may put the focus on the field it refused: that wins.
