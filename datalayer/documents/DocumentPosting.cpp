@@ -121,7 +121,9 @@ void DocumentPosting::refuseAboveBalance(const QString& control, Currency valor)
 
 void DocumentPosting::moveOwnSaldo(const QString& control, Currency change)
 {
-    db::Command update(m_connection, QStringLiteral("UPDATE Transaccion SET Saldo = Saldo + :change WHERE CONTROL = :c"));
+    // One row by its key: a refused write changes nothing, so it needs no copy of the page to undo it alone.
+    db::Command update(m_connection,
+                       QStringLiteral("UPDATE OR FAIL Transaccion SET Saldo = Saldo + :change WHERE CONTROL = :c"));
     update.bind(QStringLiteral("change"), db::FieldType::Currency, Value(change))
         .bind(QStringLiteral("c"), db::FieldType::Text, Value(control), 20);
     require(update.execute() > 0);

@@ -168,7 +168,9 @@ bool clsTipoTransacciones::Update_correlativo(const std::shared_ptr<clsTipoTrans
 {
     const QString source = QStringLiteral("clsTipoTransacciones.Update_correlativo");
     try {
-        db::Command(*Connection(), QStringLiteral("UPDATE TipoTransaccion SET Correlativo = :numero WHERE Codigo = :codigo"))
+        // One row by its key: a refused write changes nothing, so it needs no copy of the page to undo it.
+        db::Command(*Connection(),
+                    QStringLiteral("UPDATE OR FAIL TipoTransaccion SET Correlativo = :numero WHERE Codigo = :codigo"))
             .bind(QStringLiteral("numero"), Value(numero))
             .bind(QStringLiteral("codigo"), Value(type->Codigo()))
             .execute();

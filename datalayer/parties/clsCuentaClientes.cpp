@@ -338,7 +338,8 @@ qint16 clsCuentaClientes::Transaction(const CuentaClientePtr& account, const Cur
     try {
         if (!column.isEmpty()) {
             const auto move = [&] {
-                const QString sql = QStringLiteral("UPDATE Cuentas SET %1 = %1 + :amount WHERE Cuenta = :code");
+                // One row by its key: a refused write changes nothing, so it needs no copy of the page to undo it.
+                const QString sql = QStringLiteral("UPDATE OR FAIL Cuentas SET %1 = %1 + :amount WHERE Cuenta = :code");
                 db::Command update(connection(), sql.arg(db::quoteIdentifier(column)));
                 update.bind(QStringLiteral("amount"), db::FieldType::Currency, Value(change))
                     .bind(QStringLiteral("code"), Value(account->Cuenta()));

@@ -86,7 +86,7 @@ void StockPosting::lastValue(std::optional<db::RowWrite>& write, const char* sql
 
 void StockPosting::lastSale(const std::shared_ptr<clsArticulo>& articulo, const QDate& fecha, double valor)
 {
-    lastValue(m_lastSale, "UPDATE Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?",
+    lastValue(m_lastSale, "UPDATE OR FAIL Articulos SET FechaUltVenta = ?, ValorUltVenta = ? WHERE CodigoArticulo = ?",
               articulo, fecha, valor);
     articulo->setFechaUltVen(fecha);
     articulo->setValorUltVen(valor);
@@ -94,8 +94,9 @@ void StockPosting::lastSale(const std::shared_ptr<clsArticulo>& articulo, const 
 
 void StockPosting::lastPurchase(const std::shared_ptr<clsArticulo>& articulo, const QDate& fecha, double costo)
 {
-    lastValue(m_lastPurchase, "UPDATE Articulos SET FechaUltCompra = ?, ValorUltCompra = ? WHERE CodigoArticulo = ?",
-              articulo, fecha, costo);
+    lastValue(m_lastPurchase,
+              "UPDATE OR FAIL Articulos SET FechaUltCompra = ?, ValorUltCompra = ? WHERE CodigoArticulo = ?", articulo,
+              fecha, costo);
     articulo->setFechaUltCom(fecha);
     articulo->setValorUltCom(costo);
 }
@@ -105,8 +106,8 @@ void StockPosting::averageCost(const std::shared_ptr<clsArticulo>& articulo, dou
     keep(articulo);
     try {
         if (!m_averageCost)
-            m_averageCost.emplace(m_connection,
-                                  QStringLiteral("UPDATE Articulos SET CostoPromedio = ? WHERE CodigoArticulo = ?"));
+            m_averageCost.emplace(
+                m_connection, QStringLiteral("UPDATE OR FAIL Articulos SET CostoPromedio = ? WHERE CodigoArticulo = ?"));
         m_averageCost->set(0, Value(costo));
         m_averageCost->set(1, Value(articulo->CodigoArticulo()));
         m_averageCost->write();
@@ -123,8 +124,8 @@ bool StockPosting::moveStock(const std::shared_ptr<clsArticulo>& articulo, Curre
     qint64 changed = 0;
     try {
         if (!m_stock)
-            m_stock.emplace(m_connection, QStringLiteral("UPDATE ControlBodegas SET Existencia = Existencia + ? "
-                                                         "WHERE Bodega = ? AND CodigoArticulo = ?"));
+            m_stock.emplace(m_connection, QStringLiteral("UPDATE OR FAIL ControlBodegas SET Existencia = Existencia + "
+                                                         "? WHERE Bodega = ? AND CodigoArticulo = ?"));
         m_stock->set(0, Value(change));
         m_stock->set(1, Value(m_bodega));
         m_stock->set(2, Value(articulo->CodigoArticulo()));

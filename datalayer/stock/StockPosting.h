@@ -21,7 +21,9 @@ class Connection;
 // warehouse: each kind of write prepared once for all the lines. The articles
 // given take the values written; once the caller's transaction commits their
 // events follow in the order of the writes, and a rollback gives them their
-// earlier values back. Runs inside the caller's transaction.
+// earlier values back. Runs inside the caller's transaction. Each write
+// changes one row by its key, OR FAIL: a refused one changes nothing, so the
+// engine keeps no copy of the page to undo the statement alone.
 class StockPosting {
 public:
     StockPosting(db::Connection& connection, clsArticulos& articulos, QString bodega);

@@ -88,7 +88,7 @@ InsertTexts insertTexts(const QString& table, const QStringList& columns)
     const QString list = quoted.join(u',');
     return *made.insert(std::move(key),
                         {QStringLiteral("SELECT %1 FROM %2 WHERE rowid = NULL").arg(list, quoteIdentifier(table)),
-                         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         QStringLiteral("INSERT OR FAIL INTO %1 (%2) VALUES (%3)")
                              .arg(quoteIdentifier(table), list, places.join(u','))});
 }
 

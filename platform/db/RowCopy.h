@@ -48,7 +48,11 @@ private:
 
 // An INSERT of some columns of one table run row after row, each value
 // checked against its column's declared type (width, range, valid text) as a
-// recordset's field is before it is written.
+// recordset's field is before it is written. Each write is one row, refused
+// whole before it is stored, so it runs OR FAIL: the engine keeps no copy of
+// its pages to undo it alone, and a failure after the row went in (in the
+// table's triggers, which run under the same clause) is undone with the
+// caller's transaction or level.
 class TableInsert {
 public:
     TableInsert(Connection& connection, const QString& table, const QStringList& columns);

@@ -150,6 +150,31 @@ TEST_F(RowCopyTest, ATableInsertChecksEachValueAsARecordsetFieldAndAnswersTheRow
     EXPECT_EQ(stored.field(0).toString(), u"AB|ñandú|3|libre, sin tipo ni ancho;AB|otra|-2|libre, sin tipo ni ancho"_qs);
 }
 
+// A row the engine refuses (a key taken, a rule of the table) leaves nothing
+// of it, its trigger's work included, while the rows written before it in the
+// same transaction stay and commit with the ones after it.
+TEST_F(RowCopyTest, ARowTheEngineRefusesLeavesNothingOfItAndTheTransactionGoesOn)
+{
+    exec(*m_file, QStringLiteral("CREATE TABLE Claves (Codigo VARCHAR(3) PRIMARY KEY, Veces INTEGER CHECK (Veces > 0));"
+                                 " CREATE TABLE Anotadas (Codigo); CREATE TRIGGER anota AFTER INSERT ON Claves "
+                                 "BEGIN INSERT INTO Anotadas VALUES (NEW.Codigo); END"));
+    Transaction write(*m_file);
+    TableInsert insert(*m_file, QStringLiteral("Claves"), {QStringLiteral("Codigo"), QStringLiteral("Veces")});
+    const auto row = [&](const char* codigo, qint64 veces) {
+        insert.set(0, Value(QString::fromLatin1(codigo)));
+        insert.set(1, Value(veces));
+        return insert.write();
+    };
+    row("A", 1);
+    EXPECT_EQ(errorOf([&] { row("A", 2); }).number(), dberr::IntegrityViolation) << "a key taken";
+    EXPECT_EQ(errorOf([&] { row("B", 0); }).number(), dberr::IntegrityViolation) << "a rule of the table";
+    row("C", 3);
+    write.commit();
+    EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT group_concat(Codigo || Veces, ',') FROM Claves")).toString(),
+              u"A1,C3"_qs);
+    EXPECT_EQ(scalar(*m_file, QStringLiteral("SELECT group_concat(Codigo, ',') FROM Anotadas")).toString(), u"A,C"_qs);
+}
+
 TEST_F(RowCopyTest, AnInsertOfOtherPlacesIsRefusedBeforeARowMoves)
 {
     const NvError error = errorOf([&] {
