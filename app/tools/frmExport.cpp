@@ -81,9 +81,9 @@ frmExport::frmExport(clsSincExport& exporter, QWidget* parent)
 
     auto* grid = new QGridLayout;
     // The file button shows a picture: its letter is its label's.
-    QLabel* company = label(QStringLiteral("Label3"), QStringLiteral("&Seleccione empresa:"));
-    company->setBuddy(pick);
-    grid->addWidget(company, 0, 0);
+    QLabel* companyLabel = label(QStringLiteral("Label3"), QStringLiteral("&Seleccione empresa:"));
+    companyLabel->setBuddy(pick);
+    grid->addWidget(companyLabel, 0, 0);
     grid->addWidget(m_fileName, 0, 1);
     grid->addWidget(pick, 0, 2);
     grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Codigo Sucursal:")), 1, 0);
