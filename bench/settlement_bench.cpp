@@ -192,6 +192,8 @@ int main(int argc, char** argv)
         qint64 bareRows = 0;
         const auto [project, bare] = bench::bestInTurns(5, [&] {
             open->click();
+            // The day counts as open once it is drawn.
+            window->repaint();
             if (window->SettlementMode() != frmOpenLiquidacion::StoredSettlement)
                 fail("the stored day does not open");
             cancel->click();

@@ -58,6 +58,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -428,16 +429,17 @@ void frmOpenLiquidacion::openDay()
     if (!warehouse)
         return;
     const Loading loading(*this);
+    // The day is drawn once, when it is whole: the grid's moves to its first cell would
+    // otherwise paint the window at every step.
+    setUpdatesEnabled(false);
+    const auto drawn = qScopeGuard([this] { setUpdatesEnabled(true); });
     const QString code = warehouse->Bodega();
     const QDate day = m_fecha->date();
-    // The list is filled whole, its painting held meanwhile.
-    m_stock->setUpdatesEnabled(false);
     m_stock->clear();
     QList<QTreeWidgetItem*> stockRows;
     for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
         stockRows << new StockItem(row);
     m_stock->addTopLevelItems(stockRows);
-    m_stock->setUpdatesEnabled(true);
     const QString number = settlementNumber(code, day);
     // A day is its type and number: the number carries the warehouse.
     const QString control = m_documents->FindVenta(SettlementTypeCode, number);
