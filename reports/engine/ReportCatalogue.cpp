@@ -190,8 +190,11 @@ std::vector<CatalogueEntry> buildCatalogue()
                         "rptVentasFacturacion", "VentasFacturacion", "V"}));
     c.push_back(writer({"FacturacionTipoDoc", 502, "REPORTE DE FACTURACION POR TIPO DE DOCUMENTO",
                         "frmdlgPeriodoVendedorCuentaNRC", "rptVentasFacturacionTipoDoc", "FacturacionTipoDoc", "TD"}));
-    c.push_back(writer({"VentasFacturacionCobro", 502, "REPORTE DE FACTURACION Y COBROS POR VENDEDOR",
-                        "frmdlgPeriodoVendedorBodega", "rptVentasFacturacionCobro", "VentasFacturacionCobro", "FC"}));
+    // Wide enough for a column per part of a document's total.
+    c.push_back(oriented(writer({"VentasFacturacionCobro", 502, "REPORTE DE FACTURACION Y COBROS POR VENDEDOR",
+                                 "frmdlgPeriodoVendedorBodega", "rptVentasFacturacionCobro", "VentasFacturacionCobro",
+                                 "FC"}),
+                         Landscape));
     c.push_back(writer({"AntiguedadSaldosCXC", 503, "ANTIGUEDAD DE SALDOS", "frmdlgAntiguedadcxc", "rptCXCAntiguedadSaldos",
                         "Antiguedadcxc", "AGC"}));
     c.push_back(writer({"CXCDocumentos", 503, "REPORTE DE CUENTAS POR COBRAR", "frmdlgVendedorTipoCXC", "rptCXCDocumentos",
