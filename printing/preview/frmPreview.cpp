@@ -343,6 +343,9 @@ void frmPreview::print()
 void DialogPreviewHost::show(PreviewPages& pages)
 {
     frmPreview window(pages);
+    // Named pages name their window too.
+    if (const QString name = pages.documentName().simplified(); !name.isEmpty())
+        window.setWindowTitle(name);
     window.exec();
 }
 
