@@ -50,6 +50,8 @@ void DesignedStatementPrinter::PrintPreview(const QString& design, const report:
         return;
     }
     printer->setCLEAR_EMPTY_ROW(CLEAR_EMPTY_ROW);
+    printer->setCompanyName(companyName);
+    printer->setDocumentName(documentName);
     printer->PrintPreview(design, m_company(), balancesOf(rows), heading,
                           orientation == report::PageOrientation::Landscape ? VPOrientationLandscape
                                                                             : VPOrientationPortrait);

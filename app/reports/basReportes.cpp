@@ -184,17 +184,46 @@ report::CompanyFacts companyFacts(const MainSystem& state)
 
 namespace {
 
-// The caption of the menu item that runs the report, without its access key.
-QString menuName(const QString& reportName)
+QString plainCaption(const MenuEntry& entry)
+{
+    return QString(entry.caption).remove(QLatin1Char('&')).trimmed();
+}
+
+const MenuEntry* reportEntry(const QString& reportName)
 {
     for (const MenuEntry& entry : menuEntries()) {
         if (entry.command == MenuEntry::Command::Code && entry.text == reportName)
-            return QString(entry.caption).remove(QLatin1Char('&')).trimmed();
+            return &entry;
     }
-    return {};
+    return nullptr;
+}
+
+// The caption of the menu item that runs the report, without its access key.
+QString menuName(const QString& reportName)
+{
+    const MenuEntry* entry = reportEntry(reportName);
+    return entry ? plainCaption(*entry) : QString();
 }
 
 }  // namespace
+
+QString reportFileName(const QString& reportName)
+{
+    const MenuEntry* entry = reportEntry(reportName);
+    if (!entry)
+        return {};
+    const QString caption = plainCaption(*entry);
+    bool shared = false;
+    QString submenu;
+    for (const MenuEntry& other : menuEntries()) {
+        if (other.command == MenuEntry::Command::Code && !other.text.isEmpty() && other.text != reportName
+            && plainCaption(other).compare(caption, Qt::CaseInsensitive) == 0)
+            shared = true;
+        if ((other.flags & MenuEntry::Submenu) && other.name == entry->parent)
+            submenu = plainCaption(other);
+    }
+    return shared && !submenu.isEmpty() ? caption + QStringLiteral(" (") + submenu + u')' : caption;
+}
 
 void RunReport(const QString& ReportName, QWidget* owner)
 {
@@ -207,7 +236,7 @@ void RunReport(const QString& ReportName, QWidget* owner)
                                  prompter()->message(TargetRegistry::PlaceholderText, QString(),
                                                      Prompter::Icon::Information);
                              },
-                             menuName(ReportName)};
+                             menuName(ReportName), reportFileName(ReportName)};
     report::runReport(ReportName, run);
 }
 

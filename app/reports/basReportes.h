@@ -16,6 +16,12 @@ void registerReportTargets();
 // Runs the report of that name for the current company and year.
 void RunReport(const QString& ReportName, QWidget* owner);
 
+// The name a report's file takes before its period: the menu's caption, and
+// its submenu's where another report has the same caption ("Antiguedad de
+// Saldos (Cuentas Por Pagar)"), so that two reports of one date never propose
+// one file.
+QString reportFileName(const QString& reportName);
+
 // Shows finished pages in the preview window without waiting (the window keeps
 // them), or prints them as one job on the current printer.
 class ReportWindowOutput : public report::ReportOutput {

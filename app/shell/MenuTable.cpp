@@ -183,9 +183,9 @@ QList<Entry> accountingReports()
                "LibroCajaDiarioMayorFecha"),
         menu("ContabilidadGeneral", "r4", "Libros &Auxiliares", Company),
         report("r4", "mnuRepConLibro_auxiliar", "Libro &Auxiliar", 501, "LibroDiario"),
-        report("r4", "mnuRepConauxiliar_partidas", "Auxiliar de partidas", 501, "AuxiliarPartidas"),
-        report("r4", "mnuRepConCatalogoCuentas", "Catalogo de Cuentas", 501, "CatalogoCuentas"),
-        report("r4", "mnuRepConLibroBancos", "Libro de Bancos", 501, "LibroBancos"),
+        report("r4", "mnuRepConauxiliar_partidas", "Auxiliar de &partidas", 501, "AuxiliarPartidas"),
+        report("r4", "mnuRepConCatalogoCuentas", "&Catalogo de Cuentas", 501, "CatalogoCuentas"),
+        report("r4", "mnuRepConLibroBancos", "Libro de &Bancos", 501, "LibroBancos"),
     };
 }
 
@@ -231,23 +231,23 @@ QList<Entry> salesAndAccountReports()
 QList<Entry> taxInventoryAndGeneralReports()
 {
     return {
-        menu("Reportes", "Impuestos", "Impuestos", 0, T),
-        report("Impuestos", "MnuRepImpCompras", "Libro de Compras", 505, "LibroCompras"),
-        report("Impuestos", "MnuRepImpVentasContribuyentes", "Libro Ventas Contribuyentes", 505,
+        menu("Reportes", "Impuestos", "&Impuestos", 0, T),
+        report("Impuestos", "MnuRepImpCompras", "Libro de &Compras", 505, "LibroCompras"),
+        report("Impuestos", "MnuRepImpVentasContribuyentes", "Libro Ventas C&ontribuyentes", 505,
                "LibroVentasContribuyente"),
-        report("Impuestos", "MnuRepImpVentasConsumidor", "Libro Ventas Consumidor", 505, "LibroVentasConsumidor"),
-        report("Impuestos", "MnuRepImpDetalleConsumidor", "Detalle Ventas Consumidor", 505, "DetalleVentasConsumidor"),
-        report("Impuestos", "mnuRepImpAnexoExportaciones", "Detalle Anexo Exportaciones", 505,
+        report("Impuestos", "MnuRepImpVentasConsumidor", "Libro Ventas Co&nsumidor", 505, "LibroVentasConsumidor"),
+        report("Impuestos", "MnuRepImpDetalleConsumidor", "&Detalle Ventas Consumidor", 505, "DetalleVentasConsumidor"),
+        report("Impuestos", "mnuRepImpAnexoExportaciones", "Detalle Anexo &Exportaciones", 505,
                "DetalleAnexoExportaciones"),
         separator("Impuestos", "mnuImpSep1"),
-        report("Impuestos", "mnuImpVentasContribuVen", "Libro Ventas Contribuyente (Vendedor)", 505,
+        report("Impuestos", "mnuImpVentasContribuVen", "Libro Ventas Contribuyente (&Vendedor)", 505,
                "LibroVentasContribuyenteV"),
-        report("Impuestos", "mnuImpVentasConsumiVen", "Libro Ventas Consumidor (Vendedor)", 505,
+        report("Impuestos", "mnuImpVentasConsumiVen", "Libro Ventas Consumidor (Vendedo&r)", 505,
                "LibroVentasConsumidorV"),
         separator("Impuestos", "mnuImpSep2"),
-        report("Impuestos", "mnuImpVentasConsSer", "Libro Ventas Consumidor (Detallado)", 505,
+        report("Impuestos", "mnuImpVentasConsSer", "Libro Ventas Consumidor (De&tallado)", 505,
                "LibroVentasConsumidorSer"),
-        report("Impuestos", "mnuImpVentasConsBod", "Libro Ventas Consumidor (Bodega)", 505,
+        report("Impuestos", "mnuImpVentasConsBod", "Libro Ventas Consumidor (&Bodega)", 505,
                "LibroVentasConsumidorBod"),
 
         menu("Reportes", "Inventarios", "Inventarios", 0, I),

@@ -184,7 +184,7 @@ frmPreview::frmPreview(PreviewPages& pages, PrintTargetChooser chooser, QWidget*
             &QAction::triggered, this, [this] { fitTo(Fit::Width); });
     connect(textAction(toolbar, "btnFitPage", QStringLiteral("Página"), QStringLiteral("Ver la página completa")),
             &QAction::triggered, this, [this] { fitTo(Fit::Page); });
-    connect(textAction(toolbar, "btnRealSize", QStringLiteral("100 %"), QStringLiteral("Tamaño real")),
+    connect(textAction(toolbar, "btnRealSize", QStringLiteral("Tamaño real"), QStringLiteral("Ver la página a 100 %")),
             &QAction::triggered, this, [this] {
                 m_fit = Fit::None;
                 setZoom(1.0);
@@ -343,6 +343,9 @@ void frmPreview::print()
 void DialogPreviewHost::show(PreviewPages& pages)
 {
     frmPreview window(pages);
+    // Named pages name their window too.
+    if (const QString name = pages.documentName().simplified(); !name.isEmpty())
+        window.setWindowTitle(name);
     window.exec();
 }
 

@@ -12,6 +12,7 @@ namespace nv::statements {
 namespace {
 
 const QString Procedure = QStringLiteral("clsDEEFPrintEF.PrintPreview");
+constexpr qint32 HeadingTop = 600;
 
 FontRef fontOf(const CellFormat& format)
 {
@@ -102,6 +103,7 @@ void clsDEEFPrintEF::PrintPreview(const QString& xFileName, const std::shared_pt
         return;
     }
     clsVirtualPrinter page(m_services);
+    page.setDocumentName(m_documentName);
     compose(page, cells, balances, xHeader, xOrientation);
     page.Preview();
 }
@@ -114,11 +116,23 @@ void clsDEEFPrintEF::compose(clsVirtualPrinter& page, const std::vector<StoredCe
     page.setOrientation(landscape ? VPOrientationLandscape : VPOrientationPortrait);
     page.setScaleMode(VPScaleTwips);
 
+    const qint32 headingBox = landscape ? 15000 : 10000;
+    if (!m_companyName.trimmed().isEmpty()) {
+        auto companyFont = std::make_shared<StdFont>();
+        companyFont->Name = QStringLiteral("Courier");
+        companyFont->Bold = true;
+        companyFont->Size = 10;
+        page.Display(m_companyName.trimmed(), HeadingTop - LineHeight, 0, companyFont, headingBox, AlignCenter);
+    }
     auto headingFont = std::make_shared<StdFont>();
     headingFont->Name = QStringLiteral("Courier");
     headingFont->Italic = true;
     headingFont->Size = 10;
-    page.Display(header.trimmed(), 600, 0, headingFont, landscape ? 15000 : 10000, AlignCenter);
+    const ItemRef heading = page.Display(header.trimmed(), HeadingTop, 0, headingFont, headingBox, AlignCenter);
+    // The statement's lines start under its heading, a line apart from it.
+    const qint32 origin = header.trimmed().isEmpty() || !heading
+                              ? 0
+                              : HeadingTop + std::max(LineHeight, heading->TextHeight);
 
     const StatementEvaluator evaluator(balances);
     std::array<qint32, DesignColumns + 2> shift{};
@@ -126,7 +140,7 @@ void clsDEEFPrintEF::compose(clsVirtualPrinter& page, const std::vector<StoredCe
     qint32 previousRow = 0;
     bool fixed = false;
     bool fixedStarted = false;
-    qint32 nextLine = 0;
+    qint32 nextLine = origin > 0 ? origin + LineHeight : 0;
 
     const auto place = [&](const StoredCell& cell, const CellText& text, qint32 X) {
         const qint32 box = text.boxWidth.value_or(cell.columnWidth);
@@ -178,7 +192,7 @@ void clsDEEFPrintEF::compose(clsVirtualPrinter& page, const std::vector<StoredCe
                         --shift[size_t(c)];
                     pendingEmpty = false;
                 }
-                const qint32 X = (cell.row - shift[size_t(cell.column)]) * LineHeight;
+                const qint32 X = origin + (cell.row - shift[size_t(cell.column)]) * LineHeight;
                 place(cell, texts[i], X);
                 nextLine = X + LineHeight;
             }

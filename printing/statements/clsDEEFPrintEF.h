@@ -32,6 +32,10 @@ public:
 
     qint16 CLEAR_EMPTY_ROW() const { return m_clearEmptyRow; }
     void setCLEAR_EMPTY_ROW(qint16 value) { m_clearEmptyRow = value; }
+    // The company printed above the heading; empty: none.
+    void setCompanyName(const QString& name) { m_companyName = name; }
+    // The pages' name, proposed for the file they print to and the preview's title.
+    void setDocumentName(const QString& name) { m_documentName = name; }
 
     // Reads the design `xFileName` from the company file and the balances
     // (CodigoCuenta, NombreCuenta, Saldos, salant) from `xRsData`, and shows
@@ -51,6 +55,8 @@ public:
 private:
     PrintServices m_services;
     qint16 m_clearEmptyRow = 0;
+    QString m_companyName;
+    QString m_documentName;
 };
 
 }  // namespace nv::statements

@@ -190,8 +190,11 @@ std::vector<CatalogueEntry> buildCatalogue()
                         "rptVentasFacturacion", "VentasFacturacion", "V"}));
     c.push_back(writer({"FacturacionTipoDoc", 502, "REPORTE DE FACTURACION POR TIPO DE DOCUMENTO",
                         "frmdlgPeriodoVendedorCuentaNRC", "rptVentasFacturacionTipoDoc", "FacturacionTipoDoc", "TD"}));
-    c.push_back(writer({"VentasFacturacionCobro", 502, "REPORTE DE FACTURACION Y COBROS POR VENDEDOR",
-                        "frmdlgPeriodoVendedorBodega", "rptVentasFacturacionCobro", "VentasFacturacionCobro", "FC"}));
+    // Wide enough for a column per part of a document's total.
+    c.push_back(oriented(writer({"VentasFacturacionCobro", 502, "REPORTE DE FACTURACION Y COBROS POR VENDEDOR",
+                                 "frmdlgPeriodoVendedorBodega", "rptVentasFacturacionCobro", "VentasFacturacionCobro",
+                                 "FC"}),
+                         Landscape));
     c.push_back(writer({"AntiguedadSaldosCXC", 503, "ANTIGUEDAD DE SALDOS", "frmdlgAntiguedadcxc", "rptCXCAntiguedadSaldos",
                         "Antiguedadcxc", "AGC"}));
     c.push_back(writer({"CXCDocumentos", 503, "REPORTE DE CUENTAS POR COBRAR", "frmdlgVendedorTipoCXC", "rptCXCDocumentos",
@@ -311,6 +314,11 @@ QString dialogTitle(const CatalogueEntry& entry, const CatalogueRun& run)
     return title.isEmpty() ? entry.name : title;
 }
 
+QString documentNameOf(const CatalogueEntry& entry, const CatalogueRun& run)
+{
+    return run.documentName.isEmpty() ? dialogTitle(entry, run) : run.documentName;
+}
+
 void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
 {
     std::unique_ptr<QObject> component = run.components.create(entry.component);
@@ -339,6 +347,8 @@ void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
             return readLevel(command.bound(*run.context.year, sql), QStringLiteral("Detalles"));
         }();
         printer->CLEAR_EMPTY_ROW = run.facts.clearEmptyRows;
+        printer->companyName = run.context.companyName;
+        printer->documentName = reportDocumentName(documentNameOf(entry, run), items, run.facts.workingYear);
         printer->PrintPreview(entry.design, level, heading, *entry.orientation);
     });
 }
@@ -359,7 +369,7 @@ void runAddon(const CatalogueEntry& entry, CatalogueRun& run)
                                     Value(QStringLiteral("EXPRESADO EN ") + run.facts.currencyDescription), 0, {}, 0));
     if (entry.name == QLatin1String("LibroCajaDiarioMayorFecha"))
         bag.add(bag.CreateParameter(QStringLiteral("MAYORSIZE"), 3, Value(qint64(run.facts.ledgerLevelEnd)), 0, {}, 0));
-    addonReport->setDocumentName(dialogTitle(entry, run));
+    addonReport->setDocumentName(documentNameOf(entry, run));
     runReported(Procedure, [&] { addonReport->Showme(run.context.year, bag, 1); });
 }
 
@@ -474,7 +484,7 @@ void runReport(const QString& name, CatalogueRun& run)
     std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry->dialog);
     dialog->setTitle(dialogTitle(*entry, run));
     WriterSettings settings = writerSettings(*entry, run.facts);
-    settings.name = dialogTitle(*entry, run);
+    settings.name = documentNameOf(*entry, run);
     executeReport(settings, *dialog, *procedure, run.context, run.output, nullptr,
                   run.registry.programStep(entry->procedure));
 }

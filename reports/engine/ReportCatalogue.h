@@ -82,6 +82,9 @@ struct CatalogueRun {
     // The report's name as the person chose it, the title of its dialog;
     // empty: the entry's title.
     QString name = {};
+    // The name its pages and file take before their period, one no other
+    // report shares; empty: the name above.
+    QString documentName = {};
 };
 
 // Runs the report of that name; a name outside the catalogue does nothing.

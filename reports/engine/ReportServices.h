@@ -121,6 +121,9 @@ public:
     static inline const QString ComponentName = QStringLiteral("KXEFD10.clsDEEFPrintEF");
 
     qint16 CLEAR_EMPTY_ROW = 0;
+    // The company printed above the heading, and the pages' name with their period.
+    QString companyName;
+    QString documentName;
     virtual void PrintPreview(const QString& design, const DataLevel& rows, const QString& heading,
                               PageOrientation orientation) = 0;
 };

@@ -61,6 +61,7 @@ void requireKnownItems(const QString& layout, const QJsonValue& band)
 struct Column {
     QString caption;
     QString upper;
+    QString lower;
     QString field;
     QString label;
     QString format;
@@ -190,6 +191,7 @@ std::vector<Column> readColumns(const QJsonArray& array)
         Column c;
         c.caption = o.value(QLatin1String("caption")).toString();
         c.upper = o.value(QLatin1String("upper")).toString();
+        c.lower = o.value(QLatin1String("lower")).toString();
         c.field = o.value(QLatin1String("field")).toString();
         c.label = o.value(QLatin1String("label")).toString();
         c.format = o.value(QLatin1String("format")).toString();
@@ -229,6 +231,26 @@ LayoutControl rule(qint32 y, qint32 width)
     c.width = width;
     c.height = 15;
     return c;
+}
+
+// One line of captions, each centred over the run of columns sharing it;
+// returns the height taken (none when no column has one).
+qint32 spannedCaptions(LayoutSection& s, const std::vector<Column>& columns, QString Column::*text, qint32 y)
+{
+    if (std::none_of(columns.begin(), columns.end(), [&](const Column& c) { return !(c.*text).isEmpty(); }))
+        return 0;
+    for (size_t i = 0; i < columns.size();) {
+        size_t j = i;
+        qint32 span = 0;
+        while (j < columns.size() && columns[j].*text == columns[i].*text) {
+            span += columns[j].width;
+            ++j;
+        }
+        if (!(columns[i].*text).isEmpty())
+            s.controls.push_back(label({}, columns[i].*text, columns[i].x, y, span, Align::Centre));
+        i = j;
+    }
+    return LineHeight;
 }
 
 // The title block, the page number, the column captions and their rules.
@@ -289,21 +311,7 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
     s.controls.push_back(rule(y + RuleHeight / 2, width));
     y += RuleHeight;
     // Upper captions span the columns that share them.
-    bool anyUpper = std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.upper.isEmpty(); });
-    if (anyUpper) {
-        for (size_t i = 0; i < columns.size();) {
-            size_t j = i;
-            qint32 span = 0;
-            while (j < columns.size() && columns[j].upper == columns[i].upper) {
-                span += columns[j].width;
-                ++j;
-            }
-            if (!columns[i].upper.isEmpty())
-                s.controls.push_back(label({}, columns[i].upper, columns[i].x, y, span, Align::Centre));
-            i = j;
-        }
-        y += LineHeight;
-    }
+    y += spannedCaptions(s, columns, &Column::upper, y);
     // A caption longer than its column goes on to a second line.
     bool twoLines = false;
     for (const Column& c : columns) {
@@ -315,6 +323,8 @@ LayoutSection pageHeader(const QJsonObject& d, const std::vector<Column>& column
         s.controls.push_back(caption);
     }
     y += twoLines ? 2 * LineHeight : LineHeight;
+    // A line below the captions says what the columns it spans hold.
+    y += spannedCaptions(s, columns, &Column::lower, y);
     s.controls.push_back(rule(y + RuleHeight / 2, width));
     y += RuleHeight;
     s.height = y;
@@ -385,7 +395,7 @@ ReportLayout ReportLayout::fromJson(const QJsonObject& d)
                       QStringLiteral("width")});
     for (const QJsonValue& c : d.value(QLatin1String("columns")).toArray())
         requireKnownKeys(layout.name, c.toObject(),
-                         {QStringLiteral("caption"), QStringLiteral("upper"), QStringLiteral("field"),
+                         {QStringLiteral("caption"), QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("field"),
                           QStringLiteral("label"), QStringLiteral("format"), QStringLiteral("width"),
                           QStringLiteral("align"), QStringLiteral("grows")});
     for (const QJsonValue& g : d.value(QLatin1String("groups")).toArray()) {

@@ -5,7 +5,8 @@
 -- (nature 2) count negative. Net amounts come from the lines: the taxable
 -- gross less the discounts of taxed lines, the exempt gross less the rest.
 -- A voided document keeps its number with zero amounts. A document stored
--- without a name shows its account's.
+-- without a name shows its account's. Charges billed for other accounts are
+-- no sale of the company's: they stay out of the books and their totals.
 SELECT x.CONTROL AS CONTROL, x.Codigo AS Codigo, x.Libro AS Libro, x.Fecha AS FechaDoc, COALESCE(x.FechaLibro, x.Fecha) AS FechaLibroDoc,
        substr(x.Fecha, 1, 10) AS Fecha, substr(COALESCE(x.FechaLibro, x.Fecha), 1, 10) AS FechaLibro,
        x.Numero AS Numero, x.NumeroFin AS NumeroFin, x.Cuenta AS Cuenta,
@@ -18,10 +19,10 @@ SELECT x.CONTROL AS CONTROL, x.Codigo AS Codigo, x.Libro AS Libro, x.Fecha AS Fe
        x.Signo * x.Vivo * COALESCE(x.ValorImpuesto, 0) AS Impuesto,
        x.Signo * x.Vivo * COALESCE(x.ValorPercepcion, 0) AS Percepcion,
        x.Signo * x.Vivo * (COALESCE(x.ValorBruto, 0) + COALESCE(x.ValorExento, 0) + COALESCE(x.ValorImpuesto, 0)
-                           - COALESCE(x.ValorDescuento, 0) + COALESCE(x.ValorAjeno, 0)
+                           - COALESCE(x.ValorDescuento, 0)
                            + CASE WHEN x.ConPercepcion THEN COALESCE(x.ValorPercepcion, 0) ELSE 0 END) AS Total
 FROM (SELECT t.CONTROL AS CONTROL, t.Codigo AS Codigo, t.Fecha AS Fecha, t.FechaLibro AS FechaLibro, t.Numero AS Numero, t.NumeroFin AS NumeroFin, t.Cuenta AS Cuenta, t.Nombre AS Nombre, t.Vendedor AS Vendedor,
-             t.Bodega AS Bodega, t.ValorBruto AS ValorBruto, t.ValorExento AS ValorExento, t.ValorDescuento AS ValorDescuento, t.ValorImpuesto AS ValorImpuesto, t.ValorPercepcion AS ValorPercepcion, t.ValorAjeno AS ValorAjeno,
+             t.Bodega AS Bodega, t.ValorBruto AS ValorBruto, t.ValorExento AS ValorExento, t.ValorDescuento AS ValorDescuento, t.ValorImpuesto AS ValorImpuesto, t.ValorPercepcion AS ValorPercepcion,
              tt.LibroImpuesto AS Libro,
              CASE WHEN (tt.LibroImpuesto IN (2, 3) AND tt.Naturaleza = 1) OR (tt.LibroImpuesto = 1 AND tt.Naturaleza = 2)
                   THEN -1 ELSE 1 END AS Signo,

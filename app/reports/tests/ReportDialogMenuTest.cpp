@@ -148,10 +148,11 @@ TEST_F(ReportDialogMenuTest, OneReportOfEachGroupRunsToAPreviewWithWhatItsDialog
         {"VentasFacturacionCobro", "VentasFacturacionCobro", "SQLRepVentasFacturacionCobro",
          "-- columns: Vendedor text, NombreVendedor text, Group2 text, Efectivo text, NombreEfectivo text, Group1 text,"
          " Tipo text, NombreTipo text, Cuenta text, Fecha date, Nombre text, Numero text, nombrefp text, ValorBruto amount,"
-         " ValorDescuento amount, ValorExento amount, ValorImpuesto amount, Total amount, VentaBruto amount,"
-         " VentaExento amount, VentaDescuento amount, VentaImpuesto amount, VentaTotal amount, TotalCobros amount\n"
+         " ValorDescuento amount, ValorExento amount, ValorImpuesto amount, ValorPercepcion amount, ValorAjeno amount,"
+         " Total amount, VentaBruto amount, VentaExento amount, VentaDescuento amount, VentaImpuesto amount,"
+         " VentaPercepcion amount, VentaAjeno amount, VentaTotal amount, TotalCobros amount\n"
          "SELECT :mVendedorI, 'Luis', 'G2', '1', 'Contado', 'G1', 'FA', 'Factura', '      C001', '2026-03-03', 'Cliente',"
-         " 'F1', 'Efectivo', 10000, 0, 0, 1300, 11300, 10000, 0, 0, 1300, 11300, 0"
+         " 'F1', 'Efectivo', 10000, 0, 0, 1300, 0, 0, 11300, 10000, 0, 0, 1300, 0, 0, 11300, 0"
          " WHERE :mVendedorF = '07' AND :mBodegaI = '  '",
          [](QDialog& w) { w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(2); }},
         {"ComparacionFisicoSistema", "ComparacionFisicoSistema", "SQLRepInvComparaFisicoSistema",

@@ -34,6 +34,24 @@ TEST(ReportMenu, EveryReportItemReachesItsEntry)
     EXPECT_EQ(reached, all);
 }
 
+// Two reports of one period never propose one file: a caption two submenus
+// share names its submenu too.
+TEST(ReportMenu, EveryReportProposesAFileOfItsOwn)
+{
+    QHash<QString, QString> byFile;
+    for (const MenuEntry& entry : menuEntries()) {
+        if (entry.command != MenuEntry::Command::Code || entry.code < 501 || entry.code > 507)
+            continue;
+        const QString file = reportFileName(entry.text).toLower();
+        EXPECT_FALSE(file.isEmpty()) << entry.text.toStdString();
+        EXPECT_FALSE(byFile.contains(file)) << entry.text.toStdString() << " and " << byFile.value(file).toStdString();
+        byFile.insert(file, entry.text);
+    }
+    EXPECT_EQ(reportFileName(u"AntiguedadSaldosCXC"_qs), u"Antiguedad de Saldos (Cuentas por cobrar)"_qs);
+    EXPECT_EQ(reportFileName(u"AntiguedadSaldosCxp"_qs), u"Antiguedad de Saldos (Cuentas Por Pagar)"_qs);
+    EXPECT_EQ(reportFileName(u"AntiguedadSaldosCxcFecha"_qs), u"Antiguedad Saldos a fecha"_qs);
+}
+
 const QString Cobros = QStringLiteral(
     "-- columns: Vendedor text, NombreVendedor text, Fecha date, Recibo text, Numero text, Nombre text, Abonos amount\n"
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :Filas)\n"

@@ -126,10 +126,11 @@ TEST_F(StatementMenu, TheBalanceSheetPrintsTheMonthsBalancesWithAndWithoutClosin
         qint16 option;
         QStringList lines;
     } cases[] = {
-        {1, {u"T 0,240 Caja"_qs, u"T 1200,240 100.00"_qs, u"T 0,720 Proveedores"_qs, u"T 1200,720 250.00"_qs,
-             u"T 0,960 Total"_qs, u"T 600,1200 1,234,567.89"_qs}},
-        {0, {u"T 0,0 Caja"_qs, u"T 1200,0 100.00"_qs, u"T 0,240 "_qs, u"T 1800,240 "_qs, u"T 0,720 Proveedores"_qs,
-             u"T 1200,720 250.00"_qs, u"T 0,1200 Total"_qs, u"T 600,1440 1,234,567.89"_qs}},
+        // The lines start a line under the heading (at 1080).
+        {1, {u"T 0,1080 Caja"_qs, u"T 1200,1080 100.00"_qs, u"T 0,1560 Proveedores"_qs, u"T 1200,1560 250.00"_qs,
+             u"T 0,1800 Total"_qs, u"T 600,2040 1,234,567.89"_qs}},
+        {0, {u"T 0,1080 Caja"_qs, u"T 1200,1080 100.00"_qs, u"T 0,1320 "_qs, u"T 1800,1320 "_qs,
+             u"T 0,1800 Proveedores"_qs, u"T 1200,1800 250.00"_qs, u"T 0,2280 Total"_qs, u"T 600,2520 1,234,567.89"_qs}},
     };
     for (const auto& c : cases) {
         basMainSystem().gEmpresa->setAttrib(4, c.option);
@@ -140,12 +141,39 @@ TEST_F(StatementMenu, TheBalanceSheetPrintsTheMonthsBalancesWithAndWithoutClosin
         for (const QString& op : backend->pagesOf(0))
             if (op.startsWith(u"T "_qs))
                 lines << op;
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), u"T 5550,600 Balance General al 31 de marzo del "_qs +
-                                     QString::number(basMainSystem().gAnno->Year()));
-        EXPECT_EQ(lines.mid(1).join(u'|').toStdString(), c.lines.join(u'|').toStdString()) << c.option;
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.at(1), u"T 5550,600 Balance General al 31 de marzo del "_qs +
+                                   QString::number(basMainSystem().gAnno->Year()));
+        EXPECT_EQ(lines.mid(2).join(u'|').toStdString(), c.lines.join(u'|').toStdString()) << c.option;
     }
     EXPECT_EQ(host->shown, 2);
+}
+
+// The statement is named as every report is, by its menu's caption and its
+// period, and prints its company above its heading, its lines below both.
+TEST_F(StatementMenu, TheBalanceSheetIsNamedAndHeadedByItsCompany)
+{
+    backend->installed = {u"Oficina"_qs};
+    QString named;
+    host->script = [&named](PreviewPages& pages) {
+        named = pages.documentName();
+        pages.sendPrint({u"Oficina"_qs, QString(), 1});
+    };
+    printFromMenu();
+    const int year = basMainSystem().gAnno->Year();
+    EXPECT_EQ(named, QStringLiteral("Balance Forma de Cuenta %1-03").arg(year));
+    ASSERT_EQ(backend->jobs->size(), 1u);
+    std::vector<std::pair<int, QString>> lines;
+    for (const QString& op : backend->pagesOf(0)) {
+        if (op.startsWith(u"T "_qs))
+            lines.emplace_back(op.section(u' ', 1, 1).section(u',', 1).toInt(), op.section(u' ', 2));
+    }
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0].second, basMainSystem().gEmpresa->Nombre().trimmed());
+    EXPECT_EQ(lines[1].second, QStringLiteral("Balance General al 31 de marzo del %1").arg(year));
+    EXPECT_LT(lines[0].first, lines[1].first);
+    for (size_t i = 2; i < lines.size(); ++i)
+        EXPECT_GT(lines[i].first, lines[1].first) << lines[i].second.toStdString();
 }
 
 TEST_F(StatementMenu, TheBalanceSheetPrintsToPdf)

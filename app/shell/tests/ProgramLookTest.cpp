@@ -110,19 +110,24 @@ TEST_F(ShippedLook, TheCalculatorKeepsItsSizeAndHasNoMaximiseBox)
     EXPECT_EQ(calculator->size(), size);
 }
 
-// The file, movement and tool menus are walked by letters: each shown entry
-// has a letter, and no two entries of a menu share one.
-TEST_F(ShippedLook, EveryEntryOfTheMenusWalkedByLettersHasALetterOfItsOwn)
+// Every menu of the menu bar is walked by letters, the reports' submenus too:
+// each shown entry has a letter, and no two entries of a menu share one.
+TEST_F(ShippedLook, EveryEntryOfTheMenusHasALetterOfItsOwn)
 {
     env.dialogs->thenLogin(supervisorCode(), test::TestInstallation::InitialPassword);
     window->companyFiles().OpenCompanyFile(env.makeCompany(QStringLiteral("Letras.nv1")));
     window->applyModuleMenus();
-    const QStringList walked{QStringLiteral("&Archivo"), QStringLiteral("&Movimientos"), QStringLiteral("&Herramientas")};
+    const QStringList walked{QStringLiteral("&Archivo"),  QStringLiteral("&Movimientos"), QStringLiteral("&Herramientas"),
+                             QStringLiteral("&Reportes"), QStringLiteral("Impuestos"),    QStringLiteral("Libros &Auxiliares")};
+    QStringList built;
+    for (const MenuEntry& entry : menuEntries())
+        if (entry.flags & MenuEntry::Submenu)
+            built << entry.name;
     QStringList seen;
     for (QMenu* menu : window->findChildren<QMenu*>()) {
-        if (!walked.contains(menu->title()))
+        if (!built.contains(menu->objectName()))
             continue;
-        seen << menu->title();
+        seen << menu->title().remove(u'&');
         QStringList without;
         QStringList letters;
         for (QAction* action : menu->actions()) {
@@ -136,7 +141,8 @@ TEST_F(ShippedLook, EveryEntryOfTheMenusWalkedByLettersHasALetterOfItsOwn)
         EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
             << menu->title().toStdString() << ": " << letters.join(u' ').toStdString();
     }
-    EXPECT_EQ(seen.size(), walked.size());
+    for (const QString& title : walked)
+        EXPECT_TRUE(seen.contains(QString(title).remove(u'&'))) << title.toStdString();
 }
 
 }  // namespace

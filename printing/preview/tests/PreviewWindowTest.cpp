@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +80,13 @@ TEST_F(PreviewWindow, NavigatesThePages)
         auto* bar = window.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->maximum() + bar->pageStep(), picture->height());
+        // The toolbar shows each text once: the zoom's figure, a button's name.
+        QStringList texts;
+        for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
+            texts << action->text().trimmed();
+        texts << window.findChild<QLabel*>(QStringLiteral("lblZoom"))->text().trimmed();
+        texts.removeAll(QString());
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << texts.join(u'|').toStdString();
     };
     printer->PreviewA();
     EXPECT_EQ(host->shown, 1);

@@ -526,6 +526,10 @@ bool frmDesignReport::gridKey(QKeyEvent* key)
         if (column >= 1 && column < DesignColumns)
             setCurrentCell(row, column + 1);
         return true;
+    case Qt::Key_Backtab:
+        if (column > 1)
+            setCurrentCell(row, column - 1);
+        return true;
     case Qt::Key_Insert: m_editor->setFocus(); return true;
     default: break;
     }
@@ -562,10 +566,18 @@ bool frmDesignReport::editorKey(QKeyEvent* key)
             m_grid->setFocus();
         }
         return true;
+    // What is typed stays in its cell: Tab goes on to the right as Enter does.
+    case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (column < DesignColumns) {
             setCurrentCell(row, column + 1);
+            m_grid->setFocus();
+        }
+        return true;
+    case Qt::Key_Backtab:
+        if (column > 1) {
+            setCurrentCell(row, column - 1);
             m_grid->setFocus();
         }
         return true;

@@ -41,13 +41,14 @@ StoredCell cell(qint32 row, qint32 column, const char* text, qint32 staticFlag =
 
 class StatementPrinterTest : public nv::test::PreviewFixture {
 protected:
-    // "X,Y text" of every item after the heading, in display order.
-    QStringList laidOut(const std::vector<StoredCell>& cells, qint16 clearEmptyRows) const
+    // "X,Y text" of every item after the heading, in display order; without
+    // a heading the lines start at the page's top.
+    QStringList laidOut(const std::vector<StoredCell>& cells, qint16 clearEmptyRows, const QString& heading = {}) const
     {
         clsDEEFPrintEF printer(services());
         printer.setCLEAR_EMPTY_ROW(clearEmptyRows);
         clsVirtualPrinter page(services());
-        printer.compose(page, cells, balances(), QStringLiteral("Balance"), VPOrientationLandscape);
+        printer.compose(page, cells, balances(), heading, VPOrientationLandscape);
         QStringList items;
         for (size_t i = 1; i < page.items().size(); ++i) {
             const ItemRef& item = page.items()[i];
@@ -90,6 +91,22 @@ TEST_F(StatementPrinterTest, EmptyLinesCloseUpByBlocksAndStaticRowsKeepTheirDist
     };
     for (const auto& c : cases)
         EXPECT_EQ(laidOut(c.cells, c.clear), c.expected) << c.what;
+}
+
+// The heading prints first: the statement's lines follow under it, a line
+// apart, in either layout.
+TEST_F(StatementPrinterTest, TheLinesFollowTheHeading)
+{
+    const std::vector<StoredCell> cells{cell(1, 1, "ACTIVO"), cell(1, 2, "=1101"), cell(3, 1, "Fin")};
+    const QString heading = QStringLiteral("Balance General al 31 de diciembre del 2026");
+    clsVirtualPrinter page(services());
+    clsDEEFPrintEF(services()).compose(page, {}, balances(), heading, VPOrientationLandscape);
+    const qint32 below = page.items()[0]->X + std::max(clsDEEFPrintEF::LineHeight, page.items()[0]->TextHeight);
+    const QString line = QString::number(below + clsDEEFPrintEF::LineHeight);
+    const QString third = QString::number(below + 3 * clsDEEFPrintEF::LineHeight);
+    const QStringList expected{line + u",0 ACTIVO"_qs, line + u",1000 100.00"_qs, third + u",0 Fin"_qs};
+    EXPECT_EQ(laidOut(cells, 1, heading), expected);
+    EXPECT_EQ(laidOut(cells, 0, heading), expected);
 }
 
 TEST_F(StatementPrinterTest, AmountsGrowLeftWhereTextsAreCut)

@@ -1,6 +1,8 @@
 #include "reports/addons/AgeingAtDate.h"
 #include "reports/prep/tests/PrepTestSupport.h"
 
+#include <map>
+
 namespace nv::report::addons {
 namespace {
 
@@ -50,6 +52,37 @@ TEST_F(AgeingQueriesTest, DocumentsAndApplicationsUpToTheCutOff)
     EXPECT_EQ(run(" C2"), all.mid(2));
     EXPECT_EQ(run("c1"), all.mid(0, 2));  // codes compare as the year's collation does
     EXPECT_TRUE(run("TODAS LAS CUENTAS").isEmpty());
+}
+
+// Both ageings give one figure for one date: each account's open balance at
+// the cut-off, credit notes counted, whichever report prints it.
+TEST_F(AgeingQueriesTest, BothAgeingsGiveOneFigureForOneDate)
+{
+    exec(QStringLiteral("UPDATE Cuentas SET Vendedor = '01'"));
+    const auto perAccount = [this](const QString& table, const char* account, const char* saldo) {
+        return rows(table, QStringLiteral("trim(%1), %2").arg(QLatin1String(account), QLatin1String(saldo)));
+    };
+    const auto summed = [](const QStringList& lines) {
+        std::map<QString, qint64> sums;
+        for (const QString& line : lines)
+            sums[line.section(u'|', 0, 0)] += line.section(u'|', 1).toLongLong();
+        return sums;
+    };
+    clsParameters bag;
+    bag.add(bag.CreateParameter(QStringLiteral("FECHA"), 1, Value(QDate(2024, 6, 30)), 0, {}, 7));
+    bag.add(bag.CreateParameter(QStringLiteral("CUENTA"), 1, Value(QStringLiteral("Todas las cuentas")), 0, {}, 129));
+    const auto atDate = summed(perAccount(stoProcAntiguedadAFecha().GenerateDataforReport(*scratch, bag), "cuenta", "saldo"));
+    ReportCommand command = test::commandOf(
+        {{u"mFecha"_qs, 7, 0, Value(QDate(2024, 6, 30))}, test::text("mVendedorI", u"  "_qs),
+         test::text("mVendedorF", u"þþ"_qs), test::text("mCuentaI", QString(10, u' ')),
+         test::text("mCuentaF", QString(10, QChar(0xFE)))});
+    for (const qint64 alphabetical : {0, 1}) {
+        SCOPED_TRACE(alphabetical);
+        const PreparedData ageing =
+            prepare("Antiguedadcxc", command, test::optionsOf({{"OrdenAlfabetico", Value(alphabetical)}}));
+        EXPECT_EQ(summed(perAccount(ageing.tables.first(), "Cuenta", "Saldo")), atDate);
+    }
+    EXPECT_EQ(atDate.at(u"C1"_qs), 800000 - 150000);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ const char* const Expected[] = {
     "VentasDocumento|502|VENTAS POR DOCUMENTO|frmdlgPeriodoVendedorCuentaNRC|rptVentasDocumento|rptVentasDocumento|VentasDocumento|V|-",
     "VentasFacturacion|502|REPORTE DE FACTURACION|frmdlgPeriodoVendedorCuentaNRC|rptVentasFacturacion|rptVentasFacturacion|VentasFacturacion|V|-",
     "FacturacionTipoDoc|502|REPORTE DE FACTURACION POR TIPO DE DOCUMENTO|frmdlgPeriodoVendedorCuentaNRC|rptVentasFacturacionTipoDoc|rptVentasFacturacionTipoDoc|FacturacionTipoDoc|TD|-",
-    "VentasFacturacionCobro|502|REPORTE DE FACTURACION Y COBROS POR VENDEDOR|frmdlgPeriodoVendedorBodega|rptVentasFacturacionCobro|rptVentasFacturacionCobro|VentasFacturacionCobro|FC|-",
+    "VentasFacturacionCobro|502|REPORTE DE FACTURACION Y COBROS POR VENDEDOR|frmdlgPeriodoVendedorBodega|rptVentasFacturacionCobro|rptVentasFacturacionCobro|VentasFacturacionCobro|FC|L",
     "AntiguedadSaldosCXC|503|ANTIGUEDAD DE SALDOS|frmdlgAntiguedadcxc|rptCXCAntiguedadSaldos|rptCXCAntiguedadSaldos|Antiguedadcxc|AGC|-",
     "CXCDocumentos|503|REPORTE DE CUENTAS POR COBRAR|frmdlgVendedorTipoCXC|rptCXCDocumentos|rptCXCDocumentos|CXCDocumentos|V|-",
     "AntiguedadSaldosCxcFecha|503||||||-|-",

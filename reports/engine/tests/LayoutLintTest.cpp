@@ -2,7 +2,9 @@
 
 #include "runtime/NvError.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -101,21 +103,121 @@ TEST(LayoutLint, SumsPrintAsTheirFigures)
     }
 }
 
-// A registration number prints as it was typed in every book: a mask would
-// print one typed with its hyphen cut and hyphenated twice.
-TEST(LayoutLint, RegistrationNumbersPrintAsTyped)
+// Every layout a writer entry may print with, loaded once each.
+std::vector<ReportLayout> writerLayouts()
 {
+    std::vector<ReportLayout> layouts;
+    QStringList seen;
     for (const CatalogueEntry& entry : reportCatalogue()) {
         for (const QString& name : {entry.layout, entry.agentLayout, entry.settingLayout}) {
-            if (entry.kind != EntryKind::Writer || name.isEmpty())
+            if (entry.kind != EntryKind::Writer || name.isEmpty() || seen.contains(name))
                 continue;
-            const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), name);
-            for (const LayoutSection& section : layout.sections)
-                for (const LayoutControl& c : section.controls)
-                    EXPECT_FALSE(c.field.compare(u"NRC", Qt::CaseInsensitive) == 0 && !c.format.isEmpty())
-                        << name.toStdString() << ": " << c.format.toStdString();
+            seen << name;
+            layouts.push_back(ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), name));
         }
     }
+    return layouts;
+}
+
+// The page header's texts that stand over the detail column at x.
+QStringList captionsOver(const ReportLayout& layout, qint32 x)
+{
+    QStringList captions;
+    for (const LayoutSection& section : layout.sections) {
+        if (section.kind != SectionKind::PageHeader)
+            continue;
+        for (const LayoutControl& c : section.controls) {
+            if (c.kind == ControlKind::Label && !c.caption.isEmpty() && c.x <= x && x < c.x + c.width)
+                captions << c.caption;
+        }
+    }
+    return captions;
+}
+
+// A registration number prints as it was typed in every book, under a
+// caption: a mask would print one typed with its hyphen cut and hyphenated
+// twice, and a number under no caption reads as any other code.
+TEST(LayoutLint, RegistrationNumbersPrintAsTyped)
+{
+    for (const ReportLayout& layout : writerLayouts()) {
+        for (const LayoutSection& section : layout.sections) {
+            for (const LayoutControl& c : section.controls) {
+                if (c.field.compare(u"NRC", Qt::CaseInsensitive) != 0)
+                    continue;
+                EXPECT_TRUE(c.format.isEmpty()) << layout.name.toStdString() << ": " << c.format.toStdString();
+                if (section.kind == SectionKind::Detail) {
+                    EXPECT_FALSE(captionsOver(layout, c.x).isEmpty()) << layout.name.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A report prints a negative amount one way: in parentheses everywhere, or
+// with a minus sign everywhere, never "-50.00" beside "(50.00)".
+TEST(LayoutLint, NegativesPrintOneWayInAReport)
+{
+    const QString folder = QStringLiteral(NV_LAYOUTS_DIR);
+    for (const QString& file : QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        const ReportLayout layout = ReportLayout::load(folder, file.chopped(5));
+        QSet<bool> parenthesised;
+        QStringList formats;
+        for (const LayoutSection& section : layout.sections) {
+            for (const LayoutControl& c : section.controls) {
+                if (!c.format.contains(u'#'))
+                    continue;
+                parenthesised.insert(c.format.section(u';', 1, 1).contains(u'('));
+                formats << c.format;
+            }
+        }
+        EXPECT_LE(parenthesised.size(), 1) << file.toStdString() << ": " << formats.join(u' ').toStdString();
+    }
+}
+
+// A date prints with its century in every report.
+TEST(LayoutLint, DatesPrintWithTheirCentury)
+{
+    for (const ReportLayout& layout : writerLayouts()) {
+        for (const LayoutSection& section : layout.sections) {
+            for (const LayoutControl& c : section.controls) {
+                if (c.format.contains(u"yy")) {
+                    EXPECT_TRUE(c.format.contains(u"yyyy")) << layout.name.toStdString() << ": " << c.format.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// The lists whose preparation adds the tax to the prices say so under the
+// price captions; the cost list says its cost is without it.
+TEST(LayoutLint, PricesWithTaxSaySo)
+{
+    const QString withTax = QStringLiteral("Precios de venta incluyen IVA");
+    const struct {
+        const char* layout;
+        const char* field;
+        QString note;
+    } cases[] = {
+        {"rptGralArticulosCostoPrecio", "Precio1", withTax}, {"rptGralArticulosCostoPrecio", "Precio5", withTax},
+        {"rptGralArticulosCostoPrecio", "CostoPromedio", QStringLiteral("Sin IVA")},
+        {"rptGralArticulosUbicacion", "Precio1", withTax}, {"rptGralArticulosUbicacion", "Precio5", withTax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.field);
+        const ReportLayout layout = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QString::fromLatin1(c.layout));
+        const LayoutSection* detail = layout.section(QStringLiteral("NVDetail"));
+        ASSERT_NE(detail, nullptr);
+        const auto field = std::find_if(detail->controls.begin(), detail->controls.end(), [&](const LayoutControl& control) {
+            return control.field == QLatin1String(c.field);
+        });
+        ASSERT_NE(field, detail->controls.end());
+        EXPECT_TRUE(captionsOver(layout, field->x).contains(c.note)) << captionsOver(layout, field->x).join(u'/').toStdString();
+    }
+    const ReportLayout master = ReportLayout::load(QStringLiteral(NV_LAYOUTS_DIR), QStringLiteral("rptGralMaestroArticulos"));
+    const LayoutSection* header = master.section(QStringLiteral("NVPHeader"));
+    ASSERT_NE(header, nullptr);
+    for (const LayoutControl& control : header->controls)
+        EXPECT_NE(control.caption, withTax);
 }
 
 }  // namespace

@@ -86,6 +86,32 @@ TEST_F(PurchaseSalesDataTest, TheOptionsChooseTheQueryAndRowsComeInPrintOrder)
     }
 }
 
+// A sale with a perception and charges billed for other accounts: each part of
+// its total has a column, and a perception its type does not apply counts
+// nowhere.
+TEST_F(PurchaseSalesDataTest, SalesAndCollectionsAddUpAcrossTheirColumns)
+{
+    exec(QStringLiteral(
+        "INSERT INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppVentas, Appcxc, Appcxp, AppCompras, AppPercepcion, IsRetencion)"
+        " VALUES ('03', 'Credito fiscal', 2, 1, 1, 0, 0, 1, 0);"
+        "INSERT INTO Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, FormaPago, CodigoFlujo, CuentaEfectivo, Vendedor,"
+        " Bodega, ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+        " ('03', 'C3', '       5', '2026-03-25', '      C001', '02', '', 'CA', '01', '01', 1500000, 0, 0, 195000, 15000,"
+        " 750000, 0),"
+        " ('01', 'F5', '       6', '2026-03-25', '      C001', '02', '', 'CA', '01', '01', 1000000, 100000, 0, 117000, 9000,"
+        " 0, 0)"));
+    ReportCommand cmd = marchCommand();
+    const PreparedData data = prepare("VentasFacturacionCobro", cmd);
+    const QString table = data.tables.first();
+    const QStringList parts = rows(table, QStringLiteral("trim(Numero), ValorPercepcion, ValorAjeno, Total"));
+    EXPECT_TRUE(parts.contains(u"5|15000|750000|2460000"_qs)) << parts.join(u' ').toStdString();
+    EXPECT_TRUE(parts.contains(u"6|0|0|1017000"_qs)) << parts.join(u' ').toStdString();
+    for (const char* sum : {"ValorBruto - ValorDescuento + ValorExento + ValorImpuesto + ValorPercepcion + ValorAjeno - Total",
+                            "VentaBruto - VentaDescuento + VentaExento + VentaImpuesto + VentaPercepcion + VentaAjeno"
+                            " - VentaTotal"})
+        EXPECT_EQ(rows(table, QString::fromLatin1(sum)), QStringList(parts.size(), u"0"_qs)) << sum;
+}
+
 TEST_F(PurchaseSalesDataTest, AKindOfSalesReportOutsideItsTableRunsNothing)
 {
     for (const Value& kind : {Value(qint64(0)), Value(qint64(5)), Value(), Value(QStringLiteral(" "))}) {

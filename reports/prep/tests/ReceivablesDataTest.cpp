@@ -37,12 +37,13 @@ TEST_F(ReceivablesDataTest, EachKeyFillsItsTable)
         // Suppliers rise with credits.
         {"EstadoCuentaCXP", {}, {2026, 3, 1}, "trim(Cuenta), NombreTransaccion, SaldoAnterior, Cargos, Abonos, Saldo",
          {"P001|Compra|2000000|0|400000|2400000", "P001|Pago|2000000|150000|0|2250000"}},
-        // Ageing at 10 April: 39 and 31 days go to 31-45, 9 days to 0-30, 91 days over 90.
+        // Ageing at 10 April: 39 and 31 days go to 31-45, 9 days to 0-30, 91 days over 90;
+        // the unapplied credit note counts against the customer, as in the statement.
         {"Antiguedadcxc", {}, {2026, 3, 1}, ageing,
-         {"C001|1|0|300000|0|0|0|VENCIDO", "C001|2|0|339000|0|0|0|VENCIDO", "C001|4|10000|0|0|0|0|",
-          "C002|9|0|0|0|0|100000|VENCIDO"}},
+         {"C001|1|0|300000|0|0|0|VENCIDO", "C001|2|0|339000|0|0|0|VENCIDO", "C001|1|-100000|0|0|0|0|",
+          "C001|4|10000|0|0|0|0|", "C002|9|0|0|0|0|100000|VENCIDO"}},
         {"Antiguedadcxc", {{"ordenalfabetico", Value(qint64(1))}}, {2026, 3, 1}, "NombreCuenta, trim(Numero)",
-         {"Ana|9", "Zoila|1", "Zoila|2", "Zoila|4"}},
+         {"Ana|9", "Zoila|1", "Zoila|2", "Zoila|1", "Zoila|4"}},
         {"Antiguedadcxc", {}, {2026, 3, 1}, "trim(Grupo1), trim(Numero)", {"01|      C002|9"},
          {text("mCuentaI", u"      C002"_qs), text("mCuentaF", u"      C002"_qs)}},
         {"Antiguedadcxp", {}, {2026, 3, 1}, ageing, {"P001|1|0|250000|0|0|0|VENCIDO"}},

@@ -252,6 +252,35 @@ TEST_F(SecondReportDataTest, TaxBooksListTheirDocuments)
     EXPECT_EQ(scratchTables(*year), 0);
 }
 
+// Charges billed for other accounts are no sale of the company's: a tax book's
+// row adds up across its columns, and so do its totals.
+TEST_F(SecondReportDataTest, TaxBooksLeaveOutChargesForOtherAccounts)
+{
+    year->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Nombre, Vendedor, Bodega, ValorBruto, ValorDescuento,"
+        " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, NumeroFin) VALUES"
+        " ('C3', '03', '     303', '2026-03-25', '         4', 'Cliente Cuatro', '02', '01', 1500000, 0, 0, 195000, 0, 750000, ''),"
+        " ('F5', '01', '     105', '2026-03-25', '         3', 'Consumidor', '01', '01', 100000, 0, 0, 13000, 0, 50000, '')"));
+    const char* const sums[][2] = {
+        {"LibroVentasContribuyente", "(ValorExentoI + ValorGravadoI + ValorImpuesto) || '|' || Total"},
+        {"LibroVentasContribuyenteV", "(ValorExentoI + ValorGravadoI + ValorImpuesto) || '|' || Total"},
+        {"LibroVentasConsumidor", "(ValorExento + TotalGravado + Exportacion) || '|' || Total"},
+    };
+    for (const auto& [key, sum] : sums) {
+        SCOPED_TRACE(key);
+        ScratchStore scratch(*year);
+        const QString table = prepare(scratch, key).data.tables.first();
+        const QStringList lines = rows(table, QString::fromLatin1(sum));
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            EXPECT_EQ(line.section(u'|', 0, 0), line.section(u'|', 1, 1)) << line.toStdString();
+    }
+    ScratchStore scratch(*year);
+    EXPECT_EQ(rows(prepare(scratch, "LibroVentasContribuyente").data.tables.first(),
+                   QStringLiteral("trim(Numero) || '|' || Total")),
+              (QStringList{u"301|3390000"_qs, u"302|500000"_qs, u"401|-1130000"_qs, u"303|1695000"_qs}));
+}
+
 // The summary figures reach the report as values and the first row; with all
 // customers the taxpayer figures are the book's column sums.
 TEST_F(SecondReportDataTest, TaxpayerBooksCarryThePeriodsSummary)
@@ -442,6 +471,17 @@ TEST_F(SecondReportDataTest, PriceListsAddTheCompanysTax)
     }
 }
 
+// The cost list's stock is the warehouses' one, as every stock report gives
+// it, whatever the article's own row holds.
+TEST_F(SecondReportDataTest, TheCostListShowsTheWarehousesStock)
+{
+    year->executeScript(QStringLiteral("UPDATE Articulos SET Existencia = 0"));
+    ScratchStore scratch(*year);
+    const Run run = prepare(scratch, "ArticulosCostoPrecio");
+    EXPECT_EQ(rows(run.data.tables.first(), QStringLiteral("CodigoArticulo || '|' || Existencia")),
+              (QStringList{u"A1|280000"_qs, u"A3|0"_qs, u"A2|80000"_qs}));
+}
+
 // The account a void leaves on a document is no account of the list.
 TEST_F(SecondReportDataTest, TheAccountMasterTakesPercentAsEveryCode)
 {
@@ -532,7 +572,7 @@ TEST_F(SecondReportDataTest, EachFamilyPrintsItsFigures)
         QStringList texts;
     };
     const PrintCase cases[] = {
-        {"LibroVentasContribuyente", "frmdlgPeriodoCuenta", {}, {"Cliente Uno", "339.00", "570.00", "-113.00"}},
+        {"LibroVentasContribuyente", "frmdlgPeriodoCuenta", {}, {"Cliente Uno", "339.00", "570.00", "(113.00)"}},
         {"LibroCompras", "frmdlgPeriodoCuenta", {}, {"Proveedor", "123.00", "30.00"}},
         {"LibroVentasConsumidor", "frmdlgPeriodoCuenta", {}, {"133.00", "200.00"}},
         {"KardexArticulo", "frmdlgPeriodoLineaGrupoArticuloBodega", {{"Consolidado", Value(qint64(0))}}, {"Tornillo", "Central"}},

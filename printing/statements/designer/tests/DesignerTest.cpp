@@ -115,7 +115,7 @@ TEST_F(DesignerTest, ADesignTypedAlignedMarkedAndSavedReopensIdentical)
     EXPECT_FALSE(window->grid().cell(3, 1).marked);
     action(*window, "SetStaticRow")->trigger();
     EXPECT_TRUE(window->grid().cell(3, 1).marked);
-    window->setCurrentCell(5, 1);
+    window->setCurrentCell(80, 1);
     action(*window, "SetStaticRow")->trigger();  // a blank cell changes nothing
     EXPECT_EQ(window->grid().staticFlag(5), 0);
 
@@ -269,6 +269,38 @@ TEST_F(DesignerTest, KeysMoveAtTheEdgesNowhereAndTypedCharactersArriveLiterally)
     EXPECT_EQ(window->grid().cell(DesignRows, 1).text, QStringLiteral("abajo"));
     ASSERT_EQ(m_prompter->asked().size(), 1);
     EXPECT_EQ(m_prompter->asked().first().text, QStringLiteral("No se puede insertar: la fila 99 no esta vacia"));
+    m_prompter->thenAnswer(Prompter::Answer::No);
+    window->close();
+}
+
+// While typing, Tab and Enter go on to the cell at the right and Shift+Tab
+// back to the left one, each cell keeping what was typed in it.
+TEST_F(DesignerTest, TabAndEnterGoOnToTheNextCellWhileTyping)
+{
+    auto window = openWindow();
+    window->setCurrentCell(80, 1);
+    const auto type = [](const QString& keys) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    grid(*window)->setFocus();
+    type(QStringLiteral("ACTIVO"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("=1"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("x"));
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(window->currentColumn(), 2);
+    type(QStringLiteral("0"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window->grid().cell(80, 1).text, QStringLiteral("ACTIVO"));
+    EXPECT_EQ(window->grid().cell(80, 2).text, QStringLiteral("=10"));
+    EXPECT_EQ(window->grid().cell(80, 3).text, QStringLiteral("x"));
+    EXPECT_EQ(window->currentColumn(), 3);
     m_prompter->thenAnswer(Prompter::Answer::No);
     window->close();
 }
