@@ -1,8 +1,10 @@
 #include "accounting/link/AccountResolution.h"
 
 #include "accounting/link/LinkErrors.h"
+#include "accounting/link/TemplateFormula.h"
 #include "library/clsLibraryString.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace nv {
@@ -40,6 +42,14 @@ QString idOf(QChar letter, const LinkDocument& document)
 bool isSegmentLetter(QChar c)
 {
     return c == u'B' || c == u'V' || c == u'F' || c == u'T';
+}
+
+bool hasSegmentRun(const QString& account)
+{
+    for (qsizetype i = 0; i + 1 < account.size(); ++i)
+        if (isSegmentLetter(account[i]) && account[i + 1] == account[i])
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -108,6 +118,16 @@ QString resolveAccount(const QString& formula, const LinkDocument& document, con
         account = keyword;
     }
     return replaceSegments(account, document);
+}
+
+bool accountFormulaKnown(const QString& formula, const std::function<bool(const QString& code)>& inChart)
+{
+    const QString keyword = formula.trimmed();
+    if (keyword.startsWith(u'#')) {
+        const QStringList& names = vocabulary::accounts();
+        return std::any_of(names.begin(), names.end(), [&](const QString& name) { return name.trimmed() == keyword; });
+    }
+    return keyword.isEmpty() || hasSegmentRun(keyword) || inChart(keyword);
 }
 
 }  // namespace nv

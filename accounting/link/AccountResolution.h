@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace nv {
 
 // The account-formula keywords "#CLIENTE", "#CLIENTE2", "#PROVEEDOR" and
@@ -23,5 +25,11 @@ QString replaceSegments(const QString& account, const LinkDocument& document);
 // placeholder raises the unknown-placeholder error.
 QString resolveAccount(const QString& formula, const LinkDocument& document, const LinkArticleLine* articleLine,
                        const QString& source);
+
+// Whether a template line's account formula gives an account a posting can
+// use: a "#" placeholder the editor lists, a code with a run of segment
+// letters (each document fills it in), or a code `inChart` finds. A blank
+// formula is no line, so it passes.
+bool accountFormulaKnown(const QString& formula, const std::function<bool(const QString& code)>& inChart);
 
 }  // namespace nv

@@ -154,7 +154,7 @@ frmOpenTablas::frmOpenTablas(QWidget* parent) : QDialog(parent)
     left->addWidget(frame);
 
     auto* buttons = new QVBoxLayout;
-    const QList<std::pair<QString, QString>> captions{{QStringLiteral("Command1"), QStringLiteral("&Adicionar")},
+    const QList<std::pair<QString, QString>> captions{{QStringLiteral("Command1"), QStringLiteral("Adicionar")},
                                                       {QStringLiteral("Command2"), QStringLiteral("&Editar")},
                                                       {QStringLiteral("Command3"), QStringLiteral("E&liminar")},
                                                       {QStringLiteral("Command4"), QStringLiteral("&Cerrar")}};

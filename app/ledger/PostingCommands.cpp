@@ -51,8 +51,10 @@ void installPostingCommands()
         [](clsEmpresa& company) { return postingStoreOf(company.shared_from_this()); });
     TargetRegistry& targets = targetRegistry();
     targets.add(target::GeneratePartidas, generatePartidas);
-    targets.add(target::ListEstilos,
-                [](const TargetCall& call) { ListEstilos(currentStore(), call.mainWindow); });
+    targets.add(target::ListEstilos, [](const TargetCall& call) {
+        const std::shared_ptr<clsAnno> year = basMainSystem().gAnno;
+        ListEstilos(currentStore(), year ? &clsPartidas::of(*year).catalogo() : nullptr, call.mainWindow);
+    });
 }
 
 }  // namespace nv

@@ -92,6 +92,11 @@ void frmListEstilos::setCatalog(clsEstilos* store)
     });
 }
 
+void frmListEstilos::setChart(clsCollCuenta* chart)
+{
+    m_editor->setChart(chart);
+}
+
 void frmListEstilos::ListCatalog(clsEstilos& store)
 {
     setCatalog(&store);
@@ -186,9 +191,10 @@ void frmListEstilos::sortBy(int column)
     m_list->sortItems(column, m_order);
 }
 
-void ListEstilos(clsEstilos& store, QWidget* parent)
+void ListEstilos(clsEstilos& store, clsCollCuenta* chart, QWidget* parent)
 {
     frmListEstilos window(parent);
+    window.setChart(chart);
     window.ListCatalog(store);
 }
 

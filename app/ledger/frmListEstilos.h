@@ -10,6 +10,7 @@ class QTreeWidgetItem;
 
 namespace nv {
 
+class clsCollCuenta;
 class clsEstilo;
 class clsEstilos;
 class frmOpenEstilos;
@@ -25,6 +26,8 @@ public:
 
     // Binds the window to the store and its events.
     void setCatalog(clsEstilos* store);
+    // The chart the editor looks the lines' accounts up in.
+    void setChart(clsCollCuenta* chart);
     // Fills the window from the store and shows it modally.
     void ListCatalog(clsEstilos& store);
 
@@ -56,7 +59,7 @@ private:
     QList<QMetaObject::Connection> m_storeEvents;
 };
 
-// Shows the template list of the store modally.
-void ListEstilos(clsEstilos& store, QWidget* parent);
+// Shows the template list of the store modally, its lines' accounts looked up in `chart`.
+void ListEstilos(clsEstilos& store, clsCollCuenta* chart, QWidget* parent);
 
 }  // namespace nv

@@ -1,5 +1,6 @@
 #include "app/ledger/frmOpenEstilos.h"
 
+#include "accounting/link/AccountResolution.h"
 #include "accounting/link/TemplateFormula.h"
 #include "accounting/link/clsEstilos.h"
 #include "controls/grid/Grid.h"
@@ -10,6 +11,7 @@
 #include "platform/prompts/Prompter.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsCollCuenta.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -146,6 +149,9 @@ frmOpenEstilos::frmOpenEstilos(QWidget* parent)
         return [action = std::move(action)] { runGuarded(WindowName, action); };
     };
     connect(m_save, &QPushButton::clicked, this, guarded([this] { save(); }));
+    // Ctrl+G saves as "Guardar" does, past the check of the cell being left.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated, m_save,
+            &QPushButton::click);
     connect(m_close, &QPushButton::clicked, this, guarded([this] {
                 if (askToLeave())
                     reject();
@@ -166,7 +172,6 @@ std::shared_ptr<clsEstilo> frmOpenEstilos::add()
     m_current = std::make_shared<clsEstilo>();
     m_current->setEstilo(m_catalog->getCorrelat());
     showTemplate();
-    m_grid->setRow(1);
     m_txtNombre->setFocus();
     exec();
     return m_current;
@@ -179,7 +184,6 @@ void frmOpenEstilos::Edit(const std::shared_ptr<clsEstilo>& estilo)
     m_mode = Mode::Editing;
     m_current = estilo;
     showTemplate();
-    m_grid->setRow(1);
     m_txtNombre->setFocus();
     exec();
 }
@@ -210,6 +214,8 @@ void frmOpenEstilos::showTemplate()
     m_chkShowme->setChecked(m_current->ShowMe().toInt() != 0);
     m_fields->hide();
     fillGrid();
+    // The lines start on the first row's account, wherever the template shown before left them.
+    m_grid->StartAtCell(1, AccountCol);
     m_shown = typedState();
 }
 
@@ -274,8 +280,29 @@ void frmOpenEstilos::readGrid()
             items.Remove(storedLine(row));
 }
 
+bool frmOpenEstilos::linesNameAccounts()
+{
+    const auto inChart = [this](const QString& code) { return !m_chart || m_chart->Item(code) != nullptr; };
+    for (qint16 row = 1; row < m_grid->bgRowCount(); ++row) {
+        const QString account = m_grid->textmatrix(row, AccountCol);
+        if (accountFormulaKnown(account, inChart))
+            continue;
+        prompter()->message(QStringLiteral("La cuenta \"%1\" de la linea %2 no existe en el catalogo de cuentas ni es "
+                                           "un nombre de la lista (F2): escriba una cuenta del catalogo o elija un "
+                                           "nombre con F2")
+                                .arg(account.trimmed())
+                                .arg(row),
+                            QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        m_grid->SetFocusCell(row, AccountCol);
+        return false;
+    }
+    return true;
+}
+
 void frmOpenEstilos::save()
 {
+    if (!linesNameAccounts())
+        return;
     if (!prompter()->askYesNo(QStringLiteral("Desea guardar el registro"), QString()))
         return;
     readHeader();

@@ -13,6 +13,7 @@ class QPushButton;
 namespace nv {
 
 class Grid;
+class clsCollCuenta;
 class clsEstilo;
 class clsEstilos;
 
@@ -21,7 +22,9 @@ class clsEstilos;
 // formulas), every line of the template on its own row. Ctrl+F or F2 offers
 // the placeholders of the field being typed; the amount formulas are checked
 // for their brackets, trailing operators and commas, and for a meaning that
-// would differ under the usual precedence of * and /.
+// would differ under the usual precedence of * and /. A line's account must
+// be one of the chart, a name the list offers, or a code with segment runs:
+// any other is refused on save, naming the line. Ctrl+G saves as "Guardar".
 class frmOpenEstilos : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +33,8 @@ public:
 
     clsEstilos* Catalog() const { return m_catalog; }
     void setCatalog(clsEstilos* store) { m_catalog = store; }
+    // The chart the lines' accounts are looked up in; none looks nothing up.
+    void setChart(clsCollCuenta* chart) { m_chart = chart; }
 
     // Opens the window on a new template under the next free code; answers
     // the stored template after a save, else the unsaved one (none when the
@@ -54,6 +59,8 @@ private:
     void fillGrid();
     void readHeader();
     void readGrid();
+    // The first line whose account gives none is told and takes the focus; false then.
+    bool linesNameAccounts();
     void save();
     bool askToLeave();
     void showFieldList(int row, int col);
@@ -67,6 +74,7 @@ private:
     bool opensFieldList(int key, Qt::KeyboardModifiers modifiers) const;
 
     clsEstilos* m_catalog = nullptr;
+    clsCollCuenta* m_chart = nullptr;
     std::shared_ptr<clsEstilo> m_current;
     Mode m_mode = Mode::Adding;
     QGroupBox* m_frame;

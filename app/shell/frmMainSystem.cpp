@@ -46,7 +46,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -189,8 +188,12 @@ void frmMainSystem::buildBars()
     m_comboDepartamentos->setEnabled(false);
     // The year is chosen by keys too: F12 opens the list, Enter takes the year.
     m_comboDepartamentos->setToolTip(QStringLiteral("Año de trabajo (F12)"));
-    auto* yearKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
-    connect(yearKey, &QShortcut::activated, this, [this] {
+    // A command of the window's own, so that a modal window over it passes the key on.
+    auto* yearKey = new QAction(this);
+    yearKey->setObjectName(QStringLiteral("YearKey"));
+    yearKey->setShortcut(QKeySequence(Qt::Key_F12));
+    addAction(yearKey);
+    connect(yearKey, &QAction::triggered, this, [this] {
         if (!m_comboDepartamentos->isEnabled())
             return;
         m_beforeYearKey = QApplication::focusWidget();

@@ -469,6 +469,15 @@ void Grid::yieldToEventLoop()
 
 void Grid::StartAtCell(qint16 Row, qint16 Col)
 {
+    if (!isVisible()) {
+        // Its editor would take the focus from the box the window starts in.
+        const GridColumn& target = column(Col);
+        if (!target.ColVisible || !target.ColEnabled)
+            return;
+        m_col = Col;
+        setRow(Row);
+        return;
+    }
     const QScopedValueRollback<bool> unchecked(raisingValidCell, true);
     const QScopedValueRollback<bool> unleft(raisingLostFocusCell, true);
     SetFocusCell(Row, Col);

@@ -40,6 +40,9 @@ public:
     void SetFocusCell(qint16 Row, qint16 Col);
     // As SetFocusCell, on rows the window has just shown: the cell left
     // belonged to the rows shown before, and is neither checked nor left.
+    // A grid out of sight (its window not shown yet) only takes the cell, so
+    // that the focus coming in later lands there, whatever cell the rows
+    // shown before left current.
     void StartAtCell(qint16 Row, qint16 Col);
     void ChangeColumns(qint16 xcolumns);
     void AddColumn(qint16 xCol, qint16 xType);

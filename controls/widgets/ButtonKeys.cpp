@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -122,9 +123,31 @@ QSet<QChar> menuLettersOver(const QWidget& form)
     return letters;
 }
 
+// The letters of the commands of a list, the same in every window, a child
+// window of the main window or a dialog: the ones they take beside the menus.
+QChar commandLetterOf(const QString& caption)
+{
+    static const QHash<QString, QChar> letters{{QStringLiteral("Adicionar"), u'D'}, {QStringLiteral("Adicion"), u'D'},
+                                               {QStringLiteral("Abrir"), u'B'},     {QStringLiteral("Eliminar"), u'L'},
+                                               {QStringLiteral("Anular"), u'N'}};
+    return letters.value(caption.trimmed());
+}
+
+// The command letters the window's buttons still to be lettered will take.
+QSet<QChar> commandLettersAwaited(const QWidget& form, const QPushButton& besides)
+{
+    QSet<QChar> letters;
+    for (const QPushButton* other : controlsOf<QPushButton>(form))
+        if (other != &besides && !other->text().contains(u'&'))
+            if (const QChar letter = commandLetterOf(other->text()); !letter.isNull())
+                letters.insert(letter);
+    return letters;
+}
+
 // Gives a button without an Alt letter the first free one of its caption:
-// a word's first letter before any other, and one no menu of the main window
-// uses before one that a menu uses. The leaving letter goes to no other button.
+// a list command its own letter, else a word's first letter before any
+// other, and one no menu of the main window uses before one that a menu
+// uses. The leaving letter goes to no other button, and no letter to two.
 void giveAltLetter(QPushButton& button)
 {
     const QString text = button.text();
@@ -133,18 +156,25 @@ void giveAltLetter(QPushButton& button)
         return;
     const QSet<QChar> taken = lettersOf(*form);
     const QSet<QChar> menus = menuLettersOver(*form);
+    const QSet<QChar> commands = commandLettersAwaited(*form, button);
     const bool leaving = ButtonKeys::isLeaveCaption(text);
-    const auto find = [&](bool avoidMenus) {
+    const auto find = [&](bool avoidMenus, bool avoidCommands) {
         return altLetterPlace(text, [&](QChar c) {
-            return !taken.contains(c) && !(avoidMenus && menus.contains(c)) && (leaving || c != ButtonKeys::LeaveLetter);
+            return !taken.contains(c) && !(avoidCommands && commands.contains(c)) && !(avoidMenus && menus.contains(c))
+                   && (leaving || c != ButtonKeys::LeaveLetter);
         });
     };
+    const QChar command = commandLetterOf(text);
     // The leaving letter is the window's own before any menu's.
-    qsizetype at = leaving && !taken.contains(ButtonKeys::LeaveLetter)
+    qsizetype at = !command.isNull() && !taken.contains(command)
+                       ? text.indexOf(command, 0, Qt::CaseInsensitive)
+                   : leaving && !taken.contains(ButtonKeys::LeaveLetter)
                        ? text.indexOf(ButtonKeys::LeaveLetter, 0, Qt::CaseInsensitive)
-                       : find(true);
+                       : find(true, true);
     if (at < 0)
-        at = find(false);
+        at = find(false, true);
+    if (at < 0)
+        at = find(false, false);
     if (at < 0 || text.contains(u'&'))
         return;
     const QKeySequence own = button.shortcut();

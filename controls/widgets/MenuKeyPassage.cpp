@@ -20,6 +20,11 @@ bool usable(const QAction& action)
     return action.isEnabled() && action.isVisible() && !action.isSeparator();
 }
 
+bool isKeyOf(const QAction& action, const QKeySequence& sequence)
+{
+    return !action.shortcut().isEmpty() && action.shortcut().matches(sequence) == QKeySequence::ExactMatch;
+}
+
 // The command of `menu` (or of its submenus) whose shortcut is `sequence`.
 QAction* commandIn(const QMenu& menu, const QKeySequence& sequence)
 {
@@ -29,8 +34,7 @@ QAction* commandIn(const QMenu& menu, const QKeySequence& sequence)
         if (const QMenu* submenu = action->menu()) {
             if (QAction* found = commandIn(*submenu, sequence))
                 return found;
-        } else if (!action->shortcut().isEmpty()
-                   && action->shortcut().matches(sequence) == QKeySequence::ExactMatch) {
+        } else if (isKeyOf(*action, sequence)) {
             return action;
         }
     }
@@ -102,6 +106,10 @@ QAction* MenuKeyPassage::actionFor(const QKeyEvent& key) const
         if (QAction* command = commandIn(*menuAction->menu(), sequence))
             return command;
     }
+    // The main window's own keys (F12's year list).
+    for (QAction* command : m_menuBar->window()->actions())
+        if (usable(*command) && isKeyOf(*command, sequence))
+            return command;
     return nullptr;
 }
 

@@ -14,9 +14,11 @@ namespace nv {
 // A modal window blocks the keys of the main window's menu bar. While one of
 // these lives, a key pressed in `window` that neither the window's own
 // shortcuts nor its focused control take, and that is a menu-bar command's
-// shortcut or a menu's Alt letter, leaves the window (by `leave`, as its
-// close button would) and is kept; `runPassedKey`, called once the modal show
-// has returned, then runs that command or opens that menu on the menu bar.
+// shortcut, a menu's Alt letter, or the key of one of the main window's own
+// commands (F12's year list; not its tool bar's), leaves the window (by
+// `leave`, as its close button would) and is kept; `runPassedKey`, called once
+// the modal show has returned, then runs that command or opens that menu on
+// the menu bar.
 class MenuKeyPassage : public QObject {
     Q_OBJECT
 public:

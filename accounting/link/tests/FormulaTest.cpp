@@ -124,5 +124,24 @@ TEST(FormulaTest, AccountPlaceholdersTakeTheMastersAccounts)
               linkerr::UnknownPlaceholder);
 }
 
+// A template's account is one of the chart, a name the editor lists, or a
+// code whose segment runs each document fills in; nothing else gives an account.
+TEST(FormulaTest, AnAccountFormulaIsKnownByTheChartTheListOrItsSegmentRuns)
+{
+    const auto inChart = [](const QString& code) { return code == u"11101"; };
+    const struct {
+        const char16_t* formula;
+        bool known;
+    } cases[] = {
+        {u"11101", true},       {u" 11101 ", true},    {u"11102", false},       {u"$TOTAL", false},
+        {u"#CLIENTE", true},    {u"#CLIENTE2 ", true}, {u" #VEN+LIN3", true},   {u"#CLIENTE3", false},
+        {u"#BBX", false},       {u"41BB01", true},     {u"4B101", false},       {u"   ", true},
+        {u"", true},            {u"#cliente", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(accountFormulaKnown(QString::fromUtf16(c.formula), inChart), c.known)
+            << QString::fromUtf16(c.formula).toStdString();
+}
+
 }  // namespace
 }  // namespace nv::test

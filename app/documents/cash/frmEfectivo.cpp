@@ -440,8 +440,7 @@ void frmEfectivo::showWindow()
                    + QStringLiteral("]."));
     if (QWidget* main = basMainSystem().gMainWindow; main && !subWindow())
         attachTo(main->findChild<QMdiArea*>());
-    if (m_grid->isVisibleTo(this))
-        m_grid->StartAtCell(1, 1);
+    m_grid->StartAtCell(1, 1);
     markClean();
     showCentred();
     focusFirst();

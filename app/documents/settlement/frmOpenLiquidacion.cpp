@@ -222,7 +222,8 @@ void frmOpenLiquidacion::buildWindow()
     m_fecha->setObjectName(QStringLiteral("dtpFecha"));
     m_fecha->setCalendarPopup(true);
     barRow->addWidget(m_fecha);
-    m_open = button(bar, "cmdOpen", "Abrir");
+    // Opening the day takes A: B is "Abrir" of the receipts' list, as in every list.
+    m_open = button(bar, "cmdOpen", "&Abrir");
     barRow->addWidget(m_open);
     barRow->addStretch(1);
 

@@ -623,8 +623,7 @@ void frmTransaccion::present()
 {
     markClean();
     showCentred();
-    if (m_grid->isVisible())
-        m_grid->StartAtCell(1, 1);
+    m_grid->StartAtCell(1, 1);
     if (m_fecha->isEnabled())
         m_fecha->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "controls/lists/SelectedRow.h"
 #include "controls/lists/ShownVersions.h"
 #include "datalayer/company/clsEmpresa.h"
+#include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/tests/LedgerFixture.h"
 #include "platform/prompts/ScriptedPrompter.h"
 #include "testsupport/DataFixtures.h"
@@ -120,6 +121,102 @@ TEST_F(PostingWindowsTest, ANewTemplateIsTypedAndSavedUnderTheNextCode)
     EXPECT_EQ(accountsOf(*stored), (QStringList{u"1101"_qs, u"4101"_qs}));
     EXPECT_EQ(stored->EstiloItems()->Item(2)->Abonos(), u"$TOTAL"_qs);
     EXPECT_EQ(m_prompter->asked().first().text, u"Desea guardar el registro"_qs);
+}
+
+// Types `keys` into whatever has the focus: a text, or "\t" for Tab.
+void typeInFocus(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (key == u"\t")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), key);
+    }
+}
+
+// A template saved from its last credit cell leaves the grid there; the next
+// new one still starts its lines on the first row's account, so the cells
+// typed after the concept land where they are meant. Ctrl+G saves as "Guardar".
+TEST_F(PostingWindowsTest, ANewTemplatesLinesStartOnTheFirstAccountAndCtrlGSavesThem)
+{
+    m_editor.setChart(&journal().catalogo());
+    const QStringList lines{u"1101"_qs, u"\t"_qs, u"COBRO"_qs, u"\t"_qs, u"$TOTAL"_qs, u"\t"_qs, u"\t"_qs,
+                            u"4101"_qs, u"\t"_qs, u"COBRO"_qs, u"\t"_qs, u"\t"_qs, u"$TOTAL"_qs};
+    for (const char16_t* name : {u"Primero", u"Segundo"}) {
+        m_prompter->thenAnswer(Prompter::Answer::Yes);
+        whenShown([&](QWidget& window) {
+            QApplication::setActiveWindow(&window);
+            ASSERT_EQ(QApplication::focusWidget(), &child<QLineEdit>(window, u"txtNombre"));
+            typeInFocus({QString::fromUtf16(name), u"\t"_qs, u"Cobro @DOCUMENTO"_qs, u"\t"_qs});
+            typeInFocus(lines);
+            // Saved from the last credit cell, as a person stops typing there.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+            EXPECT_FALSE(window.isVisible()) << "Ctrl+G asked and saved";
+            if (window.isVisible())
+                static_cast<QDialog&>(window).reject();
+        });
+        m_editor.add();
+    }
+    ASSERT_EQ(m_prompter->asked().size(), 2);
+    EXPECT_EQ(m_prompter->asked().last().text, u"Desea guardar el registro"_qs);
+    for (const char16_t* code : {u"05", u"06"}) {
+        const EstiloPtr stored = m_store->Item(QString::fromUtf16(code));
+        ASSERT_TRUE(stored) << QString::fromUtf16(code).toStdString();
+        ASSERT_EQ(accountsOf(*stored), (QStringList{u"1101"_qs, u"4101"_qs})) << QString::fromUtf16(code).toStdString();
+        EXPECT_EQ(stored->EstiloItems()->Item(1)->Concepto(), u"COBRO"_qs);
+        EXPECT_EQ(stored->EstiloItems()->Item(1)->Cargos(), u"$TOTAL"_qs);
+        EXPECT_EQ(stored->EstiloItems()->Item(2)->Cargos(), QString());
+        EXPECT_EQ(stored->EstiloItems()->Item(2)->Abonos(), u"$TOTAL"_qs);
+    }
+    EXPECT_EQ(m_store->Item(u"06"_qs)->Nombre(), u"Segundo"_qs);
+}
+
+// A line's account must give one: an account of the chart, a name F2 lists or
+// a code with segment runs. Any other is refused on save, naming the line, with
+// the focus on its account and nothing stored.
+TEST_F(PostingWindowsTest, ALineWhoseAccountGivesNoneIsRefusedOnSaveNamingIt)
+{
+    m_editor.setChart(&journal().catalogo());
+    auto estilo = std::make_shared<clsEstilo>();
+    estilo->setEstilo(u"05"_qs);
+    estilo->setNombre(u"Cobros"_qs);
+    auto first = std::make_shared<clsEstiloItem>();
+    first->setEstilo(u"05"_qs);
+    first->setCuenta(u"1101"_qs);
+    first->setCargos(u"$TOTAL"_qs);
+    estilo->EstiloItems()->add(first);
+    m_store->add(estilo);
+    const struct {
+        const char16_t* account;
+        bool refused;
+    } cases[] = {{u"9999", true},     {u"$TOTAL", true}, {u"#CLIENTE3", true}, {u"#CLIENTE", false},
+                 {u"41BB01", false}, {u"1102", false}};
+    for (const auto& c : cases) {
+        const QString account = QString::fromUtf16(c.account);
+        m_prompter->thenAnswer(c.refused ? Prompter::Answer::Ok : Prompter::Answer::Yes);
+        whenShown([&](QWidget& window) {
+            Grid& grid = child<Grid>(window, u"Grid1");
+            grid.setTextmatrix(2, 1, account);
+            grid.setTextmatrix(2, 4, u"$TOTAL"_qs);
+            child<QPushButton>(window, u"Command1").click();
+            EXPECT_EQ(window.isVisible(), c.refused) << account.toStdString();
+            if (window.isVisible()) {
+                EXPECT_EQ(grid.Row(), 2);
+                EXPECT_EQ(grid.Col(), 1);
+                static_cast<QDialog&>(window).reject();
+            }
+        });
+        m_editor.Edit(m_store->Item(u"05"_qs));
+        const QStringList stored = accountsOf(*m_store->Item(u"05"_qs));
+        if (c.refused) {
+            EXPECT_EQ(m_prompter->asked().last().text,
+                      u"La cuenta \"%1\" de la linea 2 no existe en el catalogo de cuentas ni es un nombre de la "
+                      u"lista (F2): escriba una cuenta del catalogo o elija un nombre con F2"_qs.arg(account));
+            EXPECT_EQ(stored.size(), 1) << account.toStdString();
+        } else {
+            EXPECT_EQ(stored, (QStringList{u"1101"_qs, account})) << account.toStdString();
+        }
+    }
 }
 
 TEST_F(PostingWindowsTest, EveryLineOfALongTemplateIsShownAndEdited)

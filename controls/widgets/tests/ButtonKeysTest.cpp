@@ -163,9 +163,64 @@ TEST(ButtonKeys, EveryButtonGetsAFreeAltLetterWhenFirstShown)
     for (const QPushButton* button : child.buttons)
         captions << button->text();
     // A and C are the menus' letters, B the label's, I a button's own; every
-    // letter of "Cerrar" but the menu's C is taken already.
-    EXPECT_EQ(captions, QStringList({QStringLiteral("A&dicionar"), QStringLiteral("Ab&rir"), QStringLiteral("&Eliminar"),
+    // letter of "Cerrar" but the menu's C is taken already. "Eliminar" takes
+    // the letter it has in every list.
+    EXPECT_EQ(captions, QStringList({QStringLiteral("A&dicionar"), QStringLiteral("Ab&rir"), QStringLiteral("E&liminar"),
                                      QStringLiteral("&Cerrar"), QStringLiteral("&Imprimir")}));
+}
+
+// A list's commands show one letter each wherever the list is: a child window
+// under the menus or a dialog over none. A button shown before them leaves
+// them their letters.
+TEST(ButtonKeys, AListsCommandsTakeTheirOwnLettersInEveryWindow)
+{
+    ButtonKeys::install();
+    const QStringList commands{u"Historial"_qs, u"Adicionar"_qs, u"Abrir"_qs, u"Eliminar"_qs, u"Anular"_qs,
+                               u"Cerrar"_qs};
+    const QStringList lettered{u"&Historial"_qs, u"A&dicionar"_qs, u"A&brir"_qs, u"E&liminar"_qs, u"A&nular"_qs,
+                               u"&Cerrar"_qs};
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    QList<QPushButton*> buttons;
+    for (const QString& caption : commands) {
+        buttons << new QPushButton(caption, &dialog);
+        layout->addWidget(buttons.last());
+    }
+    dialog.show();
+    QStringList shown;
+    for (const QPushButton* button : buttons)
+        shown << button->text();
+    EXPECT_EQ(shown, lettered) << "a dialog";
+    dialog.hide();
+
+    // Under the menus: "Adicion" (the roles list's add) is Adicionar's command.
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("&Archivo"));
+    main.menuBar()->addMenu(QStringLiteral("&Edicion"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* window = new QWidget;
+    auto* rows = new QVBoxLayout(window);
+    auto* field = new QLineEdit(window);
+    rows->addWidget(field);
+    QStringList pressed;
+    QList<QPushButton*> shownUnder;
+    for (const QString& caption : {u"Borrar"_qs, u"Adicion"_qs, u"Imprimir"_qs, u"Abrir"_qs, u"Eliminar"_qs}) {
+        shownUnder << new QPushButton(caption, window);
+        rows->addWidget(shownUnder.last());
+        QObject::connect(shownUnder.last(), &QPushButton::clicked,
+                         [&pressed, at = shownUnder.size() - 1] { pressed << QString::number(at); });
+    }
+    area->addSubWindow(window)->show();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+    shown.clear();
+    for (const QPushButton* button : shownUnder)
+        shown << button->text();
+    EXPECT_EQ(shown, (QStringList{u"B&orrar"_qs, u"A&dicion"_qs, u"&Imprimir"_qs, u"A&brir"_qs, u"E&liminar"_qs}));
+    QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(pressed, QStringList{u"3"_qs});
 }
 
 // An editor keeps its opening dialog as a child; the dialog's "&Continuar"

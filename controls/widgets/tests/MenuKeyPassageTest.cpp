@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -24,11 +25,15 @@ struct ModalOverMenus {
     QAction* chart = catalogs->addAction(QStringLiteral("&Catalogo de cuentas"));
     QAction* disabled = catalogs->addAction(QStringLiteral("Maestro &Articulos"));
     QAction* copy = movements->addAction(QStringLiteral("&Copiar"));
+    QAction* year = new QAction(&main);
+    QAction* refresh = main.addToolBar(QStringLiteral("bar"))->addAction(QStringLiteral("Actualizar"));
     QDialog* window = new QDialog(&main);
     QLineEdit* box = new QLineEdit(window);
     QPushButton* close = new QPushButton(QStringLiteral("&Cerrar"), window);
     int charts = 0;
     int copies = 0;
+    int years = 0;
+    int refreshes = 0;
     bool closePressed = false;
 
     ModalOverMenus()
@@ -39,6 +44,11 @@ struct ModalOverMenus {
         copy->setShortcut(QKeySequence(QKeySequence::Copy));
         QObject::connect(chart, &QAction::triggered, [this] { ++charts; });
         QObject::connect(copy, &QAction::triggered, [this] { ++copies; });
+        year->setShortcut(QKeySequence(Qt::Key_F12));
+        main.addAction(year);
+        refresh->setShortcut(QKeySequence(Qt::Key_F5));
+        QObject::connect(year, &QAction::triggered, [this] { ++years; });
+        QObject::connect(refresh, &QAction::triggered, [this] { ++refreshes; });
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(box);
         layout->addWidget(close);
@@ -80,6 +90,13 @@ TEST(MenuKeyPassage, MenuKeysLeaveTheModalWindowAndRunOnTheMenuBar)
         EXPECT_TRUE(program.pressInModal(Qt::Key_M, Qt::AltModifier));
         EXPECT_EQ(program.main.menuBar()->activeAction(), program.movements->menuAction());
         program.movements->close();
+    }
+    {
+        ModalOverMenus program;
+        EXPECT_TRUE(program.pressInModal(Qt::Key_F12, Qt::NoModifier));
+        EXPECT_EQ(program.years, 1) << "the main window's own key (the year list)";
+        EXPECT_FALSE(program.pressInModal(Qt::Key_F5, Qt::NoModifier)) << "a tool bar button's key";
+        EXPECT_EQ(program.refreshes, 0);
     }
 }
 

@@ -560,6 +560,7 @@ void frmFacturacionCargo::showBundle(const CompoundHeaderForm& header, const Com
         for (qint16 c = 1; c < LineColumns; ++c)
             m_lines->setTextmatrix(row, c, texts[c - 1]);
     }
+    m_lines->StartAtCell(1, 1);
     m_charges->showCharges(bundle, header.referencia);
     setInvoiceTotal(header.total);
     // The stock shown belonged to the bundle before: this one has shown none yet.
