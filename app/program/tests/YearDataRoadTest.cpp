@@ -1,8 +1,10 @@
 // The processes that write a year's catalogs past its collections, with
-// windows opened before them: after each one (and after F12 into the year it
-// wrote), the working year's collections and the windows show the rows as
-// the file holds them, and a new record is offered a code the file does not
-// hold.
+// windows opened before them (Opciones, an account list in the area): after
+// each one (and after F12 into the year it wrote), over what another
+// workstation stored through a connection of its own, the working year's
+// collections and the windows show the rows as the file holds them, and a new
+// record is offered a code the file does not hold. The year chooser lists a
+// year another workstation made.
 #include "app/catalogs/frmListCuentaClientes.h"
 #include "app/ledger/frmListPartidaContable.h"
 #include "app/program/ProgramWindows.h"
@@ -21,13 +23,16 @@
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransacciones.h"
+#include "exchange/import/legacy/tests/LegacyTree.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/Workstations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -103,7 +108,7 @@ protected:
         db::Connection& file = *otherWorkstation;
         const auto freeCode = [&file](const QString& sql) {
             const QStringList codes = columnOf(file, sql);
-            for (int number = 90;; ++number)
+            for (int number = 40;; ++number)
                 if (!codes.contains(QString::number(number)))
                     return QString::number(number);
         };
@@ -289,6 +294,26 @@ TEST_F(YearDataRoad, EveryProcessLeavesTheWindowsAsTheFileHoldsTheYear)
              modals.then(QStringLiteral("frmImport"), [](QWidget&) { key(Qt::Key_Escape); });
              run(target::ImportSucursales);
              EXPECT_EQ(modals.pending(), QStringList());
+             return stored;
+         }},
+        {"the legacy import (Archivo > Importar), over what another workstation stored",
+         [&] {
+             const StoredElsewhere stored = storeElsewhere(*basMainSystem().gAnno);
+             QTemporaryDir legacy(test::temporaryTemplate());
+             EXPECT_TRUE(legacy.isValid());
+             dataimport::legacy::test::writeLegacyTree(legacy.path(), thisYear());
+             env.prompter->thenChoose(QDir(legacy.path()).filePath(QStringLiteral("PBEMPRES.DBF")));
+             ModalScript importing;
+             importing.then(QStringLiteral("frmImportarDatos"), [](QWidget& wizard) {
+                 tabTo(wizard, QStringLiteral("Command1"));
+                 key(Qt::Key_Space);
+                 pressByKeys(wizard, QStringLiteral("Importar"));
+             });
+             importing.then(QStringLiteral("frmdlgImportStep1"),
+                            [](QWidget& companies) { pressByKeys(companies, QStringLiteral("Siguiente >")); });
+             menuPath(*window, {QStringLiteral("&Archivo"), QStringLiteral("&Importar")});
+             EXPECT_EQ(importing.pending(), QStringList());
+             EXPECT_EQ(finished(), QStringLiteral("Proceso finalizado")) << told();
              return stored;
          }},
         {"the accounting close of the year before, over what another workstation stored there",
