@@ -302,17 +302,7 @@ TEST_F(YearDataRoad, EveryProcessLeavesTheWindowsAsTheFileHoldsTheYear)
              QTemporaryDir legacy(test::temporaryTemplate());
              EXPECT_TRUE(legacy.isValid());
              dataimport::legacy::test::writeLegacyTree(legacy.path(), thisYear());
-             env.prompter->thenChoose(QDir(legacy.path()).filePath(QStringLiteral("PBEMPRES.DBF")));
-             ModalScript importing;
-             importing.then(QStringLiteral("frmImportarDatos"), [](QWidget& wizard) {
-                 tabTo(wizard, QStringLiteral("Command1"));
-                 key(Qt::Key_Space);
-                 pressByKeys(wizard, QStringLiteral("Importar"));
-             });
-             importing.then(QStringLiteral("frmdlgImportStep1"),
-                            [](QWidget& companies) { pressByKeys(companies, QStringLiteral("Siguiente >")); });
-             menuPath(*window, {QStringLiteral("&Archivo"), QStringLiteral("&Importar")});
-             EXPECT_EQ(importing.pending(), QStringList());
+             legacyImportByKeys(*window, *env.prompter, QDir(legacy.path()).filePath(QStringLiteral("PBEMPRES.DBF")));
              EXPECT_EQ(finished(), QStringLiteral("Proceso finalizado")) << told();
              return stored;
          }},
