@@ -9,9 +9,8 @@
 namespace nv {
 
 MonthListWindow::MonthListWindow(QWidget* parent)
-    : BrowserWindow(parent), m_codes(new QTabBar(this)), m_months(makeMonthTabs(this))
+    : BrowserWindow(parent), m_codes(makeCodeTabs(this)), m_months(makeMonthTabs(this))
 {
-    m_codes->setObjectName(QStringLiteral("TabStrip2"));
     setStrips(m_codes, m_months);
     connect(m_months, &QTabBar::currentChanged, this, [this] { guarded([this] { monthChosen(); }); });
     connect(m_codes, &QTabBar::currentChanged, this, [this] { guarded([this] { typeChosen(); }); });
@@ -20,13 +19,14 @@ MonthListWindow::MonthListWindow(QWidget* parent)
 void MonthListWindow::openOnTabs(const QString& storedKey)
 {
     fillCodeTabs(*m_codes, codeTabs());
-    // Both tabs are chosen before the one fill of the opening.
+    // Both tabs are chosen before the one fill of the opening; the month is
+    // the one the chosen code tab's rows are in.
     selectTabOfKey(*m_codes, storedKey);
+    m_code = codeOfTab(*m_codes);
     {
         const QSignalBlocker quiet(m_months);
         m_months->setCurrentIndex(openingMonth() - 1);
     }
-    m_code = codeOfTab(*m_codes);
     codeChosen();
     monthChosen();
 }

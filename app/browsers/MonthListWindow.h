@@ -43,12 +43,14 @@ protected:
     void monthOfNewYear();
     // After the code tab changed, before the fill.
     virtual void codeChosen() {}
-    // The month (1 to 12) of the year's latest row; 0 when the window does not tell.
-    virtual int latestMonth() const { return 0; }
+    // The month (1 to 12) of the latest row the window lists in the year under
+    // its code tab, whatever the month; 0 while it lists none.
+    virtual int latestMonth() const = 0;
 
 private:
     // The month of the working date; in a year other than today's, the month
-    // of its latest row when there is one (today's month may lie far past it).
+    // of its latest row when there is one (today's month may lie far past it,
+    // or, in a later year, before its first document). Every month list opens by it.
     int openingMonth() const;
     void monthChosen();
     void typeChosen();

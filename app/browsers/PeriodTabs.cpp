@@ -1,5 +1,6 @@
 #include "app/browsers/PeriodTabs.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -9,7 +10,31 @@ namespace {
 
 const QString AllCodes = QStringLiteral("tab0");
 
+// A strip whose Home and End reach its first and last tab, as in a list.
+class StripTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool home = event->key() == Qt::Key_Home;
+        if ((home || event->key() == Qt::Key_End) && event->modifiers() == Qt::NoModifier && count() > 0) {
+            setCurrentIndex(home ? 0 : count() - 1);
+            return;
+        }
+        QTabBar::keyPressEvent(event);
+    }
+};
+
 }  // namespace
+
+QTabBar* makeCodeTabs(QWidget* parent)
+{
+    auto* codes = new StripTabBar(parent);
+    codes->setObjectName(QStringLiteral("TabStrip2"));
+    return codes;
+}
 
 QTabBar* makeMonthTabs(QWidget* parent)
 {
@@ -17,7 +42,7 @@ QTabBar* makeMonthTabs(QWidget* parent)
                                    QStringLiteral("Abril"),      QStringLiteral("Mayo"),      QStringLiteral("Junio"),
                                    QStringLiteral("Julio"),      QStringLiteral("Agosto"),    QStringLiteral("Septiembre"),
                                    QStringLiteral("Octubre"),    QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
-    auto* months = new QTabBar(parent);
+    auto* months = new StripTabBar(parent);
     months->setObjectName(QStringLiteral("TabStrip1"));
     months->setExpanding(false);
     for (int month = 1; month <= 12; ++month) {

@@ -12,8 +12,10 @@ namespace nv {
 // The tab strips the month lists share.
 
 // The month strip `TabStrip1`: "Enero" to "Diciembre" (months 1 to 12 as tab
-// data), then "Todos" (0).
+// data), then "Todos" (0). On both strips Home and End reach the ends.
 QTabBar* makeMonthTabs(QWidget* parent);
+// The code strip `TabStrip2`, empty until `fillCodeTabs`.
+QTabBar* makeCodeTabs(QWidget* parent);
 // The month of the selected tab: 1 to 12, 0 for "Todos".
 int monthOfTab(const QTabBar& months);
 

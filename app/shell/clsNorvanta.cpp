@@ -147,6 +147,8 @@ bool clsNorvanta::OpenBussines(const QString& file, const QString& user, const Q
             users.History(nullptr, QStringLiteral("Intento de Acesso fallido Usuario:") + user);
             return false;
         }
+        // Chosen again, it lists its years as its file holds them now.
+        open->EMPRESA()->openYearsMadeElsewhere();
         SetDefault(open->key(), QString());
         return true;
     }

@@ -23,6 +23,7 @@
 #include "controls/widgets/AltLetters.h"
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/ChildWindowKeys.h"
+#include "controls/widgets/EditorFrame.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
 #include "controls/widgets/ListCurrentRow.h"
@@ -49,6 +50,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <functional>
 
 namespace nv {
 
@@ -77,6 +80,25 @@ QStringList yearsOf(const clsEmpresa* company)
     return years;
 }
 
+// The year chooser: each time its list opens (F12 or a click), it first
+// lists the years as the company file holds them.
+class YearChooser : public QComboBox {
+public:
+    YearChooser(std::function<void()> readYears, QWidget* parent)
+        : QComboBox(parent), m_readYears(std::move(readYears))
+    {
+    }
+
+    void showPopup() override
+    {
+        m_readYears();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_readYears;
+};
+
 }  // namespace
 
 frmMainSystem::frmMainSystem(QWidget* parent)
@@ -84,7 +106,7 @@ frmMainSystem::frmMainSystem(QWidget* parent)
       m_mdiArea(new QMdiArea(this)),
       m_toolbar(new QToolBar(this)),
       m_comboEmpresas(new QComboBox(this)),
-      m_comboDepartamentos(new QComboBox(this)),
+      m_comboDepartamentos(new YearChooser([this] { readYearsOfFile(); }, this)),
       m_progressBar(new QProgressBar(this)),
       m_recent(std::make_unique<RecentFiles>())
 {
@@ -430,6 +452,17 @@ void frmMainSystem::fillYears(const clsEmpresa* company)
     m_comboDepartamentos->addItems(yearsOf(company));
 }
 
+void frmMainSystem::readYearsOfFile()
+{
+    const auto& current = m_tavex ? m_tavex->CurrentItem() : nullptr;
+    if (!current || !current->EMPRESA())
+        return;
+    runReported(Procedure, [&] {
+        if (!current->EMPRESA()->openYearsMadeElsewhere().isEmpty())
+            showCurrent();
+    });
+}
+
 void frmMainSystem::onBussinesOpened()
 {
     runReported(Procedure, [&] {
@@ -519,9 +552,15 @@ void frmMainSystem::showCurrent()
 bool frmMainSystem::settleUnsavedWork()
 {
     for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
-        auto* work = dynamic_cast<UnsavedWork*>(child->widget());
-        if (work && !work->settleUnsavedWork())
-            return false;
+        if (auto* work = dynamic_cast<UnsavedWork*>(child->widget())) {
+            if (!work->settleUnsavedWork())
+                return false;
+        } else if (auto* editor = qobject_cast<EditorFrame*>(child->widget())) {
+            // The editors without a question of their own (cash, sales, the
+            // settlement) are asked too: the change would close them.
+            if (!editor->settleUnsaved())
+                return false;
+        }
     }
     return true;
 }

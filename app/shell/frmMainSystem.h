@@ -108,6 +108,9 @@ private:
     void onYearChosen(int index);
     void showCurrent();
     void fillYears(const clsEmpresa* company);
+    // The current company's years as its file holds them now: a year another
+    // workstation made since the company opened is opened and listed.
+    void readYearsOfFile();
     bool settleUnsavedWork();
 
     void closeSelectedCompany();

@@ -212,6 +212,33 @@ void clsEmpresa::openForWork(const QString& path, const QString& user)
     m_users->History(m_user, QStringLiteral("Acesso Al Sistema"));
 }
 
+QList<qint16> clsEmpresa::openYearsMadeElsewhere()
+{
+    QList<qint16> opened;
+    if (!m_connection || !m_annos || !m_user)
+        return opened;
+    const SchemaFile schema(m_paths.resourceDir());
+    // The company file's stored queries are this version's since it opened.
+    const yearschema::ShippedQueries queries = yearschema::shippedQueries(m_paths.resourceDir(), true);
+    for (const qint16 number : CompanyFile::years(*m_connection)) {
+        const QString year = QString::number(number);
+        const QString path = datafiles::yearFilePath(m_fileName, year);
+        if (m_annos->Item(QStringLiteral("i") + year) || !QFileInfo(path).isFile())
+            continue;
+        // A year another workstation made passes the checks of a year the opening met.
+        const auto file = BasNorvanta::OpenConnection(path, ConnectionPrefix, databasePassword());
+        yearschema::upgrade(*file, yearschema::requireOwnSchema(*file, schema, OpenSource,
+                                                                yearschema::MadeBy::ThisVersion, queries));
+        const auto anno = m_annos->OpenAnnos(m_fileName, year, m_connectionString, m_user);
+        if (!anno)
+            continue;
+        m_annos->add(anno);
+        anno->prepareForWork();
+        opened.append(number);
+    }
+    return opened;
+}
+
 void clsEmpresa::CloseEmpresa()
 {
     users().History(m_user, QStringLiteral("Salida del Sistema"));

@@ -121,6 +121,10 @@ public:
     // not run. A file made by a newer program is refused with an error.
     std::shared_ptr<clsEmpresa> OpenEmpresa(const QString& xEmpresa, const QString& xUser, const QString& xPassword);
     void CloseEmpresa();
+    // Opens, as the company's opening does, the working years the company file
+    // lists and this object has not opened (another workstation made them
+    // since), each added after the others; the numbers opened, ascending.
+    QList<qint16> openYearsMadeElsewhere();
     // Rebuilds the company file open in `xDatabase` (held alone by the caller)
     // and its year files into work files beside them, kept for the upgrade that
     // puts them in place; answers 1 or raises.

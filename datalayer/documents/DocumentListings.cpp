@@ -45,14 +45,15 @@ db::Connection& connectionOf(const clsTransacciones& documents)
     return *documents.Connection();
 }
 
-// The rows of `columns` meeting `filter`, by control key.
-db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter)
+// The rows of `columns` meeting `filter`, by control key (an aggregate: one row).
+db::Recordset select(const clsTransacciones& documents, const QString& columns, const ListFilter& filter,
+                     bool byKey = true)
 {
     db::Connection& connection = connectionOf(documents);
     QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Source;
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ") + filter.sql(db::Catalogue(connection).fieldNames(Source));
-    db::Command command(connection, sql + QStringLiteral(" ORDER BY CONTROL"));
+    db::Command command(connection, byKey ? sql + QStringLiteral(" ORDER BY CONTROL") : sql);
     filter.bind(command);
     db::Recordset rows;
     rows.openStatic(command);
@@ -82,6 +83,12 @@ QStringList documentListKeys(const clsTransacciones& documents, const ListFilter
     for (; !rows.eof(); rows.moveNext())
         keys << rows.field(0).textOr();
     return keys;
+}
+
+QDate latestDocumentDate(const clsTransacciones& documents, const ListFilter& filter)
+{
+    const db::Recordset rows = select(documents, QStringLiteral("max(Fecha)"), filter, false);
+    return rows.eof() || rows.field(0).isNull() ? QDate() : rows.field(0).toDate();
 }
 
 QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const ListFilter& filter)

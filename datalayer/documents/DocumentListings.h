@@ -44,6 +44,9 @@ QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const
 // large month keeps, reading the rows it shows by key.
 QStringList documentListKeys(const clsTransacciones& documents, const ListFilter& filter);
 
+// The latest date of the same documents; none when there is none.
+QDate latestDocumentDate(const clsTransacciones& documents, const ListFilter& filter);
+
 // The listed documents of `controls` that exist, by control key: the rows a
 // list that keeps keys shows, each found by its key whatever the tab's condition.
 QList<DocumentListRow> documentListRows(const clsTransacciones& documents, const QStringList& controls);

@@ -48,6 +48,8 @@ bool CompanyPeriodHost::checkRight(const QString& action)
 
 std::shared_ptr<clsAnno> CompanyPeriodHost::openAnno(int number) const
 {
+    // A year another workstation made since the company opened is one of its years.
+    company()->openYearsMadeElsewhere();
     // Looked up by number: asking the list for a missing key would report it.
     for (const auto& anno : *company()->Annos())
         if (anno->Year() == number)
@@ -58,6 +60,7 @@ std::shared_ptr<clsAnno> CompanyPeriodHost::openAnno(int number) const
 QList<int> CompanyPeriodHost::openYears() const
 {
     QList<int> years;
+    company()->openYearsMadeElsewhere();
     for (const auto& anno : *company()->Annos())
         years << anno->Year();
     return years;

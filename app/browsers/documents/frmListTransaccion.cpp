@@ -217,20 +217,34 @@ void frmListTransaccion::codeChosen()
     publishSelection();
 }
 
+ListFilter frmListTransaccion::viewCondition() const
+{
+    ListFilter condition;
+    condition.where(QStringLiteral("Gui"), ListFilter::Equal,
+                    Value(qint64(m_view == DocumentView::Sales ? 1 : m_view == DocumentView::Cash ? 2 : 0)));
+    if (!selectedCode().trimmed().isEmpty())
+        condition.where(m_view == DocumentView::Cash ? QStringLiteral("CuentaEfectivo") : QStringLiteral("Codigo"),
+                        ListFilter::Equal, Value(selectedCode()));
+    return condition;
+}
+
+int frmListTransaccion::latestMonth() const
+{
+    if (!m_documents || !m_rows)
+        return 0;
+    const QDate latest = latestDocumentDate(*m_documents, viewCondition());
+    return latest.isValid() ? latest.month() : 0;
+}
+
 void frmListTransaccion::FillList()
 {
     // A filter governs one fill, also when the fill fails.
     const ListFilter userFilter = std::exchange(m_pendingFilter, {});
     if (!m_documents || !m_rows)
         return;
-    ListFilter condition;
-    condition.where(QStringLiteral("Gui"), ListFilter::Equal,
-                    Value(qint64(m_view == DocumentView::Sales ? 1 : m_view == DocumentView::Cash ? 2 : 0)));
+    ListFilter condition = viewCondition();
     if (selectedMonth() > 0)
         condition.andAlso(documentMonth(m_documents->yearContext().workingYear(), selectedMonth()));
-    if (!selectedCode().trimmed().isEmpty())
-        condition.where(m_view == DocumentView::Cash ? QStringLiteral("CuentaEfectivo") : QStringLiteral("Codigo"),
-                        ListFilter::Equal, Value(selectedCode()));
     condition.andAlso(userFilter);
     rows().setRows({});
     FillProgress progress(0);

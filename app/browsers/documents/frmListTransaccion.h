@@ -58,6 +58,9 @@ protected:
 
 private:
     void codeChosen() override;
+    int latestMonth() const override;
+    // The documents of the open view under the chosen code tab, whatever their month.
+    ListFilter viewCondition() const;
     void open(DocumentView view);
     // The type or cash-account tabs of the open view.
     QList<std::pair<QString, QString>> codeTabs() const override;

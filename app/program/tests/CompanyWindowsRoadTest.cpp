@@ -126,17 +126,8 @@ TEST_F(CompanyWindowsRoad, WhatTheLegacyImportCopiedShowsInTheWindowsLeftOpen)
     QTemporaryDir legacy(test::temporaryTemplate());
     ASSERT_TRUE(legacy.isValid());
     dataimport::legacy::test::writeLegacyTree(legacy.path(), QDate::currentDate().year());
-    env.prompter->thenChoose(QDir(legacy.path()).filePath(QStringLiteral("PBEMPRES.DBF")));
-    ModalScript importing;
-    importing.then(QStringLiteral("frmImportarDatos"), [](QWidget& wizard) {
-        tabTo(wizard, QStringLiteral("Command1"));
-        key(Qt::Key_Space);
-        pressByKeys(wizard, QStringLiteral("Importar"));
-    });
-    importing.then(QStringLiteral("frmdlgImportStep1"),
-                   [](QWidget& companies) { pressByKeys(companies, QStringLiteral("Siguiente >")); });
-    menuPath(*window, {QStringLiteral("&Archivo"), QStringLiteral("&Importar")});
-    ASSERT_EQ(importing.pending(), QStringList());
+    legacyImportByKeys(*window, *env.prompter, QDir(legacy.path()).filePath(QStringLiteral("PBEMPRES.DBF")));
+    ASSERT_FALSE(HasFailure());
     ASSERT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Proceso finalizado")});
     settle(*window);
 

@@ -254,6 +254,21 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+void legacyImportByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& companies)
+{
+    prompter.thenChoose(companies);
+    ModalScript importing;
+    importing.then(QStringLiteral("frmImportarDatos"), [](QWidget& wizard) {
+        tabTo(wizard, QStringLiteral("Command1"));
+        key(Qt::Key_Space);
+        pressByKeys(wizard, QStringLiteral("Importar"));
+    });
+    importing.then(QStringLiteral("frmdlgImportStep1"),
+                   [](QWidget& firstCompany) { pressByKeys(firstCompany, QStringLiteral("Siguiente >")); });
+    menuPath(window, {QStringLiteral("&Archivo"), QStringLiteral("&Importar")});
+    EXPECT_EQ(importing.pending(), QStringList());
+}
+
 void receiptByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& flow, const QString& documentType,
                    const QString& number, const QString& amount)
 {

@@ -90,6 +90,11 @@ ModalScript::Act printToFile(const QString& pdf);
 // The text of a PDF, laid out as its pages show it.
 QString pdfText(const QString& pdf);
 
+// Archivo > Importar: the former system's company from the companies' file
+// `companies` (its PBEMPRES.DBF), chosen in the wizard, "Importar", then
+// "Siguiente >" on the first company.
+void legacyImportByKeys(frmMainSystem& window, test::ShellPrompter& prompter, const QString& companies);
+
 // Movimientos > Efectivo, "Adicionar" on the first cash box and the
 // receivables concept `flow` ("02 Cobros"): the receipt's grid takes the
 // sales document of type `documentType` and number `number`, paying `amount` (empty:

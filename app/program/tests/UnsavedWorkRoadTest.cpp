@@ -1,9 +1,11 @@
-// Esc and then Enter in every document editor holding typed work: the
-// editor's question keeps the work (it stays, or it is saved), and the
-// document is still on screen.
+// Esc and then Enter in every document editor holding typed work, and F12
+// and Enter on another year: the question keeps the work (it stays, or it is
+// saved), and the document is still on screen.
 #include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
+#include "app/shell/TargetRegistry.h"
+#include "app/shell/Targets.h"
 #include "controls/grid/Grid.h"
 #include "controls/widgets/EditorFrame.h"
 #include "datalayer/company/clsAnno.h"
@@ -12,10 +14,13 @@
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,18 +59,40 @@ protected:
                 " VALUES ('       100', 'Ferreteria Sol', 'Ferreteria Sol', 'Centro', 0, 0, '00', '00', '00', 1, 1, ' ', 0);"));
         test::rereadMasters(documents);
     }
-
-    // The customer or supplier, then an article line in the grid.
-    static void accountAndLine(QWidget& editor)
-    {
-        tabTo(editor, QStringLiteral("txtCuenta"));
-        type(QStringLiteral("100"));
-        key(Qt::Key_Return);
-        tabTo(editor, QStringLiteral("Grid1"));
-        type(QStringLiteral("A1"));
-        key(Qt::Key_Return);
-    }
 };
+
+// The customer or supplier, then an article line in the grid.
+void accountAndLine(QWidget& editor)
+{
+    tabTo(editor, QStringLiteral("txtCuenta"));
+    type(QStringLiteral("100"));
+    key(Qt::Key_Return);
+    tabTo(editor, QStringLiteral("Grid1"));
+    type(QStringLiteral("A1"));
+    key(Qt::Key_Return);
+}
+
+// A second year for F12 to choose: the next one, made by its menu command.
+void makeNextYear(frmMainSystem& main)
+{
+    const QString next = QString::number(basMainSystem().gAnno->Year() + 1);
+    ModalScript modals;
+    modals.then(QStringLiteral("frmdlgCrearAnnos"), [&next](QWidget& chooser) {
+        auto* years = chooser.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        years->setCurrentIndex(years->findText(QStringLiteral("Contabilidad Año ") + next));
+        chooser.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    targetRegistry().run(target::CreateNewYear, TargetCall{0, QString(), &main});
+    EXPECT_EQ(modals.pending(), QStringList());
+}
+
+// F12 and the arrow to the year next to the current one, then Enter.
+void chooseYearByKeys(Qt::Key arrow)
+{
+    key(Qt::Key_F12);
+    key(arrow);
+    key(Qt::Key_Return);
+}
 
 struct EditorCase {
     const char* name;
@@ -83,9 +110,76 @@ QString firstCode(QWidget& editor)
     return grid ? grid->textmatrix(1, 1).trimmed() : QString();
 }
 
+const std::vector<EditorCase>& editorCases();
+
 TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
 {
-    const EditorCase cases[] = {
+    for (const EditorCase& c : editorCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* editor = c.typeWork(*window);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected))
+            << focusName().toStdString() << " " << env.prompter->texts().join(u'|').toStdString();
+        env.prompter->clear();
+        env.prompter->thenPressEnter();
+        key(Qt::Key_Escape);
+        ASSERT_FALSE(env.prompter->texts().isEmpty());
+        EXPECT_EQ(env.prompter->texts().first(), QString::fromUtf8(c.question));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(c.shown(*editor), QString::fromLatin1(c.expected));
+        auto* frame = qobject_cast<EditorFrame*>(editor);
+        ASSERT_NE(frame, nullptr);
+        frame->markClean();
+        frame->hideWindow();
+        settle(*window);
+    }
+    // Nothing typed was stored on the way.
+    db::Connection& year = *clsTransacciones::of(*basMainSystem().gAnno).Connection();
+    EXPECT_EQ(test::scalar(year, QStringLiteral("SELECT count(*) FROM Partidas WHERE Congra = 'Aporte'")).toInt64(), 0);
+}
+
+// F12 and Enter on another year with an editor open: typed work is asked
+// about, and Enter ("Cancelar") keeps it on screen and the year as it was; an
+// editor with nothing typed (its work saved or thrown away) closes without a word.
+TEST_F(UnsavedWorkRoad, AnotherYearAsksAboutTypedWorkAndClosesAnEditorWithNone)
+{
+    makeNextYear(*window);
+    ASSERT_FALSE(HasFatalFailure());
+    settle(*window);
+    window->setFocus();
+    const int year = basMainSystem().gAnno->Year();
+    for (const EditorCase& c : editorCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* editor = c.typeWork(*window);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected)) << focusName().toStdString();
+        env.prompter->clear();
+        env.prompter->thenPressEnter();
+        chooseYearByKeys(Qt::Key_Down);
+        EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
+        EXPECT_EQ(basMainSystem().gAnno->Year(), year);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(c.shown(*editor), QString::fromLatin1(c.expected));
+
+        auto* frame = qobject_cast<EditorFrame*>(editor);
+        ASSERT_NE(frame, nullptr);
+        frame->markClean();
+        env.prompter->clear();
+        chooseYearByKeys(Qt::Key_Down);
+        EXPECT_EQ(env.prompter->texts(), QStringList()) << "nothing typed: nothing asked";
+        EXPECT_EQ(basMainSystem().gAnno->Year(), year + 1);
+        EXPECT_FALSE(editor->isVisible());
+        chooseYearByKeys(Qt::Key_Up);
+        ASSERT_EQ(basMainSystem().gAnno->Year(), year);
+        settle(*window);
+    }
+}
+
+const std::vector<EditorCase>& editorCases()
+{
+    static const std::vector<EditorCase> cases{
         {"sale", "Esta seguro de Salir de facturacion",
          [](frmMainSystem& main) {
              QWidget* editor = nullptr;
@@ -155,29 +249,7 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
          },
          "Aporte"},
     };
-    for (const EditorCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget* editor = c.typeWork(*window);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(editor, nullptr);
-        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected))
-            << focusName().toStdString() << " " << env.prompter->texts().join(u'|').toStdString();
-        env.prompter->clear();
-        env.prompter->thenPressEnter();
-        key(Qt::Key_Escape);
-        ASSERT_FALSE(env.prompter->texts().isEmpty());
-        EXPECT_EQ(env.prompter->texts().first(), QString::fromUtf8(c.question));
-        EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(c.shown(*editor), QString::fromLatin1(c.expected));
-        auto* frame = qobject_cast<EditorFrame*>(editor);
-        ASSERT_NE(frame, nullptr);
-        frame->markClean();
-        frame->hideWindow();
-        settle(*window);
-    }
-    // Nothing typed was stored on the way.
-    db::Connection& year = *clsTransacciones::of(*basMainSystem().gAnno).Connection();
-    EXPECT_EQ(test::scalar(year, QStringLiteral("SELECT count(*) FROM Partidas WHERE Congra = 'Aporte'")).toInt64(), 0);
+    return cases;
 }
 
 }  // namespace

@@ -32,11 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingDateCase{"MissingDayGivesFirstNotLast", QDate(2024, 3, 31), 2, 2023, QDate(2023, 2, 1)},
         WorkingDateCase{"ThirtyFirstIntoThirtyDayMonth", QDate(2024, 1, 31), 4, 2024, QDate(2024, 4, 1)},
         WorkingDateCase{"LeapDayIntoCommonYear", QDate(2024, 2, 29), 0, 2023, QDate(2023, 2, 1)},
-        WorkingDateCase{"CenturyIsNoLeapYear", QDate(2096, 2, 29), 0, 2100, QDate(2100, 2, 1)},
-        WorkingDateCase{"LeapDayIntoLeapYear", QDate(2023, 3, 29), 2, 2024, QDate(2024, 2, 29)},
+        WorkingDateCase{"CenturyIsNoLeapYear", QDate(2104, 2, 29), 0, 2100, QDate(2100, 2, 1)},
+        WorkingDateCase{"LeapDayIntoLeapYear", QDate(2028, 3, 29), 2, 2024, QDate(2024, 2, 29)},
         WorkingDateCase{"NoMonthUsesTodaysMonth", QDate(2024, 6, 10), 0, 2022, QDate(2022, 6, 10)},
         WorkingDateCase{"YearZeroIsToday", QDate(2024, 6, 10), 0, 0, QDate(2024, 6, 10)},
-        WorkingDateCase{"NoYearOpenUsesTodaysYear", QDate(2024, 6, 10), 11, std::nullopt, QDate(2024, 11, 10)}),
+        WorkingDateCase{"NoYearOpenUsesTodaysYear", QDate(2024, 6, 10), 11, std::nullopt, QDate(2024, 11, 10)},
+        // A later year never gets today's day and month: that date lies a year ahead.
+        WorkingDateCase{"LaterYearProposesItsFirstDay", QDate(2026, 12, 30), 0, 2027, QDate(2027, 1, 1)},
+        WorkingDateCase{"LaterYearTakesTheFirstOfTheMonthChosenInIt", QDate(2026, 12, 30), 3, 2027,
+                        QDate(2027, 3, 1)},
+        WorkingDateCase{"YearsLaterStillTheFirstDay", QDate(2026, 6, 15), 0, 2030, QDate(2030, 1, 1)}),
     [](const testing::TestParamInfo<WorkingDateCase>& c) { return std::string(c.param.name); });
 
 TEST(WorkingPeriodTest, MonthOutsideTheYearKeepsTodaysMonthAfterTheCalendarMoves)
@@ -60,6 +65,27 @@ TEST(WorkingPeriodTest, MonthStartsUnchosenAndKeepsTheLastChoice)
     period.setWorkingMonth(1);
     EXPECT_EQ(period.workingMonth(), 1);
     EXPECT_EQ(period.workingDate(), QDate(2024, 1, 5));
+}
+
+// Today 30/12/2026: March chosen in 2026, then 2027 made current, January
+// chosen there, then back to 2026 and on to 2025.
+TEST(WorkingPeriodTest, EachYearKeepsTheMonthChosenInIt)
+{
+    int year = 2026;
+    WorkingPeriod period([] { return QDate(2026, 12, 30); });
+    period.setWorkingYear([&year] { return std::optional<int>(year); });
+    period.setWorkingMonth(3);
+    year = 2027;
+    EXPECT_EQ(period.workingMonth(), 0);
+    EXPECT_EQ(period.workingDate(), QDate(2027, 1, 1)) << "not the first of March 2027";
+    EXPECT_FALSE(period.inTodaysYear());
+    period.setWorkingMonth(2);
+    EXPECT_EQ(period.workingDate(), QDate(2027, 2, 1));
+    year = 2026;
+    EXPECT_TRUE(period.inTodaysYear());
+    EXPECT_EQ(period.workingDate(), QDate(2026, 3, 30)) << "not February, chosen in 2027";
+    year = 2025;
+    EXPECT_EQ(period.workingDate(), QDate(2025, 12, 30)) << "a past year keeps today's day and month";
 }
 
 TEST(WorkingPeriodTest, WithoutAClockTodayIsTheMachinesDate)

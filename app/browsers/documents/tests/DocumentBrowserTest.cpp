@@ -1003,6 +1003,61 @@ TEST_F(DocumentBrowserYears, AChangeOfYearRebindsTheEditorsAndOnlyAShownList)
     EXPECT_EQ(openFromMenu("mnuMovFacturacion")->rows().rowCount(), 3);
 }
 
+// Today's month lies outside another year: each document list of that year
+// opens, and shows after a change of year, the month of the latest document
+// it lists (the sales list its latest sale's, the cash list its latest
+// receipt's), not an empty month; back in today's year, the month chosen there.
+// On the month strip Home and End reach its ends.
+TEST_F(DocumentBrowserYears, AListOfAnotherYearOpensOnTheMonthOfItsLatestDocument)
+{
+    frmListTransaccion* list = openFromMenu("mnuMovFacturacion");
+    ASSERT_NE(list, nullptr);
+    const auto& tavex = window->Tavex();
+    const auto toYear = [&](int chosen) { tavex->SetDefaultA(tavex->CurrentItem()->ID(), QString::number(chosen)); };
+    toYear(year - 1);
+    documents().Connection()->executeScript(QStringLiteral(
+        "INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, Gui, LibroImpuesto, AppInventarios, CRLO)"
+        " VALUES ('S1', 'Factura', 2, 1, 3, 0, 0), ('C1', 'Recibo', 0, 2, 0, 0, 0);"
+        "INSERT OR REPLACE INTO Efectivos (Efectivo, Nombre, Cuenta, Tipo) VALUES ('E1', 'Caja chica', ' ', 1);"));
+    documents().TipoTransacciones().Refresh();
+    documents().Efectivos().Refresh();
+    stored(QStringLiteral("S1"), QStringLiteral("11"), QDate(year - 1, 1, 8), 5);
+    stored(QStringLiteral("S1"), QStringLiteral("12"), QDate(year - 1, 2, 14), 6);
+    stored(QStringLiteral("C1"), QStringLiteral("13"), QDate(year - 1, 5, 3), 7, QStringLiteral("E1"));
+    toYear(year);
+    ASSERT_EQ(list->selectedMonth(), 3);
+
+    toYear(year - 1);
+    EXPECT_EQ(list->selectedMonth(), 2) << "the month of the latest sale, after the change of year";
+    list->hideWindow();
+    const struct {
+        const char* menu;
+        int month;
+        const char* number;
+    } cases[] = {{"mnuMovFacturacion", 2, "12"}, {"mnuMovEfectivo", 5, "13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        workingPeriod().setWorkingMonth(12);  // a month of the year without its documents
+        list = openFromMenu(c.menu);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->selectedMonth(), c.month);
+        ASSERT_EQ(list->rows().rowCount(), 1);
+        EXPECT_EQ(list->rows().cell(0, 2).trimmed(), QString::fromLatin1(c.number));
+        list->hideWindow();
+    }
+
+    toYear(year);
+    list = openFromMenu("mnuMovFacturacion");
+    EXPECT_EQ(list->selectedMonth(), 3) << "today's year keeps the month chosen in it";
+    QTabBar& months = *list->monthTabs();
+    months.setFocus();
+    QTest::keyClick(&months, Qt::Key_End);
+    EXPECT_EQ(list->selectedMonth(), 0) << "\"Todos\", the last tab";
+    QTest::keyClick(&months, Qt::Key_Home);
+    EXPECT_EQ(list->selectedMonth(), 1);
+    EXPECT_EQ(list->rows().rowCount(), 0);
+}
+
 TEST_F(DocumentBrowserYears, TheInvoiceListFollowsTheYearOfTheChangeEvent)
 {
     registerInvoiceEditors();

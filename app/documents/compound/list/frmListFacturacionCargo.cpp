@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QTabBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace nv {
@@ -99,6 +100,18 @@ QList<std::pair<QString, QString>> frmListFacturacionCargo::codeTabs() const
 CompoundListSelection frmListFacturacionCargo::selection() const
 {
     return {m_bundles ? m_bundles->yearContext().workingYear() : 0, selectedMonth(), selectedCode()};
+}
+
+int frmListFacturacionCargo::latestMonth() const
+{
+    if (!m_bundles)
+        return 0;
+    CompoundListSelection wholeYear = selection();
+    wholeYear.month = 0;
+    QDate latest;
+    for (const BundleListRow& bundle : bundleListRows(*m_bundles, compoundListFilter(wholeYear)))
+        latest = std::max(latest, bundle.fecha);
+    return latest.isValid() ? latest.month() : 0;
 }
 
 void frmListFacturacionCargo::FillList()

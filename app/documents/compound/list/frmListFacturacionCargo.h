@@ -49,6 +49,7 @@ protected:
     void yearChanged(const std::shared_ptr<clsEmpresa>& empresa, const std::shared_ptr<clsAnno>& anno) override;
     void hideEvent(QHideEvent* event) override;
     QList<std::pair<QString, QString>> codeTabs() const override;
+    int latestMonth() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
