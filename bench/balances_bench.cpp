@@ -569,7 +569,8 @@ public:
     }
 
     // CIE1 clears every posting account's balance on 31 December; APE1 of the
-    // next year's file puts it back on 1 January; both in one transaction.
+    // next year's file puts it back on 1 January; both in one transaction. An
+    // account at zero gives no line.
     void closeAndOpen(const QString& nextPath, const QString& key)
     {
         BareStatement attach(m_db, "ATTACH DATABASE ? AS nb KEY ?");
@@ -586,13 +587,15 @@ public:
         Entry opening{"APE1", QStringLiteral("0000000"), "PARTIDA DE APERTURA DEL EJERCICIO", isoDate(1, 1, 1), {}};
         for (const Balance& b : all) {
             const qint64 amount = std::abs(b.balance);
+            if (amount == 0)
+                continue;
             // The closing entry clears each balance; the opening one puts it back.
             const bool closingDebit = b.debtor ? b.balance < 0 : b.balance > 0;
             const bool openingDebit = b.debtor ? b.balance > 0 : b.balance < 0;
             closing.lines.append({b.code, closingDebit ? amount : 0, closingDebit ? 0 : amount});
             opening.lines.append({b.code, openingDebit ? amount : 0, openingDebit ? 0 : amount});
         }
-        if (!all.isEmpty()) {
+        if (!closing.lines.isEmpty()) {
             write("main", closing, 12, closed);
             write("nb", opening, 1, opened);
         }

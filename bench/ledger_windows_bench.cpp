@@ -128,34 +128,31 @@ void fillEntries(sqlite3* db, qint64 from, qint64 to, qint64 inMonth)
 }
 
 // The least bare SQLite does for what the journal list shows on opening: the
-// keys of the month's entries in their order, through the date index, and the
-// rows of the first page with every column. The number of keys.
+// keys of the month's entries in their order (date, type, number), through the
+// date index, and the rows of the first page with every column. The number of keys.
 qint64 bareMonthOpen(sqlite3* db)
 {
     const QDate from(QDate::currentDate().year(), Month, 1);
     const QByteArray sql = QStringLiteral("SELECT CONTROL FROM Partidas WHERE Fecha >= '%1' AND Fecha < '%2' "
-                                          "ORDER BY +CONTROL")
+                                          "ORDER BY Fecha, CAST(Tipo AS INTEGER), Partida, CONTROL")
                                .arg(from.toString(Qt::ISODate), from.addMonths(1).toString(Qt::ISODate))
                                .toUtf8();
     bench::BareStatement keys(db, sql.constData());
-    QByteArray firstKey;
-    QByteArray lastOfPage;
+    QList<QByteArray> page;
     qint64 count = 0;
     while (sqlite3_step(keys.handle()) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(keys.handle(), 0));
-        if (count == 0)
-            firstKey = key;
         if (count < ListRowsModel::PageRows)
-            lastOfPage = key;
+            page << reinterpret_cast<const char*>(sqlite3_column_text(keys.handle(), 0));
         ++count;
     }
-    const QByteArray page = QStringLiteral("SELECT * FROM SQLPartidas WHERE Control >= ?1 AND Control <= ?2 "
-                                           "AND Fecha >= '%1' AND Fecha < '%2' ORDER BY Control")
-                                .arg(from.toString(Qt::ISODate), from.addMonths(1).toString(Qt::ISODate))
-                                .toUtf8();
-    bench::BareStatement rows(db, page.constData());
-    sqlite3_bind_text(rows.handle(), 1, firstKey.constData(), int(firstKey.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(rows.handle(), 2, lastOfPage.constData(), int(lastOfPage.size()), SQLITE_TRANSIENT);
+    QStringList marks;
+    for (qsizetype i = 0; i < page.size(); ++i)
+        marks << QStringLiteral("?%1").arg(i + 1);
+    const QByteArray pageSql =
+        QStringLiteral("SELECT * FROM SQLPartidas WHERE Control IN (%1)").arg(marks.join(u',')).toUtf8();
+    bench::BareStatement rows(db, pageSql.constData());
+    for (qsizetype i = 0; i < page.size(); ++i)
+        sqlite3_bind_text(rows.handle(), int(i + 1), page[i].constData(), int(page[i].size()), SQLITE_TRANSIENT);
     bench::readRows(rows);
     return count;
 }

@@ -31,7 +31,8 @@ ProcResult clsPROCCONTAB::GEN_PDA_LIQ(const YearRef& year, const QString& pyg, c
     });
 }
 
-ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next)
+ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next,
+                                         const yearend::ResultTypes& resultTypes)
 {
     if (!next.isSet())
         return {0, std::nullopt, {}};
@@ -44,7 +45,7 @@ ProcResult clsPROCCONTAB::GEN_PDA_CIEAPE(const YearRef& year, const YearRef& nex
             throw NvError::runtime(rt::InvalidArgument);
         try {
             yearend::closeAndOpen(*year.connection, year.year, next.connection->path(), fileKey(*next.connection),
-                                  systemPolicy(*year.connection), source);
+                                  systemPolicy(*year.connection), source, resultTypes);
         } catch (const NvError& error) {
             // What the person must do first, not a fault of the program.
             if (error.number() != yearend::NotLiquidated)

@@ -2,6 +2,7 @@
 
 #include "accounting/periods/ProcResult.h"
 #include "accounting/periods/YearRef.h"
+#include "datalayer/ledger/YearEndJournal.h"
 
 namespace nv {
 
@@ -18,8 +19,9 @@ public:
                            const QString& tipoAcr, const QString& tipoDeu);
     // CIE1 of `year` and APE1 of `next`, committed together. An unset next year: nothing (0).
     // A closing over a result account the liquidation no longer clears is
-    // refused (-1 with its `refusal`, for the caller to show; not reported as a fault).
-    ProcResult GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next);
+    // refused (-1 with its `refusal`, for the caller to show; not reported as a
+    // fault); `resultTypes` name a result type whose balance the liquidation found at zero.
+    ProcResult GEN_PDA_CIEAPE(const YearRef& year, const YearRef& next, const yearend::ResultTypes& resultTypes = {});
 
     // The year holds journal entries whose key starts with `prefix` ("LIQ", "CIE1").
     static bool hasEntries(const YearRef& year, const QString& prefix);

@@ -1,7 +1,6 @@
 #include "app/ledger/frmListPartidaContable.h"
 
 #include "app/browsers/FilterChoices.h"
-#include "app/browsers/KeyedRows.h"
 #include "app/browsers/frmdlgEstadisticas.h"
 #include "app/ledger/LedgerWindows.h"
 #include "app/ledger/frmOpenPartida.h"
@@ -151,23 +150,24 @@ void frmListPartidaContable::FillList()
     FillProgress progress(0, false);
     // The list keeps the keys (as its rows' keys: the entries' own after the
     // rows' prefix); the rows shown are read by key as they come into view.
+    m_shownCondition = condition;
     const QStringList keys = entryListKeys(*m_journal, condition, rowKey({}));
-    rows().setKeys(keys, [journal = QPointer<clsPartidas>(m_journal), condition](const QStringList& wanted,
-                                                                                 bool consecutive) {
+    rows().setKeys(keys, [journal = QPointer<clsPartidas>(m_journal)](const QStringList& wanted, bool) {
         // A journal gone with its year has no rows to give.
-        return journal ? entryRows(*journal, condition, wanted, consecutive) : std::vector<ListRow>();
+        return journal ? entryRows(*journal, wanted) : std::vector<ListRow>();
     });
 }
 
-std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journal, const ListFilter& condition,
-                                                       const QStringList& keys, bool consecutive)
+std::vector<ListRow> frmListPartidaContable::entryRows(const clsPartidas& journal, const QStringList& keys)
 {
-    return rowsOfKeys(keys, consecutive, condition, QStringLiteral("Control"), [&journal](const ListFilter& stretch) {
-        std::vector<ListRow> read;
-        for (const EntryListRow& entry : entryListRows(journal, stretch))
-            read.push_back(entryRow(entry));
-        return read;
-    });
+    // The list runs by date, not by key: a stretch of keys is no stretch of rows.
+    QStringList controls;
+    for (const QString& key : keys)
+        controls << recordKey(key);
+    std::vector<ListRow> read;
+    for (const EntryListRow& entry : entryListRowsOf(journal, controls))
+        read.push_back(entryRow(entry));
+    return read;
 }
 
 bool frmListPartidaContable::shows(const clsPartida& entry) const
@@ -182,8 +182,9 @@ void frmListPartidaContable::putEntry(const clsPartida& entry)
     // The stored entry read as a fill reads it, so the row is the one a fill would show.
     ListFilter byKey;
     byKey.where(QStringLiteral("Control"), ListFilter::Equal, Value(entry.CONTROL()));
+    // It stands where a fill would put it, as on every other workstation.
     for (const EntryListRow& stored : entryListRows(*m_journal, byKey))
-        rows().putRow(entryRow(stored));
+        rows().putRowAt(entryRow(stored), entryListPlace(*m_journal, m_shownCondition, stored.control));
 }
 
 void frmListPartidaContable::entryChanged(const std::shared_ptr<clsPartida>& entry)

@@ -51,9 +51,8 @@ protected:
 private:
     void runEntryReport(qint16 destination);
     void bind(clsPartidas* journal);
-    // The rows of `keys` meeting `condition`, or read alone when the condition lost them.
-    static std::vector<ListRow> entryRows(const clsPartidas& journal, const ListFilter& condition,
-                                          const QStringList& keys, bool consecutive);
+    // The rows of `keys` that still exist.
+    static std::vector<ListRow> entryRows(const clsPartidas& journal, const QStringList& keys);
     bool shows(const clsPartida& entry) const;
     void putEntry(const clsPartida& entry);
     void entryChanged(const std::shared_ptr<clsPartida>& entry);
@@ -65,6 +64,8 @@ private:
     clsPartidas* m_journal = nullptr;
     QPointer<frmOpenPartida> m_editor;
     ListFilter m_pendingFilter;
+    // The condition of the rows the list shows: a row an event adds stands where a fill would put it.
+    ListFilter m_shownCondition;
 };
 
 }  // namespace nv

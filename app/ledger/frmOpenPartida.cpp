@@ -24,6 +24,7 @@
 #include "datalayer/ledger/clsPartida.h"
 #include "datalayer/ledger/clsPartidas.h"
 #include "datalayer/ledger/clsTipoPartidas.h"
+#include "datalayer/ledger/YearEndJournal.h"
 #include "platform/prompts/Prompter.h"
 #include "controls/widgets/WindowHelpers.h"
 
@@ -371,7 +372,10 @@ void frmOpenPartida::Edit(const EntryPtr& xPartida, bool, bool xIgnoreRead)
     setWindowTitle(QStringLiteral("EDICION"));
     if (!xIgnoreRead) {
         const bool linked = documentExists(clsTransacciones::of(m_journal->Anno()), xPartida->CONTROL());
-        if (linked || xPartida->Partida().trimmed().startsWith(u'C')) {
+        // A document's entry, a day's concentration and the year end's entries
+        // are rewritten by what made them.
+        if (linked || xPartida->Partida().trimmed().startsWith(u'C') ||
+            yearend::isYearEndEntry(xPartida->CONTROL())) {
             setEditable(false);
             m_readOnly = true;
             setWindowTitle(QStringLiteral("EDICION [Solo Lectura]"));

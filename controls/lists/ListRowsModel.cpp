@@ -306,6 +306,18 @@ void ListRowsModel::putRow(ListRow row)
     endInsertRows();
 }
 
+void ListRowsModel::putRowAt(ListRow row, int place)
+{
+    if (m_sortColumn >= 0) {
+        putRow(std::move(row));
+        return;
+    }
+    if (!updateRow(row))
+        putRow(row);
+    const int at = rowOf(row.key);
+    moveRow(at, place, m_rows[size_t(at)]);
+}
+
 bool ListRowsModel::updateRow(const ListRow& row)
 {
     const int at = rowOf(row.key);
@@ -433,14 +445,21 @@ int ListRowsModel::sortedPlace(const ListRow& row, int skip) const
 void ListRowsModel::placeSorted(int at)
 {
     // A copy: reading other rows for the comparisons may let this row's cells go.
-    const ListRow moving = m_rows[size_t(at)];
+    // A copy: reading other rows for the comparisons may let this row's cells go.
+    ListRow moving = m_rows[size_t(at)];
     const int place = sortedPlace(moving, at);
+    moveRow(at, place, std::move(moving));
+}
+
+void ListRowsModel::moveRow(int at, int place, ListRow moving)
+{
+    place = std::clamp(place, 0, int(m_rows.size()) - 1);
     if (place == at)
         return;
     beginMoveRows({}, at, at, {}, place > at ? place + 1 : place);
     m_rows.erase(m_rows.begin() + at);
     m_held.erase(m_held.begin() + at);
-    m_rows.insert(m_rows.begin() + place, moving);
+    m_rows.insert(m_rows.begin() + place, std::move(moving));
     m_held.insert(m_held.begin() + place, true);
     forgetIndex();
     endMoveRows();

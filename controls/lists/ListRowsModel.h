@@ -42,6 +42,9 @@ public:
     void setKeys(const QStringList& keys, RowReader reader);
     // Adds the row (at its sorted place, else at the end), or rewrites it in place when its key is listed.
     void putRow(ListRow row);
+    // The same, the row standing at `place` (counted without it) of a list in
+    // its source's order; a list sorted by a column keeps it at its sorted place.
+    void putRowAt(ListRow row, int place);
     // Rewrites a listed row; false when the key is not listed.
     bool updateRow(const ListRow& row);
     // False when the key is not listed.
@@ -92,6 +95,8 @@ private:
     // The place of `row` among the rows but the one at `skip` (-1: all of them).
     int sortedPlace(const ListRow& row, int skip) const;
     void placeSorted(int at);
+    // Puts `moving` (the row at `at`, its cells held) at `place`, counted without it.
+    void moveRow(int at, int place, ListRow moving);
     // Reads the cells of the rows around `position` when they are not held.
     void hold(int position) const;
     // Reads the cells of the rows at `positions` and, unless a sort wants only

@@ -1,7 +1,10 @@
 #include "datalayer/ledger/LedgerCodes.h"
 
 #include "datalayer/frame/CopiedText.h"
+#include "platform/db/Command.h"
 #include "runtime/NvError.h"
+
+#include <QStringList>
 
 namespace nv {
 
@@ -49,6 +52,23 @@ Currency storedAmount(const Value& value)
 QString shortDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString keyBatch()
+{
+    static const QString batch = [] {
+        QStringList keys;
+        for (int i = 0; i < KeysAtOnce; ++i)
+            keys << QStringLiteral("(:k%1)").arg(i);
+        return QStringLiteral("WITH w(k) AS (VALUES %1) ").arg(keys.join(u','));
+    }();
+    return batch;
+}
+
+void bindKeyBatch(db::Command& command, const QStringList& keys, qsizetype start)
+{
+    for (int i = 0; i < KeysAtOnce; ++i)
+        command.bind(QStringLiteral("k%1").arg(i), start + i < keys.size() ? Value(keys[start + i]) : Value::null());
 }
 
 }  // namespace nv

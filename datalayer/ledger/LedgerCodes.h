@@ -8,6 +8,10 @@
 
 namespace nv {
 
+namespace db {
+class Command;
+}
+
 // Ledger account codes are stored filled on the right with blanks to 12 characters.
 inline constexpr int AccountCodeWidth = 12;
 // Entry numbers are stored right-aligned with blanks in 8 characters.
@@ -32,5 +36,12 @@ Currency storedAmount(const Value& value);
 
 // A date as the journal's messages show it: "dd/MM/yyyy".
 QString shortDate(const QDate& date);
+
+// Keys read a batch at a time, a few statements for many keys: a statement
+// begins with keyBatch() ("WITH w(k) AS (VALUES (:k0), ...) "), and each run
+// binds the KeysAtOnce keys from `start` (a Null past the end matches none).
+inline constexpr int KeysAtOnce = 32;
+QString keyBatch();
+void bindKeyBatch(db::Command& command, const QStringList& keys, qsizetype start);
 
 }  // namespace nv

@@ -1,5 +1,6 @@
 #include "datalayer/ledger/LedgerListings.h"
 
+#include "datalayer/frame/WritePath.h"
 #include "datalayer/ledger/LedgerCodes.h"
 #include "datalayer/ledger/clsCollCuenta.h"
 #include "datalayer/ledger/clsPartidas.h"
@@ -11,75 +12,30 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 namespace nv {
 
 namespace {
 
-// Keys whose characters the collation weighs by their codes (after a prefix
-// they share), put in that order; false, untouched, when a key has other
-// characters. Keys of up to a few dozen such characters (the program's own)
-// are sorted as numbers made of their bytes, side by side, far faster than as
-// strings apart; a character of code zero, which would sort as the padding,
-// leaves them to the strings' own order.
-bool sortPlainKeys(QStringList& keys, qsizetype prefix)
-{
-    constexpr qsizetype Words = 3;
-    constexpr qsizetype Width = Words * 8;
-    struct Packed {
-        std::array<quint64, Words> words;  // the bytes in order, the first the highest
-        qsizetype at;
-    };
-    std::vector<Packed> packed;
-    packed.reserve(size_t(keys.size()));
-    bool packable = true;
-    for (qsizetype at = 0; at < keys.size(); ++at) {
-        const QStringView key = QStringView(keys[at]).sliced(prefix);
-        if (!db::collatesAsCodeUnits(key))
-            return false;
-        packable = packable && key.size() <= Width;
-        if (!packable)
-            continue;
-        Packed entry{{}, at};
-        for (qsizetype i = 0; i < Width; ++i) {
-            const char16_t unit = i < key.size() ? key[i].unicode() : 0;
-            packable = packable && (unit != 0 || i >= key.size());
-            entry.words[size_t(i / 8)] = entry.words[size_t(i / 8)] << 8 | unit;
-        }
-        packed.push_back(entry);
-    }
-    if (!packable) {
-        std::sort(keys.begin(), keys.end());
-        return true;
-    }
-    std::sort(packed.begin(), packed.end(), [](const Packed& a, const Packed& b) { return a.words < b.words; });
-    QStringList sorted;
-    sorted.reserve(keys.size());
-    for (const Packed& entry : packed)
-        sorted.append(std::move(keys[entry.at]));
-    keys = std::move(sorted);
-    return true;
-}
-
-// A comparison that keeps a part of the column's values (an index can serve it).
-bool narrows(ListFilter::Operator op)
-{
-    switch (op) {
-    case ListFilter::Equal:
-    case ListFilter::Less:
-    case ListFilter::LessOrEqual:
-    case ListFilter::Greater:
-    case ListFilter::GreaterOrEqual: return true;
-    default: return false;
-    }
-}
-
 QString textOf(const db::Recordset& rows, const QString& field)
 {
     const Value value = rows.field(field);
     return value.isNull() ? QString() : value.toString();
+}
+
+// The entries of `rows` (the list's view) as the list shows them.
+QList<EntryListRow> entryRowsOf(db::Recordset rows)
+{
+    QList<EntryListRow> result;
+    for (; !rows.eof(); rows.moveNext()) {
+        const Value fecha = rows.field(QStringLiteral("Fecha"));
+        result.append({textOf(rows, QStringLiteral("Control")), textOf(rows, QStringLiteral("NombreTipo")),
+                       textOf(rows, QStringLiteral("Tipo")), textOf(rows, QStringLiteral("Partida")),
+                       fecha.isNull() ? QDate() : fecha.toDate(), textOf(rows, QStringLiteral("Congra")),
+                       storedAmount(rows.field(QStringLiteral("Cargos"))),
+                       storedAmount(rows.field(QStringLiteral("Abonos")))});
+    }
+    return result;
 }
 
 }  // namespace
@@ -99,56 +55,69 @@ QList<ChartAccountRow> accountListRows(const clsCollCuenta& chart)
 
 QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter)
 {
-    QList<EntryListRow> result;
-    db::Recordset rows = journal.GetRecordSet(filter);
-    for (; !rows.eof(); rows.moveNext()) {
-        const Value fecha = rows.field(QStringLiteral("Fecha"));
-        result.append({textOf(rows, QStringLiteral("Control")), textOf(rows, QStringLiteral("NombreTipo")),
-                       textOf(rows, QStringLiteral("Tipo")), textOf(rows, QStringLiteral("Partida")),
-                       fecha.isNull() ? QDate() : fecha.toDate(), textOf(rows, QStringLiteral("Congra")),
-                       storedAmount(rows.field(QStringLiteral("Cargos"))),
-                       storedAmount(rows.field(QStringLiteral("Abonos")))});
-    }
-    return result;
+    return entryRowsOf(journal.GetRecordSet(filter));
 }
 
-QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix)
+
+namespace {
+
+// The list's one order: by date, type and number, the key last so that equal
+// entries stand alike on every workstation.
+const QString EntryOrder = QStringLiteral(" ORDER BY p.Fecha, CAST(p.Tipo AS INTEGER), p.Partida, p.CONTROL");
+
+// The entries' source for `filter`: the entries alone when it names their own
+// columns only (the view adds the type's name, and its join looks at every
+// type for every entry), with the condition after WHERE.
+QString entrySource(const clsPartidas& journal, const ListFilter& filter)
 {
-    db::Connection& connection = *journal.catalogo().Connection();
-    const db::Catalogue catalogue(connection);
-    // A condition on the entries' own columns takes the keys from the entries
-    // alone: the view adds the type's name, and its join looks at every type
-    // for every entry.
+    const db::Catalogue catalogue(*journal.catalogo().Connection());
     const QStringList entryColumns = catalogue.fieldNames(QStringLiteral("Partidas"));
     const QList<ListFilter::Condition>& conditions = filter.conditions();
     const bool ownColumns = std::all_of(conditions.cbegin(), conditions.cend(), [&](const auto& condition) {
         return !condition.column.isEmpty() && entryColumns.contains(condition.column, Qt::CaseInsensitive);
     });
-    QString sql = ownColumns ? QStringLiteral("SELECT p.CONTROL FROM Partidas AS p")
-                             : QStringLiteral("SELECT p.Control FROM SQLPartidas AS p");
+    QString sql = ownColumns ? QStringLiteral(" FROM Partidas AS p") : QStringLiteral(" FROM SQLPartidas AS p");
     if (!filter.isEmpty())
         sql += QStringLiteral(" WHERE ")
                + filter.sql(ownColumns ? entryColumns : catalogue.fieldNames(QStringLiteral("SQLPartidas")));
-    const auto read = [&](const QString& order) {
-        db::Command select(connection, sql + order);
-        filter.bind(select);
-        return db::columnTexts(select, prefix);
-    };
-    const bool byDate = std::any_of(conditions.cbegin(), conditions.cend(), [](const auto& condition) {
-        return condition.column.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0 && !condition.datePart
-               && narrows(condition.op);
-    });
-    if (!byDate)
-        return read(QStringLiteral(" ORDER BY p.CONTROL"));
-    // Keys narrowed by date come faster through the date index and one sort
-    // than by walking every key of the year in order. The program's keys
-    // (digits and blanks) sort here as plain text, as the collation would;
-    // others are sorted by the collation ("+" keeps the key index out of the
-    // ordering; the order and its collation stay the same).
-    QStringList keys = read({});
-    if (!sortPlainKeys(keys, prefix.size()))
-        return read(QStringLiteral(" ORDER BY +p.CONTROL"));
-    return keys;
+    return sql;
+}
+
+}  // namespace
+
+QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix)
+{
+    db::Command select(*journal.catalogo().Connection(),
+                       QStringLiteral("SELECT p.CONTROL") + entrySource(journal, filter) + EntryOrder);
+    filter.bind(select);
+    return db::columnTexts(select, prefix);
+}
+
+QList<EntryListRow> entryListRowsOf(const clsPartidas& journal, const QStringList& controls)
+{
+    const QString sql =
+        keyBatch() + QStringLiteral("SELECT p.* FROM SQLPartidas AS p WHERE p.Control IN (SELECT k FROM w)");
+    QList<EntryListRow> result;
+    for (qsizetype start = 0; start < controls.size(); start += KeysAtOnce) {
+        db::Command select(*journal.catalogo().Connection(), sql);
+        bindKeyBatch(select, controls, start);
+        result += entryRowsOf(staticRows(select));
+    }
+    return result;
+}
+
+int entryListPlace(const clsPartidas& journal, const ListFilter& filter, const QString& control)
+{
+    const QString source = entrySource(journal, filter);
+    db::Command count(*journal.catalogo().Connection(),
+                      QStringLiteral("SELECT count(*)%1 %2 (p.Fecha, CAST(p.Tipo AS INTEGER), p.Partida, p.CONTROL) < "
+                                     "(SELECT x.Fecha, CAST(x.Tipo AS INTEGER), x.Partida, x.CONTROL FROM Partidas AS "
+                                     "x WHERE x.CONTROL = :placed)")
+                          .arg(source, filter.isEmpty() ? QStringLiteral("WHERE") : QStringLiteral("AND")));
+    filter.bind(count);
+    count.bind(QStringLiteral("placed"), Value(control));
+    const db::Recordset rows = staticRows(count);
+    return rows.eof() ? 0 : rows.field(0).toInt32();
 }
 
 ListFilter entryMonth(const clsPartidas& journal, int month)

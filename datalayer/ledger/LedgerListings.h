@@ -39,10 +39,14 @@ struct EntryListRow {
 };
 // The entries meeting `filter`, by key.
 QList<EntryListRow> entryListRows(const clsPartidas& journal, const ListFilter& filter);
-// The keys of the entries meeting `filter`, in the same order, each after
-// `prefix`: what a list of a large month keeps (as its rows' keys), reading
-// the rows it shows by key.
+// The keys of the entries meeting `filter` in the list's order (date, type,
+// number, key: the same on every workstation), each after `prefix`: what a
+// list of a large month keeps (as its rows' keys), reading the rows it shows by key.
 QStringList entryListKeys(const clsPartidas& journal, const ListFilter& filter, const QString& prefix = {});
+// The entries of those keys (controls) that exist, in any order.
+QList<EntryListRow> entryListRowsOf(const clsPartidas& journal, const QStringList& controls);
+// How many entries meeting `filter` stand before the entry `control` in the list's order.
+int entryListPlace(const clsPartidas& journal, const ListFilter& filter, const QString& control);
 // The entries dated in `month` (1 to 12) of any year: a range of dates, which
 // the date index serves, when every entry of the journal lies in one year.
 ListFilter entryMonth(const clsPartidas& journal, int month);

@@ -275,30 +275,58 @@ bool chartCarried(db::Connection& conn, db::Connection& next)
     return missing.eof();
 }
 
-// The result accounts the liquidation cleared: the posting accounts of the
-// types of the accounts of LIQ1 and LIQ2 but the last line of each (its
-// balance into the profit-and-loss account), those of LIQ3 aside.
-QSet<QString> liquidatedAccounts(db::Connection& connection)
+// The result types the liquidation took: each side's from the lines of its
+// entry (LIQ1 debtor, LIQ2 creditor) but the last (its balance into the
+// profit-and-loss account). A side whose type had no balance wrote no entry:
+// its type is the one `given` names, as long as the other side's entry does
+// not show that `given` came from another liquidation.
+QSet<QString> liquidatedTypes(db::Connection& connection, const yearend::ResultTypes& given)
 {
     const db::Command select(
         connection,
-        QStringLiteral("SELECT c.CodigoCuenta FROM Catalogo c WHERE c.TipoMovimiento = 2 AND c.TipoCuenta IN "
-                       "(SELECT k.TipoCuenta FROM Detalles l JOIN Catalogo k ON k.CodigoCuenta = l.CodigoCuenta "
-                       "WHERE l.Control IN ('LIQ1', 'LIQ2') AND l.rowid < (SELECT max(z.rowid) FROM Detalles z "
-                       "WHERE z.Control = l.Control)) AND c.CodigoCuenta NOT IN "
-                       "(SELECT r.CodigoCuenta FROM Detalles r WHERE r.Control = 'LIQ3')"));
-    QSet<QString> codes;
+        QStringLiteral("SELECT DISTINCT l.Control, k.TipoCuenta FROM Detalles l JOIN Catalogo k ON k.CodigoCuenta = "
+                       "l.CodigoCuenta WHERE l.Control IN ('LIQ1', 'LIQ2') AND l.rowid < (SELECT max(z.rowid) FROM "
+                       "Detalles z WHERE z.Control = l.Control)"));
+    QSet<QString> debtor;
+    QSet<QString> creditor;
     for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
-        codes.insert(rows.field(0).textOr());
+        (rows.field(0).textOr() == QLatin1String("LIQ1") ? debtor : creditor).insert(rows.field(1).textOr());
+    const auto sideOrGiven = [](const QSet<QString>& side, const QSet<QString>& other, const QString& type,
+                                const QString& otherType) {
+        if (!side.isEmpty() || type.trimmed().isEmpty())
+            return side;
+        if (!other.isEmpty() && !other.contains(otherType))
+            return side;
+        return QSet<QString>{type};
+    };
+    return sideOrGiven(debtor, creditor, given.debtor, given.creditor) |
+           sideOrGiven(creditor, debtor, given.creditor, given.debtor);
+}
+
+// The result accounts the liquidation clears: the posting accounts of its
+// types, those of LIQ3 (profit, loss and the profit-and-loss account) aside.
+QSet<QString> liquidatedAccounts(db::Connection& connection, const yearend::ResultTypes& given)
+{
+    QSet<QString> codes;
+    for (const QString& type : liquidatedTypes(connection, given)) {
+        db::Command select(connection,
+                           QStringLiteral("SELECT c.CodigoCuenta FROM Catalogo c WHERE c.TipoMovimiento = 2 AND "
+                                          "c.TipoCuenta = :type AND c.CodigoCuenta NOT IN (SELECT r.CodigoCuenta "
+                                          "FROM Detalles r WHERE r.Control = 'LIQ3')"));
+        select.bind(QStringLiteral("type"), Value(type));
+        for (db::Recordset rows = staticRows(select); !rows.eof(); rows.moveNext())
+            codes.insert(rows.field(0).textOr());
+    }
     return codes;
 }
 
 // What the first of `balances` (in code order) that is a liquidated result
 // account off zero says of itself ("La cuenta 41101 Ventas tiene saldo deudor
 // de 150.00"); empty when there is none.
-QString firstUnliquidated(db::Connection& connection, const QList<AccountBalance>& balances)
+QString firstUnliquidated(db::Connection& connection, const QList<AccountBalance>& balances,
+                          const yearend::ResultTypes& given)
 {
-    const QSet<QString> results = liquidatedAccounts(connection);
+    const QSet<QString> results = liquidatedAccounts(connection, given);
     for (const AccountBalance& b : balances) {
         if (b.balance.isZero() || !results.contains(b.code))
             continue;
@@ -322,6 +350,13 @@ bool hasEntries(db::Connection& connection, const QString& prefix)
     db::Command select(connection, QStringLiteral("SELECT 1 FROM Partidas WHERE %1 LIMIT 1")
                                        .arg(keysFrom(QStringLiteral("CONTROL"), prefix)));
     return !staticRows(bindPrefix(select, prefix)).eof();
+}
+
+bool isYearEndEntry(const QString& control)
+{
+    const QString key = control.trimmed();
+    return key.startsWith(QLatin1String("LIQ")) || key.startsWith(QLatin1String("CIE")) ||
+           key.startsWith(QLatin1String("APE"));
 }
 
 QString numberOrDefault(db::Connection& connection, const QString& defaultDigit)
@@ -400,7 +435,7 @@ void liquidate(db::Connection& conn, int year, const QString& pyg, const QString
 }
 
 void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const QString& nextKey,
-                  const YearEndPolicy& policy, const QString& source)
+                  const YearEndPolicy& policy, const QString& source, const ResultTypes& resultTypes)
 {
     if (QFileInfo(nextPath) == QFileInfo(conn.path()))
         throw NvError::runtime(rt::InvalidArgument);
@@ -414,6 +449,9 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     db::Transaction tx(conn);
     const QList<AccountBalance> balances = balancesByType(conn, QStringLiteral("00"), QStringLiteral("99"));
     for (const AccountBalance& b : balances) {
+        // An account at zero has nothing to close nor to open.
+        if (b.balance.isZero())
+            continue;
         const bool debtor = b.nature == 1;
         if (debtor ? b.balance < Currency() : b.balance > Currency())
             closing.debit(b.code, b.balance);
@@ -426,7 +464,7 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     }
     // A result account the liquidation no longer clears would open the next year.
     if (hasEntries(conn, QStringLiteral("LIQ")))
-        if (const QString account = firstUnliquidated(conn, balances); !account.isEmpty())
+        if (const QString account = firstUnliquidated(conn, balances, resultTypes); !account.isEmpty())
             throw dataError(NotLiquidated, source, account);
     // An unbalanced close would put unbalanced entries in both years: nothing is written.
     if (closing.cargos != closing.abonos)
@@ -445,7 +483,7 @@ void closeAndOpen(db::Connection& conn, int year, const QString& nextPath, const
     }
     here.remove(QStringLiteral("CIE"));
     there.remove(QStringLiteral("APE"));
-    if (!balances.isEmpty()) {
+    if (!closing.lines.isEmpty()) {
         closing.number = policy.number(QStringLiteral("1"));
         here.insert(closing, policy.user);
         there.insert(opening, policy.user);

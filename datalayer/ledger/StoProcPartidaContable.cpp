@@ -19,19 +19,6 @@ int digitAt(const QString& format, int index)
     return index < format.size() && format[index].isDigit() ? format[index].digitValue() : 0;
 }
 
-// The chart's names of up to NamesAtOnce codes (a Null one matches none), each beside the code asked.
-constexpr int NamesAtOnce = 32;
-
-QString accountNamesSql()
-{
-    QStringList codes;
-    for (int i = 0; i < NamesAtOnce; ++i)
-        codes << QStringLiteral("(:c%1)").arg(i);
-    return QStringLiteral("WITH w(code) AS (VALUES %1) "
-                          "SELECT w.code, c.NombreCuenta FROM w JOIN Catalogo AS c ON c.CodigoCuenta = w.code")
-        .arg(codes.join(u','));
-}
-
 QString levelsOf(const QString& format)
 {
     return format.isEmpty() ? QStringLiteral("322222") : format;
@@ -60,7 +47,7 @@ QList<PartidaContableRow> StoProcPartidaContable::rows(
             const QString key = QString::number(tipo) + prefix;
             auto found = index.constFind(key);
             if (found == index.cend()) {
-                out.append({tipo, prefix, *name, {}, {}, {}, {}, line.tipoPartida, line.congra, line.fecha});
+                out.append({tipo, prefix, *name, {}, {}, {}, {}, line.numero, line.congra, line.fecha});
                 found = index.insert(key, out.size() - 1);
             }
             PartidaContableRow& row = out[*found];
@@ -103,7 +90,7 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
     number.bind(QStringLiteral("control"), Value(control));
     if (const db::Recordset stored = staticRows(number); !stored.eof())
         for (PartidaContableLine& line : lines)
-            line.tipoPartida = stored.field(0).textOr().trimmed();
+            line.numero = stored.field(0).textOr().trimmed();
     // The names of every account the rows may reach, a few statements for
     // the entry: each line's code and its prefixes down to the first level.
     const int first = digitAt(levelsOf(format), 0);
@@ -119,12 +106,12 @@ QList<PartidaContableRow> StoProcPartidaContable::GenerateDataforReport(db::Conn
             }
         }
     }
-    static const QString namesSql = accountNamesSql();
-    for (qsizetype start = 0; start < wanted.size(); start += NamesAtOnce) {
+    // The chart's names of a batch of codes, each beside the code asked.
+    const QString namesSql =
+        keyBatch() + QStringLiteral("SELECT w.k, c.NombreCuenta FROM w JOIN Catalogo AS c ON c.CodigoCuenta = w.k");
+    for (qsizetype start = 0; start < wanted.size(); start += KeysAtOnce) {
         db::Command select(connection, namesSql);
-        for (int i = 0; i < NamesAtOnce; ++i)
-            select.bind(QStringLiteral("c%1").arg(i),
-                        start + i < wanted.size() ? Value(wanted[start + i]) : Value::null());
+        bindKeyBatch(select, wanted, start);
         for (db::Recordset found = staticRows(select); !found.eof(); found.moveNext())
             names[found.field(0).textOr()] = found.field(1).textOr();
     }

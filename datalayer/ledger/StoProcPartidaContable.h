@@ -19,7 +19,7 @@ struct PartidaContableLine {
     QString codigoCuenta;
     Currency cargos;
     Currency abonos;
-    QString tipoPartida;
+    QString numero;  // the entry's number as the journal list shows it
     QString congra;
     QDate fecha;
 };
@@ -35,7 +35,7 @@ struct PartidaContableRow {
     Currency Parcial2;
     Currency Cargos;
     Currency Abonos;
-    QString TipoPartida;
+    QString Partida;  // the entry's number
     QString Congra;
     QDate fecha;
 };
@@ -53,8 +53,8 @@ public:
                                           const std::function<std::optional<QString>(const QString&)>& accountName);
 
     // The rows of the stored entry with that control key, read from the year's
-    // connection, under the entry's number as the journal list shows it (its
-    // TipoPartida); none for an empty key or an entry without lines.
+    // connection, under the entry's number as the journal list shows it; none
+    // for an empty key or an entry without lines.
     static QList<PartidaContableRow> GenerateDataforReport(db::Connection& connection, const QString& format,
                                                            const QString& control);
 };

@@ -32,6 +32,10 @@ inline constexpr DataErrorCode NotLiquidated{
 // capitals and digits, the last neither Z nor 9).
 bool hasEntries(db::Connection& connection, const QString& prefix);
 
+// The entry is one the year end writes (the liquidation, the closing or the
+// opening): a rerun replaces it, so it is no entry to edit by hand.
+bool isYearEndEntry(const QString& control);
+
 // The highest entry number of type 3 plus one, or seven blanks and the
 // default digit when the year has none.
 QString numberOrDefault(db::Connection& connection, const QString& defaultDigit);
@@ -43,13 +47,22 @@ QString numberOrDefault(db::Connection& connection, const QString& defaultDigit)
 void liquidate(db::Connection& connection, int year, const QString& pyg, const QString& per, const QString& uti,
                const QString& tia, const QString& tid, const YearEndPolicy& policy);
 
+// The two result types of the liquidation as the person last gave them on this
+// workstation; blank where unknown.
+struct ResultTypes {
+    QString creditor;
+    QString debtor;
+};
+
 // Writes the closing entry CIE1 of `year` and the opening entry APE1 of the
 // next year's file (`nextPath`, opened with `nextKey`), replacing earlier ones,
 // in one transaction over both files. An unbalanced close is refused
 // (0x8004021C under `source`), and so is one over a result account the
-// liquidation on file no longer clears (NotLiquidated), with nothing written.
+// liquidation on file no longer clears (NotLiquidated), with nothing written:
+// every posting account of the types the liquidation took, also of a type
+// that had no balance then (known from `resultTypes`).
 void closeAndOpen(db::Connection& connection, int year, const QString& nextPath, const QString& nextKey,
-                  const YearEndPolicy& policy, const QString& source);
+                  const YearEndPolicy& policy, const QString& source, const ResultTypes& resultTypes = {});
 
 // Copies into the next year's file (`next`, its own open connection; attached
 // with `nextKey` when something is to be copied) the accounts, account types

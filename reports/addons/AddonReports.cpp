@@ -179,6 +179,9 @@ void repNVConPartidaContable::Showme(const std::shared_ptr<db::Connection>& conn
     BookRun run(m_services, connection, parameters);
     srReport& report = run.report();
     report.TitleReport = QStringLiteral("PARTIDA CONTABLE");
+    // Named by the entry, as every report by what it holds.
+    report.DocumentName = QStringLiteral("PARTIDA CONTABLE %1 %2")
+                              .arg(rows.first().Partida, rows.first().fecha.toString(QStringLiteral("yyyy-MM-dd")));
     report.Report = QStringLiteral("rptConPartidaContable");
     using Kind = ColumnDecl::Kind;
     const QString table = writeRows(report.Scratch(),
@@ -189,18 +192,18 @@ void repNVConPartidaContable::Showme(const std::shared_ptr<db::Connection>& conn
                                      {QStringLiteral("Parcial2"), Kind::Amount},
                                      {QStringLiteral("Cargos"), Kind::Amount},
                                      {QStringLiteral("Abonos"), Kind::Amount},
-                                     {QStringLiteral("TipoPartida"), Kind::Text},
+                                     {QStringLiteral("Partida"), Kind::Text},
                                      {QStringLiteral("Congra"), Kind::Text},
                                      {QStringLiteral("fecha"), Kind::Date}},
                                     size_t(rows.size()), [&rows](size_t i) {
                                         const PartidaContableRow& r = rows.at(qsizetype(i));
                                         return QList<Value>{qint64(r.Tipo), r.CodigoCuenta, r.NombreCuenta,
                                                             r.Parcial1,     r.Parcial2,     r.Cargos,
-                                                            r.Abonos,       r.TipoPartida,  r.Congra,
+                                                            r.Abonos,       r.Partida,      r.Congra,
                                                             r.fecha};
                                     });
     run.execute(table,
-                {QStringLiteral("Select Distinct TipoPartida, Congra, fecha"), QStringLiteral("TipoPartida"),
+                {QStringLiteral("Select Distinct Partida, Congra, fecha"), QStringLiteral("Partida"),
                  QStringLiteral(" Order By Tipo, CodigoCuenta COLLATE BINARY")},
                 destination);
     m_bands = report.LastBands();

@@ -59,10 +59,11 @@ const QHash<QString, std::vector<GroupDef>>& chains()
          {level("Group2", 2, "Select Distinct Vendedor, NombreVendedor"),
           level("Group1", 2, "Select Distinct Grupo1, Vendedor, Cuenta , NombreCuenta", "Vendedor"), details("Grupo1")}},
         {QStringLiteral("EC"),
-         {level("Group1", 2, "Select Distinct Cuenta , Nombre, Vendedor, NombreVendedor, Zona, NombreZona"),
+         // The opening heads each statement: it is the account's, one a group.
+         {level("Group1", 2, "Select Distinct Cuenta , Nombre, Vendedor, NombreVendedor, Zona, NombreZona, SaldoAnterior"),
           details("Cuenta")}},
         {QStringLiteral("AGP"), {level("Group1", 2, "Select Distinct Cuenta , NombreCuenta"), details("Cuenta")}},
-        {QStringLiteral("ECP"), {level("Group1", 2, "Select Distinct Cuenta , Nombre"), details("Cuenta")}},
+        {QStringLiteral("ECP"), {level("Group1", 2, "Select Distinct Cuenta , Nombre, SaldoAnterior"), details("Cuenta")}},
         {QStringLiteral("A"),
          {level("Group2", 2, "Select Distinct Bodega, NombreBodega"),
           level("Group1", 2, "Select Distinct Group1, Bodega, Codigo, NombreTransaccion", "Bodega"), details("Group1")}},

@@ -1,7 +1,7 @@
 -- columns: CuentaEfectivo text, NombreEfectivo text, SaldoAnterior amount, Tipo integer, NombreTipo text, Fecha date, Numero text, Nombre text, Cargos amount, Abonos amount
 -- The movements of the cash accounts (mCuenta, "%" for every account) dated mFecIni to mFecFin, by
--- account and date, within a day in the order the documents were stored (the running balance follows
--- it), each with its account's balance before mFecIni (Null without earlier movements). Documents
+-- account and date, within a day the opening balance first, then in the order the documents were
+-- stored (the running balance follows it), each with its account's balance before mFecIni (Null without earlier movements). Documents
 -- count as the year's cash balances count them: opening balances (type 96) by their amount, others by
 -- their flow, income raising and expense lowering the balance; a sale or purchase on credit (a term of
 -- days, a type that opens a balance) went through no cash account, and a voided document moved nothing.
@@ -36,4 +36,4 @@ FROM moves m
      JOIN Efectivos e ON e.Efectivo = m.CuentaEfectivo
      LEFT JOIN TipoTransaccion tt ON tt.Codigo = m.Codigo
 WHERE m.Fecha >= :mFecIni
-ORDER BY m.CuentaEfectivo COLLATE BINARY, date(m.Fecha), m.Orden
+ORDER BY m.CuentaEfectivo COLLATE BINARY, date(m.Fecha), m.Codigo <> '96', m.Orden

@@ -1,6 +1,7 @@
 -- columns: CodigoCuenta text, NombreCuenta text, SalAnt amount, Naturaleza integer, Fecha date, Partida text, TipoPartida text, Concepto text, Cargos amount, Abonos amount, Saldos amount, IsSaldo integer
 -- One row a journal line of the period (whole months, as the data preparation
--- widens it), grouped by account in date order. The opening is the account's
+-- widens it), grouped by account by day, within a day the opening entry first,
+-- then the entries in the order they were stored (the running balance follows it). The opening is the account's
 -- balance at the start of the first month, read from its monthly balances, in
 -- the sign of its nature. The period is a date range the Fecha index serves.
 SELECT c.CodigoCuenta, c.NombreCuenta,
@@ -17,4 +18,4 @@ WHERE p.Fecha >= :mFecIni AND p.Fecha < date(:mFecFin, '+1 day')
   AND ((trim(:mNumIni) = '' AND :mNumFin <> '' AND trim(:mNumFin, 'þ') = '')
        OR c.CodigoCuenta COLLATE BINARY BETWEEN substr(:mNumIni || '            ', 1, 12)
                                             AND substr(:mNumFin || '            ', 1, 12))
-ORDER BY c.CodigoCuenta COLLATE BINARY, p.Fecha, p.Tipo, p.Partida, d.rowid
+ORDER BY c.CodigoCuenta COLLATE BINARY, date(p.Fecha), substr(p.CONTROL, 1, 3) <> 'APE', p.rowid, d.rowid

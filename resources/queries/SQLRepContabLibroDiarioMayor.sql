@@ -1,14 +1,17 @@
 -- columns: CodigoCuenta text, NombreCuenta text, SalAnt amount, Naturaleza integer, Fecha date, Concepto text, Cargos amount, Abonos amount, Saldos amount, IsSaldo integer
 -- For each ledger-level account (codes NivelMayor long): one row a journal
 -- entry of the month with the entry's debits and credits on the account and
--- its sub-accounts, in date order, or one row without movement. Every row
+-- its sub-accounts, by day, within a day the opening entry first, then in the
+-- order the entries were stored (the running balance follows it), or one row
+-- without movement. Every row
 -- carries the account's opening of the month from its monthly balances.
 WITH month AS (
     SELECT printf('%s-%02d-01', substr(min(Fecha), 1, 4), :mMes) AS FirstDay FROM Partidas
 ), moves AS (
     SELECT substr(d.CodigoCuenta, 1, :NivelMayor) || substr('            ', 1, 12 - :NivelMayor) AS Ledger,
            date(p.Fecha) AS Fecha, p.Congra AS Concepto, p.Tipo, p.Partida,
-           SUM(COALESCE(d.Cargos, 0)) AS Cargos, SUM(COALESCE(d.Abonos, 0)) AS Abonos
+           SUM(COALESCE(d.Cargos, 0)) AS Cargos, SUM(COALESCE(d.Abonos, 0)) AS Abonos,
+           substr(p.CONTROL, 1, 3) <> 'APE' AS Later, p.rowid AS Entry
     FROM month m
          CROSS JOIN Partidas p
          JOIN Detalles d ON d.Control = p.CONTROL
@@ -26,4 +29,4 @@ WHERE length(trim(c.CodigoCuenta)) = :NivelMayor
   AND ((trim(:mNumIni) = '' AND :mNumFin <> '' AND trim(:mNumFin, 'þ') = '')
        OR c.CodigoCuenta COLLATE BINARY BETWEEN substr(:mNumIni || '            ', 1, 12)
                                             AND substr(:mNumFin || '            ', 1, 12))
-ORDER BY c.CodigoCuenta COLLATE BINARY, v.Fecha, v.Tipo, v.Partida
+ORDER BY c.CodigoCuenta COLLATE BINARY, v.Fecha, v.Later, v.Entry

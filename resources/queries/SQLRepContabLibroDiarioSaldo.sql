@@ -1,18 +1,21 @@
 -- columns: CodigoCuenta text, NombreCuenta text, SalAnt amount, Naturaleza integer, Fecha date, Partida text, TipoPartida text, Concepto text, Cargos amount, Abonos amount, Saldos amount, IsSaldo integer
 -- The journal lines of the period as in SQLRepContabLibroDiario, plus one row
 -- for each movement account without lines in those months that carries an
--- opening balance; that row is flagged to stay whatever the period.
+-- opening balance; that row is flagged to stay whatever the period. Within a
+-- day the opening entry comes first, then the entries in the order they were
+-- stored (the running balance follows it).
 WITH lines AS (
     SELECT c.CodigoCuenta, c.NombreCuenta, c.TipoCuenta, date(p.Fecha) AS Fecha, p.Partida, p.Tipo AS TipoPartida,
            d.Concepto, COALESCE(d.Cargos, 0) AS Cargos, COALESCE(d.Abonos, 0) AS Abonos, 0 AS IsSaldo,
-           p.Fecha AS SortDate, d.rowid AS SortLine
+           date(p.Fecha) AS SortDate, substr(p.CONTROL, 1, 3) <> 'APE' AS Later, p.rowid AS SortEntry, d.rowid AS SortLine
     FROM Partidas p
          JOIN Detalles d ON d.Control = p.CONTROL
          JOIN Catalogo c ON c.CodigoCuenta = d.CodigoCuenta
     WHERE p.Fecha >= :mFecIni AND p.Fecha < date(:mFecFin, '+1 day')
 ), idle AS (
     SELECT c.CodigoCuenta, c.NombreCuenta, c.TipoCuenta, NULL AS Fecha, '' AS Partida, '' AS TipoPartida,
-           '' AS Concepto, 0 AS Cargos, 0 AS Abonos, 1 AS IsSaldo, '' AS SortDate, 0 AS SortLine
+           '' AS Concepto, 0 AS Cargos, 0 AS Abonos, 1 AS IsSaldo, '' AS SortDate, 0 AS Later, 0 AS SortEntry,
+           0 AS SortLine
     FROM Catalogo c
          JOIN Saldos s ON s.CodigoCuenta = c.CodigoCuenta AND s.Mes = CAST(strftime('%m', :mFecIni) AS INTEGER)
     WHERE c.TipoMovimiento = 2 AND COALESCE(s.SaldoAnterior, 0) <> 0
@@ -28,4 +31,4 @@ FROM (SELECT * FROM lines UNION ALL SELECT * FROM idle) r
 WHERE ((trim(:mNumIni) = '' AND :mNumFin <> '' AND trim(:mNumFin, 'þ') = '')
        OR r.CodigoCuenta COLLATE BINARY BETWEEN substr(:mNumIni || '            ', 1, 12)
                                             AND substr(:mNumFin || '            ', 1, 12))
-ORDER BY r.CodigoCuenta COLLATE BINARY, r.SortDate, r.TipoPartida, r.Partida, r.SortLine
+ORDER BY r.CodigoCuenta COLLATE BINARY, r.SortDate, r.Later, r.SortEntry, r.SortLine

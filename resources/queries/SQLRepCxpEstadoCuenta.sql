@@ -1,6 +1,7 @@
 -- columns: Cuenta text, Nombre text, Fecha date, Numero text, NombreTransaccion text, SaldoAnterior amount, Cargos amount, Abonos amount, Saldo amount
--- Each supplier's movements of the period by day, within a day in the order
--- the documents were stored (the running balance follows it): credit purchases as
+-- Each supplier's movements of the period by day, within a day the opening
+-- balances first, then in the order the documents were stored (the running
+-- balance follows it): credit purchases as
 -- credits, returns and applied payments as debits. The opening is the balance
 -- owed just before mFechaI: the monthly balance at the start of its month
 -- (mMesSaldo + 1) plus that month's movements before it. A supplier with an
@@ -12,14 +13,14 @@ WITH moves AS (
                   + CASE WHEN tt.AppPercepcion <> 0 OR tt.IsRetencion <> 0 THEN t.ValorPercepcion ELSE 0 END) ELSE 0 END AS Cargos,
            CASE WHEN tt.Naturaleza = 1 THEN (t.ValorBruto - t.ValorDescuento + t.ValorExento + t.ValorImpuesto + t.ValorAjeno
                   + CASE WHEN tt.AppPercepcion <> 0 OR tt.IsRetencion <> 0 THEN t.ValorPercepcion ELSE 0 END) ELSE 0 END AS Abonos,
-           t.rowid AS SortLine
+           t.rowid AS SortLine, substr(t.CONTROL, 1, 3) = 'SAL' AS Apertura
     FROM Transaccion t
          JOIN TipoTransaccion tt ON tt.Codigo = t.Codigo
          JOIN FormasPago fp ON fp.FormaPago = t.FormaPago
     WHERE t.Fecha >= date(:mFechaI, 'start of month') AND t.Fecha < date(:mFechaF, '+1 day') AND tt.Appcxp <> 0 AND fp.Dias > 0
     UNION ALL
     SELECT d.Cuenta, p.Fecha, date(p.Fecha), p.Numero, COALESCE(pt.Nombre, ''),
-           a.ValorTotal, 0, p.rowid
+           a.ValorTotal, 0, p.rowid, 0
     FROM Transaccion p
          JOIN TipoTransaccion pt ON pt.Codigo = p.Codigo
          JOIN Flujo f ON f.Flujo = p.CodigoFlujo
@@ -41,4 +42,4 @@ SELECT a.Cuenta, a.Nombre, m.Fecha, m.Numero, m.NombreTransaccion, a.SaldoAnteri
 FROM accounts a
      LEFT JOIN moves m ON m.Cuenta = a.Cuenta AND m.SortDate >= :mFechaI
 WHERE m.Cuenta IS NOT NULL OR a.SaldoAnterior <> 0
-ORDER BY a.Cuenta COLLATE BINARY, m.Fecha, m.SortLine
+ORDER BY a.Cuenta COLLATE BINARY, m.Fecha, m.Apertura DESC, m.SortLine

@@ -1,7 +1,7 @@
 -- columns: Bodega text, NombreBodega text, Group1 text, CodigoArticulo text, Nombre text, Fecha date, Numero text, NombreTransaccion text, CostoMes double, SaldoAnterior quantity, Entradas quantity, Salidas quantity, SaldoActual quantity, SaldoAnteriorv amount, Entradasv amount, Salidasv amount, SaldoActualv amount
 -- Each group (one article in one warehouse) delivers its movements of the
--- year up to mFechaF by day, and within a day in the order the documents
--- were stored, with the year's opening stock (the balance walk reads it
+-- year up to mFechaF by day, and within a day the opening stock first, then
+-- the order the documents were stored, with the year's opening stock (the balance walk reads it
 -- from the group's first row); the preparation runs the balances, then
 -- keeps the period's rows. Article codes are mCodigoI..mCodigoF.
 SELECT m.Bodega AS Bodega, COALESCE(b.Nombre, '') AS NombreBodega, m.Bodega || m.CodigoArticulo AS Group1, m.CodigoArticulo AS CodigoArticulo,
@@ -19,4 +19,4 @@ WHERE m.FechaDoc < date(:mFechaF, '+1 day')
   AND ((trim(:mLineaI) = '' AND :mLineaF <> '' AND trim(:mLineaF, 'þ') = '') OR a.Linea BETWEEN :mLineaI AND :mLineaF)
   AND ((trim(:mCodigoI) = '' AND :mCodigoF <> '' AND trim(:mCodigoF, 'þ') = '') OR m.CodigoArticulo BETWEEN :mCodigoI AND :mCodigoF)
   AND ((trim(:mBodegaI) = '' AND :mBodegaF <> '' AND trim(:mBodegaF, 'þ') = '') OR m.Bodega BETWEEN :mBodegaI AND :mBodegaF)
-ORDER BY m.Bodega, m.CodigoArticulo, m.Fecha, m.Orden, m.IdDetalle
+ORDER BY m.Bodega, m.CodigoArticulo, m.Fecha, m.Apertura DESC, m.Orden, m.IdDetalle

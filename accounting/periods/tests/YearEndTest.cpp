@@ -64,14 +64,11 @@ TEST_F(YearEndTest, TheClosingAndOpeningEntriesCommitTogether)
 {
     ASSERT_EQ(liquidate().code, 1);
     ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
+    // The accounts the liquidation left at zero give no line.
     EXPECT_EQ(entries(*m_year.connection, u"CIE"_qs),
-              u"CIE1,       4,SYSTEM,70,70,1101,0,70 | CIE1,       4,SYSTEM,70,70,3201,70,0 |"
-              " CIE1,       4,SYSTEM,70,70,3301,0,0 | CIE1,       4,SYSTEM,70,70,4101,0,0 |"
-              " CIE1,       4,SYSTEM,70,70,5101,0,0"_qs);
+              u"CIE1,       4,SYSTEM,70,70,1101,0,70 | CIE1,       4,SYSTEM,70,70,3201,70,0"_qs);
     EXPECT_EQ(entries(*m_next, u"APE"_qs),
-              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70 |"
-              " APE1,0000000,SYSTEM,70,70,3301,0,0 | APE1,0000000,SYSTEM,70,70,4101,0,0 |"
-              " APE1,0000000,SYSTEM,70,70,5101,0,0"_qs);
+              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70"_qs);
 
     // An unbalanced close writes neither entry again.
     const QString closing = entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs);
@@ -111,6 +108,55 @@ TEST_F(YearEndTest, AClosingOverAStaleLiquidationIsARefusalThatWritesNothing)
     ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear()).code, 1);
     EXPECT_TRUE(entries(*m_next, u"APE"_qs).contains(u"APE1,0000000,SYSTEM,65,65,1101,65,0"_qs))
         << entries(*m_next, u"APE"_qs).toStdString();
+}
+
+// A year with a single result side liquidates only that side's type; the other
+// type, as the person gave it, is checked all the same: a posting to it after
+// the liquidation refuses the closing, naming the account, and writes nothing.
+TEST_F(YearEndTest, AClosingChecksTheResultTypeTheLiquidationFoundAtZero)
+{
+    const struct {
+        const char* what;
+        const char16_t* kept;  // the year's one result entry
+        const char16_t* late;  // the two lines posted after the liquidation
+        const char16_t* account;
+    } cases[] = {
+        {"sales, then an expense", u"P1", u"'4101        ', 50000, 0), ('P9', '       9', '1', '1101        ', 0, 50000",
+         u"La cuenta 4101 Gastos tiene saldo deudor de 5.00"},
+        {"expenses, then a sale", u"P2", u"'1101        ', 50000, 0), ('P9', '       9', '1', '5101        ', 0, 50000",
+         u"La cuenta 5101 Ventas tiene saldo acreedor de 5.00"},
+    };
+    const yearend::ResultTypes given{u"50"_qs, u"40"_qs};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(u"CREATE TEMP TABLE IF NOT EXISTS kept AS SELECT * FROM Detalles;"
+             "DELETE FROM Detalles; DELETE FROM Partidas WHERE CONTROL NOT IN ('P1', 'P2');"
+             "INSERT INTO Detalles SELECT * FROM kept WHERE Control = '"_qs + QString::fromUtf16(c.kept) + u"'"_qs);
+        ASSERT_EQ(liquidate().code, 1);
+        ASSERT_NE(clsPROCCONTAB::hasEntries(year(), u"LIQ1"_qs), clsPROCCONTAB::hasEntries(year(), u"LIQ2"_qs))
+            << "one side liquidated";
+        ASSERT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear(), given).code, 1);
+        const QString closing = entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs);
+        exec(u"INSERT INTO Partidas (Partida, Control, Tipo, Fecha, Cargos, Abonos) VALUES"
+             " ('       9', 'P9', '1', '2024-12-01', 50000, 50000);"
+             "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) VALUES ('P9', '       9', '1', "_qs +
+             QString::fromUtf16(c.late) + u")"_qs);
+        const ProcResult refused = m_contab.GEN_PDA_CIEAPE(year(), nextYear(), given);
+        EXPECT_EQ(refused.code, -1);
+        EXPECT_EQ(refused.refusal,
+                  QString::fromUtf16(yearend::NotLiquidated.text) + u"\r\n"_qs + QString::fromUtf16(c.account));
+        EXPECT_EQ(entries(*m_year.connection, u"CIE"_qs) + entries(*m_next, u"APE"_qs), closing);
+        EXPECT_TRUE(reports().isEmpty());
+    }
+}
+
+// Types the liquidation did not take (another workstation's choice) are no
+// result types: with both sides on file, the closing checks those.
+TEST_F(YearEndTest, AClosingKeepsToTheTypesTheLiquidationTook)
+{
+    ASSERT_EQ(liquidate().code, 1);
+    EXPECT_EQ(m_contab.GEN_PDA_CIEAPE(year(), nextYear(), {u"30"_qs, u"10"_qs}).code, 1);
+    EXPECT_TRUE(entries(*m_next, u"APE"_qs).contains(u"APE1,0000000,SYSTEM,70,70,1101,70,0"_qs));
 }
 
 TEST_F(YearEndTest, TheYearTellsWhichYearEndEntriesItHolds)
@@ -164,9 +210,7 @@ TEST_F(YearEndTest, ACloseKilledOnTheWayLeavesBothYearsAsTheyWere)
     EXPECT_TRUE(closeInChild(u"-"_qs, u"-"_qs));
     EXPECT_NE(both(), before);
     EXPECT_EQ(entries(*m_next, u"APE"_qs),
-              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70 |"
-              " APE1,0000000,SYSTEM,70,70,3301,0,0 | APE1,0000000,SYSTEM,70,70,4101,0,0 |"
-              " APE1,0000000,SYSTEM,70,70,5101,0,0"_qs);
+              u"APE1,0000000,SYSTEM,70,70,1101,70,0 | APE1,0000000,SYSTEM,70,70,3201,0,70"_qs);
 }
 
 TEST_F(YearEndTest, AFailedLiquidationKeepsTheEarlierOne)

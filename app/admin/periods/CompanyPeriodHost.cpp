@@ -159,6 +159,9 @@ YearCloseChoice CompanyPeriodHost::askYearClose()
         choice.pyg = dialog.pyg();
         choice.profit = dialog.profit();
         choice.loss = dialog.loss();
+    }
+    // The closing checks the result types too: a type the liquidation found at zero wrote no entry.
+    if (choice.accepted) {
         choice.creditType = dialog.creditType();
         choice.debitType = dialog.debitType();
     }

@@ -58,9 +58,10 @@ ProcResult YearPeriodWorkers::liquidate(const YearRef& year, const QString& pyg,
     return clsPROCCONTAB().GEN_PDA_LIQ(year, pyg, loss, profit, creditType, debitType);
 }
 
-ProcResult YearPeriodWorkers::closeAndOpen(const YearRef& year, const YearRef& next)
+ProcResult YearPeriodWorkers::closeAndOpen(const YearRef& year, const YearRef& next, const QString& creditType,
+                                           const QString& debitType)
 {
-    return clsPROCCONTAB().GEN_PDA_CIEAPE(year, next);
+    return clsPROCCONTAB().GEN_PDA_CIEAPE(year, next, {creditType, debitType});
 }
 
 ProcResult YearPeriodWorkers::carryForward(const YearRef& source, const YearRef& target)
@@ -242,7 +243,8 @@ void PeriodCommands::CierreContable()
                                                                 choice.creditType, choice.debitType)) &&
                                   december()))
             return;
-        if (choice.closeAndOpen && !(succeeded(m_workers.closeAndOpen(year, next)) && december()))
+        if (choice.closeAndOpen &&
+            !(succeeded(m_workers.closeAndOpen(year, next, choice.creditType, choice.debitType)) && december()))
             return;
     }
     m_host.inform(QStringLiteral("Proceso finalizado"));

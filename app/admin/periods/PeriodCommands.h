@@ -22,7 +22,7 @@ struct MonthCloseChoice {
 };
 
 // The accounting-close dialog's answer; the accounts come normalised and
-// checked against the closing year's chart.
+// checked against the closing year's chart. The types come with a closing too.
 struct YearCloseChoice {
     bool accepted = false;
     bool liquidate = false;
@@ -107,7 +107,9 @@ public:
     // The worker takes the loss account before the profit account.
     virtual ProcResult liquidate(const YearRef& year, const QString& pyg, const QString& loss, const QString& profit,
                                  const QString& creditType, const QString& debitType) = 0;
-    virtual ProcResult closeAndOpen(const YearRef& year, const YearRef& next) = 0;
+    // The result types are those the dialog holds: the liquidation's, as far as this workstation knows.
+    virtual ProcResult closeAndOpen(const YearRef& year, const YearRef& next, const QString& creditType,
+                                    const QString& debitType) = 0;
     // Masters, opening stock, receivables and payables, cash and the
     // recalculation of the target, as one unit.
     virtual ProcResult carryForward(const YearRef& source, const YearRef& target) = 0;
@@ -126,7 +128,8 @@ public:
     ProcResult copyChartCatalogs(const YearRef& source, const YearRef& target) override;
     ProcResult liquidate(const YearRef& year, const QString& pyg, const QString& loss, const QString& profit,
                          const QString& creditType, const QString& debitType) override;
-    ProcResult closeAndOpen(const YearRef& year, const YearRef& next) override;
+    ProcResult closeAndOpen(const YearRef& year, const YearRef& next, const QString& creditType,
+                            const QString& debitType) override;
     ProcResult carryForward(const YearRef& source, const YearRef& target) override;
     ProcResult copyMasters(const YearRef& source, const YearRef& target) override;
     bool hasEntries(const YearRef& year, const QString& prefix) override;

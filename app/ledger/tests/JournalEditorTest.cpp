@@ -1,7 +1,9 @@
 #include "app/ledger/frmListPartidaContable.h"
 #include "app/ledger/frmOpenPartida.h"
 #include "app/ledger/tests/LedgerWindowsFixture.h"
+#include "testsupport/DataFixtures.h"
 #include "controls/grid/Grid.h"
+#include "app/shell/MainSystem.h"
 #include "app/shell/WorkingPeriod.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/ledger/clsCollCuenta.h"
@@ -504,6 +506,34 @@ TEST_F(JournalEditor, AmountsConvertExactlyAndConceptsFollowTheEntryType)
     EXPECT_FALSE(control<QLineEdit>("txtCheque")->isEnabled());
     control<QComboBox>("cmbTipo")->setCurrentIndex(1);
     EXPECT_TRUE(control<QLineEdit>("txtCheque")->isEnabled());
+}
+
+// The year end's entries (a rerun writes them anew) open as a document's
+// entry does: read only, "Guardar" off.
+TEST_F(JournalEditor, TheYearEndsEntriesOpenReadOnly)
+{
+    const QString day = workingPeriod().workingDate().toString(Qt::ISODate);
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES "
+                                   "('APE1', '0000000', '3', '%1', 10000, 10000, 'PARTIDA DE APERTURA DEL EJERCICIO'), "
+                                   "('CIE1', '       4', '3', '%1', 10000, 10000, 'PARTIDA DE CIERRE DEL EJERCICIO'), "
+                                   "('LIQ2', '       2', '3', '%1', 10000, 10000, 'LIQUIDACION');"
+                                   "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) "
+                                   "SELECT CONTROL, Partida, '3', '110         ', 10000, 0 FROM Partidas UNION ALL "
+                                   "SELECT CONTROL, Partida, '3', '111         ', 0, 10000 FROM Partidas")
+                        .arg(day));
+    list->FillList();
+    ASSERT_EQ(list->rows().rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(list->rows().row(row).key.toStdString());
+        list->selectKey(list->rows().row(row).key);
+        list->Edit();
+        ASSERT_TRUE(editor->isShown());
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION [Solo Lectura]"));
+        EXPECT_FALSE(editor->grid()->ColEnabled(1));
+        EXPECT_FALSE(control<QPushButton>("Command1")->isEnabled());
+        editor->hideWindow();
+    }
 }
 
 TEST_F(JournalEditor, ADailyConcentratedEntryOpensReadOnlyUntilUnlocked)

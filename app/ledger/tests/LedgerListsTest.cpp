@@ -243,6 +243,29 @@ TEST_F(LedgerLists, TheJournalListFollowsItsTabsAndAFilterHoldsForOneFill)
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("No puede pegarlo en este lugar")});
 }
 
+// Under "Todos" the entries run by date (then type and number); one added
+// meanwhile stands where a fill, this workstation's F9 or another's, puts it.
+TEST_F(LedgerLists, TheJournalListRunsByDateAndANewEntryStandsWhereAFillPutsIt)
+{
+    addEntry(QStringLiteral("3"), QDate(year, 1, 20), QStringLiteral("b"), "10");
+    addEntry(QStringLiteral("3"), QDate(year, 1, 5), QStringLiteral("a"), "10");
+    addEntry(QStringLiteral("1"), QDate(year, 2, 1), QStringLiteral("c"), "10");
+    auto* list = openFromMenu<frmListPartidaContable>("mnuMovPartidasContables");
+    ASSERT_NE(list, nullptr);
+    list->monthTabs()->setCurrentIndex(12);
+    const auto shown = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->rows().rowCount(); ++row)
+            texts << list->rows().row(row).cells.value(3);
+        return texts;
+    };
+    EXPECT_EQ(shown(), (QStringList{"a", "b", "c"}));
+    addEntry(QStringLiteral("1"), QDate(year, 1, 20), QStringLiteral("d"), "10");
+    EXPECT_EQ(shown(), (QStringList{"a", "d", "b", "c"})) << "a type before on the same day";
+    list->FillList();
+    EXPECT_EQ(shown(), (QStringList{"a", "d", "b", "c"}));
+}
+
 // An unbalanced entry (stored so by an import; the editor saves none) is red
 // and shows its debit total in "Valor", the column the filter's "Valor"
 // compares, whether a fill or one of the journal's events wrote its row.

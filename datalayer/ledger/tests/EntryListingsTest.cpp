@@ -81,5 +81,32 @@ TEST_F(EntryListings, AMonthsKeysFollowTheCollationWhateverTheirLetters)
     }
 }
 
+// The list runs by date, then type and number, whatever the keys; a new entry's
+// place is where the next fill puts it, so every workstation shows it there.
+TEST_F(EntryListings, EntriesListByDateTypeAndNumberAndANewOneTakesItsFillPlace)
+{
+    exec(QStringLiteral("INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES "
+                        "('   1', '      22', '3', '%1-03-05', 0, 0, 'a'), ('   2', '       5', '3', '%1-03-05', 0, 0, 'b'), "
+                        "('APE1', '0000000', '3', '%1-01-01', 0, 0, 'c'), ('   3', '       9', '10', '%1-03-05', 0, 0, 'd'), "
+                        "('0100000007', '       7', '1', '%1-03-20', 0, 0, 'e'), ('   4', '       1', '3', '%1-02-01', 0, 0, 'f')")
+             .arg(thisYear()));
+    const QStringList all{u"APE1"_qs, u"   4"_qs, u"   2"_qs, u"   1"_qs, u"   3"_qs, u"0100000007"_qs};
+    EXPECT_EQ(entryListKeys(journal(), {}), all);
+    EXPECT_EQ(keysOf(3), all.mid(2));
+    ListFilter diario;
+    diario.where(QStringLiteral("Tipo"), ListFilter::Equal, Value(QStringLiteral("3")));
+    EXPECT_EQ(entryListKeys(journal(), diario), QStringList({u"APE1"_qs, u"   4"_qs, u"   2"_qs, u"   1"_qs}));
+    for (const auto& [filter, keys] : {std::pair{ListFilter(), all}, std::pair{diario, entryListKeys(journal(), diario)}})
+        for (qsizetype at = 0; at < keys.size(); ++at)
+            EXPECT_EQ(entryListPlace(journal(), filter, keys[at]), at) << keys[at].toStdString();
+    QStringList read;
+    for (const EntryListRow& row : entryListRowsOf(journal(), all + QStringList{u"gone"_qs}))
+        read << row.control;
+    read.sort();
+    QStringList sorted = all;
+    sorted.sort();
+    EXPECT_EQ(read, sorted);
+}
+
 }  // namespace
 }  // namespace nv::test

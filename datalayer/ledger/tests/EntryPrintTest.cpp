@@ -66,7 +66,7 @@ TEST_F(EntryPrintTest, RowsOfAStoredEntryCarryEveryReachedAccountName)
     EXPECT_EQ(texts(printed), expected);
     ASSERT_FALSE(printed.isEmpty());
     // Under the entry's number as the journal list shows it, not glued to its type's code ("30000000").
-    EXPECT_EQ(printed[0].TipoPartida, QStringLiteral("0000000"));
+    EXPECT_EQ(printed[0].Partida, QStringLiteral("0000000"));
     EXPECT_EQ(printed[0].Congra, QStringLiteral("Cobro"));
 }
 

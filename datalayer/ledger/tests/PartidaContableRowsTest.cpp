@@ -64,7 +64,7 @@ TEST(PartidaContableRows, RowsCarryTheChartNameAndTheEntry)
     const auto rows = StoProcPartidaContable::rows({line("110", "1", "0")}, "322222", name);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].NombreCuenta, "Caja 110");
-    EXPECT_EQ(rows[0].TipoPartida, "CD       1");
+    EXPECT_EQ(rows[0].Partida, "CD       1");
     EXPECT_EQ(rows[0].Congra, "Cobro");
     EXPECT_EQ(rows[0].fecha, QDate(2024, 3, 5));
 }

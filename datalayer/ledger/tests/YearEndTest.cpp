@@ -253,12 +253,11 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
     liquidate();
     for (int run = 0; run < 2; ++run) {
         journal().PartidaCierreApertura(s_next.get());
+        // The accounts at zero (the liquidated ones) give no line in either entry.
         EXPECT_EQ(linesOf(yearConnection(), QStringLiteral("CIE1")),
-                  (QStringList{QStringLiteral("1101 C 400"), QStringLiteral("3201 D 400"), QStringLiteral("3301 C 0"),
-                               QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
+                  (QStringList{QStringLiteral("1101 C 400"), QStringLiteral("3201 D 400")}));
         EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
-                  (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
-                               QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
+                  (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400")}));
         EXPECT_EQ(nextText(QStringLiteral("SELECT Partida FROM Partidas WHERE CONTROL = 'APE1'")),
                   QStringLiteral("0000000"));
         EXPECT_EQ(nextText(QStringLiteral("SELECT Fecha FROM Partidas WHERE CONTROL = 'APE1'")),
@@ -276,7 +275,7 @@ TEST_F(YearEndTest, TheCloseWritesBothEntriesInOneTransactionAcrossBothFiles)
     EXPECT_NE(errorOf([&] { journal().PartidaCierreApertura(s_next.get()); }).number(), 0);
     nextYear().executeScript(QStringLiteral("DROP TRIGGER NoOpening"));
     EXPECT_EQ(text(QStringLiteral("SELECT rowid FROM Partidas WHERE CONTROL = 'CIE1'")), closingBefore);
-    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")).size(), 5);
+    EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")).size(), 2);
 
     // An unbalanced close (a line on an account outside the chart) is refused and changes nothing.
     post(day(7, 1), {{u"1109", u"5", u"0"}, {u"1101", u"0", u"5"}});
@@ -315,8 +314,7 @@ TEST_F(YearEndTest, AClosingOverAResultAccountTheLiquidationNoLongerClearsIsRefu
     liquidate();
     journal().PartidaCierreApertura(s_next.get());
     EXPECT_EQ(linesOf(nextYear(), QStringLiteral("APE1")),
-              (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400"), QStringLiteral("3301 C 0"),
-                           QStringLiteral("4101 C 0"), QStringLiteral("5101 C 0")}));
+              (QStringList{QStringLiteral("1101 D 400"), QStringLiteral("3201 C 400")}));
 }
 
 // The month balances of a file that hold a figure, one text a row.

@@ -272,6 +272,7 @@ TEST_F(AddonReportsTest, JournalEntryPrintKeepsItsEntryBetweenRuns)
     entry.Showme(year, none, 1);  // the same entry again
     entry.Showme(year, none, 5);  // any other destination previews
     EXPECT_EQ(output.runs, QStringList({"print", "preview PARTIDA CONTABLE", "preview PARTIDA CONTABLE"}));
+    EXPECT_EQ(output.last->DocumentName(), u"PARTIDA CONTABLE 7 2024-03-15"_qs) << "the file proposed is named by the entry";
     EXPECT_EQ(reporter->reports().size(), 0);
     EXPECT_EQ(scratchTablesLeft(), 0);
 }

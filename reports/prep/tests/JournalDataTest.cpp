@@ -142,6 +142,53 @@ TEST_F(JournalDataTest, LedgersRunTheirBalancesAtTheLedgerLevel)
     }
 }
 
+// Every book with a running balance runs by day and within a day in the order
+// the entries were stored, the opening entry first whenever it was written:
+// on the 12th an entry of a lower type and number stored after the sale, and
+// the opening written last.
+TEST_F(JournalDataTest, EveryLedgerBookRunsByDayThenStorageOrderWithTheOpeningFirst)
+{
+    exec(u"INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Congra) VALUES"
+         " ('P7', '       1', '1', '2026-03-12', 'Pago'), ('APE1', '0000000', '3', '2026-03-12', 'Apertura');"
+         "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos, Concepto) VALUES"
+         " ('P7', '       1', '1', '1101001     ', 0, 300000, 'c7'), ('P7', '       1', '1', '2101001     ', 300000, 0, 'p7'),"
+         " ('APE1', '0000000', '3', '1101001     ', 50000, 0, 'c0'), ('APE1', '0000000', '3', '2101001     ', 0, 50000, 'p0')"_qs);
+    const QDate first(2026, 3, 1);
+    const QDate last(2026, 3, 31);
+    const struct {
+        const char* key;
+        bool idleAccounts;
+        const char* account;
+        QStringList expected;  // date, balance
+    } cases[] = {
+        {"LibroDiario", false, "1101001",
+         {"2026-03-05|1500000", "2026-03-12|1550000", "2026-03-12|1750000", "2026-03-12|1450000", "2026-03-25|1350000"}},
+        {"LibroDiario", true, "1101001",
+         {"2026-03-05|1500000", "2026-03-12|1550000", "2026-03-12|1750000", "2026-03-12|1450000", "2026-03-25|1350000"}},
+        {"LibroMayorAuxiliar", false, "1",
+         {"2026-03-05|2000000", "2026-03-12|2050000", "2026-03-12|2250000", "2026-03-12|1950000", "2026-03-25|1850000"}},
+        {"LibroDiarioMayor", false, "1",
+         {"2026-03-05|2000000", "2026-03-12|2050000", "2026-03-12|2250000", "2026-03-12|1950000", "2026-03-25|1850000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.idleAccounts ? " with idle accounts" : ""));
+        ReportCommand cmd = commandOf({{u"mFecIni"_qs, 7, 0, Value(first)}, {u"mFecFin"_qs, 7, 0, Value(last)},
+                                       number("mMes", 3), text("mNumIni", AllAccounts, 12),
+                                       text("mNumFin", AllAccountsTo, 12)});
+        PrepContext context{{1, 2, 4, 7, 7, 7, 7, 7, 7, 7}};
+        context.ledgerWithIdleAccounts = c.idleAccounts;
+        const PreparedData data =
+            prepare(c.key, cmd, optionsOf({{"mFecIni", Value(first)}, {"mFecFin", Value(last)}}), context);
+        const QString account = QString::fromLatin1(c.account);
+        QStringList balances;
+        for (const QString& row : rows(data.tables.first(), u"trim(CodigoCuenta), Fecha, Saldos"_qs))
+            if (row.section(u'|', 0, 0) == account)
+                balances << row.section(u'|', 1);
+        EXPECT_EQ(balances, c.expected);
+        scratch->dropAll();
+    }
+}
+
 TEST_F(JournalDataTest, TheJournalLedgerTakesTheRangeTrimmedAndCut)
 {
     ReportCommand cmd = commandOf({number("mMes", 3), text("mNumIni", QStringLiteral(" 1 "), 12),

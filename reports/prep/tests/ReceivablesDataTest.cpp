@@ -68,5 +68,30 @@ TEST_F(ReceivablesDataTest, EachKeyFillsItsTable)
     }
 }
 
+// An opening balance carried into the year and written again after a document
+// of its day stands first on that day: the statement runs from it.
+TEST_F(ReceivablesDataTest, AStatementRunsFromTheOpeningOfItsDayWheneverItWasWritten)
+{
+    exec(u"INSERT INTO Transaccion (Codigo, CONTROL, Numero, Fecha, Cuenta, FormaPago, Vendedor, ValorBruto, ValorDescuento,"
+         " ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno, Saldo) VALUES"
+         " ('01', 'SALCXF7', '       7', '2026-03-10', '      C001', '02', '01', 50000, 0, 0, 0, 0, 0, 50000),"
+         " ('20', 'SALCXC7', '       7', '2026-03-08', '      P001', '02', '01', 50000, 0, 0, 0, 0, 0, 50000)"_qs);
+    const struct {
+        const char* key;
+        QStringList expected;  // number, charges, credits, balance
+    } cases[] = {
+        {"EstadoCuentaCXC", {"7|50000|0|1550000", "2|339000|0|1889000", "1|0|100000|1789000", "1|0|200000|1589000"}},
+        {"EstadoCuentaCXP", {"7|0|50000|2050000", "1|0|400000|2450000", "1|150000|0|2300000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ReportCommand cmd = command({2026, 3, 5}, QDate(2026, 3, 31), QDate(2026, 4, 10));
+        const PreparedData data = prepare(c.key, cmd);
+        EXPECT_EQ(rows(data.tables.first(), u"trim(Numero), Cargos, Abonos, Saldo"_qs),
+                  c.expected);
+        scratch->dropAll();
+    }
+}
+
 }  // namespace
 }  // namespace nv::report::test

@@ -60,7 +60,17 @@ TEST_F(ReportRunsTest, TheReportsPrintTheirFigures)
              range(d, "mClienteI", "mClienteF", 10);
              range(d, "mZonaI", "mZonaF", 2);
          },
-         {"ESTADO DE CUENTA", "Zoila", "Nota de credito", "183.90", "153.90"}},
+         // The statement starts from its opening balance, and ends with the report's total.
+         {"ESTADO DE CUENTA", "Zoila", "Nota de credito", "183.90", "153.90", "Saldo Anterior:", "150.00",
+          "Total Reporte:"}},
+        {"EstadoCuentaCXP", "frmdlgPeriodoCuenta",
+         [](ScriptedDialog& d) {
+             d.item("mMesSaldo", 1, Value(qint64(2)), 3)
+                 .item("mFechaI", 1, Value(QDate(2026, 3, 1)), 7)
+                 .item("mFechaF", 1, Value(QDate(2026, 3, 31)), 7);
+             range(d, "mClienteI", "mClienteF", 10);
+         },
+         {"ESTADO DE CUENTA", "Proveedor", "Saldo Anterior:", "200.00", "240.00", "225.00", "Total Reporte:"}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.report);

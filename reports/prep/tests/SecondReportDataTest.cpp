@@ -161,6 +161,20 @@ protected:
         run.data = PrepareReportData(QString::fromLatin1(key), command, run.items, scratch, context ? *context : company);
         return run;
     }
+
+    // The kardex of A3, consolidated and by warehouse alike: its number and `figures` a row.
+    void expectCardOfA3(const QString& figures, const QStringList& expected)
+    {
+        for (const qint64 consolidated : {0, 1}) {
+            SCOPED_TRACE(consolidated);
+            ScratchStore scratch(*year);
+            const Run run = prepare(scratch, "KardexArticulo", {}, {{"Consolidado", Value(consolidated)}});
+            const QStringList card =
+                rows(run.data.tables.first(), u"CodigoArticulo || '|' || trim(Numero) || '|' || "_qs + figures)
+                    .filter(QRegularExpression(u"^A3\\|"_qs));
+            EXPECT_EQ(card, expected);
+        }
+    }
 };
 
 // Each stored query accepts its dialog's parameters by name and delivers
@@ -413,16 +427,26 @@ TEST_F(SecondReportDataTest, WithinADayTheKardexRunsInTheOrderDocumentsWereStore
         "('Z2', '03', '       2', '2026-03-25', '         1', '01', '01');"
         "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES "
         "(20, 'Z2', 'A3', '01', 20000, 0.5), (21, 'Z1', 'A3', '01', 20000, 0.5), (22, 'Z9', 'A3', '01', 40000, 0.5);"));
-    const QStringList expected{u"A3|502|0|40000|20000"_qs, u"A3|1|40000|20000|10000"_qs, u"A3|2|20000|0|0"_qs};
-    for (const qint64 consolidated : {0, 1}) {
-        SCOPED_TRACE(consolidated);
-        ScratchStore scratch(*year);
-        const Run run = prepare(scratch, "KardexArticulo", {}, {{"Consolidado", Value(consolidated)}});
-        const QStringList card = rows(run.data.tables.first(), u"CodigoArticulo || '|' || trim(Numero) || '|' || "
-                                                               "SaldoAnterior || '|' || SaldoActual || '|' || SaldoActualv"_qs)
-                                     .filter(QRegularExpression(u"^A3\\|"_qs));
-        EXPECT_EQ(card, expected);
-    }
+    expectCardOfA3(u"SaldoAnterior || '|' || SaldoActual || '|' || SaldoActualv"_qs,
+                   {u"A3|502|0|40000|20000"_qs, u"A3|1|40000|20000|10000"_qs, u"A3|2|20000|0|0"_qs});
+}
+
+// The year's opening stock written again after a sale of its first day (a
+// second carry-forward) still stands first on that day: the card never dips
+// below what the day held.
+TEST_F(SecondReportDataTest, TheOpeningStockStandsFirstOnItsDayWheneverItWasWritten)
+{
+    year->executeScript(QStringLiteral(
+        "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Vendedor, Bodega) VALUES "
+        "('Z1', '03', '       1', '2026-03-25', '         1', '01', '01'), "
+        "('SALINV01', '10', 'SALINV01', '2026-03-25', '         9', '01', '01'), "
+        "('Z2', '03', '       2', '2026-03-26', '         1', '01', '01');"
+        "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad, PrecioCosto) VALUES "
+        "(20, 'Z1', 'A3', '01', 10000, 0.5), (21, 'SALINV01', 'A3', '01', 30000, 0.5), "
+        "(22, 'Z2', 'A3', '01', 10000, 0.5);"
+        "UPDATE ControlBodegas SET Existencia = 10000 WHERE CodigoArticulo = 'A3';"));
+    expectCardOfA3(u"SaldoActual || '|' || SaldoActualv"_qs,
+                   {u"A3|SALINV01|30000|15000"_qs, u"A3|1|20000|10000"_qs, u"A3|2|10000|5000"_qs});
 }
 
 // Consolidated and per-warehouse variants agree on totals.

@@ -136,9 +136,11 @@ public:
         return answer(QStringList({u"GEN_PDA_LIQ"_qs, yearText(year), pyg, loss, profit, creditType, debitType})
                           .join(u' '));
     }
-    ProcResult closeAndOpen(const YearRef& year, const YearRef& next) override
+    ProcResult closeAndOpen(const YearRef& year, const YearRef& next, const QString& creditType,
+                            const QString& debitType) override
     {
-        return answer(u"GEN_PDA_CIEAPE "_qs + yearText(year) + u">"_qs + yearText(next));
+        return answer(u"GEN_PDA_CIEAPE "_qs + yearText(year) + u">"_qs + yearText(next) + u" "_qs + creditType +
+                      u" "_qs + debitType);
     }
     ProcResult carryForward(const YearRef& source, const YearRef& target) override
     {
@@ -335,12 +337,12 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseRunsItsStepsInOrderAndEndsWithTheMe
                             u"inform Proceso finalizado"_qs, u"warn Debe generar de nuevo la partida de cierre"_qs}},
         {"close into a year made for it", false, true, {u"LIQ"_qs}, {2023, 2024},
          head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, u"kept 2024"_qs, December, u"create 2025 carry 1"_qs,
-                            u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025"_qs, December,
+                            u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025 AC DE"_qs, December,
                             u"idle"_qs, u"inform Proceso finalizado"_qs}},
         // Where the file keeps December's balances through every posting, no December close is run.
         {"close where the month balances follow the postings", false, true, {u"LIQ"_qs}, {2024, 2025},
          head + QStringList{u"has LIQ 2024"_qs, u"busy"_qs, u"kept 2024"_qs,
-                            u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025"_qs, u"idle"_qs,
+                            u"SINC_CAT_CONTABLE 2024>2025"_qs, u"GEN_PDA_CIEAPE 2024>2025 AC DE"_qs, u"idle"_qs,
                             u"inform Proceso finalizado"_qs},
          true},
     };
@@ -366,7 +368,7 @@ TEST_F(PeriodCommandsTest, TheAccountingCloseAsksBeforeClosingUnliquidatedAccoun
     log.events.clear();
     host.answers = {true};
     commands.CierreContable();
-    EXPECT_TRUE(log.events.contains(u"GEN_PDA_CIEAPE 2024>2025"_qs));
+    EXPECT_TRUE(log.events.contains(u"GEN_PDA_CIEAPE 2024>2025 AC DE"_qs));
     EXPECT_EQ(log.events.last(), u"inform Proceso finalizado"_qs);
 }
 
@@ -440,7 +442,7 @@ TEST_F(PeriodCommandsTest, AFailingStepEndsTheYearProcessWithoutTheClosingMessag
     workers.refusal = u"Debe liquidar de nuevo las cuentas de resultado antes de la partida de cierre"_qs;
     commands.CierreContable();
     EXPECT_EQ(log.events.mid(log.events.size() - 3),
-              QStringList({u"GEN_PDA_CIEAPE 2024>2025"_qs, u"refuse "_qs + workers.refusal, u"idle"_qs}));
+              QStringList({u"GEN_PDA_CIEAPE 2024>2025 AC DE"_qs, u"refuse "_qs + workers.refusal, u"idle"_qs}));
 }
 
 TEST_F(PeriodCommandsTest, TheCarryForwardRunsAsOneUnitIntoTheNextYear)
