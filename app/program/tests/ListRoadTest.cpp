@@ -130,15 +130,16 @@ protected:
     {
         QString opened;
         QWidget* before = QApplication::activeModalWidget();
+        // Watching the whole time: the keys to the command may run events before it opens anything.
         QTimer closer;
-        closer.setSingleShot(true);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
-                opened = modal->objectName();
+                if (opened.isEmpty())
+                    opened = modal->objectName();
                 modal->close();
             }
         });
-        closer.start(0);
+        closer.start(5);
         giveByKeys(list, command);
         closer.stop();
         return opened;
