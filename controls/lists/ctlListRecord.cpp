@@ -184,8 +184,9 @@ bool ctlListRecord::ChangeCaptionButton(qint16 pIndex, const QString& pCaption)
 void ctlListRecord::buttonCommand(const QString& key)
 {
     const QString item = lrSelectedKey();
-    // A delete, void or open acts on what the person saw.
-    if ((key == u"Del" || key == u"Anular" || key == u"Open") && !item.isEmpty() && !rowStillAsShown(item))
+    // A delete, void, recode or open acts on what the person saw.
+    if ((key == u"Del" || key == u"Anular" || key == u"Recodificar" || key == u"Open") && !item.isEmpty()
+        && !rowStillAsShown(item))
         return;
     if (key == u"Add")
         emit cmdAdd(item);

@@ -512,7 +512,7 @@ TransaccionPtr clsTransacciones::AddOneTransaccion(const TransaccionPtr& xItem, 
     }
 }
 
-bool clsTransacciones::Update(const TransaccionPtr& xItem)
+bool clsTransacciones::Update(const TransaccionPtr& xItem, const QByteArray& asShown)
 {
     const QString procedure = QStringLiteral("clsTransacciones.Update");
     WritePath path(m_status, procedure, WriteCore::Raise::Extended, WriteCore::RefusalInside::Cancels);
@@ -547,6 +547,7 @@ bool clsTransacciones::Update(const TransaccionPtr& xItem)
                                  setDocumentRowVersion(*xItem, version);
                              }};
         path.transact(*m_connection, effects, [&] {
+            refuseUnlessAsShown(path, *m_connection, records(), control, asShown);
             // Another workstation may have changed the document since it was read.
             const auto current = stored(control, procedure);
             if (!current || current->rowVersion != version)

@@ -243,6 +243,7 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
             path.reject(dataerr::TransfersNotEditable);
         WriteEffects effects{this, [this, pItem] { Q_EMIT ChangeItem(pItem); }, {}};
         path.transact(*m_connection, effects, [&] {
+            refuseUnlessAsShown(path, *m_connection, records(), control, pItem->shownVersion());
             if (MidFind(before->codigo, pNuevoNumero))
                 throw WriteRefusal{NvError(dataerr::RecordRelated, QString::fromUtf16(dataerr::RecordRelated.text),
                                            procedure + QStringLiteral("\r\nNumero de documento ya existe"))};
@@ -260,19 +261,20 @@ bool clsTransacciones::TransaccionCambiarNumero(const TransaccionPtr& pItem, con
 }
 
 bool clsTransacciones::CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld,
-                                                const QString& pIDSerieNew)
+                                                const QString& pIDSerieNew, const QByteArray& asShown)
 {
-    correctSerial(pCONTROL, pIDSerieOld, pIDSerieNew, std::nullopt);
+    correctSerial(pCONTROL, pIDSerieOld, pIDSerieNew, std::nullopt, asShown);
     return true;
 }
 
-qint32 clsTransacciones::CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie)
+qint32 clsTransacciones::CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie,
+                                            const QByteArray& asShown)
 {
-    return correctSerial(pCONTROL, pIDSerieOld, QString(), pSerie);
+    return correctSerial(pCONTROL, pIDSerieOld, QString(), pSerie, asShown);
 }
 
 qint32 clsTransacciones::correctSerial(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew,
-                                       const std::optional<QString>& created)
+                                       const std::optional<QString>& created, const QByteArray& asShown)
 {
     const QString source = QStringLiteral("clsTransacciones");
     const QString& procedure = source;
@@ -308,6 +310,7 @@ qint32 clsTransacciones::correctSerial(const QString& pCONTROL, const QString& p
 
         const qint16 entering = doc->type.naturaleza == 1 ? 1 : -1;
         path.transact(*m_connection, [&] {
+            refuseUnlessAsShown(path, *m_connection, records(), pCONTROL, asShown);
             if (created) {
                 // Stored as the document found it: an exit took it out of the document's warehouse.
                 auto serie = std::make_shared<clsSerie>();
@@ -330,7 +333,7 @@ qint32 clsTransacciones::correctSerial(const QString& pCONTROL, const QString& p
             // A stale list, or a correction already made elsewhere: nothing to correct is no success.
             if (relink.execute() == 0)
                 path.reject(dataerr::RecordNotFound,
-                            QStringLiteral("el documento no tiene la serie ") + pIDSerieOld.trimmed());
+                            QStringLiteral("el documento no tiene la serie ") + oldSerie->Serie().trimmed());
             Articulos().Series().Transaction(*oldSerie, static_cast<qint16>(-entering), doc->bodega);
             Articulos().Series().Transaction(*newSerie, entering, doc->bodega);
             storeddocs::nextVersion(*m_connection, pCONTROL);  // a copy read before holds the old link

@@ -204,8 +204,10 @@ public:
     // Replaces the stored document by this version of it: the stored posting
     // taken back, the rows rewritten, the new version posted, in one
     // transaction. Fails (rolled back, SOProcessCancel) when another
-    // workstation changed the document after it was read.
-    bool Update(const TransaccionPtr& xItem);
+    // workstation changed the document after it was read; a recode started
+    // from a list passes the version the list showed (`asShown`), compared
+    // inside the transaction (dataerr::ChangedSinceShown).
+    bool Update(const TransaccionPtr& xItem, const QByteArray& asShown = {});
     // Add or remove a shortcut transfer ("98", entry, a transfer type) and its
     // "89" twin in one transaction. Always false.
     bool ADD_TRASLADO_BODEGA(const TransaccionPtr& xItem, const std::shared_ptr<clsBodega>& pBodega);
@@ -213,8 +215,8 @@ public:
     // Where a document is stored, for its version (db::recordVersions): its
     // header and lines, but the balance its payments move.
     static db::RecordSource records();
-    // Remove and Anular of a document a list handed over with the version it
-    // showed (ShownVersion) are refused (dataerr::ChangedSinceShown) when
+    // Remove, Anular and TransaccionCambiarNumero of a document a list handed
+    // over with the version it showed (ShownVersion) are refused (dataerr::ChangedSinceShown) when
     // another workstation changed or deleted it since.
     // Deletes a stored document after taking its posting back: its lines,
     // serial links and ranges, applications and header; a transfer out takes
@@ -234,13 +236,17 @@ public:
     bool TransaccionCambiarNumero(const TransaccionPtr& pItem, const QString& pNuevoNumero);
     // Links a posted line to another serial of the same article instead of
     // `pIDSerieOld` and moves both serials' stock, in one transaction. A
-    // document that lists no link to the old serial is refused (0x8004020E).
-    bool CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew);
+    // document that lists no link to the old serial is refused (0x8004020E);
+    // one a list showed as version `asShown` (db::recordVersions of records())
+    // is refused (dataerr::ChangedSinceShown) when it moved since.
+    bool CorregirSerieTransaccion(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew,
+                                  const QByteArray& asShown = {});
     // The same to a serial of the old one's article not stored yet: it is
     // stored as `pSerie` as the document found it (in the document's
     // warehouse for an exit, out of stock for an entry) in the same
     // transaction, so a refused correction stores no serial. Its ID_SERIE.
-    qint32 CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie);
+    qint32 CorregirSerieNueva(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pSerie,
+                              const QByteArray& asShown = {});
 
     // Year processes switched off here: each raises 99999 at once.
     qint16 ReActualizar();
@@ -267,7 +273,7 @@ private:
     // Relinks the document's old serial to the stored serial `pIDSerieNew`, or
     // to a new one of text `created`; the replacement's ID_SERIE.
     qint32 correctSerial(const QString& pCONTROL, const QString& pIDSerieOld, const QString& pIDSerieNew,
-                         const std::optional<QString>& created);
+                         const std::optional<QString>& created, const QByteArray& asShown);
     // The stored document, read inside the write's transaction; a document
     // naming a vanished article or paid document is refused.
     std::optional<StoredDocument> stored(const QString& control, const QString& source);

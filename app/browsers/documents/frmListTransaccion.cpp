@@ -328,16 +328,6 @@ TransaccionPtr frmListTransaccion::selectedDocument() const
     return key.isEmpty() || !m_documents ? nullptr : m_documents->Item(DocumentRows::control(key));
 }
 
-void frmListTransaccion::onSelected(const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation)
-{
-    const TransaccionPtr document = selectedDocument();
-    if (!document)
-        return;
-    m_current = document;
-    if (DocumentEditor* bound = editor())
-        operation(*bound, document);
-}
-
 void frmListTransaccion::onSelectedAsShown(
     const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation)
 {
@@ -369,7 +359,7 @@ void frmListTransaccion::Remove()
 
 void frmListTransaccion::ChangeHeader()
 {
-    onSelected([](DocumentEditor& bound, const TransaccionPtr& document) { bound.ChangeHeader(document); });
+    onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) { bound.ChangeHeader(document); });
 }
 
 void frmListTransaccion::Anular()
@@ -379,7 +369,7 @@ void frmListTransaccion::Anular()
 
 void frmListTransaccion::CambiarNumero()
 {
-    onSelected([](DocumentEditor& bound, const TransaccionPtr& document) {
+    onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) {
         runReported(Window, [&] { bound.CambiarNumero(document); });
     });
 }

@@ -70,10 +70,9 @@ private:
     DocumentEditor* editor() const;
     // The document of the selected row; none without one.
     TransaccionPtr selectedDocument() const;
-    // Runs `operation` on the selected row's document; nothing without one.
-    void onSelected(const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation);
-    // The same for an open, delete or void: nothing, after the person was told, when
-    // the row no longer shows what the document holds (see stillAsShown).
+    // Runs `operation` (an open, delete, void, recode or renumbering) on the selected
+    // row's document; nothing without one, and nothing, after the person was told,
+    // when the row no longer shows what the document holds (see stillAsShown).
     void onSelectedAsShown(const std::function<void(DocumentEditor&, const TransaccionPtr&)>& operation);
     bool shows(const clsTransaccion& document) const;
     void documentAdded(const TransaccionPtr& document);

@@ -940,7 +940,7 @@ void frmEfectivo::ChangeHeader(const TransaccionPtr& document)
     document->setCodigoFlujo(chosen.iFlujo);
     bool stored = false;
     try {
-        stored = m_documents->Update(document);
+        stored = m_documents->Update(document, document->shownVersion());
     } catch (const NvError& error) {
         document->setCuentaEfectivo(formerEfectivo);
         document->setCodigoFlujo(formerFlujo);

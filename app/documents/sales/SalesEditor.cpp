@@ -217,14 +217,15 @@ void SalesEditor::ChangeHeader(const TransaccionPtr& document)
     }
     if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de recodificar este documento?"), QString()))
         return;
-    // The update rebuilds the journal entry in the same transaction.
+    // The update rebuilds the journal entry in the same transaction, over the
+    // document as the list showed it: a change made meanwhile refuses it.
     const TransaccionPtr full = m_documents->Item(document->CONTROL());
     if (!full)
         return;
     full->setCodigo(to);
     full->setBodega(chosen.iBodega);
     full->setCuentaEfectivo(chosen.iEfectivo);
-    runDatedWrite(Procedure, full->Fecha(), [&] { m_documents->Update(full); });
+    runDatedWrite(Procedure, full->Fecha(), [&] { m_documents->Update(full, document->shownVersion()); });
 }
 
 void SalesEditor::PrintItem(const TransaccionPtr& document)

@@ -363,14 +363,17 @@ void frmLISTSeries::refresh()
     m_grid->clearRows();
     const bool movements = m_movements->isChecked();
     QStringList listed;
+    QStringList documents;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         // A serial row opens each run of one serial's rows.
         if (i == 0 || rows.at(i).idSerie != rows.at(i - 1).idSerie) {
             addSerialRow(rows.at(i));
             listed << QString::number(rows.at(i).idSerie);
         }
-        if (movements && !rows.at(i).control.isEmpty())
+        if (movements && !rows.at(i).control.isEmpty()) {
             addMovementRow(rows.at(i));
+            documents << rows.at(i).control;
+        }
     }
     // A movement's kind ("CREDITO FISCAL") stands indented under its serial: the column holds it whole.
     m_grid->widenToTexts(u"SERIE"_qs);
@@ -378,6 +381,8 @@ void frmLISTSeries::refresh()
     // Where a serial stands moves with the documents; nobody decides on that here.
     m_versions.setSource(m_series->Connection(), {u"Series"_qs, u"ID_SERIE"_qs, {}, {u"Existe"_qs, u"Bodega"_qs}});
     m_versions.show(listed);
+    m_documentVersions.setSource(m_series->Connection(), clsTransacciones::records());
+    m_documentVersions.show(documents);
     selectCurrentSerial();
 }
 
@@ -395,11 +400,11 @@ void frmLISTSeries::selectCurrentSerial()
     m_grid->selectShownRow(row);
 }
 
-bool frmLISTSeries::stillAsListed(const QString& id, bool stored)
+bool frmLISTSeries::stillAsListed(const QString& id, bool stored, const QString& control)
 {
-    // The grid's cells are its own: the record's version says whether it moved.
-    if (SelectedRow::stillAsShown({}, stored ? std::optional(QStringList()) : std::nullopt,
-                                  stored && m_versions.moved(id)))
+    // The grid's cells are its own: the records' versions say whether they moved.
+    const bool moved = m_versions.moved(id) || (!control.isEmpty() && m_documentVersions.moved(control));
+    if (SelectedRow::stillAsShown({}, stored ? std::optional(QStringList()) : std::nullopt, stored && moved))
         return true;
     refresh();
     return false;
@@ -505,12 +510,19 @@ bool isRefusal(const NvError& error)
 }
 
 // Runs a write; a refusal is told with what it is about and answers false.
-bool refusedTold(const std::function<void()>& write, const QString& about)
+// A record moved since the list showed it is told in the list's words, and
+// `moved` runs.
+bool refusedTold(const std::function<void()>& write, const QString& about, const std::function<void()>& moved = {})
 {
     try {
         write();
         return true;
     } catch (const NvError& error) {
+        if (SelectedRow::tellWhenChangedSinceShown(error)) {
+            if (moved)
+                moved();
+            return false;
+        }
         if (!isRefusal(error))
             throw;
         prompter()->message(NvError::shownText(error.description()) + about, QString(), Prompter::Icon::Information);
@@ -533,9 +545,12 @@ void frmLISTSeries::correct()
         return;
     }
     const SeriePtr old = selectedSerie();
-    if (!old)
-        return;
     const QString control = selectedCell(u"CONTROL"_qs);
+    clsTransacciones& documents = m_services.documents();
+    // The movement as the list showed it, before anything is asked: a serial
+    // or document changed or deleted elsewhere since is told at once.
+    if (!stillAsListed(selectedCell(u"ID_SERIE"_qs), old && documents.HasControl(control), control))
+        return;
     const QString document = selectedDocument();
     const std::optional<QString> answer =
         prompter()->inputText(u"Ingrese la serie correcta"_qs + naming(old->Serie(), document), QString());
@@ -548,17 +563,18 @@ void frmLISTSeries::correct()
     if (!replacement
         && !prompter()->askNoFirst(u"la serie ingresada no existe, desea crearla?"_qs + about, QString()))
         return;
-    clsTransacciones& documents = m_services.documents();
     const QString oldId = QString::number(old->ID_SERIE());
-    // A new serial is stored with the correction, so a refused one leaves none behind.
+    // A new serial is stored with the correction, so a refused one leaves none
+    // behind; the document is compared with the version the list showed.
+    const QByteArray shown = m_documentVersions.version(control);
     const bool corrected = refusedTold(
         [&] {
             if (replacement)
-                documents.CorregirSerieTransaccion(control, oldId, QString::number(replacement->ID_SERIE()));
+                documents.CorregirSerieTransaccion(control, oldId, QString::number(replacement->ID_SERIE()), shown);
             else
-                documents.CorregirSerieNueva(control, oldId, *answer);
+                documents.CorregirSerieNueva(control, oldId, *answer, shown);
         },
-        about);
+        about, [this] { refresh(); });
     if (corrected)
         prompter()->message(u"se completo exitosamente"_qs + u"\nSerie "_qs + old->Serie().trimmed() +
                                 u" cambiada por "_qs + answer->trimmed() + u" en el documento "_qs + document,

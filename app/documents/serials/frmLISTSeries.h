@@ -57,10 +57,11 @@ private:
     void remove();
     // The serial of the selected row, read afresh; none when there is no row or serial.
     SeriePtr selectedSerie() const;
-    // True when the serial of `id`, read just before (`stored`: it still is),
-    // did not move since the grid listed it; else the person is told so and
-    // the grid is filled again.
-    bool stillAsListed(const QString& id, bool stored);
+    // True when the serial of `id`, read just before (`stored`: it still is,
+    // and so does the document of a movement row), and the document
+    // `control` of a movement did not move since the grid listed them; else
+    // the person is told so and the grid is filled again.
+    bool stillAsListed(const QString& id, bool stored, const QString& control = {});
     QString selectedCell(const QString& key) const;
     // The type and number of the document on the selected movement row.
     QString selectedDocument() const;
@@ -81,6 +82,7 @@ private:
     QCheckBox* m_movements;
     KeyedColumnGrid* m_grid;
     ShownVersions m_versions;
+    ShownVersions m_documentVersions;  // the documents of the movement rows
 };
 
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include "app/documents/serials/SerialForms.h"
 #include "controls/widgets/SaveStep.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "library/clsLibraryAPI.h"
 #include "platform/errors/ReportedStep.h"
 
@@ -94,8 +95,30 @@ void frmOpenSerie::Edit(const SeriePtr& serie)
         m_remarks[size_t(i)]->setText(serie->Remark(i + 1));
     m_contract->setChecked(serie->Attrib(1) == 1);
     m_remarks[0]->setFocus();
+    m_shown = shownValues();
     exec();
     m_serie.reset();
+}
+
+QStringList frmOpenSerie::shownValues() const
+{
+    QStringList values;
+    for (const QLineEdit* box : m_remarks)
+        values << box->text();
+    values << QString::number(m_contract->isChecked());
+    return values;
+}
+
+void frmOpenSerie::reject()
+{
+    if (m_serie && shownValues() != m_shown) {
+        switch (askAboutUnsaved()) {
+        case UnsavedChoice::Save: save(); return;
+        case UnsavedChoice::Keep: return;
+        case UnsavedChoice::Discard: break;
+        }
+    }
+    QDialog::reject();
 }
 
 void frmOpenSerie::save()

@@ -3,6 +3,7 @@
 #include "datalayer/stock/clsSeries.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 
@@ -24,8 +25,14 @@ public:
     // Shows the serial modally; nothing for none.
     void Edit(const SeriePtr& serie);
 
+    // Esc, "Cerrar" and the close box: over changed remarks the person is
+    // asked first, and Enter or Esc there keep them on screen.
+    void reject() override;
+
 private:
     void save();
+    // The remarks and the flag as the window shows them now.
+    QStringList shownValues() const;
 
     clsSeries* m_catalog = nullptr;
     SeriePtr m_serie;
@@ -37,6 +44,7 @@ private:
     std::array<QLabel*, 5> m_labels{};
     std::array<QLineEdit*, 5> m_remarks{};
     QCheckBox* m_contract;
+    QStringList m_shown;  // shownValues() as the serial was shown
 };
 
 }  // namespace nv

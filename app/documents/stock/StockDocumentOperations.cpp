@@ -73,7 +73,7 @@ void StockDocumentOperations::recode(const TransaccionPtr& document)
         return;
     document->setBodega(chosen.iBodega);
     document->setCodigo(chosen.iTipoT);
-    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Update(document); });
+    runDatedWrite(Procedure, document->Fecha(), [&] { m_documents.Update(document, document->shownVersion()); });
 }
 
 void StockDocumentOperations::renumber(const TransaccionPtr& document)
@@ -88,7 +88,13 @@ void StockDocumentOperations::renumber(const TransaccionPtr& document)
         tell(QStringLiteral("el numero no puede quedar vacio"));
         return;
     }
-    if (m_documents.TransaccionCambiarNumero(document, stock::padded(answer.left(stock::NumberWidth), stock::NumberWidth)))
+    // A document another workstation changed since the list showed it is refused in the list's words.
+    bool renumbered = false;
+    runDatedWrite(Procedure, document->Fecha(), [&] {
+        renumbered = m_documents.TransaccionCambiarNumero(
+            document, stock::padded(answer.left(stock::NumberWidth), stock::NumberWidth));
+    });
+    if (renumbered)
         tell(QStringLiteral("se realizo la operacion"));
 }
 

@@ -3,9 +3,10 @@
 // and saves a picture of each to the build's screens/ folder. Every editor
 // keeps what is typed into it through Esc and Enter, every dialog opens on an
 // answer that starts nothing, every delete, void or process asks first
-// with Enter keeping what is there, and every list with a command on a row is
-// one the road tests' list sweep tries (SweptLists.h).
+// with Enter keeping what is there, and every command on a list's row, found by
+// what it does, is one a road test's list sweep tries (SweptLists.h).
 #include "app/program/ProgramWindows.h"
+#include "app/shell/AppClipboard.h"
 #include "app/shell/ListWindow.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/CompanyFiles.h"
@@ -19,6 +20,7 @@
 #include "app/program/tests/TabChain.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "controls/lists/ctlListRecord.h"
+#include "controls/lists/SelectedRow.h"
 #include "controls/lists/ctlMenu.h"
 #include "controls/widgets/ButtonKeys.h"
 #include "controls/widgets/DateBox.h"
@@ -46,12 +48,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QHash>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QAbstractSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
@@ -180,8 +185,25 @@ protected:
         modalWatch.start(5);
     }
 
-    // A company that has worked a while: wide names and amounts in the millions in every window.
-    virtual void fillCompany() { test::fillShopData(*basMainSystem().gAnno, shopDay); }
+    // A company that has worked a while: wide names and amounts in the millions in every window,
+    // two serials sold, so that the serial query lists rows of either kind, and a role of the
+    // supervisor's (on voiding zones, which nothing does), so that the roles list has a row.
+    virtual void fillCompany()
+    {
+        test::fillShopData(*basMainSystem().gAnno, shopDay);
+        test::runScript(*basMainSystem().gEmpresa->Connection(),
+                        QStringLiteral("INSERT INTO UserRoles ([User], Collection, Keyword, Status, Attrib, Filter)"
+                                       " VALUES ('%1', 'Zonas', '*', 1, 4, '')")
+                            .arg(supervisorCode()));
+        test::runScript(*basMainSystem().gAnno->Connection(),
+                        QStringLiteral("INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega) VALUES"
+                                       " (1, 'WWWWWWWWWWWWW1', '%1', 1, '01'), (2, 'WWWWWWWWWWWWW1', '%2', 1, '01');"
+                                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT ID_DETARTICULO, 1"
+                                       " FROM DetArticulos ORDER BY ID_DETARTICULO LIMIT 1;"
+                                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT ID_DETARTICULO, 2"
+                                       " FROM DetArticulos ORDER BY ID_DETARTICULO LIMIT 1 OFFSET 1;")
+                            .arg(test::wideName(QStringLiteral("S1 "), 25), test::wideName(QStringLiteral("S2 "), 25)));
+    }
 
     void TearDown() override
     {
@@ -284,8 +306,6 @@ protected:
             return;
         checked.insert(name);
         settle();
-        if (hasRowCommands(window))
-            rowCommandLists.insert(window.objectName());
         const bool child = qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
@@ -322,26 +342,251 @@ protected:
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
         }
+        // Last: the commands are given over and over, and the focus moves with them.
+        findRowCommands(window);
     }
 
-    // A list of records with a command on the row at its cursor: open, edit, delete or void.
-    // An editor's delete and void act on its own record; a list in it opens its rows.
-    static bool hasRowCommands(QWidget& window)
+    // The window's lists that show rows.
+    static QList<QAbstractItemView*> listsWithRows(QWidget& window)
     {
-        static const QStringList Commands = {QStringLiteral("Abrir"), QStringLiteral("Editar"),
-                                             QStringLiteral("Eliminar"), QStringLiteral("Anular")};
-        static const QStringList EditorCommands = {QStringLiteral("Abrir")};
-        const QStringList& commands = storesTypedWork(window) ? EditorCommands : Commands;
-        const auto own = [&](QWidget* widget) {
-            return widget->window() == window.window() && widget->isVisibleTo(&window);
-        };
-        const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
-        if (std::none_of(buttons.begin(), buttons.end(), [&](QPushButton* button) {
-                return own(button) && commands.contains(button->text().remove(u'&'));
-            }))
+        QList<QAbstractItemView*> lists;
+        for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>())
+            if (list->window() == window.window() && list->isVisibleTo(&window) && !qobject_cast<QHeaderView*>(list)
+                && list->model() && list->selectionModel() && list->model()->rowCount(list->rootIndex()) > 0)
+                lists << list;
+        return lists;
+    }
+
+    // A command a person can give a window: a button, an action of the window
+    // or of the menus that act on the active list, a key its list takes.
+    struct Command {
+        QString name;
+        std::function<void()> give;
+    };
+
+    // Every command of `window` but those that leave it, in that order.
+    QList<Command> commandsOf(QWidget& window, const QList<QAbstractItemView*>& lists) const
+    {
+        QList<Command> commands;
+        // A box's own buttons and actions (a combo's arrow, a tab strip's scroll, a line edit's clear) are the box's.
+        const auto ofABox = [](QObject* object) {
+            for (QObject* at = object; at; at = at->parent())
+                if (qobject_cast<QLineEdit*>(at) || qobject_cast<QAbstractSpinBox*>(at) || qobject_cast<QComboBox*>(at)
+                    || qobject_cast<QTabBar*>(at) || qobject_cast<QAbstractItemView*>(at))
+                    return true;
             return false;
-        const QList<QAbstractItemView*> lists = window.findChildren<QAbstractItemView*>();
-        return std::any_of(lists.begin(), lists.end(), [&](QAbstractItemView* list) { return own(list); });
+        };
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            const QString caption = button->text().remove(u'&');
+            if (button->window() != window.window() || !button->isVisibleTo(&window) || !button->isEnabled()
+                || button->isCheckable() || QString(caption).remove(u'.').trimmed().isEmpty()
+                || ButtonKeys::isLeaveCaption(button->text()) || ofABox(button->parent()))
+                continue;
+            commands.append({caption, [button = QPointer<QAbstractButton>(button)] {
+                                 if (button && button->isVisible() && button->isEnabled())
+                                     button->click();
+                             }});
+        }
+        const auto addAction = [&](QAction* action) {
+            if (!action || !action->isEnabled() || !action->isVisible() || action->isSeparator() || action->menu())
+                return;
+            const QString name = action->text().isEmpty() ? action->shortcut().toString() : action->text().remove(u'&');
+            if (!name.isEmpty())
+                commands.append({name, [action = QPointer<QAction>(action)] {
+                                     if (action && action->isEnabled())
+                                         action->trigger();
+                                 }});
+        };
+        for (QAbstractItemView* list : lists)
+            for (const QKeySequence& key : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_D)})
+                commands.append({key.toString(), [list = QPointer<QAbstractItemView>(list), key] {
+                                     if (!list)
+                                         return;
+                                     list->setFocus(Qt::OtherFocusReason);
+                                     QTest::keyClick(list, key[0].key(), key[0].keyboardModifiers());
+                                 }});
+        // The menus act on the active child window's list.
+        const auto* child = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+        if (child && main->mdiArea()->activeSubWindow() == child) {
+            if (QMenu* contextual = main->ContextualBrowser())
+                for (QAction* action : contextual->actions())
+                    addAction(action);
+            for (const char* entry : {"mnuArcAbrir", "mnuEditBorrar"})
+                addAction(main->menuItem(QString::fromLatin1(entry)));
+        }
+        for (QAction* action : window.findChildren<QAction*>())
+            if (!ofABox(action->parent()))
+                addAction(action);
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>())
+            if (shortcut->isEnabled() && !ofABox(shortcut->parent()))
+                commands.append({shortcut->key().toString(), [shortcut = QPointer<QShortcut>(shortcut)] {
+                                     if (shortcut && shortcut->isEnabled())
+                                         emit shortcut->activated();
+                                 }});
+        return commands;
+    }
+
+    // What a person sees of a window a command opened: its name, caption, labels and boxes.
+    static QString seen(QWidget& window)
+    {
+        QStringList boxes;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->isVisibleTo(&window))
+                boxes << label->text();
+        for (QLineEdit* box : window.findChildren<QLineEdit*>())
+            if (box->isVisibleTo(&window))
+                boxes << box->text();
+        // A clock moves between two givings of one command.
+        static const QRegularExpression clock(QStringLiteral("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"));
+        return QStringLiteral("%1 \"%2\" [%3]")
+            .arg(window.objectName(), window.windowTitle(), boxes.join(u'|'))
+            .replace(clock, QStringLiteral("hh:mm"));
+    }
+
+    // Gives `command` once, every question answered as the refusing prompter
+    // does, and closes what it opened: what it asked and told, what it opened
+    // and showed there, whether it stored something.
+    QString outcomeOf(const Command& command, const QString& window, bool onARow)
+    {
+        if (const auto& clipboard = basMainSystem().gClipboard)
+            clipboard->Clear();
+        const qsizetype told = refusing->told.size();
+        const QList<QWidget*> before = shownWindows();
+        const auto stamp = storedStamp();
+        probed.clear();
+        probing = true;
+        try {
+            command.give();
+        } catch (const std::exception& error) {
+            probed << QString::fromUtf8(error.what());
+        }
+        settle();
+        probing = false;
+        QStringList outcome = refusing->told.mid(told) + probed;
+        for (QWidget* opened : shownWindows())
+            if (!before.contains(opened)) {
+                outcome << seen(*opened);
+                closeWindow(*opened);
+            }
+        if (storedStamp() != stamp) {
+            outcome << QStringLiteral("stored");
+            const QString fault = QStringLiteral("%1 > %2: acts on the row at once, asking nothing").arg(window, command.name);
+            if (onARow && refusing->told.size() == told && !faults.contains(fault))
+                addFault(fault);
+        }
+        // A command given with no row at the cursor, which a person cannot do, is no fault of the error box.
+        for (; errorsSeen < env.errors->reports().size(); ++errorsSeen)
+            outcome << QStringLiteral("error box: ") + env.errors->reports()[errorsSeen].description;
+        return outcome.join(QStringLiteral(" / "));
+    }
+
+    // Puts every list of `lists` on `row` (its last when it has fewer), or on none (-1).
+    static void putLists(const QList<QAbstractItemView*>& lists, int row)
+    {
+        for (QAbstractItemView* list : lists) {
+            if (!list)
+                continue;
+            if (row < 0) {
+                const QSignalBlocker quiet(list->selectionModel());
+                list->selectionModel()->clear();
+            } else {
+                SelectedRow::select(*list, std::min(row, list->model()->rowCount(list->rootIndex()) - 1));
+            }
+        }
+        settle();
+    }
+
+    // The commands of `window` that act on the row at its list's cursor, by
+    // what they do: each is given with no row at the cursor and on each of the
+    // first rows, and one whose outcome changes with the row acts on it.
+    // Commands that do the same on every row (a key that presses a button) are
+    // one, named by the first found; one that moves a tab strip is a way
+    // through the window. An editor's delete and void act on its own record:
+    // there only a list's "Abrir" counts. Printing and totals read the records
+    // as they are stored now (and a copy is pasted as it is stored then):
+    // nobody decides on what a list showed.
+    QStringList rowCommandsOf(QWidget& window)
+    {
+        const QList<QAbstractItemView*> found = listsWithRows(window);
+        if (found.isEmpty())
+            return {};
+        if (storesTypedWork(window)) {
+            const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+            const bool opens = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* button) {
+                return button->window() == window.window() && button->isVisibleTo(&window)
+                       && button->text().remove(u'&') == QStringLiteral("Abrir");
+            });
+            return opens ? QStringList{QStringLiteral("Abrir")} : QStringList();
+        }
+        QList<QPointer<QAbstractItemView>> lists;
+        for (QAbstractItemView* list : found)
+            lists << list;
+        const auto put = [&](int row) {
+            QList<QAbstractItemView*> alive;
+            for (const QPointer<QAbstractItemView>& list : lists)
+                if (list)
+                    alive << list.data();
+            putLists(alive, row);
+        };
+        int rows = 0;
+        for (QAbstractItemView* list : found)
+            rows = std::max(rows, list->model()->rowCount(list->rootIndex()));
+        constexpr int RowsTried = 4;
+        static const QStringList ReadingOnly = {QStringLiteral("Imprimir"), QStringLiteral("Vista Previa"),
+                                                QStringLiteral("Totalizar..."), QStringLiteral("Copiar")};
+        QList<QStringList> outcomes;
+        QStringList names;
+        // The window's tab strips, as they stand.
+        QList<std::pair<QPointer<QTabBar>, int>> strips;
+        for (QTabBar* strip : window.findChildren<QTabBar*>())
+            strips.append({strip, strip->currentIndex()});
+        // A command that moves a tab strip shows other rows: it is a way through the window, which goes back.
+        const auto movedTabs = [&] {
+            bool moved = false;
+            for (const auto& [strip, index] : strips)
+                if (strip && strip->currentIndex() != index) {
+                    strip->setCurrentIndex(index);
+                    moved = true;
+                }
+            if (moved)
+                settle();
+            return moved;
+        };
+        for (const Command& command : commandsOf(window, found)) {
+            if (!window.isVisible())
+                break;
+            if (ReadingOnly.contains(command.name))
+                continue;
+            QStringList each;
+            bool navigates = false;
+            for (int row = -1; row < std::min(rows, RowsTried) && window.isVisible() && !navigates; ++row) {
+                put(row);
+                each << outcomeOf(command, window.objectName(), row >= 0);
+                navigates = movedTabs();
+            }
+            if (navigates)
+                continue;
+            if (outcomes.contains(each))
+                continue;
+            outcomes << each;
+            if (each.size() > 1 && each.count(each.first()) != each.size())
+                names << command.name;
+        }
+        if (window.isVisible())
+            put(0);
+        return names;
+    }
+
+    // Names the commands of `window` that act on a list's row, once a window
+    // (its list may fill only from its own buttons: a query, a day opened).
+    void findRowCommands(QWidget& window)
+    {
+        if (!findingRowCommands || !window.isVisible() || rowCommandsFound.contains(window.objectName())
+            || listsWithRows(window).isEmpty())
+            return;
+        rowCommandsFound.insert(window.objectName());
+        for (const QString& command : rowCommandsOf(window))
+            rowCommands.insert(window.objectName() + QStringLiteral(" > ") + command);
     }
 
     // A dialog opens on the answer that starts nothing: Enter on its first focus presses no button that goes on.
@@ -481,6 +726,17 @@ protected:
         QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal || handling.contains(modal))
             return;
+        // A command given to learn what it does: what it opened is seen and closed.
+        if (probing) {
+            probed << seen(*modal);
+            if (auto* editor = qobject_cast<EditorFrame*>(modal.data()))
+                editor->markClean();
+            if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
         handling.append(modal);
         const QString name = modal->objectName();
         // A timer's slot does not run again inside itself: a second one watches the nested windows.
@@ -561,6 +817,7 @@ protected:
                     closeWindow(*each);
                 if (onARow && opened.isEmpty() && refusing->told.size() == told)
                     addFault(QStringLiteral("%1 > %2: acts on the row at once, asking nothing").arg(name, caption));
+                findRowCommands(window);
             }
         };
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
@@ -780,7 +1037,11 @@ protected:
     QString modalSuffix;  // added to the name of the next outermost modal window
     QStringList modalsOpened;  // the outermost modal windows, by name, as they open
     QSet<QString> checked;
-    QSet<QString> rowCommandLists;  // the windows checked that list records with a command on a row
+    QSet<QString> rowCommands;  // "window > command": the commands found to act on a list's row
+    QSet<QString> rowCommandsFound;  // the windows whose commands were tried
+    bool findingRowCommands = true;
+    bool probing = false;  // a command is given to learn what it does
+    QStringList probed;  // what the command given opened
     QStringList faults;
     qsizetype errorsSeen = 0;  // the error reports already named as faults
     bool pictures = true;  // a picture of each window is saved
@@ -814,17 +1075,20 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
             unreached << QString::fromLatin1(expected);
     EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
-    // Every list with a command on a row is one the list sweep tries, and the sweep tries no list the program lost.
+    // Every command on a list's row is one a list sweep tries, and the sweeps try no list the program lost.
     QStringList unswept;
-    for (const QString& list : rowCommandLists)
-        if (!sweptLists().contains(list))
-            unswept << list;
+    for (const QString& command : rowCommands)
+        if (!sweptCommands().contains(command))
+            unswept << command;
     unswept.sort();
-    EXPECT_TRUE(unswept.isEmpty()) << "lists with a command on a row the list sweep does not try: "
-                                   << unswept.join(u' ').toStdString();
+    EXPECT_TRUE(unswept.isEmpty()) << "commands on a list's row no list sweep tries:\n"
+                                   << unswept.join(u'\n').toStdString();
+    QSet<QString> listsFound;
+    for (const QString& command : rowCommands)
+        listsFound.insert(command.section(QStringLiteral(" > "), 0, 0));
     QStringList gone;
     for (const QString& list : sweptLists())
-        if (!rowCommandLists.contains(list))
+        if (!listsFound.contains(list))
             gone << list;
     EXPECT_TRUE(gone.isEmpty()) << "swept but not reached as a list with a command on a row: "
                                 << gone.join(u' ').toStdString();
@@ -866,6 +1130,7 @@ protected:
     {
         pictures = false;
         sweeping = true;
+        findingRowCommands = false;
     }
 
     void fillCompany() override

@@ -28,8 +28,11 @@
 #include "testsupport/ShopData.h"
 #include "testsupport/Workstations.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <algorithm>
 #include <QPushButton>
 #include <QSet>
@@ -121,35 +124,55 @@ protected:
 
     QWidget* activeChild() const { return road::activeChild(*window); }
 
-    // Presses the command; a window it opens modally is closed at once and named.
-    static QString pressRefused(QWidget& list, const char* command)
+    // Gives the command by keys (a command of the lists' context menu from
+    // the menu); a window it opens modally is closed at once and named.
+    QString pressRefused(QWidget& list, const char* command)
     {
         QString opened;
         QWidget* before = QApplication::activeModalWidget();
+        // Watching the whole time: the keys to the command may run events before it opens anything.
         QTimer closer;
-        closer.setSingleShot(true);
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != before) {
-                opened = modal->objectName();
+                if (opened.isEmpty())
+                    opened = modal->objectName();
                 modal->close();
             }
         });
-        closer.start(0);
-        pressByKeys(list, QString::fromLatin1(command));
+        closer.start(5);
+        giveByKeys(list, command);
         closer.stop();
         return opened;
     }
 
-    // The running sweep tried every list the table of swept lists names for it.
+    // A button's command by keys; a command no button gives, from the lists' context menu.
+    void giveByKeys(QWidget& list, const char* command)
+    {
+        const QList<QAbstractButton*> buttons = list.findChildren<QAbstractButton*>();
+        const bool onAButton = std::any_of(buttons.begin(), buttons.end(), [&](QAbstractButton* button) {
+            return button->text().remove(u'&') == QLatin1String(command);
+        });
+        if (!onAButton)
+            for (QAction* entry : window->ContextualBrowser()->actions())
+                if (entry->text().remove(u'&') == QLatin1String(command)) {
+                    entry->trigger();
+                    settle(list);
+                    return;
+                }
+        pressByKeys(list, QString::fromLatin1(command));
+    }
+
+    // The running sweep tried every command the table of swept lists names for it
+    // ("window > command", sweptCommand).
     static void expectSweptEvery(const QSet<QString>& tried)
     {
-        const QStringList named = sweptLists(testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QStringList named = sweptCommands(testing::UnitTest::GetInstance()->current_test_info()->name());
         EXPECT_FALSE(named.isEmpty()) << "the table of swept lists names none for this sweep";
         QStringList missing;
-        for (const QString& list : named)
-            if (!tried.contains(list))
-                missing << list;
-        EXPECT_TRUE(missing.isEmpty()) << "not tried: " << missing.join(u' ').toStdString();
+        for (const QString& command : named)
+            if (!tried.contains(command))
+                missing << command;
+        EXPECT_TRUE(missing.isEmpty()) << "not tried: " << missing.join(u'|').toStdString();
     }
 
     // Delete on the focused list asks its question; Cancelar keeps the row.
@@ -412,6 +435,10 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
          "UPDATE Transaccion SET Referencia = 'REF 2 WS1' WHERE trim(Numero) = '1'", referencia, "REF 2 WS1"},
         {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Abrir", "1",
          "UPDATE Transaccion SET Referencia = 'REF 3 WS1' WHERE trim(Numero) = '1'", referencia, "REF 3 WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Recodificar", "1",
+         "UPDATE Transaccion SET Referencia = 'REF 4 WS1' WHERE trim(Numero) = '1'", referencia, "REF 4 WS1"},
+        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Cambiar Numero", "1",
+         "UPDATE Transaccion SET Referencia = 'REF 5 WS1' WHERE trim(Numero) = '1'", referencia, "REF 5 WS1"},
         {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "1",
          "UPDATE DetArticulos SET TextCustom1 = 'LINEA WS1' WHERE CONTROL = (SELECT CONTROL FROM Transaccion"
          " WHERE trim(Numero) = '1')",
@@ -425,7 +452,7 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
         QWidget* list = activeChild();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->objectName(), QString::fromLatin1(c.list));
-        tried << list->objectName();
+        tried << sweptCommand(list->objectName(), QString::fromLatin1(c.command));
         auto* view = list->findChild<KeyedListView*>(QStringLiteral("ListView1"));
         ASSERT_NE(view, nullptr);
         int row = -1;
@@ -448,7 +475,8 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
         EXPECT_EQ(text(QString::fromLatin1(c.stored)), QString::fromLatin1(c.now));
         ASSERT_GE(view->rows().rowOf(rowKey), 0);
         EXPECT_EQ(view->rows().row(view->rows().rowOf(rowKey)).cells, cells) << "the row as it is now";
-        if (QLatin1String(c.command) != QLatin1String("Abrir")) {
+        // Asked again over the row as it is now, a delete or void asks its question.
+        if (QLatin1String(c.command) == QLatin1String("Eliminar") || QLatin1String(c.command) == QLatin1String("Anular")) {
             env.prompter->clear();
             env.prompter->thenAnswer(Prompter::Answer::No).thenAnswer(Prompter::Answer::Cancel);
             settle(*window);
@@ -489,10 +517,10 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
         auto* list = optionListByKeys(options, QStringLiteral("Bodegas"));
         ASSERT_NE(list, nullptr);
         key(Qt::Key_End);
-        tried << options.objectName();
         ASSERT_EQ(list->currentItem()->text(0), QStringLiteral("02"));
         for (const char* command : {"Eliminar", "Editar"}) {
             SCOPED_TRACE(command);
+            tried << sweptCommand(options.objectName(), QString::fromLatin1(command));
             otherWorkstation(QStringLiteral("UPDATE Bodegas SET Ubicacion = '%1 WS1' WHERE Bodega = '02'")
                                  .arg(QLatin1String(command)));
             env.prompter->clear();
@@ -532,7 +560,7 @@ TEST_F(ListRoad, TheRouteDaysCashListRefusesAReceiptChangedOutOfSightSinceItShow
     QWidget* day = activeChild();
     ASSERT_NE(day, nullptr);
     ASSERT_EQ(day->objectName(), QStringLiteral("frmOpenLiquidacion"));
-    const QSet<QString> tried{day->objectName()};
+    QSet<QString> tried;
     auto* warehouses = day->findChild<QComboBox*>(QStringLiteral("cmbBodegas"));
     warehouses->setCurrentIndex(warehouses->findText(QStringLiteral("Sala de ventas")));
     pressByKeys(*day, QStringLiteral("Abrir"));
@@ -541,6 +569,7 @@ TEST_F(ListRoad, TheRouteDaysCashListRefusesAReceiptChangedOutOfSightSinceItShow
     const QString referencia = QStringLiteral("SELECT Referencia FROM Transaccion WHERE CONTROL = 'ZR1'");
     for (const char* command : {"Eliminar", "Abrir"}) {
         SCOPED_TRACE(command);
+        tried << sweptCommand(day->objectName(), QString::fromLatin1(command));
         changeFromOtherWorkstation(
             QStringLiteral("UPDATE Transaccion SET Referencia = '%1 WS1' WHERE CONTROL = 'ZR1'").arg(QLatin1String(command)));
         ASSERT_FALSE(HasFatalFailure());
@@ -603,7 +632,7 @@ TEST_F(ListRoad, TheListsOfTheirOwnWindowsRefuseARecordChangedOutOfSightSinceThe
         EXPECT_EQ(pressRefused(list, command), QString()) << "nothing opened";
         EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
         EXPECT_EQ(test::scalar(stored, storedNow).textOr(), now);
-        tried << list.objectName();
+        tried << sweptCommand(list.objectName(), QString::fromLatin1(command));
     };
 
     window->menuItem(QStringLiteral("mnuMovFacturacionAjena"))->trigger();
@@ -673,6 +702,108 @@ TEST_F(ListRoad, TheListsOfTheirOwnWindowsRefuseARecordChangedOutOfSightSinceThe
     });
     window->menuItem(QStringLiteral("mnuHerUsuarios"))->trigger();
     settle(*window);
+    EXPECT_EQ(modals.pending(), QStringList());
+    expectSweptEvery(tried);
+}
+
+// The lists whose commands are tool buttons (the sales list of the record
+// list) and the serial query follow the rule of every list: a command over a
+// row whose record another workstation changed or deleted out of sight since
+// the list showed it opens, asks and changes nothing; the person is told so.
+// "Corregir Serie" says it before it asks for the serial.
+TEST_F(ListRoad, TheListsOfToolButtonsAndTheSerialQueryRefuseARecordChangedOutOfSight)
+{
+    if (test::workstationNumber() > 0)
+        return runAsOtherWorkstation();
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    documentRow("ZS1", "02", "00", "Venta con serie", 40000)
+                        + QStringLiteral(
+                            "INSERT INTO DetArticulos (ID_DETARTICULO, CONTROL, CodigoArticulo, Bodega, Cantidad,"
+                            " PrecioCosto, PrecioVenta, Descuento, Naturaleza) VALUES"
+                            " (901, 'ZS1', 'A1', '02', 10000, 10000, 1000000, 0, 2);"
+                            "INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega)"
+                            " VALUES (1, 'A1', 'SN1', 0, '02');"
+                            "INSERT INTO DetSeries (ID_DETSERIE, ID_DETARTICULO, ID_SERIE) VALUES (1, 901, 1);"));
+    test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
+    const QString referencia = QStringLiteral("SELECT Referencia FROM Transaccion WHERE CONTROL = 'ZS1'");
+    QSet<QString> tried;
+    // Another workstation runs `change`; `command` on `list` is refused, opens nothing and the change stays.
+    const auto refused = [&](QWidget& list, const char* command, const QString& change, const QString& stored,
+                             const QString& now) {
+        SCOPED_TRACE(testing::Message() << list.objectName().toStdString() << " " << command);
+        tried << sweptCommand(list.objectName(), QString::fromLatin1(command));
+        changeFromOtherWorkstation(change);
+        ASSERT_FALSE(HasFatalFailure());
+        env.prompter->clear();
+        EXPECT_EQ(pressRefused(list, command), QString()) << "nothing opened";
+        EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
+        EXPECT_EQ(text(stored), now);
+    };
+
+    TargetCall call;
+    call.mainWindow = window.get();
+    targetRegistry().run(target::ListFacturacion, call);
+    settle(*window);
+    QWidget* sales = activeChild();
+    ASSERT_NE(sales, nullptr);
+    ASSERT_EQ(sales->objectName(), QStringLiteral("frmListFacturacion"));
+    auto* view = sales->findChild<KeyedListView*>();
+    ASSERT_NE(view, nullptr);
+    for (const char* command : {"Abrir", "Eliminar", "Anular", "Recodificar"}) {
+        int row = -1;
+        for (int at = 0; at < view->rows().rowCount() && row < 0; ++at)
+            if (view->rows().keyAt(at).trimmed() == QStringLiteral("ZS1"))
+                row = at;
+        ASSERT_GE(row, 0) << view->rows().rowCount();
+        view->setFocus();
+        SelectedRow::select(*view, row);
+        settle(*window);
+        refused(*sales, command,
+                QStringLiteral("UPDATE Transaccion SET Referencia = '%1 WS1' WHERE CONTROL = 'ZS1'").arg(QLatin1String(command)),
+                referencia, QStringLiteral("%1 WS1").arg(QLatin1String(command)));
+        EXPECT_EQ(activeChild(), sales) << "nothing opened";
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT Codigo || Cuenta FROM Transaccion WHERE CONTROL = 'ZS1'")),
+              QStringLiteral("02       100"))
+        << "neither voided nor recoded";
+    key(Qt::Key_Escape);
+    settle(*window);
+
+    // The serial query: the serial's row, then its movement in the sale.
+    ModalScript modals;
+    modals.then(QStringLiteral("frmLISTSeries"), [&](QWidget& query) {
+        pressByKeys(query, QStringLiteral("Actualizar Lista"));
+        auto* grid = query.findChild<QTableWidget*>(QStringLiteral("grdListSeries"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 2) << "the serial and its movement";
+        const auto onRow = [&](int row) {
+            grid->setFocus();
+            grid->setCurrentCell(row, 1);
+            settle(query);
+        };
+        const QString remark = QStringLiteral("SELECT Remark1 FROM Series WHERE ID_SERIE = 1");
+        for (const char* command : {"Serie Info", "Eliminar Serie"}) {
+            onRow(0);
+            refused(query, command,
+                    QStringLiteral("UPDATE Series SET Remark1 = '%1 WS1' WHERE ID_SERIE = 1").arg(QLatin1String(command)),
+                    remark, QStringLiteral("%1 WS1").arg(QLatin1String(command)));
+            ASSERT_EQ(grid->rowCount(), 2) << "filled again";
+        }
+        // The sale changed, then deleted: told before "Ingrese la serie correcta" is asked.
+        onRow(1);
+        refused(query, "Corregir Serie",
+                QStringLiteral("UPDATE Transaccion SET Referencia = 'Serie WS1' WHERE CONTROL = 'ZS1'"), referencia,
+                QStringLiteral("Serie WS1"));
+        ASSERT_EQ(grid->rowCount(), 2);
+        onRow(1);
+        refused(query, "Corregir Serie",
+                QStringLiteral("DELETE FROM DetSeries; DELETE FROM DetArticulos; DELETE FROM Transaccion"),
+                QStringLiteral("SELECT count(*) FROM Transaccion"), QStringLiteral("0"));
+        EXPECT_EQ(grid->rowCount(), 0) << "the movement left the list";
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Series")), QStringLiteral("1")) << "no serial was made";
+        pressByKeys(query, QStringLiteral("Cerrar"));
+    });
+    targetRegistry().run(target::ConsultaSeries, call);
     EXPECT_EQ(modals.pending(), QStringList());
     expectSweptEvery(tried);
 }

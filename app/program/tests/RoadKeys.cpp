@@ -75,14 +75,14 @@ void pressByKeys(QWidget& window, const QString& caption)
 {
     settle(window);
     const auto onIt = [&] {
-        auto* button = qobject_cast<QPushButton*>(focused());
+        auto* button = qobject_cast<QAbstractButton*>(focused());
         return button && window.isAncestorOf(button) && button->text().remove(u'&') == caption;
     };
     for (int i = 0; i < 60 && !onIt(); ++i)
         key(Qt::Key_Tab);
     ASSERT_TRUE(onIt()) << "Tab never reaches \"" << caption.toStdString() << "\"; focus on "
                         << focusName().toStdString();
-    key(Qt::Key_Return);
+    key(qobject_cast<QPushButton*>(focused()) ? Qt::Key_Return : Qt::Key_Space);
 }
 
 void tabTo(QWidget& window, const QString& name)

@@ -38,7 +38,7 @@ QString focusName();
 // Whether the focus rests on the control named `name` or inside it (a box's own editor).
 bool focusIsIn(const QString& name);
 // Tab until the focus rests on a button of `window` captioned `caption`
-// (ignoring the mnemonic mark), then Enter presses it.
+// (ignoring the mnemonic mark), then Enter presses it (Space a tool button).
 void pressByKeys(QWidget& window, const QString& caption);
 // Tab until the focus rests on the control named `name` of `window` (or inside it).
 void tabTo(QWidget& window, const QString& name);

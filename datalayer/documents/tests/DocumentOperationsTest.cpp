@@ -522,12 +522,19 @@ TEST_F(DocumentsTest, CorrectingASerialMovesBothSerialsOrNothing)
     EXPECT_EQ(text(serials), u"S10,S20,S31,X41") << "the refused move left the link and both serials";
     EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), u"1");
 
+    // A list that showed the sale otherwise than it is stored now: refused inside the write.
+    EXPECT_EQ(errorOf([&] {
+                  m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"3"_qs, "another version");
+              }).number(),
+              dataerr::ChangedSinceShown.number);
+    EXPECT_EQ(text(serials), u"S10,S20,S31,X41");
+
     EXPECT_TRUE(m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"3"_qs));
     EXPECT_EQ(text(serials), u"S11,S20,S30,X41");
     EXPECT_EQ(text(u"SELECT ID_SERIE FROM DetSeries"_qs), u"3");
-    EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"2"_qs); }).number(),
-              dataerr::RecordNotFound)
-        << "no link names the old serial any more: nothing was corrected";
+    const NvError gone = errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"1"_qs, u"2"_qs); });
+    EXPECT_EQ(gone.number(), dataerr::RecordNotFound) << "no link names the old serial any more: nothing was corrected";
+    EXPECT_TRUE(gone.description().endsWith(u"el documento no tiene la serie S1"_qs)) << gone.what();
     EXPECT_EQ(text(serials), u"S11,S20,S30,X41");
     m_year.closedDays = {QDate(2024, 3, 5)};
     EXPECT_EQ(errorOf([&] { m_documents.CorregirSerieTransaccion(sale->CONTROL(), u"3"_qs, u"1"_qs); }).number(),

@@ -97,9 +97,10 @@ TEST_F(DocumentsTest, ANumberTakenAfterItWasProposedIsTakenAgainOrRefused)
 }
 
 // A list showed the sale; another workstation changed a column of it the list
-// does not show while the delete's or void's question was up: the write
-// compares the version the list showed inside its transaction, refuses, and
-// keeps the other's change. Handed the version as it is now, the void goes.
+// does not show while the question of a delete, void, recode or renumbering
+// was up: the write compares the version the list showed inside its
+// transaction, refuses, and keeps the other's change. Handed the version as it
+// is now, the void goes.
 TEST_F(DocumentsTest, ADeleteOrVoidOfADocumentChangedSinceTheListShowedItIsRefused)
 {
     const auto sale = document(u"01"_qs, u"       1"_qs, {u"A1:3:0:20"_qs});
@@ -118,6 +119,8 @@ TEST_F(DocumentsTest, ADeleteOrVoidOfADocumentChangedSinceTheListShowedItIsRefus
     const std::function<void(const TransaccionPtr&)> writes[] = {
         [&](const TransaccionPtr& item) { m_documents.Anular(item); },
         [&](const TransaccionPtr& item) { m_documents.Remove(item); },
+        [&](const TransaccionPtr& item) { m_documents.Update(item, item->shownVersion()); },
+        [&](const TransaccionPtr& item) { m_documents.TransaccionCambiarNumero(item, u"       9"_qs); },
     };
     for (const auto& write : writes) {
         const auto item = m_documents.Item(control);
@@ -127,7 +130,8 @@ TEST_F(DocumentsTest, ADeleteOrVoidOfADocumentChangedSinceTheListShowedItIsRefus
         EXPECT_EQ(error.number(), dataerr::ChangedSinceShown.number);
         EXPECT_EQ(error.description(), QString::fromUtf16(dataerr::ChangedSinceShown.text));
         EXPECT_EQ(figures(), before);
-        EXPECT_EQ(text(u"SELECT Referencia || '/' || Cuenta FROM Transaccion"_qs), u"REF WS1/C1        "_qs);
+        EXPECT_EQ(text(u"SELECT Referencia || '/' || Cuenta || '/' || Codigo || trim(Numero) FROM Transaccion"_qs),
+                  u"REF WS1/C1        /011"_qs);
     }
 
     const auto item = m_documents.Item(control);

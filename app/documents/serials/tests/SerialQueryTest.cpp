@@ -186,14 +186,15 @@ TEST_F(SerialQueryTest, AMovementsSerialIsCorrectedAndAnUnusedSerialDeleted)
                                             u"se completo exitosamente\nSerie S1 cambiada por S4 en el documento "_qs + sale}));
         EXPECT_EQ(text(u"SELECT group_concat(Serie || Existe, ',') FROM (SELECT * FROM Series ORDER BY ID_SERIE)"_qs),
                   u"S11,S20,S40");
-        // The list still shows the old serial: correcting it again is refused in plain words.
+        // The list still shows the old serial: correcting it again is refused before anything is
+        // asked, and the list shows the movement as it is now.
         m_prompter->typed = {u"S4"_qs};
         press(window, u"Command1");
-        const QStringList stale = takeAsked();
-        ASSERT_EQ(stale.size(), 2);
-        EXPECT_TRUE(stale[1].startsWith(u"El registro no existe en la base de datos"_qs)) << stale[1].toStdString();
-        EXPECT_TRUE(stale[1].endsWith(u"\nSerie: S4\nDocumento: "_qs + sale)) << stale[1].toStdString();
+        EXPECT_EQ(takeAsked(), QStringList{SelectedRow::ChangedText});
+        EXPECT_TRUE(rows(grid).contains(u"|S4|"_qs)) << rows(grid).toStdString();
         EXPECT_TRUE(reports().isEmpty()) << "a refusal is no program fault";
+        m_prompter->typed.clear();
+        grid.setCurrentCell(1, 1);
 
         press(window, u"Command3");
         EXPECT_EQ(takeAsked(), QStringList{u"No puede eliminar un registro de movimiento"_qs});
@@ -384,6 +385,38 @@ TEST_F(SerialQueryTest, SerieInfoEditsOnlyTheRemarks)
         press(window, u"Command2");
     });
     EXPECT_EQ(text(u"SELECT Existe || Bodega || Remark2 || Attrib1 FROM Series WHERE ID_SERIE = 1"_qs), u"1022222" u"1");
+}
+
+// Esc over a typed remark asks first: Cancelar keeps it on screen, No leaves
+// without storing it.
+TEST_F(SerialQueryTest, EscOverATypedRemarkAsksBeforeItIsLost)
+{
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        grid.setCurrentCell(0, 1);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QTimer::singleShot(0, [&] {
+            QWidget* editor = QApplication::activeModalWidget();
+            ASSERT_EQ(editor->windowTitle(), u"Editar Serie");
+            auto* remark = editor->findChild<QLineEdit*>(u"txtRemark2"_qs);
+            remark->setFocus();
+            remark->selectAll();
+            QTest::keyClicks(remark, u"9"_qs);
+            m_prompter->answers = {Prompter::Answer::Cancel};
+            QTest::keyClick(remark, Qt::Key_Escape);
+            EXPECT_EQ(takeAsked().size(), 1);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(remark->text(), u"9");
+            m_prompter->answers = {Prompter::Answer::No};
+            QTest::keyClick(remark, Qt::Key_Escape);
+            EXPECT_EQ(takeAsked().size(), 1);
+            EXPECT_FALSE(editor->isVisible()) << "No leaves the editor";
+            if (editor->isVisible())
+                static_cast<QDialog*>(editor)->done(QDialog::Rejected);
+        });
+        press(window, u"Command2");
+    });
+    EXPECT_EQ(text(u"SELECT trim(Remark2) FROM Series WHERE ID_SERIE = 1"_qs), u"") << "nothing stored";
 }
 
 TEST_F(SerialQueryTest, TheRemarkCaptionsComeFromCustomIni)

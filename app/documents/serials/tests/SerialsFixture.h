@@ -38,7 +38,7 @@ struct OpenLine {
     MemoryCells cells;
 };
 
-// Records every message and input; answers Ok, Yes/No from `answers` (Yes
+// Records every message and input; answers Ok, Yes/No/Cancel from `answers` (Yes
 // when none is left) and inputs from `typed` (Cancel when none is left).
 class RecordingPrompter : public Prompter {
 public:
@@ -49,7 +49,7 @@ public:
     Answer message(const QString& text, const QString&, Icon, Buttons buttons) override
     {
         asked << text;
-        if (buttons != Buttons::YesNo && buttons != Buttons::NoYes)
+        if (buttons != Buttons::YesNo && buttons != Buttons::NoYes && buttons != Buttons::YesNoCancel)
             return Answer::Ok;
         return answers.isEmpty() ? Answer::Yes : answers.takeFirst();
     }
