@@ -61,18 +61,22 @@ void leaveTabUnit(QWidget& window, bool forward)
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !window.isAncestorOf(focus))
         return;
-    // The chain runs on from the control itself, past its own parts.
-    QWidget* unit = tabUnit(window, focus);
-    QWidget* next = unit;
-    do {
-        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-    } while (next != unit && (unit->isAncestorOf(next) || !window.isAncestorOf(next) || !next->isEnabled() ||
-                              !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)));
-    if (next != unit)
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    focusPast(window, *tabUnit(window, focus), forward);
 }
 
 }  // namespace
+
+void focusPast(const QWidget& window, QWidget& control, bool forward)
+{
+    // The chain runs on from the control itself, past its own parts.
+    QWidget* next = &control;
+    do {
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    } while (next != &control && (control.isAncestorOf(next) || !window.isAncestorOf(next) || !next->isEnabled() ||
+                                  !next->isVisible() || !(next->focusPolicy() & Qt::TabFocus)));
+    if (next != &control)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
 
 void addTabLeaveKeys(QWidget& window)
 {

@@ -26,6 +26,9 @@ void addPageSwitchKeys(QTabWidget& pages, QWidget& window);
 // to the next or the previous control of `window`: the keys stay in the
 // window, never turning another window of the area to the front.
 void addTabLeaveKeys(QWidget& window);
+// The focus on the control Tab (or Shift+Tab) reaches after `control` and
+// its parts, within `window`.
+void focusPast(const QWidget& window, QWidget& control, bool forward);
 // The focus on the first control of the page in front (on the strip when it has none).
 void focusPage(QTabWidget& pages);
 

@@ -159,6 +159,11 @@ QList<SalePriceRow> salePriceRows(const clsTransacciones& documents, const QStri
     return result;
 }
 
+Currency bundleTotal(const BundleAmounts& amounts)
+{
+    return amounts.bruto - amounts.descuento + amounts.exento + amounts.impuesto + amounts.percepcion + amounts.ajeno;
+}
+
 QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilter& filter)
 {
     QList<BundleListRow> rows;
@@ -166,7 +171,13 @@ QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilte
     // The list reads its own columns only, not every column of the documents.
     const std::unique_ptr<db::Recordset> records = bundles.GetRecordSet(
         filter, {QStringLiteral("ID"), QStringLiteral("NombreTipotm"), QStringLiteral("Fecha"), QStringLiteral("Numero"),
-                 QStringLiteral("Vendedor"), QStringLiteral("nombrecuenta")});
+                 QStringLiteral("Vendedor"), QStringLiteral("nombrecuenta"), QStringLiteral("ValorBruto"),
+                 QStringLiteral("ValorDescuento"), QStringLiteral("ValorExento"), QStringLiteral("ValorImpuesto"),
+                 QStringLiteral("ValorPercepcion"), QStringLiteral("ValorAjeno")});
+    const auto amount = [&records](const char* column) {
+        const Value stored = records->field(QString::fromLatin1(column));
+        return stored.isNull() ? Currency() : stored.toCurrency();
+    };
     for (; records && !records->eof(); records->moveNext()) {
         const qint32 id = records->field(QStringLiteral("ID")).toInt32();
         if (seen.contains(id))
@@ -175,7 +186,9 @@ QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilte
         rows.append({id, records->field(QStringLiteral("NombreTipotm")).textOr(),
                      records->field(QStringLiteral("Fecha")).toDate(), records->field(QStringLiteral("Numero")).textOr(),
                      records->field(QStringLiteral("Vendedor")).textOr(),
-                     records->field(QStringLiteral("nombrecuenta")).textOr()});
+                     records->field(QStringLiteral("nombrecuenta")).textOr(),
+                     bundleTotal({amount("ValorBruto"), amount("ValorDescuento"), amount("ValorExento"),
+                                  amount("ValorImpuesto"), amount("ValorPercepcion"), amount("ValorAjeno")})});
     }
     return rows;
 }

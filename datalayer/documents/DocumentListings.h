@@ -72,7 +72,15 @@ struct BundleListRow {
     QString numero;
     QString vendedor;  // the salesperson's code
     QString cliente;   // empty when the account is gone
+    Currency total;    // bundleTotal() of that document
 };
+
+// What a bundle's row shows as its total: its invoice's total, the charges
+// billed for other accounts (ValorAjeno) included.
+struct BundleAmounts {
+    Currency bruto, descuento, exento, impuesto, percepcion, ajeno;
+};
+Currency bundleTotal(const BundleAmounts& amounts);
 
 // One row per bundle of the collection's list query, in one pass, in the order of the links.
 QList<BundleListRow> bundleListRows(clsTMTransacciones& bundles, const ListFilter& filter);

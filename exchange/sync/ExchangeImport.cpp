@@ -16,6 +16,7 @@
 #include "platform/db/Maintenance.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/DataErrors.h"
+#include "platform/files/WriteErrors.h"
 #include "platform/prompts/Prompter.h"
 #include "runtime/NvError.h"
 
@@ -54,12 +55,21 @@ QString digitsOf(const QString& text)
     return digits;
 }
 
+// A document as its row shows it once its type is known: type name, date and number.
+QString namedDocument(const QString& typeName, const QString& day, const QString& numero)
+{
+    return typeName + u' ' + day + u' ' + numero;
+}
+
 // The text a person reads of a refusal; empty for a failure that is none of ours.
+// A full disk names the file alone: the closing message says what was kept and how to go on.
 QString refusalText(const std::exception_ptr& failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const NvError& error) {
+        if (const QStringList full = files::noRoomPaths(error); !full.isEmpty())
+            return ExchangeImport::NoRoom.arg(full.join(QStringLiteral(", ")));
         return NvError::shownText(error.description());
     } catch (...) {
         return QString();
@@ -248,6 +258,7 @@ const QString ExchangeImport::OwnTypes = QStringLiteral(
     "Cada sucursal numera aparte: usa tipos de documento propios, con codigos que la oficina no usa, y para "
     "caja y bancos (tipo 00 numerado por cuenta de efectivo) una caja propia");
 const QString ExchangeImport::Imported = QStringLiteral("El archivo de transferencia ya fue importado");
+const QString ExchangeImport::NoRoom = QStringLiteral("El disco está lleno: no se pudo escribir el archivo %1");
 
 ExchangeImport::ExchangeImport(std::shared_ptr<clsAnno> year) : m_year(std::move(year)) {}
 
@@ -381,6 +392,9 @@ QString ExchangeImport::proposedBranch() const
 {
     if (!m_file)
         return QString();
+    // The branch that made the file says its code; a file without it proposes its first warehouse.
+    if (const QString branch = exchange::readManifest(*m_file).sucursal.trimmed(); !branch.isEmpty())
+        return branch;
     db::Recordset rows;
     rows.openStatic(db::Command(*m_file, QStringLiteral("SELECT Bodega FROM Transaccion WHERE Bodega <> '  ' AND "
                                                         "Bodega IS NOT NULL GROUP BY Bodega")));
@@ -416,9 +430,11 @@ void ExchangeImport::importar(const QString& branch, ImportRows& rows)
     } catch (const NvError& error) {
         // The run stops here; what was copied stays, the file must be chosen again.
         close();
-        prompter()->message(QString::number(error.number()) + QStringLiteral("\r\n") + error.source() +
-                                QStringLiteral("\r\n") + NvError::shownText(error.description()),
-                            QString(), Prompter::Icon::Critical);
+        // A full disk is no fault of the program: the closing message tells it plainly.
+        if (files::noRoomPaths(error).isEmpty())
+            prompter()->message(QString::number(error.number()) + QStringLiteral("\r\n") + error.source() +
+                                    QStringLiteral("\r\n") + NvError::shownText(error.description()),
+                                QString(), Prompter::Icon::Critical);
     }
     rows.showProgress(-1, 0);
     prompter()->message(finishedText(tally), QString(), Prompter::Icon::Information);
@@ -510,6 +526,9 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
     // group's transaction, so that no other workstation's copy comes in between.
     db::Transaction tx(*year.Connection());
     if (year.HasControl(control)) {
+        // Named as a copied one is: its type from the year's types.
+        if (const auto type = year.TipoTransacciones().Item(document.field(QStringLiteral("Codigo")).textOr()))
+            outcome.documento = namedDocument(type->Nombre(), outcome.day, document.field(QStringLiteral("Numero")).textOr());
         outcome.resultado = Exists;
         return;
     }
@@ -520,7 +539,7 @@ void ExchangeImport::copyOne(const db::Recordset& document, const QString& contr
         return;
     }
     const TransaccionPtr& doc = built.document;
-    outcome.documento = doc->Codigo()->Nombre() + u' ' + outcome.day + u' ' + doc->Numero();
+    outcome.documento = namedDocument(doc->Codigo()->Nombre(), outcome.day, doc->Numero());
     // The rule the sites' own saves keep: a type numbered per cash account
     // repeats a number on another cash account, as a branch with a cash box
     // of its own does.

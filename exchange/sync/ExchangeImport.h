@@ -64,6 +64,8 @@ public:
     static const QString OtherCompany;
     static const QString OtherYear;
     static const QString Imported;
+    // Why a run stopped on a full disk, with the files it could not write.
+    static const QString NoRoom;
 
     explicit ExchangeImport(std::shared_ptr<clsAnno> year);
     ~ExchangeImport();
@@ -78,7 +80,8 @@ public:
     // The company's "backups" folder, where exchange files are kept; the
     // company's own folder while there is none.
     QString exchangeFolder() const;
-    // The first warehouse code of the file's documents (not blank), proposed as the branch code.
+    // The code of the branch that made the file, proposed as the branch code;
+    // for a file that does not say it, the first warehouse code of its documents (not blank).
     QString proposedBranch() const;
 
     // The click of "Importar": the copy run, then "proceso finalizado" with

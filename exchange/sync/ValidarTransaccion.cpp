@@ -22,6 +22,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/errors/ErrorReporter.h"
+#include "platform/files/WriteErrors.h"
 #include "runtime/NvError.h"
 
 #include <QHash>
@@ -430,6 +431,9 @@ Validation ValidarTransaccion(db::Connection& file, const db::Recordset& row, cl
     } catch (const Refused& refused) {
         return {nullptr, refused.message};
     } catch (const NvError& error) {
+        // A full disk is no fault of the document: the run stops there, as when the add finds it.
+        if (!files::noRoomPaths(error).isEmpty())
+            throw;
         // The row shows no message of its own; the log says why the document was refused.
         NvError logged = error;
         logged.setDescription(error.description() + QStringLiteral(" (") + error.source() + QStringLiteral(") en doc# ") +

@@ -4,6 +4,9 @@
 
 #include <QDebug>
 
+#include <optional>
+#include <utility>
+
 namespace nv {
 
 namespace {
@@ -20,10 +23,29 @@ public:
 
 ServiceSlot<ErrorReporter> current;
 
+// The last error the data layer reported on this thread, with the source it
+// carries once its procedure passes it on.
+struct DataReport {
+    qint32 number = 0;
+    QString description;
+    QString passedOnAs;
+};
+thread_local std::optional<DataReport> t_lastDataReport;
+
 }  // namespace
 
 qint16 ErrorReporter::report(const NvError& error, const QString& procedure, bool fromDataLayer)
 {
+    if (fromDataLayer) {
+        // Each method of the data layer reports what fails in it, then raises it
+        // again under its own name: an outer method reporting that same error is
+        // not a second failure, and the log holds it once.
+        const std::optional<DataReport> last = std::exchange(
+            t_lastDataReport, DataReport{error.number(), error.description(), error.source() + u'.' + procedure});
+        if (last && last->number == error.number() && last->description == error.description()
+            && last->passedOnAs == error.source())
+            return Leave;
+    }
     return reportError(error.number(), error.description(), error.source(), procedure, fromDataLayer);
 }
 

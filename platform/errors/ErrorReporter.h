@@ -25,6 +25,9 @@ public:
     virtual qint16 reportError(qint32 number, const QString& description, const QString& source,
                                const QString& procedure, bool fromDataLayer) = 0;
 
+    // An error the data layer reported and an outer method of it reports again
+    // as it passes it on (its source then ends with the inner method's name) is
+    // reported once: the outer report answers Leave without reaching the service.
     qint16 report(const NvError& error, const QString& procedure, bool fromDataLayer);
 };
 

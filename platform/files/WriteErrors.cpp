@@ -13,14 +13,30 @@ bool isNoRoom(int systemError)
     return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
 }
 
+namespace {
+
+const QString NoRoomLead = QStringLiteral("El disco está lleno: no se pudo escribir el archivo ");
+const QString NoRoomAdvice =
+    QStringLiteral(". Libere espacio en el disco y repita la operación; no se guardó nada de ella");
+const QString OrTheFile = QStringLiteral(" o el archivo ");
+
+}  // namespace
+
 QString noRoomText(const QStringList& paths)
 {
     QStringList named;
     for (const QString& path : paths)
         named << QFileInfo(path).absoluteFilePath();
-    return QStringLiteral("El disco está lleno: no se pudo escribir el archivo %1. Libere espacio en el disco y "
-                          "repita la operación; no se guardó nada de ella")
-        .arg(named.join(QStringLiteral(" o el archivo ")));
+    return NoRoomLead + named.join(OrTheFile) + NoRoomAdvice;
+}
+
+QStringList noRoomPaths(const NvError& error)
+{
+    const QString text = NvError::shownText(error.description());
+    const qsizetype end = text.indexOf(NoRoomAdvice);
+    if (!text.startsWith(NoRoomLead) || end < 0)
+        return {};
+    return text.mid(NoRoomLead.size(), end - NoRoomLead.size()).split(OrTheFile);
 }
 
 NvError writeError(const QString& path, const QFileDevice& file, const QString& source)

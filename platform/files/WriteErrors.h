@@ -20,6 +20,10 @@ bool isNoRoom(int systemError);
 // be written for want of room.
 QString noRoomText(const QStringList& paths);
 
+// The files a no-room error (a description noRoomText() begins) names; none
+// for any other error.
+QStringList noRoomPaths(const NvError& error);
+
 // The error of a failed write to the plain file `path` through `file`: no room
 // said as such, any other cause with the system's reason.
 NvError writeError(const QString& path, const QFileDevice& file, const QString& source);

@@ -184,8 +184,8 @@ int CompanyPeriodHost::askSourceYear(const QList<int>& years)
     for (int i = 0; i < int(years.size()); ++i)
         if (rank(years.at(i)) > rank(years.at(proposed)))
             proposed = i;
-    dialog.chooseAmong(QStringLiteral("Actualizar los maestros"), QStringLiteral("Elija desde donde"), entries,
-                       proposed);
+    dialog.chooseAmong(QStringLiteral("Actualizar los maestros"), QStringLiteral("Elija desde donde"),
+                       QStringLiteral("Actualizar"), entries, proposed);
     dialog.exec();
     return dialog.Flag ? dialog.chosenPosition() : -1;
 }

@@ -13,7 +13,9 @@ namespace nv {
 
 namespace {
 
-const QString Caption = QStringLiteral("Periodo a cerrar");
+// The reopening is captioned for what it does: the same box closes and reopens days.
+const QString ClosingCaption = QStringLiteral("Periodo a cerrar");
+const QString ReopeningCaption = QStringLiteral("Periodo a reabrir");
 
 }  // namespace
 
@@ -22,7 +24,7 @@ frmOpenLockDates::frmOpenLockDates(std::shared_ptr<clsAnno> year, const QDate& t
       m_year(std::move(year))
 {
     setObjectName(QStringLiteral("frmOpenLockDates"));
-    setWindowTitle(Caption);
+    setWindowTitle(ClosingCaption);
     // Closed days belong to the working year's file.
     m_first = makePicker(QStringLiteral("dtFechaI"), today);
     m_last = makePicker(QStringLiteral("dtFechaF"), today);
@@ -42,19 +44,21 @@ frmOpenLockDates::frmOpenLockDates(std::shared_ptr<clsAnno> year, const QDate& t
     layout->addLayout(buttonColumn({save, close}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(save, &QPushButton::clicked, this, [this] { handle(Caption, [this] { this->save(); }); });
+    connect(save, &QPushButton::clicked, this, [this] { handle(windowTitle(), [this] { this->save(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmOpenLockDates::Add()
 {
     m_closing = true;
+    setWindowTitle(ClosingCaption);
     exec();
 }
 
 void frmOpenLockDates::Remove()
 {
     m_closing = false;
+    setWindowTitle(ReopeningCaption);
     exec();
 }
 

@@ -66,12 +66,13 @@ frmdlgCrearAnnos::frmdlgCrearAnnos(const QDate& today, bool defaultButton, QWidg
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmdlgCrearAnnos::chooseAmong(const QString& caption, const QString& heading, const QStringList& entries,
-                                   int proposed)
+void frmdlgCrearAnnos::chooseAmong(const QString& caption, const QString& heading, const QString& action,
+                                   const QStringList& entries, int proposed)
 {
     m_proposed = proposed;
     setWindowTitle(caption);
     m_label1->setText(heading);
+    findChild<QPushButton*>(QStringLiteral("Command1"))->setText(action);
     m_check1->hide();
     m_combo1->clear();
     m_combo1->addItems(entries);

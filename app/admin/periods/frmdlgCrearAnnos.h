@@ -25,8 +25,10 @@ public:
     bool Flag = false;
 
     // Turns the dialog into a chooser among `entries` ("Año 2024") proposing
-    // the one at `proposed` each time it is shown.
-    void chooseAmong(const QString& caption, const QString& heading, const QStringList& entries, int proposed);
+    // the one at `proposed` each time it is shown; its button says `action`,
+    // what the choice starts, not "Crear".
+    void chooseAmong(const QString& caption, const QString& heading, const QString& action, const QStringList& entries,
+                     int proposed);
 
     // The last four characters of the chosen entry, as a year.
     int chosenYear() const;

@@ -431,13 +431,14 @@ void frmEfectivo::Edit(const TransaccionPtr& document)
 
 void frmEfectivo::showWindow()
 {
-    // A voided document is shown, never stored again.
+    // A voided document is shown, never stored again; one of a closed day until the day is reopened.
     const bool voided = isVoided();
-    m_guardar->setEnabled(!voided);
+    const bool closedDay = m_document && m_mode == 2 && m_documents && onClosedDay(*m_documents, *m_document);
+    m_guardar->setEnabled(!voided && !closedDay);
     m_imprimir->setEnabled(!voided);
     setWindowTitle(QStringLiteral("[Cuenta Efectivo: ") + (m_efectivo ? m_efectivo->Nombre() : QString())
                    + QStringLiteral("]. [Flujo Efectivo: ") + (m_flujo ? m_flujo->Nombre() : QString())
-                   + QStringLiteral("]."));
+                   + QStringLiteral("].") + (closedDay ? readOnlyMark(true) : QString()));
     if (QWidget* main = basMainSystem().gMainWindow; main && !subWindow())
         attachTo(main->findChild<QMdiArea*>());
     m_grid->StartAtCell(1, 1);

@@ -22,7 +22,18 @@ QString voidRight(const YearContext& year)
 
 bool opensReadOnly(clsTransacciones& documents, const clsTransaccion& document, bool mayEdit)
 {
-    return !mayEdit || clsTransacciones::IsVoided(document) || documents.GetValorAbono(document.CONTROL()) > Currency();
+    return !mayEdit || clsTransacciones::IsVoided(document) || documents.GetValorAbono(document.CONTROL()) > Currency()
+           || onClosedDay(documents, document);
+}
+
+bool onClosedDay(clsTransacciones& documents, const clsTransaccion& document)
+{
+    return document.Fecha().isValid() && documents.yearContext().dayClosed(document.Fecha());
+}
+
+QString readOnlyMark(bool closedDay)
+{
+    return closedDay ? QStringLiteral(" [Solo lectura: dia cerrado]") : QStringLiteral(" [Solo lectura]");
 }
 
 std::array<double, 5> listPrices(const clsArticulo& article)

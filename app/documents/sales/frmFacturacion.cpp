@@ -449,7 +449,7 @@ void frmFacturacion::openStored(const TransaccionPtr& document, bool readOnly)
     m_totals = SalesTotals{document->ValorBruto(), document->ValorExento(), document->ValorDescuento(), {},
                            document->ValorImpuesto(), document->ValorPercepcion()};
     if (readOnly) {
-        caption += QStringLiteral(" [Solo lectura]");
+        caption += readOnlyMark(onClosedDay(*m_documents, *document));
         LockDocument();
         m_buttons.guardar->setEnabled(false);
         m_totalsSource.reset();

@@ -586,7 +586,7 @@ void frmTransaccion::Edit(const TransaccionPtr& document)
     m_readOnly = opensReadOnly(*m_documents, *document, mayEdit);
     m_buttons.guardar->setEnabled(!m_readOnly);
     if (m_readOnly) {
-        caption += QStringLiteral(" [Solo lectura]");
+        caption += readOnlyMark(onClosedDay(*m_documents, *document));
         applyTypeLayout();
         setLocked(true);
     } else {

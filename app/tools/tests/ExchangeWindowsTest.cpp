@@ -190,7 +190,8 @@ TEST_F(ExchangeWindowsTest, TheImportWindowChoosesAFileAndCopiesItsDocuments)
     m_prompter->thenChoose(path);
     press(window, u"Command1"_qs);
     EXPECT_EQ(window.findChild<QLineEdit*>(u"Text1"_qs)->text(), path);
-    EXPECT_EQ(window.findChild<QLineEdit*>(u"Text2"_qs)->text(), u"01"_qs);
+    // "Codigo Sucursal:" proposes the code of the branch that made the file, not its warehouse "01".
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"Text2"_qs)->text(), u"02"_qs);
     ASSERT_TRUE(importar->isEnabled());
     m_prompter->thenAnswer(Prompter::Answer::Ok);
     press(window, u"Command2"_qs);

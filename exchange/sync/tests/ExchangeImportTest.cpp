@@ -7,6 +7,7 @@
 #include "datalayer/parties/clsCuentaClientes.h"
 #include "datalayer/stock/clsArticulos.h"
 #include "testsupport/ErrorOf.h"
+#include "testsupport/FileSizeLimit.h"
 #include "datalayer/company/tests/KillAt.h"
 #include "exchange/sync/ExchangeFile.h"
 #include "exchange/sync/ExchangeImport.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace nv::test {
@@ -100,7 +102,8 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
     const QString path = exportBranch(march(1), march(31));
 
     importer().open(path);
-    EXPECT_EQ(importer().proposedBranch(), u"01"_qs);
+    // The branch's own code, not the warehouse "01" its documents name.
+    EXPECT_EQ(importer().proposedBranch(), u"02"_qs);
     EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Copied));
     EXPECT_EQ(m_finished, ExchangeImport::Finished) << "every document is in the year";
     EXPECT_TRUE(m_rows.rows[0].startsWith(exchange::documentKey(u"02"_qs, sale) + u"|Venta "_qs +
@@ -114,7 +117,10 @@ TEST_F(ExchangeImportTest, CopiesEveryDocumentWithWhatItNeedsAndARerunCopiesNoth
               exchange::documentKey(u"02"_qs, sale));
 
     const QString copied = headFigures();
+    const QString firstRow = m_rows.rows[0];
     EXPECT_EQ(importRun(), QStringList(4, ExchangeImport::Exists));
+    // A document already in the year is named as when it was copied.
+    EXPECT_EQ(m_rows.rows[0].section(u'|', 0, 1), firstRow.section(u'|', 0, 1));
     EXPECT_EQ(m_finished, ExchangeImport::Finished);
     EXPECT_EQ(headFigures(), copied);
     const NvError again = errorOf([&] { importer().open(path); });
@@ -308,6 +314,49 @@ TEST_F(ExchangeImportTest, ADuplicateNumberAndAClosedDay)
     importer().open(path);
     EXPECT_EQ(importRun(), (QStringList{ExchangeImport::SameNumber, ExchangeImport::Copied, ExchangeImport::Copied}));
     EXPECT_EQ(m_finished, u"proceso finalizado\r\n1 documento no se copio, su resultado en la lista dice por que\r\n"_qs + ExchangeImport::OwnTypes);
+}
+
+// A disk without room for the year stops the run at the first document,
+// whether the check's new customer or the document's own add meets it: no
+// technical box, one line in the log, and the closing message names the
+// file, says what stays and how to go on.
+TEST_F(ExchangeImportTest, AFullDiskIsToldPlainlyAndLoggedOnce)
+{
+    const QString path = exportSales(2);
+    const QString full = u"El disco está lleno: no se pudo escribir el archivo "_qs;
+    for (const char* meetsIt : {"the customer the check adds", "the document's add"}) {
+        SCOPED_TRACE(meetsIt);
+        importer().open(path);
+        const QString figures = headFigures();
+        const qsizetype reported = m_reporter->reports().size();
+        const qsizetype asked = m_prompter->asked().size();
+        QStringList results;
+        {
+            const FileSizeLimit noRoom(4096);
+            results = importRun();
+        }
+        ASSERT_EQ(results.size(), 1);
+        EXPECT_TRUE(results[0].startsWith(full)) << results[0].toStdString();
+        ASSERT_EQ(m_prompter->asked().size(), asked + 1) << "the closing message alone";
+        EXPECT_TRUE(m_finished.contains(u"La importacion se detuvo en "_qs)) << m_finished.toStdString();
+        EXPECT_TRUE(m_finished.contains(full + QFileInfo(m_head.year().FileName()).absoluteFilePath()))
+            << m_finished.toStdString();
+        EXPECT_TRUE(m_finished.contains(u"2 documentos no se copiaron"_qs)) << m_finished.toStdString();
+        EXPECT_TRUE(m_finished.endsWith(u"se copian los demas"_qs)) << m_finished.toStdString();
+        EXPECT_FALSE(m_finished.contains(u"clsTransacciones"_qs)) << m_finished.toStdString();
+        QStringList logged;
+        for (qsizetype i = reported; i < m_reporter->reports().size(); ++i)
+            logged << m_reporter->reports().at(i).procedure + u": "_qs + m_reporter->reports().at(i).source;
+        EXPECT_EQ(logged.size(), 1) << "logged once: " << logged.join(u" | "_qs).toStdString();
+        EXPECT_EQ(headFigures(), figures);
+        // The next round finds the customer at the head office.
+        m_head.yearConnection().executeScript(
+            u"INSERT OR IGNORE INTO Cuentas (Cuenta, Nombre, SaldoCliente, SaldoProveedor, Vendedor, Zona, TipoCuenta)"
+            " VALUES ('C1        ', 'Cliente', 0, 0, '01', '00', '00')"_qs);
+        headDocuments().Cuentas().Refresh();
+    }
+    importer().open(path);
+    EXPECT_EQ(importRun(), QStringList(2, ExchangeImport::Copied));
 }
 
 TEST_F(ExchangeImportTest, FilesThatAreNotThisCompanysPeriodAreRefusedWhole)

@@ -60,6 +60,26 @@ TEST_F(ProgramErrorReporterTest, DataLayerReportsAreLoggedAndNeverShown)
         EXPECT_TRUE(lines[0].contains(QString::fromUtf8(part))) << part << " in " << lines[0].toStdString();
 }
 
+// An inner method reports a failure, then each outer one as it passes it on
+// under its own name: the log holds it once. The same error reported again by
+// the same method (a retry), or another error, is logged again.
+TEST_F(ProgramErrorReporterTest, AnErrorPassedOnThroughTheDataLayerIsLoggedOnce)
+{
+    nv::ProgramErrorReporter reporter(paths());
+    const nv::NvError inner(14, QStringLiteral("El disco está lleno"), QStringLiteral("TableInsert"));
+    const nv::NvError outer(14, inner.description(), QStringLiteral("TableInsert.clsTransacciones.WriteRecord"));
+    const nv::NvError outermost(14, inner.description(),
+                                QStringLiteral("TableInsert.clsTransacciones.WriteRecord.clsTransacciones.add"));
+    EXPECT_EQ(reporter.report(inner, QStringLiteral("clsTransacciones.WriteRecord"), true), ErrorReporter::Leave);
+    EXPECT_EQ(reporter.report(outer, QStringLiteral("clsTransacciones.add"), true), ErrorReporter::Leave);
+    EXPECT_EQ(reporter.report(outermost, QStringLiteral("clsTransacciones.AddOneTransaccion"), true), ErrorReporter::Leave);
+    EXPECT_EQ(logLines().size(), 1);
+    reporter.report(inner, QStringLiteral("clsTransacciones.WriteRecord"), true);
+    reporter.report(inner, QStringLiteral("clsTransacciones.WriteRecord"), true);
+    reporter.report(nv::NvError(15, QStringLiteral("Otro"), outer.source()), QStringLiteral("clsTransacciones.add"), true);
+    EXPECT_EQ(logLines().size(), 4);
+}
+
 TEST_F(ProgramErrorReporterTest, OtherReportsAreShownAndTheAnswerChosen)
 {
     const struct {

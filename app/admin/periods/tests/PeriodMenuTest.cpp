@@ -336,7 +336,10 @@ TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
     };
     auto* days = list.findChild<QListWidget*>(u"lstLockDates"_qs);
     ModalDriver closing;
-    closing.then(u"frmOpenLockDates"_qs, range(1, 3));
+    closing.then(u"frmOpenLockDates"_qs, [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), u"Periodo a cerrar"_qs);
+        range(1, 3)(w);
+    });
     list.findChild<QPushButton*>(u"cmdAdd"_qs)->click();
     EXPECT_TRUE(closing.finished());
     ASSERT_EQ(days->count(), 3);
@@ -346,6 +349,7 @@ TEST_F(PeriodMenu, ClosedDaysAreClosedAndReopenedOnTheCompanyWindowsPage)
     // A reversed range is refused and the dialog stays for another try.
     ModalDriver reversed;
     reversed.then(u"frmOpenLockDates"_qs, [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), u"Periodo a reabrir"_qs) << "the same box reopens days";
         range(3, 1)(w);
         EXPECT_TRUE(w.isVisible());
         ModalDriver::click(w, u"cmdClose"_qs);

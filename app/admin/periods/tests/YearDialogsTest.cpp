@@ -54,10 +54,12 @@ TEST(YearChooserTest, OffersTheYearsUpToNextYearAndPreselectsTheCalendarYearOnce
 TEST(YearChooserTest, AsASourceChooserItListsTheOpenYearsWithTheProposedChosen)
 {
     frmdlgCrearAnnos dialog(QDate(2024, 6, 1), false);
-    dialog.chooseAmong(u"Actualizar los maestros"_qs, u"Elija desde donde"_qs,
+    dialog.chooseAmong(u"Actualizar los maestros"_qs, u"Elija desde donde"_qs, u"Actualizar"_qs,
                        {u"Año 2022"_qs, u"Año 2023"_qs, u"Año 2024"_qs}, 1);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), u"Actualizar los maestros"_qs);
+    // The button says what the choice starts.
+    EXPECT_EQ(child<QPushButton>(dialog, u"Command1")->text(), u"Actualizar"_qs);
     EXPECT_FALSE(child<QCheckBox>(dialog, u"Check1")->isVisible());
     EXPECT_EQ(dialog.chosenPosition(), 1);
     // Enter in the list moves on, Esc cancels.

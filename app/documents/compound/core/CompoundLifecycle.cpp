@@ -33,7 +33,7 @@ CompoundLifecycle::Outcome CompoundLifecycle::remove(const TMTransaccionPtr& bun
 
 CompoundLifecycle::Outcome CompoundLifecycle::anular(const TMTransaccionPtr& bundle)
 {
-    return run(QStringLiteral("Edit"), aboutBundle(QStringLiteral("Desea Anular Documento"), bundle),
+    return run(QStringLiteral("Edit"), aboutBundle(QStringLiteral("Desea Anular el Documento"), bundle),
                QStringLiteral("Anular Documento"), bundle,
                [&] { return m_bundles.Anular(bundle); });
 }

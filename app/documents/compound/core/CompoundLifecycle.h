@@ -22,7 +22,7 @@ public:
 
     // Asks "Desea Eliminar Documento" first.
     Outcome remove(const TMTransaccionPtr& bundle);
-    // Asks "Desea Anular Documento" first.
+    // Asks "Desea Anular el Documento" first, as the other document lists do.
     Outcome anular(const TMTransaccionPtr& bundle);
 
 private:

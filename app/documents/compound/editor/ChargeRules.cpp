@@ -60,15 +60,15 @@ Currency chargesTotal(const QList<ChargeRow>& rows)
     return sum;
 }
 
-bool chargeAccountInOtherRow(const QList<ChargeRow>& rows, int row, const QString& account)
+int chargeRowOfAccount(const QList<ChargeRow>& rows, int row, const QString& account)
 {
     const QString wanted = account.trimmed();
     if (wanted.isEmpty())
-        return false;
+        return -1;
     for (int i = 0; i < rows.size(); ++i)
         if (i != row && rows.at(i).cuenta.trimmed() == wanted)
-            return true;
-    return false;
+            return i;
+    return -1;
 }
 
 }  // namespace nv

@@ -39,7 +39,7 @@ bool chargeCellEditable(const QString& columnKey, const QString& rowAccount);
 // The sum of the rows' amounts.
 Currency chargesTotal(const QList<ChargeRow>& rows);
 
-// Another row than `row` already bills the account.
-bool chargeAccountInOtherRow(const QList<ChargeRow>& rows, int row, const QString& account);
+// The other row than `row` that already bills the account; -1 for none.
+int chargeRowOfAccount(const QList<ChargeRow>& rows, int row, const QString& account);
 
 }  // namespace nv

@@ -2,6 +2,7 @@
 
 #include "app/documents/common/AccountFields.h"
 #include "controls/lists/KeyedColumnGrid.h"
+#include "controls/widgets/TabKeys.h"
 #include "datalayer/documents/clsTMTransaccion.h"
 #include "platform/prompts/Prompter.h"
 
@@ -26,6 +27,19 @@ const QString kReferencia = QStringLiteral("REFERENCIA");
 // The stored widths of the texts typed into the grid.
 constexpr int ConceptWidth = 255;
 
+// The cells a charge is typed in, in the order Tab walks them.
+const QString* const TypedColumns[] = {&kCuenta, &kConcepto, &kTotal};
+
+// Tab or Shift+Tab with no Ctrl or Alt; 0 for any other key.
+int tabStep(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier)))
+        return -1;
+    return key.key() == Qt::Key_Tab ? 1 : 0;
+}
+
 bool isTypedCharacter(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -42,8 +56,8 @@ ChargesGrid::ChargesGrid(QWidget* page, Hooks hooks)
 {
     m_grid->setObjectName(QStringLiteral("grdGridCargo"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    // A grid of cells: Tab walks them.
-    m_grid->setTabKeyNavigation(true);
+    // Tab walks the typed cells (tabFrom), never the name or the hidden columns.
+    m_grid->setTabKeyNavigation(false);
     m_edit->setObjectName(QStringLiteral("txtEdit"));
     m_edit->hide();
     m_grid->installEventFilter(this);
@@ -206,53 +220,88 @@ bool ChargesGrid::beginEdit(int row, int column, const QString& typed)
 
 bool ChargesGrid::commitEdit()
 {
+    return commit() != Commit::StaysOpen;
+}
+
+ChargesGrid::Commit ChargesGrid::commit()
+{
     if (!editing() || m_committing)
-        return false;
+        return Commit::StaysOpen;
     m_committing = true;
     const int row = m_editRow;
     const QString key = m_grid->columnKey(m_editColumn);
-    QString text = m_edit->text();
-    bool done = true;
+    const QString text = m_edit->text();
+    Commit result = Commit::Taken;
     if (key == kCuenta) {
         if (text.isEmpty()) {
             // Id, position and reference stay: an emptied held charge is deleted on the save.
             for (const QString* cleared : {&kCuenta, &kNombre, &kConcepto, &kTotal})
                 m_grid->setCellText(row, *cleared, QString());
         } else {
-            done = commitAccount(row, text);
-            if (done)
-                m_grid->setCellText(row, kCuenta, text);
+            result = commitAccount(row, text);
         }
     } else {
         m_grid->setCellText(row, key, key == kTotal ? committedChargeAmount(text) : text);
     }
     m_committing = false;
-    if (!done)
-        return false;
+    if (result == Commit::StaysOpen)
+        return result;
     totalsChanged();
     closeEdit();
-    return true;
+    return result;
 }
 
-bool ChargesGrid::commitAccount(int row, QString& text)
+ChargesGrid::Commit ChargesGrid::commitAccount(int row, const QString& typed)
 {
-    const QString code = chargeAccountCode(text);
+    const QString code = chargeAccountCode(typed);
     const CuentaClientePtr account = m_hooks.account ? m_hooks.account(code) : nullptr;
     if (!account) {
         m_edit->setText(code);
         if (prompter()->askNoFirst(MissingAccountText, QString())
             && m_hooks.addAccount)
             m_hooks.addAccount(code);
-        return false;
+        return Commit::StaysOpen;
     }
-    text = account->Cuenta();
+    // A refused account leaves the row as it was: no name of the refused account,
+    // and a charge already held keeps its account instead of being deleted on the save.
+    if (const int other = chargeRowOfAccount(rows(), row, account->Cuenta()); other >= 0) {
+        // A receipt finds a charge by type, number and account: a second one on the account could never be paid.
+        prompter()->message(SameAccountText.arg(other + 1), QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return Commit::Refused;
+    }
+    if (m_hooks.storedDuplicate && m_hooks.storedDuplicate(account->Cuenta())) {
+        prompter()->message(DuplicateText, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return Commit::Refused;
+    }
+    m_grid->setCellText(row, kCuenta, account->Cuenta());
     m_grid->setCellText(row, kNombre, account->Nombre().trimmed());
     m_grid->setCellText(row, kReferencia, m_hooks.customerReference ? m_hooks.customerReference() : QString());
-    if (chargeAccountInOtherRow(rows(), row, text) || (m_hooks.storedDuplicate && m_hooks.storedDuplicate(text))) {
-        prompter()->message(DuplicateText, QString(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        text.clear();
+    return Commit::Taken;
+}
+
+void ChargesGrid::tabFrom(int row, int column, int step)
+{
+    const bool hasAccount = !m_grid->cellText(row, kCuenta).isEmpty();
+    int target = -1;
+    // A row without an account has nothing more to type: Tab leaves the grid, as from an empty sales line.
+    if (hasAccount || step < 0) {
+        for (const QString* key : TypedColumns) {
+            const int c = m_grid->columnOf(*key);
+            const bool further = step > 0 ? c > column && (target < 0 || c < target) : c < column && c > target;
+            if (further && chargeCellEditable(*key, m_grid->cellText(row, kCuenta)))
+                target = c;
+        }
     }
-    return true;
+    if (target < 0 && step > 0 && hasAccount && row + 1 < m_grid->rowCount()) {
+        ++row;
+        target = m_grid->columnOf(kCuenta);
+    }
+    if (target < 0) {
+        focusPast(*m_page->window(), *m_grid, step > 0);
+        return;
+    }
+    m_grid->setCurrentCell(row, target);
+    m_grid->setFocus(Qt::TabFocusReason);
 }
 
 void ChargesGrid::cancelEdit()
@@ -283,6 +332,13 @@ bool ChargesGrid::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const int row = m_grid->currentRow();
         const int column = m_grid->currentColumn();
+        if (const int step = tabStep(*key)) {
+            if (row >= 0)
+                tabFrom(row, column, step);
+            else
+                focusPast(*m_page->window(), *m_grid, step > 0);
+            return true;
+        }
         if (isTypedCharacter(*key))
             return beginEdit(row, column, key->text());
         if (key->key() == Qt::Key_F2 || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
@@ -297,6 +353,14 @@ bool ChargesGrid::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Escape) {
             cancelEdit();
+            return true;
+        }
+        if (const int step = tabStep(*key)) {
+            // Tab commits like Enter and goes on to the next cell; a refused account keeps the cell.
+            const int row = m_editRow;
+            const int column = m_editColumn;
+            if (commit() == Commit::Taken)
+                tabFrom(row, column, step);
             return true;
         }
         return false;

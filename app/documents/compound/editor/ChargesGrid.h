@@ -18,7 +18,9 @@ class clsTMTransaccion;
 // `grdGridCargo` with the edit box `txtEdit` laid over the cell being edited.
 // A typed key starts an edit holding that key, Enter, F2 or a click one with
 // the cell's text selected; Enter commits, Esc keeps the cell, leaving the
-// box commits unless a dialog took the focus.
+// box commits unless a dialog took the focus. Tab commits too and walks the
+// typed cells (account, concept, total, then the next row's account); from a
+// row without an account, or past the last cell, it leaves the grid.
 class ChargesGrid : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +39,8 @@ public:
 
     static inline const QString MissingAccountText = QStringLiteral("El Codigo no existe, Desea Agregarlo");
     static inline const QString DuplicateText = QStringLiteral("El documento ya existe no puede adicionarlo nuevamente");
+    static inline const QString SameAccountText =
+        QStringLiteral("Esta cuenta ya tiene un cargo en la fila %1: escriba el total de ambos en esa fila");
 
     // Creates the grid and the edit box as children of `page`.
     ChargesGrid(QWidget* page, Hooks hooks);
@@ -69,7 +73,12 @@ private:
     void resetRows(int count);
     void addRow();
     void setRow(int row, const ChargeRow& charge);
-    bool commitAccount(int row, QString& text);
+    // Taken: the cell holds what was typed; Refused: told, the row as it was; StaysOpen: the edit goes on.
+    enum class Commit { Taken, Refused, StaysOpen };
+    Commit commit();
+    Commit commitAccount(int row, const QString& typed);
+    // The focus on the cell after (step 1) or before (step -1) the one given, or past the grid.
+    void tabFrom(int row, int column, int step);
     void totalsChanged();
     void closeEdit();
 

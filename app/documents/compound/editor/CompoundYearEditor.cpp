@@ -143,7 +143,7 @@ TransaccionPtr CompoundYearEditor::invoice() const
     return m_bundle->DetTransacciones()->Item(1)->CONTROL();
 }
 
-void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode)
+void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, bool closedDay, CompoundSaveRoad::Mode mode)
 {
     m_bundle = bundle;
     m_rows.clear();
@@ -157,7 +157,7 @@ void CompoundYearEditor::open(const TMTransaccionPtr& bundle, bool readOnly, Com
     const CompoundHeaderForm header = showCompoundHeader(*document, CompoundHeaderForm(), found);
     m_window->showBundle(header, found, showCompoundLines(*document, m_rows), *bundle);
     m_window->showNumberRange(document->Codigo() && usesVoucherRange(*document->Codigo()));
-    m_window->setReadOnly(readOnly);
+    m_window->setReadOnly(readOnly, closedDay);
     m_window->showCentred();
     if (QWidget* first = m_window->findChild<QWidget*>(QStringLiteral("cmbVendedor")))
         first->setFocus(Qt::OtherFocusReason);
@@ -225,7 +225,7 @@ void CompoundYearEditor::Add(const QString& typeTabKey)
     m_typeTab = typeTabKey;
     m_start = start;
     m_start.numero = proposedNumber();
-    open(newCompoundBundle(m_start), false, CompoundSaveRoad::Adding);
+    open(newCompoundBundle(m_start), false, false, CompoundSaveRoad::Adding);
 }
 
 void CompoundYearEditor::Edit(const TMTransaccionPtr& bundle)
@@ -241,7 +241,9 @@ void CompoundYearEditor::Edit(const TMTransaccionPtr& bundle)
     if (!document)
         return;
     const QString account = document->Cuenta() ? document->Cuenta()->Cuenta() : QString();
-    open(bundle, compoundReadOnly(m_documents->GetValorAbono(document->CONTROL()), account), CompoundSaveRoad::Editing);
+    const bool closedDay = onClosedDay(*m_documents, *document);
+    open(bundle, closedDay || compoundReadOnly(m_documents->GetValorAbono(document->CONTROL()), account), closedDay,
+         CompoundSaveRoad::Editing);
 }
 
 bool CompoundYearEditor::Remove(const TMTransaccionPtr& bundle)

@@ -48,7 +48,7 @@ private:
     // Read once per bundle; a code that names nothing is asked again.
     ArticuloPtr article(const QString& code) const;
     CuentaClientePtr account(const QString& code) const;
-    void open(const TMTransaccionPtr& bundle, bool readOnly, CompoundSaveRoad::Mode mode);
+    void open(const TMTransaccionPtr& bundle, bool readOnly, bool closedDay, CompoundSaveRoad::Mode mode);
     QString proposedNumber() const;
 
     // The window's binding.

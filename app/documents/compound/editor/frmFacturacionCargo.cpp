@@ -1,6 +1,7 @@
 #include "app/documents/compound/editor/frmFacturacionCargo.h"
 
 #include "app/documents/common/AccountFields.h"
+#include "app/documents/common/EditorAccess.h"
 #include "app/documents/common/DocumentAmounts.h"
 #include "app/documents/common/EditorRoutines.h"
 #include "app/documents/common/SalesNumbering.h"
@@ -512,11 +513,11 @@ void frmFacturacionCargo::setCompanyRules(Currency taxRate, int withholdingClass
     m_label13->setText(amounts::perceptionCaption(withholdingClass));
 }
 
-void frmFacturacionCargo::setReadOnly(bool readOnly)
+void frmFacturacionCargo::setReadOnly(bool readOnly, bool closedDay)
 {
     m_readOnly = readOnly;
     const QString caption = m_road.mode() == CompoundSaveRoad::Adding ? NewCaption : StoredCaption;
-    setWindowTitle(readOnly ? caption + QStringLiteral(" [Solo lectura]") : caption);
+    setWindowTitle(readOnly ? caption + readOnlyMark(closedDay) : caption);
     m_guardar->setEnabled(!readOnly);
     m_charges->setReadOnly(readOnly);
     for (qint16 c = 1; c < LineColumns; ++c)

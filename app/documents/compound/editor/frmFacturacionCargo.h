@@ -89,7 +89,8 @@ public:
     // The company's figures the window uses: tax rate and withholding class (Attrib14).
     void setCompanyRules(Currency taxRate, int withholdingClass);
     // Read-only: the caption says so, nothing may be changed or saved.
-    void setReadOnly(bool readOnly);
+    // `closedDay`: read-only because the document's day is closed, which the caption says.
+    void setReadOnly(bool readOnly, bool closedDay = false);
     // The header boxes as the save reads them; `totalB` is the charges total.
     CompoundHeaderForm headerForm() const;
     // The article grid's rows 1 on.

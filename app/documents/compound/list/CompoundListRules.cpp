@@ -44,6 +44,8 @@ CompoundListRow compoundListRow(const clsTMTransaccion& bundle)
             row.vendedor = document->Vendedor()->Nombre();
         if (document->Cuenta())
             row.cliente = document->Cuenta()->Nombre();
+        row.total = bundleTotal({document->ValorBruto(), document->ValorDescuento(), document->ValorExento(),
+                                 document->ValorImpuesto(), document->ValorPercepcion(), document->ValorAjeno()});
     }
     return row;
 }

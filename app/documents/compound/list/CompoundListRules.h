@@ -34,6 +34,7 @@ struct CompoundListRow {
     QString numero;    // "# Doc."
     QString vendedor;  // "Vendedor": the salesperson's name
     QString cliente;   // "Cliente"
+    Currency total;    // "Total": the invoice with its charges
 };
 
 // The row of a bundle from its first document.

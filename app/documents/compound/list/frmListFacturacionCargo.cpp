@@ -8,6 +8,7 @@
 #include "app/shell/AppClipboard.h"
 #include "app/shell/MainSystem.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/PatternFormat.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/documents/DocumentListings.h"
 #include "datalayer/documents/clsTMTransacciones.h"
@@ -36,7 +37,8 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
 ListRow compoundListCells(const CompoundListRow& row)
 {
-    return {row.key, {row.type, row.fecha.toString(DateFormat), row.numero, row.vendedor, row.cliente}};
+    return {row.key, {row.type, row.fecha.toString(DateFormat), row.numero, row.vendedor, row.cliente,
+                      formatByPattern(row.total.toString(), QStringLiteral("###,##0.00"))}};
 }
 
 frmListFacturacionCargo::frmListFacturacionCargo(QWidget* parent) : MonthListWindow(parent)
@@ -79,7 +81,8 @@ void frmListFacturacionCargo::ListVentas()
                 {{}, QStringLiteral("Fecha"), 16, 0},
                 {{}, QStringLiteral("# Doc."), 12, 1},
                 {{}, QStringLiteral("Vendedor"), 12, 0},
-                {{}, QStringLiteral("Cliente"), 37, 0}});
+                {{}, QStringLiteral("Cliente"), 28, 0},
+                {{}, QStringLiteral("Total"), 15, 1}});
     // Dates sort by value, not by their shown text.
     rows().setColumnOrder(1, ListRowsModel::ColumnOrder::Date);
     openOnTabs(SettingsStore(installPaths()).value(QStringLiteral("Preferences"), TabSetting, QStringLiteral("tab0")));
@@ -129,7 +132,8 @@ void frmListFacturacionCargo::FillList()
     listed.reserve(size_t(bundles.size()));
     for (const BundleListRow& bundle : bundles) {
         listed.push_back(compoundListCells({compoundRowKey(bundle.id), bundle.typeName, bundle.fecha, bundle.numero,
-                                            salespeople.value(bundle.vendedor.trimmed()), bundle.cliente}));
+                                            salespeople.value(bundle.vendedor.trimmed()), bundle.cliente,
+                                            bundle.total}));
         progress.step();
     }
     rows().setRows(std::move(listed));

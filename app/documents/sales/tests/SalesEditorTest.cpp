@@ -21,6 +21,7 @@
 #include "datalayer/cash/clsFlujos.h"
 #include "datalayer/cash/clsFormaPagos.h"
 #include "datalayer/company/clsAnno.h"
+#include "datalayer/company/clsLockDates.h"
 #include "datalayer/company/clsEmpresa.h"
 #include "datalayer/documents/DocumentJournalLink.h"
 #include "datalayer/documents/clsDetArticulos.h"
@@ -383,12 +384,12 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
 
     // Opened read-only, with "Guardar" off and the total it was stored with; shown as
     // it is stored, it closes unasked.
-    const auto expectReadOnly = [&](const char* total) {
+    const auto expectReadOnly = [&](const char* total, const char* mark = " [Solo lectura]") {
         editor().Edit(documents().Item(control));
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(form().isShown());
         EXPECT_TRUE(form().readOnly());
-        EXPECT_TRUE(form().windowTitle().endsWith(QStringLiteral(" [Solo lectura]")));
+        EXPECT_TRUE(form().windowTitle().endsWith(QString::fromUtf8(mark))) << form().windowTitle().toStdString();
         EXPECT_FALSE(child<QPushButton>("Command1")->isEnabled());
         EXPECT_EQ(boxText("txtTotal"), QString::fromLatin1(total));
         const qsizetype asked = env.prompter->texts().size();
@@ -403,6 +404,10 @@ TEST_F(SalesEditorTest, ATaxCreditSaleTypedAtTheKeyboardIsStoredPrintedAndThenVo
             .arg(saleDate.toString(Qt::ISODate), control));
     expectReadOnly("1790");
     documents().Connection()->executeScript(QStringLiteral("DELETE FROM DetDocumentos"));
+    // Of a closed day: the save would be refused, and the caption says why.
+    basMainSystem().gAnno->LockDates()->add(saleDate);
+    expectReadOnly("1790", " [Solo lectura: dia cerrado]");
+    basMainSystem().gAnno->LockDates()->Remove(saleDate);
 
     // Recode to the consumer type, then void, then remove: each through the collection, entry included.
     env.prompter->thenAnswer(Prompter::Answer::Yes);

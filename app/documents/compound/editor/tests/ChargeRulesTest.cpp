@@ -65,10 +65,11 @@ TEST(ChargeRules, AnAccountInAnotherRowIsADuplicate)
     QList<ChargeRow> rows(3);
     rows[0].cuenta = QStringLiteral("        A1");
     rows[2].cuenta = QStringLiteral("        B2");
-    EXPECT_TRUE(chargeAccountInOtherRow(rows, 1, QStringLiteral("        A1")));
-    EXPECT_FALSE(chargeAccountInOtherRow(rows, 0, QStringLiteral("        A1")));  // its own row
-    EXPECT_FALSE(chargeAccountInOtherRow(rows, 1, QStringLiteral("        C3")));
-    EXPECT_FALSE(chargeAccountInOtherRow(rows, 1, QString()));
+    EXPECT_EQ(chargeRowOfAccount(rows, 1, QStringLiteral("        A1")), 0);
+    EXPECT_EQ(chargeRowOfAccount(rows, 1, QStringLiteral("        B2")), 2);
+    EXPECT_EQ(chargeRowOfAccount(rows, 0, QStringLiteral("        A1")), -1);  // its own row
+    EXPECT_EQ(chargeRowOfAccount(rows, 1, QStringLiteral("        C3")), -1);
+    EXPECT_EQ(chargeRowOfAccount(rows, 1, QString()), -1);
 }
 
 TEST(CompoundLineRules, StockLabelShowsTheAmountFormatAndColour)

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -122,19 +124,91 @@ TEST_F(ChargesGridTest, AnUnknownAccountAsksAndStaysInEdit)
     EXPECT_EQ(cell(0, "REFERENCIA"), QStringLiteral("1101"));
 }
 
-TEST_F(ChargesGridTest, AnAccountAlreadyBilledIsRefused)
+TEST_F(ChargesGridTest, AnAccountAlreadyBilledIsRefusedAndTheRowKeepsWhatItHeld)
 {
     type(0, "CUENTA", QStringLiteral("123"));
     storedTaken = QStringLiteral("        B2");
-    struct Case { int row; const char* typed; };
-    for (const Case& c : {Case{1, "123"}, Case{2, "B2"}}) {
+    struct Case { int row; const char* typed; QString told; };
+    // Another row of this invoice: a receipt could reach one charge of the account only.
+    const QString sameInvoice = QStringLiteral("Esta cuenta ya tiene un cargo en la fila 1: escriba el total de ambos en esa fila");
+    for (const Case& c : {Case{1, "123", sameInvoice}, Case{2, "B2", ChargesGrid::DuplicateText}}) {
         prompts->thenAnswer(Answer::Ok);
         type(c.row, "CUENTA", QString::fromLatin1(c.typed));
-        EXPECT_EQ(prompts->asked().last().text, QStringLiteral("El documento ya existe no puede adicionarlo nuevamente"));
+        EXPECT_EQ(prompts->asked().last().text, c.told);
         EXPECT_EQ(prompts->asked().last().icon, Prompter::Icon::Critical);
         EXPECT_EQ(cell(c.row, "CUENTA"), QString()) << c.typed;
+        EXPECT_EQ(cell(c.row, "NOMBRE"), QString()) << "no name of the refused account";
         EXPECT_FALSE(charges.editing());
     }
+    // A charge already there keeps its account, name and amount: it is not deleted on the save.
+    type(0, "TOTAL", QStringLiteral("40"));
+    prompts->thenAnswer(Answer::Ok);
+    type(0, "CUENTA", QStringLiteral("B2"));
+    EXPECT_EQ(cell(0, "CUENTA"), QStringLiteral("       123"));
+    EXPECT_EQ(cell(0, "NOMBRE"), QStringLiteral("Cuenta 123"));
+    EXPECT_EQ(cell(0, "TOTAL"), QStringLiteral("40.00"));
+    EXPECT_EQ(charges.total(), Currency::fromInt(40));
+}
+
+// Tab walks the cells a charge is typed in, as in the sales lines: account,
+// concept, total, then the next row; a row without an account lets the focus go on.
+TEST_F(ChargesGridTest, TabWalksTheTypedCellsAndLeavesFromABlankRow)
+{
+    auto* after = new QPushButton(QStringLiteral("Imprimir"), &page);
+    after->show();
+    QApplication::setActiveWindow(&page);
+    const auto typeThenTab = [&](const QString& text) {
+        QTest::keyClicks(charges.grid(), text.left(1));
+        ASSERT_TRUE(charges.editing()) << text.toStdString();
+        QTest::keyClicks(charges.editBox(), text.mid(1));
+        QTest::keyClick(charges.editBox(), Qt::Key_Tab);
+    };
+    const auto at = [&](int row, const char* key) {
+        EXPECT_TRUE(charges.grid()->hasFocus());
+        EXPECT_EQ(charges.grid()->currentRow(), row);
+        EXPECT_EQ(charges.grid()->currentColumn(), column(key));
+    };
+    charges.grid()->setCurrentCell(0, column("CUENTA"));
+    charges.grid()->setFocus();
+    typeThenTab(QStringLiteral("123"));
+    at(0, "CONCEPTO");
+    typeThenTab(QStringLiteral("Flete"));
+    at(0, "TOTAL");
+    typeThenTab(QStringLiteral("75"));
+    at(1, "CUENTA");
+    EXPECT_EQ(cell(0, "CONCEPTO"), QStringLiteral("Flete"));
+    EXPECT_EQ(cell(0, "TOTAL"), QStringLiteral("75.00"));
+    EXPECT_EQ(totals.last(), Currency::fromInt(75));
+
+    // Shift+Tab walks back within the row; Tab without an edit walks on as well.
+    charges.grid()->setCurrentCell(0, column("TOTAL"));
+    QTest::keyClick(charges.grid(), Qt::Key_Backtab);
+    at(0, "CONCEPTO");
+    QTest::keyClick(charges.grid(), Qt::Key_Tab);
+    at(0, "TOTAL");
+
+    charges.grid()->setCurrentCell(1, column("CUENTA"));
+    QTest::keyClick(charges.grid(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "a blank row ends the charges";
+}
+
+TEST_F(ChargesGridTest, NoToAMissingAccountKeepsTheEditOpenWithThePaddedCode)
+{
+    QApplication::setActiveWindow(&page);
+    charges.grid()->setCurrentCell(0, column("CUENTA"));
+    charges.grid()->setFocus();
+    QTest::keyClicks(charges.grid(), QStringLiteral("7"));
+    QTest::keyClicks(charges.editBox(), QStringLiteral("7"));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        prompts->thenAnswer(Answer::No);
+        QTest::keyClick(charges.editBox(), key);
+        EXPECT_EQ(prompts->asked().last().text, ChargesGrid::MissingAccountText);
+        EXPECT_TRUE(charges.editing());
+        EXPECT_TRUE(charges.editBox()->hasFocus());
+        EXPECT_EQ(charges.editBox()->text(), QStringLiteral("        77"));
+    }
+    EXPECT_TRUE(added.isEmpty());
+    EXPECT_EQ(cell(0, "CUENTA"), QString());
 }
 
 TEST_F(ChargesGridTest, AmountsAreShownPositiveAndSummed)

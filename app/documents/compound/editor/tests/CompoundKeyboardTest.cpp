@@ -432,6 +432,32 @@ TEST_F(CompoundKeyboardTest, TabFromTheCustomerReachesTheLinesWhoseFiguresStandR
     EXPECT_EQ(child<QTabWidget>("SSTab1")->currentIndex(), 0);
 }
 
+// The charges are typed by keys alone: Ctrl+Tab to their page, then each cell
+// followed by Tab, as in the lines; a blank row lets Tab go on to the buttons.
+TEST_F(CompoundKeyboardTest, TheChargesAreTypedCellByCellWithTab)
+{
+    openNew();
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    KeyedColumnGrid* grid = form().charges().grid();
+    ASSERT_EQ(focus(), grid) << focus()->objectName().toStdString();
+    for (const char* typed : {"300", "Derechos", "25"}) {
+        // Key by key to where the focus is: the first opens the cell's edit box.
+        for (const QChar c : QString::fromLatin1(typed))
+            type(QString(c));
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(grid->cellText(0, u"NOMBRE"_qs).isEmpty(), false);
+    EXPECT_EQ(grid->cellText(0, u"CONCEPTO"_qs), u"Derechos"_qs);
+    EXPECT_EQ(grid->cellText(0, u"TOTAL"_qs), u"25.00"_qs);
+    EXPECT_EQ(box("txtTotalB"), u"25.00"_qs);
+    ASSERT_EQ(focus(), grid);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), grid->columnOf(u"CUENTA"_qs));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus()->objectName(), u"Command3"_qs) << "past the charges, \"Imprimir\"";
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+}
+
 TEST_F(CompoundKeyboardTest, TheHeaderBoxesCheckAccountBranchNumberAndPerception)
 {
     documents().Connection()->executeScript(

@@ -116,7 +116,7 @@ TEST_F(CompoundLifecycleTest, RefusedOrDeclinedChangesNothing)
     ASSERT_NE(stored->FirstDocument(), nullptr);
     const QString named = u"\n"_qs + documentSubject(*stored->FirstDocument());
     EXPECT_EQ(m_prompter->asked().at(0).text, u"Desea Eliminar Documento"_qs + named);
-    EXPECT_EQ(m_prompter->asked().at(1).text, u"Desea Anular Documento"_qs + named);
+    EXPECT_EQ(m_prompter->asked().at(1).text, u"Desea Anular el Documento"_qs + named);
     EXPECT_TRUE(named.contains(u"# "_qs + stored->FirstDocument()->Numero().trimmed())) << named.toStdString();
 }
 

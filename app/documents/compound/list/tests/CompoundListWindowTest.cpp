@@ -104,6 +104,9 @@ protected:
             document->setVendedor(documents().Vendedores().Item(u"01"_qs));
             document->setBodega(documents().Articulos().Bodegas().Item(u"01"_qs));
             document->setValorBruto(Currency::fromInt(10));
+            // The invoice carries its charges' total, as the editor stores it.
+            if (i == 0)
+                document->setValorAjeno(Currency::fromInt(10 * charges));
             auto entry = std::make_shared<clsDetTMTransaccion>();
             entry->setCONTROL(document);
             bundle->DetTransacciones()->add(entry);
@@ -151,7 +154,7 @@ TEST_F(CompoundListWindowTest, OpensFromTheMenuOneRowPerBundleByMonthAndType)
     ASSERT_EQ(list->rows().rowCount(), 1) << "three documents, one bundle; the hidden type never lists";
     EXPECT_EQ(list->rows().row(0).cells,
               (QStringList{u"CON CARGOS"_qs, QDate(year, 3, 5).toString(u"dd/MM/yyyy"_qs), u"       1"_qs,
-                           u"Oficina"_qs, u"Alfa"_qs}));
+                           u"Oficina"_qs, u"Alfa"_qs, u"30.00"_qs}));
 
     selectTab(*list->monthTabs(), u"Todos"_qs);
     EXPECT_EQ(column(*list, 2), (QStringList{u"1"_qs, u"4"_qs}));
@@ -254,7 +257,7 @@ TEST_F(CompoundListWindowTest, PrintsTheSelectedStoredBundlesOnTheirInvoiceLayou
     EXPECT_EQ(first.designForm, u"S1"_qs);
     EXPECT_EQ(bagValues(first.headers, header),
               (QStringList{u"NumeroFactura=       1"_qs, u"NombreCliente=Alfa"_qs, u"TotalGravado=10.00"_qs,
-                           u"TotalAjeno= "_qs, u"SaldoCliente=(25.00)"_qs, u"Gastos= "_qs, u"CIF=10.00"_qs}));
+                           u"TotalAjeno=20.00"_qs, u"SaldoCliente=(25.00)"_qs, u"Gastos= "_qs, u"CIF=10.00"_qs}));
     EXPECT_EQ(bagValues(first.details, details),
               (QStringList{u"Rows= 2"_qs, u"CodigoArticulo1?"_qs, u"CXP_Cuenta1=       100"_qs, u"CXP_Nombre1=Alfa"_qs,
                            u"CXP_Total1=10.00"_qs, u"CXP_Total2=10.00"_qs, u"CXP_Total3?"_qs}));
