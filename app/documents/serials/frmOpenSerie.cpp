@@ -3,6 +3,7 @@
 #include "app/documents/serials/SerialForms.h"
 #include "controls/widgets/SaveStep.h"
 #include "controls/widgets/UiErrors.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "library/clsLibraryAPI.h"
 #include "platform/errors/ReportedStep.h"
 
@@ -94,8 +95,15 @@ void frmOpenSerie::Edit(const SeriePtr& serie)
         m_remarks[size_t(i)]->setText(serie->Remark(i + 1));
     m_contract->setChecked(serie->Attrib(1) == 1);
     m_remarks[0]->setFocus();
+    m_shown.take(*this);
     exec();
     m_serie.reset();
+}
+
+void frmOpenSerie::reject()
+{
+    if (mayCloseUnsaved(m_shown.changed(*this), windowTitle(), [this] { save(); }))
+        QDialog::reject();
 }
 
 void frmOpenSerie::save()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/widgets/ShownValues.h"
 #include "datalayer/stock/clsSeries.h"
 
 #include <QDialog>
@@ -13,7 +14,8 @@ class QLineEdit;
 namespace nv {
 
 // "Editar Serie": one serial with its article, presence and warehouse; its
-// five remarks and the delivered-contract flag are edited and saved.
+// five remarks and the delivered-contract flag are edited and saved. Esc,
+// "Cerrar" and the close box ask before an edit is dropped.
 class frmOpenSerie : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
     void setCatalog(clsSeries* catalog) { m_catalog = catalog; }
     // Shows the serial modally; nothing for none.
     void Edit(const SeriePtr& serie);
+
+    void reject() override;
 
 private:
     void save();
@@ -37,6 +41,7 @@ private:
     std::array<QLabel*, 5> m_labels{};
     std::array<QLineEdit*, 5> m_remarks{};
     QCheckBox* m_contract;
+    ShownValues m_shown;
 };
 
 }  // namespace nv
