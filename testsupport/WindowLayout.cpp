@@ -47,6 +47,18 @@ constexpr int MaxShownChoice = 20;
 constexpr int MaxFrameWidth = 24;
 constexpr int MaxFrameHeight = 60;
 
+// A spin box's own text for a value, as it shows it (reached through its protected member).
+struct ShownSpin : QSpinBox {
+    using QSpinBox::textFromValue;
+};
+struct ShownDoubleSpin : QDoubleSpinBox {
+    using QDoubleSpinBox::textFromValue;
+};
+// The longest code or number a box shows whole.
+constexpr int MaxWholeCode = 12;
+// The widest range of a spin box whose every value is measured.
+constexpr qint64 MaxNamedValues = 100;
+
 QString nameOf(const QWidget* widget)
 {
     const QString cls = QString::fromLatin1(widget->metaObject()->className());
@@ -244,6 +256,10 @@ private:
             const int characters = line->maxLength() > 0 && line->maxLength() < 3 ? line->maxLength() : 3;
             narrow(widget, line->width(), characters * QFontMetrics(line->font()).averageCharWidth() + 4,
                    QStringLiteral("box"));
+            // A code or a number of a few characters (a cheque, an account) shows whole.
+            if (line->maxLength() >= 3 && line->maxLength() <= MaxWholeCode && !line->isReadOnly()
+                && line->focusPolicy() != Qt::NoFocus)
+                narrowField(*line, *line, QString(line->maxLength(), u'9'));
         } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
             narrow(widget, widget.width(), threeCharacters(&widget) + 4, QStringLiteral("box"));
             checkShownChoice(*combo);
@@ -280,14 +296,23 @@ private:
         if (const auto* date = qobject_cast<const QDateTimeEdit*>(&spin)) {
             held << QLocale::c().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)), date->displayFormat());
         } else if (const auto* whole = qobject_cast<const QSpinBox*>(&spin)) {
-            for (int end : {whole->minimum(), whole->maximum()})
-                held << whole->prefix() + spin.locale().toString(end) + whole->suffix();
+            // A short range may name its values (months): each is shown as the box shows it.
+            QList<int> values{whole->minimum(), whole->maximum()};
+            if (qint64(whole->maximum()) - whole->minimum() <= MaxNamedValues)
+                for (qint64 value = whole->minimum() + 1; value < whole->maximum(); ++value)
+                    values << int(value);
+            for (int value : values)
+                held << whole->prefix() + (whole->*(&ShownSpin::textFromValue))(value) + whole->suffix();
         } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(&spin)) {
             for (double end : {real->minimum(), real->maximum()})
-                held << real->prefix() + spin.locale().toString(end, 'f', real->decimals()) + real->suffix();
+                held << real->prefix() + (real->*(&ShownDoubleSpin::textFromValue))(end) + real->suffix();
         }
-        for (const QString& text : held)
-            narrowField(spin, *field, text);
+        const QFontMetrics metrics(field->font());
+        const auto widest = std::max_element(held.cbegin(), held.cend(), [&](const QString& a, const QString& b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+        if (widest != held.cend())
+            narrowField(spin, *field, *widest);
     }
 
     // A list's field shows each fixed choice whole; longer texts are names from the data.
