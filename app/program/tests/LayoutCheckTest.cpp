@@ -234,8 +234,12 @@ protected:
     QList<QWidget*> opening(const QString& how, const std::function<void()>& action)
     {
         const QList<QWidget*> before = shownWindows();
+        const auto stamp = storedStamp();
+        const qsizetype accepted = acceptedByEnter.size();
         runCaught(how, action);
         settle();
+        startedByEnter(acceptedByEnter.mid(accepted), stamp);
+        acceptedByEnter.resize(accepted);
         QList<QWidget*> opened;
         for (QWidget* window : shownWindows())
             if (!before.contains(window)) {
@@ -362,24 +366,63 @@ protected:
         settle();
         if (QApplication::focusWidget() != first)
             return;
-        const QString focus = first->objectName();
+        const QString where = QStringLiteral("%1: one Enter on its first focus %2").arg(name, first->objectName());
+        const QString opener = QStringLiteral("   [opened by ") + how + u']';
         const auto before = storedStamp();
         const qsizetype asked = refusing->choices.size();
-        removingIf(true, [&] {
-            runCaught(how + QStringLiteral(" > Enter"), [&] { QTest::keyClick(first.data(), Qt::Key_Return); });
-        });
+        const qsizetype going = refusing->enterRemoves.size();
+        const bool removing = refusing->removing;
+        refusing->removing = true;
+        runCaught(how + QStringLiteral(" > Enter"), [&] { QTest::keyClick(first.data(), Qt::Key_Return); });
         settle();
-        if (basMainSystem().gDefaultButton)
-            return;
-        const QString where = QStringLiteral("%1: one Enter on its first focus %2").arg(name, focus);
-        // The question about unsaved work is the check's own, of a record Enter opened.
-        QStringList processQuestions = refusing->choices.mid(asked);
-        processQuestions.removeAll(EditorFrame::UnsavedQuestion);
-        if (!processQuestions.isEmpty())
-            addFault(where + QStringLiteral(" starts a process that asks \"%1\"   [opened by %2]")
-                                 .arg(processQuestions.join(QStringLiteral(" / ")), how));
-        else if (storedStamp() != before)
-            addFault(where + QStringLiteral(" stores something   [opened by ") + how + u']');
+        refusing->removing = removing;
+        for (const QString& text : refusing->enterRemoves.mid(going))
+            addFault(where + QStringLiteral(", then Enter on \"%1\" goes on").arg(text) + opener);
+        refusing->enterRemoves.resize(going);
+        if (!basMainSystem().gDefaultButton) {
+            if (const QString asking = processQuestions(asked); !asking.isEmpty())
+                addFault(where + QStringLiteral(" starts a process that asks \"%1\"").arg(asking) + opener);
+            else if (storedStamp() != before)
+                addFault(where + QStringLiteral(" stores something") + opener);
+        }
+        // A dialog's process runs once its window is gone: the command that opened it tells what it did.
+        if (const auto* dialog = qobject_cast<QDialog*>(&window); !window.isVisible() && dialog->result() == QDialog::Accepted)
+            acceptedByEnter.append({where + opener, refusing->choices.size(), refusing->enterRemoves.size()});
+    }
+
+    // The questions with several answers asked since the `asked`th, but the question about unsaved
+    // work, which is the check's own of a record an Enter opened.
+    QString processQuestions(qsizetype asked) const
+    {
+        QStringList questions = refusing->choices.mid(asked);
+        questions.removeAll(EditorFrame::UnsavedQuestion);
+        return questions.join(QStringLiteral(" / "));
+    }
+
+    // A dialog one Enter on its first focus accepted: the fault's text, and how many questions and
+    // questions whose Enter goes on were asked until then.
+    struct AcceptedByEnter {
+        QString where;
+        qsizetype asked;
+        qsizetype going;
+    };
+
+    // The dialogs one Enter on the first focus accepted while a command ran: their process, which
+    // ran after them, asked nothing and stored nothing (`stamp`: where the files stood before the
+    // command). With Enter accepting dialogs, each of its questions kept the safe answer on Enter.
+    void startedByEnter(const QList<AcceptedByEnter>& accepted, const std::pair<qint64, std::optional<YearStamp>>& stamp)
+    {
+        for (const AcceptedByEnter& dialog : accepted) {
+            if (basMainSystem().gDefaultButton) {
+                for (const QString& text : refusing->enterRemoves.mid(dialog.going))
+                    addFault(QStringLiteral("%1: it accepts the dialog, and Enter on its process's \"%2\" goes on")
+                                 .arg(dialog.where, text));
+            } else if (const QString asking = processQuestions(dialog.asked); !asking.isEmpty()) {
+                addFault(QStringLiteral("%1: it accepts the dialog, whose process asks \"%2\"").arg(dialog.where, asking));
+            } else if (storedStamp() != stamp) {
+                addFault(dialog.where + QStringLiteral(": it accepts the dialog, whose process stores"));
+            }
+        }
     }
 
     // The road ends in a command that opens the stored record at a list's cursor.
@@ -907,6 +950,8 @@ protected:
     QTimer modalWatch;
     QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
     QStringList roads;  // the commands running, outermost first
+    // The dialogs one Enter on the first focus accepted, for the command that opened them.
+    QList<AcceptedByEnter> acceptedByEnter;
     bool choosing = false;  // the next modal window chooses what a new record is
     QDate shopDay;
     QString modalSuffix;  // added to the name of the next outermost modal window
