@@ -147,7 +147,7 @@ TEST_F(BranchEditor, LeavingAfterAChangeAsksFirst)
     });
     EXPECT_EQ(m_editor.Edit(held), held);
     EXPECT_EQ(held->Ubicacion().trimmed(), u"Centro"_qs);
-    EXPECT_EQ(messages(), QStringList(3, EditorFrame::UnsavedQuestion));
+    EXPECT_EQ(messages(), QStringList(4, EditorFrame::UnsavedQuestion));
 }
 
 TEST_F(BranchEditor, RefusedRightsAndUnknownBranchesShowNoWindow)

@@ -373,7 +373,10 @@ protected:
         const qsizetype going = refusing->enterRemoves.size();
         const bool removing = refusing->removing;
         refusing->removing = true;
-        runCaught(how + QStringLiteral(" > Enter"), [&] { QTest::keyClick(first.data(), Qt::Key_Return); });
+        // Enter on a list opens the record at its cursor: what it opens is a stored record's window.
+        const bool onList = qobject_cast<QAbstractItemView*>(first.data()) != nullptr;
+        runCaught(how + (onList ? QStringLiteral(" > Abrir") : QStringLiteral(" > Enter")),
+                  [&] { QTest::keyClick(first.data(), Qt::Key_Return); });
         settle();
         refusing->removing = removing;
         for (const QString& text : refusing->enterRemoves.mid(going))
