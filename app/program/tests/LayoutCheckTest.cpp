@@ -389,7 +389,8 @@ protected:
                 addFault(where + QStringLiteral(" stores something") + opener);
         }
         // A dialog's process runs once its window is gone: the command that opened it tells what it did.
-        if (const auto* dialog = qobject_cast<QDialog*>(&window); !window.isVisible() && dialog->result() == QDialog::Accepted)
+        const auto* dialog = qobject_cast<QDialog*>(&window);
+        if (!window.isVisible() && dialog->result() == QDialog::Accepted)
             acceptedByEnter.append({where + opener, refusing->choices.size(), refusing->enterRemoves.size()});
     }
 
@@ -413,7 +414,8 @@ protected:
     // The dialogs one Enter on the first focus accepted while a command ran: their process, which
     // ran after them, asked nothing and stored nothing (`stamp`: where the files stood before the
     // command). With Enter accepting dialogs, each of its questions kept the safe answer on Enter.
-    void startedByEnter(const QList<AcceptedByEnter>& accepted, const std::pair<qint64, std::optional<YearStamp>>& stamp)
+    void startedByEnter(const QList<AcceptedByEnter>& accepted,
+                        const std::pair<qint64, std::optional<YearStamp>>& stamp)
     {
         for (const AcceptedByEnter& dialog : accepted) {
             if (basMainSystem().gDefaultButton) {
@@ -421,7 +423,8 @@ protected:
                     addFault(QStringLiteral("%1: it accepts the dialog, and Enter on its process's \"%2\" goes on")
                                  .arg(dialog.where, text));
             } else if (const QString asking = processQuestions(dialog.asked); !asking.isEmpty()) {
-                addFault(QStringLiteral("%1: it accepts the dialog, whose process asks \"%2\"").arg(dialog.where, asking));
+                addFault(QStringLiteral("%1: it accepts the dialog, whose process asks \"%2\"")
+                             .arg(dialog.where, asking));
             } else if (storedStamp() != stamp) {
                 addFault(dialog.where + QStringLiteral(": it accepts the dialog, whose process stores"));
             }
