@@ -473,20 +473,25 @@ protected:
         return QStringLiteral("it opens with the focus on \"%1\": Enter presses it").arg(button->text());
     }
 
-    // A window that stores what is typed into it: it saves by Ctrl+G or by a "Guardar" button.
+    // A window that stores what is typed into it: it saves by Ctrl+G or by a "Guardar" button of
+    // its own (not of a dialog it holds, such as a list's editor).
     static bool storesTypedWork(QWidget& window)
     {
         if (qobject_cast<EditorFrame*>(&window))
             return true;
+        const auto own = [&window](const QObject* part) {
+            const auto* widget = qobject_cast<const QWidget*>(part);
+            return widget && widget->window() == window.window();
+        };
         const QKeySequence saveKey(Qt::CTRL | Qt::Key_G);
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            if (button->isVisibleTo(&window) && button->text().remove(u'&') == QStringLiteral("Guardar"))
+            if (own(button) && button->isVisibleTo(&window) && button->text().remove(u'&') == QStringLiteral("Guardar"))
                 return true;
         for (QAction* action : window.findChildren<QAction*>())
-            if (action->shortcut() == saveKey)
+            if (own(action->parent()) && action->shortcut() == saveKey)
                 return true;
         for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-            if (shortcut->key() == saveKey && shortcut->isEnabled())
+            if (own(shortcut->parent()) && shortcut->key() == saveKey && shortcut->isEnabled())
                 return true;
         return false;
     }
