@@ -227,6 +227,14 @@ void fillShopData(clsAnno& year, const QDate& day)
     }
     storeBundle(documents, clsTMTransacciones::of(year), day);
     storeSettlement(documents, day);
+    // A serial of the article, sold on the first stored document's line, with its remarks full.
+    documents.Connection()->executeScript(
+        QStringLiteral("INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega, Remark1, Remark2, Remark3, Remark4,"
+                       " Remark5, Attrib1, Attrib2) VALUES ('WWWWWWWWWWWWW1', '%1', 0, '01', '%2', '%2', '%2', '%2',"
+                       " '%2', 0, 0);"
+                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT min(ID_DETARTICULO),"
+                       " (SELECT max(ID_SERIE) FROM Series) FROM DetArticulos;")
+            .arg(wideName(QStringLiteral("S"), 25), wideName(QStringLiteral("R"), 50)));
 }
 
 void storeNewcomersMasters(clsAnno& year)

@@ -19,7 +19,7 @@ QString wideName(const QString& start, int width);
 // articles, a customer and a supplier, concepts, payment terms, a cash box, and
 // a stored document of each editor (sale, purchase, inventory entry, receipt,
 // compound invoice with a charge for another account, a salesperson's
-// settlement of warehouse "01") dated `day`. Window checks open every window on it, so that cuts that show
+// settlement of warehouse "01", a serial sold on a document's line) dated `day`. Window checks open every window on it, so that cuts that show
 // only with data show.
 void fillShopData(clsAnno& year, const QDate& day);
 

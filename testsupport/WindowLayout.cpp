@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -43,6 +46,18 @@ constexpr int MaxShownChoice = 20;
 // A child window's borders, and its title bar with them.
 constexpr int MaxFrameWidth = 24;
 constexpr int MaxFrameHeight = 60;
+
+// A spin box's own text for a value, as it shows it (reached through its protected member).
+struct ShownSpin : QSpinBox {
+    using QSpinBox::textFromValue;
+};
+struct ShownDoubleSpin : QDoubleSpinBox {
+    using QDoubleSpinBox::textFromValue;
+};
+// The longest code or number a box shows whole.
+constexpr int MaxWholeCode = 12;
+// The widest range of a spin box whose every value is measured.
+constexpr qint64 MaxNamedValues = 100;
 
 QString nameOf(const QWidget* widget)
 {
@@ -184,6 +199,9 @@ private:
 
     void checkInside(const QWidget& parent, const QWidget& child)
     {
+        // A page larger than its frame both ways is shown scrolled within it (a designer's page), not cut.
+        if (child.width() > parent.width() && child.height() > parent.height())
+            return;
         const QRect outer = parent.rect().adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance);
         if (!outer.contains(child.geometry()))
             fault(child, QStringLiteral("lies outside %1 (%2 in %3x%4)")
@@ -238,11 +256,17 @@ private:
             const int characters = line->maxLength() > 0 && line->maxLength() < 3 ? line->maxLength() : 3;
             narrow(widget, line->width(), characters * QFontMetrics(line->font()).averageCharWidth() + 4,
                    QStringLiteral("box"));
+            // A code or a number of a few characters (a cheque, an account) shows whole.
+            if (line->maxLength() >= 3 && line->maxLength() <= MaxWholeCode && !line->isReadOnly()
+                && line->focusPolicy() != Qt::NoFocus)
+                narrowField(*line, *line, QString(line->maxLength(), u'9'));
         } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
             narrow(widget, widget.width(), threeCharacters(&widget) + 4, QStringLiteral("box"));
             checkShownChoice(*combo);
-        } else if (qobject_cast<const QAbstractSpinBox*>(&widget)) {
+            checkLongestChoice(*combo);
+        } else if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
             narrow(widget, widget.width(), threeCharacters(&widget) + 4, QStringLiteral("box"));
+            checkWidestHeld(*spin);
         } else if (const auto* table = qobject_cast<const QTableView*>(&widget)) {
             checkColumns(*table, *table->horizontalHeader());
         } else if (const auto* tree = qobject_cast<const QTreeView*>(&widget)) {
@@ -257,15 +281,81 @@ private:
         const QString shown = combo.currentText().trimmed();
         if (shown.isEmpty() || shown.size() > MaxShownChoice)
             return;
+        narrow(combo, editField(combo).width(), captionWidth(combo.font(), shown) + 4,
+               QStringLiteral("field showing \"%1\"").arg(shown));
+    }
+
+    // A date box shows a whole date ("30/12/2026" cut to "30/12/202" reads as another year), a spin box
+    // both ends of its range.
+    void checkWidestHeld(const QAbstractSpinBox& spin)
+    {
+        const auto* field = spin.findChild<QLineEdit*>();
+        if (!field)
+            return;
+        QStringList held;
+        if (const auto* date = qobject_cast<const QDateTimeEdit*>(&spin)) {
+            held << QLocale::c().toString(QDateTime(QDate(2026, 12, 30), QTime(23, 59, 59)), date->displayFormat());
+        } else if (const auto* whole = qobject_cast<const QSpinBox*>(&spin)) {
+            // A short range may name its values (months): each is shown as the box shows it.
+            QList<int> values{whole->minimum(), whole->maximum()};
+            if (qint64(whole->maximum()) - whole->minimum() <= MaxNamedValues)
+                for (qint64 value = whole->minimum() + 1; value < whole->maximum(); ++value)
+                    values << int(value);
+            for (int value : values)
+                held << whole->prefix() + (whole->*(&ShownSpin::textFromValue))(value) + whole->suffix();
+        } else if (const auto* real = qobject_cast<const QDoubleSpinBox*>(&spin)) {
+            for (double end : {real->minimum(), real->maximum()})
+                held << real->prefix() + (real->*(&ShownDoubleSpin::textFromValue))(end) + real->suffix();
+        }
+        const QFontMetrics metrics(field->font());
+        const auto widest = std::max_element(held.cbegin(), held.cend(), [&](const QString& a, const QString& b) {
+            return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+        });
+        if (widest != held.cend())
+            narrowField(spin, *field, *widest);
+    }
+
+    // A list's field shows each fixed choice whole; longer texts are names from the data.
+    void checkLongestChoice(const QComboBox& combo)
+    {
+        QString longest;
+        int widest = 0;
+        for (int i = 0; i < combo.count(); ++i) {
+            const QString text = combo.itemText(i).trimmed();
+            if (text.size() > MaxShownChoice)
+                continue;
+            const int width = QFontMetrics(combo.font()).horizontalAdvance(text);
+            if (width > widest) {
+                widest = width;
+                longest = text;
+            }
+        }
+        if (longest.isEmpty())
+            return;
+        if (const QLineEdit* field = combo.lineEdit()) {
+            narrowField(combo, *field, longest);
+            return;
+        }
+        narrow(combo, editField(combo).width(), widest + 4, QStringLiteral("field holding \"%1\"").arg(longest));
+    }
+
+    // A box's text field holds `text` whole: the line's margins and its cursor take room beside the text.
+    void narrowField(const QWidget& box, const QLineEdit& field, const QString& text)
+    {
+        const QMargins margins = field.textMargins();
+        const int room = field.contentsRect().width() - margins.left() - margins.right();
+        narrow(box, room, QFontMetrics(field.font()).horizontalAdvance(text) + 5,
+               QStringLiteral("field holding \"%1\"").arg(text));
+    }
+
+    static QRect editField(const QComboBox& combo)
+    {
         QStyleOptionComboBox option;
         option.initFrom(&combo);
         option.editable = combo.isEditable();
         option.frame = combo.hasFrame();
         option.currentText = combo.currentText();
-        const QRect field =
-            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-        narrow(combo, field.width(), captionWidth(combo.font(), shown) + 4,
-               QStringLiteral("field showing \"%1\"").arg(shown));
+        return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     }
 
     void checkColumns(const QAbstractItemView& view, const QHeaderView& header)

@@ -10,8 +10,9 @@ namespace nv::test {
 
 // What a person at the screen needs of a shown window: every visible control
 // lies inside its parent and clear of its siblings, every column and box is
-// at least as wide as its caption and as three characters of its font, every
-// input has a caption (a label beside or above it, its buddy label, or the
+// at least as wide as its caption and as three characters of its font, a
+// date box holds a whole date, a spin box both ends of its range and a list
+// its longest fixed choice, every input has a caption (a label beside or above it, its buddy label, or the
 // title of the group it alone fills), no two shown push buttons take the same
 // Alt letter and a button with a picture answers one (its buddy label's), a
 // window of its own is wide enough for its title in a window manager's title

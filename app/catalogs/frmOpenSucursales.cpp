@@ -94,9 +94,11 @@ frmOpenSucursales::frmOpenSucursales(std::function<bool(const QString& action)> 
 void frmOpenSucursales::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    // The editor has no cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier)
+    // Esc closes as the close box does, asking first about changes.
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        close();
         return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         if (QApplication::focusWidget() == m_save)
             m_save->click();

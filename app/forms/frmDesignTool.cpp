@@ -115,8 +115,13 @@ frmDesignTool::frmDesignTool(QWidget* parent) : QDialog(parent)
     }
     auto* settingsRow = new QHBoxLayout(settings);
     settingsRow->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_orientation, m_pageSize, m_widthLabel, m_width,
-                                                            m_heightLabel, m_height, unit})
+    // The two lists say what they choose, as the boxes beside them do.
+    auto* orientationLabel = new QLabel(QStringLiteral("Orientación:"), settings);
+    orientationLabel->setBuddy(m_orientation);
+    auto* sizeLabel = new QLabel(QStringLiteral("Tamaño:"), settings);
+    sizeLabel->setBuddy(m_pageSize);
+    for (QWidget* control : std::initializer_list<QWidget*>{orientationLabel, m_orientation, sizeLabel, m_pageSize,
+                                                            m_widthLabel, m_width, m_heightLabel, m_height, unit})
         settingsRow->addWidget(control);
     settingsRow->addStretch();
 
@@ -338,6 +343,10 @@ bool frmDesignTool::save()
 
 void frmDesignTool::reject()
 {
+    // A side typed and not yet taken is a change of the page as well.
+    for (QLineEdit* box : {m_width, m_height})
+        if (box->isEnabled() && box->isModified())
+            takeTypedSide(box, box == m_width);
     // A canvas without a layout (a name of blanks) has nowhere to store its items.
     if (m_canvas->model().modified() && m_canvas->canSave()) {
         switch (askAboutUnsaved(windowTitle())) {

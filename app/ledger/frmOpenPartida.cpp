@@ -124,6 +124,9 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     m_cuentaCheque->setMaxLength(AccountCodeWidth);
     m_cheque->setObjectName(QStringLiteral("txtCheque"));
     m_cheque->setMaxLength(EntryNumberWidth);
+    // The cheque's group is the header's narrow one: its boxes keep room for a whole number and account.
+    fitNumberWidth(*m_cheque, EntryNumberWidth);
+    fitNumberWidth(*m_cuentaCheque, AccountCodeWidth);
     m_fecha->setObjectName(QStringLiteral("txtFecha"));
     m_fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_fecha->setCalendarPopup(true);
@@ -203,7 +206,8 @@ frmOpenPartida::frmOpenPartida(QWidget* parent)
     layout->addWidget(m_grid, 1);
     layout->addLayout(totals);
     layout->addLayout(bottom);
-    setFixedSize(twips(8580), twips(5910));
+    // Wide enough for the header's whole date, type, number and cheque boxes on their rows.
+    setFixedSize(twips(9900), twips(5910));
 
     // The tab order of the keyboard: header, lines, concept, buttons.
     setTabOrder(m_fecha, m_tipo);

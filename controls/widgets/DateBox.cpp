@@ -34,6 +34,31 @@ QDate typedDate(const QString& digits, const QDate& shown)
     return QDate(year, month, day);
 }
 
+// Keeps a date box at least as wide as its whole date and calendar button,
+// for its font and style as they change: a date box's own least size is a spin
+// box's, and a tight row squeezed it to "30/12/202", which reads as another year.
+class WholeDateWidth : public QObject {
+public:
+    explicit WholeDateWidth(QDateEdit& box) : QObject(&box), m_box(box)
+    {
+        box.installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish)
+            fit();
+        return false;
+    }
+
+private:
+    void fit() { m_box.setMinimumWidth(m_box.sizeHint().width()); }
+
+    QDateEdit& m_box;
+};
+
 }  // namespace
 
 const QString DateBox::InvalidDateText = QStringLiteral("La fecha no es válida");
@@ -42,6 +67,7 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
+    new WholeDateWidth(*this);
 }
 
 // The box's own day-by-day parsing would keep the old month's length while the

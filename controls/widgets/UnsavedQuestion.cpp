@@ -15,4 +15,16 @@ UnsavedChoice askAboutUnsaved(const QString& title)
     }
 }
 
+bool mayCloseUnsaved(bool changed, const QString& title, const std::function<void()>& save)
+{
+    if (!changed)
+        return true;
+    switch (askAboutUnsaved(title)) {
+    case UnsavedChoice::Save: save(); return false;
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Keep: return false;
+    }
+    return false;
+}
+
 }  // namespace nv

@@ -96,7 +96,11 @@ public:
                 m_dialog.cmbAttrib()->currentText(), m_dialog.txtKeyword()->text(), m_dialog.txtFilter()->text()};
     }
     int actionIndex() const override { return m_dialog.cmbAttrib()->currentIndex(); }
-    void run() override { m_dialog.exec(); }
+    void run() override
+    {
+        m_dialog.takeShown();
+        m_dialog.exec();
+    }
     void close(bool accepted) override { m_dialog.done(accepted ? QDialog::Accepted : QDialog::Rejected); }
 
 private:

@@ -1,5 +1,7 @@
 #include "app/admin/users/frmOpenUserRol.h"
 
+#include "controls/widgets/ReadingOrder.h"
+#include "controls/widgets/UnsavedQuestion.h"
 #include "security/clsUIRoles.h"
 
 #include <QComboBox>
@@ -46,7 +48,7 @@ frmOpenUserRol::frmOpenUserRol(QWidget* parent)
     m_txtFilter->setMaxLength(15);
     QPushButton* save = makeButton(QStringLiteral("Command1"), QStringLiteral("Guardar"));
     QPushButton* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("Cancelar"));
-    setKeyButtons(nullptr, nullptr);
+    setKeyButtons(nullptr, cancel);
 
     auto* form = new QFormLayout;
     form->addRow(label(this, QStringLiteral("Label1"), QStringLiteral("ID:")), m_txtID);
@@ -63,14 +65,16 @@ frmOpenUserRol::frmOpenUserRol(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_txtKeyword, m_txtFilter);
-    setTabOrder(m_txtFilter, m_cmbCollection);
-    setTabOrder(m_cmbCollection, m_cmbAttrib);
-    setTabOrder(m_cmbAttrib, save);
-    setTabOrder(save, cancel);
+    setReadingTabOrder(*this);
 
     connect(save, &QPushButton::clicked, this, &frmOpenUserRol::OkClick);
-    connect(cancel, &QPushButton::clicked, this, &frmOpenUserRol::CancelClick);
+    connect(cancel, &QPushButton::clicked, this, &frmOpenUserRol::reject);
+}
+
+void frmOpenUserRol::reject()
+{
+    if (mayCloseUnsaved(m_shown.changed(*this), windowTitle(), [this] { emit OkClick(); }))
+        emit CancelClick();
 }
 
 }  // namespace nv

@@ -97,20 +97,24 @@ TEST_F(BranchEditor, ANewBranchTakesTheProposedCodeAndTheTypedTexts)
     }
 }
 
-TEST_F(BranchEditor, ABlankNameHoldsBothButtonsAndTheCloseBoxLeaves)
+TEST_F(BranchEditor, ABlankNameHoldsBothButtonsAndEscAndTheCloseBoxLeave)
 {
     bool stillShown = false;
+    bool escLeft = false;
     onModal([&](QWidget& dialog) {
         edit(dialog, u"AutoText2");
         m_prompter->thenAnswer(Answer::Ok).thenAnswer(Answer::Ok);
         press(dialog, u"Command1");
         press(dialog, u"Command2");
-        QTest::keyClick(edit(dialog, u"AutoText2"), Qt::Key_Escape);
         stillShown = dialog.isVisible();
+        // Nothing typed: Esc leaves at once, as the close box does.
+        QTest::keyClick(edit(dialog, u"AutoText2"), Qt::Key_Escape);
+        escLeft = !dialog.isVisible();
         dialog.close();
     });
     EXPECT_EQ(m_editor.Add(u"       100"_qs), nullptr);
     EXPECT_TRUE(stillShown);
+    EXPECT_TRUE(escLeft);
     EXPECT_EQ(messages(), (QStringList{u"No deje en blanco el nombre"_qs, u"No deje en blanco el nombre"_qs}));
     EXPECT_EQ(m_branches->Count(), 0);
 }
@@ -122,9 +126,15 @@ TEST_F(BranchEditor, LeavingAfterAChangeAsksFirst)
     onModal([&](QWidget& dialog) {
         edit(dialog, u"AutoText2");
         QTest::keyClicks(edit(dialog, u"AutoText2"), u" Sur"_qs);
-        m_prompter->thenAnswer(Answer::Cancel).thenAnswer(Answer::No);
+        m_prompter->thenAnswer(Answer::Cancel).thenAnswer(Prompter::enterAnswer(Prompter::Buttons::YesNoCancel));
+        m_prompter->thenAnswer(Answer::No);
         press(dialog, u"Command2");
         EXPECT_TRUE(dialog.isVisible());
+        // Esc asks as the close box does; Enter on the question keeps the typing.
+        const QString typed = edit(dialog, u"AutoText2")->text();
+        QTest::keyClick(edit(dialog, u"AutoText2"), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(edit(dialog, u"AutoText2")->text(), typed);
         press(dialog, u"Command2");
     });
     EXPECT_EQ(m_editor.Edit(held), held);
@@ -137,7 +147,7 @@ TEST_F(BranchEditor, LeavingAfterAChangeAsksFirst)
     });
     EXPECT_EQ(m_editor.Edit(held), held);
     EXPECT_EQ(held->Ubicacion().trimmed(), u"Centro"_qs);
-    EXPECT_EQ(messages(), QStringList(3, EditorFrame::UnsavedQuestion));
+    EXPECT_EQ(messages(), QStringList(4, EditorFrame::UnsavedQuestion));
 }
 
 TEST_F(BranchEditor, RefusedRightsAndUnknownBranchesShowNoWindow)

@@ -95,30 +95,15 @@ void frmOpenSerie::Edit(const SeriePtr& serie)
         m_remarks[size_t(i)]->setText(serie->Remark(i + 1));
     m_contract->setChecked(serie->Attrib(1) == 1);
     m_remarks[0]->setFocus();
-    m_shown = shownValues();
+    m_shown.take(*this);
     exec();
     m_serie.reset();
 }
 
-QStringList frmOpenSerie::shownValues() const
-{
-    QStringList values;
-    for (const QLineEdit* box : m_remarks)
-        values << box->text();
-    values << QString::number(m_contract->isChecked());
-    return values;
-}
-
 void frmOpenSerie::reject()
 {
-    if (m_serie && shownValues() != m_shown) {
-        switch (askAboutUnsaved()) {
-        case UnsavedChoice::Save: save(); return;
-        case UnsavedChoice::Keep: return;
-        case UnsavedChoice::Discard: break;
-        }
-    }
-    QDialog::reject();
+    if (mayCloseUnsaved(m_shown.changed(*this), windowTitle(), [this] { save(); }))
+        QDialog::reject();
 }
 
 void frmOpenSerie::save()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/widgets/ShownValues.h"
 #include "datalayer/stock/clsSeries.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <array>
 
@@ -14,7 +14,8 @@ class QLineEdit;
 namespace nv {
 
 // "Editar Serie": one serial with its article, presence and warehouse; its
-// five remarks and the delivered-contract flag are edited and saved.
+// five remarks and the delivered-contract flag are edited and saved. Esc,
+// "Cerrar" and the close box ask before an edit is dropped.
 class frmOpenSerie : public QDialog {
     Q_OBJECT
 public:
@@ -31,8 +32,6 @@ public:
 
 private:
     void save();
-    // The remarks and the flag as the window shows them now.
-    QStringList shownValues() const;
 
     clsSeries* m_catalog = nullptr;
     SeriePtr m_serie;
@@ -44,7 +43,7 @@ private:
     std::array<QLabel*, 5> m_labels{};
     std::array<QLineEdit*, 5> m_remarks{};
     QCheckBox* m_contract;
-    QStringList m_shown;  // shownValues() as the serial was shown
+    ShownValues m_shown;
 };
 
 }  // namespace nv

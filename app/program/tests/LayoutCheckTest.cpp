@@ -19,6 +19,7 @@
 #include "app/program/tests/SweptLists.h"
 #include "app/program/tests/TabChain.h"
 #include "app/shell/tests/ShellTestSupport.h"
+#include "controls/grid/Grid.h"
 #include "controls/lists/ctlListRecord.h"
 #include "controls/lists/SelectedRow.h"
 #include "controls/lists/ctlMenu.h"
@@ -31,6 +32,8 @@
 #include "datalayer/frame/WriteTogether.h"
 #include "printing/statements/designer/StatementComponents.h"
 #include "security/SecurityTypes.h"
+#include "security/clsUserRoles.h"
+#include "security/clsUsers.h"
 #include "testsupport/DataFixtures.h"
 #include "testsupport/ShopData.h"
 #include "testsupport/WindowLayout.h"
@@ -95,13 +98,19 @@ const char* const ExpectedWindows[] = {
     "frmListCuentaContable", "frmOpenCuenta", "frmOpenCuenta-guardado", "frmListArticulos", "frmOpenArticulos",
     "frmOpenArticulos-guardado", "frmListCuentaClientes", "frmOpenCuentaCliente", "frmOpenCuentaCliente-guardado",
     "frmOpenSucursales", "frmLISTSeries", "frmdlgFilter", "frmdlgEstadisticas", "frmPreview",
-    // Small catalogs, account types among them.
+    // Small catalogs, account types among them, on a new and on a stored record.
     "frmOpenTablas", "frmOpenTipoTransacciones", "frmOpenEfectivos", "frmOpenVendedores", "frmOPenBodegas",
     "frmOpenFormaPagos", "frmOpenFlujos", "frmOpenZonas", "frmOpenMarcas", "frmOpenGrupos", "frmOpenLineas",
-    "frmOpenTipoCtaClientes", "frmOpenTipos",
+    "frmOpenTipoCtaClientes", "frmOpenTipos", "frmOpenTipoTransacciones-guardado", "frmOpenEfectivos-guardado",
+    "frmOpenVendedores-guardado", "frmOPenBodegas-guardado", "frmOpenFormaPagos-guardado", "frmOpenFlujos-guardado",
+    "frmOpenZonas-guardado", "frmOpenMarcas-guardado", "frmOpenGrupos-guardado", "frmOpenLineas-guardado",
+    "frmOpenTipoCtaClientes-guardado", "frmOpenTipos-guardado",
+    // A serial's remarks, and the print-form designer a document type opens.
+    "frmOpenSerie-guardado", "frmDesignTool",
     // Company, statements designer, users, processes, exchange and import.
-    "frmOpenEmpresa", "frmDesignReport", "frmOpenLockDates", "frmListEstilos", "frmOpenEstilos", "frmListUsers",
-    "frmOpenUsers", "frmListUsersHistorial", "frmOpenUserRoles", "frmdlgChangePassword", "frmCierreMensual",
+    "frmOpenEmpresa", "frmDesignReport", "frmOpenLockDates", "frmListEstilos", "frmOpenEstilos",
+    "frmOpenEstilos-guardado", "frmListUsers", "frmOpenUsers", "frmOpenUsers-guardado", "frmListUsersHistorial",
+    "frmOpenUserRoles", "frmOpenUserRol", "frmOpenUserRol-guardado", "frmdlgChangePassword", "frmCierreMensual",
     "frmdlgCierreContable", "frmdlgCrearAnnos", "frmDlgReactualizar", "frmDlgGenerarPartidas", "frmdlgCierreDiario",
     "frmExport", "frmImport", "frmImportarDatos",
     // Lookups.
@@ -123,6 +132,8 @@ public:
     Answer message(const QString& text, const QString&, Icon, Buttons buttons) override
     {
         told << text;
+        if (answersOf(buttons).size() > 1)
+            choices << text;
         const Answer enter = enterAnswer(buttons);
         if (pressingEnter)
             return enter;
@@ -153,6 +164,7 @@ public:
     std::optional<QString> saveFile(const FileDialog&) override { return std::nullopt; }
 
     QStringList told;
+    QStringList choices;  // the questions told with more than one answer
     QStringList enterRemoves;  // the questions before a delete, a void or a process whose Enter goes on
     bool confirming = false;
     bool removing = false;  // the question asked now comes before a delete, a void or a process
@@ -186,8 +198,9 @@ protected:
     }
 
     // A company that has worked a while: wide names and amounts in the millions in every window,
-    // two serials sold, so that the serial query lists rows of either kind, and a role of the
-    // supervisor's (on voiding zones, which nothing does), so that the roles list has a row.
+    // two serials sold, so that the serial query lists rows of either kind, and two roles of the
+    // supervisor's (on voiding zones, which nothing does, and on articles, whom roles never hold
+    // back), so that the roles list has rows and the roles' editor opens on a stored record too.
     virtual void fillCompany()
     {
         test::fillShopData(*basMainSystem().gAnno, shopDay);
@@ -195,14 +208,16 @@ protected:
                         QStringLiteral("INSERT INTO UserRoles ([User], Collection, Keyword, Status, Attrib, Filter)"
                                        " VALUES ('%1', 'Zonas', '*', 1, 4, '')")
                             .arg(supervisorCode()));
+        basMainSystem().gEmpresa->Users()->UserRoles().add(supervisorCode(), QStringLiteral("Articulos"),
+                                                         QStringLiteral("*"), QString(), 1, 1);
+        // The shop's data sells one serial on the first line; a second one goes on the next line.
         test::runScript(*basMainSystem().gAnno->Connection(),
-                        QStringLiteral("INSERT INTO Series (ID_SERIE, CodigoArticulo, Serie, Existe, Bodega) VALUES"
-                                       " (1, 'WWWWWWWWWWWWW1', '%1', 1, '01'), (2, 'WWWWWWWWWWWWW1', '%2', 1, '01');"
-                                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT ID_DETARTICULO, 1"
-                                       " FROM DetArticulos ORDER BY ID_DETARTICULO LIMIT 1;"
-                                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT ID_DETARTICULO, 2"
-                                       " FROM DetArticulos ORDER BY ID_DETARTICULO LIMIT 1 OFFSET 1;")
-                            .arg(test::wideName(QStringLiteral("S1 "), 25), test::wideName(QStringLiteral("S2 "), 25)));
+                        QStringLiteral("INSERT INTO Series (CodigoArticulo, Serie, Existe, Bodega) VALUES"
+                                       " ('WWWWWWWWWWWWW1', '%1', 1, '01');"
+                                       "INSERT INTO DetSeries (ID_DETARTICULO, ID_SERIE) SELECT ID_DETARTICULO,"
+                                       " (SELECT max(ID_SERIE) FROM Series) FROM DetArticulos ORDER BY ID_DETARTICULO"
+                                       " LIMIT 1 OFFSET 1;")
+                            .arg(test::wideName(QStringLiteral("S2 "), 25)));
     }
 
     void TearDown() override
@@ -237,8 +252,12 @@ protected:
     QList<QWidget*> opening(const QString& how, const std::function<void()>& action)
     {
         const QList<QWidget*> before = shownWindows();
+        const auto stamp = storedStamp();
+        const qsizetype accepted = acceptedByEnter.size();
         runCaught(how, action);
         settle();
+        startedByEnter(acceptedByEnter.mid(accepted), stamp);
+        acceptedByEnter.resize(accepted);
         QList<QWidget*> opened;
         for (QWidget* window : shownWindows())
             if (!before.contains(window)) {
@@ -251,11 +270,13 @@ protected:
     // Runs `action`; what reaches the error box on the way is a fault of `how`.
     void runCaught(const QString& how, const std::function<void()>& action)
     {
+        roads << how;
         try {
             action();
         } catch (const std::exception& error) {
             ADD_FAILURE() << how.toStdString() << ": " << error.what();
         }
+        roads.removeLast();
         // Named by the innermost action that reported it.
         for (; errorsSeen < env.errors->reports().size(); ++errorsSeen) {
             const auto& report = env.errors->reports()[errorsSeen];
@@ -299,13 +320,14 @@ protected:
         if (name.isEmpty())
             name = QString::fromLatin1(window.metaObject()->className());
         // An editor is checked on a new and on a stored record.
-        if (how.endsWith(QStringLiteral(" > Edit")) || how.endsWith(QStringLiteral(" > Abrir")))
+        if (opensStoredRecord(how))
             name += QStringLiteral("-guardado");
         name += suffix;
         if (checked.contains(name))
             return;
         checked.insert(name);
         settle();
+        const QPointer<QWidget> firstFocus = QApplication::focusWidget();
         const bool child = qobject_cast<QMdiSubWindow*>(window.parentWidget()) != nullptr;
         const QSize area = child ? main->mdiArea()->viewport()->size() : main->size();
         for (const QString& fault : test::layoutFaults(window, area))
@@ -342,8 +364,98 @@ protected:
         if (pictures) {
             EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral(NV_SCREENS_DIR), name)) << name.toStdString();
         }
-        // Last: the commands are given over and over, and the focus moves with them.
+        // The commands are given over and over, and the focus moves with them.
         findRowCommands(window);
+        // What a new record asks first is answered by the road that chose it.
+        if (!choosing)
+            enterOnFirstFocus(window, firstFocus, name, how);
+    }
+
+    // One Enter on a dialog's first focus starts no process: it stores nothing and asks nothing
+    // that goes on. With the workstation's "DefaultButton" on, Enter accepts the dialog as that
+    // setting asks, and each question that follows keeps the safe answer on Enter.
+    void enterOnFirstFocus(QWidget& window, const QPointer<QWidget>& first, const QString& name, const QString& how)
+    {
+        if (!qobject_cast<QDialog*>(&window) || !window.isVisible() || !first || !window.isAncestorOf(first)
+            || !first->isVisible() || !first->isEnabled() || qobject_cast<QPushButton*>(first.data()))
+            return;
+        QApplication::setActiveWindow(window.window());
+        first->setFocus(Qt::OtherFocusReason);
+        settle();
+        if (QApplication::focusWidget() != first)
+            return;
+        const QString where = QStringLiteral("%1: one Enter on its first focus %2").arg(name, first->objectName());
+        const QString opener = QStringLiteral("   [opened by ") + how + u']';
+        const auto before = storedStamp();
+        const qsizetype asked = refusing->choices.size();
+        const qsizetype going = refusing->enterRemoves.size();
+        const bool removing = refusing->removing;
+        refusing->removing = true;
+        // Enter on a list opens the record at its cursor: what it opens is a stored record's window.
+        const bool onList = qobject_cast<QAbstractItemView*>(first.data()) != nullptr;
+        runCaught(how + (onList ? QStringLiteral(" > Abrir") : QStringLiteral(" > Enter")),
+                  [&] { QTest::keyClick(first.data(), Qt::Key_Return); });
+        settle();
+        refusing->removing = removing;
+        for (const QString& text : refusing->enterRemoves.mid(going))
+            addFault(where + QStringLiteral(", then Enter on \"%1\" goes on").arg(text) + opener);
+        refusing->enterRemoves.resize(going);
+        if (!basMainSystem().gDefaultButton) {
+            if (const QString asking = processQuestions(asked); !asking.isEmpty())
+                addFault(where + QStringLiteral(" starts a process that asks \"%1\"").arg(asking) + opener);
+            else if (storedStamp() != before)
+                addFault(where + QStringLiteral(" stores something") + opener);
+        }
+        // A dialog's process runs once its window is gone: the command that opened it tells what it did.
+        const auto* dialog = qobject_cast<QDialog*>(&window);
+        if (!window.isVisible() && dialog->result() == QDialog::Accepted)
+            acceptedByEnter.append({where + opener, refusing->choices.size(), refusing->enterRemoves.size()});
+    }
+
+    // The questions with several answers asked since the `asked`th, but the question about unsaved
+    // work, which is the check's own of a record an Enter opened.
+    QString processQuestions(qsizetype asked) const
+    {
+        QStringList questions = refusing->choices.mid(asked);
+        questions.removeAll(EditorFrame::UnsavedQuestion);
+        return questions.join(QStringLiteral(" / "));
+    }
+
+    // A dialog one Enter on its first focus accepted: the fault's text, and how many questions and
+    // questions whose Enter goes on were asked until then.
+    struct AcceptedByEnter {
+        QString where;
+        qsizetype asked;
+        qsizetype going;
+    };
+
+    // The dialogs one Enter on the first focus accepted while a command ran: their process, which
+    // ran after them, asked nothing and stored nothing (`stamp`: where the files stood before the
+    // command). With Enter accepting dialogs, each of its questions kept the safe answer on Enter.
+    void startedByEnter(const QList<AcceptedByEnter>& accepted,
+                        const std::pair<qint64, std::optional<YearStamp>>& stamp)
+    {
+        for (const AcceptedByEnter& dialog : accepted) {
+            if (basMainSystem().gDefaultButton) {
+                for (const QString& text : refusing->enterRemoves.mid(dialog.going))
+                    addFault(QStringLiteral("%1: it accepts the dialog, and Enter on its process's \"%2\" goes on")
+                                 .arg(dialog.where, text));
+            } else if (const QString asking = processQuestions(dialog.asked); !asking.isEmpty()) {
+                addFault(QStringLiteral("%1: it accepts the dialog, whose process asks \"%2\"")
+                             .arg(dialog.where, asking));
+            } else if (storedStamp() != stamp) {
+                addFault(dialog.where + QStringLiteral(": it accepts the dialog, whose process stores"));
+            }
+        }
+    }
+
+    // The road ends in a command that opens the stored record at a list's cursor.
+    static bool opensStoredRecord(const QString& how)
+    {
+        static const QStringList Openers = {QStringLiteral("Edit"), QStringLiteral("Abrir"), QStringLiteral("Editar"),
+                                            QStringLiteral("Serie Info")};
+        const QString command = how.section(QStringLiteral(" > "), -1);
+        return Openers.contains(command);
     }
 
     // The window's lists that show rows.
@@ -602,20 +714,25 @@ protected:
         return QStringLiteral("it opens with the focus on \"%1\": Enter presses it").arg(button->text());
     }
 
-    // A window that stores what is typed into it: it saves by Ctrl+G or by a "Guardar" button.
+    // A window that stores what is typed into it: it saves by Ctrl+G or by a "Guardar" button of
+    // its own (not of a dialog it holds, such as a list's editor).
     static bool storesTypedWork(QWidget& window)
     {
         if (qobject_cast<EditorFrame*>(&window))
             return true;
+        const auto own = [&window](const QObject* part) {
+            const auto* widget = qobject_cast<const QWidget*>(part);
+            return widget && widget->window() == window.window();
+        };
         const QKeySequence saveKey(Qt::CTRL | Qt::Key_G);
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            if (button->isVisibleTo(&window) && button->text().remove(u'&') == QStringLiteral("Guardar"))
+            if (own(button) && button->isVisibleTo(&window) && button->text().remove(u'&') == QStringLiteral("Guardar"))
                 return true;
         for (QAction* action : window.findChildren<QAction*>())
-            if (action->shortcut() == saveKey)
+            if (own(action->parent()) && action->shortcut() == saveKey)
                 return true;
         for (QShortcut* shortcut : window.findChildren<QShortcut*>())
-            if (shortcut->key() == saveKey && shortcut->isEnabled())
+            if (own(shortcut->parent()) && shortcut->key() == saveKey && shortcut->isEnabled())
                 return true;
         return false;
     }
@@ -638,6 +755,56 @@ protected:
         return nullptr;
     }
 
+    // Where a person first types into the window: a box from its focus on, a grid's cell, or a box on
+    // another of its tabs (a window that opens on a list or a date may take text only there).
+    static QLineEdit* typingPlace(QWidget& window)
+    {
+        if (QLineEdit* box = firstTypingBox(window))
+            return box;
+        for (Grid* grid : window.findChildren<Grid*>()) {
+            if (!grid->isVisible() || !grid->isEnabled())
+                continue;
+            grid->setFocus(Qt::TabFocusReason);
+            settle();
+            // The grid hands its focus to the editor of its current cell.
+            auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (cell && grid->isAncestorOf(cell) && cell->isEnabled() && !cell->isReadOnly())
+                return cell;
+        }
+        for (QTabBar* strip : window.findChildren<QTabBar*>()) {
+            for (int tab = 0; tab < strip->count() && strip->isVisible(); ++tab) {
+                if (!strip->isTabEnabled(tab))
+                    continue;
+                strip->setCurrentIndex(tab);
+                settle();
+                if (QLineEdit* box = firstTypingBox(window))
+                    return box;
+            }
+        }
+        // A box that one of a list's choices opens (a page's own size).
+        const auto* frame = qobject_cast<const EditorFrame*>(&window);
+        const bool wasDirty = frame && frame->isDirty();
+        for (QComboBox* choices : window.findChildren<QComboBox*>()) {
+            if (!choices->isVisible() || !choices->isEnabled() || choices->isEditable())
+                continue;
+            const int shown = choices->currentIndex();
+            for (int choice = 0; choice < choices->count(); ++choice) {
+                choices->setCurrentIndex(choice);
+                emit choices->activated(choice);
+                settle();
+                if (QLineEdit* box = firstTypingBox(window))
+                    return box;
+            }
+            choices->setCurrentIndex(shown);
+            emit choices->activated(shown);
+            settle();
+        }
+        // The choices tried changed nothing a person typed.
+        if (auto* editor = qobject_cast<EditorFrame*>(&window); editor && !wasDirty)
+            editor->markClean();
+        return nullptr;
+    }
+
     // Where the company's and the year's files stand: equal stamps, nothing stored in between.
     static std::pair<qint64, std::optional<YearStamp>> storedStamp()
     {
@@ -653,14 +820,16 @@ protected:
     {
         if (!storesTypedWork(window))
             return;
-        QLineEdit* box = firstTypingBox(window);
+        savingWindows.insert(window.objectName());
+        QApplication::setActiveWindow(window.window());
+        QLineEdit* box = typingPlace(window);
         if (!box)
             return;
-        QApplication::setActiveWindow(window.window());
         box->setFocus(Qt::TabFocusReason);
         settle();
         if (QApplication::focusWidget() != box)
             return;
+        typedWindows.insert(window.objectName());
         const QString original = box->text();
         const auto before = storedStamp();
         QTest::keyClicks(box, QStringLiteral("9"));
@@ -680,6 +849,8 @@ protected:
         else if (box->text().trimmed() != typed.trimmed())
             addFault(where + QStringLiteral(": the box shows \"") + box->text() + QStringLiteral("\"   [opened by ")
                      + how + u']');
+        else if (questions.isEmpty())
+            addFault(where + QStringLiteral(": Esc asks nothing about the typed value   [opened by ") + how + u']');
         if (storedStamp() != before)
             addFault(where + QStringLiteral(": something was stored   [opened by ") + how + u']');
         if (window.isVisible()) {
@@ -743,7 +914,9 @@ protected:
         QTimer nestedWatch;
         QObject::connect(&nestedWatch, &QTimer::timeout, [this] { catchModal(); });
         nestedWatch.start(5);
-        visit(*modal, QStringLiteral("a modal window"), handling.size() == 1 ? modalSuffix : QString());
+        // Named by the command that opened it: an editor opened on a stored record is checked as one.
+        visit(*modal, roads.isEmpty() ? QStringLiteral("a modal window") : roads.last(),
+              handling.size() == 1 ? modalSuffix : QString());
         if (handling.size() == 1)
             modalsOpened << name;
         // The windows a modal window opens from its buttons (one level deep) are checked too.
@@ -766,16 +939,19 @@ protected:
         handling.removeAll(modal);
     }
 
-    // A window opened from another's buttons opens the records it holds (a user's role), so that
-    // their editors are checked too; it starts nothing else.
-    static void pressOpeners(QWidget& window)
+    // A window opened from another's buttons opens the records it holds (a user's role, a stored
+    // one too) and a record's print form, so that their editors are checked too; it starts nothing else.
+    void pressOpeners(QWidget& window)
     {
         static const QStringList Openers = {QStringLiteral("Adicion"), QStringLiteral("Adicionar"),
-                                            QStringLiteral("Abrir")};
-        for (QPushButton* button : window.findChildren<QPushButton*>())
+                                            QStringLiteral("Abrir"), QStringLiteral("Editar"),
+                                            QStringLiteral("Formulario")};
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            const QString caption = button->text().remove(u'&');
             if (window.isVisible() && button->isVisibleTo(&window) && button->isEnabled()
-                && button->window() == &window && Openers.contains(button->text().remove(u'&')))
-                button->click();
+                && button->window() == &window && Openers.contains(caption))
+                runCaught(window.objectName() + QStringLiteral(" > ") + caption, [button] { button->click(); });
+        }
     }
 
     static void closeWindow(QWidget& window)
@@ -1003,6 +1179,11 @@ protected:
         closeWindow(opened);
     }
 
+    // Every command of the menus but those that leave the company, with what its windows open:
+    // what a command asks on its way, and what its dialogs ask as they start their process,
+    // Enter starts nothing.
+    void exploreMenuCommands();
+
     // Every report of the Reports menu, by its name; returns those that opened no dialog.
     QStringList exploreReports()
     {
@@ -1032,6 +1213,9 @@ protected:
     std::unique_ptr<frmMainSystem> main;
     QTimer modalWatch;
     QList<QPointer<QWidget>> handling;  // the modal windows being checked, outermost first
+    QStringList roads;  // the commands running, outermost first
+    // The dialogs one Enter on the first focus accepted, for the command that opened them.
+    QList<AcceptedByEnter> acceptedByEnter;
     bool choosing = false;  // the next modal window chooses what a new record is
     QDate shopDay;
     QString modalSuffix;  // added to the name of the next outermost modal window
@@ -1042,6 +1226,8 @@ protected:
     bool findingRowCommands = true;
     bool probing = false;  // a command is given to learn what it does
     QStringList probed;  // what the command given opened
+    QSet<QString> savingWindows;  // the windows checked that store what is typed into them
+    QSet<QString> typedWindows;  // those of them the check typed into, on one record at least
     QStringList faults;
     qsizetype errorsSeen = 0;  // the error reports already named as faults
     bool pictures = true;  // a picture of each window is saved
@@ -1075,6 +1261,11 @@ TEST_F(LayoutCheck, EveryReachableWindowIsReadableOnA1366x768Screen)
             unreached << QString::fromLatin1(expected);
     EXPECT_TRUE(unreached.isEmpty()) << "not opened: " << unreached.join(u' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // Every window that stores what is typed is typed into, to see Esc keep it.
+    QStringList untyped = (savingWindows - typedWindows).values();
+    untyped.sort();
+    EXPECT_TRUE(untyped.isEmpty()) << "windows that save where the check found nowhere to type: "
+                                   << untyped.join(u' ').toStdString();
     // Every command on a list's row is one a list sweep tries, and the sweeps try no list the program lost.
     QStringList unswept;
     for (const QString& command : rowCommands)
@@ -1144,6 +1335,46 @@ protected:
 // (its question answered Yes), reach no error box and say what they need.
 TEST_P(NewCompanySweep, EveryMenuCommandAndListCommandKeepsClearOfTheErrorBox)
 {
+    exploreMenuCommands();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdings, NewCompanySweep, testing::Values(Holding::Shipped, Holding::NewcomersMasters),
+                         [](const testing::TestParamInfo<Holding>& holding) {
+                             return holding.param == Holding::Shipped ? "OnlyWhatShips" : "NewcomersMasters";
+                         });
+
+// The workstation setting "DefaultButton" on: Enter accepts a dialog, as the
+// setting asks, and every question a process then asks keeps the safe answer on Enter.
+class DefaultButtonSweep : public LayoutCheck {
+protected:
+    DefaultButtonSweep()
+    {
+        pictures = false;
+        sweeping = true;
+    }
+
+    // Set once the workstation's settings are read, as the company window sets it.
+    void fillCompany() override
+    {
+        basMainSystem().gDefaultButton = true;
+        test::storeNewcomersMasters(*basMainSystem().gAnno);
+    }
+    void TearDown() override
+    {
+        basMainSystem().gDefaultButton = false;
+        LayoutCheck::TearDown();
+    }
+};
+
+TEST_F(DefaultButtonSweep, EnterOnAProcessDialogsFirstFocusLeavesItsQuestionsOnTheSafeAnswer)
+{
+    exploreMenuCommands();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+void LayoutCheck::exploreMenuCommands()
+{
     for (const MenuEntry& entry : menuEntries()) {
         QAction* action = main->menuItem(entry.name);
         // Creating a company or opening another would leave this one; a list's own commands come with each list.
@@ -1156,13 +1387,7 @@ TEST_P(NewCompanySweep, EveryMenuCommandAndListCommandKeepsClearOfTheErrorBox)
         for (QWidget* opened : opening(how, [&] { removingIf(true, [&] { action->trigger(); }); }))
             exploreOpened(*opened, how);
     }
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
-
-INSTANTIATE_TEST_SUITE_P(Holdings, NewCompanySweep, testing::Values(Holding::Shipped, Holding::NewcomersMasters),
-                         [](const testing::TestParamInfo<Holding>& holding) {
-                             return holding.param == Holding::Shipped ? "OnlyWhatShips" : "NewcomersMasters";
-                         });
 
 }  // namespace
 }  // namespace nv

@@ -50,6 +50,9 @@ public:
         setWrapping(true);
     }
 
+    QSize sizeHint() const override { return widened(QSpinBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QSpinBox::minimumSizeHint()); }
+
 protected:
     QString textFromValue(int value) const override { return m_names.value(value - 1); }
     int valueFromText(const QString& text) const override
@@ -63,6 +66,19 @@ protected:
     }
 
 private:
+    // A spin box measures the texts of its first and last values only: "Septiembre" is wider than both.
+    QSize widened(QSize hint) const
+    {
+        const QFontMetrics metrics(font());
+        const int measured = std::max(metrics.horizontalAdvance(textFromValue(minimum())),
+                                      metrics.horizontalAdvance(textFromValue(maximum())));
+        int widest = measured;
+        for (const QString& name : m_names)
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+        hint.rwidth() += widest - measured;
+        return hint;
+    }
+
     QStringList m_names;
 };
 

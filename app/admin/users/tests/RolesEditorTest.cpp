@@ -210,14 +210,22 @@ TEST_F(RolesEditorTest, ARowOutsideTheOfferedNamesAndActionsIsSavedEmpty)
     EXPECT_EQ(storedRoleRows(), QStringList{QStringLiteral("Ana::*::1:0")});
 }
 
-TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
+// Esc, "Cancelar" and the close box close an untouched row at once; over a
+// typed one they ask, Enter on the question keeps the typing, "No" closes.
+TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxAskBeforeDroppingWhatWasTyped)
 {
-    const auto fillIn = [](QWidget& w) {
-        ModalDriver::child<QLineEdit>(w, QStringLiteral("txtKeyword")).setText(QStringLiteral("01"));
-        // Neither Enter nor Esc answers by itself.
-        QTest::keyClick(&w, Qt::Key_Escape);
-        QTest::keyClick(&w, Qt::Key_Return);
+    const auto enterKeeps = [&](QWidget& w) {
+        auto& keyword = ModalDriver::child<QLineEdit>(w, QStringLiteral("txtKeyword"));
+        QApplication::setActiveWindow(&w);
+        keyword.setFocus();
+        QTest::keyClicks(&keyword, QStringLiteral("01"));
+        m_prompter->thenAnswer(Prompter::enterAnswer(Prompter::Buttons::YesNoCancel));
+        QTest::keyClick(&keyword, Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(keyword.text(), QStringLiteral("01"));
+        ASSERT_FALSE(m_prompter->asked().isEmpty());
+        EXPECT_EQ(m_prompter->asked().last().text, QStringLiteral("¿Desea guardar los cambios?"));
+        m_prompter->thenAnswer(Answer::No);
     };
     ModalDriver driver;
     driver
@@ -228,14 +236,22 @@ TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
               })
         .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
-                  fillIn(w);
-                  ModalDriver::click(w, QStringLiteral("Command2"));
+                  QTest::keyClick(&w, Qt::Key_Escape);
+                  EXPECT_FALSE(w.isVisible()) << "untouched, Esc closes at once";
               })
         .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
         .then(QStringLiteral("frmOpenUserRol"),
               [&](QWidget& w) {
-                  fillIn(w);
+                  enterKeeps(w);
+                  ModalDriver::click(w, QStringLiteral("Command2"));
+                  EXPECT_FALSE(w.isVisible());
+              })
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
+        .then(QStringLiteral("frmOpenUserRol"),
+              [&](QWidget& w) {
+                  enterKeeps(w);
                   w.close();
+                  EXPECT_FALSE(w.isVisible());
               })
         .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) {
             QTest::keyClick(&w, Qt::Key_Escape);
@@ -244,7 +260,34 @@ TEST_F(RolesEditorTest, CancelEscapeAndTheCloseBoxStoreNothing)
         });
     ui().UIShow();
     EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(m_prompter->asked().size(), 4) << "each close over typed work asked once";
     EXPECT_TRUE(storedRoleRows().isEmpty());
+}
+
+// Tab walks the dialog as a person reads it, and back round from "Cancelar".
+TEST_F(RolesEditorTest, TabFollowsTheReadingOrder)
+{
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { ModalDriver::click(w, QStringLiteral("cmdAdd")); })
+        .then(QStringLiteral("frmOpenUserRol"),
+              [&](QWidget& w) {
+                  QApplication::setActiveWindow(&w);
+                  ModalDriver::child<QComboBox>(w, QStringLiteral("cmbCollection")).setFocus();
+                  QStringList walked{w.focusWidget()->objectName()};
+                  for (int i = 0; i < 6; ++i) {
+                      QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+                      walked << w.focusWidget()->objectName();
+                  }
+                  EXPECT_EQ(walked, (QStringList{QStringLiteral("cmbCollection"), QStringLiteral("cmbAttrib"),
+                                                 QStringLiteral("txtKeyword"), QStringLiteral("txtFilter"),
+                                                 QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                                 QStringLiteral("cmbCollection")}));
+                  ModalDriver::click(w, QStringLiteral("Command2"));
+              })
+        .then(QStringLiteral("frmOpenUserRoles"), [&](QWidget& w) { w.close(); });
+    ui().UIShow();
+    EXPECT_TRUE(driver.finished());
 }
 
 }  // namespace

@@ -419,6 +419,42 @@ TEST_F(SerialQueryTest, EscOverATypedRemarkAsksBeforeItIsLost)
     EXPECT_EQ(text(u"SELECT trim(Remark2) FROM Series WHERE ID_SERIE = 1"_qs), u"") << "nothing stored";
 }
 
+// Esc over a typed remark asks first and keeps it (Enter keeps what was typed);
+// with the remarks as shown it closes at once, and nothing is stored.
+TEST_F(SerialQueryTest, SerieInfoAsksBeforeDroppingATypedRemark)
+{
+    const QString stored = text(u"SELECT Remark1 FROM Series WHERE ID_SERIE = 1"_qs);
+    withWindow([&](frmLISTSeries& window, KeyedColumnGrid& grid) {
+        press(window, u"cmdActualizarLista");
+        grid.setCurrentCell(1, 1);
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* editor = QApplication::activeModalWidget();
+            ASSERT_EQ(editor->windowTitle(), u"Editar Serie");
+            auto* iccid = editor->findChild<QLineEdit*>(u"txtRemark1"_qs);
+            const QString shown = iccid->text();
+            QApplication::setActiveWindow(editor);
+            iccid->setFocus();
+            const qsizetype before = m_prompter->asked.size();
+            QTest::keyClicks(iccid, u"8950"_qs);
+            const QString typed = iccid->text();
+            EXPECT_NE(typed, shown);
+            QTest::keyClick(iccid, Qt::Key_Escape);
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_EQ(iccid->text(), typed);
+            EXPECT_EQ(m_prompter->asked.mid(before), QStringList{u"¿Desea guardar los cambios?"_qs});
+            iccid->setText(shown);
+            QTest::keyClick(iccid, Qt::Key_Escape);
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(m_prompter->asked.size(), before + 1);
+            checked = true;
+        });
+        press(window, u"Command2");
+        EXPECT_TRUE(checked);
+    });
+    EXPECT_EQ(text(u"SELECT Remark1 FROM Series WHERE ID_SERIE = 1"_qs), stored);
+}
+
 TEST_F(SerialQueryTest, TheRemarkCaptionsComeFromCustomIni)
 {
     QTemporaryDir folder;

@@ -463,6 +463,23 @@ TEST_F(SettlementWindowTest, StockCheckCountsTheOtherRowsOfTheArticle)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
 }
 
+// Esc over a day typed since "Abrir" asks; Enter on the question, as a person
+// presses it, keeps the day and its line on screen and stores nothing.
+TEST_F(SettlementWindowTest, EscOverATypedDayAsksAndEnterKeepsTheDay)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    typeLine(1, u"A1"_qs, u"1"_qs);
+    env.prompter->thenPressEnter();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(env.prompter->texts().last(), u"¿Desea guardar los cambios?"_qs);
+    EXPECT_TRUE(w->isShown());
+    EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
+    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+    env.prompter->thenAnswer(Prompter::Answer::No);
+}
+
 TEST_F(SettlementWindowTest, InvoicesWhatTheDayHasNotInvoicedYetInAnEditorOfItsOwn)
 {
     // One unit of A1 was already sold from the route that day.
