@@ -314,10 +314,11 @@ TEST_F(CashEditorTest, TheOpeningDialogProposesWhatThisWorkstationTookLastNeverA
         QApplication::processEvents();
         EXPECT_EQ(shown, QString::fromLatin1(cuenta) + QString::fromLatin1(flujo));
         ASSERT_TRUE(editor()->isShown());
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        // Nothing typed: it closes unasked.
         editor()->close();
         QApplication::processEvents();
-        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        EXPECT_FALSE(editor()->isShown());
+        EXPECT_EQ(messages(), "");
         env.prompter->clear();
     }
 }
@@ -342,6 +343,7 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     cell("100");
     cell(QString());      // the account the number found
     cell("100");          // part of its 150.00
+    EXPECT_EQ(cash->grid()->textmatrix(1, 4).trimmed(), u"Cliente Uno"_qs) << "the name as stored, not in capitals";
     cell("F1");
     cell("101");
     cell(QString());
@@ -446,11 +448,13 @@ TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
         EXPECT_EQ(test::scalar(*documents().Connection(), u"SELECT count(*) FROM Transaccion WHERE Codigo = '00'"_qs)
                       .toInt64(),
                   0);
+        // Typed lines ask before they are dropped; a document left as proposed closes unasked.
         env.prompter->clear();
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        if (c.grid)
+            env.prompter->thenAnswer(Prompter::Answer::Yes);
         key(Qt::Key_Escape);
         EXPECT_FALSE(cash->isShown());
-        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        EXPECT_EQ(messages(), c.grid ? "Desea salir de efectivos" : "");
         env.prompter->clear();
     }
 }
@@ -570,6 +574,9 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     cash->Anular(cashDocument(QStringLiteral("1")));
     ASSERT_EQ(env.prompter->texts().size(), 1);
     EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea Anular el Documento\n"))) << messages();
+    // Under the cash box the list shows it in.
+    EXPECT_TRUE(env.prompter->texts().front().endsWith(QStringLiteral("# 1, Caja General, cuenta Luz y Fuerza, total 114.29")))
+        << messages();
     EXPECT_NE(cashDocument(QStringLiteral("1"))->ValorBruto(), Currency());
     cash->Anular(cashDocument(QStringLiteral("1")));
     const TransaccionPtr voided = cashDocument(QStringLiteral("1"));
