@@ -253,7 +253,7 @@ bool EditorFrame::settleUnsaved()
 
 bool EditorFrame::mayLeave(const QString& question) const
 {
-    return m_dirty ? prompter()->askNoFirst(question, QString()) : prompter()->askYesNo(question, QString());
+    return !m_dirty || prompter()->askNoFirst(question, QString());
 }
 
 void EditorFrame::trackChanges()

@@ -124,8 +124,9 @@ public:
     // Work not saved is saved, discarded or kept as the user answers; true
     // unless the user cancelled (or the save failed).
     bool settleUnsaved();
-    // The window's own question before it closes without saving: while it
-    // holds unsaved changes "No" is the default, so that Enter keeps the work.
+    // The window's own question before it closes without saving, asked only
+    // while it holds changes the person made ("No" the default, so that Enter
+    // keeps the work); with nothing typed it closes at once, as any editor.
     bool mayLeave(const QString& question) const;
 
 signals:
