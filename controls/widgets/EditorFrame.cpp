@@ -149,6 +149,10 @@ void EditorFrame::focusFirstControl()
 {
     if (!isShown() || isAncestorOf(QApplication::focusWidget()))
         return;
+    if (QWidget* opening = openingControl(); opening && opening->isEnabled() && opening->isVisible()) {
+        opening->setFocus(Qt::TabFocusReason);
+        return;
+    }
     for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
         if (isAncestorOf(next) && next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::TabFocusReason);

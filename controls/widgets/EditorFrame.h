@@ -150,6 +150,9 @@ protected:
     // Whether the changes hold anything worth keeping; a window without (a new
     // record left as it was proposed) closes without the question.
     virtual bool holdsWork() const { return true; }
+    // The control a window shown without the focus in it opens on, when it
+    // takes the focus then; none: the first control of its Tab order.
+    virtual QWidget* openingControl() const { return nullptr; }
     // The keys brought another page of the window's tab strip to the front:
     // the focus goes to its first control (to the strip when it has none).
     virtual void pageTurned(QTabWidget& pages);
