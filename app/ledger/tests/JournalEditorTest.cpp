@@ -331,6 +331,12 @@ TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
     ASSERT_TRUE(editor->isShown());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION"));
     EXPECT_EQ(editor->grid()->textmatrix(2, 4), QStringLiteral("50.00"));
+    // Editing keeps the Tab order of adding: the type takes no cheque, three Tabs from the date reach the lines.
+    ASSERT_EQ(QApplication::focusWidget(), control<QDateEdit>("txtFecha"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     auto* general = editor->findChild<QWidget*>(QStringLiteral("TxtConGra"));
     general->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);
