@@ -248,7 +248,7 @@ void frmEfectivo::buildGrid()
         {u"TI", 300, 2, u">", 0},
         {u"Documento", 1000, 8, u">", 0},
         {u"     Cuenta", 1000, 10, u">", 0},
-        {u"               Nombre", 3000, 50, u">", 0},
+        {u"               Nombre", 3000, 50, u"", 0},  // names as stored, not in capitals
         {u"Saldo     ", 1200, 16, u"###,###,##0.00", 1},
         {u"Abono     ", 1200, 16, u"###,###,##0.00", 1},
         {u"", 0, 20, u">", 0},
