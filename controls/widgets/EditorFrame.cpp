@@ -4,6 +4,7 @@
 #include "controls/widgets/ChildWindowKeys.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
+#include "controls/widgets/ReadingOrder.h"
 #include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
@@ -331,9 +332,12 @@ bool EditorFrame::focusedFieldAllowsDeparture(bool* redirected) const
 
 void EditorFrame::moveToNextControl()
 {
-    // Enter goes no further than where the field's rule sent the person.
+    // Enter goes no further than where the field's rule sent the person, and
+    // never from the last control round to the first (from the lines or the
+    // boxes below them back to the header, where typing goes on unseen).
     bool redirected = false;
-    if (focusedFieldAllowsDeparture(&redirected) && !redirected)
+    QWidget* focus = QApplication::focusWidget();
+    if (focusedFieldAllowsDeparture(&redirected) && !redirected && !(focus && isLastInTabOrder(*focus)))
         focusNextChild();
 }
 

@@ -61,8 +61,8 @@ private:
 // The base of the editor windows: a child window of the main window's MDI area
 // that hides when the user is done and is reused for the next record.
 // - Enter moves the focus to the next control (after the focused field's
-//   check); on a push button it presses the button; in a grid it moves to
-//   the grid's next cell, as Tab does.
+//   check), never from the last one round to the first; on a push button it
+//   presses the button; in a grid it moves to the grid's next cell, as Tab does.
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
 // - The editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) are the window's

@@ -697,15 +697,10 @@ bool frmEfectivo::mayStore()
         tellUser(cashtext::Negative, Prompter::Icon::Warning);
         return false;
     }
-    // A receipt of nothing would read as a payment recorded.
+    // A receipt of nothing would read as a payment recorded. The message says
+    // what to fill; the focus goes back where the person was typing.
     if (total.isZero() && (!linked() || AppliedLinesValidator::lines(cells).isEmpty())) {
         tellUser(linked() ? cashtext::NothingApplied : cashtext::NoAmount, Prompter::Icon::Warning);
-        if (linked()) {
-            if (m_grid->ColEnabled(Col::Type) && !m_grid->isAncestorOf(QApplication::focusWidget()))
-                m_grid->setFocus();
-        } else if (m_totalAbono->isEnabled()) {
-            m_totalAbono->setFocus();
-        }
         return false;
     }
     return !linked() || m_mode != 1 || balancesHold();

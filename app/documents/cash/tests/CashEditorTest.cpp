@@ -395,7 +395,8 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 }
 
 // A receipt that applies nothing (an invoice of cash terms gives no line) or a
-// compact document without a total is refused, says what it needs, and stores nothing.
+// compact document without a total is refused, says what it needs, and stores
+// nothing; the focus stays where the person was.
 TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
 {
     invoice(QStringLiteral("103"), 171);
@@ -412,7 +413,7 @@ TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
     const Case cases[] = {
         {"receipt of a cash-terms invoice", "01", "01", true, cashtext::CashTerms + u'|' + cashtext::NothingApplied,
          "Grid1"},
-        {"expense without a total", "02", "02", false, cashtext::NoAmount, "txtTotalAbono"},
+        {"expense without a total", "02", "02", false, cashtext::NoAmount, "cmbTipo"},
     };
     frmListTransaccion* browser = openCashView();
     ASSERT_NE(browser, nullptr);
@@ -811,6 +812,43 @@ TEST_F(CashEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirExpenseUna
     EXPECT_EQ(number("SELECT max(trim(Numero) + 0) FROM Transaccion WHERE Codigo = '00'"), expenses);
     // Each expense whole: its amount once, nothing lost or doubled.
     EXPECT_EQ(number("SELECT sum(ValorBruto) FROM Transaccion WHERE Codigo = '00'"), 10 * 10000 * expenses);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// Ctrl+G on an empty receipt is refused and the focus goes back to the date,
+// where the person was: the README's "from the date Enter twice" then reaches
+// the lines, and Enter past the boxes below them never goes round to the
+// number, where what is typed next would renumber the receipt.
+TEST_F(CashEditorTest, AfterTheEmptyReceiptsRefusalEnterGoesOnFromWhereThePersonWas)
+{
+    frmEfectivo* cash = addFromBrowser(0, 1);  // Caja General, Cobro a clientes
+    ASSERT_NE(cash, nullptr);
+    const auto focusIn = [&](const char* name) {
+        const QWidget* box = cash->findChild<QWidget*>(QString::fromLatin1(name));
+        const QWidget* now = QApplication::focusWidget();
+        return box && now && (now == box || box->isAncestorOf(now));
+    };
+    ASSERT_TRUE(focusIn("txtFecha"));
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(messages(), cashtext::NothingApplied.toStdString());
+    EXPECT_TRUE(focusIn("txtFecha"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(focusIn("Grid1"));
+    for (const char* button : {"Command3", "Command1", "Command2"})
+        cash->findChild<QWidget*>(QString::fromLatin1(button))->setEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Return);
+    EXPECT_TRUE(focusIn("txtConcepto"));
+    EXPECT_FALSE(focusIn("txtDocumento"));
+    cash->markClean();
+    cash->hideEditor();
 }
 
 }  // namespace
