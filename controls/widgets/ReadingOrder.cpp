@@ -95,10 +95,6 @@ void setReadingTabOrder(QWidget& window)
         QWidget::setTabOrder(order[at - 1], order[at]);
 }
 
-}  // namespace nv
-
-namespace nv {
-
 namespace {
 
 // The widget whose Tab order holds `control`: its dialog or main window, or

@@ -317,6 +317,22 @@ TEST_F(JournalEditor, ANewEntryStartsCleanAndAnotherYearsDateIsExplained)
     EXPECT_EQ(date->date().year(), before.year());
 }
 
+// Two digits typed into the date as it opens are its day, as in every document editor.
+TEST_F(JournalEditor, TwoDigitsTypedIntoTheDateAreItsDay)
+{
+    list->Add();
+    auto* date = control<QDateEdit>("txtFecha");
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    const QDate proposed = date->date();
+    type(QStringLiteral("23"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(date->date(), QDate(proposed.year(), proposed.month(), 23));
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("23/"))) << date->text().toStdString();
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    editor->markClean();
+    editor->hideWindow();
+}
+
 TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
 {
     list->Add();
