@@ -152,6 +152,19 @@ void clsUIRoles::ThisOpenRoles_UpdateClick()
     });
 }
 
+QString clsUIRoles::roleSubject(int row) const
+{
+    // The role as its row shows it: collection and action, then the filters it has.
+    const auto cell = [&](RolesListView::Column column) { return m_thisOpenRoles->cellText(row, column).trimmed(); };
+    QStringList parts{cell(RolesListView::ColColl), cell(RolesListView::ColAttrib)};
+    if (!cell(RolesListView::ColKeyword).isEmpty())
+        parts << QStringLiteral("filtro de coleccion ") + cell(RolesListView::ColKeyword);
+    if (!cell(RolesListView::ColFilter).isEmpty())
+        parts << QStringLiteral("filtro de registro ") + cell(RolesListView::ColFilter);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 void clsUIRoles::ThisOpenRoles_RemoveClick()
 {
     const int row = m_thisOpenRoles->selectedRow();
@@ -160,7 +173,7 @@ void clsUIRoles::ThisOpenRoles_RemoveClick()
     runHandler(ListCaption, [&] {
         if (!rowAsShown(row))
             return;
-        if (!prompter()->askNoFirst(QStringLiteral("Desea eliminar este registro"), ListCaption))
+        if (!prompter()->askNoFirst(QStringLiteral("Desea eliminar este registro\n") + roleSubject(row), ListCaption))
             return;
         m_editMode = ModeRemove;
         try {

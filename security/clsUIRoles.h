@@ -61,6 +61,8 @@ private:
     // False (after the person was told, the rows read again) when the role of
     // the list's `row` moved or went since the list showed it.
     bool rowAsShown(int row);
+    // The role of the list's `row` as the delete question names it.
+    QString roleSubject(int row) const;
     // Creates the role dialog for `mode`, lets `fill` put the row in, shows it modally.
     void runRoleDialog(EditModeEnum mode, const std::function<void(RoleEntryView&)>& fill);
 

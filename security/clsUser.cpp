@@ -8,10 +8,11 @@ namespace {
 const QDate ZeroDate(1899, 12, 30);
 }
 
+// A new user works the whole day until hours are given.
 clsUser::clsUser()
     : m_dateEdit(ZeroDate),
-      m_iniTime(ZeroDate, QTime::currentTime()),
-      m_endTime(m_iniTime),
+      m_iniTime(ZeroDate, QTime(0, 0)),
+      m_endTime(ZeroDate, QTime(23, 59, 59)),
       m_userRActions(std::make_shared<clsUserRActions>())
 {
 }

@@ -312,7 +312,8 @@ void frmOpenCuentaCliente::ShowItem(const clsCuentaCliente& account)
     const QStringList codes{account.CuentaCliente(), account.CuentaCliente2(), account.CuentaProveedor(),
                             account.CuentaProveedor2()};
     for (int i = 0; i < codes.size(); ++i) {
-        m_ledger[i]->setText(codes[i]);
+        // A code not given is stored as blanks, which the box would show selected as a block.
+        m_ledger[i]->setText(codes[i].trimmed());
         m_ledgerNames[i]->setText(ledgerAccountName(chart, codes[i]));
     }
     checkOption(m_clasificacion, account.Clasificacion());

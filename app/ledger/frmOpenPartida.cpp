@@ -416,6 +416,16 @@ void frmOpenPartida::endOpening(bool focusDate)
 {
     // The name of an account of the entry shown before is no part of this one.
     m_nombreCuenta->clear();
+    // Adding and editing keep one Tab order: the cheque boxes follow the type
+    // shown from the opening on (a stored entry's cheque data stays reachable;
+    // an entry stores "0" for a cheque not given).
+    if (!m_readOnly) {
+        const auto given = [](const QLineEdit& box) {
+            const QString text = box.text().trimmed();
+            return !text.isEmpty() && text != u"0";
+        };
+        chequeFollowsType(given(*m_cheque) || given(*m_cuentaCheque));
+    }
     markClean();
     showCentred();
     m_grid->StartAtCell(1, 1);
@@ -755,10 +765,16 @@ void frmOpenPartida::typeChosen()
     const QString code = selectedTypeCode();
     if (m_current->Tipo().toInt() != code.toInt() || m_partida->text().trimmed().isEmpty())
         m_partida->setText(newNumber());
-    const bool withCheque = code != QStringLiteral("1") && code != QStringLiteral("3");
+    chequeFollowsType(false);
+    refuseTakenNumber(entryNumber(m_partida->text()));
+}
+
+void frmOpenPartida::chequeFollowsType(bool held)
+{
+    const QString code = selectedTypeCode();
+    const bool withCheque = held || (code != QStringLiteral("1") && code != QStringLiteral("3"));
     m_cheque->setEnabled(withCheque);
     m_cuentaCheque->setEnabled(withCheque);
-    refuseTakenNumber(entryNumber(m_partida->text()));
 }
 
 bool frmOpenPartida::refuseTakenNumber(const QString& number)

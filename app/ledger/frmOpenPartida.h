@@ -86,6 +86,9 @@ private:
     void endOpening(bool focusDate);
     void setEditable(bool editable);
     void typeChosen();
+    // Enables the cheque boxes for a type that carries a cheque, or while
+    // `held` (cheque data of the entry shown).
+    void chequeFollowsType(bool held);
     bool numberDeparture();
     // True (after "Documento ya existe", with the next number proposed) when
     // another entry of the chosen type holds `number`.

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/FilteredLineEdit.h"
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/ReadingOrder.h"
 #include "controls/widgets/UiErrors.h"
 
 #include <QApplication>
@@ -331,7 +332,8 @@ bool AutoText::handleKey(QKeyEvent* event)
     runGuarded(ControlName, [&] { emit keyPress(code); });
     if (enter) {
         bool redirected = false;
-        if (ValidationGate::leave(*this, &redirected) && !redirected)
+        // Enter moves on, never from the window's last control round to its first.
+        if (ValidationGate::leave(*this, &redirected) && !redirected && !isLastInTabOrder(*m_edit))
             focusNextChild();
         return true;
     }

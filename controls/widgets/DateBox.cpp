@@ -133,6 +133,9 @@ void DateBox::focusOutEvent(QFocusEvent* event)
     if (typing())
         finishTyping();
     QDateEdit::focusOutEvent(event);
+    // Left, the box shows the date from its day: with the cursor after the
+    // year, a box a little too narrow read "3/12/2026" for the 23rd.
+    lineEdit()->setCursorPosition(0);
 }
 
 void DateBox::showTyped()

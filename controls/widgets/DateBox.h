@@ -17,7 +17,7 @@ namespace nv {
 // walks its day, month and year, and digits meant for the next field then
 // landed in the month), and coming in by the keyboard from either side, or
 // back from a message or another window, puts the cursor on the day, so typed
-// digits fill day, month and year.
+// digits fill day, month and year. Left, the box shows the date from its day.
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "controls/widgets/ChildWindowKeys.h"
 #include "controls/widgets/FocusMark.h"
 #include "controls/widgets/FocusReturn.h"
+#include "controls/widgets/ReadingOrder.h"
 #include "controls/widgets/ShownText.h"
 #include "controls/widgets/TabKeys.h"
 #include "controls/widgets/UiErrors.h"
@@ -149,6 +150,10 @@ void EditorFrame::focusFirstControl()
 {
     if (!isShown() || isAncestorOf(QApplication::focusWidget()))
         return;
+    if (QWidget* opening = openingControl(); opening && opening->isEnabled() && opening->isVisible()) {
+        opening->setFocus(Qt::TabFocusReason);
+        return;
+    }
     for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
         if (isAncestorOf(next) && next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
             next->setFocus(Qt::TabFocusReason);
@@ -253,7 +258,7 @@ bool EditorFrame::settleUnsaved()
 
 bool EditorFrame::mayLeave(const QString& question) const
 {
-    return m_dirty ? prompter()->askNoFirst(question, QString()) : prompter()->askYesNo(question, QString());
+    return !m_dirty || prompter()->askNoFirst(question, QString());
 }
 
 void EditorFrame::trackChanges()
@@ -327,9 +332,12 @@ bool EditorFrame::focusedFieldAllowsDeparture(bool* redirected) const
 
 void EditorFrame::moveToNextControl()
 {
-    // Enter goes no further than where the field's rule sent the person.
+    // Enter goes no further than where the field's rule sent the person, and
+    // never from the last control round to the first (from the lines or the
+    // boxes below them back to the header, where typing goes on unseen).
     bool redirected = false;
-    if (focusedFieldAllowsDeparture(&redirected) && !redirected)
+    QWidget* focus = QApplication::focusWidget();
+    if (focusedFieldAllowsDeparture(&redirected) && !redirected && !(focus && isLastInTabOrder(*focus)))
         focusNextChild();
 }
 

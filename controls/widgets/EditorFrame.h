@@ -61,8 +61,8 @@ private:
 // The base of the editor windows: a child window of the main window's MDI area
 // that hides when the user is done and is reused for the next record.
 // - Enter moves the focus to the next control (after the focused field's
-//   check); on a push button it presses the button; in a grid it moves to
-//   the grid's next cell, as Tab does.
+//   check), never from the last one round to the first; on a push button it
+//   presses the button; in a grid it moves to the grid's next cell, as Tab does.
 // - Esc closes the window, asking first about work not saved.
 // - Ctrl+G saves: the focused field's check runs first, then the window's save road.
 // - The editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) are the window's
@@ -124,8 +124,9 @@ public:
     // Work not saved is saved, discarded or kept as the user answers; true
     // unless the user cancelled (or the save failed).
     bool settleUnsaved();
-    // The window's own question before it closes without saving: while it
-    // holds unsaved changes "No" is the default, so that Enter keeps the work.
+    // The window's own question before it closes without saving, asked only
+    // while it holds changes the person made ("No" the default, so that Enter
+    // keeps the work); with nothing typed it closes at once, as any editor.
     bool mayLeave(const QString& question) const;
 
 signals:
@@ -149,6 +150,9 @@ protected:
     // Whether the changes hold anything worth keeping; a window without (a new
     // record left as it was proposed) closes without the question.
     virtual bool holdsWork() const { return true; }
+    // The control a window shown without the focus in it opens on, when it
+    // takes the focus then; none: the first control of its Tab order.
+    virtual QWidget* openingControl() const { return nullptr; }
     // The keys brought another page of the window's tab strip to the front:
     // the focus goes to its first control (to the strip when it has none).
     virtual void pageTurned(QTabWidget& pages);

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -92,6 +93,39 @@ void setReadingTabOrder(QWidget& window)
         addLayout(*layout, order);
     for (qsizetype at = 1; at < order.size(); ++at)
         QWidget::setTabOrder(order[at - 1], order[at]);
+}
+
+namespace {
+
+// The widget whose Tab order holds `control`: its dialog or main window, or
+// the content of the child window it stands in (the first of that order).
+const QWidget* tabOrderRoot(const QWidget& control)
+{
+    const QWidget* root = &control;
+    while (root->parentWidget() && !root->isWindow() && !qobject_cast<const QMdiSubWindow*>(root->parentWidget()))
+        root = root->parentWidget();
+    return root;
+}
+
+bool takesTab(const QWidget& widget, const QWidget& root)
+{
+    return root.isAncestorOf(&widget) && widget.isEnabled() && widget.isVisibleTo(&root) && !widget.focusProxy()
+           && (widget.focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace
+
+bool isLastInTabOrder(const QWidget& control)
+{
+    // The chain runs through every window of the screen; past its last control it comes back to the root.
+    const QWidget* root = tabOrderRoot(control);
+    for (const QWidget* next = control.nextInFocusChain(); next && next != &control; next = next->nextInFocusChain()) {
+        if (next == root || next == root->parentWidget())
+            return true;
+        if (takesTab(*next, *root))
+            return false;
+    }
+    return false;
 }
 
 }  // namespace nv

@@ -11,4 +11,9 @@ namespace nv {
 // keep their places.
 void setReadingTabOrder(QWidget& window);
 
+// Whether no control of its window follows `control` before the window's Tab
+// order starts again at its first: Enter stops there, since going round would
+// take what is typed next into the header unseen (Tab goes round as ever).
+bool isLastInTabOrder(const QWidget& control);
+
 }  // namespace nv

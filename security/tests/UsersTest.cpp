@@ -226,6 +226,9 @@ TEST_F(UsersTest, NullColumnsLoadWithTheDefaultsOfANewUser)
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->UserName(), QString());
     EXPECT_EQ(user->IniTime().date(), QDate(1899, 12, 30));
+    // Working hours of the whole day, not the moment the user was made.
+    EXPECT_EQ(user->IniTime().time(), QTime(0, 0));
+    EXPECT_EQ(user->EndTime().time(), QTime(23, 59, 59));
     EXPECT_EQ(user->DateEdit(), QDate(1899, 12, 30));
     EXPECT_FALSE(user->RightAppend());
     EXPECT_FALSE(m_users->Access(QStringLiteral("Vacio"), QString())) << "a row without a stored password";

@@ -45,9 +45,6 @@ frmdlgCierreDiario::frmdlgCierreDiario(std::shared_ptr<clsEmpresa> company, std:
 {
     setObjectName(QStringLiteral("frmdlgCierreDiario"));
     setWindowTitle(Caption);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    setFont(font);
 
     auto* note = new QLabel(QStringLiteral("Tome en cuenta que el cierre es necesario para continuar con el dia "
                                            "siguiente, de manera que al cerrar el dia ya no podra hacer cambios en "

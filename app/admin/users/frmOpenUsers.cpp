@@ -259,7 +259,9 @@ void frmOpenUsers::Remove(const std::shared_ptr<clsUser>& user, const QByteArray
     handle(Caption, [&] {
         if (!user || !hasRight(&UserRights::remove) || refusedFor(*user, true))
             return;
-        if (!prompter()->askNoFirst(QStringLiteral("Esta seguro de eliminar el registro?"), Caption))
+        if (!prompter()->askNoFirst(questionAbout(QStringLiteral("Esta seguro de eliminar el registro?"),
+                                                  recordSubject(user->User(), user->UserName())),
+                                    Caption))
             return;
         try {
             m_users->Remove(user->User(), shown);

@@ -1,9 +1,9 @@
 #include "app/browsers/documents/ArticleLookup.h"
 
+#include "app/documents/common/ArticleFacts.h"
 #include "controls/widgets/ShownText.h"
 #include "datalayer/stock/clsArticulo.h"
 #include "datalayer/stock/clsArticulos.h"
-#include "datalayer/stock/clsMarcas.h"
 #include "datalayer/stock/clsSeries.h"
 #include "platform/prompts/Prompter.h"
 
@@ -20,12 +20,6 @@ namespace nv {
 namespace {
 
 constexpr int CodeWidth = 14;
-
-// The plain number text: no grouping, as many decimals as the value has.
-QString plainNumber(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 }  // namespace
 
@@ -48,22 +42,16 @@ frmDlgConsultaArticulo::frmDlgConsultaArticulo(clsArticulos& articles, QWidget* 
 
     // One form, so that every box starts at the same place.
     auto* results = new QFormLayout(this);
-    results->addRow(QStringLiteral("IngreseSerie:"), m_serie);
+    results->addRow(QStringLiteral("Ingrese Serie:"), m_serie);
     results->addRow(QStringLiteral("Ingrese Codigo:"), m_codigo);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(find);
     buttons->addWidget(close);
     results->addRow(buttons);
-    const QList<std::pair<const char*, QString>> boxes{
-        {"txtCodigo", QStringLiteral("Codigo:")},         {"Text9", QStringLiteral("Descripcion:")},
-        {"Text8", QStringLiteral("Existencia:")},         {"Text7", QStringLiteral("Precio de costo:")},
-        {"Text2", QStringLiteral("Pre. ultima compra:")}, {"Text6", QStringLiteral("Precio Venta:")},
-        {"Text5", QStringLiteral("Ubicación:")},          {"txtMarca", QStringLiteral("Marca:")},
-        {"txtModelo", QStringLiteral("Modelo:")}};
-    for (const auto& [name, caption] : boxes) {
-        QLineEdit* box = programBox(this, name, false);
-        results->addRow(caption, box);
+    for (const ArticleFactBox& fact : articleFactBoxes()) {
+        QLineEdit* box = programBox(this, fact.name.toLatin1().constData(), false);
+        results->addRow(fact.caption, box);
         m_results << box;
     }
     resize(420, height());
@@ -95,15 +83,7 @@ void frmDlgConsultaArticulo::search()
                             Prompter::Buttons::Ok);
         return;
     }
-    const QStringList values{article->CodigoArticulo(),
-                             article->Nombre(),
-                             m_articles.GetExistenciaTotal(article->CodigoArticulo()).toString(),
-                             plainNumber(article->CostoPromedio()),
-                             plainNumber(article->ValorUltCom()),
-                             plainNumber(article->Precio1()),
-                             article->Ubicacion(),
-                             article->Marca() ? article->Marca()->Nombre() : QString(),
-                             article->Modelo()};
+    const QStringList values = articleFacts(*article, m_articles.GetExistenciaTotal(article->CodigoArticulo()));
     for (int box = 0; box < m_results.size(); ++box)
         m_results[box]->setText(values.value(box));
 }

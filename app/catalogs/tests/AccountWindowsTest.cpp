@@ -171,6 +171,22 @@ TEST_F(AccountWindows, LedgerAccountFieldsTakeCodesOfTheChartOnly)
     EXPECT_EQ(messages(), QStringList{u"La cuenta no existe"_qs});
 }
 
+// A ledger account not given is stored as blanks; its box shows it empty (the
+// blanks showed as a selected block when the box took the focus) and saving
+// leaves the account without one.
+TEST_F(AccountWindows, ALedgerAccountNotGivenShowsAnEmptyBox)
+{
+    sql(u"UPDATE Cuentas SET CuentaCliente2 = '            ', CuentaProveedor2 = ' ' WHERE Cuenta = '       100'"_qs);
+    documents().Cuentas().Refresh();
+    m_editor.Edit(documents().Cuentas().Item(u"       100"_qs));
+    for (const QString& name : {u"txtCuentaCliente2"_qs, u"txtCuentaProveedor2"_qs})
+        EXPECT_EQ(box(name)->text(), QString()) << name.toStdString();
+    click(u"Command1"_qs);
+    EXPECT_FALSE(m_editor.isShown()) << messages().join(u'|').toStdString();
+    EXPECT_EQ(text(u"SELECT trim(CuentaCliente2) || ':' || trim(CuentaProveedor2) FROM Cuentas WHERE Cuenta = '       100'"_qs),
+              u":");
+}
+
 TEST_F(AccountWindows, BranchesAreStoredWithTheAccountUnderItsCode)
 {
     m_editor.setBranchEditor(std::make_shared<FakeBranchEditor>());

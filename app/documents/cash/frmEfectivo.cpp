@@ -248,7 +248,7 @@ void frmEfectivo::buildGrid()
         {u"TI", 300, 2, u">", 0},
         {u"Documento", 1000, 8, u">", 0},
         {u"     Cuenta", 1000, 10, u">", 0},
-        {u"               Nombre", 3000, 50, u">", 0},
+        {u"               Nombre", 3000, 50, u"", 0},  // names as stored, not in capitals
         {u"Saldo     ", 1200, 16, u"###,###,##0.00", 1},
         {u"Abono     ", 1200, 16, u"###,###,##0.00", 1},
         {u"", 0, 20, u">", 0},
@@ -698,15 +698,10 @@ bool frmEfectivo::mayStore()
         tellUser(cashtext::Negative, Prompter::Icon::Warning);
         return false;
     }
-    // A receipt of nothing would read as a payment recorded.
+    // A receipt of nothing would read as a payment recorded. The message says
+    // what to fill; the focus goes back where the person was typing.
     if (total.isZero() && (!linked() || AppliedLinesValidator::lines(cells).isEmpty())) {
         tellUser(linked() ? cashtext::NothingApplied : cashtext::NoAmount, Prompter::Icon::Warning);
-        if (linked()) {
-            if (m_grid->ColEnabled(Col::Type) && !m_grid->isAncestorOf(QApplication::focusWidget()))
-                m_grid->setFocus();
-        } else if (m_totalAbono->isEnabled()) {
-            m_totalAbono->setFocus();
-        }
         return false;
     }
     return !linked() || m_mode != 1 || balancesHold();

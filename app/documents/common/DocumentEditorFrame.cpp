@@ -51,7 +51,8 @@ void DocumentEditorFrame::windowKey(QKeyEvent* event)
         editorKey(event);
         return;
     }
-    if (focusedFieldAllowsDeparture())
+    // An editor with nothing typed closes at once: the check of the field left is for typed work.
+    if (!isDirty() || focusedFieldAllowsDeparture())
         DocumentAction(CloseMode);
 }
 

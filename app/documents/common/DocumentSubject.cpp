@@ -3,6 +3,7 @@
 #include "controls/widgets/PatternFormat.h"
 #include "controls/widgets/WindowHelpers.h"
 #include "platform/prompts/Prompter.h"
+#include "datalayer/cash/clsEfectivos.h"
 #include "datalayer/documents/clsTipoTransacciones.h"
 #include "datalayer/documents/clsTransaccion.h"
 #include "datalayer/parties/clsCuentaCliente.h"
@@ -21,11 +22,13 @@ QString documentSubject(const clsTransaccion& document)
     QStringList parts;
     parts << (type ? type->Nombre().trimmed() + QStringLiteral(" ") : QString()) + QStringLiteral("# ")
                  + document.Numero().trimmed();
-    QString account;
-    if (const auto& cuenta = document.Cuenta())
-        account = (cuenta->Cuenta().trimmed() + QStringLiteral(" ") + cuenta->Nombre().trimmed()).trimmed();
-    else
-        account = document.Nombre().trimmed();
+    // A document without the account of a customer or supplier (a cash document's is blank) is named
+    // by its cash box and the name it was made out to.
+    const auto& cuenta = document.Cuenta();
+    const bool ofAccount = cuenta && !cuenta->Cuenta().trimmed().isEmpty();
+    if (const auto& box = document.CuentaEfectivo(); box && !ofAccount && !box->Nombre().trimmed().isEmpty())
+        parts << box->Nombre().trimmed();
+    const QString account = ofAccount ? recordSubject(cuenta->Cuenta(), cuenta->Nombre()) : document.Nombre().trimmed();
     if (!account.isEmpty())
         parts << QStringLiteral("cuenta ") + account;
     parts << QStringLiteral("total ") + formatByPattern(total.toString(), QStringLiteral("#,##0.00"));

@@ -8,7 +8,9 @@ class clsTransaccion;
 
 // The document a question acts on, as the person finds it in the list: its
 // type, number, account and total ("CREDITO FISCAL # 3, cuenta 100 Ferreteria
-// Sol, total 237.30"). The document's own name stands for an account it has none of.
+// Sol, total 237.30"); a cash document names its cash box after the number
+// ("Caja y bancos # 1, Caja general, total 847.50"). The document's own name
+// stands for an account it has none of.
 QString documentSubject(const clsTransaccion& document);
 
 // The question before a document is voided, naming it; "Cancelar" is the

@@ -1,5 +1,6 @@
 #include "app/documents/common/SaveNotices.h"
 
+#include "controls/lists/SelectedRow.h"
 #include "datalayer/documents/clsTransacciones.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/prompts/Prompter.h"
@@ -7,7 +8,6 @@
 
 #include <QDate>
 #include <QLocale>
-
 
 namespace nv {
 
@@ -73,22 +73,11 @@ void tellRefusal(const QString& text, RefusedWrite write)
     prompter()->message(text + QStringLiteral("\n") + left, QString(), Prompter::Icon::Warning, Prompter::Buttons::Ok);
 }
 
-// A delete or void refused because the record moved since the list showed
-// it: told in the list's own words (the list then shows the record anew).
-bool tellChangedSinceShown(const NvError& error)
-{
-    if (!isRefusal(error, dataerr::ChangedSinceShown))
-        return false;
-    prompter()->message(QString::fromUtf16(dataerr::ChangedSinceShown.text), QString(), Prompter::Icon::Warning,
-                        Prompter::Buttons::Ok);
-    return true;
-}
-
 }  // namespace
 
 bool tellClosedDate(const NvError& error, const QDate& date, RefusedWrite write)
 {
-    if (tellChangedSinceShown(error))
+    if (SelectedRow::tellWhenChangedSinceShown(error))
         return true;
     const QString text = closedDateText(error, date);
     if (text.isEmpty())
@@ -106,7 +95,7 @@ StepOutcome runDatedWrite(const QString& procedure, const QDate& date, const std
             write();
         } catch (const NvError& error) {
             refused = closedDateText(error, date);
-            told = refused.isEmpty() && tellChangedSinceShown(error);
+            told = refused.isEmpty() && SelectedRow::tellWhenChangedSinceShown(error);
             if (refused.isEmpty() && !told)
                 throw;
         }

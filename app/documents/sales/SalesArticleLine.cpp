@@ -35,7 +35,8 @@ void SalesArticleLine::show(const QString& code, const QString& articleName, Cur
 {
     m_stock->setText(formatByPattern(stock.toString(), pattern));
     setTextColour(*m_stock, stock < Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    m_name->setText(code + QStringLiteral("-") + articleName);
+    // A code is padded to its width; the box reads from its first letter.
+    m_name->setText(code.trimmed() + QStringLiteral("-") + articleName.trimmed());
     const StockStatus status = salesStockStatus(stock, minimum, maximum);
     m_status->setText(status.text);
     setTextColour(*m_status, colourOf(status.colour));

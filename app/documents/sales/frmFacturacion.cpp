@@ -839,8 +839,7 @@ bool frmFacturacion::runAction(qint16 mode)
     if (numberInUse())
         return false;
     if (mode == CloseMode) {
-        // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-        if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de facturacion")))
+        if (!mayLeave(QStringLiteral("Esta seguro de Salir de facturacion")))
             return false;
         release();
         markClean();

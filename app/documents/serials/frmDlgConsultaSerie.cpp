@@ -1,8 +1,8 @@
 #include "app/documents/serials/frmDlgConsultaSerie.h"
 
+#include "app/documents/common/ArticleFacts.h"
 #include "app/documents/serials/SerialForms.h"
 #include "datalayer/stock/clsArticulos.h"
-#include "datalayer/stock/clsMarcas.h"
 #include "platform/prompts/Prompter.h"
 
 #include <QFocusEvent>
@@ -17,17 +17,6 @@
 namespace nv {
 
 namespace {
-
-// The workstation's general number form: no grouping, no fixed decimals.
-QString generalNumber(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
-QString generalNumber(Currency value)
-{
-    return value.toString();
-}
 
 QFrame* rule(QWidget* parent)
 {
@@ -47,21 +36,16 @@ frmDlgConsultaSerie::frmDlgConsultaSerie(std::function<clsArticulos&()> articulo
     setWindowTitle(u"Consultar serie"_qs);
     m_text->setObjectName(u"txtSerie"_qs);
     m_text->setMaxLength(25);
-    auto* label = new QLabel(u"IngreseSerie:"_qs, this);
+    auto* label = new QLabel(u"Ingrese Serie:"_qs, this);
     label->setObjectName(u"lblSerie"_qs);
     label->setBuddy(m_text);
     auto* top = new QFormLayout;
     top->addRow(label, m_text);
 
-    const std::pair<const char16_t*, const char16_t*> boxes[] = {
-        {u"txtCodigo", u"Codigo:"},           {u"Text9", u"Descripcion:"},     {u"Text8", u"Existencia:"},
-        {u"Text7", u"Precio de costo:"},      {u"Text2", u"Pre. ultima compra:"}, {u"Text6", u"Precio Venta:"},
-        {u"Text5", u"Ubicación:"},            {u"txtMarca", u"Marca:"},         {u"txtModelo", u"Modelo:"},
-    };
     auto* shown = new QFormLayout;
-    for (const auto& [name, caption] : boxes) {
-        QLineEdit* box = shownBox(QString::fromUtf16(name), this, true);
-        shown->addRow(QString::fromUtf16(caption), box);
+    for (const ArticleFactBox& fact : articleFactBoxes()) {
+        QLineEdit* box = shownBox(fact.name, this, true);
+        shown->addRow(fact.caption, box);
         m_shown.append(box);
     }
     m_shown.at(1)->setMinimumWidth(320);
@@ -157,16 +141,7 @@ void frmDlgConsultaSerie::showArticle()
         stock = m_articulos().GetExistenciaTotal(a.CodigoArticulo());
     } catch (const NvError&) {
     }
-    // The stored code is right-aligned in its width; the box shows the code.
-    const QStringList texts{a.CodigoArticulo().trimmed(),
-                            a.Nombre(),
-                            generalNumber(stock),
-                            generalNumber(a.CostoPromedio()),
-                            generalNumber(a.ValorUltCom()),
-                            generalNumber(a.Precio1()),
-                            a.Ubicacion(),
-                            a.Marca() ? a.Marca()->Nombre() : QString(),
-                            a.Modelo()};
+    const QStringList texts = articleFacts(a, stock);
     for (int i = 0; i < m_shown.size(); ++i)
         m_shown.at(i)->setText(texts.at(i));
 }

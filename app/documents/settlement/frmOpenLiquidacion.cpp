@@ -471,6 +471,11 @@ void frmOpenLiquidacion::openDay()
     m_grid->StartAtCell(1, col::Code);
 }
 
+QWidget* frmOpenLiquidacion::openingControl() const
+{
+    return m_fecha;
+}
+
 void frmOpenLiquidacion::cancelDay()
 {
     SetClosedState();

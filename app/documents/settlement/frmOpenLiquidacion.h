@@ -60,6 +60,8 @@ public:
 protected:
     bool save() override;
     void discard() override;
+    // A day is chosen by its date: the window opens there, Enter going on to "Abrir".
+    QWidget* openingControl() const override;
     bool isWindowKey(const QKeyEvent* event) const override;
     void windowKey(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

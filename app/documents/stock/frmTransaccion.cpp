@@ -610,8 +610,7 @@ QString frmTransaccion::caption() const
 
 void frmTransaccion::leave()
 {
-    // A read-only document shown as it is stored has nothing to lose: it closes unasked.
-    if ((!m_readOnly || isDirty()) && !mayLeave(QStringLiteral("Esta seguro de Salir de transacciones")))
+    if (!mayLeave(QStringLiteral("Esta seguro de Salir de transacciones")))
         return;
     m_addCycle = false;
     markClean();

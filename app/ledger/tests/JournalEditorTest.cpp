@@ -317,6 +317,22 @@ TEST_F(JournalEditor, ANewEntryStartsCleanAndAnotherYearsDateIsExplained)
     EXPECT_EQ(date->date().year(), before.year());
 }
 
+// Two digits typed into the date as it opens are its day, as in every document editor.
+TEST_F(JournalEditor, TwoDigitsTypedIntoTheDateAreItsDay)
+{
+    list->Add();
+    auto* date = control<QDateEdit>("txtFecha");
+    ASSERT_EQ(QApplication::focusWidget(), date);
+    const QDate proposed = date->date();
+    type(QStringLiteral("23"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(date->date(), QDate(proposed.year(), proposed.month(), 23));
+    EXPECT_TRUE(date->text().startsWith(QStringLiteral("23/"))) << date->text().toStdString();
+    EXPECT_TRUE(env.prompter->texts().isEmpty()) << env.prompter->texts().join(u'|').toStdString();
+    editor->markClean();
+    editor->hideWindow();
+}
+
 TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
 {
     list->Add();
@@ -331,6 +347,12 @@ TEST_F(JournalEditor, EntriesAreEditedAndRemovedThroughTheList)
     ASSERT_TRUE(editor->isShown());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("EDICION"));
     EXPECT_EQ(editor->grid()->textmatrix(2, 4), QStringLiteral("50.00"));
+    // Editing keeps the Tab order of adding: the type takes no cheque, three Tabs from the date reach the lines.
+    ASSERT_EQ(QApplication::focusWidget(), control<QDateEdit>("txtFecha"));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor->grid()->editor(1))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     auto* general = editor->findChild<QWidget*>(QStringLiteral("TxtConGra"));
     general->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);

@@ -22,6 +22,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -222,39 +224,52 @@ protected:
                   QStringLiteral("00Saldo Inicial10,01Cobros a clientes11,02Pagos a proveedores21"));
     }
 
+    // `count` Tabs, as the README gives them, land in `box`.
+    void tabs(int count, const QString& box)
+    {
+        for (int i = 0; i < count; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_TRUE(focusIsIn(box)) << count << " Tabs to " << box.toStdString() << ": " << focusName().toStdString();
+    }
+
+    // What a customer or supplier gets on the tab "Condiciones", by the README's keys.
+    struct Conditions {
+        int tabsToClass = 0;  // to "Pequeño Contribuyente", none: the classification stays
+        int classRight = 0;   // arrows right from there
+        QString ledgerBox;
+        int tabsToLedger = 0;  // from the classification, or from the tab's first box
+        QString ledger;
+    };
+
     // A master from its list by a function key: "Adicionar", code, Enter,
-    // name, `box` (`tabsToBox` Tabs from the name, when given) takes `value`; for a customer or supplier, on the tab
-    // "Condiciones" `classRight` arrows right in the classification and
-    // `ledgerBox` takes its ledger account; Ctrl+G.
+    // name, `tabsToBox` Tabs from the name to `box`, which takes `value`;
+    // for a customer or supplier, the tab "Condiciones" (Ctrl+AvPág) as
+    // `conditions` gives; Ctrl+G.
     void master(Qt::Key function, const QString& codeBox, const QString& code, const QString& name, const QString& box,
-                const QString& value, int classRight = 0, const QString& ledgerBox = {}, const QString& ledger = {},
-                int tabsToBox = 0)
+                const QString& value, int tabsToBox, const std::optional<Conditions>& conditions = {})
     {
         key(function);
         QWidget* list = activeChild(*window);
         ASSERT_NE(list, nullptr);
         pressByKeys(*list, QStringLiteral("Adicionar"));
-        QWidget* editor = activeChild(*window);
         ASSERT_TRUE(focusIsIn(codeBox)) << focusName().toStdString();
         type(code);
         key(Qt::Key_Return);
         type(name);
-        for (int i = 0; i < tabsToBox; ++i)
-            key(Qt::Key_Tab);
-        if (tabsToBox > 0) {
-            ASSERT_TRUE(focusIsIn(box)) << tabsToBox << " Tabs from the name: " << focusName().toStdString();
-        }
-        tabTo(*editor, box);
+        tabs(tabsToBox, box);
+        ASSERT_FALSE(HasFatalFailure());
         type(value);
-        if (!ledgerBox.isEmpty()) {
+        if (conditions) {
             key(Qt::Key_PageDown, Qt::ControlModifier);  // the tab "Condiciones"
-            if (classRight > 0) {
-                tabTo(*editor, QStringLiteral("Option1"));  // "Pequeño Contribuyente"
-                for (int i = 0; i < classRight; ++i)
+            if (conditions->tabsToClass > 0) {
+                tabs(conditions->tabsToClass, QStringLiteral("Option1"));  // "Pequeño Contribuyente"
+                ASSERT_FALSE(HasFatalFailure());
+                for (int i = 0; i < conditions->classRight; ++i)
                     key(Qt::Key_Right);
             }
-            tabTo(*editor, ledgerBox);
-            type(ledger);
+            tabs(conditions->tabsToLedger, conditions->ledgerBox);
+            ASSERT_FALSE(HasFatalFailure());
+            type(conditions->ledger);
             key(Qt::Key_Tab);
         }
         key(Qt::Key_G, Qt::ControlModifier);
@@ -537,15 +552,17 @@ TEST_F(FirstMonthRoad, TheReadmesFirstStepsTakeANewCompanyThroughAMonthIntoTheNe
     key(Qt::Key_Escape);
     settle(*window);
 
-    // Step 8: F6 the article ("Precio #1" eight Tabs from the name), F7 the customer (subject to the 1 %) and the supplier.
+    // Step 8, by the README's keys: F6 the article ("Precio #1" eight Tabs from the name), F7 the customer
+    // ("NRC" five Tabs from the name; on "Condiciones" eight Tabs to the classification, Right to "Sujeto
+    // Percepcion", four Tabs to "Cuenta Cliente #1:") and the supplier (14 Tabs to "Cta. Proveedor #1:").
     master(Qt::Key_F6, QStringLiteral("txtCodigoArticulo"), QStringLiteral("A1"), QStringLiteral("Libro"),
-           QStringLiteral("txtPrecio1"), QStringLiteral("150"), 0, {}, {}, 8);
+           QStringLiteral("txtPrecio1"), QStringLiteral("150"), 8);
     master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("100"), QStringLiteral("Ferreteria Sol"),
-           QStringLiteral("txtNRC"), QStringLiteral("12345"), 1, QStringLiteral("txtCuentaCliente"),
-           QStringLiteral("11201"));
+           QStringLiteral("txtNRC"), QStringLiteral("12345"), 5,
+           Conditions{8, 1, QStringLiteral("txtCuentaCliente"), 4, QStringLiteral("11201")});
     master(Qt::Key_F7, QStringLiteral("txtCuenta"), QStringLiteral("200"), QStringLiteral("Distribuidora Luna"),
-           QStringLiteral("txtNRC"), QStringLiteral("67890"), 0, QStringLiteral("txtCuentaProveedor"),
-           QStringLiteral("21101"));
+           QStringLiteral("txtNRC"), QStringLiteral("67890"), 5,
+           Conditions{0, 0, QStringLiteral("txtCuentaProveedor"), 14, QStringLiteral("21101")});
     EXPECT_EQ(text(QStringLiteral("SELECT group_concat(trim(Cuenta) || ':' || Clasificacion || ':' || trim(CuentaCliente)"
                                   " || ':' || trim(CuentaProveedor), ',') FROM Cuentas")),
               QStringLiteral("100:1:11201:,200:0::21101"));

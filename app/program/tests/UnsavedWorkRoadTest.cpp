@@ -1,6 +1,7 @@
 // Esc and then Enter in every document editor holding typed work, and F12
 // and Enter on another year: the question keeps the work (it stays, or it is
-// saved), and the document is still on screen.
+// saved), and the document is still on screen; an editor left untouched
+// closes unasked.
 #include "app/program/tests/CompanyRoad.h"
 #include "app/program/tests/RoadKeys.h"
 #include "app/shell/MainSystem.h"
@@ -97,8 +98,10 @@ void chooseYearByKeys(Qt::Key arrow)
 struct EditorCase {
     const char* name;
     const char* question;
-    // Opens a new document and types into it; the editor.
-    std::function<QWidget*(frmMainSystem&)> typeWork;
+    // Opens a new document; the editor.
+    std::function<QWidget*(frmMainSystem&)> open;
+    // Types into the open editor.
+    std::function<void(QWidget&)> typeWork;
     // What the typed work shows.
     std::function<QString(QWidget&)> shown;
     const char* expected;
@@ -116,9 +119,10 @@ TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
 {
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
-        QWidget* editor = c.typeWork(*window);
+        QWidget* editor = c.open(*window);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(editor, nullptr);
+        c.typeWork(*editor);
         ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected))
             << focusName().toStdString() << " " << env.prompter->texts().join(u'|').toStdString();
         env.prompter->clear();
@@ -151,9 +155,10 @@ TEST_F(UnsavedWorkRoad, AnotherYearAsksAboutTypedWorkAndClosesAnEditorWithNone)
     const int year = basMainSystem().gAnno->Year();
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
-        QWidget* editor = c.typeWork(*window);
+        QWidget* editor = c.open(*window);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(editor, nullptr);
+        c.typeWork(*editor);
         ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected)) << focusName().toStdString();
         env.prompter->clear();
         env.prompter->thenPressEnter();
@@ -177,6 +182,32 @@ TEST_F(UnsavedWorkRoad, AnotherYearAsksAboutTypedWorkAndClosesAnEditorWithNone)
     }
 }
 
+QWidget* newCashDocument(frmMainSystem& main)
+{
+    ModalScript opening;
+    opening.then(QStringLiteral("frmModuloEfectivo"), [](QWidget& chooser) {
+        chooseByKeys(chooser, QStringLiteral("Combo2"), QStringLiteral("01 Ventas"));
+        key(Qt::Key_Return);
+    });
+    menuPath(main, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});
+    QWidget* list = activeChild(main);
+    if (!list)
+        return nullptr;
+    pressByKeys(*list, QStringLiteral("Adicionar"));
+    settle(main);
+    return activeChild(main);
+}
+
+QWidget* newJournalEntry(frmMainSystem& main)
+{
+    key(Qt::Key_F2, Qt::ControlModifier);
+    QWidget* list = activeChild(main);
+    if (!list)
+        return nullptr;
+    pressByKeys(*list, QStringLiteral("Adicionar"));
+    return activeChild(main);
+}
+
 const std::vector<EditorCase>& editorCases()
 {
     static const std::vector<EditorCase> cases{
@@ -186,41 +217,22 @@ const std::vector<EditorCase>& editorCases()
              newDocumentByKeys(main, Qt::Key_F3, QStringLiteral("frmModuloVentas"),
                                {QStringLiteral("Combo3"), QStringLiteral("02 CREDITO FISCAL")},
                                {QStringLiteral("Combo2"), QStringLiteral("02 Sala de ventas")}, editor);
-             if (editor)
-                 accountAndLine(*editor);
              return editor;
          },
-         firstCode, "A1"},
+         accountAndLine, firstCode, "A1"},
         {"purchase", "Esta seguro de Salir de transacciones",
          [](frmMainSystem& main) {
              QWidget* editor = nullptr;
              newDocumentByKeys(main, Qt::Key_F5, QStringLiteral("frmModuloTransacciones"),
                                {QStringLiteral("Combo2"), QStringLiteral("CO COMPRAS")},
                                {QStringLiteral("Combo1"), QStringLiteral("02 Sala de ventas")}, editor);
-             if (editor)
-                 accountAndLine(*editor);
              return editor;
          },
-         firstCode, "A1"},
-        {"cash", "Desea salir de efectivos",
-         [](frmMainSystem& main) -> QWidget* {
-             ModalScript opening;
-             opening.then(QStringLiteral("frmModuloEfectivo"), [](QWidget& chooser) {
-                 chooseByKeys(chooser, QStringLiteral("Combo2"), QStringLiteral("01 Ventas"));
-                 key(Qt::Key_Return);
-             });
-             menuPath(main, {QStringLiteral("&Movimientos"), QStringLiteral("&Efectivo")});
-             QWidget* list = activeChild(main);
-             if (!list)
-                 return nullptr;
-             pressByKeys(*list, QStringLiteral("Adicionar"));
-             settle(main);
-             QWidget* editor = activeChild(main);
-             if (!editor)
-                 return nullptr;
-             tabTo(*editor, QStringLiteral("txtTotalAbono"));
+         accountAndLine, firstCode, "A1"},
+        {"cash", "Desea salir de efectivos", newCashDocument,
+         [](QWidget& editor) {
+             tabTo(editor, QStringLiteral("txtTotalAbono"));
              type(QStringLiteral("25"));
-             return editor;
          },
          [](QWidget& editor) {
              auto* box = editor.findChild<QWidget*>(QStringLiteral("txtTotalAbono"));
@@ -230,18 +242,11 @@ const std::vector<EditorCase>& editorCases()
          },
          "25"},
         // Its question is the one about saving: Enter answers "Cancelar", back to the entry.
-        {"journal entry", "¿Desea guardar los cambios?",
-         [](frmMainSystem& main) -> QWidget* {
-             key(Qt::Key_F2, Qt::ControlModifier);
-             QWidget* list = activeChild(main);
-             if (!list)
-                 return nullptr;
-             pressByKeys(*list, QStringLiteral("Adicionar"));
-             QWidget* editor = activeChild(main);
+        {"journal entry", "¿Desea guardar los cambios?", newJournalEntry,
+         [](QWidget&) {
              for (int i = 0; i < 10 && !focusIsIn(QStringLiteral("TxtConGra")); ++i)
                  key(Qt::Key_Backtab, Qt::ShiftModifier);
              type(QStringLiteral("Aporte"));
-             return editor;
          },
          [](QWidget& editor) {
              auto* general = editor.findChild<QPlainTextEdit*>(QStringLiteral("TxtConGra"));
@@ -250,6 +255,24 @@ const std::vector<EditorCase>& editorCases()
          "Aporte"},
     };
     return cases;
+}
+
+// An editor opened and left as it was proposed holds nothing to lose: Esc
+// closes it at once, without a question, as the master editors do.
+TEST_F(UnsavedWorkRoad, EscClosesAnUntouchedDocumentEditorAtOnce)
+{
+    for (const EditorCase& c : editorCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* editor = c.open(*window);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        env.prompter->clear();
+        key(Qt::Key_Escape);
+        settle(*window);
+        EXPECT_EQ(env.prompter->texts(), QStringList());
+        EXPECT_FALSE(editor->isVisible());
+    }
 }
 
 }  // namespace

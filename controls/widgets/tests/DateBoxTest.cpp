@@ -113,6 +113,19 @@ TEST(DateBox, TabLeavesTheBoxFromEitherSideAndDigitsFillTheWholeDate)
     }
 }
 
+// Left, the box shows its date from the day, whatever its width: the cursor
+// after the year scrolled "23/12/2026" to "3/12/2026" in a box one letter short.
+TEST(DateBox, ALeftBoxShowsItsDateFromTheDay)
+{
+    DateRow row;
+    row.date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(row.date, QStringLiteral("23"));
+    QTest::keyClick(row.date, Qt::Key_Tab);
+    ASSERT_TRUE(row.after->hasFocus());
+    EXPECT_EQ(row.date->date(), QDate(2026, 3, 23));
+    EXPECT_EQ(row.date->findChild<QLineEdit*>()->cursorPosition(), 0);
+}
+
 // A message over the window (a closed month refused) gives the focus back to
 // the date box, whose cursor stood after the year: digits typed then make the
 // date anew from its day, as after Tab.

@@ -94,6 +94,19 @@ TEST_F(EditorFrameTest, EnterMovesOnOnlyWhenTheFieldAllowsIt)
     EXPECT_TRUE(editor->name->text().isEmpty());
 }
 
+// Enter stops at the last control the window offers: it never goes round to
+// the first, where what is typed next would land in the header unseen.
+TEST_F(EditorFrameTest, EnterNeverWrapsFromTheLastControlToTheFirst)
+{
+    editor->closeButton->setEnabled(false);
+    editor->name->setFocus();
+    QTest::keyClick(editor->name, Qt::Key_Return);
+    EXPECT_TRUE(editor->name->hasFocus());
+    // Tab goes round as ever.
+    QTest::keyClick(editor->name, Qt::Key_Tab);
+    EXPECT_TRUE(editor->code->hasFocus());
+}
+
 // Enter on the button that has the focus presses that button, in an editor
 // (whose Enter moves on) and in a dialog (whose Enter presses its default).
 TEST_F(EditorFrameTest, EnterOnAFocusedButtonPressesIt)

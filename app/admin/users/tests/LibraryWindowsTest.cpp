@@ -209,7 +209,8 @@ TEST_F(WindowsTest, UsersListAddsShowsHistoryEditsAndRemoves)
     EXPECT_TRUE(m_users->Find(QStringLiteral("Carla")));
     EXPECT_FALSE(m_users->Find(QStringLiteral("Ana")));
     ASSERT_EQ(m_prompter->asked().size(), 1);
-    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?"));
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Esta seguro de eliminar el registro?\nAna Ana Gómez"))
+        << "the question names the user by code and name";
 }
 
 TEST_F(WindowsTest, ShownAgainAfterARefusedLoginTheLoginWindowKeepsTheUserAndAsksThePassword)

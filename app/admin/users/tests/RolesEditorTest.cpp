@@ -136,7 +136,8 @@ TEST_F(RolesEditorTest, ListAddOpenAndRemoveRows)
     EXPECT_EQ(ui().UIShow(), 0);
     EXPECT_TRUE(driver.finished());
     ASSERT_EQ(m_prompter->asked().size(), 2);
-    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Desea eliminar este registro"));
+    // The question names the role as its row shows it.
+    EXPECT_EQ(m_prompter->asked()[0].text, QStringLiteral("Desea eliminar este registro\nArticulos"));
     EXPECT_EQ(m_prompter->asked()[0].icon, Prompter::Icon::Question);
     EXPECT_EQ(ui().EditMode(), clsUIRoles::ModeRemove);
     EXPECT_EQ(storedRoleRows(),

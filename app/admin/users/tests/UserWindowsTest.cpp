@@ -315,7 +315,8 @@ TEST_F(UserWindowsTest, TheUsersListRefusesAUserChangedSinceItShowedIt)
                 env.prompter->clear();
                 env.prompter->thenAnswer(Prompter::Answer::No);
                 QTest::keyClick(&shown, key.key(), key.keyboardModifiers());
-                EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de eliminar el registro?")});
+                EXPECT_EQ(env.prompter->texts(),
+                          QStringList{QStringLiteral("Esta seguro de eliminar el registro?\nZoe Zoe Alba")});
             }
             // Changed while the question is up: the delete compares inside its write and keeps the user.
             shown.setCurrentItem(zoe());

@@ -771,7 +771,7 @@ TEST_F(DocumentBrowserTest, ArticleLookupFindsByCodeOrSerialAndTheTextBoxKeepsIt
 {
     documents().Connection()->executeScript(
         QStringLiteral("INSERT INTO Articulos (CodigoArticulo, Nombre, Tipo, CostoPromedio, Precio1, UseSerial,"
-                       " Ubicacion, Modelo) VALUES ('%1', 'Tornillo', 1, 2.5, 4.75, 1, 'Estante 3', 'T-10');"
+                       " Ubicacion, Modelo) VALUES ('%1', 'Tornillo', 1, 2.5, 1234.5678, 1, 'Estante 3', 'T-10');"
                        "INSERT INTO ControlBodegas (CodigoArticulo, Bodega, Existencia) VALUES ('%1', '01', 125000);")
             .arg(QStringLiteral("A1").rightJustified(14)));
     documents().Articulos().Refresh();
@@ -785,10 +785,12 @@ TEST_F(DocumentBrowserTest, ArticleLookupFindsByCodeOrSerialAndTheTextBoxKeepsIt
     QTest::keyClick(code, Qt::Key_Return);
     const auto shown = [&](const char* box) { return lookup.findChild<QLineEdit*>(QString::fromLatin1(box))->text(); };
     EXPECT_EQ(code->text(), QStringLiteral("A1").rightJustified(14));
+    // The code from its first letter, the figures as the article master shows them.
+    EXPECT_EQ(shown("txtCodigo"), QStringLiteral("A1"));
     EXPECT_EQ(shown("Text9"), QStringLiteral("Tornillo"));
-    EXPECT_EQ(shown("Text8"), QStringLiteral("12.5"));
-    EXPECT_EQ(shown("Text7"), QStringLiteral("2.5"));
-    EXPECT_EQ(shown("Text6"), QStringLiteral("4.75"));
+    EXPECT_EQ(shown("Text8"), QStringLiteral("12.50"));
+    EXPECT_EQ(shown("Text7"), QStringLiteral("2.50"));
+    EXPECT_EQ(shown("Text6"), QStringLiteral("1,234.5678"));
     EXPECT_EQ(shown("Text5"), QStringLiteral("Estante 3"));
     EXPECT_EQ(shown("txtModelo"), QStringLiteral("T-10"));
 

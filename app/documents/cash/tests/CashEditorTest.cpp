@@ -314,10 +314,11 @@ TEST_F(CashEditorTest, TheOpeningDialogProposesWhatThisWorkstationTookLastNeverA
         QApplication::processEvents();
         EXPECT_EQ(shown, QString::fromLatin1(cuenta) + QString::fromLatin1(flujo));
         ASSERT_TRUE(editor()->isShown());
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        // Nothing typed: it closes unasked.
         editor()->close();
         QApplication::processEvents();
-        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        EXPECT_FALSE(editor()->isShown());
+        EXPECT_EQ(messages(), "");
         env.prompter->clear();
     }
 }
@@ -342,6 +343,7 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
     cell("100");
     cell(QString());      // the account the number found
     cell("100");          // part of its 150.00
+    EXPECT_EQ(cash->grid()->textmatrix(1, 4).trimmed(), u"Cliente Uno"_qs) << "the name as stored, not in capitals";
     cell("F1");
     cell("101");
     cell(QString());
@@ -393,7 +395,8 @@ TEST_F(CashEditorTest, AReceiptAppliedToTwoInvoicesAtTheKeyboard)
 }
 
 // A receipt that applies nothing (an invoice of cash terms gives no line) or a
-// compact document without a total is refused, says what it needs, and stores nothing.
+// compact document without a total is refused, says what it needs, and stores
+// nothing; the focus stays where the person was.
 TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
 {
     invoice(QStringLiteral("103"), 171);
@@ -410,7 +413,7 @@ TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
     const Case cases[] = {
         {"receipt of a cash-terms invoice", "01", "01", true, cashtext::CashTerms + u'|' + cashtext::NothingApplied,
          "Grid1"},
-        {"expense without a total", "02", "02", false, cashtext::NoAmount, "txtTotalAbono"},
+        {"expense without a total", "02", "02", false, cashtext::NoAmount, "cmbTipo"},
     };
     frmListTransaccion* browser = openCashView();
     ASSERT_NE(browser, nullptr);
@@ -446,11 +449,13 @@ TEST_F(CashEditorTest, ADocumentOfNothingIsRefusedAndNothingIsStored)
         EXPECT_EQ(test::scalar(*documents().Connection(), u"SELECT count(*) FROM Transaccion WHERE Codigo = '00'"_qs)
                       .toInt64(),
                   0);
+        // Typed lines ask before they are dropped; a document left as proposed closes unasked.
         env.prompter->clear();
-        env.prompter->thenAnswer(Prompter::Answer::Yes);
+        if (c.grid)
+            env.prompter->thenAnswer(Prompter::Answer::Yes);
         key(Qt::Key_Escape);
         EXPECT_FALSE(cash->isShown());
-        EXPECT_EQ(messages(), "Desea salir de efectivos");
+        EXPECT_EQ(messages(), c.grid ? "Desea salir de efectivos" : "");
         env.prompter->clear();
     }
 }
@@ -570,6 +575,9 @@ TEST_F(CashEditorTest, ACompactExpenseIsPrintedRecodedVoidedAndRemoved)
     cash->Anular(cashDocument(QStringLiteral("1")));
     ASSERT_EQ(env.prompter->texts().size(), 1);
     EXPECT_TRUE(env.prompter->texts().front().startsWith(QStringLiteral("Desea Anular el Documento\n"))) << messages();
+    // Under the cash box the list shows it in.
+    EXPECT_TRUE(env.prompter->texts().front().endsWith(QStringLiteral("# 1, Caja General, cuenta Luz y Fuerza, total 114.29")))
+        << messages();
     EXPECT_NE(cashDocument(QStringLiteral("1"))->ValorBruto(), Currency());
     cash->Anular(cashDocument(QStringLiteral("1")));
     const TransaccionPtr voided = cashDocument(QStringLiteral("1"));
@@ -804,6 +812,43 @@ TEST_F(CashEditorTest, WorkstationsSavingTheSameProposalEachStoreTheirExpenseUna
     EXPECT_EQ(number("SELECT max(trim(Numero) + 0) FROM Transaccion WHERE Codigo = '00'"), expenses);
     // Each expense whole: its amount once, nothing lost or doubled.
     EXPECT_EQ(number("SELECT sum(ValorBruto) FROM Transaccion WHERE Codigo = '00'"), 10 * 10000 * expenses);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// Ctrl+G on an empty receipt is refused and the focus goes back to the date,
+// where the person was: the README's "from the date Enter twice" then reaches
+// the lines, and Enter past the boxes below them never goes round to the
+// number, where what is typed next would renumber the receipt.
+TEST_F(CashEditorTest, AfterTheEmptyReceiptsRefusalEnterGoesOnFromWhereThePersonWas)
+{
+    frmEfectivo* cash = addFromBrowser(0, 1);  // Caja General, Cobro a clientes
+    ASSERT_NE(cash, nullptr);
+    const auto focusIn = [&](const char* name) {
+        const QWidget* box = cash->findChild<QWidget*>(QString::fromLatin1(name));
+        const QWidget* now = QApplication::focusWidget();
+        return box && now && (now == box || box->isAncestorOf(now));
+    };
+    ASSERT_TRUE(focusIn("txtFecha"));
+    env.prompter->thenAnswer(Prompter::Answer::Ok);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(messages(), cashtext::NothingApplied.toStdString());
+    EXPECT_TRUE(focusIn("txtFecha"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(focusIn("Grid1"));
+    for (const char* button : {"Command3", "Command1", "Command2"})
+        cash->findChild<QWidget*>(QString::fromLatin1(button))->setEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Return);
+    EXPECT_TRUE(focusIn("txtConcepto"));
+    EXPECT_FALSE(focusIn("txtDocumento"));
+    cash->markClean();
+    cash->hideEditor();
 }
 
 }  // namespace

@@ -234,9 +234,14 @@ TEST_F(DocumentEditorFrameTest, EscapeRunsTheCloseActionAfterTheFieldsCheck)
     EXPECT_EQ(editor.actions, QList<qint16>({DocumentEditorFrame::CloseMode}));
     EXPECT_TRUE(editor.isVisible());
 
+    // Over typed work the field's refusal holds Esc; nothing typed, there is nothing to check.
     editor.allowLeaving = false;
+    editor.markDirty();
     QTest::keyClick(focusOn(u"txtCuenta"_qs), Qt::Key_Escape);
     EXPECT_EQ(editor.actions.size(), 1);
+    editor.markClean();
+    QTest::keyClick(focusOn(u"txtCuenta"_qs), Qt::Key_Escape);
+    EXPECT_EQ(editor.actions.size(), 2);
 }
 
 TEST_F(DocumentEditorFrameTest, TheCloseBoxAsksAsCerrarDoes)

@@ -1,5 +1,6 @@
 #include "app/documents/common/SaveNotices.h"
 
+#include "controls/lists/SelectedRow.h"
 #include "platform/errors/DataErrors.h"
 #include "platform/errors/RecordingErrorReporter.h"
 #include "platform/prompts/ScriptedPrompter.h"
@@ -56,6 +57,21 @@ TEST(SaveNotices, ARefusalForADateIsToldPlainlyWithWhereItIsOpened)
             EXPECT_EQ(asked.buttons, Prompter::Buttons::Ok);
         }
     }
+}
+
+// A write refused because the record moved since the list showed it is told
+// in the list's own words, whichever road the write took.
+TEST(SaveNotices, ARecordMovedSinceShownIsToldInTheListsWords)
+{
+    auto prompter = std::make_shared<ScriptedPrompter>();
+    PrompterScope prompts{prompter};
+    const NvError moved = dataError(dataerr::ChangedSinceShown, u"clsTransacciones.Anular"_qs);
+    prompter->thenAnswer(Prompter::Answer::Ok).thenAnswer(Prompter::Answer::Ok);
+    EXPECT_TRUE(tellClosedDate(moved, QDate(2026, 3, 2), RefusedWrite::Change));
+    EXPECT_EQ(runDatedWrite(u"frmFacturacion"_qs, QDate(2026, 3, 2), [&] { throw moved; }).end, StepOutcome::Leave);
+    ASSERT_EQ(prompter->asked().size(), 2);
+    for (const auto& asked : prompter->asked())
+        EXPECT_EQ(asked.text, SelectedRow::ChangedText);
 }
 
 // A removal or void refused for its date is told once, never offered to retry; any other failure is

@@ -12,10 +12,10 @@ bool ask(const char* text)
 }
 
 // Enter keeps the person's changes: "No" is the default while there are any.
-bool askToLeave(bool unsaved)
+// Asked only over what the person changed, "No" first so that Enter keeps it.
+bool askToLeave()
 {
-    const QString text = QStringLiteral("Esta seguro de Salir de facturacion");
-    return unsaved ? prompter()->askNoFirst(text, QString()) : prompter()->askYesNo(text, QString());
+    return prompter()->askNoFirst(QStringLiteral("Esta seguro de Salir de facturacion"), QString());
 }
 
 }  // namespace
@@ -23,8 +23,8 @@ bool askToLeave(bool unsaved)
 void CompoundSaveRoad::run(qint16 action)
 {
     if (action == Close) {
-        // A read-only bundle shown as it is stored has nothing to lose: it closes unasked.
-        if (m_port.changed() && !askToLeave(m_port.unsaved()))
+        // A bundle nobody changed has nothing to lose: it closes unasked.
+        if (m_port.unsaved() && !askToLeave())
             return;
         m_addCycle = false;
         m_port.hide();

@@ -20,9 +20,7 @@ public:
         virtual QString numberText() const = 0;   // txtDocumento
         virtual QString accountText() const = 0;  // txtCuenta
         virtual bool readOnly() const = 0;
-        // Whether closing could lose anything: an editable bundle, or one the person changed.
-        virtual bool changed() const { return true; }
-        // Whether the person changed it since it was shown: the close question then defaults to No.
+        // Whether the person changed it since it was shown: closing then asks, "No" the default.
         virtual bool unsaved() const { return true; }
         // A stored invoice of the bundle's invoice type bears the number.
         virtual bool numberInUse(const QString& number) = 0;

@@ -147,7 +147,6 @@ private:
     QString numberText() const override;
     QString accountText() const override;
     bool readOnly() const override { return m_readOnly; }
-    bool changed() const override { return !m_readOnly || isDirty(); }
     bool unsaved() const override { return isDirty(); }
     bool numberInUse(const QString& number) override;
     void proposeNextNumber() override;

@@ -448,7 +448,7 @@ TEST_F(SalesEditorTest, ANewSaleStartsWithAnEmptyArticleFrameAndShowsStockAsItSt
 {
     typeSale();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(child<QLineEdit>("txtNombreArticulo")->text().trimmed(), QStringLiteral("B2-Libro"));
+    ASSERT_EQ(child<QLineEdit>("txtNombreArticulo")->text(), QStringLiteral("B2-Libro"));
     env.prompter->thenAnswer(Prompter::Answer::Yes);
     key(Qt::Key_G, Qt::ControlModifier);
     ASSERT_FALSE(form().isShown()) << env.prompter->texts().join(u'|').toStdString();
@@ -463,7 +463,7 @@ TEST_F(SalesEditorTest, ANewSaleStartsWithAnEmptyArticleFrameAndShowsStockAsItSt
     form().grid()->SetFocusCell(1, 1);
     type(QStringLiteral("A1"));
     key(Qt::Key_Return);
-    EXPECT_EQ(child<QLineEdit>("txtNombreArticulo")->text().trimmed(), QStringLiteral("A1-Tornillo"));
+    EXPECT_EQ(child<QLineEdit>("txtNombreArticulo")->text(), QStringLiteral("A1-Tornillo"));
     EXPECT_EQ(child<QLineEdit>("txtExistencia")->text(), QStringLiteral("90.00"));
     form().release();
     form().hideWindow();
@@ -787,7 +787,7 @@ TEST_F(SalesEditorTest, SavingASaleThatAnotherWorkstationDeletedSaysSoAndWritesN
 }
 
 // A stored sale shows the totals it was stored with, also when its lines carry
-// no quantity (as the legacy import leaves them), and Esc then Enter closes it
+// no quantity (as the legacy import leaves them), and Esc closes it, unasked,
 // without writing anything.
 TEST_F(SalesEditorTest, AnImportedSaleOpensWithItsStoredTotals)
 {
@@ -803,10 +803,9 @@ TEST_F(SalesEditorTest, AnImportedSaleOpensWithItsStoredTotals)
     EXPECT_EQ(boxText("txtTotal"), QStringLiteral("1790"));  // as typeSale stored it
     EXPECT_FALSE(form().isDirty());
     env.prompter->clear();
-    env.prompter->thenPressEnter();
     key(Qt::Key_Escape);
     EXPECT_FALSE(form().isShown());
-    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de facturacion")});
+    EXPECT_EQ(env.prompter->texts(), QStringList()) << "nothing changed, nothing asked";
 }
 
 // A document prepared by its caller (a settled day's invoice) keeps the number it

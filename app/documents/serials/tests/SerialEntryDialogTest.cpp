@@ -201,7 +201,7 @@ TEST_F(SerialDialogTest, TheLookupHandsBackTheSerialFound)
         QTest::keyClick(box, Qt::Key_Return);  // moves on, which looks the serial up once
         EXPECT_FALSE(box->hasFocus());
         EXPECT_EQ(dialog.findChild<QLineEdit*>(u"txtCodigo"_qs)->text(), u"SER");
-        EXPECT_EQ(dialog.findChild<QLineEdit*>(u"Text8"_qs)->text(), u"1");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(u"Text8"_qs)->text(), u"1.00");  // as every window shows a quantity
         EXPECT_EQ(dialog.findChild<QLineEdit*>(u"Text5"_qs)->text(), u"Estante 3");
         QTest::keyClick(&dialog, Qt::Key_Escape);  // unloads; the result stays readable
     });

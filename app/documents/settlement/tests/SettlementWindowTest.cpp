@@ -187,6 +187,25 @@ protected:
     QDate day;
 };
 
+// The window opens on its date, never on "Salir" (where Enter closed it): Enter
+// goes on from the date to "Abrir", and Enter there opens the day.
+TEST_F(SettlementWindowTest, TheWindowOpensOnItsDateAndEnterOpensTheDay)
+{
+    window->menuItem(u"mnuCatLiquidacionvendedor"_qs)->trigger();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    ASSERT_NE(settlementWindow(), nullptr);
+    auto* date = child<QWidget>("dtpFecha");
+    ASSERT_NE(focus(), nullptr);
+    EXPECT_TRUE(focus() == date || date->isAncestorOf(focus())) << focus()->objectName().toStdString();
+    key(Qt::Key_Return);
+    EXPECT_EQ(focus(), child<QWidget>("cmdOpen"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(settlementWindow()->isShown());
+    EXPECT_FALSE(child<QPushButton>("cmdOpen")->isEnabled()) << "the day is open";
+    EXPECT_EQ(env.prompter->texts(), QStringList());
+}
+
 TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
 {
     frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);

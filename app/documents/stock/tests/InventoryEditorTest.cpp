@@ -736,15 +736,12 @@ TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
     frmTransaccion& e = openEditor();
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
     focus(e, "txtCuenta");
-    env.prompter->thenAnswer(Prompter::Answer::No);
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(e.isShown());
-    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    // Nothing typed, nothing to lose: Esc closes at once.
     key(Qt::Key_Escape);
     EXPECT_FALSE(e.isShown());
-    EXPECT_EQ(env.prompter->count(QStringLiteral("Esta seguro de Salir de transacciones")), 2);
+    EXPECT_EQ(env.prompter->texts(), QStringList());
 
-    // Typed work gets the same question, with No the default: Enter keeps the work.
+    // Typed work gets the question, with No the default: Enter keeps the work, "Sí" leaves it.
     e.AddWithDefaults(QStringLiteral("01"), QStringLiteral("GA"));
     focus(e, "txtValorBruto");
     type(QStringLiteral("50"));
@@ -755,6 +752,9 @@ TEST_F(InventoryEditorTest, EscAsksBeforeLeaving)
     EXPECT_EQ(boxText(e, "txtValorBruto"), QStringLiteral("50.00"));
     EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de transacciones")});
     EXPECT_EQ(env.prompter->messages().first().buttons, Prompter::Buttons::NoYes);
+    env.prompter->thenAnswer(Prompter::Answer::Yes);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(e.isShown());
 }
 
 TEST_F(InventoryEditorTest, AnImportedDocumentOpensWithItsStoredTotalsAndClosesWithoutASaveQuestion)
@@ -776,10 +776,9 @@ TEST_F(InventoryEditorTest, AnImportedDocumentOpensWithItsStoredTotalsAndClosesW
     EXPECT_FALSE(e.isDirty());
     focus(e, "txtFecha");
     env.prompter->clear();
-    env.prompter->thenPressEnter();
     key(Qt::Key_Escape);
     EXPECT_FALSE(e.isShown());
-    EXPECT_EQ(env.prompter->texts(), QStringList{QStringLiteral("Esta seguro de Salir de transacciones")});
+    EXPECT_EQ(env.prompter->texts(), QStringList());
     EXPECT_EQ(value(QStringLiteral("SELECT ValorBruto FROM Transaccion WHERE Codigo = 'EN'")), QStringLiteral("10"));
     EXPECT_EQ(value(QStringLiteral("SELECT FechaLibro FROM Transaccion WHERE Codigo = 'EN'")), bookDate);
 }

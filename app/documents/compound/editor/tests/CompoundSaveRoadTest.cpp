@@ -83,21 +83,22 @@ TEST_F(CompoundSaveRoadTest, CloseAsksAndOnlyYesHides)
     EXPECT_EQ(askedTexts(), QStringList(2, QStringLiteral("Esta seguro de Salir de facturacion")));
 }
 
-// Enter answers the close question: it keeps what the person changed, and
-// closes a bundle nobody changed.
+// Enter answers the close question: it keeps what the person changed; a
+// bundle nobody changed closes at once, unasked.
 TEST_F(CompoundSaveRoadTest, EnterOnTheCloseQuestionKeepsTheChanges)
 {
-    for (const auto& [changed, buttons, hidden] :
-         {std::tuple{true, Prompter::Buttons::NoYes, false}, std::tuple{false, Prompter::Buttons::YesNo, true}}) {
-        editor.changedByPerson = changed;
-        editor.log.clear();
-        prompts->thenAnswer(Prompter::enterAnswer(buttons));
-        road.run(CompoundSaveRoad::Close);
-        ASSERT_FALSE(prompts->asked().isEmpty());
-        EXPECT_EQ(prompts->asked().last().text, QStringLiteral("Esta seguro de Salir de facturacion"));
-        EXPECT_EQ(prompts->asked().last().buttons, buttons) << changed;
-        EXPECT_EQ(editor.log.contains(QStringLiteral("hide")), hidden) << changed;
-    }
+    editor.changedByPerson = true;
+    prompts->thenAnswer(Prompter::enterAnswer(Prompter::Buttons::NoYes));
+    road.run(CompoundSaveRoad::Close);
+    ASSERT_EQ(prompts->asked().size(), 1);
+    EXPECT_EQ(prompts->asked().last().text, QStringLiteral("Esta seguro de Salir de facturacion"));
+    EXPECT_EQ(prompts->asked().last().buttons, Prompter::Buttons::NoYes);
+    EXPECT_FALSE(editor.log.contains(QStringLiteral("hide")));
+
+    editor.changedByPerson = false;
+    road.run(CompoundSaveRoad::Close);
+    EXPECT_EQ(prompts->asked().size(), 1) << "nothing changed, nothing asked";
+    EXPECT_TRUE(editor.log.contains(QStringLiteral("hide")));
 }
 
 TEST_F(CompoundSaveRoadTest, StopsBeforeWritingOnEachRefusal)

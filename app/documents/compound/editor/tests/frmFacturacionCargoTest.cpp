@@ -248,6 +248,7 @@ TEST_F(frmFacturacionCargoTest, EscAsksAndReadOnlyNeverSaves)
     fillHeader();
     prompts->thenAnswer(Answer::No);
     child<QWidget>("txtReferencia")->setFocus();
+    QTest::keyClicks(child<QWidget>("txtReferencia"), QStringLiteral("R1"));  // typed work asks
     QTest::keyClick(child<QWidget>("txtReferencia"), Qt::Key_Escape);
     ASSERT_EQ(prompts->asked().size(), 1);
     EXPECT_EQ(prompts->asked().front().text, QStringLiteral("Esta seguro de Salir de facturacion"));
