@@ -478,6 +478,9 @@ QWidget* frmOpenLiquidacion::openingControl() const
 
 void frmOpenLiquidacion::cancelDay()
 {
+    // A day typed since "Abrir" is left only as the person answers.
+    if (!settleUnsaved())
+        return;
     SetClosedState();
     markClean();
     m_bodegas->setFocus();

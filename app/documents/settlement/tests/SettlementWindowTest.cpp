@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -482,21 +484,31 @@ TEST_F(SettlementWindowTest, StockCheckCountsTheOtherRowsOfTheArticle)
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
 }
 
-// Esc over a day typed since "Abrir" asks; Enter on the question, as a person
-// presses it, keeps the day and its line on screen and stores nothing.
-TEST_F(SettlementWindowTest, EscOverATypedDayAsksAndEnterKeepsTheDay)
+// Esc or "Cancelar" over a day typed since "Abrir" asks; Enter on the question,
+// as a person presses it, keeps the day and its line on screen and stores
+// nothing; "No" leaves the day, storing nothing.
+TEST_F(SettlementWindowTest, LeavingATypedDayAsksAndEnterKeepsTheDay)
 {
-    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
-    ASSERT_NE(w, nullptr);
-    typeLine(1, u"A1"_qs, u"1"_qs);
-    env.prompter->thenPressEnter();
-    key(Qt::Key_Escape);
-    EXPECT_EQ(env.prompter->texts().last(), u"¿Desea guardar los cambios?"_qs);
-    EXPECT_TRUE(w->isShown());
-    EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
-    EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
-    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
-    env.prompter->thenAnswer(Prompter::Answer::No);
+    const std::function<void()> leaves[] = {
+        [] { key(Qt::Key_Escape); },
+        [this] { click("cmdCancel"); },
+    };
+    for (const auto& leave : leaves) {
+        frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+        ASSERT_NE(w, nullptr);
+        typeLine(1, u"A1"_qs, u"1"_qs);
+        env.prompter->clear();
+        env.prompter->thenPressEnter();
+        leave();
+        EXPECT_EQ(env.prompter->texts(), QStringList{u"¿Desea guardar los cambios?"_qs});
+        EXPECT_TRUE(w->isShown());
+        EXPECT_EQ(w->grid()->textmatrix(1, 1).trimmed(), u"A1"_qs);
+        EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
+        env.prompter->thenAnswer(Prompter::Answer::No);
+        click("cmdCancel");
+        EXPECT_FALSE(child<QPushButton>("cmdSave")->isEnabled()) << "No leaves the day";
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 0);
+    }
 }
 
 TEST_F(SettlementWindowTest, InvoicesWhatTheDayHasNotInvoicedYetInAnEditorOfItsOwn)
