@@ -47,7 +47,12 @@ public:
     clsParameters items;
     int shown = 0;
 
-    void showModal() override { ++shown; }
+    void showModal(const Run& run) override
+    {
+        ++shown;
+        if (answer == 1 || answer == 2)
+            run();
+    }
     qint16 choice() const override { return answer; }
     const clsParameters& Parameters() const override { return items; }
 
