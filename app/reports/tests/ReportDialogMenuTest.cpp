@@ -252,9 +252,7 @@ TEST_F(ReportDialogMenuTest, TheDialogStaysOpenBesideItsPreviewForAnotherRun)
                               " SELECT '07', 'Luis', '2026-03-15', 'R' || i, 'F' || i, 'Cliente ' || i, i * 10000"
                               " FROM n WHERE :mVendedorF >= '07' AND :mClienteI <= :mClienteF ORDER BY i"));
     registry.addProcedure(QStringLiteral("ReporteCobros"),
-                          [](report::ReportCommand& command, clsParameters&, report::ScratchStore& scratch) {
-                              return report::PreparedData{{scratch.copyQuery(QStringLiteral("SQLRepCxcCobros"), command)}, {}};
-                          });
+        report::test::copyingQuery(QStringLiteral("SQLRepCxcCobros")));
     ReportWindowOutput output(nullptr);
     QPointer<QWidget> first;
     QPointer<QWidget> second;

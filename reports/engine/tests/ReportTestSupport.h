@@ -83,6 +83,14 @@ inline PrintServices testPrintServices()
     return {std::make_shared<FixedMeasurer>(), std::make_shared<NoPrinters>(), std::make_shared<NoPreviewHost>()};
 }
 
+// A preparation that copies the stored query of that name with the command's parameters.
+inline ReportProcedure copyingQuery(const QString& query)
+{
+    return [query](ReportCommand& command, clsParameters&, ScratchStore& scratch) {
+        return PreparedData{{scratch.copyQuery(query, command)}, {}};
+    };
+}
+
 inline qint64 scratchTables(db::Connection& connection)
 {
     db::Recordset rows;
