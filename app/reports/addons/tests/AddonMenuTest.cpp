@@ -113,7 +113,7 @@ TEST_F(AddonMenu, AgeingAtADatePreviewsFromTheKeyboardAndClosesWithEscape)
         QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
         // The preview opens while the dialog stays for another run; Esc closes it.
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(previews().size(), 1);
+        EXPECT_TRUE(previews().contains(u"ANTIGUEDAD DE SALDOS (SALDOS A LA FECHA 30/06/2024)"_qs));
         QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"FECHA"_qs), Qt::Key_Escape);
     });
     trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
