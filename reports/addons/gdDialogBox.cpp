@@ -4,6 +4,7 @@
 
 #include "runtime/NvError.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace nv::report::addons {
