@@ -276,21 +276,14 @@ private:
 };
 
 // The report dialog's accept with the month and every account.
-class MonthDialog : public report::ReportDialog {
-public:
-    MonthDialog()
-    {
-        m_items.add(m_items.CreateParameter(QStringLiteral("mMes"), 1, Value(qint64(Month)), 0, {}, 3));
-        m_items.add(m_items.CreateParameter(QStringLiteral("mNumIni"), 1, Value(All), 12, {}, 129));
-        m_items.add(m_items.CreateParameter(QStringLiteral("mNumFin"), 1, Value(AllTo), 12, {}, 129));
-    }
-    void showModal() override {}
-    qint16 choice() const override { return 1; }
-    const clsParameters& Parameters() const override { return m_items; }
-
-private:
-    clsParameters m_items;
-};
+report::AnsweredDialog monthDialog()
+{
+    clsParameters items;
+    items.add(items.CreateParameter(QStringLiteral("mMes"), 1, Value(qint64(Month)), 0, {}, 3));
+    items.add(items.CreateParameter(QStringLiteral("mNumIni"), 1, Value(All), 12, {}, 129));
+    items.add(items.CreateParameter(QStringLiteral("mNumFin"), 1, Value(AllTo), 12, {}, 129));
+    return report::AnsweredDialog(1, std::move(items));
+}
 
 class KeptPreview : public report::ReportOutput {
 public:
@@ -315,7 +308,7 @@ double trialBalance(const std::shared_ptr<db::Connection>& year)
                                                   report::ScratchStore& scratch) {
         return report::PrepareReportData(QStringLiteral("BalanceSumasSaldos"), command, parameters, scratch, levels);
     };
-    MonthDialog dialog;
+    report::AnsweredDialog dialog = monthDialog();
     KeptPreview output;
     const double ms = millisecondsOf([&] {
         if (report::executeReport(report::writerSettings(*entry, {}), dialog, procedure, context, output) !=

@@ -68,7 +68,8 @@ struct Setting {
 };
 
 // The project: the book run through the catalogue with its real dialog,
-// accepted by "Vista previa" once shown; the clock starts at the press.
+// accepted by "Vista previa" once shown; the clock runs from the press to the
+// painted preview.
 double project(Setting& s, qint32* pages)
 {
     CountingOutput output;
@@ -84,18 +85,21 @@ double project(Setting& s, qint32* pages)
     facts.workingYear = Year;
     report::CatalogueRun run{s.registry, s.components, context, facts, output,
                              [](const QString&) { bench::fail("the book is not available"); }};
-    QElapsedTimer clock;
-    QTimer::singleShot(0, [&clock] {
+    double ms = 0;
+    QTimer::singleShot(0, [&output, &ms] {
         QWidget* dialog = QApplication::activeModalWidget();
         auto* preview = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
         if (!preview)
             bench::fail("the book's dialog did not open");
+        QElapsedTimer clock;
         clock.start();
         preview->click();
+        paintAndClose(output.window.lastPreview());
+        ms = double(clock.nsecsElapsed()) / 1e6;
+        // The dialog stays open for another run until it is closed.
+        dialog->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     });
     report::runReport(Book, run);
-    paintAndClose(output.window.lastPreview());
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
     if (!output.last)
         bench::fail("the book showed no pages");
     *pages = output.last->pageCount();

@@ -10,6 +10,7 @@
 #include "app/shell/Targets.h"
 #include "app/shell/clsNorvanta.h"
 #include "app/shell/frmMainSystem.h"
+#include "controls/widgets/AboveModal.h"
 #include "controls/widgets/LookupLists.h"
 #include "datalayer/company/clsAnno.h"
 #include "datalayer/company/clsEmpresa.h"
@@ -125,7 +126,8 @@ void ReportWindowOutput::preview(std::shared_ptr<clsVirtualPrinter> pages, const
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(title);
     window->setModal(false);
-    window->show();
+    // Opened from the report's dialog, which stays open for the next run.
+    showAboveModal(*window);
     m_last = window;
 }
 

@@ -4,6 +4,7 @@
 #include "library/clsParameters.h"
 #include "platform/components/ComponentRegistry.h"
 #include "platform/db/UntrustedSqlScope.h"
+#include "platform/errors/ReportedStep.h"
 #include "reports/addons/AgeingAtDate.h"
 #include "reports/addons/BankBook.h"
 #include "reports/addons/CashDayBook.h"
@@ -63,12 +64,20 @@ void AddonReportFrame::Showme(const std::shared_ptr<db::Connection>& connection,
                               qint16)
 {
     m_bands.clear();
+    m_choice = gdButtonClose;
     std::unique_ptr<gdDialogBox> box = dialog();
-    box->OpenDialog();
-    m_choice = qint16(box->ButtonChoice().toInt());
-    if (m_choice != gdButtonPreview && m_choice != gdButtonPrint)
-        return;
-    const clsParameters data = box->DataParameters() ? *box->DataParameters() : clsParameters();
+    // Each accepted press runs the book with the window still open.
+    box->OpenDialog([&] {
+        m_choice = qint16(box->ButtonChoice().toInt());
+        runReported(QStringLiteral("AddonReportFrame.Showme"), [&] { runChosen(*box, connection, parameters); });
+    });
+}
+
+void AddonReportFrame::runChosen(const gdDialogBox& box, const std::shared_ptr<db::Connection>& connection,
+                                 const clsParameters& parameters)
+{
+    m_bands.clear();
+    const clsParameters data = box.DataParameters() ? *box.DataParameters() : clsParameters();
     clsParameters caller = parameters;
     if (const QString line = heading(data); !line.isEmpty()) {
         caller.Remove(Value(QStringLiteral("Encabezado")));

@@ -30,9 +30,9 @@ private:
     srReport m_report;
 };
 
-// The common run of an add-on book: its dialog shown once, then for "Vista
-// Previa" or "Imprimir" its data in a scratch table of the run, laid out on
-// the report engine and previewed or printed. Closing does nothing else.
+// The common run of an add-on book: its dialog shown until closed, and at each
+// "Vista Previa" or "Imprimir" its data in a scratch table of the run, laid out
+// on the report engine and previewed or printed. Closing does nothing else.
 class AddonReportFrame : public AddonReport {
 public:
     explicit AddonReportFrame(AddonServices services) : m_services(std::move(services)) {}
@@ -58,6 +58,9 @@ protected:
     const AddonServices& services() const { return m_services; }
 
 private:
+    void runChosen(const gdDialogBox& box, const std::shared_ptr<db::Connection>& connection,
+                   const clsParameters& parameters);
+
     AddonServices m_services;
     qint16 m_choice = 0;
     QString m_bands;

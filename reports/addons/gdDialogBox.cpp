@@ -4,6 +4,7 @@
 
 #include "runtime/NvError.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace nv::report::addons {
@@ -293,7 +294,7 @@ QString gdDialogBox::collect(qint16 choice, const DialogAnswers& answers)
     return {};
 }
 
-qint16 gdDialogBox::OpenDialog()
+qint16 gdDialogBox::OpenDialog(const std::function<void()>& run)
 {
     m_buttonChoice = gdButtonClose;
     checkNames();
@@ -301,7 +302,14 @@ qint16 gdDialogBox::OpenDialog()
     DialogPresenter* presenter = dialogPresenter();
     if (!presenter)
         throw NvError(rt::ObjectNotSet, QStringLiteral("Opción no disponible todavía"));
-    presenter->present(*this, [this](qint16 choice, const DialogAnswers& answers) { return collect(choice, answers); });
+    m_staysOpen = bool(run);
+    const auto staysUntilHere = qScopeGuard([this] { m_staysOpen = false; });
+    presenter->present(*this, [this, &run](qint16 choice, const DialogAnswers& answers) {
+        QString refusal = collect(choice, answers);
+        if (refusal.isEmpty() && run)
+            run();
+        return refusal;
+    });
     return static_cast<qint16>(m_buttonChoice);
 }
 

@@ -123,7 +123,8 @@ class gdDialogBox;
 
 // Shows a dialog modally. `press` is called for "Vista Previa" and "Imprimir"
 // with what the controls hold; an answer other than empty is a refusal the
-// window shows while it stays open. Any other way out collects nothing.
+// window shows while it stays open. An accepted press closes the window unless
+// the dialog `staysOpen()`. Any other way out collects nothing.
 class DialogPresenter {
 public:
     using Press = std::function<QString(qint16 choice, const DialogAnswers& answers)>;
@@ -161,8 +162,13 @@ public:
     void addCheck(Check check) { m_checks.push_back(std::move(check)); }
 
     // Starts at "Cerrar" (0); a name used twice anywhere in the window raises
-    // 457 before anything is shown.
-    qint16 OpenDialog();
+    // 457 before anything is shown. With `run`, each accepted "Vista Previa"
+    // or "Imprimir" calls it with the window still open, so a person can change
+    // a value and run again; the window then closes only by "Cerrar", Esc or
+    // its close box. Without one the first accepted press closes it.
+    qint16 OpenDialog(const std::function<void()>& run = {});
+    // Whether the window being shown stays open after an accepted press.
+    bool staysOpen() const { return m_staysOpen; }
 
     // Places every control by rows when `DialogStyle` is 0.
     void DefaultLayout();
@@ -182,6 +188,7 @@ private:
     std::shared_ptr<clsParameters> m_parameters;
     std::shared_ptr<clsParameters> m_dataParameters;
     QList<Check> m_checks;
+    bool m_staysOpen = false;
 };
 
 // A check box state as stored: 0 unchecked, 1 checked, 2 grayed.

@@ -19,19 +19,6 @@ NvError noData()
     return NvError(1170, QStringLiteral("La consulta de datos no genero ningun registro"), Source);
 }
 
-// The dialog was answered already; the engine reads its answer and the run's bag.
-class AnsweredDialog : public ReportDialog {
-public:
-    AnsweredDialog(qint16 choice, clsParameters bag) : m_choice(choice), m_bag(std::move(bag)) {}
-    void showModal() override {}
-    qint16 choice() const override { return m_choice; }
-    const clsParameters& Parameters() const override { return m_bag; }
-
-private:
-    qint16 m_choice;
-    clsParameters m_bag;
-};
-
 // Puts a parameter into the run's bag, replacing one of the same name.
 void put(clsParameters& bag, const clsParameter& item, std::optional<qint16> parType = std::nullopt)
 {

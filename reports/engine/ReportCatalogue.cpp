@@ -320,20 +320,10 @@ QString documentNameOf(const CatalogueEntry& entry, const CatalogueRun& run)
     return run.documentName.isEmpty() ? dialogTitle(entry, run) : run.documentName;
 }
 
-void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
+// One statement from what its dialog holds, with the dialog still open.
+void printStatement(const CatalogueEntry& entry, const CatalogueRun& run, StatementPrinter& printer,
+                    const clsParameters& items)
 {
-    std::unique_ptr<QObject> component = run.components.create(entry.component);
-    auto* printer = dynamic_cast<StatementPrinter*>(component.get());
-    std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry.dialog);
-    if (!printer || !dialog) {
-        run.notAvailable(entry.name);
-        return;
-    }
-    dialog->setTitle(dialogTitle(entry, run));
-    dialog->showModal();
-    if (dialog->choice() != 1)
-        return;
-    const clsParameters& items = dialog->Parameters();
     const ParameterRef month = items.Item(QStringLiteral("mMes"));
     runReported(Procedure, [&] {
         ReportCommand command;
@@ -347,10 +337,26 @@ void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
             const db::UntrustedSqlScope limits(*run.context.year);
             return readLevel(command.bound(*run.context.year, sql), QStringLiteral("Detalles"));
         }();
-        printer->CLEAR_EMPTY_ROW = run.facts.clearEmptyRows;
-        printer->companyName = run.context.companyName;
-        printer->documentName = reportDocumentName(documentNameOf(entry, run), items, run.facts.workingYear);
-        printer->PrintPreview(entry.design, level, heading, *entry.orientation);
+        printer.CLEAR_EMPTY_ROW = run.facts.clearEmptyRows;
+        printer.companyName = run.context.companyName;
+        printer.documentName = reportDocumentName(documentNameOf(entry, run), items, run.facts.workingYear);
+        printer.PrintPreview(entry.design, level, heading, *entry.orientation);
+    });
+}
+
+void runStatement(const CatalogueEntry& entry, CatalogueRun& run)
+{
+    std::unique_ptr<QObject> component = run.components.create(entry.component);
+    auto* printer = dynamic_cast<StatementPrinter*>(component.get());
+    std::unique_ptr<ReportDialog> dialog = run.registry.dialog(entry.dialog);
+    if (!printer || !dialog) {
+        run.notAvailable(entry.name);
+        return;
+    }
+    dialog->setTitle(dialogTitle(entry, run));
+    dialog->showModal([&] {
+        if (dialog->choice() == 1)
+            printStatement(entry, run, *printer, dialog->Parameters());
     });
 }
 

@@ -21,16 +21,40 @@ namespace nv::report {
 
 class ScratchStore;
 
-// A report's parameter dialog: shown modally; then `choice` (0 closed, 1
-// preview or "Continuar", 2 print, 3 "Cerrar") and the items it built.
+// A report's parameter dialog: `choice` (0 closed, 1 preview or "Continuar",
+// 2 print, 3 "Cerrar") and the items it built.
 class ReportDialog {
 public:
+    // What a dialog's "Vista previa", "Continuar" or "Imprimir" runs.
+    using Run = std::function<void()>;
+
     virtual ~ReportDialog() = default;
     // The report's name, for the window's title; a dialog without one keeps its own.
     virtual void setTitle(const QString& title) { (void)title; }
-    virtual void showModal() = 0;
+    // Shown modally until "Cerrar", Esc or the close box. Each accepting
+    // button sets `choice` and the items, then calls `run` with the window
+    // still open, so a person can change a value and run the report again.
+    virtual void showModal(const Run& run) = 0;
     virtual qint16 choice() const = 0;
     virtual const clsParameters& Parameters() const = 0;
+};
+
+// A dialog answered already, elsewhere: showing it runs once when its answer
+// was "Vista previa", "Continuar" or "Imprimir".
+class AnsweredDialog : public ReportDialog {
+public:
+    AnsweredDialog(qint16 choice, clsParameters bag) : m_choice(choice), m_bag(std::move(bag)) {}
+    void showModal(const Run& run) override
+    {
+        if (m_choice == 1 || m_choice == 2)
+            run();
+    }
+    qint16 choice() const override { return m_choice; }
+    const clsParameters& Parameters() const override { return m_bag; }
+
+private:
+    qint16 m_choice;
+    clsParameters m_bag;
 };
 
 // What a data preparation hands back: its scratch tables (the first is the

@@ -105,10 +105,12 @@ std::shared_ptr<clsVirtualPrinter> reportPages(const WriterSettings& settings, c
     return printer;
 }
 
-RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
-                     const ReportContext& context, ReportOutput& output, QString* bands, const ProgramStep* before)
+namespace {
+
+// One run of what the dialog chose, with the dialog still open.
+RunEnd runChosen(const WriterSettings& settings, const ReportDialog& dialog, const ReportProcedure& procedure,
+                 const ReportContext& context, ReportOutput& output, QString* bands, const ProgramStep* before)
 {
-    dialog.showModal();
     const qint16 choice = dialog.choice();
     if (choice != 1 && choice != 2)
         return RunEnd::Cancelled;
@@ -147,6 +149,16 @@ RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const
     }
     output.print(*pages);
     return RunEnd::Printed;
+}
+
+}  // namespace
+
+RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
+                     const ReportContext& context, ReportOutput& output, QString* bands, const ProgramStep* before)
+{
+    RunEnd end = RunEnd::Cancelled;
+    dialog.showModal([&] { end = runChosen(settings, dialog, procedure, context, output, bands, before); });
+    return end;
 }
 
 }  // namespace nv::report

@@ -24,13 +24,14 @@ QString reportDocumentName(const QString& name, const clsParameters& parameters,
 
 enum class RunEnd { Cancelled, Previewed, Printed, Failed };
 
-// One run: the dialog; for "Vista previa" or "Imprimir" the query command
-// from the dialog's query items, the data preparation, the levels, the
-// layout's labels, the pages, then the preview or the printer. All or
-// nothing: a failure is reported once (retries bounded), every scratch table
-// of the run is dropped and nothing is shown. No scratch table outlives the run.
-// `bands`, when given, receives the laid-out bands as text; `before`, when
-// given, runs on the query command ahead of the preparation's limits.
+// The dialog until it is closed; at each "Vista previa" or "Imprimir" one run:
+// the query command from the dialog's query items, the data preparation, the
+// levels, the layout's labels, the pages, then the preview or the printer. All
+// or nothing: a failure is reported once (retries bounded), every scratch
+// table of the run is dropped and nothing is shown. No scratch table outlives
+// its run. Answers how the last run ended. `bands`, when given, receives the
+// laid-out bands as text; `before`, when given, runs on the query command
+// ahead of the preparation's limits.
 RunEnd executeReport(const WriterSettings& settings, ReportDialog& dialog, const ReportProcedure& procedure,
                      const ReportContext& context, ReportOutput& output, QString* bands = nullptr,
                      const ProgramStep* before = nullptr);

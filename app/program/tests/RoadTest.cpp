@@ -175,32 +175,37 @@ protected:
     }
 
     // A report from its menu path: its dialog's "Vista previa" by keys, then
-    // Ctrl+P in the preview prints it to `pdf`; answers the PDF's text.
+    // Ctrl+P in the preview above the dialog prints it to `pdf`; the preview
+    // closed, Esc closes the dialog. Answers the PDF's text.
     QString printReport(const QStringList& menu, const QString& pdfName)
     {
         const QString pdf = folder.filePath(pdfName);
         ModalScript modals;
-        modals.then(QString(), [](QWidget& dialog) {
+        modals.then(QString(), [&](QWidget& dialog) {
             tabTo(dialog, QStringLiteral("Command1"));
             key(Qt::Key_Return);
+            QApplication::processEvents();
+            QWidget* preview = QApplication::activeWindow();
+            if (!preview || preview->objectName() != QStringLiteral("frmPreview")) {
+                QStringList errors;
+                for (const auto& report : env.errors->reports())
+                    errors << report.description;
+                ADD_FAILURE() << menu.last().toStdString() << ": no preview but "
+                              << (preview ? preview->objectName().toStdString() : std::string("nothing")) << "; "
+                              << env.prompter->texts().join(u'|').toStdString() << errors.join(u'|').toStdString();
+            } else {
+                // The dialog stays open beneath its preview, which takes the keys.
+                EXPECT_TRUE(dialog.isVisible()) << menu.last().toStdString();
+                modals.then(QStringLiteral("QPrintDialog"), printToFile(pdf));
+                settle(*preview);
+                key(Qt::Key_P, Qt::ControlModifier);
+                preview->close();
+            }
+            settle(dialog);
+            key(Qt::Key_Escape);
         });
         menuPath(*window, menu);
         EXPECT_EQ(modals.pending(), QStringList()) << menu.last().toStdString();
-        QWidget* preview = QApplication::activeWindow();
-        if (!preview || preview->objectName() != QStringLiteral("frmPreview")) {
-            QStringList errors;
-            for (const auto& report : env.errors->reports())
-                errors << report.description;
-            ADD_FAILURE() << menu.last().toStdString() << ": no preview but "
-                          << (preview ? preview->objectName().toStdString() : std::string("nothing")) << "; "
-                          << env.prompter->texts().join(u'|').toStdString() << errors.join(u'|').toStdString();
-            return {};
-        }
-        modals.then(QStringLiteral("QPrintDialog"), printToFile(pdf));
-        settle(*preview);
-        key(Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(modals.pending(), QStringList()) << menu.last().toStdString();
-        preview->close();
         return pdfText(pdf);
     }
 

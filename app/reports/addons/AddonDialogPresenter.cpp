@@ -146,10 +146,10 @@ void AddonDialogPresenter::present(const gdDialogBox& dialog, const Press& press
                     answers.insert(control.ControlName, readAnswer(*widget));
             });
             const QString refusal = press(choice, answers);
-            if (refusal.isEmpty())
-                window->accept();
-            else
+            if (!refusal.isEmpty())
                 prompter()->message(refusal, dialog.Caption, Prompter::Icon::Warning);
+            else if (!dialog.staysOpen())
+                window->accept();
         });
     }
     window->exec();

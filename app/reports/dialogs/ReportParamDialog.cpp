@@ -568,10 +568,12 @@ QDialog* ReportParamDialog::load(QWidget* owner)
     return window;
 }
 
-void ReportParamDialog::showModal()
+void ReportParamDialog::showModal(const Run& run)
 {
     QDialog* window = load(QApplication::activeWindow());
+    m_run = run;
     window->exec();
+    m_run = {};
     delete window;
 }
 
@@ -579,11 +581,13 @@ void ReportParamDialog::accept(qint16 choice)
 {
     runLookups(false);
     runGuarded(m_spec.name, [&] {
-        // All or nothing: a failing item leaves the window open and the last choice as it was.
+        // All or nothing: a failing item leaves the last choice as it was and runs nothing.
         clsParameters built = buildParameters();
         m_parameters = std::move(built);
         m_choice = choice;
-        m_window->accept();
+        // The window stays open: a person changes a value and runs the report again.
+        if (m_run)
+            m_run();
     });
 }
 
@@ -716,7 +720,7 @@ class SharedDialog : public report::ReportDialog {
 public:
     explicit SharedDialog(std::shared_ptr<ReportParamDialog> dialog) : m_dialog(std::move(dialog)) {}
     void setTitle(const QString& title) override { m_dialog->setTitle(title); }
-    void showModal() override { m_dialog->showModal(); }
+    void showModal(const Run& run) override { m_dialog->showModal(run); }
     qint16 choice() const override { return m_dialog->choice(); }
     const clsParameters& Parameters() const override { return m_dialog->Parameters(); }
 

@@ -26,7 +26,8 @@ struct DialogContext {
 };
 
 // The one report parameter dialog: its window, defaults and parameters come
-// from a `DialogSpec`. The instance lasts; each showing builds a fresh window.
+// from a `DialogSpec`. The instance lasts; each showing builds a fresh window,
+// which stays open while its report runs, as often as the person asks.
 class ReportParamDialog : public report::ReportDialog {
 public:
     ReportParamDialog(DialogSpec spec, DialogContext context);
@@ -34,11 +35,13 @@ public:
 
     // The report's name replaces the designed caption from the next showing on.
     void setTitle(const QString& title) override { m_title = title; }
-    void showModal() override;
+    void showModal(const Run& run) override;
     qint16 choice() const override { return m_choice; }
     const clsParameters& Parameters() const override { return m_parameters; }
 
-    // Builds a fresh window with the defaults, not shown yet; `choice` goes back to 0.
+    // Builds a fresh window with the defaults, not shown yet; `choice` goes back
+    // to 0. Its accepting buttons set `choice` and the items and run what the
+    // showing gave, none for a window only loaded.
     QDialog* load(QWidget* owner = nullptr);
     QDialog* window() const { return m_window; }
     const DialogSpec& spec() const { return m_spec; }
@@ -57,6 +60,7 @@ private:
     QString m_title;
     qint16 m_choice = 0;
     clsParameters m_parameters;
+    Run m_run;
     QPointer<QDialog> m_window;
 };
 

@@ -1,3 +1,4 @@
+#include "app/reports/basReportes.h"
 #include "app/reports/dialogs/ReportParamDialog.h"
 #include "app/shell/MenuTable.h"
 #include "platform/components/ComponentRegistry.h"
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace nv {
 namespace {
@@ -196,6 +198,8 @@ TEST_F(ReportDialogMenuTest, OneReportOfEachGroupRunsToAPreviewWithWhatItsDialog
         whenShown(shown, [choose](QDialog& w) {
             choose(w);
             press(w, "Command1");
+            // The dialog stays open for another run until it is closed.
+            press(w, "Command3");
         });
         report::test::RecordingOutput output;
         run(QString::fromLatin1(c.report), output);
@@ -232,6 +236,56 @@ TEST_F(ReportDialogMenuTest, TheAllEntryBoundsTakeInEveryStoredCode)
     EXPECT_EQ(selected.value(0), QStringLiteral(" 7"));
     EXPECT_EQ(selected.value(1), QStringLiteral("01"));
     EXPECT_EQ(selected.value(2), QStringLiteral("99"));
+}
+
+// "Vista previa" leaves the dialog up for another run beside the preview it
+// opened; that preview takes the mouse through the window system while the
+// dialog is up, and a value changed in the dialog runs the report again.
+TEST_F(ReportDialogMenuTest, TheDialogStaysOpenBesideItsPreviewForAnotherRun)
+{
+    // Salesperson 07 has pages of receipts; all of them together few.
+    storeQuery(QStringLiteral("SQLRepCxcCobros"),
+               QStringLiteral("-- columns: Vendedor text, NombreVendedor text, Fecha date, Recibo text, Numero text,"
+                              " Nombre text, Abonos amount\n"
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                              " WHERE i < CASE WHEN :mVendedorI = '07' THEN 150 ELSE 5 END)"
+                              " SELECT '07', 'Luis', '2026-03-15', 'R' || i, 'F' || i, 'Cliente ' || i, i * 10000"
+                              " FROM n WHERE :mVendedorF >= '07' AND :mClienteI <= :mClienteF ORDER BY i"));
+    registry.addProcedure(QStringLiteral("ReporteCobros"),
+        report::test::copyingQuery(QStringLiteral("SQLRepCxcCobros")));
+    ReportWindowOutput output(nullptr);
+    QPointer<QWidget> first;
+    QPointer<QWidget> second;
+    QStringList seen;
+    QString shown;
+    whenShown(shown, [&](QDialog& w) {
+        press(w, "Command1");
+        first = output.lastPreview();
+        seen << (w.isVisible() ? u"open"_qs : u"closed"_qs);
+        w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        press(w, "Command1");
+        second = output.lastPreview();
+        seen << (w.isVisible() ? u"open"_qs : u"closed"_qs);
+        if (second && second != first) {
+            auto* last = second->findChild<QToolButton*>(QStringLiteral("cmdLast"));
+            QTest::mouseClick(second->windowHandle(), Qt::LeftButton, {}, last->mapTo(second, last->rect().center()));
+            const QString page = second->findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+            seen << (page.toInt() > 1 ? u"on its last page"_qs : u"on page "_qs + page);
+        }
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_Escape);
+    });
+    run(QStringLiteral("ReporteCobros"), output);
+    EXPECT_EQ(shown, QStringLiteral("frmdlgPeriodoVendedorCuenta"));
+    EXPECT_EQ(seen, QStringList({u"open"_qs, u"open"_qs, u"on its last page"_qs}));
+    ASSERT_TRUE(first && second);
+    // Both previews outlive the dialog.
+    EXPECT_TRUE(first->isVisible() && second->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    delete first.data();
+    delete second.data();
+    EXPECT_TRUE(unavailable.isEmpty());
+    for (const auto& report : reporter->reports())
+        ADD_FAILURE() << report.description.toStdString();
 }
 
 }  // namespace

@@ -68,9 +68,7 @@ protected:
     {
         storeQuery(QStringLiteral("SQLRepCxcCobros"), Cobros);
         registry.addProcedure(QStringLiteral("ReporteCobros"),
-                              [](report::ReportCommand& command, clsParameters&, report::ScratchStore& scratch) {
-                                  return report::PreparedData{{scratch.copyQuery(QStringLiteral("SQLRepCxcCobros"), command)}, {}};
-                              });
+            report::test::copyingQuery(QStringLiteral("SQLRepCxcCobros")));
     }
 
     void registerDialog(qint16 answer, int rows)
@@ -144,9 +142,7 @@ TEST_F(RunReportTest, TheLandscapePurchaseBookPrintsToPdf)
                               "SELECT i, '2026-03-10', 'C' || i, '12345', '06141203761013', 'Proveedor ' || i, 0, 0,"
                               " i * 10000, 0, i * 1300, 0, i * 11300, 0 FROM n ORDER BY i"));
     registry.addProcedure(QStringLiteral("LibroCompras"),
-                          [](report::ReportCommand& command, clsParameters&, report::ScratchStore& scratch) {
-                              return report::PreparedData{{scratch.copyQuery(QStringLiteral("SQLRepImpCompras"), command)}, {}};
-                          });
+        report::test::copyingQuery(QStringLiteral("SQLRepImpCompras")));
     registry.addDialog(QStringLiteral("frmdlgPeriodoCuenta"), [] {
         auto dialog = std::make_unique<ScriptedDialog>();
         dialog->item("Filas", 1, Value(qint64(120)), 3)

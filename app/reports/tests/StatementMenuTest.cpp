@@ -98,6 +98,7 @@ protected:
         driver.then(u"frmdlgMeses"_qs, [](QWidget& dialog) {
             ModalDriver::child<QComboBox>(dialog, u"Combo1"_qs).setCurrentIndex(2);
             ModalDriver::click(dialog, u"Command1"_qs);
+            ModalDriver::click(dialog, u"Command3"_qs);
         });
         QAction* item = main->findChild<QAction*>(u"mnuRepConBalance_forma_cuenta"_qs);
         ASSERT_NE(item, nullptr);

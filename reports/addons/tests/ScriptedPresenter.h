@@ -35,9 +35,11 @@ public:
             if (p.choice < 0 || p.choice == gdButtonClose)
                 return;
             const QString refusal = press(p.choice, state);
-            if (refusal.isEmpty())
+            // A window that stays open takes the next press too; the script's end closes it.
+            if (refusal.isEmpty() && !dialog.staysOpen())
                 return;
-            refusals << refusal;
+            if (!refusal.isEmpty())
+                refusals << refusal;
         }
     }
 };

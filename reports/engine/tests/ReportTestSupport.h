@@ -47,7 +47,12 @@ public:
     clsParameters items;
     int shown = 0;
 
-    void showModal() override { ++shown; }
+    void showModal(const Run& run) override
+    {
+        ++shown;
+        if (answer == 1 || answer == 2)
+            run();
+    }
     qint16 choice() const override { return answer; }
     const clsParameters& Parameters() const override { return items; }
 
@@ -76,6 +81,14 @@ public:
 inline PrintServices testPrintServices()
 {
     return {std::make_shared<FixedMeasurer>(), std::make_shared<NoPrinters>(), std::make_shared<NoPreviewHost>()};
+}
+
+// A preparation that copies the stored query of that name with the command's parameters.
+inline ReportProcedure copyingQuery(const QString& query)
+{
+    return [query](ReportCommand& command, clsParameters&, ScratchStore& scratch) {
+        return PreparedData{{scratch.copyQuery(query, command)}, {}};
+    };
 }
 
 inline qint64 scratchTables(db::Connection& connection)

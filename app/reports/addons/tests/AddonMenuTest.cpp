@@ -111,6 +111,10 @@ TEST_F(AddonMenu, AgeingAtADatePreviewsFromTheKeyboardAndClosesWithEscape)
         ModalDriver::child<QDateEdit>(dialog, u"FECHA"_qs).setDate(QDate(2024, 6, 30));
         // Space presses the button the key reaches, whether or not the window is active yet.
         QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
+        // The preview opens while the dialog stays for another run; Esc closes it.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(previews().contains(u"ANTIGUEDAD DE SALDOS (SALDOS A LA FECHA 30/06/2024)"_qs));
+        QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"FECHA"_qs), Qt::Key_Escape);
     });
     trigger("mnuRepCXCAntiguedadSaldosCXCFecha");
     EXPECT_TRUE(driver.finished());
@@ -143,6 +147,8 @@ TEST_F(AddonMenu, BankBookRefusesALongAccountCodeThenPreviewsEveryAccount)
         EXPECT_TRUE(dialog.isVisible());
         account.setCurrentIndex(0);
         QTest::keyClick(&ModalDriver::child<QWidget>(dialog, u"Command1"_qs), Qt::Key_Space);
+        EXPECT_TRUE(dialog.isVisible());
+        ModalDriver::click(dialog, u"Command3"_qs);
     });
     trigger("mnuRepConLibroBancos");
     EXPECT_TRUE(driver.finished());

@@ -668,7 +668,7 @@ TEST(ReportDialogGolden, EachDialogBuildsItsTableInOrder)
             golden.choose(window);
         control<QPushButton>(window, "Command1").click();
         EXPECT_EQ(dialog.choice(), 1);
-        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(window.isVisible());
         const clsParameters& items = dialog.Parameters();
         ASSERT_EQ(items.Count(), golden.items.size());
         for (int i = 0; i < golden.items.size(); ++i) {
@@ -814,13 +814,13 @@ TEST_F(FrameRules, EnterMovesOnFromComboAndTextOnlyWhileNoButtonIsDefault)
     // "Month1" is the last field: Enter there asks for the preview.
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->choice(), 1);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.isVisible());
     // On a button Enter presses that button.
     QDialog& again = open(false);
     control<QPushButton>(again, "Command2").setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->choice(), 2);
-    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(again.isVisible());
 }
 
 TEST(ReportDialogKeys, WithoutKeyHandlingEnterBeforeTheButtonsPreviewsAndEscCloses)
@@ -834,7 +834,8 @@ TEST(ReportDialogKeys, WithoutKeyHandlingEnterBeforeTheButtonsPreviewsAndEscClos
         ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_EQ(dialog.choice(), key == Qt::Key_Return ? 1 : 3);
-        EXPECT_FALSE(window.isVisible());
+        // "Vista previa" keeps the window for the next run; Esc closes it.
+        EXPECT_EQ(window.isVisible(), key == Qt::Key_Return);
     }
 }
 
@@ -858,7 +859,7 @@ TEST_F(FrameRules, WithTheDefaultButtonEnterInAControlPreviews)
     ASSERT_EQ(focusName(), QStringLiteral("Combo3"));
     press(Qt::Key_Return);
     EXPECT_EQ(dialog->choice(), 1);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FrameRules, EscClosesAsCerrarAndTheCloseBoxLeavesNoChoice)
@@ -1077,7 +1078,7 @@ TEST(ReportDialogKeys, EnterInADatePickerMovesOnOnlyWhereThePickerHandlesIt)
         control<QWidget>(window, c.picker).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(dialog.choice(), c.choice);
-        EXPECT_EQ(window.isVisible(), c.choice == 0);
+        EXPECT_TRUE(window.isVisible());
         if (c.choice == 0) {
             EXPECT_EQ(focusName(), QString::fromLatin1(c.focusAfter));
         }
@@ -1261,9 +1262,52 @@ TEST(ReportDialogRegistry, EveryDialogIsRegisteredAsOneInstance)
                 w->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         }
     });
-    first->showModal();
+    first->showModal([] { ADD_FAILURE() << "Cerrar ran the report"; });
     EXPECT_EQ(first->choice(), 3);
     EXPECT_EQ(registry.dialog(QStringLiteral("frmdlgMes"))->choice(), 3);
+}
+
+// Each "Vista previa" and "Imprimir" runs the report with the window still up,
+// on what it holds then; only "Cerrar" or Esc ends the showing.
+TEST(ReportDialogRuns, TheWindowStaysOpenForTheNextRunUntilClosed)
+{
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "Cerrar");
+        ReportParamDialog dialog(fixtureSpec(), fakeContext(QDate(2005, 2, 10), false));
+        struct Run {
+            qint16 choice;
+            QString heading;
+            bool windowUp;
+        };
+        std::vector<Run> runs;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            auto& heading = *window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            heading.setText(QStringLiteral("Primero"));
+            window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            heading.setText(QStringLiteral("Segundo"));
+            window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            heading.setFocus();
+            if (byEsc)
+                QTest::keyClick(&heading, Qt::Key_Escape);
+            else
+                window->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        });
+        dialog.showModal([&] {
+            const QWidget* window = QApplication::activeModalWidget();
+            runs.push_back({dialog.choice(), dialog.Parameters().Item(QStringLiteral("Encabezado"))->Value().textOr(),
+                            window && window->isVisible()});
+        });
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].choice, 1);
+        EXPECT_EQ(runs[0].heading, QStringLiteral("Primero"));
+        EXPECT_EQ(runs[1].choice, 2);
+        EXPECT_EQ(runs[1].heading, QStringLiteral("Segundo"));
+        EXPECT_TRUE(runs[0].windowUp && runs[1].windowUp);
+        EXPECT_EQ(dialog.choice(), 3);
+        EXPECT_EQ(dialog.window(), nullptr);
+    }
 }
 
 }  // namespace
