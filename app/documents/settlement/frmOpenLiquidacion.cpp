@@ -240,6 +240,8 @@ void frmOpenLiquidacion::buildWindow()
     m_stock->setColumnWidth(2, 70);
     m_stock->setTextElideMode(Qt::ElideRight);
     m_stock->setMinimumWidth(330);
+    // Rows of one line of text each: thousands of them are laid out by the first one's height.
+    m_stock->setUniformRowHeights(true);
 
     m_grid = new Grid(this);
 
@@ -255,6 +257,7 @@ void frmOpenLiquidacion::buildWindow()
     m_receipts->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_receipts->setMinimumHeight(100);
     m_receipts->setMaximumHeight(140);
+    m_receipts->setUniformRowHeights(true);
     cashLayout->addWidget(m_tabs, 0, 0, 1, 4);
     cashLayout->addWidget(m_receipts, 1, 0, 1, 4);
     const char* cashButtons[][2] = {{"Command1", "Adicionar"}, {"Command2", "Abrir"}, {"Command3", "Eliminar"},
@@ -403,7 +406,14 @@ void frmOpenLiquidacion::SetClosedState()
 void frmOpenLiquidacion::SetOpenState()
 {
     m_dayOpen = true;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_bodegas, m_fecha, m_open, m_close})
+    const std::initializer_list<QWidget*> closing{m_bodegas, m_fecha, m_open, m_close};
+    // The day's first cell takes the focus (openDay): a box that goes off lets it go
+    // rather than hand it down the chain, through the stock list's thousands of rows.
+    if (QWidget* focused = QApplication::focusWidget())
+        for (QWidget* w : closing)
+            if (w == focused || w->isAncestorOf(focused))
+                focused->clearFocus();
+    for (QWidget* w : closing)
         w->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{m_save, m_cancel, m_preview, m_facturar, m_cashFrame})
         w->setEnabled(true);

@@ -322,6 +322,23 @@ TEST_F(SettlementWindowTest, EnterMovesThroughTheLinesAndNeverSaves)
               u"60000,20000"_qs);
 }
 
+// Whichever of the boxes that go off held the focus, the open day takes it to its first code.
+TEST_F(SettlementWindowTest, TheOpenDayTakesTheFocusToItsFirstCode)
+{
+    frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
+    ASSERT_NE(w, nullptr);
+    for (const char* held : {"cmbBodegas", "dtpFecha", "cmdOpen"}) {
+        click("cmdCancel");
+        QWidget* box = child<QWidget>(held);
+        // The date box takes the focus in its text.
+        (box->focusProxy() ? box->focusProxy() : box)->setFocus();
+        ASSERT_TRUE(box == focus() || box->isAncestorOf(focus())) << held;
+        child<QPushButton>("cmdOpen")->click();
+        EXPECT_EQ(focus(), w->grid()->editor(1)) << held << " left it to " << focus()->objectName().toStdString();
+        EXPECT_EQ(w->grid()->Row(), 1) << held;
+    }
+}
+
 // A settled day and the invoice made from it: the route's account owes the day once, by the invoice.
 TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
 {
