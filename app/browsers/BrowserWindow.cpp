@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -263,8 +264,12 @@ void BrowserWindow::keyPressEvent(QKeyEvent* event)
 void BrowserWindow::popUpContextMenu(const QPoint& global)
 {
     const frmMainSystem* main = basMainSystem().gMainWindow;
-    if (main && main->ContextualBrowser())
-        main->ContextualBrowser()->popup(global);
+    if (!main || !main->ContextualBrowser())
+        return;
+    // "Cambiar Numero" only where the window renumbers.
+    if (auto* renumber = main->ContextualBrowser()->findChild<QAction*>(QStringLiteral("mnuContextCambiarNumero")))
+        renumber->setVisible(hasCambiarNumero());
+    main->ContextualBrowser()->popup(global);
 }
 
 FillProgress::FillProgress(int rows, bool withStatus) : m_withStatus(withStatus)

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 
 #include <limits>
 
@@ -85,6 +86,7 @@ RecordListBase::RecordListBase(QWidget* parent)
             buttonCommand(key);
         });
     });
+    SelectedRow::deleteKeyPresses(*m_view, *m_menu->button(ctlMenu::Eliminar));
     connect(m_view, &KeyedListView::rowClicked, m_view, &KeyedListView::selectKey);
     connect(m_view, &KeyedListView::rowOpened, this, [this] { guarded([this] { rowDoubleClicked(); }); });
     connect(m_view, &KeyedListView::contextReleased, this, [this] { guarded([this] { contextReleased(); }); });

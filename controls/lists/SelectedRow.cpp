@@ -101,12 +101,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (keyEvent) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool asked = (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier)
                                || (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier);
             if (asked && m_remove && m_remove->isEnabled()) {
-                m_remove->click();
+                // The key is the list's before any menu shortcut of the main window takes it.
+                event->accept();
+                if (event->type() == QEvent::KeyPress)
+                    m_remove->click();
                 return true;
             }
         }

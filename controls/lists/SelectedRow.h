@@ -60,7 +60,7 @@ public:
     // in the list's words and true answered; any other error answers false.
     static bool tellWhenChangedSinceShown(const NvError& error);
     // Delete and Ctrl+D in `view` press `remove` (the list's "Eliminar"), as in
-    // every list (a list of a child window gets Ctrl+D from the menu).
+    // every list, ahead of the main window's Ctrl+D.
     static void deleteKeyPresses(QAbstractItemView& view, QAbstractButton& remove);
 
 private:

@@ -23,6 +23,7 @@ class ctlMenu : public QWidget {
 
 public:
     static constexpr int ButtonCount = 7;
+    static constexpr int Eliminar = 2;
 
     explicit ctlMenu(QWidget* parent = nullptr);
 

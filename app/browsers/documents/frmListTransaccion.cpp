@@ -367,8 +367,16 @@ void frmListTransaccion::Anular()
     onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) { bound.Anular(document); });
 }
 
+bool frmListTransaccion::hasCambiarNumero() const
+{
+    const DocumentEditor* bound = DocumentEditors::contains(m_view) ? DocumentEditors::of(m_view) : nullptr;
+    return bound && bound->hasCambiarNumero();
+}
+
 void frmListTransaccion::CambiarNumero()
 {
+    if (!hasCambiarNumero())
+        return;
     onSelectedAsShown([](DocumentEditor& bound, const TransaccionPtr& document) {
         runReported(Window, [&] { bound.CambiarNumero(document); });
     });

@@ -35,7 +35,8 @@ public:
     void Remove() override;
     void ChangeHeader();
     void Anular();
-    bool hasCambiarNumero() const override { return true; }
+    // Only the inventory view's editor renumbers: the sales and cash views offer no renumbering.
+    bool hasCambiarNumero() const override;
     void CambiarNumero() override;
     void Copy() override;
     void Paste() override;

@@ -397,6 +397,16 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
                                    " PrecioVenta, Descuento, Naturaleza) SELECT CONTROL, 'A1', '02', 10000, 10000,"
                                    " 1000000, 0, 2 FROM Transaccion WHERE trim(Numero) = '1'"));
     key(Qt::Key_Escape);
+    // A stock entry, for the inventory view's renumbering.
+    test::runScript(*basMainSystem().gAnno->Connection(),
+                    QStringLiteral("INSERT OR REPLACE INTO TipoTransaccion (Codigo, Nombre, Naturaleza, AppInventarios, Gui)"
+                                   " VALUES ('EN', 'ENTRADA', 1, 1, 0);"
+                                   "INSERT INTO Transaccion (CONTROL, Codigo, Numero, Fecha, Cuenta, Bodega, Concepto,"
+                                   " ValorBruto, ValorDescuento, ValorExento, ValorImpuesto, ValorPercepcion, ValorAjeno,"
+                                   " Saldo) VALUES ('ZI1', 'EN', '      41', '%1', '       100', '02', 'Entrada', 0, 0,"
+                                   " 0, 0, 0, 0, 0);")
+                        .arg(workingPeriod().workingDate().toString(Qt::ISODate)));
+    test::rereadMasters(clsTransacciones::of(*basMainSystem().gAnno));
     struct Case {
         const char* list;
         int key;
@@ -437,8 +447,10 @@ TEST_F(ListRoad, EveryListRefusesARecordChangedOutOfSightSinceItShowedIt)
          "UPDATE Transaccion SET Referencia = 'REF 3 WS1' WHERE trim(Numero) = '1'", referencia, "REF 3 WS1"},
         {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Recodificar", "1",
          "UPDATE Transaccion SET Referencia = 'REF 4 WS1' WHERE trim(Numero) = '1'", referencia, "REF 4 WS1"},
-        {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Cambiar Numero", "1",
-         "UPDATE Transaccion SET Referencia = 'REF 5 WS1' WHERE trim(Numero) = '1'", referencia, "REF 5 WS1"},
+        // Only the inventory view renumbers.
+        {"frmListTransaccion", Qt::Key_F5, Qt::ControlModifier, "Cambiar Numero", "41",
+         "UPDATE Transaccion SET Referencia = 'REF 5 WS1' WHERE CONTROL = 'ZI1'",
+         "SELECT Referencia FROM Transaccion WHERE CONTROL = 'ZI1'", "REF 5 WS1"},
         {"frmListTransaccion", Qt::Key_F3, Qt::ControlModifier, "Anular", "1",
          "UPDATE DetArticulos SET TextCustom1 = 'LINEA WS1' WHERE CONTROL = (SELECT CONTROL FROM Transaccion"
          " WHERE trim(Numero) = '1')",
@@ -762,6 +774,21 @@ TEST_F(ListRoad, TheListsOfToolButtonsAndTheSerialQueryRefuseARecordChangedOutOf
                 QStringLiteral("UPDATE Transaccion SET Referencia = '%1 WS1' WHERE CONTROL = 'ZS1'").arg(QLatin1String(command)),
                 referencia, QStringLiteral("%1 WS1").arg(QLatin1String(command)));
         EXPECT_EQ(activeChild(), sales) << "nothing opened";
+    }
+    // Ctrl+D and Delete ask as "Eliminar" does, Ctrl+D ahead of the main window's menu.
+    for (const auto& [code, modifiers] :
+         {std::pair{Qt::Key_D, Qt::ControlModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}}) {
+        SCOPED_TRACE(code);
+        view->setFocus();
+        settle(*window);
+        env.prompter->clear();
+        env.prompter->thenAnswer(Prompter::Answer::No);
+        key(code, modifiers);
+        settle(*window);
+        ASSERT_EQ(env.prompter->texts().size(), 1);
+        EXPECT_NE(env.prompter->texts().front(), SelectedRow::ChangedText);
+        EXPECT_EQ(text(QStringLiteral("SELECT count(*) FROM Transaccion WHERE CONTROL = 'ZS1'")), QStringLiteral("1"))
+            << "answered No";
     }
     EXPECT_EQ(text(QStringLiteral("SELECT Codigo || Cuenta FROM Transaccion WHERE CONTROL = 'ZS1'")),
               QStringLiteral("02       100"))

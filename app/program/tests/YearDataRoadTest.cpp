@@ -310,6 +310,26 @@ TEST_F(YearDataRoad, EveryProcessLeavesTheWindowsAsTheFileHoldsTheYear)
          [&] {
              toYear(thisYear() - 1);
              const StoredElsewhere stored = storeElsewhere(*basMainSystem().gAnno);
+             // A purchase of December for the close to carry, then the journal list open
+             // on December shows the closing entry at once, no F9.
+             test::runScript(
+                 *basMainSystem().gAnno->Connection(),
+                 QStringLiteral(
+                     "INSERT OR IGNORE INTO Tipos (TipoCuenta, Descripcion, Naturaleza) VALUES ('01', 'Activo', 1),"
+                     " ('02', 'Pasivo', 2);"
+                     "INSERT OR REPLACE INTO Catalogo (CodigoCuenta, NombreCuenta, TipoCuenta, TipoMovimiento) VALUES"
+                     " ('1101        ', 'Caja', '01', 2), ('2101        ', 'Proveedores', '02', 2);"
+                     "INSERT INTO Partidas (CONTROL, Partida, Tipo, Fecha, Cargos, Abonos, Congra) VALUES"
+                     " ('ZD1', '       1', '1', '%1', 100000, 100000, 'Compra');"
+                     "INSERT INTO Detalles (Control, Partida, Tipo, CodigoCuenta, Cargos, Abonos) VALUES"
+                     " ('ZD1', '       1', '1', '1101        ', 100000, 0), ('ZD1', '       1', '1', '2101        ', 0,"
+                     " 100000);")
+                     .arg(QDate(thisYear() - 1, 12, 15).toString(Qt::ISODate)));
+             key(Qt::Key_F2, Qt::ControlModifier);
+             QPointer<frmListPartidaContable> journal = qobject_cast<frmListPartidaContable*>(activeChild(*window));
+             EXPECT_NE(journal, nullptr);
+             if (journal)
+                 journal->monthTabs()->setCurrentIndex(11);
              ModalScript modals;
              modals.then(QStringLiteral("frmdlgCierreContable"), [](QWidget& dialog) {
                  dialog.findChild<QCheckBox*>(QStringLiteral("Check2"))->click();
@@ -319,6 +339,15 @@ TEST_F(YearDataRoad, EveryProcessLeavesTheWindowsAsTheFileHoldsTheYear)
              run(target::CierreContable);
              EXPECT_EQ(modals.pending(), QStringList());
              EXPECT_EQ(finished(), QStringLiteral("Proceso finalizado")) << told();
+             settle(*window);
+             if (journal) {
+                 QStringList concepts;
+                 for (int row = 0; row < journal->rows().rowCount(); ++row)
+                     concepts << journal->rows().row(row).cells.value(3);
+                 EXPECT_TRUE(concepts.contains(QStringLiteral("PARTIDA DE CIERRE DEL EJERCICIO")))
+                     << concepts.join(u'|').toStdString();
+                 key(Qt::Key_Escape);
+             }
              return stored;
          }},
         {"the carry-forward from the year before, then F12 back",

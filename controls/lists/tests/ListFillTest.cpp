@@ -7,6 +7,7 @@
 #include "controls/lists/tests/ListsTestSupport.h"
 #include "platform/db/UntrustedSqlScope.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -418,7 +419,7 @@ TEST_F(ListFillTest, ACommandRefusesARecordThatMovedOutOfSightSinceItsRowWasShow
 // A delete or void acts on the row as the list showed it: a record another
 // workstation changed since is refused with the other-workstation message and
 // its row shows it as it is now; the row as it is now is deleted when asked
-// again, also by the Delete key.
+// again, also by the Delete key and Ctrl+D.
 TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
 {
     ctlListRecord list;
@@ -441,9 +442,19 @@ TEST_F(ListFillTest, ADeleteOrVoidActsOnTheRowAsTheListShowedIt)
     }
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_EQ(del.size(), 2);
+    // Ctrl+D too, ahead of the main window's menu shortcut of the same key.
+    QAction menuDelete(u"Borrar"_qs);
+    menuDelete.setShortcut(QKeySequence(u"Ctrl+D"_qs));
+    list.addAction(&menuDelete);
+    QSignalSpy menuDeletes(&menuDelete, &QAction::triggered);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(del.size(), 3);
+    EXPECT_EQ(menuDeletes.size(), 0);
     list.HideButton(2);
     QTest::keyClick(view, Qt::Key_Delete);
-    EXPECT_EQ(del.size(), 2) << "no Eliminar shown, no delete";
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(del.size(), 3) << "no Eliminar shown, no delete";
+    EXPECT_EQ(menuDeletes.size(), 1) << "the menu's own command";
     exec(u"DELETE FROM Muestras WHERE Codigo = 'A1'"_qs);
     m_prompts->thenAnswer(Prompter::Answer::Ok);
     menu->button(3)->click();

@@ -481,9 +481,8 @@ TEST_F(DocumentBrowserTest, SingleRowCommandsNeedASelectedRowAndAnEditor)
     list->rows().setRows({});
     for (const char* button : {"Command2", "Command3", "Command6", "Command7"})
         list->button(QString::fromLatin1(button))->click();
-    list->CambiarNumero();
     EXPECT_TRUE(editor->calls.isEmpty());
-    EXPECT_EQ(env.prompter->texts(), QStringList(5, SelectedRow::NoRowText));
+    EXPECT_EQ(env.prompter->texts(), QStringList(4, SelectedRow::NoRowText));
     EXPECT_TRUE(env.errors->reports().isEmpty());
     env.prompter->clear();
 
@@ -492,10 +491,15 @@ TEST_F(DocumentBrowserTest, SingleRowCommandsNeedASelectedRowAndAnEditor)
     list->Edit();
     list->ChangeHeader();
     EXPECT_EQ(editor->calls, (QStringList{QStringLiteral("Edit:2"), QStringLiteral("ChangeHeader:2")}));
-    // The sales editor cannot renumber: the failure is reported.
+    // The sales editor cannot renumber: the view offers no renumbering, and the
+    // command, from the menu or called, says nothing and reaches no editor.
+    editor->calls.clear();
+    EXPECT_FALSE(list->hasCambiarNumero());
+    window->RouteCommand(QStringLiteral("CambiarNumero"));
     list->CambiarNumero();
-    ASSERT_EQ(env.errors->reports().size(), 1);
-    EXPECT_EQ(env.errors->reports().front().number, 438);
+    EXPECT_TRUE(editor->calls.isEmpty());
+    EXPECT_TRUE(env.prompter->texts().isEmpty());
+    EXPECT_TRUE(env.errors->reports().isEmpty());
 }
 
 TEST_F(DocumentBrowserTest, PasteMovesAnInventoryDocumentIntoTheChosenMonth)
