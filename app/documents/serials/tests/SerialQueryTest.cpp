@@ -439,6 +439,8 @@ TEST_F(SerialQueryTest, SerieInfoAsksBeforeDroppingATypedRemark)
             QTest::keyClicks(iccid, u"8950"_qs);
             const QString typed = iccid->text();
             EXPECT_NE(typed, shown);
+            // The question's Enter keeps editing.
+            m_prompter->answers = {Prompter::Answer::Cancel};
             QTest::keyClick(iccid, Qt::Key_Escape);
             EXPECT_TRUE(editor->isVisible());
             EXPECT_EQ(iccid->text(), typed);

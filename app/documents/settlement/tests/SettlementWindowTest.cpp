@@ -137,6 +137,13 @@ protected:
     }
     QString text(const char* box) const { return child<QLineEdit>(box)->text(); }
     void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    // "Cancelar" over the day, answering "No" when it asks about typed work.
+    void leaveDay() const
+    {
+        if (settlementWindow()->isDirty())
+            env.prompter->thenAnswer(Prompter::Answer::No);
+        click("cmdCancel");
+    }
 
     // From the menu, warehouse `name` on `day` opened with "Abrir".
     frmOpenLiquidacion* openDay(const QString& name)
@@ -328,7 +335,7 @@ TEST_F(SettlementWindowTest, TheOpenDayTakesTheFocusToItsFirstCode)
     frmOpenLiquidacion* w = openDay(u"Ruta tres"_qs);
     ASSERT_NE(w, nullptr);
     for (const char* held : {"cmbBodegas", "dtpFecha", "cmdOpen"}) {
-        click("cmdCancel");
+        leaveDay();
         QWidget* box = child<QWidget>(held);
         // The date box takes the focus in its text.
         (box->focusProxy() ? box->focusProxy() : box)->setFocus();
@@ -363,7 +370,7 @@ TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
     click("cmdOpen");
     EXPECT_EQ(text("txtSaldoTotal"), u"7.91"_qs);
     EXPECT_EQ(text("txtSaldo"), u"0.00"_qs);
-    click("cmdCancel");
+    leaveDay();
 }
 
 // The stock list shows each article of the warehouse with its stored code, its name and its stock that day.
@@ -445,7 +452,7 @@ TEST_F(SettlementWindowTest, ASaveOverADayDeletedElsewhereSaysSoAndWritesNothing
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM DetArticulos"_qs).toInt64(), 0);
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled()) << "the day stays open";
     EXPECT_EQ(w->grid()->textmatrix(2, 1).trimmed(), u"B2"_qs);
-    click("cmdCancel");
+    leaveDay();
 }
 
 TEST_F(SettlementWindowTest, MessagesOfTheDay)
@@ -457,7 +464,7 @@ TEST_F(SettlementWindowTest, MessagesOfTheDay)
     EXPECT_TRUE(w->grid()->textmatrix(1, 1).trimmed().isEmpty());
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"Debe guardar la liquidacion antes de ingresar cobros"_qs,
                                                   u"El Codigo de articulos no existe"_qs}));
-    click("cmdCancel");
+    leaveDay();
 
     // Another workstation stored the same day meanwhile: nothing is written.
     env.prompter->clear();
@@ -471,7 +478,7 @@ TEST_F(SettlementWindowTest, MessagesOfTheDay)
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"El documento ya existe, desea utilizar el correlativo"_qs}));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Transaccion WHERE Codigo = '87'"_qs).toInt64(), 1);
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
-    click("cmdCancel");
+    leaveDay();
 
     // A route without its account opens, shows no balance and refuses to be saved.
     env.prompter->clear();
@@ -635,7 +642,7 @@ TEST_F(SettlementWindowTest, TheDaysReceiptsAreListedByCashAccountAndAddedOnTheT
     EXPECT_EQ(offered, (QStringList{u"E2 Banco"_qs}));
     EXPECT_TRUE(locked);
     EXPECT_EQ(proposed, u"CR Cobros ruta"_qs);
-    click("cmdCancel");
+    leaveDay();
 }
 
 TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAgainstTheCost)
@@ -681,7 +688,7 @@ TEST_F(SettlementWindowTest, GridKeysUnlockAndPriceTheRowAndThePriceIsCheckedAga
     key(Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(grid->ColEnabled(6));
     EXPECT_EQ(env.prompter->texts(), (QStringList{u"No esta autorizado para cambiar precios"_qs}));
-    click("cmdCancel");
+    leaveDay();
 }
 
 TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipts)
@@ -750,7 +757,7 @@ TEST_F(SettlementWindowTest, TheCashFrameOpensRemovesAndPrintsTheSelectedReceipt
     EXPECT_EQ(env.prompter->texts(), QStringList{SelectedRow::ChangedText});
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(3), u"Cobro uno"_qs);
-    click("cmdCancel");
+    leaveDay();
 }
 
 // What is saved, voided or deleted while the day is open shows at once: the
@@ -788,7 +795,7 @@ TEST_F(SettlementWindowTest, TheOpenDayShowsEveryReceiptAndBalanceAsStored)
     EXPECT_EQ(selected()->text(2), u"0.00"_qs) << "the receipt just voided";
     ASSERT_EQ(documents().Remove(second), 1);
     EXPECT_EQ(list->topLevelItemCount(), 1);
-    click("cmdCancel");
+    leaveDay();
 }
 
 TEST_F(SettlementWindowTest, AChangeOfYearAsksAboutTheTypedDayAndClosesTheWindow)
