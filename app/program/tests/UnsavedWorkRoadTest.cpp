@@ -115,16 +115,23 @@ QString firstCode(QWidget& editor)
 
 const std::vector<EditorCase>& editorCases();
 
+// Opens the case's editor and types its work into it, as the case shows it.
+void openWithWork(const EditorCase& c, frmMainSystem& main, QWidget*& editor)
+{
+    editor = c.open(main);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_NE(editor, nullptr);
+    c.typeWork(*editor);
+    ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected)) << focusName().toStdString();
+}
+
 TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
 {
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
-        QWidget* editor = c.open(*window);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(editor, nullptr);
-        c.typeWork(*editor);
-        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected))
-            << focusName().toStdString() << " " << env.prompter->texts().join(u'|').toStdString();
+        QWidget* editor = nullptr;
+        openWithWork(c, *window, editor);
+        ASSERT_FALSE(HasFatalFailure()) << env.prompter->texts().join(u'|').toStdString();
         env.prompter->clear();
         env.prompter->thenPressEnter();
         key(Qt::Key_Escape);
@@ -155,11 +162,9 @@ TEST_F(UnsavedWorkRoad, AnotherYearAsksAboutTypedWorkAndClosesAnEditorWithNone)
     const int year = basMainSystem().gAnno->Year();
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
-        QWidget* editor = c.open(*window);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(editor, nullptr);
-        c.typeWork(*editor);
-        ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected)) << focusName().toStdString();
+        QWidget* editor = nullptr;
+        openWithWork(c, *window, editor);
+        ASSERT_FALSE(HasFatalFailure()) << env.prompter->texts().join(u'|').toStdString();
         env.prompter->clear();
         env.prompter->thenPressEnter();
         chooseYearByKeys(Qt::Key_Down);
