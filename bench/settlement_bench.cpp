@@ -36,7 +36,6 @@ namespace {
 
 using namespace nv;
 using bench::bareReadAll;
-using bench::bestOf;
 using bench::fail;
 using bench::printFigure;
 
@@ -190,14 +189,23 @@ int main(int argc, char** argv)
         if (total > 10000)
             writeDocuments(year, 10001, total - 10000, calendarYear);
         qint64 bareRows = 0;
-        const auto [project, bare] = bench::bestInTurns(5, [&] {
-            open->click();
-            // The day counts as open once it is drawn.
-            window->repaint();
+        double project = 1e12;
+        double bare = 1e12;
+        // Taken in turns, so that a slow spell of a shared machine meets both alike.
+        for (int round = 0; round < 5; ++round) {
+            // The day counts as open once the event loop has drawn it and has nothing left to
+            // do, as a person clicking "Abrir" waits for it; leaving it again is not counted.
+            project = std::min(project, bench::millisecondsOf([&] {
+                open->click();
+                QCoreApplication::processEvents();
+            }));
             if (window->SettlementMode() != frmOpenLiquidacion::StoredSettlement)
                 fail("the stored day does not open");
             cancel->click();
-        }, [&] { bareRows = bareDay(db, stockSql, settlement->CONTROL(), day); });
+            QCoreApplication::processEvents();
+            bare = std::min(bare, bench::millisecondsOf(
+                                      [&] { bareRows = bareDay(db, stockSql, settlement->CONTROL(), day); }));
+        }
         std::printf("  %lld documents in the year (%lld rows read)\n", total, bareRows);
         printFigure("open a day of 120 lines and 30 receipts", project, bare);
     }

@@ -6,6 +6,7 @@
 #include "controls/grid/GridKeys.h"
 #include "controls/grid/GridModel.h"
 #include "controls/widgets/OleColor.h"
+#include "controls/widgets/PlainTextDelegate.h"
 #include "controls/widgets/Twips.h"
 #include "runtime/NvError.h"
 
@@ -65,6 +66,9 @@ Grid::Grid(QWidget* parent)
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_view->setAutoScroll(false);  // the grid keeps its current row in view itself
+    // A row is one line of text high: a cell's text is elided, not wrapped.
+    m_view->setWordWrap(false);
+    m_view->setItemDelegate(new PlainTextDelegate(m_view));
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setMinimumSectionSize(1);

@@ -1,27 +1,28 @@
 #pragma once
 
+#include "controls/widgets/PlainTextDelegate.h"
+
 #include <QFont>
 #include <QFontMetricsF>
-#include <QStyledItemDelegate>
 
 #include <array>
 #include <vector>
 
 namespace nv {
 
-// Qt's own item delegate, which can also tell at little cost a width no less
+// The plain-text item delegate, which can also tell at little cost a width no less
 // than the one it would measure for an item: the advances of the text's
 // characters with room to spare, no text laid out. A view learns so whether
 // its columns' rows fit before it measures any of them exactly. An item it
 // cannot bound (an icon, a check box, wrapped text, characters beyond Latin)
 // has an unbounded width.
-class WidthBoundDelegate : public QStyledItemDelegate {
+class WidthBoundDelegate : public PlainTextDelegate {
     Q_OBJECT
 
 public:
     static constexpr int Unbounded = 1 << 20;
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PlainTextDelegate::PlainTextDelegate;
 
     // While bounding, sizeHint answers the bound of the item's width (its height is not wanted).
     void setBounding(bool bounding) { m_bounding = bounding; }

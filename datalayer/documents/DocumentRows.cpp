@@ -412,7 +412,7 @@ void clsTransacciones::loadArticleLines(const QList<clsTransaccion*>& documents,
     if (read.empty())
         return;
 
-    QHash<QString, ArticuloPtr> articles = Articulos().Items(codes);
+    QHash<QString, ArticuloPtr> articles = Articulos().Items(codes, clsArticulos::StockRows::Skipped);
     QHash<qint32, clsDetArticulo*> byId;
     for (Read& r : read) {
         // Every line holds an article object of its own, as a one-article read gives it;

@@ -362,7 +362,7 @@ ArticuloPtr clsArticulos::Item(const QString& codigo)
     }
 }
 
-QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos)
+QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos, StockRows stock)
 {
     // Bound parameters per statement stay well below the engine's limit.
     constexpr qsizetype Chunk = 400;
@@ -387,7 +387,8 @@ QHash<QString, ArticuloPtr> clsArticulos::Items(const QStringList& codigos)
                 read << articulo;
                 found.insert(articulo->CodigoArticulo(), articulo);
             }
-            attachStock(read);
+            if (stock == StockRows::Read)
+                attachStock(read);
         }
     } catch (const NvError& e) {
         report(e, source(u"item"));

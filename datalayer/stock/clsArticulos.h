@@ -79,9 +79,13 @@ public:
     qint16 Remove(const ArticuloPtr& xItem);
     // The article read afresh, or none.
     ArticuloPtr Item(const QString& codigo);
+    // Whether a read article carries its stock in each warehouse (`Bodegas`).
+    enum class StockRows { Read, Skipped };
     // The articles of the codes read afresh in as few statements as the engine
-    // allows, by their stored code; a code no article has is absent.
-    QHash<QString, ArticuloPtr> Items(const QStringList& codigos);
+    // allows, by their stored code; a code no article has is absent. Skipped
+    // stock leaves each article's warehouse list empty: a document's lines,
+    // which post stock by statement, never read it.
+    QHash<QString, ArticuloPtr> Items(const QStringList& codigos, StockRows stock = StockRows::Read);
     bool Find(const QString& codigo);
     // The rows that met the filter when it was last applied, with those added since.
     int Count() const;

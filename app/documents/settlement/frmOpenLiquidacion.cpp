@@ -14,6 +14,7 @@
 #include "app/documents/sales/SalesLineRules.h"
 #include "app/documents/sales/frmModuloVentas.h"
 #include "app/documents/settlement/SettlementRules.h"
+#include "app/documents/settlement/SettlementStockModel.h"
 #include "app/documents/settlement/print/SettlementKey.h"
 #include "app/documents/settlement/print/SettlementPrint.h"
 #include "app/shell/MainSystem.h"
@@ -24,6 +25,7 @@
 #include "controls/lists/SelectedRow.h"
 #include "controls/widgets/LookupLists.h"
 #include "controls/widgets/PatternFormat.h"
+#include "controls/widgets/PlainTextDelegate.h"
 #include "controls/widgets/Twips.h"
 #include "controls/widgets/UiErrors.h"
 #include "datalayer/cash/clsEfectivos.h"
@@ -60,6 +62,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -137,29 +140,6 @@ public:
     }
 };
 
-// A row of the warehouse's stock: its code, name and stock kept as they are
-// (the stock written out when shown), where a plain item keeps a list of
-// values per column; a warehouse lists thousands.
-class StockItem : public QTreeWidgetItem {
-public:
-    explicit StockItem(const SettlementStockRow& row) : m_row(row) {}
-
-    QVariant data(int column, int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return QTreeWidgetItem::data(column, role);
-        switch (column) {
-        case 0: return m_row.codigoArticulo.trimmed();  // a padded code reads from its first letter
-        case 1: return m_row.nombre;
-        case 2: return m_row.existencia.toString();
-        default: return QTreeWidgetItem::data(column, role);
-        }
-    }
-
-private:
-    SettlementStockRow m_row;
-};
-
 }  // namespace
 
 frmOpenLiquidacion::frmOpenLiquidacion(std::shared_ptr<clsAnno> year, QWidget* parent)
@@ -227,14 +207,16 @@ void frmOpenLiquidacion::buildWindow()
     barRow->addWidget(m_open);
     barRow->addStretch(1);
 
-    m_stock = new QTreeWidget(this);
+    m_stock = new QTreeView(this);
     m_stock->setObjectName(QStringLiteral("grdExistencias"));
+    m_stockRows = new SettlementStockModel(m_stock);
+    m_stock->setModel(m_stockRows);
+    m_stock->setItemDelegate(new PlainTextDelegate(m_stock));
     m_stock->setRootIsDecorated(false);
     // Read by keys as well: Tab reaches it on the way to the lines, and the arrows walk its rows.
     m_stock->setSelectionMode(QAbstractItemView::SingleSelection);
     m_stock->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_stock->setFocusPolicy(Qt::StrongFocus);
-    m_stock->setHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descripcion"), QStringLiteral("Existencia")});
     m_stock->setColumnWidth(0, 90);
     m_stock->setColumnWidth(1, 150);
     m_stock->setColumnWidth(2, 70);
@@ -253,6 +235,7 @@ void frmOpenLiquidacion::buildWindow()
     m_tabs->setExpanding(false);
     m_receipts = new QTreeWidget(m_cashFrame);
     m_receipts->setObjectName(QStringLiteral("ListView1"));
+    m_receipts->setItemDelegate(new PlainTextDelegate(m_receipts));
     m_receipts->setRootIsDecorated(false);
     m_receipts->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_receipts->setMinimumHeight(100);
@@ -446,11 +429,7 @@ void frmOpenLiquidacion::openDay()
     const auto drawn = qScopeGuard([this] { setUpdatesEnabled(true); });
     const QString code = warehouse->Bodega();
     const QDate day = m_fecha->date();
-    m_stock->clear();
-    QList<QTreeWidgetItem*> stockRows;
-    for (const SettlementStockRow& row : settlementStock(*m_documents, code, day))
-        stockRows << new StockItem(row);
-    m_stock->addTopLevelItems(stockRows);
+    m_stockRows->setRows(settlementStock(*m_documents, code, day));
     const QString number = settlementNumber(code, day);
     // A day is its type and number: the number carries the warehouse.
     const QString control = m_documents->FindVenta(SettlementTypeCode, number);

@@ -15,6 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -26,6 +27,7 @@ class clsAnno;
 class clsArticulo;
 class clsEmpresa;
 class clsTransacciones;
+class SettlementStockModel;
 class frmModuloVentas;
 struct DocumentListRow;
 struct SettledRow;
@@ -134,7 +136,8 @@ private:
     QPushButton* m_preview = nullptr;
     QPushButton* m_facturar = nullptr;
     QPushButton* m_close = nullptr;
-    QTreeWidget* m_stock = nullptr;
+    QTreeView* m_stock = nullptr;
+    SettlementStockModel* m_stockRows = nullptr;
     Grid* m_grid = nullptr;
     QGroupBox* m_cashFrame = nullptr;
     QTabBar* m_tabs = nullptr;

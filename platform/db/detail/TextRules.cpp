@@ -111,9 +111,14 @@ int compareBy(const char* a, int aBytes, const char* b, int bBytes, Key key)
     const auto* ea = pa + aBytes;
     const auto* pb = reinterpret_cast<const unsigned char*>(b);
     const auto* eb = pb + bBytes;
+    // ASCII, nearly every character of codes and names, is weighed from the table at once.
+    const std::array<Weight, TableSize>& table = weightTable();
+    const auto next = [&](const unsigned char*& p, const unsigned char* end) {
+        return *p < 0x80 ? key(table[*p++]) : key(weightOf(nextCodePoint(p, end)));
+    };
     while (pa < ea && pb < eb) {
-        const char32_t x = key(weightOf(nextCodePoint(pa, ea)));
-        const char32_t y = key(weightOf(nextCodePoint(pb, eb)));
+        const char32_t x = next(pa, ea);
+        const char32_t y = next(pb, eb);
         if (x != y)
             return x < y ? -1 : 1;
     }

@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
@@ -227,7 +228,7 @@ TEST_F(SettlementWindowTest, ANewDayIsTypedTotalledSavedAndReopenedStored)
     EXPECT_EQ(w->grid()->bgRowCount(), 125);
     EXPECT_FALSE(child<QPushButton>("cmdOpen")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdSave")->isEnabled());
-    EXPECT_EQ(child<QTreeWidget>("grdExistencias")->topLevelItemCount(), 2);
+    EXPECT_EQ(child<QTreeView>("grdExistencias")->model()->rowCount(), 2);
 
     typeLine(1, u"A1"_qs, u"3"_qs);
     typeLine(2, u"B2"_qs, u"1"_qs);
@@ -377,14 +378,14 @@ TEST_F(SettlementWindowTest, TheRoutesAccountOwesTheDayOnceThroughItsInvoice)
 TEST_F(SettlementWindowTest, TheStockListShowsEachArticlesCodeNameAndStock)
 {
     ASSERT_NE(openDay(u"Ruta tres"_qs), nullptr);
-    const auto* stock = child<QTreeWidget>("grdExistencias");
+    const QAbstractItemModel* stock = child<QTreeView>("grdExistencias")->model();
     QStringList shown;
-    for (int i = 0; i < stock->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = stock->topLevelItem(i);
-        shown << row->text(0) + u'|' + row->text(1) + u'|' + row->text(2);
+    for (int i = 0; i < stock->rowCount(); ++i) {
+        const auto cell = [&](int c) { return stock->index(i, c).data().toString(); };
+        shown << cell(0) + u'|' + cell(1) + u'|' + cell(2);
     }
     EXPECT_EQ(shown, (QStringList{u"A1|Tornillo|10"_qs, u"B2|Libro|5"_qs}));
-    EXPECT_EQ(stock->model()->index(1, 1).data().toString(), u"Libro"_qs);
+    EXPECT_EQ(stock->headerData(2, Qt::Horizontal).toString(), u"Existencia"_qs);
 }
 
 TEST_F(SettlementWindowTest, ARefusedSaveKeepsTheDayAndTheRetryStoresEachLineOnce)
