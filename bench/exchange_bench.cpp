@@ -6,7 +6,7 @@
 // same rows); and importing five-line documents into a head office: a month's
 // file of 5,000 into a year of 95,000 documents, then a file of 1,000 into the
 // year of 100,000 it makes, given per 1,000 documents.
-// The import's bare sides are two more head offices alike: bare prepared
+// The import's bare sides are more head offices alike: bare prepared
 // SQLite statements copy the same file into each and store the same rows. As
 // the program does, they open the file on a connection of their own (one key
 // derivation, which no import can skip) and, document by document, look the
@@ -15,9 +15,12 @@
 // line's stock and last sale, the document's balance and its account's, and
 // the type's counter. One commits each document in its own transaction
 // (plain BEGIN), the other the whole file in one; the program's figure is set
-// against the second. The sale type applies to no accounting, so no side
-// writes a journal entry. The three offices are compared at the end: the same
-// rows or the benchmark fails. While the program imports, another workstation
+// against the second. The program and the second take ImportRounds turns, each
+// turn into head offices of their own, and each keeps its best turn, so that a
+// slow spell of a shared machine weighs on both alike. The sale type applies
+// to no accounting, so no side writes a journal entry. The offices are
+// compared after each turn: the same rows or the benchmark fails. While the
+// program imports, another workstation
 // (a process of its own) saves every few milliseconds; its longest wait for
 // the year is given. The import's check of every page of the file is given apart.
 //     exchange_bench
@@ -55,6 +58,7 @@
 #include <cstring>
 #include <string>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,7 @@ const qint64 FullYear = bench::sized(100000, 200);
 // The head office's own documents before the month comes in.
 const qint64 OfficeYear = FullYear - MonthDocuments;
 constexpr int ExportRounds = 5;
+constexpr int ImportRounds = 3;
 
 // Answers Yes and OK.
 class QuietPrompter : public Prompter {
@@ -606,10 +611,13 @@ int main(int argc, char** argv)
         return workstation();
     PrompterScope quiet(std::make_shared<QuietPrompter>());
     bench::BenchCompany branch;
-    bench::BenchCompany head;
+    // The program's head offices, the bare ones committing the whole file at once, one committing each document.
+    std::array<bench::BenchCompany, ImportRounds> heads;
+    std::array<bench::BenchCompany, ImportRounds> onceHeads;
     bench::BenchCompany eachHead;
-    bench::BenchCompany onceHead;
-    const std::array<bench::BenchCompany*, 3> offices{&head, &eachHead, &onceHead};
+    std::vector<bench::BenchCompany*> offices{&eachHead};
+    for (int round = 0; round < ImportRounds; ++round)
+        offices.insert(offices.end(), {&heads[size_t(round)], &onceHeads[size_t(round)]});
     prepare(branch);
     for (bench::BenchCompany* office : offices)
         prepare(*office);
@@ -663,47 +671,53 @@ int main(int argc, char** argv)
     printFigure("export a month of 5,000 documents, year 10,000", exportSmall, bareSmall);
     printFigure("export a month of 5,000 documents, year 100,000", exportLarge, bareLarge);
 
-    // A file imported by the program into one head office while another
-    // workstation saves there, and by bare statements into the other two, in
-    // turns; the figures are per 1,000 documents.
-    const QString headKey = head.company->databasePassword();
+    // A file imported by the program into a head office while another
+    // workstation saves there, and by bare statements into others, in turns;
+    // the figures are per 1,000 documents.
+    const QString headKey = heads[0].company->databasePassword();
     QString user;
     double longestWait = 0;
     struct ImportFigures {
-        double project = 0;
+        double project = 1e12;
         double each = 0;
-        double once = 0;
-        double projectProcessor = 0;
-        double onceProcessor = 0;
+        double once = 1e12;
+        double projectProcessor = 1e12;
+        double onceProcessor = 1e12;
         double check = 0;
     };
     const auto importRun = [&](const QString& file, int documents) {
-        ImportFigures figures;
-        {
-            OtherWorkstation other(head.year->FileName(), headKey);
-            const double start = processorMilliseconds();
-            figures.project = importFile(head.year, file, documents);
-            figures.projectProcessor = processorMilliseconds() - start;
-            longestWait = std::max(longestWait, other.longestWait());
-        }
-        if (user.isEmpty()) {
-            BareStatement stored(head.year->Connection()->nativeHandle(), "SELECT \"User\" FROM Transaccion WHERE Codigo = '01'");
-            if (sqlite3_step(stored.handle()) == SQLITE_ROW)
-                user = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored.handle(), 0)));
-        }
-        figures.each = importBare(*eachHead.year->Connection(), file, headKey, user, documents, BareCommits::EachDocument);
-        const double start = processorMilliseconds();
-        figures.once = importBare(*onceHead.year->Connection(), file, headKey, user, documents, BareCommits::WholeFile);
-        figures.onceProcessor = processorMilliseconds() - start;
-        figures.check = checkPages(file, headKey);
-        const QString rows = importedRows(*head.year->Connection());
-        if (rows != importedRows(*eachHead.year->Connection()) || rows != importedRows(*onceHead.year->Connection()))
-            fail("a bare import did not store the rows the program stored");
+        ImportFigures best;
         const double perThousand = 1000.0 / documents;
-        for (double* figure : {&figures.project, &figures.each, &figures.once, &figures.projectProcessor,
-                               &figures.onceProcessor})
-            *figure *= perThousand;
-        return figures;
+        for (int round = 0; round < ImportRounds; ++round) {
+            bench::BenchCompany& head = heads[size_t(round)];
+            {
+                OtherWorkstation other(head.year->FileName(), headKey);
+                const double start = processorMilliseconds();
+                best.project = std::min(best.project, importFile(head.year, file, documents) * perThousand);
+                best.projectProcessor = std::min(best.projectProcessor, (processorMilliseconds() - start) * perThousand);
+                longestWait = std::max(longestWait, other.longestWait());
+            }
+            if (user.isEmpty()) {
+                BareStatement stored(head.year->Connection()->nativeHandle(),
+                                     "SELECT \"User\" FROM Transaccion WHERE Codigo = '01'");
+                if (sqlite3_step(stored.handle()) == SQLITE_ROW)
+                    user = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stored.handle(), 0)));
+            }
+            if (round == 0) {
+                best.each = importBare(*eachHead.year->Connection(), file, headKey, user, documents,
+                                       BareCommits::EachDocument) * perThousand;
+                best.check = checkPages(file, headKey);
+            }
+            db::Connection& once = *onceHeads[size_t(round)].year->Connection();
+            const double start = processorMilliseconds();
+            best.once = std::min(best.once,
+                                 importBare(once, file, headKey, user, documents, BareCommits::WholeFile) * perThousand);
+            best.onceProcessor = std::min(best.onceProcessor, (processorMilliseconds() - start) * perThousand);
+            const QString rows = importedRows(*head.year->Connection());
+            if (rows != importedRows(*eachHead.year->Connection()) || rows != importedRows(once))
+                fail("a bare import did not store the rows the program stored");
+        }
+        return best;
     };
     const QString month = exportPeriod(*branch.company, march(1), march(31), MonthDocuments);
     const QString thousand =
