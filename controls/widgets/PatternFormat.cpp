@@ -1,6 +1,7 @@
 #include "controls/widgets/PatternFormat.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace nv {
@@ -283,29 +284,79 @@ QString groupedAmountText(Currency amount)
     return text;
 }
 
+namespace {
+
+// What a pattern asks, read once: a box or a grid's column formats every value by one pattern.
+struct PatternPlan {
+    enum class Kind { AsWritten, GeneralNumber, Date, Text, Sections, Number, Digits };
+    Kind kind = Kind::AsWritten;
+    std::optional<NumberPattern> number;
+    QStringList sections;
+};
+
+PatternPlan planOf(const QString& pattern)
+{
+    using Kind = PatternPlan::Kind;
+    PatternPlan plan;
+    if (pattern.trimmed().isEmpty())
+        plan.kind = Kind::AsWritten;
+    else if (pattern.trimmed().compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0)
+        plan.kind = Kind::GeneralNumber;
+    else if (isDatePattern(pattern))
+        plan.kind = Kind::Date;
+    else if (isTextPattern(pattern))
+        plan.kind = Kind::Text;
+    else if (!pattern.contains(u'#') && !pattern.contains(u'0'))
+        plan.kind = Kind::AsWritten;
+    else if (pattern.contains(u';')) {
+        plan.kind = Kind::Sections;
+        plan.sections = pattern.split(u';');
+    } else if ((plan.number = numberPattern(pattern)))
+        plan.kind = Kind::Number;
+    else
+        plan.kind = Kind::Digits;
+    return plan;
+}
+
+const PatternPlan& plannedPattern(const QString& pattern)
+{
+    // The patterns of a session are few; the bound only keeps an odd caller's from piling up.
+    constexpr qsizetype MostPlans = 256;
+    thread_local QHash<QString, PatternPlan> plans;
+    if (const auto known = plans.constFind(pattern); known != plans.cend())
+        return *known;
+    if (plans.size() >= MostPlans)
+        plans.clear();
+    return *plans.insert(pattern, planOf(pattern));
+}
+
+}  // namespace
+
 QString formatByPattern(const QString& text, const QString& pattern)
 {
-    if (pattern.trimmed().isEmpty() || text.isEmpty())
+    if (text.isEmpty())
         return text;
-    if (pattern.trimmed().compare(QStringLiteral("General Number"), Qt::CaseInsensitive) == 0) {
+    const PatternPlan& plan = plannedPattern(pattern);
+    switch (plan.kind) {
+    case PatternPlan::Kind::AsWritten: return text;
+    case PatternPlan::Kind::GeneralNumber: {
         const auto value = readDecimal(text);
         return value ? plainNumber(*value) : text;
     }
-    if (isDatePattern(pattern)) {
+    case PatternPlan::Kind::Date: {
         const auto date = readDate(text);
         return date ? formatDate(*date, pattern) : text;
     }
-    if (isTextPattern(pattern))
-        return formatText(text, pattern);
-    if (!pattern.contains(u'#') && !pattern.contains(u'0'))
-        return text;
-    if (pattern.contains(u';')) {
+    case PatternPlan::Kind::Text: return formatText(text, pattern);
+    case PatternPlan::Kind::Sections: {
         const auto value = readDecimal(text);
-        return value ? formatBySections(*value, pattern.split(u';')) : text;
+        return value ? formatBySections(*value, plan.sections) : text;
     }
-    if (const auto number = numberPattern(pattern)) {
+    case PatternPlan::Kind::Number: {
         const auto value = readDecimal(text);
-        return value ? formatNumber(*value, *number) : text;
+        return value ? formatNumber(*value, *plan.number) : text;
+    }
+    case PatternPlan::Kind::Digits: break;
     }
     const QString digits = text.trimmed();
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
