@@ -32,15 +32,21 @@ void PlainTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, widget) + 1;
         const QRect text = item.rect.adjusted(margin, 0, -margin, 0);
         const QFontMetricsF metrics(item.font);
-        const QString shown = metrics.horizontalAdvance(item.text) > text.width()
-                                  ? item.fontMetrics.elidedText(item.text, item.textElideMode, text.width())
-                                  : item.text;
+        const qreal whole = metrics.horizontalAdvance(item.text);
+        const bool elided = whole > text.width();
+        const QString shown = elided ? item.fontMetrics.elidedText(item.text, item.textElideMode, text.width()) : item.text;
+        const qreal width = elided ? metrics.horizontalAdvance(shown) : whole;
         // The line is placed as the style places its laid-out text: its whole
         // height aligned in the cell, the text aligned along it.
         const Qt::Alignment aligned = QStyle::visualAlignment(item.direction, item.displayAlignment);
         const QRect line = QStyle::alignedRect(item.direction, aligned & Qt::AlignVertical_Mask,
                                                QSize(text.width(), qRound(metrics.height())), text);
-        painter->drawText(line, int(aligned & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, shown);
+        qreal x = line.left();
+        if (aligned & Qt::AlignRight)
+            x += line.width() - width;
+        else if (aligned & Qt::AlignHCenter)
+            x += (line.width() - width) / 2;
+        painter->drawText(QPointF(x, line.top() + metrics.ascent()), shown);
     }
     if (item.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
