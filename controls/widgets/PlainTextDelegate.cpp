@@ -13,7 +13,10 @@ void PlainTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     initStyleOption(&item, index);
     constexpr auto drawnByQt = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator
                                | QStyleOptionViewItem::WrapText;
-    if ((item.features & drawnByQt) || (item.state & QStyle::State_Editing) || item.text.contains(QChar(u'\n'))) {
+    // A style sheet colours items in the style's own drawing of them.
+    const bool styledBySheet = item.widget && item.widget->testAttribute(Qt::WA_StyleSheet);
+    if ((item.features & drawnByQt) || (item.state & QStyle::State_Editing) || styledBySheet
+        || item.text.contains(QChar(u'\n'))) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

@@ -9,7 +9,7 @@ namespace nv {
 // between the style's margins, its focus frame. The style lays such a text out
 // to place it, again to elide it and once more to draw it; this draws it with
 // one measure, which is most of what a list of rows costs to draw. Any other
-// item is drawn by Qt's delegate.
+// item, and any item of a view a style sheet styles, is drawn by Qt's delegate.
 class PlainTextDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

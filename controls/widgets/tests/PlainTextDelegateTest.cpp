@@ -52,7 +52,8 @@ QImage drawn(QAbstractItemView& view, QAbstractItemDelegate* delegate)
 }
 
 // The delegate draws every kind of row as Qt's own does, pixel for pixel, in a
-// focused list and in one without the focus, in the program's style.
+// focused list and in one without the focus, in the program's style and under
+// a style sheet.
 TEST(PlainTextDelegate, DrawsEveryRowAsQtsDelegate)
 {
     FocusMarkStyle::install();
@@ -65,11 +66,18 @@ TEST(PlainTextDelegate, DrawsEveryRowAsQtsDelegate)
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     tree.setCurrentItem(tree.topLevelItem(2));
-    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{&table, &tree}) {
+    QTableWidget sheet;
+    fill(sheet);
+    sheet.setStyleSheet(QStringLiteral("QTableView::item { color: green; padding-left: 9px; }"));
+    table.setObjectName(QStringLiteral("table"));
+    tree.setObjectName(QStringLiteral("tree"));
+    sheet.setObjectName(QStringLiteral("table under a style sheet"));
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{&table, &tree, &sheet}) {
         view->resize(260, 200);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
         table.setCurrentCell(0, 1);
+        sheet.setCurrentCell(0, 1);
         for (const bool focused : {true, false}) {
             if (focused) {
                 view->activateWindow();
@@ -82,7 +90,7 @@ TEST(PlainTextDelegate, DrawsEveryRowAsQtsDelegate)
             const QImage expected = drawn(*view, &qts);
             const QImage shown = drawn(*view, &plain);
             view->setItemDelegate(nullptr);
-            EXPECT_EQ(shown, expected) << view->metaObject()->className() << (focused ? " focused" : " unfocused");
+            EXPECT_EQ(shown, expected) << view->objectName().toStdString() << (focused ? " focused" : " unfocused");
         }
         view->hide();
     }
