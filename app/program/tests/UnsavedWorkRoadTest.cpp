@@ -30,9 +30,14 @@ namespace {
 
 using namespace road;
 
+struct EditorCase;
+
 class UnsavedWorkRoad : public CompanyRoad {
 protected:
     UnsavedWorkRoad() : CompanyRoad(QStringLiteral("Trabajo.nv1")) {}
+
+    // Opens the case's editor with its work typed; the next question is answered as Enter does.
+    void openAnsweringEnter(const EditorCase& c, QWidget*& editor);
 
     // A sale type, a purchase type, a cash box with an income concept, a
     // warehouse, a customer and an article in stock.
@@ -125,15 +130,21 @@ void openWithWork(const EditorCase& c, frmMainSystem& main, QWidget*& editor)
     ASSERT_EQ(c.shown(*editor), QString::fromLatin1(c.expected)) << focusName().toStdString();
 }
 
+void UnsavedWorkRoad::openAnsweringEnter(const EditorCase& c, QWidget*& editor)
+{
+    openWithWork(c, *window, editor);
+    ASSERT_FALSE(HasFatalFailure()) << env.prompter->texts().join(u'|').toStdString();
+    env.prompter->clear();
+    env.prompter->thenPressEnter();
+}
+
 TEST_F(UnsavedWorkRoad, EscThenEnterKeepsWhatWasTypedInEveryDocumentEditor)
 {
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
         QWidget* editor = nullptr;
-        openWithWork(c, *window, editor);
-        ASSERT_FALSE(HasFatalFailure()) << env.prompter->texts().join(u'|').toStdString();
-        env.prompter->clear();
-        env.prompter->thenPressEnter();
+        openAnsweringEnter(c, editor);
+        ASSERT_FALSE(HasFatalFailure());
         key(Qt::Key_Escape);
         ASSERT_FALSE(env.prompter->texts().isEmpty());
         EXPECT_EQ(env.prompter->texts().first(), QString::fromUtf8(c.question));
@@ -163,10 +174,8 @@ TEST_F(UnsavedWorkRoad, AnotherYearAsksAboutTypedWorkAndClosesAnEditorWithNone)
     for (const EditorCase& c : editorCases()) {
         SCOPED_TRACE(c.name);
         QWidget* editor = nullptr;
-        openWithWork(c, *window, editor);
-        ASSERT_FALSE(HasFatalFailure()) << env.prompter->texts().join(u'|').toStdString();
-        env.prompter->clear();
-        env.prompter->thenPressEnter();
+        openAnsweringEnter(c, editor);
+        ASSERT_FALSE(HasFatalFailure());
         chooseYearByKeys(Qt::Key_Down);
         EXPECT_EQ(env.prompter->texts(), QStringList{EditorFrame::UnsavedQuestion});
         EXPECT_EQ(basMainSystem().gAnno->Year(), year);
